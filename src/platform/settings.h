@@ -1,0 +1,27 @@
+#pragma once
+// The planner's settings: per-user values grouped in sections, read with their defaults at the point of use
+// and written at once. They live in "$XDG_CONFIG_HOME/Zemrik International/Zemrik Tessarine.conf".
+// A section such as "Printing\Diary" is a nested group.
+#include <QByteArray>
+#include <QString>
+
+namespace Settings {
+
+inline constexpr const char* kOrganisation = "Zemrik International";
+inline constexpr const char* kApplication = "Zemrik Tessarine";
+
+int readInt(const QString& section, const QString& entry, int defaultValue);
+QString readString(const QString& section, const QString& entry, const QString& defaultValue = {});
+QByteArray readBinary(const QString& section, const QString& entry, const QByteArray& defaultValue = {});
+bool contains(const QString& section, const QString& entry);
+
+// Each returns false when the value could not be written.
+bool writeInt(const QString& section, const QString& entry, int value);
+bool writeString(const QString& section, const QString& entry, const QString& value);
+bool writeBinary(const QString& section, const QString& entry, const QByteArray& value);
+void remove(const QString& section, const QString& entry);
+
+// The file the values live in.
+QString fileName();
+
+} // namespace Settings
