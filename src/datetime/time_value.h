@@ -1,0 +1,63 @@
+// The planner's time value: signed seconds since 1970-01-01 00:00 on the user's wall clock. There is no
+// time zone and no daylight saving: every conversion here is plain calendar arithmetic.
+#pragma once
+
+#include <QtGlobal>
+
+using TimeValue = qint32; // seconds since 1970-01-01 00:00 wall-clock time
+using TimeSpan = qint32;  // seconds, usually since midnight
+
+inline constexpr TimeValue kNoDate = -1;
+inline constexpr TimeValue kEndOfTime = 0x7FFFFFFF;
+inline constexpr TimeSpan kNoTime = -1;
+inline constexpr qint32 kSecondsPerDay = 86400;
+
+// The years a user may enter, and the range that day and month arithmetic keeps to.
+inline constexpr int kFirstYear = 1980;
+inline constexpr int kLastYear = 2030;
+inline constexpr TimeValue kEarliestDate = 315446400; // 31 December 1979 00:00
+inline constexpr TimeValue kLatestDate = 1924905600;  // 31 December 2030 00:00
+
+// Seconds of the given wall-clock moment. Out-of-range fields carry into the next larger unit (day 31 of
+// April is 1 May, month 13 is January of the next year, day 0 is the last day of the previous month).
+// A moment that a TimeValue cannot hold gives kNoDate.
+TimeValue MakeTime(int day, int month, int year, int hour = 0, int minute = 0, int second = 0);
+
+// Midnight of t's day, and the seconds since that midnight. No date gives no date / kNoTime.
+TimeValue DateOf(TimeValue t);
+TimeSpan TimeOfDay(TimeValue t);
+
+// Calendar fields of t (which must be a date): year, month 1-12, day 1-31, weekday 0 Sunday .. 6 Saturday.
+int YearOf(TimeValue t);
+int MonthOf(TimeValue t);
+int DayOf(TimeValue t);
+int WeekdayOf(TimeValue t);
+int HourOf(TimeValue t);
+int MinuteOf(TimeValue t);
+int SecondOf(TimeValue t);
+
+// A span built from days, hours and minutes.
+constexpr TimeSpan MakeSpan(int days, int hours, int minutes) {
+    return days * 86400 + hours * 3600 + minutes * 60;
+}
+
+// t plus whole days, kept between kEarliestDate and kLatestDate. No date stays no date.
+TimeValue AddDays(TimeValue t, int days);
+// t plus a span, saturated to the 32-bit range. No date and the end of time are left as they are.
+TimeValue AddSpan(TimeValue t, TimeSpan span);
+// Calendar months added to t's date: the day is cut to the new month's length, the time becomes 00:00,
+// and the result never leaves January 1980 .. December 2030 (it stops at the limit month).
+TimeValue AddMonths(TimeValue t, int months);
+// (year difference) * 12 + month difference, from `from` to `to`.
+int MonthsBetween(TimeValue from, TimeValue to);
+
+bool IsLeapYear(int year);            // every fourth year; exact for the planner's whole range
+int DaysInMonth(int month, int year); // month 1-12
+
+// Start of t's cell in a grid of `days`-day cells that begins on Monday 5 January 1970. With 7 this is
+// the Monday that starts t's week. The remainder is taken on the unsigned 32-bit value, as the stored
+// positions expect.
+TimeValue AlignToGrid(TimeValue t, int days);
+inline TimeValue StartOfWeek(TimeValue t) {
+    return AlignToGrid(t, 7);
+}
