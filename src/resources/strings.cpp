@@ -1,0 +1,179 @@
+#include "resources/strings.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <iterator>
+
+namespace {
+
+struct NumberedText {
+    int id;
+    const char16_t* text;
+};
+
+// Sorted by number; LoadString relies on it and a test checks it.
+constexpr NumberedText kTexts[] = {
+    {100, u"OLE initialization failed. Make sure that the OLE libraries are the correct version."},
+    {102, u"Failed to create object. Make sure the object is entered in the system registry."},
+    {103, u"CSV"},
+    {106, u"Add A&nother"},
+    {107, u"Diary Event Properties"},
+    // Section names; the planner file stores them and reading checks them against these.
+    {108, u"Calendar"},
+    {109, u"Diary"},
+    {110, u"Tasks"},
+    {111, u"Addresses"},
+    {112, u"Notepad"},
+    {113, u"Supplements"},
+    // Interval units, singular then plural.
+    {114, u"minute"},
+    {115, u"hour"},
+    {116, u"day"},
+    {117, u"week"},
+    {118, u"month"},
+    {119, u"year"},
+    {120, u"minutes"},
+    {121, u"hours"},
+    {122, u"days"},
+    {123, u"weeks"},
+    {124, u"months"},
+    {125, u"years"},
+    {126, u"Addresses.csv"},
+    {127, u"123"},
+    {128, u"Zemrik Tessarine\n\nTessarine\nZemrik Tessarine Files (*.zmt)\n.zmt\nTessarine.File\n"
+          u"Zemrik Tessarine File"},
+    {129, u"The Clipboard is in use by another application. Try again, or close all other applications "
+          u"first."},
+    {130, u"Yesterday"},
+    {131, u"Today"},
+    {132, u"Tomorrow"},
+    {134, u"Uncompleted Tasks"},
+    {135, u"%#d %B %y"},
+    {137, u"%#I:%M %p"},
+    {138, u"%#I:%M"},
+    {140, u"The diary event has no description. Please type some text before continuing."},
+    {141, u"Are you sure you want to delete the selected diary event?"},
+    {142, u"Are you sure you want to delete the selected item?"},
+    {143, u"The task has no description. Please type some text before continuing."},
+    {144, u"Task Properties"},
+    {147, u"Are you sure you want to delete the selected task?"},
+    // Priority names, 150 + priority.
+    {148, u"Highest Priority"},
+    {149, u"High Priority"},
+    {150, u"Normal Priority"},
+    {151, u"Low Priority"},
+    {152, u"Lowest Priority"},
+    {153, u"Address Properties"},
+    {154, u"The address has no name. Please type a name before continuing."},
+    // Labels of address numbers, 155 + label index.
+    {155, u"(none)"},
+    {156, u"Tel"},
+    {157, u"Fax"},
+    {158, u"Home"},
+    {159, u"Work"},
+    {160, u"Mobile"},
+    {161, u"E-mail"},
+    {163, u"%#d %b %y"},
+    {164, u"Comma Separated (*.csv)|*.csv|Text Files (*.asc;*.txt)|*.asc;*.txt|Schedule+ Interchange "
+          u"(*.sc2)|*.sc2|All Files (*.*)|*.*|"},
+    {165, u"The repeat until date occurs before the event start date.\nType a date that is after %1."},
+    {166, u"The address has no name. Please type a name or company name before continuing."},
+    {167, u"%#d %B %Y"},
+    {168, u"The Clipboard contains the wrong type of information. Tessarine only supports text from other "
+          u"applications."},
+    {169, u"New event"},
+    {170, u"New task"},
+    {171, u"The Clipboard contains information from the wrong section. Only diary events and tasks can be "
+          u"copied between sections."},
+    {172, u" a and de on "},
+    {175, u"The selected print range is empty. Try again with a different range."},
+    {176, u"Completed Tasks"},
+    {177, u"Overdue Tasks"},
+    {178, u"%A %#d %B %Y"},
+    {179, u"Unable to play the selected sound. The file may be of the wrong type, or it does not exist."},
+    {180, u"&Next"},
+    {181, u"&OK"},
+    {182, u"Incorrect snooze delay. Type a number between 1 and 99."},
+    {183, u"There are %d reminder(s) remaining.\nAre you sure you want to ignore them?"},
+    {184, u"none"},
+    {185, u"Printed with Zemrik\u00AE Tessarine 1.0"},
+    {186, u"(none)"},
+    {189, u"The reminder time has already passed. Do you want to insert the event anyway?"},
+    {190, u"Are you sure you want to clear repeated occurrences of this item?"},
+    {191, u"Are you sure you want to clear the reminder for this item?"},
+    {240, u"Today's Fortune Cookie..."},
+    {241, u"Fortune Cookie file not found. You may need to re-install Zemrik Tessarine."},
+    {242, u"Fortune Cookie file is unreadable. You may need to re-install Zemrik Tessarine."},
+    // Status-bar prompts of commands, under the command's number.
+    {32771, u"Imports information into the current file"},
+    {32772, u"Exports information from the current file"},
+    {32851, u"Turns to the start of the next Supplement\nNext Supplement"},
+    {32852, u"Turns to the start of the previous Supplement\nPrevious Supplement"},
+    {StringId::AppTitle, u"Zemrik Tessarine"},
+    // Status-bar panes: the text sizes the pane.
+    {59142, u"12:22 PM"},
+    {59143, u"Wednesday, 27 September 1996"},
+    {61191, u"'%1' Diary Theme not found. You may need to install this Diary Theme on your computer."},
+    {61204, u"* imported item *"},
+    {61205, u"at"},
+    {61206, u"Works at"},
+    {61207, u"Contact: "},
+    {StringId::Untitled, u"Untitled"},
+    // Print styles: Addresses, then Diary.
+    {61448, u"Full address"},
+    {61449, u"Compact address"},
+    {61450, u"Telephone list"},
+    {61451, u"Single page"},
+    {61452, u"Daily list"},
+    {61453, u"One day"},
+    {61454, u"Five day"},
+    {61455, u"Seven day"},
+    {61464, u"Print Preview"},
+    {61468, u"Reminder..."},
+    {61471, u"No default printer selected. Please add a printer to your system and try again."},
+    {StringId::FailedToOpenDoc, u"Failed to open document."},
+    {StringId::FailedToSaveDoc, u"Failed to save document."},
+    {StringId::AskToSave, u"Save changes to %1?"},
+    {StringId::CommandFailed, u"Command failed."},
+    {StringId::ParseInt, u"Please enter an integer."},
+    {StringId::ParseIntRange, u"Please enter an integer between %1 and %2."},
+    {StringId::UnexpectedFileFormat, u"Unexpected file format."},
+    {StringId::FileNotFound, u"%1\nCannot find this file.\nPlease verify that the correct path and file name "
+                             u"are given."},
+    {StringId::DiskFull, u"Destination disk drive is full."},
+    {StringId::AccessDeniedRead, u"Unable to read from %1, it is opened by someone else."},
+    {StringId::AccessDeniedWrite, u"Unable to write to %1, it is read-only or opened by someone else."},
+    {StringId::ReadError, u"An unexpected error occurred while reading %1."},
+    {StringId::WriteError, u"An unexpected error occurred while writing %1."},
+};
+
+constexpr bool StrictlyIncreasing() {
+    for (std::size_t i = 1; i < std::size(kTexts); ++i) {
+        if (kTexts[i - 1].id >= kTexts[i].id)
+            return false;
+    }
+    return true;
+}
+static_assert(StrictlyIncreasing(), "the string table must stay sorted by number, each number once");
+
+} // namespace
+
+QString LoadString(int id) {
+    const auto it = std::lower_bound(std::begin(kTexts), std::end(kTexts), id,
+                                     [](const NumberedText& entry, int key) { return entry.id < key; });
+    if (it == std::end(kTexts) || it->id != id)
+        return {};
+    return QString::fromUtf16(it->text);
+}
+
+namespace StringTable {
+
+int Count() {
+    return static_cast<int>(std::size(kTexts));
+}
+
+int IdAt(int index) {
+    return index >= 0 && index < Count() ? kTexts[index].id : -1;
+}
+
+} // namespace StringTable
