@@ -1,0 +1,86 @@
+#include "datetime/names.h"
+
+#include "resources/strings.h"
+
+namespace {
+
+// English names, used when the locale has none.
+constexpr const char16_t* kEnglishMonths[12] = {u"January",   u"February", u"March",    u"April",
+                                                u"May",       u"June",     u"July",     u"August",
+                                                u"September", u"October",  u"November", u"December"};
+constexpr const char16_t* kEnglishDays[7] = {u"Sunday",   u"Monday", u"Tuesday", u"Wednesday",
+                                             u"Thursday", u"Friday", u"Saturday"};
+
+QString Or(const QString& text, QStringView fallback) {
+    return text.isEmpty() ? fallback.toString() : text;
+}
+
+// Qt numbers weekdays 1 Monday .. 7 Sunday; the table is Sunday first.
+int QtDay(int sundayFirst) {
+    return sundayFirst == 0 ? 7 : sundayFirst;
+}
+
+std::unique_ptr<DateNameTable>& Current() {
+    static std::unique_ptr<DateNameTable> table;
+    return table;
+}
+
+} // namespace
+
+DateNameTable DateNameTable::FromLocale(const QLocale& locale) {
+    DateNameTable t;
+    for (int m = 0; m < 12; ++m) {
+        const QStringView english(kEnglishMonths[m]);
+        t.names[DateName::kJanuary + m] = Or(locale.monthName(m + 1, QLocale::LongFormat), english);
+        t.shortMonths[m] = Or(locale.monthName(m + 1, QLocale::ShortFormat), english.left(3));
+    }
+    for (int d = 0; d < 7; ++d) {
+        const QStringView english(kEnglishDays[d]);
+        t.names[DateName::kSunday + d] = Or(locale.dayName(QtDay(d), QLocale::LongFormat), english);
+        t.shortDays[d] = Or(locale.dayName(QtDay(d), QLocale::ShortFormat), english.left(3));
+    }
+    t.names[DateName::kYesterday] = LoadString(130);
+    t.names[DateName::kToday] = LoadString(131);
+    t.names[DateName::kTomorrow] = LoadString(132);
+    t.names[DateName::kMorning] = Or(locale.amText(), u"AM");
+    t.names[DateName::kAfternoon] = Or(locale.pmText(), u"PM");
+    t.shortDatePattern = Or(locale.dateFormat(QLocale::ShortFormat), u"dd/MM/yy").left(30);
+    return t;
+}
+
+void BuildDateNames(const QLocale& locale) {
+    Current() = std::make_unique<DateNameTable>(DateNameTable::FromLocale(locale));
+}
+
+const DateNameTable& DateNames() {
+    if (!Current())
+        BuildDateNames();
+    return *Current();
+}
+
+const QString& DateNameAt(int index) {
+    static const QString empty;
+    if (index < 1 || index >= DateName::kCount)
+        return empty;
+    return DateNames().names[index];
+}
+
+QString MonthName(int month) {
+    if (month < 1 || month > 12)
+        return {};
+    return DateNameAt(DateName::kJanuary + month - 1);
+}
+
+QString DayName(int weekday) {
+    if (weekday < 0 || weekday > 6)
+        return {};
+    return DateNameAt(DateName::kSunday + weekday);
+}
+
+ScopedDateNames::ScopedDateNames(const QLocale& locale) : previous_(std::move(Current())) {
+    BuildDateNames(locale);
+}
+
+ScopedDateNames::~ScopedDateNames() {
+    Current() = std::move(previous_);
+}

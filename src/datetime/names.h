@@ -1,0 +1,51 @@
+// The localised names that dates are written and read with: month and day names, "Yesterday", "Today",
+// "Tomorrow", the morning and afternoon markers, plus the abbreviations and short date pattern that the
+// formatter needs. Built once (at start-up, or on first use) from a QLocale; English where it gives nothing.
+#pragma once
+
+#include <QLocale>
+#include <QString>
+
+#include <memory>
+
+// Indexes into the 25-entry name table (entry 0 is unused).
+namespace DateName {
+inline constexpr int kJanuary = 1; // 1..12 months
+inline constexpr int kSunday = 13; // 13..19 Sunday..Saturday
+inline constexpr int kYesterday = 20;
+inline constexpr int kToday = 21;
+inline constexpr int kTomorrow = 22;
+inline constexpr int kMorning = 23;   // the locale's AM marker
+inline constexpr int kAfternoon = 24; // the locale's PM marker
+inline constexpr int kCount = 25;
+} // namespace DateName
+
+struct DateNameTable {
+    QString names[DateName::kCount];
+    QString shortMonths[12];  // "%b"
+    QString shortDays[7];     // "%a", Sunday first
+    QString shortDatePattern; // the locale's own pattern, at most 30 characters
+
+    static DateNameTable FromLocale(const QLocale& locale);
+};
+
+// Rebuilds the table from a locale (the application does this once at start-up).
+void BuildDateNames(const QLocale& locale = QLocale::system());
+// The current table, built from the system locale on first use.
+const DateNameTable& DateNames();
+// Entry 1..24 of the table; empty outside.
+const QString& DateNameAt(int index);
+QString MonthName(int month); // 1..12
+QString DayName(int weekday); // 0 Sunday .. 6 Saturday
+
+// Uses another table for the life of the object (tests use other locales with it).
+class ScopedDateNames {
+public:
+    explicit ScopedDateNames(const QLocale& locale);
+    ~ScopedDateNames();
+    ScopedDateNames(const ScopedDateNames&) = delete;
+    ScopedDateNames& operator=(const ScopedDateNames&) = delete;
+
+private:
+    std::unique_ptr<DateNameTable> previous_;
+};
