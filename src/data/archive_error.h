@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+
+#include <stdexcept>
+
+// File and archive errors carry a cause and a path; the user-interface boundary turns them into messages.
+class FileError : public std::runtime_error {
+public:
+    enum class Cause {
+        BadIndex, // archive errors: all become "Unexpected file format."
+        BadClass,
+        BadSchema,
+        EndOfFile,
+        NotFound,
+        SharingViolation,
+        AccessDenied,
+        DiskFull,
+        ReadFault,
+        WriteFault,
+        GenericOpen,
+        GenericSave
+    };
+
+    explicit FileError(Cause cause, QString path = {});
+
+    Cause cause() const { return cause_; }
+    const QString& path() const { return path_; }
+    void setPath(const QString& path) { path_ = path; }
+    // True for the causes met inside the archive encoding rather than in the file system.
+    bool isArchiveError() const;
+
+private:
+    Cause cause_;
+    QString path_;
+};
+
+// The string id (resources/strings.h) of the message for an error met while opening (or saving) a file,
+// and the formatted message with the path filled in. The one place where errors become messages.
+int MessageIdFor(const FileError& e, bool saving);
+QString MessageFor(const FileError& e, bool saving);

@@ -1,0 +1,234 @@
+#include "data/planner_file.h"
+
+#include "data/archive_error.h"
+#include "platform/compound_file.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <string>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+using Cause = FileError::Cause;
+
+Cause OpenCause(int error) {
+    switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case ELOOP:
+        return Cause::NotFound;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case EISDIR:
+        return Cause::AccessDenied;
+    case EWOULDBLOCK:
+        return Cause::SharingViolation;
+    case EIO:
+        return Cause::ReadFault;
+    default:
+        return Cause::GenericOpen;
+    }
+}
+
+QByteArray LocalPath(const QString& path) {
+    return QFile::encodeName(path);
+}
+
+// Opens for reading, retrying when a signal interrupts.
+int OpenFile(const QString& path, int flags) {
+    const QByteArray local = LocalPath(path);
+    int fd;
+    do {
+        fd = ::open(local.constData(), flags | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+// The whole file behind `fd`, within the size cap.
+std::string ReadWhole(int fd, const QString& path) {
+    struct stat info;
+    if (::fstat(fd, &info) != 0)
+        throw FileError(Cause::ReadFault, path);
+    if (!S_ISREG(info.st_mode))
+        throw FileError(Cause::AccessDenied, path);
+    if (info.st_size < 0 || std::size_t(info.st_size) > CompoundFile::kMaxFileSize)
+        throw FileError(Cause::GenericOpen, path);
+    std::string file(static_cast<std::size_t>(info.st_size), '\0');
+    std::size_t done = 0;
+    while (done < file.size()) {
+        const ssize_t n = ::pread(fd, file.data() + done, file.size() - done, off_t(done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            throw FileError(Cause::ReadFault, path);
+        if (n == 0)
+            break; // the file shrank while it was read
+        done += std::size_t(n);
+    }
+    file.resize(done);
+    return file;
+}
+
+QByteArray Unwrap(const std::string& file, const QString& path) {
+    std::string contents;
+    switch (CompoundFile::ReadContents(file, contents)) {
+    case CompoundFile::ReadStatus::Ok:
+        return QByteArray(contents.data(), qsizetype(contents.size()));
+    case CompoundFile::ReadStatus::NoContents:
+        return {};
+    case CompoundFile::ReadStatus::NotCompound:
+        // A flat file holds the archive itself.
+        return QByteArray(file.data(), qsizetype(file.size()));
+    case CompoundFile::ReadStatus::Damaged:
+        break;
+    }
+    throw FileError(Cause::GenericOpen, path);
+}
+
+Cause WriteCause(const QSaveFile& file, int error) {
+    if (error == ENOSPC || error == EDQUOT || file.error() == QFileDevice::ResourceError)
+        return Cause::DiskFull;
+    return Cause::WriteFault;
+}
+
+// The same file for two spellings of its path.
+bool SameFile(const QString& a, const QString& b) {
+    const QFileInfo ia(a), ib(b);
+    if (ia.exists() && ib.exists())
+        return ia.canonicalFilePath() == ib.canonicalFilePath();
+    return ia.absoluteFilePath() == ib.absoluteFilePath();
+}
+
+} // namespace
+
+PlannerFile::PlannerFile() = default;
+
+PlannerFile::~PlannerFile() {
+    close();
+}
+
+void PlannerFile::close() {
+    if (fd_ >= 0)
+        ::close(fd_); // releases the lock
+    fd_ = -1;
+    readOnly_ = false;
+    path_.clear();
+}
+
+QByteArray PlannerFile::open(const QString& path) {
+    close();
+    bool readOnly = false;
+    int fd = OpenFile(path, O_RDWR);
+    if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS)) {
+        readOnly = true;
+        fd = OpenFile(path, O_RDONLY);
+    }
+    if (fd < 0)
+        throw FileError(OpenCause(errno), path);
+
+    // Exclusive when we may write; shared when another reader has it or it is read-only; refused when
+    // another copy has it exclusively.
+    if (readOnly || ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (::flock(fd, LOCK_SH | LOCK_NB) != 0) {
+            const int error = errno;
+            ::close(fd);
+            throw FileError(error == EWOULDBLOCK ? Cause::SharingViolation : Cause::GenericOpen, path);
+        }
+        readOnly = true;
+    }
+    try {
+        QByteArray contents = Unwrap(ReadWhole(fd, path), path);
+        fd_ = fd;
+        readOnly_ = readOnly;
+        path_ = path;
+        return contents;
+    } catch (...) {
+        ::close(fd);
+        throw;
+    }
+}
+
+void PlannerFile::save(const QByteArray& contents, const QString& path) {
+    const QString target = path.isEmpty() ? path_ : path;
+    if (target.isEmpty())
+        throw FileError(Cause::GenericSave, target);
+    const bool same = isOpen() && SameFile(target, path_);
+    if (same && readOnly_)
+        throw FileError(Cause::AccessDenied, target);
+
+    const QFileInfo info(target);
+    if (!same && info.exists()) {
+        if (!info.isFile() || !info.isWritable())
+            throw FileError(Cause::AccessDenied, target);
+        // Another copy of the program holds it open.
+        const int probe = OpenFile(target, O_RDONLY);
+        if (probe >= 0) {
+            const bool locked = ::flock(probe, LOCK_EX | LOCK_NB) != 0;
+            ::close(probe);
+            if (locked)
+                throw FileError(Cause::AccessDenied, target);
+        }
+    }
+    if (!info.absoluteDir().exists())
+        throw FileError(Cause::NotFound, target);
+
+    std::string file;
+    if (!CompoundFile::WriteContents(std::string(contents.constData(), std::size_t(contents.size())), file))
+        throw FileError(Cause::GenericSave, target);
+
+    QSaveFile out(target);
+    out.setDirectWriteFallback(false);
+    if (!out.open(QIODevice::WriteOnly)) {
+        const QFileInfo dir(info.absolutePath());
+        throw FileError(dir.isWritable() ? Cause::GenericSave : Cause::AccessDenied, target);
+    }
+    errno = 0;
+    if (out.write(file.data(), qint64(file.size())) != qint64(file.size()) || !out.flush() ||
+        ::fsync(out.handle()) != 0) {
+        const Cause cause = WriteCause(out, errno);
+        out.cancelWriting();
+        throw FileError(cause, target);
+    }
+    // The duplicate keeps the new file's lock alive after QSaveFile closes its own descriptor, so the
+    // file is never unlocked between the rename and our taking it.
+    const int fd = ::dup(out.handle());
+    if (fd < 0 || ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (fd >= 0)
+            ::close(fd);
+        out.cancelWriting();
+        throw FileError(Cause::GenericSave, target);
+    }
+    ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+    if (!out.commit()) {
+        ::close(fd);
+        throw FileError(WriteCause(out, errno), target);
+    }
+    if (fd_ >= 0)
+        ::close(fd_);
+    fd_ = fd;
+    readOnly_ = false;
+    path_ = target;
+}
+
+QByteArray PlannerFile::ReadContents(const QString& path) {
+    const int fd = OpenFile(path, O_RDONLY);
+    if (fd < 0)
+        throw FileError(OpenCause(errno), path);
+    try {
+        QByteArray contents = Unwrap(ReadWhole(fd, path), path);
+        ::close(fd);
+        return contents;
+    } catch (...) {
+        ::close(fd);
+        throw;
+    }
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// An open planner file. While open it holds an advisory lock (flock) on the file itself, so a second copy
+// of the program cannot write it, and the kernel releases the lock if the program dies. A writable file is
+// locked exclusively; when another reader holds it shared, or the file cannot be written, it is opened
+// read-only with a shared lock. Saving builds the compound file in memory, writes it beside the target,
+// flushes it and renames it over the target, then keeps the new file locked.
+class PlannerFile {
+public:
+    PlannerFile();
+    ~PlannerFile();
+    PlannerFile(const PlannerFile&) = delete;
+    PlannerFile& operator=(const PlannerFile&) = delete;
+
+    // Opens and locks `path` and returns its "Contents" bytes (a flat file is taken whole; a compound file
+    // without the stream gives empty bytes). Closes any file open before. Throws FileError.
+    QByteArray open(const QString& path);
+    // Writes `contents` as the "Contents" stream of `path` (the open file's path when empty), atomically,
+    // and continues with that file locked. Throws FileError; the open file stays as it was on failure.
+    void save(const QByteArray& contents, const QString& path = {});
+    void close();
+
+    bool isOpen() const { return fd_ >= 0; }
+    bool isReadOnly() const { return readOnly_; }
+    const QString& path() const { return path_; }
+
+    // Reads the "Contents" bytes of `path` without keeping it open (theme and holiday files, the agenda).
+    // Takes no lock: saves replace the file by renaming, so a reader never sees half a file.
+    static QByteArray ReadContents(const QString& path);
+
+private:
+    int fd_ = -1;
+    bool readOnly_ = false;
+    QString path_;
+};
