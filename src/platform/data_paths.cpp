@@ -1,0 +1,86 @@
+#include "platform/data_paths.h"
+
+#include "platform/settings.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <iterator>
+
+namespace {
+
+struct KindSetting {
+    const char* suffix;
+    const char* section;
+    const char* entry;
+};
+
+// Indexed by kind.
+constexpr KindSetting kKinds[] = {
+    {"Supplements", "Settings", "SupplementsPath"}, {"Fortune Cookies.txt", "Fortune Cookies", "FilePath"},
+    {"Diary Themes", "Settings", "DiaryThemePath"}, {"National Holidays", "Settings", "NationalHolidaysPath"},
+    {"Sounds", "Settings", "SoundsPath"},
+};
+
+bool HasDataEntries(const QString& folder) {
+    const QDir dir(folder);
+    for (const KindSetting& kind : kKinds) {
+        if (dir.exists(QString::fromLatin1(kind.suffix)))
+            return true;
+    }
+    return false;
+}
+
+QString WithoutTrailingSlash(QString path) {
+    while (path.size() > 1 && path.endsWith(QLatin1Char('/')))
+        path.chop(1);
+    return path;
+}
+
+} // namespace
+
+QString DataFolderFor(const QString& programFolder) {
+    const QString program = WithoutTrailingSlash(programFolder);
+    if (HasDataEntries(program))
+        return program;
+    const QString shared = QDir::cleanPath(program + QStringLiteral("/../share/tessarine"));
+    if (HasDataEntries(shared))
+        return shared;
+    return program;
+}
+
+QString ResolveDataPathFrom(const QString& programFolder, int kind) {
+    const QString base = DataFolderFor(programFolder);
+    if (kind < 0 || kind >= static_cast<int>(std::size(kKinds)))
+        return base;
+    const KindSetting& setting = kKinds[kind];
+    const QString section = QString::fromLatin1(setting.section);
+    const QString entry = QString::fromLatin1(setting.entry);
+    const QString path =
+        Settings::readString(section, entry, base + QLatin1Char('/') + QString::fromLatin1(setting.suffix));
+    // Recorded as read, so that a value a user set survives untouched.
+    Settings::writeString(section, entry, path);
+    return WithoutTrailingSlash(path);
+}
+
+QString ResolveDataPath(int kind) {
+    QString program = QCoreApplication::applicationDirPath();
+    if (program.isEmpty())
+        program = QDir::currentPath();
+    return ResolveDataPathFrom(program, kind);
+}
+
+bool FileIsReadable(const QString& path) {
+    if (path.isEmpty())
+        return false;
+    const QFileInfo info(path);
+    if (!info.exists() || !info.isFile())
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    file.close();
+    return true;
+}
