@@ -1,0 +1,244 @@
+#include "datetime/date_parse.h"
+
+#include "datetime/clock.h"
+#include "datetime/date_tokens.h"
+#include "datetime/names.h"
+#include "resources/strings.h"
+
+#include <algorithm>
+#include <cstdint>
+
+// A word that is neither a name nor (where allowed) a unit makes the whole text unreadable: "15 Juin" in
+// an English planner is more likely a typo than the 15th of the reference month.
+
+namespace {
+
+enum Part { kDayPart, kMonthPart, kYearPart };
+
+bool IsEmptyEntry(QStringView text) {
+    const QStringView t = text.trimmed();
+    return t.isEmpty() || t == u"-";
+}
+
+// The order in which numbers fill day, month and year: the order of the first d, M and y in the locale's
+// pattern, with any part the pattern lacks after the others.
+int Order(QStringView pattern, Part order[3]) {
+    int n = 0;
+    bool seen[3] = {};
+    for (const QChar c : pattern) {
+        const int part = c == u'd' ? kDayPart : c == u'M' ? kMonthPart : c == u'y' ? kYearPart : -1;
+        if (part >= 0 && !seen[part]) {
+            seen[part] = true;
+            order[n++] = Part(part);
+        }
+    }
+    for (int part = 0; part < 3; ++part)
+        if (!seen[part])
+            order[n++] = Part(part);
+    return n;
+}
+
+int FullYear(int value, int digits) {
+    if (digits == 2)
+        return value >= 80 ? 1900 + value : 2000 + value;
+    return value;
+}
+
+// The day name's next date strictly after today.
+TimeValue NextWeekday(TimeValue today, int weekday) {
+    int ahead = (weekday - WeekdayOf(today) + 7) % 7;
+    return AddDays(today, ahead == 0 ? 7 : ahead);
+}
+
+TimeValue RelativeDate(TimeValue today, int unit, int n, RelativeDates relative) {
+    const int sign = relative == RelativeDates::kPast ? -1 : 1;
+    TimeValue result = today;
+    switch (unit) {
+    case kUnitDay:
+        result = AddDays(today, sign * n);
+        break;
+    case kUnitWeek:
+        result = AddDays(today, sign * 7 * n);
+        break;
+    case kUnitMonth:
+        result = AddMonths(today, sign * n);
+        break;
+    case kUnitYear:
+        result = AddMonths(today, sign * 12 * n);
+        break;
+    default:
+        return kNoDate;
+    }
+    // "1 week" from today covers seven days: its last day is six days ahead.
+    if (result > today)
+        result = AddDays(result, -1);
+    return result;
+}
+
+// 116..119 are the words "day" .. "year"; their units are kUnitDay .. kUnitYear.
+int MatchDateUnit(QStringView word) {
+    QString units[4];
+    for (int i = 0; i < 4; ++i)
+        units[i] = LoadString(116 + i);
+    const int found = MatchWord(word, units, 4);
+    return found < 0 ? 0 : kUnitDay + found;
+}
+
+} // namespace
+
+TimeValue ParseDate(QStringView text, QStringView pattern, TimeValue reference, RelativeDates relative,
+                    int defaultUnit) {
+    if (IsEmptyEntry(text))
+        return kNoDate;
+    const DateTokens tokens = DateTokens::Split(text);
+    const TimeValue today = Today();
+    const TimeValue ref = reference == kNoDate ? today : DateOf(reference);
+
+    int month = 0;
+    int unit = 0;
+    if (!tokens.word.isEmpty()) {
+        if (const int m = MatchDateName(tokens.word, DateName::kJanuary, DateName::kJanuary + 11)) {
+            month = m - DateName::kJanuary + 1;
+        } else if (const int r = MatchDateName(tokens.word, DateName::kYesterday, DateName::kTomorrow)) {
+            return AddDays(today, r - DateName::kToday);
+        } else if (const int d = MatchDateName(tokens.word, DateName::kSunday, DateName::kSunday + 6)) {
+            return NextWeekday(today, d - DateName::kSunday);
+        } else if (relative != RelativeDates::kNone && (unit = MatchDateUnit(tokens.word)) != 0) {
+            // a distance from today; handled below
+        } else {
+            return kNoDate;
+        }
+    } else if (relative != RelativeDates::kNone && tokens.count == 1 && defaultUnit >= kUnitDay &&
+               defaultUnit <= kUnitYear) {
+        unit = defaultUnit;
+    }
+    if (unit != 0)
+        return RelativeDate(today, unit, tokens.count > 0 ? tokens.numbers[0] : 1, relative);
+
+    if (tokens.count == 0 && month == 0)
+        return kNoDate;
+
+    Part order[3];
+    Order(pattern, order);
+    int day = 0;
+    int year = 0;
+    bool filled[3] = {false, month != 0, false};
+    for (int i = 0; i < tokens.count; ++i) {
+        const int value = tokens.numbers[i];
+        for (const Part part : order) {
+            if (filled[part])
+                continue;
+            if (part == kDayPart && value >= 1 && value <= 39) {
+                day = value;
+            } else if (part == kMonthPart && value >= 1 && value <= 12) {
+                month = value;
+            } else if (part == kYearPart) {
+                year = FullYear(value, tokens.digits[i]);
+                if (year < kFirstYear || year > kLastYear)
+                    return kNoDate;
+            } else {
+                continue;
+            }
+            filled[part] = true;
+            break;
+        }
+    }
+
+    const int refDay = DayOf(ref);
+    const int refMonth = MonthOf(ref);
+    const int refYear = YearOf(ref);
+    if (day != 0 && month == 0 && year == 0) {
+        month = refMonth;
+        year = refYear;
+        if (day < refDay && ++month > 12) {
+            month = 1;
+            ++year;
+        }
+    } else if (month != 0 && year == 0) {
+        year = month < refMonth ? refYear + 1 : refYear;
+    } else if (day != 0 && month == 0) {
+        if (day <= 12) {
+            month = day;
+            day = 1;
+        } else {
+            month = 1;
+        }
+    } else if (month == 0) {
+        month = 1;
+    }
+    if (day == 0)
+        day = 1;
+    if (year < kFirstYear || year > kLastYear)
+        return kNoDate;
+    return MakeTime(std::min(day, DaysInMonth(month, year)), month, year);
+}
+
+TimeValue ParseDate(QStringView text, TimeValue reference, RelativeDates relative, int defaultUnit) {
+    return ParseDate(text, DateNames().shortDatePattern, reference, relative, defaultUnit);
+}
+
+TimeSpan ParseTime(QStringView text, TimeSpan reference) {
+    if (text.trimmed().isEmpty())
+        return kNoTime;
+    const DateTokens tokens = DateTokens::Split(text);
+    int marker = 0;
+    if (!tokens.word.isEmpty()) {
+        marker = MatchDateName(tokens.word, DateName::kMorning, DateName::kAfternoon);
+        if (marker == 0)
+            return kNoTime;
+    }
+    if (tokens.count == 0)
+        return marker == DateName::kAfternoon ? 12 * 3600 : 0;
+
+    int hours = tokens.numbers[0];
+    const int hourDigits = tokens.digits[0];
+    int minutes = 0;
+    if (hours >= 100 || hourDigits >= 3) {
+        minutes = hours % 100;
+        hours /= 100;
+    } else if (tokens.count >= 2) {
+        minutes = tokens.numbers[1];
+        if (tokens.digits[1] == 1 && minutes < 6)
+            minutes *= 10;
+    }
+    while (hours > 24)
+        hours /= 10;
+
+    if (marker == DateName::kAfternoon && hours < 12)
+        hours += 12;
+    else if ((marker == DateName::kMorning && hours == 12) || hours == 24)
+        hours = 0;
+
+    if (marker == 0 && hours < 12) {
+        const bool earlier = reference >= 0 && hours * 3600 + minutes * 60 < reference;
+        const bool likelyAfternoon = earlier || (hours >= 1 && hours <= 8);
+        const bool hourLooksShort = hours > 9 || hourDigits == 1 || hourDigits == 3;
+        if (likelyAfternoon && hourLooksShort)
+            hours += 12;
+    }
+    return (hours % 24) * 3600 + (minutes % 60) * 60;
+}
+
+TimeSpan ParseRelativeTime(QStringView text, TimeSpan reference, bool backwards, int defaultUnit) {
+    const DateTokens tokens = DateTokens::Split(text);
+    if (tokens.count == 0)
+        return kNoTime;
+    int unit = defaultUnit;
+    if (!tokens.word.isEmpty()) {
+        const QString units[2] = {LoadString(114), LoadString(115)};
+        const int found = MatchWord(tokens.word, units, 2);
+        if (found < 0)
+            return kNoTime;
+        unit = kUnitMinute + found;
+    }
+    if (unit != kUnitMinute && unit != kUnitHour)
+        return kNoTime;
+    std::int64_t amount = std::int64_t(tokens.numbers[0]) * (unit == kUnitHour ? 60 : 1);
+    if (backwards)
+        amount = -amount;
+    const std::int64_t base = reference >= 0 ? reference / 60 : 0;
+    std::int64_t minutes = (base + amount) % 1440;
+    if (minutes < 0)
+        minutes += 1440;
+    return TimeSpan(minutes * 60);
+}

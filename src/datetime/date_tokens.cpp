@@ -1,0 +1,92 @@
+#include "datetime/date_tokens.h"
+
+#include "datetime/names.h"
+
+#include <algorithm>
+
+namespace {
+
+// Big enough for any meaningful hhmm or count, small enough that no arithmetic on it overflows.
+constexpr int kNumberCap = 99999999;
+
+bool IsAsciiDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+
+qsizetype CommonPrefix(const QString& a, const QString& b) {
+    const qsizetype n = std::min(a.size(), b.size());
+    qsizetype i = 0;
+    while (i < n && a[i] == b[i])
+        ++i;
+    return i;
+}
+
+} // namespace
+
+bool IsDateSeparator(QChar c) {
+    static constexpr char16_t kPunctuation[] = u"/:;.,'\\-\u2013";
+    if (c.isSpace() || IsAsciiDigit(c))
+        return true;
+    return std::char_traits<char16_t>::find(kPunctuation, std::size(kPunctuation) - 1, c.unicode()) !=
+           nullptr;
+}
+
+DateTokens DateTokens::Split(QStringView text) {
+    DateTokens t;
+    qsizetype i = 0;
+    while (i < text.size()) {
+        const QChar c = text[i];
+        if (IsAsciiDigit(c)) {
+            int value = 0;
+            int digits = 0;
+            for (; i < text.size() && IsAsciiDigit(text[i]); ++i) {
+                value = std::min(kNumberCap, value * 10 + (text[i].unicode() - u'0'));
+                ++digits;
+            }
+            if (t.count < kMaxNumbers) {
+                t.numbers[t.count] = value;
+                t.digits[t.count] = digits;
+                ++t.count;
+            }
+        } else if (IsDateSeparator(c)) {
+            ++i;
+        } else {
+            const qsizetype start = i;
+            while (i < text.size() && !IsDateSeparator(text[i]))
+                ++i;
+            // A word in brackets is a remark, never a name: it is left out.
+            if (text[start] != u'(' && i - start > t.word.size())
+                t.word = text.mid(start, i - start).toString();
+        }
+    }
+    return t;
+}
+
+int MatchWord(QStringView word, const QString* names, int count) {
+    const QString folded = word.toString().toCaseFolded();
+    if (folded.isEmpty())
+        return -1;
+    int best = -1;
+    qsizetype bestLength = 0;
+    for (int i = 0; i < count; ++i) {
+        const QString name = names[i].toCaseFolded();
+        const qsizetype common = CommonPrefix(folded, name);
+        if (common == 0 || common < std::min(folded.size(), name.size()))
+            continue;
+        if (common > bestLength) {
+            best = i;
+            bestLength = common;
+        }
+    }
+    return best;
+}
+
+int MatchDateName(QStringView word, int first, int last) {
+    const DateNameTable& table = DateNames();
+    first = std::max(first, 1);
+    last = std::min(last, DateName::kCount - 1);
+    if (first > last)
+        return 0;
+    const int found = MatchWord(word, table.names + first, last - first + 1);
+    return found < 0 ? 0 : first + found;
+}
