@@ -221,7 +221,7 @@ TimeSpan ParseTime(QStringView text, TimeSpan reference) {
 
 TimeSpan ParseRelativeTime(QStringView text, TimeSpan reference, bool backwards, int defaultUnit) {
     const DateTokens tokens = DateTokens::Split(text);
-    if (tokens.count == 0)
+    if (tokens.count == 0 && tokens.word.isEmpty())
         return kNoTime;
     int unit = defaultUnit;
     if (!tokens.word.isEmpty()) {
@@ -233,7 +233,9 @@ TimeSpan ParseRelativeTime(QStringView text, TimeSpan reference, bool backwards,
     }
     if (unit != kUnitMinute && unit != kUnitHour)
         return kNoTime;
-    std::int64_t amount = std::int64_t(tokens.numbers[0]) * (unit == kUnitHour ? 60 : 1);
+    // A unit word alone counts one.
+    const int count = tokens.count > 0 ? tokens.numbers[0] : 1;
+    std::int64_t amount = std::int64_t(count) * (unit == kUnitHour ? 60 : 1);
     if (backwards)
         amount = -amount;
     const std::int64_t base = reference >= 0 ? reference / 60 : 0;

@@ -17,7 +17,7 @@ enum class RelativeDates {
 // A date (midnight) from text, or kNoDate. `pattern` is a locale short date pattern whose order of d, M
 // and y gives the numbers their meaning; `reference` completes missing parts (kNoDate: today).
 // With relative dates on and a `defaultUnit` (kUnitDay..kUnitYear), a number alone counts that unit;
-// otherwise a number alone is a day of the month.
+// otherwise a number alone is a day of the month. A unit word without a number counts one.
 TimeValue ParseDate(QStringView text, QStringView pattern, TimeValue reference,
                     RelativeDates relative = RelativeDates::kNone, int defaultUnit = 0);
 // The same with the locale's short date pattern.
@@ -28,8 +28,8 @@ TimeValue ParseDate(QStringView text, TimeValue reference, RelativeDates relativ
 // is the time this one should usually follow, such as an event's start for its end.
 TimeSpan ParseTime(QStringView text, TimeSpan reference = kNoTime);
 
-// A count of minutes or hours ("15 minutes", "2 hours"; a number alone counts `defaultUnit`) moved
-// forward, or back when `backwards`, from the reference time of day, wrapping around midnight.
-// kNoTime when the text says nothing of that kind.
+// A count of minutes or hours ("15 minutes", "2 hours"; a number alone counts `defaultUnit`, a unit word
+// alone counts one) moved forward, or back when `backwards`, from the reference time of day, wrapping
+// around midnight. kNoTime when the text says nothing of that kind.
 TimeSpan ParseRelativeTime(QStringView text, TimeSpan reference, bool backwards,
                            int defaultUnit = kUnitMinute);
