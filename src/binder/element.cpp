@@ -1,0 +1,81 @@
+#include "binder/element.h"
+
+#include "binder/view_host.h"
+
+Element* Element::HitTest(int x, int y) {
+    return rect_.contains(x, y) ? this : nullptr;
+}
+
+Element* Element::OnLButtonDown(MouseEvent&) {
+    return this;
+}
+
+void Element::OnLButtonUp(MouseEvent&) {}
+
+Element* Element::OnLButtonDblClk(MouseEvent& event) {
+    return OnLButtonDown(event);
+}
+
+Element* Element::OnContextMenu(MouseEvent& event) {
+    TrackContextMenu(event.view, contextMenuId_, event.x, event.y, defaultCommand_);
+    return this;
+}
+
+Element* Element::OnRButtonDown(MouseEvent& event) {
+    return OnLButtonDown(event);
+}
+
+void Element::OnRButtonUp(MouseEvent& event) {
+    OnLButtonUp(event);
+}
+
+int Element::GetHelpId() const {
+    return kDefaultHelpId;
+}
+
+void Element::Layout(DrawContext&, int) {
+    needsLayout_ = false;
+}
+
+bool Element::SetRect(const Rect& rect) {
+    if (rect == rect_)
+        return false;
+    rect_ = rect;
+    needsLayout_ = true;
+    width_ = rect.right - rect.left;
+    height_ = rect.bottom - rect.top;
+    return true;
+}
+
+bool Element::MoveTo(int x, int y) {
+    if (x == rect_.left && y == rect_.top)
+        return false;
+    rect_ = Rect(x, y, x + width_ - 1, y + height_ - 1);
+    needsLayout_ = moveMarksLayout_;
+    return true;
+}
+
+bool Element::SetSize(int width, int height) {
+    if (width == width_ && height == height_)
+        return false;
+    width_ = width;
+    height_ = height;
+    rect_.right = rect_.left + width;
+    rect_.bottom = rect_.top + height;
+    needsLayout_ = true;
+    return true;
+}
+
+void Element::Update(DrawContext& context, int flag) {
+    if (needsLayout_)
+        Layout(context, flag);
+    Draw(context, flag);
+}
+
+void Element::TrackContextMenu(ViewHost* view, int menuId, int x, int y, int defaultCommand) {
+    if (menuId == -1 || !view)
+        return;
+    const QPoint client(x, y);
+    view->SetWhatsThisTarget(GetHelpId(), client);
+    view->TrackContextMenu(menuId, view->ClientToScreen(client), defaultCommand, this);
+}

@@ -1,0 +1,42 @@
+#pragma once
+// Attach a surface to the shared drawing context for one piece of work. Each attaches only when no surface is
+// attached yet, so nested use draws on the outer surface; the one that attached detaches on leaving.
+#include <memory>
+
+class DrawContext;
+class DrawSurface;
+class ViewHost;
+
+// Draws straight onto the view's window (an immediate redraw after input).
+class WindowSurfaceScope {
+public:
+    explicit WindowSurfaceScope(ViewHost& view);
+    ~WindowSurfaceScope();
+    WindowSurfaceScope(const WindowSurfaceScope&) = delete;
+    WindowSurfaceScope& operator=(const WindowSurfaceScope&) = delete;
+
+    DrawContext& Context() const { return context_; }
+    // True when this scope attached the surface (false when it reuses an outer one).
+    bool Attached() const { return surface_ != nullptr; }
+
+private:
+    ViewHost& view_;
+    DrawContext& context_;
+    std::unique_ptr<DrawSurface> surface_;
+};
+
+// A memory surface suited to the screen, for measuring only.
+class MemorySurfaceScope {
+public:
+    explicit MemorySurfaceScope(DrawContext& context);
+    ~MemorySurfaceScope();
+    MemorySurfaceScope(const MemorySurfaceScope&) = delete;
+    MemorySurfaceScope& operator=(const MemorySurfaceScope&) = delete;
+
+    DrawContext& Context() const { return context_; }
+    bool Attached() const { return surface_ != nullptr; }
+
+private:
+    DrawContext& context_;
+    std::unique_ptr<DrawSurface> surface_;
+};
