@@ -1,0 +1,221 @@
+#include "data/address.h"
+
+#include "resources/strings.h"
+
+#include <QStringList>
+
+namespace {
+
+constexpr quint8 kAddressFixedLength = 1;
+constexpr quint8 kShowAsMask = 0x03;
+constexpr quint8 kFlagMarked = 0x04;
+constexpr int kLabelNameBase = 155;
+constexpr int kAtString = 61205;
+constexpr int kWorksAtString = 61206;
+constexpr int kContactString = 61207;
+
+QString JoinNonEmpty(const QStringList& parts, const QString& separator) {
+    QStringList kept;
+    for (const QString& part : parts) {
+        if (!part.isEmpty())
+            kept.append(part);
+    }
+    return kept.join(separator);
+}
+
+} // namespace
+
+CAddress::CAddress() {
+    packed_ = PackAddressTexts(texts_);
+    Derive();
+}
+
+CAddress::CAddress(const AddressFields& fields)
+    : packed_(PackAddressTexts(fields)), marked_(fields.marked), showAs_(fields.showAs) {
+    UnpackAddressTexts(packed_, texts_);
+    Derive();
+}
+
+AddressFields CAddress::Fields() const {
+    AddressFields fields = texts_;
+    fields.showAs = showAs_;
+    fields.marked = marked_;
+    return fields;
+}
+
+void CAddress::Derive() {
+    texts_.showAs = showAs_;
+    texts_.marked = marked_;
+    if (ShowsCompany()) {
+        displayName_ = Text(AddressFields::Company);
+    } else {
+        const QString& last = Text(AddressFields::LastName);
+        displayName_ =
+            last.isEmpty() ? Text(AddressFields::FirstName) : last + u' ' + Text(AddressFields::FirstName);
+    }
+    sortLetter_ = kOtherLetter;
+    if (!displayName_.isEmpty()) {
+        const char16_t first = displayName_.at(0).toUpper().unicode();
+        if (first >= u'A' && first <= u'Z')
+            sortLetter_ = first - u'A' + 1;
+    }
+}
+
+bool CAddress::IsSameAs(const CAddress& other) const {
+    return packed_.size() == other.packed_.size() && marked_ == other.marked_ && showAs_ == other.showAs_ &&
+           packed_ == other.packed_;
+}
+
+QString CAddress::LabelName(int label) {
+    if (label < 0 || label >= AddressFields::kLabelCount)
+        label = 0;
+    return LoadString(kLabelNameBase + label);
+}
+
+QString CAddress::Person() const {
+    return JoinNonEmpty(
+        {Text(AddressFields::Salutation), Text(AddressFields::FirstName), Text(AddressFields::LastName)},
+        QStringLiteral(" "));
+}
+
+QString CAddress::Heading() const {
+    return ShowsCompany() ? Text(AddressFields::Company) : Person();
+}
+
+QString CAddress::ShortName(bool withInitial) const {
+    if (ShowsCompany()) {
+        const QString& company = Text(AddressFields::Company);
+        const qsizetype space = company.indexOf(u' ');
+        return space < 0 ? company : company.left(space);
+    }
+    const QString& first = Text(AddressFields::FirstName);
+    const QString& last = Text(AddressFields::LastName);
+    if (last.isEmpty())
+        return first;
+    if (withInitial && !first.isEmpty())
+        return last + u' ' + first.left(1).toUpper();
+    return last;
+}
+
+QString CAddress::NumbersText() const {
+    QStringList lines;
+    for (int n = 0; n < AddressFields::kNumberCount; ++n) {
+        const QString& number = texts_.Number(n);
+        if (number.isEmpty())
+            continue;
+        const int label = texts_.labels[n];
+        lines.append(label == 0 ? number : QStringLiteral("%1: %2").arg(LabelName(label), number));
+    }
+    return lines.join(QStringLiteral("\r\n"));
+}
+
+QString CAddress::CompanyText() const {
+    const QString& company = Text(AddressFields::Company);
+    const QString& position = Text(AddressFields::Position);
+    if (!ShowsCompany()) {
+        if (!position.isEmpty()) {
+            QString text = position;
+            if (!company.isEmpty())
+                text += u' ' + LoadString(kAtString) + u' ' + company;
+            return text;
+        }
+        if (!company.isEmpty())
+            return LoadString(kWorksAtString) + u' ' + company;
+        return {};
+    }
+    const QString person = Person();
+    if (person.isEmpty() && position.isEmpty())
+        return {};
+    QString text = LoadString(kContactString) + person;
+    if (!position.isEmpty())
+        text += (person.isEmpty() ? QString() : QStringLiteral(", ")) + position;
+    return text;
+}
+
+QString CAddress::FullText() const {
+    QString text = Heading();
+    const QString& postal = Text(AddressFields::PostalAddress);
+    if (!postal.isEmpty())
+        text += QStringLiteral("\r\n") + postal;
+    const QString numbers = NumbersText();
+    if (!numbers.isEmpty())
+        text += QStringLiteral("\r\n\r\n") + numbers;
+    const QString company = CompanyText();
+    if (!company.isEmpty())
+        text += QStringLiteral("\r\n\r\n") + company;
+    const QString& notes = Text(AddressFields::Notes);
+    if (!notes.isEmpty())
+        text += QStringLiteral("\r\n\r\n") + notes;
+    return text;
+}
+
+QString CAddress::CompactText() const {
+    QString text = Heading();
+    QString postal = Text(AddressFields::PostalAddress);
+    if (!postal.isEmpty())
+        text += QStringLiteral("\r\n") + postal.replace(QStringLiteral("\r\n"), QStringLiteral(", "));
+    const QString numbers = NumbersText();
+    if (!numbers.isEmpty())
+        text += QStringLiteral("\r\n\r\n") + numbers;
+    const QString company = CompanyText();
+    if (!company.isEmpty())
+        text += (numbers.isEmpty() ? QStringLiteral("\r\n\r\n") : QStringLiteral("\r\n")) + company;
+    return text;
+}
+
+bool CAddress::TelephoneLine(const QList<int>& labels, QString& text) const {
+    text = Heading();
+    for (int n = 0; n < AddressFields::kNumberCount; ++n) {
+        const QString& number = texts_.Number(n);
+        if (number.isEmpty())
+            continue;
+        const int label = texts_.labels[n];
+        if (!labels.isEmpty() && !labels.contains(label))
+            continue;
+        text += u'\t' + number + QStringLiteral("  ") + LabelName(label).left(1);
+        return true;
+    }
+    return false;
+}
+
+QString CAddress::CopyAsText() const {
+    QString text;
+    if (ShowsCompany()) {
+        const QString person = Person();
+        if (!person.isEmpty())
+            text += person + QStringLiteral("\r\n");
+        const QString& position = Text(AddressFields::Position);
+        if (!position.isEmpty())
+            text += position + QStringLiteral("\r\n");
+    }
+    text += Heading() + QStringLiteral("\r\n");
+    const QString& postal = Text(AddressFields::PostalAddress);
+    if (!postal.isEmpty())
+        text += postal + QStringLiteral("\r\n");
+    return text;
+}
+
+void CAddress::Serialize(CArchive& ar) {
+    CItem::Serialize(ar);
+    if (ar.IsStoring()) {
+        ar.WriteWord(static_cast<quint16>(packed_.size()));
+        ar.WriteBytes(packed_);
+        ar.WriteByte(kAddressFixedLength);
+        ar.WriteByte(static_cast<quint8>((showAs_ & kShowAsMask) | (marked_ ? kFlagMarked : 0)));
+        return;
+    }
+    const quint16 length = ar.ReadWord();
+    packed_ = ar.ReadBytes(length);
+    const quint8 fixedLength = ar.ReadByte();
+    quint8 flags = ByName;
+    if (fixedLength >= kAddressFixedLength) {
+        flags = ar.ReadByte();
+        ar.Skip(fixedLength - kAddressFixedLength);
+    } else {
+        ar.Skip(fixedLength);
+    }
+    showAs_ = flags & kShowAsMask;
+    marked_ = (flags & kFlagMarked) != 0;
+    UnpackAddressTexts(packed_, texts_);
+    Derive();
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "data/address_fields.h"
+#include "data/item.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+// One entry of the address book. Its texts live packed in one tagged block, stored as it stands; the
+// display name and sort letter that order the book are derived from them.
+class CAddress : public CItem {
+public:
+    enum ShowAs : int { ByName = 1, ByCompany = 2 };
+    static constexpr int kOtherLetter = 27; // names not beginning with A to Z
+
+    CAddress();
+    explicit CAddress(const AddressFields& fields);
+
+    const char* ClassName() const override { return "CAddress"; }
+    void Serialize(CArchive& ar) override;
+    // Addresses are copied through their fields.
+    std::unique_ptr<CItem> Clone() const override { return nullptr; }
+    // The mailing label.
+    QString CopyAsText() const override;
+
+    AddressFields Fields() const;
+    void GetFields(AddressFields& fields) const { fields = Fields(); }
+    const QString& Text(int index) const { return texts_.texts[index]; }
+    bool IsSameAs(const CAddress& other) const;
+
+    const QByteArray& PackedData() const { return packed_; }
+    bool IsMarked() const { return marked_; }
+    void SetMarked(bool marked) { marked_ = marked; }
+    int GetShowAs() const { return showAs_; }
+    bool ShowsCompany() const { return showAs_ == ByCompany; }
+    int SortLetter() const { return sortLetter_; }
+    const QString& DisplayName() const { return displayName_; }
+
+    QString Heading() const;
+    QString ShortName(bool withInitial) const;
+    QString NumbersText() const;
+    QString CompanyText() const;
+    QString FullText() const;
+    QString CompactText() const;
+    // Heading, a tab and the first number whose label is in `labels` (any number when it is empty), two
+    // blanks and the label's first letter. False when no number qualifies.
+    bool TelephoneLine(const QList<int>& labels, QString& text) const;
+
+    // "(none)", "Tel", "Fax", "Home", "Work", "Mobile", "E-mail".
+    static QString LabelName(int label);
+
+private:
+    QString Person() const; // salutation, first and last names
+    void Derive();
+
+    QByteArray packed_;
+    AddressFields texts_; // unpacked from packed_
+    bool marked_ = false;
+    int showAs_ = ByName;
+    int sortLetter_ = kOtherLetter;
+    QString displayName_;
+};

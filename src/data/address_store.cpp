@@ -1,0 +1,23 @@
+#include "data/address_store.h"
+
+#include "data/address.h"
+
+AddressStore::AddressStore() : ItemStore(1) {
+    collator_.setCaseSensitivity(Qt::CaseInsensitive);
+}
+
+bool AddressStore::Accepts(const CItem& item) const {
+    return dynamic_cast<const CAddress*>(&item) != nullptr;
+}
+
+CAddress* AddressStore::AddressAt(int index) const {
+    return static_cast<CAddress*>(at(index));
+}
+
+bool AddressStore::Precedes(const CItem& a, const CItem& b) const {
+    const auto& x = static_cast<const CAddress&>(a);
+    const auto& y = static_cast<const CAddress&>(b);
+    if (x.SortLetter() != y.SortLetter())
+        return x.SortLetter() < y.SortLetter();
+    return collator_.compare(x.DisplayName(), y.DisplayName()) < 0;
+}

@@ -1,0 +1,95 @@
+#include "data/item_store.h"
+
+#include "data/archive.h"
+
+#include <algorithm>
+
+ItemStore::~ItemStore() = default;
+
+int ItemStore::IndexOf(const CItem* item) const {
+    for (size_t i = 0; i < items_.size(); ++i) {
+        if (items_[i].get() == item)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+CItem* ItemStore::Insert(std::unique_ptr<CItem> item) {
+    if (!item || !Accepts(*item))
+        return nullptr;
+    CItem* raw = item.get();
+    if (items_.empty() || !Precedes(*raw, *items_.back())) {
+        items_.push_back(std::move(item));
+    } else {
+        const auto place = std::upper_bound(
+            items_.begin(), items_.end(), raw,
+            [this](const CItem* value, const std::unique_ptr<CItem>& e) { return Precedes(*value, *e); });
+        items_.insert(place, std::move(item));
+    }
+    OnInserted(*raw);
+    return raw;
+}
+
+void ItemStore::InsertAll(std::vector<std::unique_ptr<CItem>> items) {
+    std::vector<CItem*> added;
+    added.reserve(items.size());
+    items_.reserve(items_.size() + items.size());
+    for (auto& item : items) {
+        if (!item || !Accepts(*item))
+            continue;
+        added.push_back(item.get());
+        items_.push_back(std::move(item));
+    }
+    // Stable, so records already held stay before new ones that compare equal.
+    std::stable_sort(items_.begin(), items_.end(),
+                     [this](const std::unique_ptr<CItem>& a, const std::unique_ptr<CItem>& b) {
+                         return Precedes(*a, *b);
+                     });
+    for (CItem* item : added)
+        OnInserted(*item);
+}
+
+CItem* ItemStore::Replace(const CItem* old, std::unique_ptr<CItem> item) {
+    Remove(old);
+    return Insert(std::move(item));
+}
+
+std::unique_ptr<CItem> ItemStore::Take(const CItem* item) {
+    const auto found = std::find_if(items_.begin(), items_.end(),
+                                    [item](const std::unique_ptr<CItem>& e) { return e.get() == item; });
+    if (found == items_.end())
+        return nullptr;
+    OnRemoving(**found);
+    std::unique_ptr<CItem> taken = std::move(*found);
+    items_.erase(found);
+    return taken;
+}
+
+void ItemStore::Clear() {
+    OnClearing();
+    items_.clear();
+    OnCleared();
+}
+
+void ItemStore::Serialize(CArchive& ar) {
+    if (ar.IsStoring()) {
+        for (int i = 0; i < reservedBlocks_; ++i)
+            ar.WriteReservedWide();
+        for (const auto& item : items_) {
+            if (IsStored(*item))
+                ar.WriteObject(item.get());
+        }
+        ar.WriteObject(nullptr);
+        return;
+    }
+    for (int i = 0; i < reservedBlocks_; ++i)
+        ar.SkipReservedWide();
+    while (std::unique_ptr<CObject> object = ar.ReadObject()) {
+        // A record of another section's class here is damage, not something to show.
+        auto* item = dynamic_cast<CItem*>(object.get());
+        if (!item || !Accepts(*item))
+            throw FileError(FileError::Cause::BadClass, ar.path());
+        object.release();
+        Insert(std::unique_ptr<CItem>(item));
+    }
+}

@@ -1,0 +1,38 @@
+#include "data/supplement_store.h"
+
+bool SupplementStore::Accepts(const CItem& item) const {
+    return dynamic_cast<const CSupplement*>(&item) != nullptr;
+}
+
+CSupplement* SupplementStore::SupplementAt(int index) const {
+    return static_cast<CSupplement*>(at(index));
+}
+
+SupplementGroup* SupplementStore::AdoptGroup(std::unique_ptr<SupplementGroup> group) {
+    groups_.push_back(std::move(group));
+    return groups_.back().get();
+}
+
+bool SupplementStore::Precedes(const CItem& a, const CItem& b) const {
+    return static_cast<const CSupplement&>(a).SortKey() < static_cast<const CSupplement&>(b).SortKey();
+}
+
+void SupplementStore::RebuildGroups(const IconLoader& loadIcon) {
+    std::vector<std::unique_ptr<SupplementGroup>> groups;
+    SupplementGroup* previous = nullptr;
+    for (const auto& item : items_) {
+        auto& supplement = static_cast<CSupplement&>(*item);
+        supplement.SetFilePath(supplement.FilePath());
+        auto group = SupplementGroup::ForFolder(CSupplement::FolderOf(supplement.FilePath()));
+        if (previous && previous->name == group->name && previous->iconPath == group->iconPath) {
+            supplement.SetGroup(previous);
+            continue;
+        }
+        if (loadIcon)
+            loadIcon(*group);
+        previous = group.get();
+        supplement.SetGroup(previous);
+        groups.push_back(std::move(group));
+    }
+    groups_ = std::move(groups);
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "data/item_store.h"
+#include "data/supplement.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+// The supplements in use, by group name and title (compared character by character, case-sensitive),
+// with the group records they share.
+class SupplementStore : public ItemStore {
+public:
+    using IconLoader = std::function<void(SupplementGroup&)>;
+
+    SupplementStore() : ItemStore(1) {}
+    bool Accepts(const CItem& item) const override;
+    CSupplement* SupplementAt(int index) const;
+
+    const std::vector<std::unique_ptr<SupplementGroup>>& Groups() const { return groups_; }
+    // Keeps a group record for the store's supplements to share.
+    SupplementGroup* AdoptGroup(std::unique_ptr<SupplementGroup> group);
+
+    // After reading: derives every supplement's title and picture name from its path again and makes its
+    // group from its folder; neighbours of the same group share one record. `loadIcon` (when given) runs
+    // once for each group record made.
+    void RebuildGroups(const IconLoader& loadIcon = {});
+
+protected:
+    bool Precedes(const CItem& a, const CItem& b) const override;
+    void OnCleared() override { groups_.clear(); }
+
+private:
+    std::vector<std::unique_ptr<SupplementGroup>> groups_;
+};
