@@ -134,6 +134,10 @@ QByteArray PlannerFile::open(const QString& path) {
     }
     if (fd < 0)
         throw FileError(OpenCause(errno), path);
+    // A file without write permission stays read-only even for a user the system lets write anyway.
+    struct stat info;
+    if (::fstat(fd, &info) == 0 && (info.st_mode & 0222) == 0)
+        readOnly = true;
 
     // Exclusive when we may write; shared when another reader has it or it is read-only; refused when
     // another copy has it exclusively.
@@ -167,7 +171,8 @@ void PlannerFile::save(const QByteArray& contents, const QString& path) {
 
     const QFileInfo info(target);
     if (!same && info.exists()) {
-        if (!info.isFile() || !info.isWritable())
+        const auto writable = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+        if (!info.isFile() || !info.isWritable() || !(info.permissions() & writable))
             throw FileError(Cause::AccessDenied, target);
         // Another copy of the program holds it open.
         const int probe = OpenFile(target, O_RDONLY);
