@@ -1,0 +1,64 @@
+// The "Contents" stream: the document's reserved block and section count, each section's record, and the
+// count of embedded items.
+#include "data/archive.h"
+#include "data/diary_content.h"
+#include "data/tessarine_doc.h"
+
+namespace {
+
+constexpr quint16 kSectionCount = SectionIndex::Count;
+
+} // namespace
+
+void CTessarineDoc::SerializeContents(CArchive& ar) {
+    if (ar.IsStoring()) {
+        ar.WriteReservedWide();
+        ar.WriteWord(kSectionCount);
+    } else {
+        ar.SkipReservedWide();
+        // More sections than this program knows is a file it cannot read; fewer are still read as five.
+        if (ar.ReadWord() > kSectionCount)
+            throw FileError(FileError::Cause::BadIndex, ar.path());
+    }
+    for (int index = 0; index < SectionIndex::Count; ++index)
+        SerializeSection(ar, index);
+
+    if (ar.IsStoring()) {
+        ar.WriteDword(0); // the planner never embeds items
+        return;
+    }
+    // Embedded items are read past and dropped; each one consumes bytes, so the count cannot run away.
+    const quint32 embedded = ar.ReadDword();
+    for (quint32 i = 0; i < embedded; ++i)
+        ar.ReadObject();
+}
+
+void CTessarineDoc::SerializeSection(CArchive& ar, int index) {
+    PlannerSectionData& section = *sections_[index];
+    ItemStore* store = StoreOfSection(index);
+    if (ar.IsStoring()) {
+        ar.WriteString(section.Name());
+        if (index == SectionIndex::Diary) {
+            ar.WriteStringList(holidayNames_);
+            ar.WriteStringList(themeNames_);
+        }
+        ar.WriteReservedWide();
+        if (store)
+            store->Serialize(ar);
+        return;
+    }
+
+    if (ar.ReadString() != section.Name())
+        throw FileError(FileError::Cause::BadIndex, ar.path());
+    if (index == SectionIndex::Diary) {
+        holidayNames_ = ar.ReadStringList();
+        themeNames_ = ar.ReadStringList();
+        if (!contentDocument_ && diaryContent_)
+            diaryContent_->AfterNameListsRead(*this);
+    }
+    ar.SkipReservedWide();
+    if (store)
+        store->Serialize(ar);
+    if (index == SectionIndex::Supplements)
+        supplements_->RebuildGroups(loadIcon_);
+}

@@ -1,0 +1,178 @@
+#include "data/tessarine_doc.h"
+
+#include "data/alarm_presenter.h"
+#include "data/archive.h"
+#include "data/archive_classes.h"
+#include "data/diary_content.h"
+#include "data/diary_event.h"
+#include "data/planner_file.h"
+#include "platform/data_paths.h"
+#include "resources/strings.h"
+
+namespace {
+
+constexpr int kThemeNotFound = 61191;
+
+} // namespace
+
+CTessarineDoc::CTessarineDoc(bool contentDocument, SectionFactory makeSection)
+    : contentDocument_(contentDocument), diary_(std::make_unique<DiaryStore>()),
+      tasks_(std::make_unique<TaskStore>()), addresses_(std::make_unique<AddressStore>()),
+      supplements_(std::make_unique<SupplementStore>()), file_(std::make_unique<PlannerFile>()) {
+    diary_->SetReminderQueue(&reminders_);
+    tasks_->SetReminderQueue(&reminders_);
+    for (int i = 0; i < SectionIndex::Count; ++i) {
+        if (makeSection)
+            sections_[i] = makeSection(*this, i);
+        if (!sections_[i])
+            sections_[i] = std::make_unique<PlainSection>(*this, i);
+    }
+}
+
+CTessarineDoc::~CTessarineDoc() {
+    // Sections may refer to the stores while they go.
+    for (auto& section : sections_)
+        section.reset();
+    reminders_.Clear();
+}
+
+PlannerSectionData* CTessarineDoc::GetSection(int index) const {
+    if (index < 0 || index >= SectionIndex::Count)
+        return nullptr;
+    return sections_[index].get();
+}
+
+ItemStore* CTessarineDoc::StoreOfSection(int index) const {
+    switch (index) {
+    case SectionIndex::Diary:
+        return diary_.get();
+    case SectionIndex::Tasks:
+        return tasks_.get();
+    case SectionIndex::Addresses:
+        return addresses_.get();
+    case SectionIndex::Supplements:
+        return supplements_.get();
+    default:
+        return nullptr;
+    }
+}
+
+void CTessarineDoc::DeleteContents() {
+    for (auto& section : sections_)
+        section->DeleteContents();
+    // Whatever a section does, the document's own state is emptied too.
+    diary_->Clear();
+    tasks_->Clear();
+    addresses_->Clear();
+    supplements_->Clear();
+    holidayNames_.clear();
+    themeNames_.clear();
+    reminders_.Clear();
+}
+
+void CTessarineDoc::OnNewDocument() {
+    DeleteContents();
+    file_->close();
+    path_.clear();
+    if (diaryContent_ && !contentDocument_)
+        diaryContent_->PrepareNewDocument(*this);
+    modified_ = false;
+}
+
+void CTessarineDoc::Open(const QString& path) {
+    DeleteContents();
+    path_.clear();
+    modified_ = false;
+    try {
+        const QByteArray contents = file_->open(path);
+        ReadContents(contents, path);
+    } catch (...) {
+        file_->close();
+        throw;
+    }
+    path_ = path;
+}
+
+void CTessarineDoc::Save() {
+    SaveAs(path_);
+}
+
+void CTessarineDoc::SaveAs(const QString& path) {
+    if (path.isEmpty())
+        throw FileError(FileError::Cause::GenericSave, path);
+    file_->save(WriteContents(), path);
+    path_ = path;
+    modified_ = false;
+}
+
+void CTessarineDoc::Close() {
+    DeleteContents();
+    file_->close();
+    path_.clear();
+    modified_ = false;
+}
+
+bool CTessarineDoc::IsReadOnly() const {
+    return file_->isOpen() && file_->isReadOnly();
+}
+
+QByteArray CTessarineDoc::WriteContents() {
+    CArchive ar = CArchive::forStoring(path_);
+    SerializeContents(ar);
+    return ar.takeBytes();
+}
+
+void CTessarineDoc::ReadContents(const QByteArray& contents, const QString& path) {
+    DeleteContents();
+    if (contents.isEmpty())
+        return; // an empty stream is an empty document
+    CArchive ar = CArchive::forLoading(contents, path);
+    RegisterPlannerClasses(ar);
+    try {
+        SerializeContents(ar);
+    } catch (FileError& error) {
+        DeleteContents();
+        error.setPath(path);
+        throw;
+    } catch (const std::exception&) {
+        DeleteContents();
+        throw FileError(FileError::Cause::GenericOpen, path);
+    }
+}
+
+bool CTessarineDoc::LoadContentFile(const QString& path, DiaryStore& target, QString* missing) {
+    if (!FileIsReadable(path)) {
+        if (missing) {
+            const qsizetype dot = path.indexOf(u'.');
+            *missing = LoadString(kThemeNotFound).arg(dot < 0 ? path : path.left(dot));
+        }
+        return false;
+    }
+    DeleteContents();
+    ReadContents(PlannerFile::ReadContents(path), path);
+    std::vector<std::unique_ptr<CItem>> copies;
+    copies.reserve(static_cast<size_t>(diary_->size()));
+    for (const auto& item : *diary_) {
+        std::unique_ptr<CItem> copy = item->Clone();
+        if (auto* event = dynamic_cast<CDiaryEvent*>(copy.get())) {
+            event->SetTransient(true);
+            copies.push_back(std::move(copy));
+        }
+    }
+    target.InsertAll(std::move(copies));
+    return true;
+}
+
+bool CTessarineDoc::CheckReminders(TimeValue now) {
+    if (checkingReminders_ || !DueReminder(now))
+        return false;
+    checkingReminders_ = true;
+    struct Reset {
+        bool& flag;
+        ~Reset() { flag = false; }
+    } reset{checkingReminders_};
+    if (alarm_)
+        alarm_->ShowReminderAlarm(*this, now);
+    SetModifiedFlag(true);
+    return true;
+}

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "data/address_store.h"
+#include "data/event_stores.h"
+#include "data/reminder_queue.h"
+#include "data/section_interface.h"
+#include "data/supplement_store.h"
+#include "datetime/time_value.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <memory>
+
+class AlarmPresenter;
+class CArchive;
+class CReminder;
+class DiaryContentHooks;
+class PlannerFile;
+
+// The planner document: five sections with their stores, the queue of pending reminders, and the planner
+// file it was read from. The same class, made as a content document, reads diary theme and national
+// holiday files (which are planner files too) without loading themes of its own.
+class CTessarineDoc {
+public:
+    explicit CTessarineDoc(bool contentDocument = false, SectionFactory makeSection = {});
+    ~CTessarineDoc();
+    CTessarineDoc(const CTessarineDoc&) = delete;
+    CTessarineDoc& operator=(const CTessarineDoc&) = delete;
+
+    // Sections in their fixed order; none outside 0..4.
+    PlannerSectionData* GetSection(int index) const;
+    // The store a section writes (none for the Calendar and outside 0..4).
+    ItemStore* StoreOfSection(int index) const;
+    DiaryStore& Diary() const { return *diary_; }
+    TaskStore& Tasks() const { return *tasks_; }
+    AddressStore& Addresses() const { return *addresses_; }
+    SupplementStore& Supplements() const { return *supplements_; }
+    // The Diary section's names of the national holiday sets and diary themes in use.
+    QStringList& HolidayNames() { return holidayNames_; }
+    QStringList& ThemeNames() { return themeNames_; }
+    const QStringList& HolidayNames() const { return holidayNames_; }
+    const QStringList& ThemeNames() const { return themeNames_; }
+    ReminderQueue& Reminders() { return reminders_; }
+    bool IsContentDocument() const { return contentDocument_; }
+
+    // Seams to the layers above (not owned; none by default).
+    void SetDiaryContentHooks(DiaryContentHooks* hooks) { diaryContent_ = hooks; }
+    void SetAlarmPresenter(AlarmPresenter* presenter) { alarm_ = presenter; }
+    void SetSupplementIconLoader(SupplementStore::IconLoader loader) { loadIcon_ = std::move(loader); }
+
+    // Empties every section and the reminder queue.
+    void DeleteContents();
+    // A fresh, unnamed document.
+    void OnNewDocument();
+    // Opens and reads a planner file and keeps it open (locked). Throws FileError; a failed open leaves an
+    // empty, unnamed document.
+    void Open(const QString& path);
+    // Rewrites the whole file. Save uses the open file's path; SaveAs writes `path` and continues with it.
+    // Throw FileError; the document is unchanged (and still modified) on failure.
+    void Save();
+    void SaveAs(const QString& path);
+    // Empties the document and lets go of its file.
+    void Close();
+    const QString& PathName() const { return path_; }
+    bool IsReadOnly() const;
+
+    bool IsModified() const { return modified_; }
+    void SetModifiedFlag(bool modified = true) { modified_ = modified; }
+
+    // The "Contents" stream of this document, and reading one into it (emptied first). Reading throws
+    // FileError with `path` filled in and leaves the document empty when it fails.
+    QByteArray WriteContents();
+    void ReadContents(const QByteArray& contents, const QString& path = {});
+
+    // A content document reads the planner file at `path` and copies the events of its Diary, marked
+    // transient, into `target`. False, with the message to show in `missing`, when the file cannot be
+    // read; a damaged file throws FileError.
+    bool LoadContentFile(const QString& path, DiaryStore& target, QString* missing = nullptr);
+
+    // The earliest reminder in the queue when it is due at `now`.
+    CReminder* DueReminder(TimeValue now) const { return reminders_.DueReminder(now); }
+    // The reminder check: when a reminder is due, shows the alarm and marks the document modified. True
+    // when it did.
+    bool CheckReminders(TimeValue now);
+
+private:
+    void SerializeContents(CArchive& ar);
+    void SerializeSection(CArchive& ar, int index);
+
+    bool contentDocument_;
+    std::unique_ptr<DiaryStore> diary_;
+    std::unique_ptr<TaskStore> tasks_;
+    std::unique_ptr<AddressStore> addresses_;
+    std::unique_ptr<SupplementStore> supplements_;
+    QStringList holidayNames_;
+    QStringList themeNames_;
+    ReminderQueue reminders_;
+    std::array<std::unique_ptr<PlannerSectionData>, SectionIndex::Count> sections_;
+    std::unique_ptr<PlannerFile> file_;
+    QString path_;
+    bool modified_ = false;
+    bool checkingReminders_ = false;
+    DiaryContentHooks* diaryContent_ = nullptr;
+    AlarmPresenter* alarm_ = nullptr;
+    SupplementStore::IconLoader loadIcon_;
+};
