@@ -1,0 +1,65 @@
+#include "binder/checkbox_element.h"
+
+#include "binder/draw_context.h"
+#include "binder/surface_scopes.h"
+#include "binder/view_host.h"
+
+namespace {
+
+struct SharedBitmaps {
+    QImage checked;
+    QImage unchecked;
+};
+
+SharedBitmaps& Shared() {
+    static SharedBitmaps bitmaps;
+    return bitmaps;
+}
+
+} // namespace
+
+CheckboxElement::CheckboxElement(bool checked) : checked_(checked) {
+    SetSize(kSize, kSize);
+}
+
+void CheckboxElement::LoadSharedBitmaps(DrawContext& context) {
+    std::unique_ptr<MemorySurfaceScope> scope;
+    if (!context.IsAttached())
+        scope = std::make_unique<MemorySurfaceScope>(context);
+    Shared().checked = context.LoadBitmap(CheckboxBitmap::Checked);
+    Shared().unchecked = context.LoadBitmap(CheckboxBitmap::Unchecked);
+}
+
+void CheckboxElement::ReleaseSharedBitmaps() {
+    Shared() = SharedBitmaps{};
+}
+
+Element* CheckboxElement::OnLButtonDown(MouseEvent& event) {
+    checked_ = !checked_;
+    if (event.view) {
+        WindowSurfaceScope scope(*event.view);
+        if (scope.Context().IsAttached())
+            Update(scope.Context(), DrawFlag::Immediate);
+    }
+    if (onToggled_)
+        onToggled_(checked_);
+    return nullptr;
+}
+
+void CheckboxElement::Draw(DrawContext& context, int flag) {
+    DrawSurface* surface = context.Surface();
+    if (!surface)
+        return;
+    if (flag == DrawFlag::Print) {
+        const int side = surface->TextMetrics().height - 2;
+        if (side <= 0)
+            return;
+        const QImage bitmap =
+            context.LoadBitmap(checked_ ? CheckboxBitmap::PrintChecked : CheckboxBitmap::PrintUnchecked);
+        surface->StretchBlt(Rect(rect_.left, rect_.top, rect_.left + side, rect_.top + side), bitmap);
+        return;
+    }
+    if (Shared().checked.isNull() || Shared().unchecked.isNull())
+        LoadSharedBitmaps(context);
+    surface->BitBlt(rect_.left, rect_.top, checked_ ? Shared().checked : Shared().unchecked, BlitOp::Copy);
+}
