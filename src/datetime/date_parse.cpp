@@ -203,6 +203,7 @@ TimeSpan ParseTime(QStringView text, TimeSpan reference) {
     }
     while (hours > 24)
         hours /= 10;
+    minutes %= 60;
 
     if (marker == DateName::kAfternoon && hours < 12)
         hours += 12;
@@ -216,7 +217,7 @@ TimeSpan ParseTime(QStringView text, TimeSpan reference) {
         if (likelyAfternoon && hourLooksShort)
             hours += 12;
     }
-    return (hours % 24) * 3600 + (minutes % 60) * 60;
+    return (hours % 24) * 3600 + minutes * 60;
 }
 
 TimeSpan ParseRelativeTime(QStringView text, TimeSpan reference, bool backwards, int defaultUnit) {

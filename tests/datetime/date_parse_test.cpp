@@ -225,6 +225,7 @@ TEST_F(ParseTimeTest, HoursMinutesMarkersAndTheAfternoonGuess) {
         {u"25", kNoTime, H(2)},
         {u"2530", kNoTime, H(2, 30)},
         {u"99999999999", kNoTime, H(9, 39)},
+        {u"1:99999999", H(23), H(13, 39)},
         {u"am", kNoTime, H(0)},
         {u"pm", kNoTime, H(12)},
         {u"", kNoTime, kNoTime},

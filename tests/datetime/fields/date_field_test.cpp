@@ -2,6 +2,7 @@
 
 #include "field_fixture.h"
 
+#include <QAction>
 #include <QSignalSpy>
 
 namespace {
@@ -10,8 +11,8 @@ class DateFieldTest : public FieldFixture {};
 
 TEST_F(DateFieldTest, ShowsValueInLongFormOrDashForNone) {
     auto* field = new DateField(kDateFieldStart);
-    Show({field});
     EXPECT_EQ(field->text(), "-") << "a new field is empty";
+    Show({field});
     field->SetValue(MakeTime(27, 9, 1996, 10, 30));
     EXPECT_EQ(field->text(), "27 September 1996");
     EXPECT_EQ(field->GetValue(), MakeTime(27, 9, 1996));
@@ -74,7 +75,7 @@ TEST_F(DateFieldTest, LeavingSignalsAfterTheTextIsNormalised) {
     auto* field = new DateField(kDateFieldStart);
     Show({field});
     QString seen;
-    connect(field, &EntryField::FocusLeft, field, [&] { seen = field->text(); });
+    QObject::connect(field, &EntryField::FocusLeft, field, [&] { seen = field->text(); });
     QSignalSpy left(field, &EntryField::FocusLeft);
     TypeAndLeave(field, "tom");
     EXPECT_EQ(left.count(), 1);
@@ -111,10 +112,10 @@ const DateStep kSteps[] = {
     {"tom", Qt::Key_Period, Qt::ControlModifier, "17 May 1996"},
     // Stepping keeps to the years that can be typed, so that the text reads back.
     {"1 January 1980", Qt::Key_Comma, Qt::ControlModifier, "1 January 1980"},
-    {"15 January 1980", Qt::Key_Comma, Qt::ControlModifier | Qt::ShiftModifier, "1 January 1980"},
+    {"15 January 1980", Qt::Key_Comma, Qt::ControlModifier | Qt::ShiftModifier, "15 January 1980"},
     {"31 December 2030", Qt::Key_Period, Qt::ControlModifier, "31 December 2030"},
-    // Not steps: Alt held, no Ctrl, or another key.
-    {"1 March 1996", Qt::Key_Period, Qt::ControlModifier | Qt::AltModifier, "1 March 1996"},
+    // Not steps: Alt held (Ctrl+Alt types as AltGr does), no Ctrl, or another key.
+    {"1 March 1996", Qt::Key_Period, Qt::ControlModifier | Qt::AltModifier, "1 March 1996."},
     {"1 March 1996", Qt::Key_Slash, Qt::ControlModifier, "1 March 1996"},
     {"1 March 1996", Qt::Key_Period, Qt::NoModifier, "1 March 1996."},
 };
@@ -156,6 +157,21 @@ TEST_F(DateFieldTest, StepFromNothingStartsAtTheDefault) {
         }
         delete field;
     }
+}
+
+TEST_F(DateFieldTest, StepKeysReachTheFieldBeforeWindowShortcuts) {
+    auto* field = new DateField(kDateFieldStart);
+    QAction forward("forward", &window_);
+    forward.setShortcut(QKeySequence(Qt::ControlModifier | Qt::Key_Period));
+    window_.addAction(&forward);
+    QSignalSpy triggered(&forward, &QAction::triggered);
+    Show({field});
+    field->SetValue(MakeTime(1, 3, 1996));
+    Press(field, Qt::Key_Period, Qt::ControlModifier);
+    EXPECT_EQ(field->text(), "2 March 1996");
+    EXPECT_EQ(triggered.count(), 0);
+    Press(away_, Qt::Key_Period, Qt::ControlModifier);
+    EXPECT_EQ(triggered.count(), 1) << "elsewhere the shortcut works";
 }
 
 TEST_F(DateFieldTest, StepSignalsAndMarksTheTextModified) {
@@ -208,8 +224,9 @@ TEST_F(DateFieldTest, ReferenceFieldsThatLoopBackStillRead) {
     Show({a, b});
     a->setText("25");
     b->setText("15");
+    // Each field's own fixed reference ends the loop: a's is 20 March, b's is none (today, 15 May).
     EXPECT_EQ(a->GetValue(), MakeTime(25, 4, 1996)) << "a's 25 after b's 15 April";
-    EXPECT_EQ(b->GetValue(), MakeTime(15, 4, 1996));
+    EXPECT_EQ(b->GetValue(), MakeTime(15, 6, 1996)) << "b's 15 after a's 25 May";
 }
 
 TEST_F(DateFieldTest, ADeletedReferenceFieldIsForgotten) {

@@ -14,7 +14,12 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
-#include <memory>
+#include <ostream>
+
+// Readable failures: the text itself rather than its bytes.
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
 
 class FieldFixture : public ::testing::Test {
 protected:
@@ -26,13 +31,15 @@ protected:
 
     // Puts the fields in the window and shows it; the first field has the focus afterwards.
     void Show(std::initializer_list<QLineEdit*> fields) {
-        auto* layout = new QVBoxLayout(&window_);
-        for (QLineEdit* field : fields)
-            layout->addWidget(field);
-        layout->addWidget(away_);
-        window_.show();
-        window_.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+        for (QLineEdit* field : fields) {
+            layout_->insertWidget(layout_->count() - 1, field);
+            field->show();
+        }
+        if (!window_.isVisible()) {
+            window_.show();
+            window_.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+        }
         Focus(*fields.begin());
     }
 
@@ -59,5 +66,13 @@ protected:
     ScopedTestClock clock_;
     ScopedDateNames names_;
     QWidget window_;
-    QPushButton* away_ = new QPushButton("away", &window_);
+    QVBoxLayout* layout_ = new QVBoxLayout(&window_);
+    QPushButton* away_ = MakeAway();
+
+private:
+    QPushButton* MakeAway() {
+        auto* button = new QPushButton("away", &window_);
+        layout_->addWidget(button);
+        return button;
+    }
 };

@@ -4,12 +4,16 @@
 
 namespace {
 
-class TimeFieldTest : public FieldFixture {};
+// American markers are capitals, as the field's form shows them.
+class TimeFieldTest : public FieldFixture {
+protected:
+    TimeFieldTest() : FieldFixture(QLocale::UnitedStates) {}
+};
 
 TEST_F(TimeFieldTest, ShowsValueWithMarkerOrDashForNone) {
     auto* field = new TimeField(kTimeFieldStart);
-    Show({field});
     EXPECT_EQ(field->text(), "-");
+    Show({field});
     field->SetValue(MakeSpan(0, 15, 5));
     EXPECT_EQ(field->text(), "3:05 PM");
     EXPECT_EQ(field->GetValue(), MakeSpan(0, 15, 5));
@@ -60,7 +64,7 @@ const TimeStep kSteps[] = {
     {"9:59 AM", kCtrlShift, Qt::Key_Period, "10:00 AM"},
     {"12:00 AM", kCtrlShift, Qt::Key_Less, "11:59 PM"},
     {"930", kCtrl, Qt::Key_Period, "10:30 AM"}, // typed text is read first
-    {"3:15 PM", Qt::ControlModifier | Qt::AltModifier, Qt::Key_Period, "3:15 PM"},
+    {"3:15 PM", Qt::ControlModifier | Qt::AltModifier, Qt::Key_Period, "3:15 PM."}, // typed as AltGr
 };
 
 TEST_F(TimeFieldTest, CtrlCommaAndFullStopStepHoursAndWithShiftMinutes) {
