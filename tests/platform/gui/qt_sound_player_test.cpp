@@ -1,6 +1,7 @@
 #include "platform/gui/qt_sound_player.h"
 
 #include <QAudioDevice>
+#include <QDir>
 #include <QFile>
 #include <QMediaDevices>
 #include <QSoundEffect>
@@ -190,6 +191,32 @@ TEST_F(SoundFiles, APlayerGoesAwayWhileItsSoundPlays) {
     player.reset();
     EXPECT_EQ(playing, nullptr);
     QTest::qWait(50);
+}
+
+// The reminder sounds that ship with the program (made by tools/make_sounds.py).
+TEST(ShippedSounds, AreShortMonoWaveFilesThatPlay) {
+    const QDir folder(QStringLiteral(TESSARINE_SOURCE_DIR) + "/share/Sounds");
+    const QFileInfoList files = folder.entryInfoList({"*.wav"}, QDir::Files);
+    EXPECT_GE(files.size(), 3);
+    for (const QFileInfo& info : files) {
+        SCOPED_TRACE(info.fileName().toStdString());
+        // The sound list names a sound by the file name up to its first ".".
+        EXPECT_EQ(info.fileName().indexOf('.'), info.fileName().size() - 4);
+        EXPECT_TRUE(IsPlayableWaveFile(info.filePath()));
+        EXPECT_LT(info.size(), 70 * 1024);
+        QFile file(info.filePath());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray header = file.read(44);
+        ASSERT_EQ(header.size(), 44);
+        const char* h = header.constData();
+        EXPECT_EQ(qFromLittleEndian<quint16>(h + 20), 1) << "PCM";
+        EXPECT_EQ(qFromLittleEndian<quint16>(h + 22), 1) << "mono";
+        EXPECT_EQ(qFromLittleEndian<quint32>(h + 24), 22050u);
+        EXPECT_EQ(qFromLittleEndian<quint16>(h + 34), 16) << "bits";
+        const double seconds = qFromLittleEndian<quint32>(h + 40) / (2.0 * 22050);
+        EXPECT_GE(seconds, 0.5);
+        EXPECT_LE(seconds, 1.5);
+    }
 }
 
 } // namespace
