@@ -1,0 +1,253 @@
+#include "binder/binder_page.h"
+
+#include "binder/draw_context.h"
+#include "binder/page_pair.h"
+#include "binder/view_host.h"
+#include "resources/artwork/artwork.h"
+#include "resources/strings.h"
+
+namespace {
+
+constexpr int kRightCorner = 148;
+constexpr int kLeftCorner = 149;
+constexpr int kHeaderFont = 3;
+constexpr int kFooterFont = 20;
+constexpr int kFooterString = 185;
+constexpr int kDividerMenu = 226;
+constexpr int kPictureRoom = 22; // what a header picture takes from the text
+constexpr int kIconSize = 16;
+const QColor kRuleGrey(128, 128, 128);
+
+// Restores the surface state a drawing routine changed.
+class SurfaceState {
+public:
+    explicit SurfaceState(DrawSurface& surface)
+        : m_surface(surface), m_pen(surface.SelectPen(SurfacePen{})),
+          m_brush(surface.SelectBrush(SurfaceBrush{})), m_text(surface.TextColour()),
+          m_font(surface.CurrentFont()) {
+        surface.SelectPen(m_pen);
+        surface.SelectBrush(m_brush);
+    }
+    ~SurfaceState() {
+        m_surface.SelectPen(m_pen);
+        m_surface.SelectBrush(m_brush);
+        m_surface.SetTextColour(m_text);
+        m_surface.SelectFont(m_font);
+    }
+    SurfaceState(const SurfaceState&) = delete;
+    SurfaceState& operator=(const SurfaceState&) = delete;
+
+private:
+    DrawSurface& m_surface;
+    SurfacePen m_pen;
+    SurfaceBrush m_brush;
+    QColor m_text;
+    const SurfaceFont* m_font;
+};
+
+} // namespace
+
+BinderPage::BinderPage(const QColor& sectionColour, bool rightPage)
+    : m_cornerBitmap(rightPage ? kRightCorner : kLeftCorner), m_sectionColour(sectionColour),
+      m_headerColour(Lightened(sectionColour)), m_rightPage(rightPage) {
+    // The wider margin lies on the ring side.
+    if (rightPage)
+        SetMargins(21, 4, 7, 17);
+    else
+        SetMargins(7, 4, 21, 17);
+}
+
+BinderPage::~BinderPage() = default;
+
+QColor BinderPage::Lightened(const QColor& colour) {
+    auto lighten = [](int c) { return c + (256 - c) / 2; };
+    return QColor(std::min(255, lighten(colour.red())), std::min(255, lighten(colour.green())),
+                  std::min(255, lighten(colour.blue())));
+}
+
+Rect BinderPage::CornerRect() const {
+    const QSize size = ArtworkSize(m_cornerBitmap);
+    if (!size.isValid())
+        return {};
+    const int left = m_rightPage ? rect_.right - size.width() : rect_.left;
+    return Rect(left, rect_.bottom - size.height(), left + size.width(), rect_.bottom);
+}
+
+Element* BinderPage::OnLButtonDown(MouseEvent& event) {
+    if (!CornerRect().contains(event.x, event.y))
+        return nullptr;
+    if (event.pair)
+        event.pair->TurnPage(m_rightPage ? 1 : 0);
+    return this;
+}
+
+Element* BinderPage::OnContextMenu(MouseEvent& event) {
+    int helpId = PageHelpId::Corner;
+    if (!CornerRect().contains(event.x, event.y)) {
+        // A right click selects what lies under it, as a left click would, before the menu opens.
+        OnLButtonDown(event);
+        helpId = GetHelpId();
+    }
+    if (event.view && contextMenuId_ != -1) {
+        const QPoint client(event.x, event.y);
+        event.view->SetWhatsThisTarget(helpId, client);
+        event.view->TrackContextMenu(contextMenuId_, event.view->ClientToScreen(client), defaultCommand_,
+                                     this);
+    }
+    return this;
+}
+
+int BinderPage::GetHelpId() const {
+    return kDefaultHelpId;
+}
+
+void BinderPage::Layout(DrawContext& context, int flag) {
+    m_headerHeight = context.FontHeight(kHeaderFont) + 6;
+    ContainerElement::Layout(context, flag);
+}
+
+Rect BinderPage::GetContentRect() const {
+    return Rect(rect_.left + marginLeft_, rect_.top + m_headerHeight + marginTop_, rect_.right - marginRight_,
+                rect_.bottom - marginBottom_);
+}
+
+void BinderPage::Draw(DrawContext& context, int flag) {
+    DrawSheet(context, flag);
+    ContainerElement::Draw(context, flag);
+    DrawCorner(context, flag);
+}
+
+void BinderPage::DrawSheet(DrawContext& context, int flag) {
+    DrawSurface* surface = context.Surface();
+    if (!surface)
+        return;
+    SurfaceState state(*surface);
+    if (flag != DrawFlag::Immediate) {
+        surface->SelectPen(SurfacePen{PenStyle::Solid, m_border ? QColor(0, 0, 0) : QColor(255, 255, 255)});
+        surface->SelectBrush(SurfaceBrush::solid(m_paperColour));
+        surface->DrawRectangle(rect_);
+    } else if (m_eraseContent) {
+        surface->SelectPen(SurfacePen{PenStyle::Solid, m_paperColour});
+        surface->SelectBrush(SurfaceBrush::solid(m_paperColour));
+        surface->DrawRectangle(GetContentRect());
+    }
+    surface->SetBackMode(BackMode::Transparent);
+    if (m_headerHeight != 0)
+        DrawHeader(context, flag);
+}
+
+void BinderPage::DrawHeader(DrawContext& context, int flag) {
+    DrawSurface& surface = *context.Surface();
+    const bool printing = flag == DrawFlag::Print;
+    const int bandBottom = rect_.top + m_headerHeight;
+    if (printing) {
+        surface.SelectPen(SurfacePen{PenStyle::Solid, QColor(0, 0, 0)});
+        surface.SelectBrush(SurfaceBrush::solid(m_headerColour));
+        surface.DrawRectangle(Rect(rect_.left, rect_.top, rect_.right, bandBottom));
+    } else {
+        // Inside the outline, which stays black.
+        surface.FillRect(Rect(rect_.left + 1, rect_.top + 1, rect_.right - 1, bandBottom),
+                         SurfaceBrush::solid(m_headerColour));
+    }
+    surface.SetTextColour(DrawContext::ContrastColour(m_headerColour));
+    context.SelectFont(kHeaderFont);
+
+    int outer = m_rightPage ? marginRight_ : marginLeft_;
+    if (printing && outer == 0)
+        outer = 14;
+    Rect text(rect_.left + outer, rect_.top + 3, rect_.right - outer, bandBottom - 3);
+    const bool hasPicture = !m_headerBitmap.isNull() || !m_headerIcon.isNull();
+    if (hasPicture && !printing) {
+        const int pictureX = m_rightPage ? rect_.right - outer - kIconSize : rect_.left + outer;
+        const int pictureY = rect_.top + (m_headerHeight - 21) / 2 + 3;
+        if (m_rightPage)
+            text.right -= kPictureRoom;
+        else
+            text.left += kPictureRoom;
+        if (!m_headerIcon.isNull())
+            surface.StretchBlt(Rect(pictureX, pictureY, pictureX + kIconSize, pictureY + kIconSize),
+                               m_headerIcon);
+        else
+            surface.BitBlt(pictureX, pictureY, m_headerBitmap, BlitOp::Copy);
+    }
+    const QString header = GetHeaderText();
+    if (!header.isEmpty())
+        context.DrawClippedText(header, -1, text, m_rightPage ? 2 : 0);
+}
+
+void BinderPage::Fill(PagePosition&, const ItemSelection&) {
+    needsLayout_ = true;
+}
+
+void BinderPage::FillForPrint(DrawContext&, PagePosition&, const PagePosition&) {}
+
+void BinderPage::OnItemChanged(DrawContext&, const CItem*, const CItem*) {}
+
+void BinderPage::SetHighlight(DrawContext&, const ItemSelection&, bool) {}
+
+void BinderPage::Print(DrawContext& context) {
+    Draw(context, DrawFlag::Print);
+    DrawSurface* surface = context.Surface();
+    if (!surface)
+        return;
+    SurfaceState state(*surface);
+    context.SelectFont(kFooterFont);
+    surface->SetTextColour(QColor(0, 0, 0));
+    surface->SetBackMode(BackMode::Transparent);
+    surface->TextOut(rect_.left + marginLeft_, rect_.bottom - (context.FontHeight(kFooterFont) + 8),
+                     LoadString(kFooterString));
+}
+
+void BinderPage::DrawCorner(DrawContext& context, int flag) {
+    if (flag == DrawFlag::Print || context.IsPrinter())
+        return;
+    const QImage corner = context.LoadBitmap(m_cornerBitmap);
+    if (corner.isNull())
+        return;
+    const Rect at = CornerRect();
+    context.Surface()->BitBlt(at.left, at.top, corner, BlitOp::Copy);
+}
+
+QString BinderPage::GetHeaderText() const {
+    return {};
+}
+
+void BinderPage::DrawRule(DrawContext& context, int y) {
+    const int inset = m_border ? 4 : 0;
+    context.DrawDottedLine(Rect(rect_.left + inset, y, rect_.right - inset, y + 1), kRuleGrey);
+}
+
+void BinderPage::PrintUpdate(DrawContext& context) {
+    if (needsLayout_)
+        Layout(context, DrawFlag::Print);
+    Print(context);
+}
+
+DividerPage::DividerPage(const QColor& colour, bool rightPage, const Element* tab)
+    : BinderPage(colour, rightPage), m_tab(tab) {
+    SetPaperColour(colour);
+    SetContextMenu(kDividerMenu);
+}
+
+Rect DividerPage::FlapRect() const {
+    if (!m_tab)
+        return {};
+    // It bridges the edges of the page stack between the tab and the card, over the card's outline.
+    const Rect& tab = m_tab->GetRect();
+    const int left = IsRightPage() ? rect_.right - 1 : rect_.left - 4;
+    return Rect(left, tab.top - 3, left + 5, tab.bottom + 3);
+}
+
+void DividerPage::Draw(DrawContext& context, int flag) {
+    BinderPage::Draw(context, flag);
+    DrawSurface* surface = context.Surface();
+    const Rect flap = FlapRect();
+    if (!surface || flap.isEmpty() || flag == DrawFlag::Print)
+        return;
+    SurfaceState state(*surface);
+    surface->FillRect(flap, SurfaceBrush::solid(SectionColour()));
+    surface->SelectPen(SurfacePen{PenStyle::Solid, QColor(0, 0, 0)});
+    surface->DrawPolyline(QPolygon({QPoint(flap.left, flap.top), QPoint(flap.right, flap.top)}));
+    surface->DrawPolyline(
+        QPolygon({QPoint(flap.left, flap.bottom - 1), QPoint(flap.right, flap.bottom - 1)}));
+}

@@ -1,0 +1,115 @@
+#pragma once
+// One sheet of the binder: a left or a right page with a coloured header band, a turned-up corner that turns
+// the pair, and the content a section fills in. Sections derive their pages from BinderPage; the pair uses
+// DividerPage for the coloured cards at either end of a section.
+#include "binder/container_element.h"
+
+#include <QColor>
+#include <QImage>
+#include <QString>
+
+class CItem;
+class ItemSelection;
+class PagePosition;
+
+namespace PageHelpId {
+inline constexpr int Corner = 65784;
+} // namespace PageHelpId
+
+class BinderPage : public ContainerElement {
+public:
+    BinderPage(const QColor& sectionColour, bool rightPage);
+    ~BinderPage() override;
+
+    // A click on the corner turns the pair (forwards on a right page, back on a left page) and returns this
+    // page; any other click returns none.
+    Element* OnLButtonDown(MouseEvent& event) override;
+    // Selects like a left click (except on the corner), then shows the page's menu.
+    Element* OnContextMenu(MouseEvent& event) override;
+    int GetHelpId() const override;
+    // Measures the header, then places the children below it.
+    void Layout(DrawContext& context, int flag) override;
+    // The sheet with its header, the children, then the corner.
+    void Draw(DrawContext& context, int flag) override;
+    // The rectangle inside the margins and below the header.
+    Rect GetContentRect() const override;
+
+    // Shows what lies at `position` and moves the position past it. The base shows nothing.
+    virtual void Fill(PagePosition& position, const ItemSelection& selection);
+    // The same for a printed page, which stops at `end`. The base shows nothing.
+    virtual void FillForPrint(DrawContext& context, PagePosition& position, const PagePosition& end);
+    // A stored record was inserted (previous none) or replaced `previous`.
+    virtual void OnItemChanged(DrawContext& context, const CItem* item, const CItem* previous);
+    // Highlights (on) or clears the highlight of whatever shows the selection.
+    virtual void SetHighlight(DrawContext& context, const ItemSelection& selection, bool on);
+    // Draws for the printer, then the footer.
+    virtual void Print(DrawContext& context);
+    // The turned-up corner at the bottom outer corner; nothing on the printer.
+    virtual void DrawCorner(DrawContext& context, int flag);
+    virtual QString GetHeaderText() const;
+
+    // A grey dotted rule across the page at `y`, inset 4 at each end when the page has a border.
+    void DrawRule(DrawContext& context, int y);
+    // Lays out for the printer if needed, then prints.
+    void PrintUpdate(DrawContext& context);
+
+    virtual bool IsDivider() const { return false; }
+    bool IsRightPage() const { return m_rightPage; }
+    // Where the corner bitmap lies; clicks there turn the page.
+    Rect CornerRect() const;
+    int CornerBitmapId() const { return m_cornerBitmap; }
+
+    QColor PaperColour() const { return m_paperColour; }
+    QColor SectionColour() const { return m_sectionColour; }
+    QColor HeaderColour() const { return m_headerColour; }
+    void SetHeaderColour(const QColor& colour) { m_headerColour = colour; }
+    int HeaderHeight() const { return m_headerHeight; }
+    bool EraseContent() const { return m_eraseContent; }
+    void SetEraseContent(bool erase) { m_eraseContent = erase; }
+    bool HasBorder() const { return m_border; }
+    void SetBorder(bool border) { m_border = border; }
+    // A picture in the header's outer end: a bitmap drawn as it is, or an icon drawn 16 x 16.
+    void SetHeaderBitmap(const QImage& bitmap) { m_headerBitmap = bitmap; }
+    void SetHeaderIcon(const QImage& icon) { m_headerIcon = icon; }
+
+    // Each of red, green and blue moved halfway towards 256: the header tint of a section colour.
+    static QColor Lightened(const QColor& colour);
+
+protected:
+    // The paper with its outline and the header band; what Draw paints before the children.
+    void DrawSheet(DrawContext& context, int flag);
+    void SetPaperColour(const QColor& colour) { m_paperColour = colour; }
+    void SetHeaderHeight(int height) { m_headerHeight = height; }
+
+private:
+    void DrawHeader(DrawContext& context, int flag);
+
+    int m_cornerBitmap;
+    QColor m_paperColour = QColor(255, 255, 255);
+    QColor m_sectionColour;
+    QColor m_headerColour;
+    int m_headerHeight = 0;
+    bool m_eraseContent = false;
+    bool m_border = true;
+    bool m_rightPage;
+    QImage m_headerBitmap;
+    QImage m_headerIcon;
+};
+
+// The coloured card at either end of a section. Its paper is the colour of the section it opens (or of the
+// next section, on the right), and the flap of that section's tab is drawn over its outer edge.
+class DividerPage : public BinderPage {
+public:
+    // `tab` is the tab whose flap shows; none for the grey card after the last section.
+    DividerPage(const QColor& colour, bool rightPage, const Element* tab);
+
+    void Draw(DrawContext& context, int flag) override;
+    bool IsDivider() const override { return true; }
+    const Element* Tab() const { return m_tab; }
+    // The flap: 5 wide across the outer edge towards the tab, 3 beyond the tab at each end; empty without a
+    // tab.
+    Rect FlapRect() const;
+
+private:
+    const Element* m_tab;
+};

@@ -1,0 +1,33 @@
+#pragma once
+// What a page pair highlights. The base holds one record (or none); a section's selection adds what it
+// needs (the diary keeps a date as well) and overrides how it compares and copies.
+class CArchive;
+class CItem;
+class QMimeData;
+
+class ItemSelection {
+public:
+    ItemSelection() = default;
+    explicit ItemSelection(CItem* item) : m_item(item) {}
+    virtual ~ItemSelection() = default;
+    ItemSelection(const ItemSelection&) = delete;
+    ItemSelection& operator=(const ItemSelection&) = delete;
+
+    // Adds the selected record's plain text to clipboard data the caller will hand to the clipboard.
+    virtual void CopyTextToClipboard(QMimeData& clipboard) const;
+    // Writes the selected record to the archive as one object.
+    virtual void WriteItem(CArchive& archive) const;
+    // True when nothing that can be copied is selected.
+    virtual bool IsEmpty() const;
+    // True when a record is selected that can be cut, deleted or edited.
+    virtual bool CanDelete() const;
+    virtual void Assign(const ItemSelection& other);
+    virtual bool Equals(const ItemSelection& other) const;
+
+    // The selected record, not owned: it lives in a store of the document.
+    CItem* Item() const { return m_item; }
+    void SetItem(CItem* item) { m_item = item; }
+
+private:
+    CItem* m_item = nullptr;
+};

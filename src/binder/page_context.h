@@ -1,0 +1,20 @@
+#pragma once
+// What a section is told when it builds its page pair: where the pair lives and which tabs its divider pages
+// show. Filled by the view for each pair it asks for.
+#include <QColor>
+
+class BinderHost;
+class CTessarineDoc;
+class Element;
+class PlannerSection;
+
+struct PageContext {
+    CTessarineDoc* document = nullptr;
+    BinderHost* view = nullptr;
+    int section = -1;                        // 0 Calendar, 1 Diary, 2 Tasks, 3 Addresses, 4 Supplements
+    PlannerSection* sectionObject = nullptr; // the document's section object
+    Element* tab = nullptr;                  // this section's tab
+    Element* nextTab = nullptr;              // the next section's tab; none after the last section
+    QColor colour;                           // this section's tab colour
+    QColor nextColour;                       // the next section's tab colour (unused without a next tab)
+};

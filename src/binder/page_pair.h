@@ -1,0 +1,155 @@
+#pragma once
+// The two facing pages of a section with the rings between them. The pair knows the place shown (the first
+// position, where the left page begins, and the end position, just after the right page), turns pages with an
+// optional sweep, and puts coloured divider cards in place of the left page at the start of the section and
+// of the right page at its end. Each section derives its pair and fills in what positions and pages mean.
+#include "binder/container_element.h"
+#include "binder/page_context.h"
+
+#include <QColor>
+#include <QString>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+class BinderPage;
+class CItem;
+class DividerPage;
+class ItemSelection;
+class PagePosition;
+
+namespace PairSide {
+inline constexpr int Left = 0;
+inline constexpr int Right = 1;
+} // namespace PairSide
+
+// What became of a page-turn sweep.
+enum class PageTurnResult {
+    NotShown,      // animation is off, or there is nothing to draw on
+    Shown,         // the sweep ran
+    PairDestroyed, // the pair went away while the sweep waited; touch nothing of it
+};
+
+class PagePair : public ContainerElement {
+public:
+    // The section supplies the three positions and the selection; the pair owns them. It then hands over its
+    // pages with SetPages.
+    PagePair(const PageContext& context, std::unique_ptr<PagePosition> first,
+             std::unique_ptr<PagePosition> end, std::unique_ptr<PagePosition> current,
+             std::unique_ptr<ItemSelection> selection, bool pasteAllowed);
+    ~PagePair() override;
+
+    // Places the pages and, on the first layout, fills them for the current position without drawing.
+    void Layout(DrawContext& context, int flag) override;
+    // A full paint draws the edges of the page stack and both pages; every draw repaints the gutter and
+    // rings.
+    void Draw(DrawContext& context, int flag) override;
+
+    // Refills from the section's first page and repaints everything.
+    virtual void Rebuild();
+    // Direction 0 turns back, 1 forwards. Returns true, changing nothing, when already at that end.
+    virtual bool TurnPage(int direction);
+    // Moves to the section's starting place (0), first page (1) or last page (2).
+    virtual void MoveToMode(int mode);
+    // Shows the pages that begin at `position`; nothing happens when they are shown already.
+    virtual void GoTo(const PagePosition& position);
+    virtual void OnKeyDown(KeyEvent& event);
+    virtual void OnChar(KeyEvent& event);
+    // The toolbar the main frame shows in its ribbon while this section is shown.
+    virtual int GetRibbonId() const;
+    // Moves the highlight to `selection` when it differs from the current one.
+    virtual void Select(const ItemSelection& selection);
+    // Stores a record built by an item sheet or a paste; `flag` 1 replaces the selected record.
+    virtual void InsertItem(std::unique_ptr<CItem> item, int flag) = 0;
+    // Existing 0 inserts a new record at the selection; 1 shows the selected record's properties.
+    virtual void EditItem(const ItemSelection& selection, int existing);
+    // Takes a record from the clipboard. The base refuses it (message 171) and destroys it.
+    virtual void Paste(std::unique_ptr<CItem> item);
+    virtual void PasteText(const QString& text);
+    virtual void DeleteSelection();
+    virtual int GetDeleteMessageId() const;
+    // Step 1 moves the position to the end position, step 2 to the first position.
+    virtual void StepPosition(PagePosition& position, int step);
+    // Sets `position` to where the record is shown.
+    virtual void PositionOfItem(PagePosition& position, const CItem* item);
+    virtual void SetLayout(int command);
+    // -1: the section has no layouts to choose from.
+    virtual int GetLayout() const;
+    virtual bool CanPaste() const;
+    virtual bool IsAtStart() const;
+    virtual bool IsAtEnd() const;
+    // Compares with the first position; a section may first move the position to the start of its page pair.
+    virtual int CompareWithFirst(PagePosition& position);
+    // Fills one side from `position` and advances it; puts a divider card there at the section's ends.
+    // `changed` is set false when the side is shown afresh (drawn in full).
+    virtual void FillSide(PagePosition& position, bool& changed, int side);
+    // Called by Layout after the pages are placed.
+    virtual void OnLayout(DrawContext& context);
+    // True when the record lies between the first position and the end position.
+    virtual bool IsItemShown(const CItem* item);
+    // Called after both sides are filled.
+    virtual void AfterFill();
+    // True when nothing precedes `position` in the section.
+    virtual bool IsStart(const PagePosition& position) const = 0;
+    // True when nothing follows `position` in the section.
+    virtual bool IsEnd(const PagePosition& position) const = 0;
+
+    // Runs the page-turn sweep over the pair (when "AnimatePages" was on when the pair was made).
+    PageTurnResult AnimatePageTurn(DrawContext& context, bool forwards);
+
+    // The gutter's colour: the button face at half intensity.
+    static QColor GutterColour();
+    // Where the rings are drawn for a pair rectangle and a ring of `ringSize`.
+    static std::array<QPoint, 3> RingPositions(const Rect& pair, QSize ringSize);
+
+    const PageContext& Context() const { return m_context; }
+    BinderPage* LeftPage() const { return m_left; }
+    BinderPage* RightPage() const { return m_right; }
+    BinderPage* Page(int side) const { return side == PairSide::Left ? m_left : m_right; }
+    DividerPage* Divider(int side) const { return side == PairSide::Left ? m_leftDivider : m_rightDivider; }
+    // The real page kept aside while a divider stands in for it; none otherwise.
+    BinderPage* SavedPage(int side) const { return m_saved[side]; }
+    PagePosition& FirstPosition() const { return *m_first; }
+    PagePosition& EndPosition() const { return *m_end; }
+    PagePosition& CurrentPosition() const { return *m_current; }
+    ItemSelection& Selection() const { return *m_selection; }
+    bool Suppressed() const { return m_suppress; }
+    void SetSuppress(bool suppress) { m_suppress = suppress; }
+    bool PasteAllowed() const { return m_pasteAllowed; }
+    bool AnimatesPages() const { return m_animate; }
+
+protected:
+    // Hands the pair its left and right pages; they become its two children, left first.
+    void SetPages(std::unique_ptr<BinderPage> left, std::unique_ptr<BinderPage> right);
+    // Puts both pages where the pair's rectangle says.
+    void PlacePages();
+    // The draw context of the view, or none.
+    DrawContext* ViewContext() const;
+
+private:
+    void DrawStackEdges(DrawContext& context);
+    void DrawGutterAndRings(DrawContext& context);
+    // Moves `page` into the child list in place of the side's page; the page shown until now is kept aside.
+    void ShowOnSide(int side, BinderPage* page);
+
+    PageContext m_context;
+    BinderPage* m_left = nullptr;
+    BinderPage* m_right = nullptr;
+    std::unique_ptr<PagePosition> m_first;
+    std::unique_ptr<PagePosition> m_end;
+    std::unique_ptr<PagePosition> m_current;
+    std::unique_ptr<ItemSelection> m_selection;
+    bool m_suppress = true;
+    DividerPage* m_leftDivider = nullptr;
+    DividerPage* m_rightDivider = nullptr;
+    BinderPage* m_saved[2] = {nullptr, nullptr};
+    bool m_pasteAllowed;
+    bool m_animate;
+
+    // Pages not in the child list just now (dividers not shown, real pages saved aside).
+    std::vector<std::unique_ptr<BinderPage>> m_aside;
+    bool m_turning = false;
+    // Expires with the pair, so a sweep that waits can tell the pair went away.
+    std::shared_ptr<char> m_alive = std::make_shared<char>();
+};
