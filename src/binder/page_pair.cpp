@@ -5,6 +5,7 @@
 #include "binder/command_router_messages.h"
 #include "binder/draw_context.h"
 #include "binder/item_selection.h"
+#include "binder/masked_bitmap.h"
 #include "binder/page_position.h"
 #include "binder/page_turn.h"
 #include "binder/planner_section.h"
@@ -19,8 +20,6 @@
 
 namespace {
 
-constexpr int kRingImage = 134;
-constexpr int kRingMask = 135;
 constexpr int kDiaryRibbon = 133;
 constexpr int kWrongSectionMessage = 171;
 constexpr int kDeleteMessage = 142;
@@ -127,16 +126,10 @@ void PagePair::DrawGutterAndRings(DrawContext& context) {
     if (m_left && m_right)
         surface.FillRect(Rect(m_left->Right(), m_left->Top(), m_right->Left(), m_left->Bottom()),
                          SurfaceBrush::solid(GutterColour()));
-    const QImage ring = context.LoadBitmap(kRingImage);
-    const QImage mask = context.LoadBitmap(kRingMask);
-    if (ring.isNull() || mask.isNull())
+    if (!m_ring.Load(context))
         return;
-    // Masked drawing: where the mask is black the ring shows, where it is white the gutter stays.
-    for (const QPoint at : RingPositions(rect_, BitmapSize(ring))) {
-        surface.BitBlt(at.x(), at.y(), ring, BlitOp::Invert);
-        surface.BitBlt(at.x(), at.y(), mask, BlitOp::And);
-        surface.BitBlt(at.x(), at.y(), ring, BlitOp::Invert);
-    }
+    for (const QPoint at : RingPositions(rect_, QSize(m_ring.Width(), m_ring.Height())))
+        m_ring.Draw(context, at.x(), at.y());
 }
 
 void PagePair::Rebuild() {

@@ -4,6 +4,7 @@
 // optional sweep, and puts coloured divider cards in place of the left page at the start of the section and
 // of the right page at its end. Each section derives its pair and fills in what positions and pages mean.
 #include "binder/container_element.h"
+#include "binder/masked_bitmap.h"
 #include "binder/page_context.h"
 
 #include <QColor>
@@ -146,6 +147,7 @@ private:
     BinderPage* m_saved[2] = {nullptr, nullptr};
     bool m_pasteAllowed;
     bool m_animate;
+    MaskedBitmap m_ring{134, 135};
 
     // Pages not in the child list just now (dividers not shown, real pages saved aside).
     std::vector<std::unique_ptr<BinderPage>> m_aside;

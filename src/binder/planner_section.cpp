@@ -3,37 +3,54 @@
 #include "binder/binder_page.h"
 #include "binder/page_pair.h"
 #include "binder/page_position.h"
-#include "data/archive.h"
 #include "data/item_store.h"
+#include "data/tessarine_doc.h"
 #include "resources/strings.h"
+
+namespace {
+
+QColor ToQColor(const SectionColour& c) {
+    return QColor(c.red, c.green, c.blue);
+}
+
+int IndexOfName(int nameId) {
+    for (int i = 0; i < SectionIndex::Count; ++i)
+        if (SectionTraitsAt(i).nameId == nameId)
+            return i;
+    return -1;
+}
+
+} // namespace
+
+PlannerSection::PlannerSection(CTessarineDoc& document, int index)
+    : m_document(&document), m_index(index), m_name(LoadString(SectionTraitsAt(index).nameId)),
+      m_colour(ToQColor(SectionTraitsAt(index).tabColour)),
+      m_helpContext(SectionTraitsAt(index).helpContext) {}
 
 PlannerSection::PlannerSection(int nameId, const QColor& colour, int helpContext,
                                std::unique_ptr<ItemStore> store)
-    : m_name(LoadString(nameId)), m_colour(colour), m_helpContext(helpContext), m_store(std::move(store)) {}
+    : m_index(IndexOfName(nameId)), m_name(LoadString(nameId)), m_colour(colour), m_helpContext(helpContext),
+      m_ownStore(std::move(store)) {}
 
 PlannerSection::~PlannerSection() = default;
 
-void PlannerSection::Serialize(CArchive& archive) {
-    if (archive.IsStoring()) {
-        archive.WriteString(m_name);
-    } else if (archive.ReadString() != m_name) {
-        // Sections are stored in a fixed order; another name here means the file is not ours or is damaged.
-        throw FileError(FileError::Cause::BadSchema, archive.path());
-    }
-    SerializeSectionData(archive);
-    if (archive.IsStoring())
-        archive.WriteReservedWide();
-    else
-        archive.SkipReservedWide();
-    if (m_store)
-        m_store->Serialize(archive);
+SectionColour PlannerSection::TabColour() const {
+    return SectionColour{m_colour.red(), m_colour.green(), m_colour.blue()};
 }
 
-void PlannerSection::SerializeSectionData(CArchive&) {}
+ItemStore* PlannerSection::Store() const {
+    if (m_ownStore)
+        return m_ownStore.get();
+    return m_document ? m_document->StoreOfSection(m_index) : nullptr;
+}
 
 void PlannerSection::DeleteContents() {
-    if (m_store)
-        m_store->Clear();
+    if (ItemStore* store = Store())
+        store->Clear();
+    if (m_document && m_index == SectionIndex::Diary) {
+        m_document->HolidayNames().clear();
+        m_document->ThemeNames().clear();
+    }
 }
 
 int PlannerSection::SetPosition(PagePosition&, int mode) {

@@ -1,7 +1,9 @@
 #pragma once
-// The document's object for one section of the binder: its name, colour and help context, the store of
-// its records, and the operations through which the view and the printing code reach the section's kinds of
-// position, page pair and printed page. One per section, owned by the document.
+// The document's object for one section of the binder: what the data side knows of it (name, colour, help
+// context, store), and the operations through which the view and the printing code reach the section's
+// kinds of position, page pair and printed page. One per section, owned by the document; the document reads
+// and writes the section's record itself.
+#include "data/section_interface.h"
 #include "platform/gui/rect.h"
 
 #include <QColor>
@@ -10,10 +12,9 @@
 #include <memory>
 
 class BinderPage;
-class CArchive;
+class CTessarineDoc;
 class DrawContext;
 class ItemSelection;
-class ItemStore;
 class PagePair;
 class PagePosition;
 struct PageContext;
@@ -24,19 +25,25 @@ inline constexpr int First = 1;   // its first page
 inline constexpr int Last = 2;    // its last page
 } // namespace PositionMode
 
-class PlannerSection {
+class PlannerSection : public PlannerSectionData {
 public:
-    // The name is the numbered text `nameId`. `store` is none for a section that shows another's records.
+    // Section `index` of a document: name, colour, help context and store are the document's for that index.
+    PlannerSection(CTessarineDoc& document, int index);
+    // A section standing alone, with its own store (none for a section that shows no records of its own).
+    // The index is the one whose name is `nameId` (-1 when none is).
     PlannerSection(int nameId, const QColor& colour, int helpContext, std::unique_ptr<ItemStore> store);
-    virtual ~PlannerSection();
+    ~PlannerSection() override;
     PlannerSection(const PlannerSection&) = delete;
     PlannerSection& operator=(const PlannerSection&) = delete;
 
-    // The section's record: its name (reading fails as a damaged file when the name is another section's),
-    // the section's own data, a reserved block and the store.
-    virtual void Serialize(CArchive& archive);
-    // Empties the store, destroying its records.
-    virtual void DeleteContents();
+    int Index() const override { return m_index; }
+    QString Name() const override { return m_name; }
+    SectionColour TabColour() const override;
+    int HelpContext() const override { return m_helpContext; }
+    ItemStore* Store() const override;
+    // Empties the store, destroying its records; the diary also forgets its holiday and theme names.
+    void DeleteContents() override;
+
     // Sets the position to the section's natural place (mode 0), first page (1) or last page (2); returns
     // the mode. A negative mode is returned unchanged. The base leaves the position as it is.
     virtual int SetPosition(PagePosition& position, int mode);
@@ -53,18 +60,15 @@ public:
     virtual std::unique_ptr<BinderPage> CreatePrintPage(const QString& key, DrawContext& context,
                                                         const Rect& rect, int flag);
 
-    const QString& Name() const { return m_name; }
     const QColor& Colour() const { return m_colour; }
-    int HelpContext() const { return m_helpContext; }
-    ItemStore* Store() const { return m_store.get(); }
-
-protected:
-    // The section's own data between its name and its store (the diary's lists of themes and holidays).
-    virtual void SerializeSectionData(CArchive& archive);
+    // The document the section belongs to; none for a section standing alone.
+    CTessarineDoc* Document() const { return m_document; }
 
 private:
+    CTessarineDoc* m_document = nullptr;
+    int m_index = -1;
     QString m_name;
     QColor m_colour;
-    int m_helpContext;
-    std::unique_ptr<ItemStore> m_store;
+    int m_helpContext = 0;
+    std::unique_ptr<ItemStore> m_ownStore;
 };
