@@ -84,40 +84,9 @@ int MatchDateUnit(QStringView word) {
     return found < 0 ? 0 : kUnitDay + found;
 }
 
-} // namespace
-
-TimeValue ParseDate(QStringView text, QStringView pattern, TimeValue reference, RelativeDates relative,
-                    int defaultUnit) {
-    if (IsEmptyEntry(text))
-        return kNoDate;
-    const DateTokens tokens = DateTokens::Split(text);
-    const TimeValue today = Today();
-    const TimeValue ref = reference == kNoDate ? today : DateOf(reference);
-
-    int month = 0;
-    int unit = 0;
-    if (!tokens.word.isEmpty()) {
-        if (const int m = MatchDateName(tokens.word, DateName::kJanuary, DateName::kJanuary + 11)) {
-            month = m - DateName::kJanuary + 1;
-        } else if (const int r = MatchDateName(tokens.word, DateName::kYesterday, DateName::kTomorrow)) {
-            return AddDays(today, r - DateName::kToday);
-        } else if (const int d = MatchDateName(tokens.word, DateName::kSunday, DateName::kSunday + 6)) {
-            return NextWeekday(today, d - DateName::kSunday);
-        } else if (relative != RelativeDates::kNone && (unit = MatchDateUnit(tokens.word)) != 0) {
-            // a distance from today; handled below
-        } else {
-            return kNoDate;
-        }
-    } else if (relative != RelativeDates::kNone && tokens.count == 1 && defaultUnit >= kUnitDay &&
-               defaultUnit <= kUnitYear) {
-        unit = defaultUnit;
-    }
-    if (unit != 0)
-        return RelativeDate(today, unit, tokens.count > 0 ? tokens.numbers[0] : 1, relative);
-
-    if (tokens.count == 0 && month == 0)
-        return kNoDate;
-
+// Fills day, month (unless a month name gave it) and year from the numbers, tried in the pattern's order,
+// then completes what is missing from the reference date.
+TimeValue DateFromNumbers(const DateTokens& tokens, QStringView pattern, int month, TimeValue ref) {
     Part order[3];
     Order(pattern, order);
     int day = 0;
@@ -171,6 +140,43 @@ TimeValue ParseDate(QStringView text, QStringView pattern, TimeValue reference, 
     if (year < kFirstYear || year > kLastYear)
         return kNoDate;
     return MakeTime(std::min(day, DaysInMonth(month, year)), month, year);
+}
+
+} // namespace
+
+TimeValue ParseDate(QStringView text, QStringView pattern, TimeValue reference, RelativeDates relative,
+                    int defaultUnit) {
+    if (IsEmptyEntry(text))
+        return kNoDate;
+    const DateTokens tokens = DateTokens::Split(text);
+    const TimeValue today = Today();
+    const TimeValue ref = reference == kNoDate ? today : DateOf(reference);
+
+    int month = 0;
+    int unit = 0;
+    if (!tokens.word.isEmpty()) {
+        if (const int m = MatchDateName(tokens.word, DateName::kJanuary, DateName::kJanuary + 11)) {
+            month = m - DateName::kJanuary + 1;
+        } else if (const int r = MatchDateName(tokens.word, DateName::kYesterday, DateName::kTomorrow)) {
+            return AddDays(today, r - DateName::kToday);
+        } else if (const int d = MatchDateName(tokens.word, DateName::kSunday, DateName::kSunday + 6)) {
+            return NextWeekday(today, d - DateName::kSunday);
+        } else {
+            unit = relative != RelativeDates::kNone ? MatchDateUnit(tokens.word) : 0;
+            if (unit == 0)
+                return kNoDate;
+        }
+    } else if (relative != RelativeDates::kNone && tokens.count == 1 && defaultUnit >= kUnitDay &&
+               defaultUnit <= kUnitYear) {
+        unit = defaultUnit;
+    }
+    if (unit != 0)
+        return RelativeDate(today, unit, tokens.count > 0 ? tokens.numbers[0] : 1, relative);
+
+    if (tokens.count == 0 && month == 0)
+        return kNoDate;
+
+    return DateFromNumbers(tokens, pattern, month, ref);
 }
 
 TimeValue ParseDate(QStringView text, TimeValue reference, RelativeDates relative, int defaultUnit) {
