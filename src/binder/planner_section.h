@@ -3,6 +3,7 @@
 // context, store), and the operations through which the view and the printing code reach the section's
 // kinds of position, page pair and printed page. One per section, owned by the document; the document reads
 // and writes the section's record itself.
+#include "data/item_store.h"
 #include "data/section_interface.h"
 #include "platform/gui/rect.h"
 
