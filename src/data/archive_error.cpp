@@ -41,6 +41,8 @@ const char* CauseName(FileError::Cause cause) {
         return "cannot open file";
     case FileError::Cause::GenericSave:
         return "cannot save file";
+    case FileError::Cause::InvalidFile:
+        return "invalid file";
     }
     return "file error";
 }
@@ -61,6 +63,7 @@ int MessageIdFor(const FileError& e, bool saving) {
     case FileError::Cause::BadClass:
     case FileError::Cause::BadSchema:
     case FileError::Cause::EndOfFile:
+    case FileError::Cause::InvalidFile:
         return kInvalidFormat;
     case FileError::Cause::NotFound:
         return kInvalidPath;

@@ -19,7 +19,8 @@ public:
         ReadFault,
         WriteFault,
         GenericOpen,
-        GenericSave
+        GenericSave,
+        InvalidFile // an exchange file whose format cannot be read
     };
 
     explicit FileError(Cause cause, QString path = {});

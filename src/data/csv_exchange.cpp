@@ -1,0 +1,234 @@
+#include "data/csv_exchange.h"
+
+#include "data/address.h"
+#include "data/address_store.h"
+#include "data/archive_error.h"
+#include "data/csv_reader.h"
+#include "platform/codepage1252.h"
+#include "resources/strings.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <array>
+
+namespace {
+
+constexpr int kImportedItemString = 61204;
+constexpr int kAddressLines = 7;
+// Import files larger than this are refused rather than read into memory.
+constexpr qint64 kMaxImportSize = qint64(256) << 20;
+
+enum Column : int {
+    Type,
+    FirstName,
+    LastName,
+    Address1,
+    Label1 = Address1 + kAddressLines, // Label, Number, Label2, Number2, ...
+    Notes = Label1 + 2 * AddressFields::kNumberCount,
+    Notes2,
+    Company,
+    Marked,
+    Salutation,
+    Position,
+    ColumnCount
+};
+
+// The label names an import file may use, by label index.
+const std::array<QLatin1StringView, AddressFields::kLabelCount> kImportLabels = {
+    QLatin1StringView("None"),  QLatin1StringView("Tel"),  QLatin1StringView("Fax"),
+    QLatin1StringView("Home"),  QLatin1StringView("Work"), QLatin1StringView("Mobile"),
+    QLatin1StringView("E-mail")};
+
+QStringList MakeColumns() {
+    QStringList names{"Type", "FirstName", "LastName", "Address"};
+    for (int i = 2; i <= kAddressLines; ++i)
+        names.append(QStringLiteral("Address%1").arg(i));
+    for (int i = 1; i <= AddressFields::kNumberCount; ++i) {
+        const QString suffix = i == 1 ? QString() : QString::number(i);
+        names.append(QStringLiteral("Label") + suffix);
+        names.append(QStringLiteral("Number") + suffix);
+    }
+    names.append({"Notes", "Notes2", "Company", "Marked", "Salutation", "Position"});
+    Q_ASSERT(names.size() == ColumnCount);
+    return names;
+}
+
+void AppendQuoted(QString& out, const QString& value) {
+    out.append(u'"');
+    // A quote inside a value is doubled, so that reading it back keeps the value whole.
+    if (value.contains(u'"'))
+        out.append(QString(value).replace(u'"', QStringLiteral("\"\"")));
+    else
+        out.append(value);
+    out.append(u'"');
+}
+
+void AppendLine(QString& out, const std::array<QString, ColumnCount>& values) {
+    for (int i = 0; i < ColumnCount; ++i) {
+        if (i > 0)
+            out.append(u',');
+        AppendQuoted(out, values[i]);
+    }
+    out.append(QStringLiteral("\r\n"));
+}
+
+std::array<QString, ColumnCount> ExportValues(const CAddress& address) {
+    const AddressFields fields = address.Fields();
+    std::array<QString, ColumnCount> values;
+    values[Type] = address.ShowsCompany() ? QStringLiteral("Company") : QStringLiteral("Name");
+    values[FirstName] = fields.texts[AddressFields::FirstName];
+    values[LastName] = fields.texts[AddressFields::LastName];
+    const QString& postal = fields.texts[AddressFields::PostalAddress];
+    if (!postal.isEmpty()) {
+        const QStringList lines = postal.split(QStringLiteral("\r\n"));
+        for (int i = 0; i < kAddressLines && i < lines.size(); ++i)
+            values[Address1 + i] = lines[i];
+    }
+    for (int n = 0; n < AddressFields::kNumberCount; ++n) {
+        values[Label1 + 2 * n] = CAddress::LabelName(fields.labels[n]);
+        values[Label1 + 2 * n + 1] = fields.Number(n);
+    }
+    values[Notes] = fields.texts[AddressFields::Notes];
+    values[Company] = fields.texts[AddressFields::Company];
+    values[Marked] = address.IsMarked() ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+    values[Salutation] = fields.texts[AddressFields::Salutation];
+    values[Position] = fields.texts[AddressFields::Position];
+    return values;
+}
+
+int LabelIndex(const QString& name) {
+    for (int i = 0; i < AddressFields::kLabelCount; ++i) {
+        if (name.compare(kImportLabels[i], Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return 0;
+}
+
+// Builds the address of one record; `columnOf[i]` is the column of field i of the line, or -1.
+std::unique_ptr<CItem> ImportRecord(const QStringList& line, const std::vector<int>& columnOf) {
+    std::array<QString, ColumnCount> values;
+    std::array<bool, ColumnCount> present{};
+    for (qsizetype i = 0; i < line.size() && i < qsizetype(columnOf.size()); ++i) {
+        const int column = columnOf[i];
+        if (column < 0)
+            continue;
+        // A line feed that no carriage return precedes gets one.
+        values[column] = line[i].contains(u'\n') ? WithCarriageReturns(line[i]) : line[i];
+        present[column] = true;
+    }
+    AddressFields fields;
+    fields.showAs = values[Type] == QLatin1String("Name") ? CAddress::ByName : CAddress::ByCompany;
+    fields.texts[AddressFields::FirstName] = values[FirstName];
+    fields.texts[AddressFields::LastName] = values[LastName];
+    QStringList postal;
+    for (int i = 0; i < kAddressLines; ++i) {
+        if (!values[Address1 + i].isEmpty())
+            postal.append(values[Address1 + i]);
+    }
+    fields.texts[AddressFields::PostalAddress] = postal.join(QStringLiteral("\r\n"));
+    for (int n = 0; n < AddressFields::kNumberCount; ++n) {
+        if (!present[Label1 + 2 * n + 1])
+            continue;
+        fields.texts[AddressFields::Number1 + n] = values[Label1 + 2 * n + 1];
+        fields.labels[n] = LabelIndex(values[Label1 + 2 * n]);
+    }
+    QString notes = values[Notes];
+    if (!values[Notes2].isEmpty())
+        notes = notes.isEmpty() ? values[Notes2] : notes + u' ' + values[Notes2];
+    fields.texts[AddressFields::Notes] = notes;
+    fields.texts[AddressFields::Company] = values[Company];
+    fields.marked = values[Marked] == QLatin1String("TRUE");
+    fields.texts[AddressFields::Salutation] = values[Salutation];
+    fields.texts[AddressFields::Position] = values[Position];
+
+    if (fields.showAs == CAddress::ByCompany) {
+        if (fields.texts[AddressFields::Company].isEmpty())
+            fields.texts[AddressFields::Company] = LoadString(kImportedItemString);
+    } else if (fields.texts[AddressFields::FirstName].isEmpty() &&
+               fields.texts[AddressFields::LastName].isEmpty()) {
+        fields.texts[AddressFields::FirstName] = LoadString(kImportedItemString);
+    }
+    return std::make_unique<CAddress>(fields);
+}
+
+} // namespace
+
+const QStringList& AddressColumns() {
+    static const QStringList columns = MakeColumns();
+    return columns;
+}
+
+QByteArray AddressesToCsv(const AddressStore& store) {
+    QString out;
+    std::array<QString, ColumnCount> header;
+    for (int i = 0; i < ColumnCount; ++i)
+        header[i] = AddressColumns()[i];
+    AppendLine(out, header);
+    for (int i = 0; i < store.size(); ++i)
+        AppendLine(out, ExportValues(*store.AddressAt(i)));
+    return out.toUtf8();
+}
+
+void ExportAddresses(const AddressStore& store, const QString& path) {
+    const QByteArray bytes = AddressesToCsv(store);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        const QFileInfo dir(QFileInfo(path).absolutePath());
+        throw FileError(!dir.exists()             ? FileError::Cause::NotFound
+                        : !dir.isWritable()       ? FileError::Cause::AccessDenied
+                        : QFileInfo(path).isDir() ? FileError::Cause::AccessDenied
+                                                  : FileError::Cause::GenericSave,
+                        path);
+    }
+    if (file.write(bytes) != bytes.size() || !file.commit()) {
+        throw FileError(file.error() == QFileDevice::ResourceError ? FileError::Cause::DiskFull
+                                                                   : FileError::Cause::WriteFault,
+                        path);
+    }
+}
+
+int AddressesFromCsv(AddressStore& store, const QString& text, const QString& path) {
+    CsvFormat format;
+    if (!DetectCsvFormat(text, format))
+        throw FileError(FileError::Cause::InvalidFile, path);
+    CsvReader reader(text, format);
+    QStringList line;
+    if (reader.ReadLine(line) == CsvReader::Result::TooLong)
+        throw FileError(FileError::Cause::InvalidFile, path);
+    std::vector<int> columnOf;
+    columnOf.reserve(line.size());
+    for (const QString& name : line)
+        columnOf.push_back(int(AddressColumns().indexOf(name)));
+
+    std::vector<std::unique_ptr<CItem>> added;
+    bool tooLong = false;
+    while (true) {
+        const CsvReader::Result result = reader.ReadLine(line);
+        if (result == CsvReader::Result::TooLong)
+            tooLong = true;
+        if (result != CsvReader::Result::Line)
+            break;
+        added.push_back(ImportRecord(line, columnOf));
+    }
+    const int count = int(added.size());
+    store.InsertAll(std::move(added));
+    if (tooLong)
+        throw FileError(FileError::Cause::InvalidFile, path);
+    return count;
+}
+
+int ImportAddresses(AddressStore& store, const QString& path) {
+    QFile file(path);
+    if (!file.exists())
+        throw FileError(FileError::Cause::NotFound, path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw FileError(FileError::Cause::AccessDenied, path);
+    if (file.size() > kMaxImportSize)
+        throw FileError(FileError::Cause::InvalidFile, path);
+    const QByteArray bytes = file.read(kMaxImportSize + 1);
+    if (file.error() != QFileDevice::NoError)
+        throw FileError(FileError::Cause::ReadFault, path);
+    return AddressesFromCsv(store, DecodeTextFile(bytes), path);
+}

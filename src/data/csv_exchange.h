@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+class AddressStore;
+
+// The address book as comma-separated text, exchanged with other programs: a header line of column names,
+// then one line per address.
+
+// The column names, in the order they are written.
+const QStringList& AddressColumns();
+
+// The export file's bytes (UTF-8): every address of the store in store order.
+QByteArray AddressesToCsv(const AddressStore& store);
+// Writes the export file. Throws FileError (saving causes).
+void ExportAddresses(const AddressStore& store, const QString& path);
+
+// Adds one address per record of `text` to the store and returns how many it added. A file whose format
+// cannot be detected, or a line longer than the reading window, throws FileError(InvalidFile); the
+// addresses read before it are added all the same.
+int AddressesFromCsv(AddressStore& store, const QString& text, const QString& path = {});
+// Reads an import file (UTF-8 when valid, else Windows-1252). Throws FileError.
+int ImportAddresses(AddressStore& store, const QString& path);

@@ -1,0 +1,282 @@
+#include "data/csv_exchange.h"
+
+#include "data/address.h"
+#include "data/address_store.h"
+#include "data/archive_error.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kHeader =
+    "\"Type\",\"FirstName\",\"LastName\",\"Address\",\"Address2\",\"Address3\",\"Address4\","
+    "\"Address5\",\"Address6\",\"Address7\",\"Label\",\"Number\",\"Label2\",\"Number2\","
+    "\"Label3\",\"Number3\",\"Label4\",\"Number4\",\"Notes\",\"Notes2\",\"Company\","
+    "\"Marked\",\"Salutation\",\"Position\"\r\n";
+
+AddressFields Smith() {
+    AddressFields f;
+    f.texts[AddressFields::Salutation] = "Mr";
+    f.texts[AddressFields::FirstName] = "John";
+    f.texts[AddressFields::LastName] = "Smith";
+    f.texts[AddressFields::PostalAddress] = "1 High St\r\nLeeds";
+    f.texts[AddressFields::Number1] = "0113 000";
+    f.labels[0] = 1;
+    f.texts[AddressFields::Number1 + 1] = "j@x.org";
+    f.labels[1] = 6;
+    f.texts[AddressFields::Company] = "Acme";
+    f.texts[AddressFields::Position] = "Buyer";
+    f.texts[AddressFields::Notes] = "Met at the \"fair\"\r\nlikes tea";
+    f.marked = true;
+    return f;
+}
+
+const CAddress& Only(const AddressStore& store) {
+    EXPECT_EQ(store.size(), 1);
+    return *store.AddressAt(0);
+}
+
+FileError::Cause ImportCause(AddressStore& store, const QString& text) {
+    try {
+        AddressesFromCsv(store, text, "/tmp/in.csv");
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.path(), "/tmp/in.csv");
+        return e.cause();
+    }
+    ADD_FAILURE() << "no error";
+    return FileError::Cause::GenericOpen;
+}
+
+TEST(CsvExport, WritesTheHeaderAndEveryValueQuoted) {
+    EXPECT_EQ(AddressColumns().size(), 24);
+    AddressStore store;
+    store.Insert(std::make_unique<CAddress>(Smith()));
+    const QString expected =
+        kHeader + "\"Name\",\"John\",\"Smith\",\"1 High St\",\"Leeds\",\"\",\"\",\"\",\"\",\"\","
+                  "\"Tel\",\"0113 000\",\"E-mail\",\"j@x.org\",\"(none)\",\"\",\"(none)\",\"\","
+                  "\"Met at the \"\"fair\"\"\r\nlikes tea\",\"\",\"Acme\",\"TRUE\",\"Mr\",\"Buyer\"\r\n";
+    EXPECT_EQ(QString::fromUtf8(AddressesToCsv(store)), expected);
+}
+
+TEST(CsvExport, KeepsSevenAddressLinesAndWritesUtf8InStoreOrder) {
+    AddressFields f;
+    f.showAs = CAddress::ByCompany;
+    f.texts[AddressFields::Company] = QString::fromUtf8("Zo\u00eb \u65e5\u672c");
+    QStringList lines;
+    for (int i = 1; i <= 9; ++i)
+        lines << QStringLiteral("L%1").arg(i);
+    f.texts[AddressFields::PostalAddress] = lines.join("\r\n");
+    AddressStore store;
+    store.Insert(std::make_unique<CAddress>(f));
+    AddressFields b;
+    b.texts[AddressFields::LastName] = "Brown";
+    store.Insert(std::make_unique<CAddress>(b));
+    const QStringList out = QString::fromUtf8(AddressesToCsv(store)).split("\r\n");
+    ASSERT_EQ(out.size(), 4);
+    EXPECT_TRUE(out[1].startsWith("\"Name\",\"\",\"Brown\""));
+    EXPECT_TRUE(out[2].startsWith(
+        "\"Company\",\"\",\"\",\"L1\",\"L2\",\"L3\",\"L4\",\"L5\",\"L6\",\"L7\",\"(none)\""));
+    EXPECT_FALSE(out[2].contains("L8"));
+    EXPECT_TRUE(out[2].contains(QString::fromUtf8("\"Zo\u00eb \u65e5\u672c\",\"FALSE\"")));
+}
+
+TEST(CsvExchange, ExportThenImportGivesTheSameAddresses) {
+    AddressStore store;
+    store.Insert(std::make_unique<CAddress>(Smith()));
+    AddressFields company;
+    company.showAs = CAddress::ByCompany;
+    company.texts[AddressFields::Company] = "Zeta \"Z\" Ltd";
+    company.texts[AddressFields::Notes] = "a\r\nb\r\n\r\nc";
+    store.Insert(std::make_unique<CAddress>(company));
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Addresses.csv");
+    ExportAddresses(store, path);
+    AddressStore back;
+    EXPECT_EQ(ImportAddresses(back, path), 2);
+    ASSERT_EQ(back.size(), 2);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(back.AddressAt(i)->Fields(), store.AddressAt(i)->Fields()) << i;
+}
+
+struct ImportCase {
+    const char* name;
+    QString text;
+    std::function<void(AddressFields&)> expect; // applied to default fields
+};
+
+class CsvImport : public ::testing::TestWithParam<ImportCase> {};
+
+TEST_P(CsvImport, BuildsTheAddress) {
+    const ImportCase& c = GetParam();
+    AddressStore store;
+    ASSERT_EQ(AddressesFromCsv(store, c.text), 1);
+    AddressFields expected;
+    expected.showAs = CAddress::ByCompany;
+    c.expect(expected);
+    EXPECT_EQ(Only(store).Fields(), expected);
+}
+
+const QString kImported = "* imported item *";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CsvImport,
+    ::testing::Values(
+        ImportCase{"CompanyOnlyShowsAsCompany", "\"Company\"\r\n\"Acme\"\r\n",
+                   [](AddressFields& f) { f.texts[AddressFields::Company] = "Acme"; }},
+        ImportCase{"NoNamesGetsImportedItemAsCompany", "\"Notes\",\"X\"\r\n\"hello\",\"1\"\r\n",
+                   [](AddressFields& f) {
+                       f.texts[AddressFields::Company] = kImported;
+                       f.texts[AddressFields::Notes] = "hello";
+                   }},
+        ImportCase{"TypeNameWithoutNamesGetsImportedItemAsFirstName",
+                   "\"Type\",\"Company\"\r\n\"Name\",\"Acme\"\r\n",
+                   [](AddressFields& f) {
+                       f.showAs = CAddress::ByName;
+                       f.texts[AddressFields::FirstName] = kImported;
+                       f.texts[AddressFields::Company] = "Acme";
+                   }},
+        ImportCase{"TypeIsCaseSensitive", "\"Type\",\"LastName\"\r\n\"name\",\"Lee\"\r\n",
+                   [](AddressFields& f) {
+                       f.texts[AddressFields::LastName] = "Lee";
+                       f.texts[AddressFields::Company] = kImported;
+                   }},
+        ImportCase{"LowerCaseHeaderIsIgnored",
+                   "\"Type\",\"lastname\",\"FirstName\"\r\n\"Name\",\"Lee\",\"Ann\"\r\n",
+                   [](AddressFields& f) {
+                       f.showAs = CAddress::ByName;
+                       f.texts[AddressFields::FirstName] = "Ann";
+                   }},
+        ImportCase{"SemicolonsWithoutQuotes", "Type;FirstName;LastName\r\nName;Ann;Lee\r\n",
+                   [](AddressFields& f) {
+                       f.showAs = CAddress::ByName;
+                       f.texts[AddressFields::FirstName] = "Ann";
+                       f.texts[AddressFields::LastName] = "Lee";
+                   }},
+        ImportCase{"TabsBeatCommas", "Type\tLastName\nName\tLee, Jr\n",
+                   [](AddressFields& f) {
+                       f.showAs = CAddress::ByName;
+                       f.texts[AddressFields::LastName] = "Lee, Jr";
+                   }},
+        ImportCase{"AddressColumnsJoinNonEmpty",
+                   "\"Company\",\"Address\",\"Address2\",\"Address3\",\"Address7\"\r\n\"A\",\"1\",\"\",\"3\","
+                   "\"7\"\r\n",
+                   [](AddressFields& f) {
+                       f.texts[AddressFields::Company] = "A";
+                       f.texts[AddressFields::PostalAddress] = "1\r\n3\r\n7";
+                   }},
+        ImportCase{"LabelsMatchWithoutCaseAndUnknownIsNone",
+                   "\"Company\",\"Label\",\"Number\",\"Label2\",\"Number2\",\"Number3\",\"Label4\"\r\n"
+                   "\"A\",\"mObIlE\",\"07\",\"(none)\",\"01\",\"02\",\"Fax\"\r\n",
+                   [](AddressFields& f) {
+                       f.texts[AddressFields::Company] = "A";
+                       f.texts[AddressFields::Number1] = "07";
+                       f.labels[0] = 5;
+                       f.texts[AddressFields::Number1 + 1] = "01";
+                       f.texts[AddressFields::Number1 + 2] = "02";
+                   }},
+        ImportCase{"Notes2IsAppendedAfterASpace",
+                   "\"Company\",\"Notes\",\"Notes2\"\r\n\"A\",\"one\",\"two\"\r\n",
+                   [](AddressFields& f) {
+                       f.texts[AddressFields::Company] = "A";
+                       f.texts[AddressFields::Notes] = "one two";
+                   }},
+        ImportCase{"MarkedOnlyForExactTrue", "\"Company\",\"Marked\"\r\n\"A\",\"true\"\r\n",
+                   [](AddressFields& f) { f.texts[AddressFields::Company] = "A"; }},
+        ImportCase{"MarkedTrue", "\"Company\",\"Marked\"\r\n\"A\",\"TRUE\"\r\n",
+                   [](AddressFields& f) {
+                       f.texts[AddressFields::Company] = "A";
+                       f.marked = true;
+                   }},
+        ImportCase{"LineFeedsGetCarriageReturns", "\"Company\",\"Notes\"\n\"A\",\"x\ny\r\nz\"\n",
+                   [](AddressFields& f) {
+                       f.texts[AddressFields::Company] = "A";
+                       f.texts[AddressFields::Notes] = "x\r\ny\r\nz";
+                   }},
+        ImportCase{"RaggedRecordFillsWhatItHas", "\"Company\",\"Position\",\"Salutation\"\r\n\"A\"\r\n",
+                   [](AddressFields& f) { f.texts[AddressFields::Company] = "A"; }},
+        ImportCase{"ExtraFieldsAreIgnored", "\"Company\"\r\n\"A\",\"B\",\"C\"\r\n",
+                   [](AddressFields& f) { f.texts[AddressFields::Company] = "A"; }},
+        ImportCase{"DoubledQuotes", "\"Company\"\r\n\"A \"\"B\"\"\"\r\n",
+                   [](AddressFields& f) { f.texts[AddressFields::Company] = "A \"B\""; }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CsvImport, StrangeFiles) {
+    const struct {
+        const char* name;
+        QString text;
+        int added;
+    } cases[] = {
+        {"HeaderOnly", "\"Company\"\r\n", 0},
+        {"HeaderOnlyNoLineEnd", "\"Company\",\"Notes\"", 0},
+        {"BlankLineEndsTheImport", "Company,Notes\r\nA,1\r\n\r\nB,2\r\n", 1},
+        {"LastLineWithoutLineEnd", "Company,Notes\r\nA,1\r\nB,2", 2},
+        {"LoneQuoteInUnquotedFile", "Company,Notes\r\nA\",1\r\nB,2\r\n", 2},
+        {"LoneQuoteInQuotedFile", "\"Company\"\r\n\"A\r\n\"B\"\r\n", 1},
+        // "\r\n" occurs, so it is the line end: the header runs to "A,1" and one record follows.
+        {"CrLfMixInUnquotedFile", "Company,Notes\nA,1\r\nB,2\rC,3\n", 1},
+    };
+    for (const auto& c : cases) {
+        AddressStore store;
+        EXPECT_EQ(AddressesFromCsv(store, c.text), c.added) << c.name;
+        EXPECT_EQ(store.size(), c.added) << c.name;
+    }
+}
+
+TEST(CsvImport, UndetectableFilesAndLongLinesAreInvalid) {
+    AddressStore store;
+    EXPECT_EQ(ImportCause(store, ""), FileError::Cause::InvalidFile);
+    EXPECT_EQ(ImportCause(store, "Company\r\nAcme\r\n"), FileError::Cause::InvalidFile); // no separator
+    EXPECT_EQ(ImportCause(store, "a,b,c"), FileError::Cause::InvalidFile);               // no line end
+    EXPECT_EQ(ImportCause(store, "\"unclosed"), FileError::Cause::InvalidFile);
+    EXPECT_EQ(store.size(), 0);
+    EXPECT_EQ(MessageFor(FileError(FileError::Cause::InvalidFile, "x"), false), "Unexpected file format.");
+
+    // The addresses before an over-long line stay.
+    const QString text = "Company,Notes\r\nA,1\r\nB,2\r\nC," + QString(20000, u'n') + "\r\nD,4\r\n";
+    EXPECT_EQ(ImportCause(store, text), FileError::Cause::InvalidFile);
+    ASSERT_EQ(store.size(), 2);
+    EXPECT_EQ(store.AddressAt(1)->Text(AddressFields::Company), "B");
+}
+
+TEST(CsvImport, FilesAreUtf8WhenValidElseWindows1252AndAddToTheStore) {
+    QTemporaryDir dir;
+    const struct {
+        QByteArray bytes;
+        QString company;
+    } cases[] = {{"Company,X\r\nCaf\xc3\xa9,1\r\n", QString::fromUtf8("Caf\u00e9")},
+                 {"\xef\xbb\xbf\"Company\"\r\n\"Bar\"\r\n", "Bar"},
+                 {"Company,X\r\nCaf\xe9 \x80,1\r\n", QString::fromUtf8("Caf\u00e9 \u20ac")}};
+    AddressStore store;
+    store.Insert(std::make_unique<CAddress>(Smith()));
+    for (const auto& c : cases) {
+        const QString path = dir.filePath("in.csv");
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(c.bytes);
+        out.close();
+        const int before = store.size();
+        EXPECT_EQ(ImportAddresses(store, path), 1);
+        ASSERT_EQ(store.size(), before + 1);
+        bool found = false;
+        for (int i = 0; i < store.size(); ++i)
+            found = found || store.AddressAt(i)->Text(AddressFields::Company) == c.company;
+        EXPECT_TRUE(found) << c.company.toStdString();
+    }
+    try {
+        ImportAddresses(store, dir.filePath("missing.csv"));
+        ADD_FAILURE();
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.cause(), FileError::Cause::NotFound);
+    }
+    try {
+        ExportAddresses(store, dir.filePath("no/such/dir.csv"));
+        ADD_FAILURE();
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.cause(), FileError::Cause::NotFound);
+    }
+}
+
+} // namespace
