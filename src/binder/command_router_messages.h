@@ -1,0 +1,24 @@
+#pragma once
+// Every message box of the main window goes through here, so that the texts come from the string table by
+// number and tests can answer a box instead of waiting on it.
+#include <QMessageBox>
+#include <QString>
+
+#include <functional>
+
+struct MessageRequest {
+    QString text;
+    QString caption; // the application's title unless given
+    QMessageBox::Icon icon = QMessageBox::Warning;
+    QMessageBox::StandardButtons buttons = QMessageBox::Ok;
+};
+
+// Shows the message and returns the button pressed.
+QMessageBox::StandardButton ShowMessage(QWidget* parent, const MessageRequest& request);
+// The numbered text as an OK box with the exclamation icon.
+QMessageBox::StandardButton ShowMessage(QWidget* parent, int stringId);
+// The numbered text as a yes/no question with the exclamation icon.
+bool AskYesNo(QWidget* parent, int stringId);
+
+// Replaces the boxes with a function that answers them (an empty function restores the real boxes).
+void SetMessageHandlerForTesting(std::function<QMessageBox::StandardButton(const MessageRequest&)> handler);

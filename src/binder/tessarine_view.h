@@ -1,0 +1,184 @@
+#pragma once
+// The planner's one view: it paints the open binder (cover, fittings, section tabs, the current section's
+// page pair and the optional month calendar strip) into a backing image, turns window input into element
+// input, switches between sections and carries out the editing, locating and clipboard commands.
+#include "binder/binder_host.h"
+#include "binder/command_router.h"
+#include "binder/draw_context.h"
+#include "datetime/time_value.h"
+
+#include <QColor>
+#include <QImage>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class CTessarineDoc;
+class FrameHost;
+class PagePair;
+class PagePosition;
+class PlannerSection;
+class SectionTab;
+
+// The five sections in index order.
+struct SectionInfo {
+    int nameId;
+    QColor colour;
+    int tabMenu;
+    int tabHelpId;
+    int pairHelpId;
+    int ribbonToolbar;
+};
+inline constexpr int kSectionCount = 5;
+namespace Section {
+inline constexpr int Calendar = 0;
+inline constexpr int Diary = 1;
+inline constexpr int Tasks = 2;
+inline constexpr int Addresses = 3;
+inline constexpr int Supplements = 4;
+} // namespace Section
+const SectionInfo& SectionInfoOf(int index);
+
+// The help id of everything without its own help.
+inline constexpr int kViewHelpId = 65785;
+// The name of the planner's own clipboard format.
+inline constexpr const char* kClipboardFormat = "Zemrik Tessarine";
+
+class CTessarineView : public QWidget, public BinderHost, public CommandTarget {
+public:
+    CTessarineView(CTessarineDoc* document, FrameHost* frame, QWidget* parent = nullptr);
+    ~CTessarineView() override;
+
+    // Builds the tabs (once), makes the Diary current at today and lays the binder out. Run again for a new
+    // or reopened document.
+    void OnInitialUpdate();
+    void SetDocument(CTessarineDoc* document) { document_ = document; }
+    CTessarineDoc* Document() const { return document_; }
+
+    // ---- operations other parts use ----
+    void SwitchToSection(int index);
+    // Shows `position`: a move within the current section, or a switch to the position's section.
+    void SwitchTo(const PagePosition& position);
+    void GoToDiaryDate(TimeValue date);
+    // Builds a Diary position for a date (the Diary section's kind of position lives above this layer).
+    void SetDiaryPositionMaker(std::function<std::unique_ptr<PagePosition>(TimeValue)> maker) {
+        diaryPositionMaker_ = std::move(maker);
+    }
+    // Runs the Go to Date dialog on `date`; false when it was cancelled. Without one the date is taken as is.
+    void SetGoToDateDialog(std::function<bool(TimeValue&)> dialog) { goToDateDialog_ = std::move(dialog); }
+    // The document's section object of that index, or the view's blank stand-in for it.
+    PlannerSection* SectionObject(int index) const;
+    void SetSectionProvider(std::function<PlannerSection*(int)> provider) {
+        sectionProvider_ = std::move(provider);
+    }
+    void InsertInSection(int index);
+    // The date last picked on the on-screen calendar.
+    TimeValue LastPickedCalendarDate() const { return lastPicked_; }
+    void SetLastPickedCalendarDate(TimeValue date) { lastPicked_ = date; }
+
+    int CurrentSection() const { return currentSection_; }
+    PagePair* Pair() const { return pair_.get(); }
+
+    // ---- geometry (public for the frame and the tests) ----
+    void RecomputeGeometry();
+    const Rect& BinderRect() const { return binder_; }
+    Rect PairRect() const { return pairRect_; }
+    int CalendarStripWidth() const { return calendarWidth_; }
+    bool CalendarShown() const { return showCalendar_; }
+    const std::vector<std::unique_ptr<SectionTab>>& Tabs() const { return tabs_; }
+    SectionTab* CurrentTab() const { return currentTab_; }
+    int TabOverlap() const { return tabOverlap_; }
+    // Measures the tabs and places them along the binder rectangle for the current tab.
+    void PlaceTabs();
+    // The element that takes input at a client point (tabs, calendar, page pair, background).
+    Element* HitTestElement(int x, int y);
+    // The rendered window as it stands (for the headless render and the tests).
+    const QImage& BackingImage();
+
+    // ---- ViewHost ----
+    DrawContext& SharedContext() override { return context_; }
+    std::unique_ptr<DrawSurface> AcquireWindowSurface() override;
+    void ReleaseWindowSurface(std::unique_ptr<DrawSurface> surface) override;
+    QPoint ClientToScreen(QPoint client) const override { return mapToGlobal(client); }
+    QPoint CursorPos() const override;
+    void RedrawNow(const Rect& rect) override;
+    void SetWhatsThisTarget(int helpId, QPoint client) override;
+    void TrackContextMenu(int menuId, QPoint screen, int defaultCommand, Element* target) override;
+    int WhatsThisHelpId() const { return whatsThisId_; }
+    QPoint WhatsThisPoint() const { return whatsThisPoint_; }
+
+    // ---- CommandTarget ----
+    bool OnCommand(int id) override;
+    bool OnUpdateCommand(int id, CommandState& state) override;
+
+    // ---- clipboard ----
+    void CopyToClipboard();
+    void PasteFromClipboard();
+    bool ClipboardHasPlannerData() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    void CreateTabs();
+    void CreatePair(int section, const PagePosition* position);
+    CommandTarget* SectionCommandTarget(int id, CommandState* state);
+    void RunCommand(int id);
+    void DeleteSelected(bool cut);
+    void PaintAll(DrawContext& context);
+    void EraseBackground(DrawContext& context);
+    void DrawCover(DrawContext& context);
+    void DrawTabs(DrawContext& context);
+    void DrawFitting(DrawContext& context, int x, int y, int imageId, int maskId);
+    void Redraw(); // renders the backing image again and shows it
+    void EnsureBacking();
+    void OpenBackgroundMenu();
+    void ShowWhatsThis();
+    void SendCommandStateChanged();
+    template <class E> void FillEvent(E& event, QPoint point);
+
+    CTessarineDoc* document_;
+    FrameHost* frame_;
+    DrawContext context_;
+    QImage backing_;
+    bool backingValid_ = false;
+
+    Rect binder_;
+    Rect pairRect_;
+    SectionTab* currentTab_ = nullptr;
+    int tabThickness_ = 0;
+    int longestTab_ = 0;
+    int tabSum_ = 0;
+    int tabCount_ = 0;
+    int tabOverlap_ = 5;
+    std::vector<std::unique_ptr<SectionTab>> tabs_;
+    qreal tabsRatio_ = 0;
+    int currentSection_ = -1;
+    std::unique_ptr<PagePair> pair_;
+    std::array<std::unique_ptr<PlannerSection>, 5> blankSections_;
+    std::function<PlannerSection*(int)> sectionProvider_;
+    std::function<std::unique_ptr<PagePosition>(TimeValue)> diaryPositionMaker_;
+    std::function<bool(TimeValue&)> goToDateDialog_;
+    std::unique_ptr<Element> calendar_;
+    bool showCalendar_ = true;
+    int marginLeft_ = 4;
+    int marginTop_ = 4;
+    int marginBottom_ = 10;
+    int calendarWidth_ = 10;
+    Element* rightClickTarget_ = nullptr;
+    bool capture_ = false;
+    std::unique_ptr<Element> background_;
+    int whatsThisId_ = 0;
+    QPoint whatsThisPoint_;
+    TimeValue lastPicked_ = kNoDate;
+};

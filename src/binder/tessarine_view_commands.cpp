@@ -1,0 +1,330 @@
+// The view's commands: editing, inserting, locating, layouts and the clipboard.
+#include "binder/tessarine_view.h"
+
+#include "binder/command_router_frame.h"
+#include "binder/command_router_messages.h"
+#include "binder/item_selection.h"
+#include "binder/page_pair.h"
+#include "binder/page_position.h"
+#include "binder/planner_section.h"
+#include "data/archive.h"
+#include "data/archive_classes.h"
+#include "data/item.h"
+#include "datetime/clock.h"
+#include "platform/settings.h"
+#include "resources/commands.h"
+#include "resources/strings.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+
+namespace {
+
+constexpr int kClipboardBusy = 129;
+constexpr int kClipboardWrongType = 168;
+constexpr int kFirstDiaryLayout = 32837;
+
+// Commands a section's pair, or the line right-clicked, carries out itself.
+bool IsSectionCommand(int id) {
+    switch (id) {
+    case Cmd::ShowHideCheckboxes:
+    case Cmd::ShowCheckboxes:
+    case Cmd::HideCheckboxes:
+    case Cmd::MarkAddress:
+    case Cmd::UnmarkAddress:
+    case Cmd::MarkCompleted:
+    case Cmd::MarkUncompleted:
+    case Cmd::SetReminder:
+    case Cmd::ClearReminder:
+    case Cmd::MakeRepeating:
+    case Cmd::ClearRepeating:
+    case Cmd::ShowHideEvents:
+    case Cmd::ShowEvents:
+    case Cmd::HideEvents:
+    case Cmd::ThisMonth:
+    case Cmd::InsertDiaryTheme:
+    case Cmd::InsertSupplements:
+    case Cmd::GoToSupplement:
+    case Cmd::NextSupplement:
+    case Cmd::PreviousSupplement:
+    case Cmd::Import:
+    case Cmd::Export:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+void CTessarineView::RunCommand(int id) {
+    if (frame_)
+        frame_->Router().Execute(id);
+    else if (CommandState state; OnUpdateCommand(id, state) && state.enabled)
+        OnCommand(id);
+}
+
+// The right-click target, then the pair, when either carries out section commands; none otherwise.
+CommandTarget* CTessarineView::SectionCommandTarget(int id, CommandState* state) {
+    for (Element* element : {rightClickTarget_, static_cast<Element*>(pair_.get())}) {
+        auto* target = dynamic_cast<CommandTarget*>(element);
+        if (!target)
+            continue;
+        CommandState probe;
+        if (target->OnUpdateCommand(id, probe)) {
+            if (state)
+                *state = probe;
+            return target;
+        }
+    }
+    return nullptr;
+}
+
+void CTessarineView::ShowWhatsThis() {
+    if (whatsThisId_ != 0 && frame_)
+        frame_->ShowHelpPopup(whatsThisId_, mapToGlobal(whatsThisPoint_));
+    whatsThisId_ = 0;
+    whatsThisPoint_ = QPoint();
+}
+
+void CTessarineView::DeleteSelected(bool cut) {
+    if (!pair_ || !pair_->Selection().CanDelete())
+        return;
+    PlannerSection* section = SectionObject(currentSection_);
+    std::unique_ptr<PagePosition> position = section->NewPosition(currentSection_);
+    position->Assign(pair_->FirstPosition());
+    pair_->PositionOfItem(*position, pair_->Selection().Item());
+    if (cut) {
+        pair_->DeleteSelection();
+        pair_->GoTo(*position);
+        return;
+    }
+    pair_->GoTo(*position);
+    if (AskYesNo(this, pair_->GetDeleteMessageId()))
+        pair_->DeleteSelection();
+}
+
+bool CTessarineView::OnCommand(int id) {
+    if (IsSectionCommand(id)) {
+        if (CommandTarget* target = SectionCommandTarget(id, nullptr))
+            return target->OnCommand(id);
+        return false;
+    }
+    switch (id) {
+    case Cmd::Copy:
+        CopyToClipboard();
+        return true;
+    case Cmd::Cut:
+        CopyToClipboard();
+        DeleteSelected(true);
+        return true;
+    case Cmd::Paste:
+        PasteFromClipboard();
+        return true;
+    case Cmd::Delete:
+        DeleteSelected(false);
+        return true;
+    case Cmd::Properties:
+        if (pair_ && pair_->Selection().CanDelete())
+            pair_->EditItem(pair_->Selection(), 1);
+        return true;
+    case Cmd::InsertDiaryEvent:
+        InsertInSection(Section::Diary);
+        return true;
+    case Cmd::InsertTask:
+        InsertInSection(Section::Tasks);
+        return true;
+    case Cmd::InsertAddress:
+        InsertInSection(Section::Addresses);
+        return true;
+    case Cmd::CalendarInsertDiaryEvent:
+        GoToDiaryDate(lastPicked_ == kNoDate ? Today() : lastPicked_);
+        InsertInSection(Section::Diary);
+        return true;
+    case Cmd::Today:
+        GoToDiaryDate(Today());
+        return true;
+    case Cmd::GoToDate: {
+        TimeValue date = Today();
+        const bool shift = QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier;
+        if (shift || !goToDateDialog_ || goToDateDialog_(date))
+            GoToDiaryDate(date);
+        return true;
+    }
+    case Cmd::NextPage:
+        if (pair_)
+            pair_->TurnPage(1);
+        return true;
+    case Cmd::PreviousPage:
+        if (pair_)
+            pair_->TurnPage(0);
+        return true;
+    case Cmd::FirstPage:
+    case Cmd::LastPage:
+        if (pair_)
+            pair_->MoveToMode(id == Cmd::FirstPage ? PositionMode::First : PositionMode::Last);
+        return true;
+    case Cmd::NextSection:
+        SwitchToSection(currentSection_ >= kSectionCount - 1 ? 0 : currentSection_ + 1);
+        return true;
+    case Cmd::PreviousSection:
+        SwitchToSection(currentSection_ <= 0 ? kSectionCount - 1 : currentSection_ - 1);
+        return true;
+    case Cmd::ShowCalendar:
+    case Cmd::HideCalendar:
+        showCalendar_ = !showCalendar_;
+        Settings::writeInt(QStringLiteral("Settings"), QStringLiteral("ShowCalendar"), showCalendar_ ? 1 : 0);
+        RecomputeGeometry();
+        Redraw();
+        return true;
+    case Cmd::DayPerPage:
+    case Cmd::WorkingWeekToView:
+    case Cmd::WeekToView:
+    case Cmd::WeekPerPage:
+    case Cmd::FullAddress:
+    case Cmd::CompactAddress:
+    case Cmd::TelephoneList:
+        if (pair_)
+            pair_->SetLayout(id);
+        return true;
+    case Cmd::WhatsThis:
+        ShowWhatsThis();
+        return true;
+    case Cmd::Escape:
+        return true; // no in-place object is ever active
+    default:
+        return false;
+    }
+}
+
+bool CTessarineView::OnUpdateCommand(int id, CommandState& state) {
+    if (IsSectionCommand(id)) {
+        // Present and disabled until the section that carries it out is shown.
+        if (!SectionCommandTarget(id, &state))
+            state.enabled = false;
+        return true;
+    }
+    const ItemSelection* selection = pair_ ? &pair_->Selection() : nullptr;
+    switch (id) {
+    case Cmd::Copy:
+        state.enabled = selection && !selection->IsEmpty();
+        return true;
+    case Cmd::Cut:
+        state.enabled = selection && !selection->IsEmpty() && selection->CanDelete();
+        return true;
+    case Cmd::Paste: {
+        const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+        state.enabled = pair_ && pair_->CanPaste() && data &&
+                        (data->hasFormat(QString::fromLatin1(kClipboardFormat)) || data->hasText());
+        return true;
+    }
+    case Cmd::Delete:
+    case Cmd::Properties:
+        state.enabled = selection && selection->CanDelete();
+        return true;
+    case Cmd::NextPage:
+        state.enabled = pair_ && !pair_->IsAtEnd();
+        return true;
+    case Cmd::PreviousPage:
+        state.enabled = pair_ && !pair_->IsAtStart();
+        return true;
+    case Cmd::DayPerPage:
+    case Cmd::WorkingWeekToView:
+    case Cmd::WeekToView:
+    case Cmd::WeekPerPage:
+        state.radio = true;
+        state.checked = pair_ && currentSection_ == Section::Diary && pair_->GetLayout() != -1 &&
+                        id == pair_->GetLayout() + kFirstDiaryLayout;
+        return true;
+    case Cmd::FullAddress:
+    case Cmd::CompactAddress:
+    case Cmd::TelephoneList:
+        state.radio = true;
+        state.checked = pair_ && currentSection_ == Section::Addresses && pair_->GetLayout() != -1 &&
+                        id == Cmd::FullAddress + pair_->GetLayout();
+        return true;
+    case Cmd::ShowCalendar:
+        state.checked = showCalendar_;
+        return true;
+    case Cmd::InsertDiaryEvent:
+    case Cmd::InsertTask:
+    case Cmd::InsertAddress:
+    case Cmd::CalendarInsertDiaryEvent:
+    case Cmd::Today:
+    case Cmd::GoToDate:
+    case Cmd::FirstPage:
+    case Cmd::LastPage:
+    case Cmd::NextSection:
+    case Cmd::PreviousSection:
+    case Cmd::HideCalendar:
+    case Cmd::WhatsThis:
+    case Cmd::Escape:
+        return true;
+    case Cmd::NewObject:
+        state.enabled = false; // embedded objects are not supported
+        return true;
+    default:
+        return false;
+    }
+}
+
+// ---- clipboard ----
+
+bool CTessarineView::ClipboardHasPlannerData() const {
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    return data && data->hasFormat(QString::fromLatin1(kClipboardFormat));
+}
+
+void CTessarineView::CopyToClipboard() {
+    if (!pair_ || pair_->Selection().IsEmpty())
+        return;
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard) {
+        ShowMessage(this, kClipboardBusy);
+        return;
+    }
+    QByteArray record;
+    try {
+        CArchive archive = CArchive::forStoring();
+        pair_->Selection().WriteItem(archive);
+        record = archive.takeBytes();
+    } catch (const std::exception&) {
+        ShowMessage(this, StringId::CommandFailed);
+        return;
+    }
+    auto data = std::make_unique<QMimeData>();
+    pair_->Selection().CopyTextToClipboard(*data);
+    data->setData(QString::fromLatin1(kClipboardFormat), record);
+    clipboard->setMimeData(data.release());
+}
+
+void CTessarineView::PasteFromClipboard() {
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard) {
+        ShowMessage(this, kClipboardBusy);
+        return;
+    }
+    if (!pair_)
+        return;
+    const QMimeData* data = clipboard->mimeData();
+    const QString format = QString::fromLatin1(kClipboardFormat);
+    if (data && data->hasFormat(format)) {
+        std::unique_ptr<CItem> item;
+        try {
+            CArchive archive = CArchive::forLoading(data->data(format));
+            RegisterPlannerClasses(archive);
+            item = archive.ReadObjectOf<CItem>();
+        } catch (const std::exception&) {
+            item.reset(); // damaged data from another copy of the program counts as foreign data
+        }
+        if (item) {
+            pair_->Paste(std::move(item));
+            return;
+        }
+    } else if (data && data->hasText()) {
+        pair_->PasteText(data->text().trimmed());
+        return;
+    }
+    ShowMessage(this, kClipboardWrongType);
+}
