@@ -46,6 +46,9 @@ const TypedDate kTyped[] = {
     {kDateFieldStart, "wed", "22 May 1996"},
     {kDateFieldStart, "31/1/96", "31 January 1996"},
     {kDateFieldStart, "3.10.97", "3 October 1997"},
+    {kDateFieldStart, "31 sept 96", "30 September 1996"},
+    {kDateFieldStart, "  16 MAY  ", "16 May 1996"},
+    {kDateFieldStart, "1/31/96", "-"}, // month-first in a day-first locale: 31 is no month, 2031 no year
     {kDateFieldStart, "29/2/97", "28 February 1997"},
     {kDateFieldStart, "12 jan", "12 January 1997"},
     {kDateFieldStart, "10", "10 June 1996"},
