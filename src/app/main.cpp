@@ -1,26 +1,67 @@
+#include "data/agenda.h"
+
 #include <QCoreApplication>
 #include <QStringList>
+#include <QTextStream>
 
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
 const char* const kUsage =
     "Usage: tessarine [FILE]\n"
+    "       tessarine --agenda FILE [--from DATE] [--days N]\n"
     "Zemrik Tessarine, a personal planner.\n"
     "\n"
     "  FILE        the planner file (.zmt) to open\n"
+    "  --agenda FILE\n"
+    "              print the diary events of the coming days and the tasks due or overdue, then exit\n"
+    "  --from DATE the agenda's first day: YYYY-MM-DD or a date as the planner reads it\n"
+    "              (\"today\", \"fri\", \"15/3/27\"); today when not given\n"
+    "  --days N    the number of days the agenda covers (default 7)\n"
     "  --help      show this text and exit\n";
+
+bool HasOption(int argc, char** argv, const char* option) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], option) == 0)
+            return true;
+    }
+    return false;
+}
+
+// The agenda runs without a window: a core application is enough.
+int RunAgendaCommand(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const QStringList args = QCoreApplication::arguments().mid(1);
+    QString path, from, days;
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& arg = args[i];
+        QString* target = arg == QLatin1String("--agenda") ? &path
+                          : arg == QLatin1String("--from") ? &from
+                          : arg == QLatin1String("--days") ? &days
+                                                           : nullptr;
+        if (!target || i + 1 >= args.size()) {
+            err << "tessarine: unexpected argument \"" << arg << "\"; see --help\n";
+            return 2;
+        }
+        *target = args[++i];
+    }
+    return RunAgenda(path, from, days, out, err);
+}
 
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    const QStringList args = QCoreApplication::arguments().mid(1);
-    if (args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"))) {
+    if (HasOption(argc, argv, "--help") || HasOption(argc, argv, "-h")) {
         std::fputs(kUsage, stdout);
         return 0;
     }
+    if (HasOption(argc, argv, "--agenda"))
+        return RunAgendaCommand(argc, argv);
+    QCoreApplication app(argc, argv);
     std::fputs("The planner window is not built yet; see --help.\n", stderr);
     return 0;
 }

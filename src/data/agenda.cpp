@@ -1,0 +1,157 @@
+#include "data/agenda.h"
+
+#include "data/archive_error.h"
+#include "data/diary_event.h"
+#include "data/planner_file.h"
+#include "data/task.h"
+#include "data/tessarine_doc.h"
+#include "datetime/clock.h"
+#include "datetime/date_format.h"
+#include "datetime/date_parse.h"
+#include "resources/strings.h"
+
+#include <QDate>
+#include <QRegularExpression>
+#include <QTextStream>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+constexpr int kTasksString = 110;
+// A range longer than the planner's calendar says nothing more.
+constexpr int kMaxDays = 366 * (kLastYear - kFirstYear + 2);
+
+// Event lines are indented under their day; a line break inside an event continues at a deeper indent.
+QString Indented(QString text) {
+    text.replace(u'\t', u' ');
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(u'\n', QStringLiteral("\n    "));
+    return QStringLiteral("  ") + text;
+}
+
+// The events whose occurrences may fall in [from, to): the store is latest end first, so the walk ends at
+// the first event that neither occurs in the range nor ends after its start.
+std::vector<const CDiaryEvent*> EventsBetween(const DiaryStore& store, TimeValue from, TimeValue to) {
+    std::vector<const CDiaryEvent*> events;
+    for (int i = 0; i < store.size(); ++i) {
+        const CDiaryEvent* event = store.EventAt(i);
+        if (event->OccursBetween(from, to))
+            events.push_back(event);
+        else if (event->EndsBefore(from))
+            break;
+    }
+    return events;
+}
+
+void WriteDays(const CTessarineDoc& doc, TimeValue from, int days, QTextStream& out) {
+    const TimeValue to = AddDays(from, days);
+    const std::vector<const CDiaryEvent*> events = EventsBetween(doc.Diary(), from, to);
+    struct Line {
+        int minutes;
+        QString text;
+    };
+    std::vector<Line> lines;
+    for (TimeValue day = from; day < to;) {
+        const TimeValue next = AddDays(day, 1);
+        if (next <= day)
+            break;
+        lines.clear();
+        for (const CDiaryEvent* event : events) {
+            if (!event->OccursBetween(day, next))
+                continue;
+            Line line;
+            bool endsInTab = false;
+            line.minutes = event->GetDayText(day, line.text, endsInTab);
+            lines.push_back(std::move(line));
+        }
+        // In the order of the time shown, events without a time first, equal times in store order.
+        std::stable_sort(lines.begin(), lines.end(),
+                         [](const Line& a, const Line& b) { return a.minutes < b.minutes; });
+        if (!lines.empty()) {
+            out << FormatDate(day, kDateFormLong) << '\n';
+            for (const Line& line : lines)
+                out << Indented(line.text) << '\n';
+        }
+        day = next;
+    }
+}
+
+void WriteTasks(const CTessarineDoc& doc, TimeValue from, int days, TimeValue today, QTextStream& out) {
+    const TimeValue to = AddDays(from, days);
+    bool heading = false;
+    const TaskStore& tasks = doc.Tasks();
+    for (int i = 0; i < tasks.size(); ++i) {
+        const CTask* task = tasks.TaskAt(i);
+        if (task->IsCompleted() || !task->HasDueDate() || task->DueDate() >= to)
+            continue;
+        if (task->DueDate() < from && task->DaysOverdue(today) <= 0)
+            continue;
+        if (!heading) {
+            out << LoadString(kTasksString) << '\n';
+            heading = true;
+        }
+        QString text;
+        bool endsInTab = false;
+        task->GetDayText(today, text, endsInTab);
+        out << Indented(text) << '\n';
+    }
+}
+
+} // namespace
+
+void WriteAgenda(const CTessarineDoc& doc, TimeValue from, int days, TimeValue today, QTextStream& out) {
+    from = DateOf(from);
+    days = std::clamp(days, 0, kMaxDays);
+    WriteDays(doc, from, days, out);
+    WriteTasks(doc, from, days, DateOf(today), out);
+}
+
+TimeValue ParseAgendaDate(const QString& text, TimeValue today) {
+    static const QRegularExpression iso(QStringLiteral("^(\\d{4})-(\\d{1,2})-(\\d{1,2})$"));
+    const QString trimmed = text.trimmed();
+    TimeValue date = kNoDate;
+    const QRegularExpressionMatch m = iso.match(trimmed);
+    if (m.hasMatch()) {
+        const QDate d(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+        if (d.isValid())
+            date = MakeTime(d.day(), d.month(), d.year());
+    } else if (!trimmed.isEmpty()) {
+        date = ParseDate(trimmed, today);
+    }
+    if (date == kNoDate || YearOf(date) < kFirstYear || YearOf(date) > kLastYear)
+        return kNoDate;
+    return DateOf(date);
+}
+
+int RunAgenda(const QString& path, const QString& fromText, const QString& daysText, QTextStream& out,
+              QTextStream& err) {
+    const TimeValue today = Today();
+    TimeValue from = today;
+    if (!fromText.isEmpty()) {
+        from = ParseAgendaDate(fromText, today);
+        if (from == kNoDate) {
+            err << "tessarine: cannot read the date \"" << fromText << "\"\n";
+            return 1;
+        }
+    }
+    int days = kAgendaDefaultDays;
+    if (!daysText.isEmpty()) {
+        bool ok = false;
+        days = daysText.toInt(&ok);
+        if (!ok || days < 1 || days > kMaxDays) {
+            err << "tessarine: the number of days must be between 1 and " << kMaxDays << '\n';
+            return 1;
+        }
+    }
+    CTessarineDoc doc(true);
+    try {
+        doc.ReadContents(PlannerFile::ReadContents(path), path);
+    } catch (const FileError& e) {
+        err << MessageFor(e, false) << '\n';
+        return 1;
+    }
+    WriteAgenda(doc, from, days, today, out);
+    return 0;
+}
