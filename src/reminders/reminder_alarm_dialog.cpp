@@ -1,0 +1,204 @@
+#include "reminders/reminder_alarm_dialog.h"
+
+#include "binder/command_router_messages.h"
+#include "data/reminder.h"
+#include "datetime/clock.h"
+#include "platform/settings.h"
+#include "reminders/dialog_units.h"
+#include "reminders/reminder_cursor.h"
+#include "reminders/snooze.h"
+#include "reminders/snooze_count_box.h"
+#include "resources/artwork/artwork.h"
+#include "resources/strings.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace {
+
+const QString kSettings = QStringLiteral("Settings");
+const QString kCountEntry = QStringLiteral("DefaultSnoozeCount");
+const QString kUnitEntry = QStringLiteral("DefaultSnoozeUnit");
+
+constexpr int kUnitCount = 5; // minutes to months; years are not offered
+const QColor kPanelColour(225, 255, 255);
+
+} // namespace
+
+CReminderAlarmDialog::CReminderAlarmDialog(ReminderCursor& cursor, QWidget* parent)
+    : QDialog(parent), cursor_(cursor) {
+    setWindowTitle(LoadString(StringId::AppTitle));
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+    normalFont_ = DialogFont();
+    setFont(normalFont_);
+    // The title's height is the body's character height less 3, in bold.
+    titleFont_ = normalFont_;
+    titleFont_.setPixelSize(std::max(1, normalFont_.pixelSize() - 3));
+    titleFont_.setBold(true);
+
+    const DialogUnits du(normalFont_);
+    setFixedSize(du.X(221), du.Y(117));
+    panel_ = du.Rect(7, 7, 149, 85);
+    pictureAt_ = du.Rect(15, 12, 15, 13);
+    titleRect_ = du.Rect(49, 20, 101, 8);
+    dateRect_ = du.Rect(49, 31, 101, 8);
+    detailsRect_ = du.Rect(49, 50, 101, 32);
+
+    auto* label = new QLabel(QStringLiteral("Snooze &delay:"), this);
+    label->setGeometry(du.Rect(19, 99, 45, 8));
+    count_ = new SnoozeCountBox(this);
+    count_->setObjectName(QStringLiteral("snoozeCount"));
+    count_->setGeometry(du.Rect(67, 97, 29, 13));
+    label->setBuddy(count_);
+    unit_ = new QComboBox(this);
+    unit_->setObjectName(QStringLiteral("snoozeUnit"));
+    unit_->addItems({QStringLiteral("minute(s)"), QStringLiteral("hour(s)"), QStringLiteral("day(s)"),
+                     QStringLiteral("week(s)"), QStringLiteral("month(s)")});
+    unit_->setGeometry(du.Rect(98, 97, 46, 13));
+    next_ = new QPushButton(LoadString(AlarmStringId::Next), this);
+    next_->setObjectName(QStringLiteral("next"));
+    next_->setGeometry(du.Rect(164, 7, 50, 14));
+    snooze_ = new QPushButton(QStringLiteral("&Snooze"), this);
+    snooze_->setObjectName(QStringLiteral("snooze"));
+    snooze_->setGeometry(du.Rect(164, 24, 50, 14));
+    for (QPushButton* button : {next_, snooze_})
+        button->setDefault(false);
+    connect(next_, &QPushButton::clicked, this, [this] { OnNext(); });
+    connect(snooze_, &QPushButton::clicked, this, [this] { OnSnooze(); });
+
+    // A unit outside the list is kept as stored: the list then shows no selection and a snooze counts
+    // minutes.
+    count_->setValue(
+        std::clamp(Settings::readInt(kSettings, kCountEntry, 5), kMinSnoozeCount, kMaxSnoozeCount));
+    const int unit = Settings::readInt(kSettings, kUnitEntry, 0);
+    unit_->setCurrentIndex(unit >= 0 && unit < kUnitCount ? unit : -1);
+    next_->setFocus();
+
+    ShowCurrent();
+}
+
+CReminderAlarmDialog::~CReminderAlarmDialog() = default;
+
+void CReminderAlarmDialog::ShowCurrent() {
+    const TimeValue now = Now();
+    next_->setText(LoadString(cursor_.AnotherDue(now) ? AlarmStringId::Next : AlarmStringId::Ok));
+    dateLine_.clear();
+    details_.clear();
+    CReminder* reminder = cursor_.Current();
+    if (!reminder)
+        return update();
+    const DiaryEventFields occurrence = AlarmOccurrence(*reminder);
+    dateLine_ = AlarmDateLine(occurrence);
+    details_ = AlarmDetails(occurrence);
+    update();
+    reminder->PlaySound();
+}
+
+void CReminderAlarmDialog::OnNext() {
+    const TimeValue now = Now();
+    CReminder* reminder = cursor_.Current();
+    // After a refused close the head may be a reminder that is not due yet: leave it alone.
+    if (!reminder || !reminder->IsDue(now))
+        return CloseAsOk();
+    const bool more = cursor_.AnotherDue(now);
+    cursor_.RemoveCurrent();
+    if (reminder->AdvanceToNextOccurrence())
+        cursor_.Reinsert(reminder);
+    if (more)
+        ShowCurrent();
+    else
+        CloseAsOk();
+}
+
+void CReminderAlarmDialog::OnSnooze() {
+    const int count = count_->TypedCount();
+    const int unitCode = unit_->currentIndex() + 1; // no selection gives 0: minutes
+    if (count < kMinSnoozeCount || count > kMaxSnoozeCount) {
+        ShowMessage(this, AlarmStringId::IncorrectSnooze);
+        return;
+    }
+    const TimeValue now = Now();
+    CReminder* reminder = cursor_.Current();
+    if (!reminder || !reminder->IsDue(now))
+        return CloseAsOk();
+    const bool more = cursor_.AnotherDue(now);
+    const TimeValue until = SnoozeTime(now, count, unitCode);
+    cursor_.RemoveCurrent();
+    reminder->SnoozeUntil(until);
+    cursor_.Reinsert(reminder);
+    if (more)
+        ShowCurrent();
+    else
+        CloseAsOk();
+}
+
+void CReminderAlarmDialog::CloseAsOk() {
+    const int count = count_->TypedCount();
+    if (count < kMinSnoozeCount || count > kMaxSnoozeCount) {
+        ShowMessage(this, MessageRequest{
+                              LoadString(StringId::ParseIntRange).arg(kMinSnoozeCount).arg(kMaxSnoozeCount),
+                              {},
+                              QMessageBox::Warning,
+                              QMessageBox::Ok});
+        count_->setFocus();
+        return;
+    }
+    Settings::writeInt(kSettings, kCountEntry, count);
+    Settings::writeInt(kSettings, kUnitEntry, unit_->currentIndex());
+    done(QDialog::Accepted);
+}
+
+void CReminderAlarmDialog::reject() {
+    const TimeValue now = Now();
+    if (cursor_.AnotherDue(now)) {
+        QString text = LoadString(AlarmStringId::RemindersRemaining);
+        text.replace(QStringLiteral("%d"), QString::number(cursor_.CountDue(now)));
+        const auto answer = ShowMessage(
+            this, MessageRequest{text, {}, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No});
+        if (answer != QMessageBox::Yes)
+            return;
+    }
+    // Repeating events are not moved on: dismissing clears their reminders too.
+    while (CReminder* reminder = cursor_.Current()) {
+        if (!reminder->IsDue(now))
+            break;
+        reminder->SetDue(kNoDate);
+        cursor_.RemoveCurrent();
+    }
+    done(QDialog::Rejected);
+}
+
+void CReminderAlarmDialog::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    // A sunken frame: shadow on the top and left edges, highlight on the bottom and right.
+    const QRect r = panel_;
+    painter.setPen(palette().color(QPalette::Dark));
+    painter.drawLine(r.left(), r.top(), r.right() - 1, r.top());
+    painter.drawLine(r.left(), r.top(), r.left(), r.bottom() - 1);
+    painter.setPen(palette().color(QPalette::Light));
+    painter.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
+    painter.drawLine(r.right(), r.top(), r.right(), r.bottom());
+    painter.fillRect(r.adjusted(1, 1, -1, -1), kPanelColour);
+
+    painter.setPen(Qt::black);
+    const auto drawIn = [&](const QRect& rect, int flags, const QString& text) {
+        painter.save();
+        painter.setClipRect(rect);
+        painter.drawText(rect, flags, text);
+        painter.restore();
+    };
+    painter.setFont(titleFont_);
+    drawIn(titleRect_, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+           LoadString(AlarmStringId::Title));
+    painter.setFont(normalFont_);
+    drawIn(dateRect_, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, dateLine_);
+    drawIn(detailsRect_, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, details_);
+
+    const QImage picture = ArtworkBlended(ArtworkId::AlarmClock, devicePixelRatioF());
+    if (!picture.isNull())
+        painter.drawImage(pictureAt_.topLeft(), picture);
+}

@@ -1,0 +1,70 @@
+#pragma once
+// The reminder alarm: a small modal window that shows the due reminder on a pale panel, plays its sound,
+// and lets the user step through every due reminder (Next), put one off (Snooze) or dismiss them all
+// (Esc or close).
+#include <QDialog>
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+class QComboBox;
+class QPushButton;
+class SnoozeCountBox;
+class ReminderCursor;
+
+namespace AlarmStringId {
+inline constexpr int DateForm = 178;
+inline constexpr int Next = 180;
+inline constexpr int Ok = 181;
+inline constexpr int IncorrectSnooze = 182;
+inline constexpr int RemindersRemaining = 183;
+inline constexpr int Title = 61468; // "Reminder..."
+} // namespace AlarmStringId
+
+class CReminderAlarmDialog : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int kResourceId = 219;
+
+    // Reads the snooze settings; the cursor is not owned and must outlive the dialog.
+    CReminderAlarmDialog(ReminderCursor& cursor, QWidget* parent = nullptr);
+    ~CReminderAlarmDialog() override;
+
+    // What the panel shows for the current reminder.
+    const QString& DateLine() const { return dateLine_; }
+    const QString& Details() const { return details_; }
+    QPushButton* NextButton() const { return next_; }
+    QPushButton* SnoozeButton() const { return snooze_; }
+    SnoozeCountBox* CountBox() const { return count_; }
+    QComboBox* UnitList() const { return unit_; }
+
+    // Enter does nothing: only the buttons close the alarm.
+    void accept() override {}
+    // Esc and the window's close: dismisses every due reminder (asking first when more than one is due).
+    void reject() override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void ShowCurrent();
+    void OnNext();
+    void OnSnooze();
+    // Closes as OK when the snooze settings are valid, and keeps them for the next alarm.
+    void CloseAsOk();
+
+    ReminderCursor& cursor_;
+    QFont normalFont_;
+    QFont titleFont_;
+    QRect panel_;
+    QRect pictureAt_;
+    QRect titleRect_;
+    QRect dateRect_;
+    QRect detailsRect_;
+    QString dateLine_;
+    QString details_;
+    SnoozeCountBox* count_ = nullptr;
+    QComboBox* unit_ = nullptr;
+    QPushButton* next_ = nullptr;
+    QPushButton* snooze_ = nullptr;
+};

@@ -1,0 +1,36 @@
+#pragma once
+// The reminder check the main window's two-second timer runs: when the earliest reminder of the document
+// is due, the window comes to the front (with a desktop notification when it was minimised or inactive)
+// and the alarm dialog runs over it; the document is marked modified afterwards.
+#include "data/alarm_presenter.h"
+#include "datetime/time_value.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+
+class CTessarineDoc;
+class CReminderAlarmDialog;
+
+// Shows CReminderAlarmDialog modally over the main window.
+class ReminderAlarmPresenter : public AlarmPresenter {
+public:
+    explicit ReminderAlarmPresenter(QWidget* mainWindow) : window_(mainWindow) {}
+    void ShowReminderAlarm(CTessarineDoc& document, TimeValue now) override;
+
+private:
+    QPointer<QWidget> window_;
+};
+
+// The one call for the main window's timer: checks the document's reminders at `now` and, when one is
+// due, runs the alarm over `mainWindow`. True when the alarm ran. The document's presenter is set for
+// the check and cleared afterwards.
+bool RunReminderCheck(CTessarineDoc& document, QWidget* mainWindow, TimeValue now);
+
+// The main window brought forward for an alarm: raised, activated and restored from minimised. Asks for a
+// desktop notification first when the window was minimised or not active.
+void BringWindowForward(QWidget* window, const QString& summary, const QString& body);
+
+// Called with every alarm dialog just before it runs, so that tests can drive it.
+void SetAlarmDialogHookForTesting(std::function<void(CReminderAlarmDialog&)> hook);

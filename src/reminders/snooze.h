@@ -1,0 +1,26 @@
+#pragma once
+// The alarm's arithmetic: when a snoozed reminder comes due again, and what the alarm says about the
+// occurrence a reminder serves.
+#include "data/diary_event.h"
+#include "datetime/time_value.h"
+
+#include <QString>
+
+class CReminder;
+
+// Snooze counts the alarm accepts.
+inline constexpr int kMinSnoozeCount = 1;
+inline constexpr int kMaxSnoozeCount = 99;
+
+// `now` put off by `count` of the unit (1 minute .. 6 year; any other counts minutes). A delay of days or
+// longer ends at the start of its day.
+TimeValue SnoozeTime(TimeValue now, int count, int unitCode);
+
+// The occurrence a reminder is due for: for a repeating event the occurrence that starts at the reminder's
+// due time plus its interval, else the event's own fields. Empty fields without an event.
+DiaryEventFields AlarmOccurrence(const CReminder& reminder);
+
+// The alarm's date line: the occurrence's start date in the long form ("Monday 3 June 1996").
+QString AlarmDateLine(const DiaryEventFields& occurrence);
+// The alarm's details: the time range and a blank when the occurrence is timed, then its description.
+QString AlarmDetails(const DiaryEventFields& occurrence);
