@@ -1,0 +1,103 @@
+#include "app/fortune_cookie_file.h"
+
+#include "platform/codepage1252.h"
+#include "platform/settings.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+
+#include <limits>
+
+namespace {
+
+constexpr qint64 kMaxLineBytes = 999;
+// A cookie is a short saying: a file without separators cannot make one grow without bound.
+constexpr qsizetype kMaxCookieBytes = 64 * 1024;
+
+QString Section() {
+    return QString::fromLatin1(FortuneCookieSettings::kSection);
+}
+
+QString Entry(const char* name) {
+    return QString::fromLatin1(name);
+}
+
+} // namespace
+
+FortuneCookieFile::FortuneCookieFile(const QString& path) : file_(path) {
+    const qint64 remembered = Settings::readInt(Section(), Entry(FortuneCookieSettings::kFilePos), 0);
+    if (path.isEmpty() || QFileInfo(path).isDir() || !file_.open(QIODevice::ReadOnly)) {
+        state_ = State::NotFound;
+        return;
+    }
+    qint64 offset = remembered;
+    const QString stamp = TimeStampOf(path);
+    if (stamp != Settings::readString(Section(), Entry(FortuneCookieSettings::kTimeStamp))) {
+        Settings::writeString(Section(), Entry(FortuneCookieSettings::kTimeStamp), stamp);
+        offset = 0;
+    }
+    if (offset < 0 || !file_.seek(offset)) {
+        state_ = State::Unreadable;
+        return;
+    }
+    state_ = State::Ready;
+    ReadNext();
+}
+
+FortuneCookieFile::~FortuneCookieFile() {
+    if (!file_.isOpen())
+        return;
+    const qint64 offset = file_.pos();
+    if (offset >= 0 && offset <= std::numeric_limits<int>::max())
+        Settings::writeInt(Section(), Entry(FortuneCookieSettings::kFilePos), static_cast<int>(offset));
+    file_.close();
+}
+
+QString FortuneCookieFile::TimeStampOf(const QString& path) {
+    return QFileInfo(path).lastModified().toUTC().toString(Qt::ISODateWithMs).trimmed();
+}
+
+bool FortuneCookieFile::ReadLine(QByteArray& line, bool& complete) {
+    line = file_.readLine(kMaxLineBytes + 1);
+    if (line.isEmpty())
+        return false;
+    complete = line.endsWith('\n');
+    if (complete)
+        line.chop(line.endsWith("\r\n") ? 2 : 1);
+    return true;
+}
+
+bool FortuneCookieFile::ReadNext() {
+    if (!file_.isOpen())
+        return false;
+    QByteArray bytes;
+    QByteArray line;
+    bool complete = false;
+    bool wrapped = false;
+    bool anyLine = false;
+    for (;;) {
+        if (!ReadLine(line, complete)) {
+            // The end of the file ends a cookie that has begun; the next one starts from the top. At the
+            // end before any line, go on from the top, once, so that an empty file cannot loop.
+            if (anyLine || wrapped)
+                break;
+            if (!file_.seek(0)) {
+                state_ = State::Unreadable;
+                return false;
+            }
+            wrapped = true;
+            continue;
+        }
+        anyLine = true;
+        if (line.startsWith('#'))
+            break;
+        if (bytes.size() < kMaxCookieBytes) {
+            bytes += line;
+            if (complete)
+                bytes += '\n';
+        }
+    }
+    cookie_ = DecodeTextFile(bytes);
+    state_ = State::Ready;
+    return true;
+}
