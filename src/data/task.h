@@ -6,7 +6,7 @@
 // midnight), a priority (-2 Highest .. 2 Lowest) and a completed mark.
 class CTask : public CDiaryEvent {
 public:
-    enum Priority : qint8 { Highest = -2, High = -1, Normal = 0, Low = 1, Lowest = 2 };
+    enum PriorityLevel : qint8 { Highest = -2, High = -1, Normal = 0, Low = 1, Lowest = 2 };
 
     CTask() = default;
     CTask(const DiaryEventFields& fields, bool completed);

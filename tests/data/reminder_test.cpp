@@ -1,0 +1,186 @@
+#include "data/reminder.h"
+#include "data/reminder_queue.h"
+#include "data/repeating_event.h"
+#include "platform/sound.h"
+#include "record_test_support.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "platform/settings.h"
+
+using namespace testing_records;
+
+namespace {
+
+DiaryEventFields At9(TimeValue date) {
+    DiaryEventFields f;
+    f.description = "Meeting";
+    f.date = date;
+    f.startTime = MakeSpan(0, 9, 0);
+    f.endTime = MakeSpan(0, 10, 0);
+    return f;
+}
+
+CReminder* AddReminder(CDiaryEvent& event, Interval interval) {
+    event.SetReminder(std::make_unique<CReminder>(interval, "", CReminder::DueFor(event.Start(), interval)));
+    return event.Reminder();
+}
+
+TEST(ReminderTest, MonthBeforeCutsTheDay) {
+    DiaryEventFields f;
+    f.date = At(31, 3, 1996);
+    EXPECT_EQ(CReminder::DueFor(f.date, Interval::FromUnit(kUnitMonth, 1)), At(29, 2, 1996));
+    EXPECT_EQ(CReminder::DueFor(At(31, 3, 1997), Interval::FromUnit(kUnitMonth, 1)), At(28, 2, 1997));
+}
+
+TEST(ReminderTest, NextOnAWeeklyEventMovesToTheFollowingWeek) {
+    CRepeatingEvent weekly(At9(At(7, 10, 1996)), Interval::FromUnit(kUnitWeek, 1), kNoDate, nullptr);
+    CReminder* reminder = AddReminder(weekly, Interval::FromUnit(kUnitMinute, 15));
+    EXPECT_EQ(reminder->Due(), At(7, 10, 1996, 8, 45));
+    EXPECT_TRUE(reminder->AdvanceToNextOccurrence());
+    EXPECT_EQ(reminder->Due(), At(14, 10, 1996, 8, 45));
+}
+
+TEST(ReminderTest, NextOnASingleEventFinishes) {
+    CDiaryEvent single(At9(At(7, 10, 1996)), nullptr);
+    CReminder* reminder = AddReminder(single, Interval::FromUnit(kUnitMinute, 15));
+    EXPECT_FALSE(reminder->AdvanceToNextOccurrence());
+    EXPECT_EQ(reminder->Due(), kNoDate);
+    EXPECT_FALSE(reminder->IsDue(kEndOfTime - 1));
+}
+
+TEST(ReminderTest, NextOnAMonthlyReminderAlwaysMovesForward) {
+    // A month-based reminder loses the time of day; "Next" must not land on the occurrence just served.
+    CRepeatingEvent monthly(At9(At(15, 1, 1997)), Interval::FromUnit(kUnitMonth, 1), kNoDate, nullptr);
+    CReminder* reminder = AddReminder(monthly, Interval::FromUnit(kUnitMonth, 1));
+    EXPECT_EQ(reminder->Due(), At(15, 12, 1996));
+    EXPECT_TRUE(reminder->AdvanceToNextOccurrence());
+    EXPECT_EQ(reminder->Due(), At(15, 1, 1997));
+    EXPECT_TRUE(reminder->AdvanceToNextOccurrence());
+    EXPECT_EQ(reminder->Due(), At(15, 2, 1997));
+}
+
+TEST(ReminderTest, NextPastTheLastOccurrenceFinishes) {
+    CRepeatingEvent series(At9(At(7, 10, 1996)), Interval::FromUnit(kUnitDay, 1), At(8, 10, 1996), nullptr);
+    CReminder* reminder = AddReminder(series, Interval::FromUnit(kUnitMinute, 10));
+    EXPECT_TRUE(reminder->AdvanceToNextOccurrence());
+    EXPECT_EQ(reminder->Due(), At(8, 10, 1996, 8, 50));
+    EXPECT_FALSE(reminder->AdvanceToNextOccurrence());
+    EXPECT_EQ(reminder->Due(), kNoDate);
+}
+
+TEST(ReminderTest, SnoozeUntil) {
+    // Minute steps: the alert of the occurrence after `until` + interval is never earlier than `until`.
+    CRepeatingEvent daily(At9(At(7, 10, 1996)), Interval::FromUnit(kUnitDay, 1), kNoDate, nullptr);
+    CReminder* reminder = AddReminder(daily, Interval::FromUnit(kUnitMinute, 15));
+    reminder->SnoozeUntil(At(7, 10, 1996, 9, 50));
+    EXPECT_EQ(reminder->Due(), At(7, 10, 1996, 9, 50));
+
+    // Month steps drop the time of day, so an occurrence's alert can fall before `until`: it wins.
+    CRepeatingEvent monthly(At9(At(15, 1, 1997)), Interval::FromUnit(kUnitMonth, 1), kNoDate, nullptr);
+    CReminder* early = AddReminder(monthly, Interval::FromUnit(kUnitMonth, 1));
+    early->SnoozeUntil(At(15, 12, 1996, 10));
+    EXPECT_EQ(early->Due(), At(15, 12, 1996));
+
+    CDiaryEvent single(At9(At(7, 10, 1996)), nullptr);
+    CReminder* plain = AddReminder(single, Interval::FromUnit(kUnitMinute, 15));
+    plain->SnoozeUntil(At(7, 10, 1996, 8, 55));
+    EXPECT_EQ(plain->Due(), At(7, 10, 1996, 8, 55));
+}
+
+TEST(ReminderTest, CompareAndSame) {
+    const CReminder a(Interval::FromUnit(kUnitHour, 1), "Bell", 1000);
+    const CReminder b(Interval::FromUnit(kUnitMinute, 60), "Bell", 1000);
+    const CReminder c(Interval::FromUnit(kUnitMinute, 60), "bell", 2000);
+    EXPECT_TRUE(a.IsSameAs(b)); // same amount, whatever the unit
+    EXPECT_FALSE(b.IsSameAs(c));
+    EXPECT_EQ(a.CompareDue(c), -1);
+    EXPECT_EQ(c.CompareDue(a), 1);
+    EXPECT_EQ(a.CompareDue(b), 0);
+    EXPECT_TRUE(a.IsDue(1000));
+    EXPECT_FALSE(a.IsDue(999));
+}
+
+TEST(ReminderTest, RecordBytes) {
+    const CReminder reminder(Interval::FromUnit(kUnitMinute, 15), "Chime", 0);
+    EXPECT_EQ(ToHex(Written(reminder)), ToHex(Hex("FF FF 00 00 09 00 43 52 65 6D 69 6E 64 65 72 00"
+                                                  "01 00 00 00 0F 00 00 00 05 43 68 69 6D 65 A0 68 91 0B")));
+    const auto back = ReadBack<CReminder>(Written(reminder));
+    EXPECT_TRUE(back->IsSameAs(reminder));
+}
+
+class FakePlayer : public SoundPlayer {
+public:
+    FakePlayer(bool device, QStringList* played, int* beeps) : device_(device), played_(played), beeps_(beeps) {}
+    bool PlayWaveFile(const QString& path) override {
+        played_->append(path);
+        return true;
+    }
+    bool HasWaveOutputDevice() const override { return device_; }
+    void Beep() override { ++*beeps_; }
+
+private:
+    bool device_;
+    QStringList* played_;
+    int* beeps_;
+};
+
+TEST(ReminderTest, PlaySound) {
+    QTemporaryDir sounds;
+    Settings::writeString("Settings", "SoundsPath", sounds.path());
+    QFile wave(sounds.path() + "/Chime.wav");
+    ASSERT_TRUE(wave.open(QIODevice::WriteOnly));
+    wave.write("RIFF");
+    wave.close();
+
+    struct Case {
+        bool device;
+        const char* sound;
+        int played;
+        int beeps;
+    } const cases[] = {
+        {true, "", 0, 0}, {true, "Chime", 1, 0}, {true, "Missing", 0, 1}, {false, "Chime", 0, 1}};
+    for (const Case& c : cases) {
+        QStringList played;
+        int beeps = 0;
+        SetSoundPlayer(std::make_unique<FakePlayer>(c.device, &played, &beeps));
+        CReminder(Interval::FromUnit(kUnitMinute, 1), c.sound, 0).PlaySound();
+        EXPECT_EQ(played.size(), c.played) << c.sound;
+        EXPECT_EQ(beeps, c.beeps) << c.sound;
+    }
+    SetSoundPlayer(nullptr);
+    Settings::remove("Settings", "SoundsPath");
+}
+
+TEST(ReminderQueueTest, EarliestFirstEqualDueInInsertionOrder) {
+    struct Entry {
+        const char* name;
+        TimeValue due;
+    } const entries[] = {{"a", 500}, {"b", 100}, {"c", 500}, {"d", kNoDate}, {"e", 300}, {"f", 100}, {"g", 900}};
+    std::vector<std::unique_ptr<CReminder>> reminders;
+    ReminderQueue queue;
+    for (const Entry& e : entries) {
+        reminders.push_back(std::make_unique<CReminder>(Interval{}, e.name, e.due));
+        queue.Insert(reminders.back().get());
+    }
+    QStringList order;
+    for (int i = 0; i < queue.size(); ++i)
+        order << queue.at(i)->Sound();
+    EXPECT_EQ(order.join(' '), "b f e a c g"); // no due time: not queued
+    EXPECT_EQ(queue.DueReminder(99), nullptr);
+    EXPECT_EQ(queue.DueReminder(100), reminders[1].get());
+
+    EXPECT_TRUE(queue.Remove(reminders[1].get()));
+    EXPECT_FALSE(queue.Remove(reminders[1].get()));
+    EXPECT_EQ(queue.Head(), reminders[5].get());
+    queue.RemoveAll({reminders[5].get(), reminders[6].get()});
+    order.clear();
+    for (int i = 0; i < queue.size(); ++i)
+        order << queue.at(i)->Sound();
+    EXPECT_EQ(order.join(' '), "e a c");
+}
+
+} // namespace
