@@ -25,12 +25,13 @@ TEST(FontFaces, StandInsForThePlannersFaces) {
 }
 
 TEST(FontFaces, StandInsAreTheFacesQtResolves) {
-    for (const char* face : {"Arial", "Century Schoolbook", "MS Sans Serif", "Times New Roman", "Courier New"}) {
+    for (const char* face :
+         {"Arial", "Century Schoolbook", "MS Sans Serif", "Times New Roman", "Courier New"}) {
         const QFont font = MakeQFont(LogicalFont{-12, 400, false, face});
         const QString wanted = StandInFamily(face);
         if (!QFontDatabase::hasFamily(wanted))
             continue; // a machine without the font packages still runs the rest
-        EXPECT_EQ(QFontInfo(font).family(), wanted) << face;
+        EXPECT_TRUE(QFontInfo(font).family().startsWith(wanted)) << face; // a foundry may follow in brackets
     }
 }
 
