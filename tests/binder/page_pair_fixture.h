@@ -1,0 +1,199 @@
+#pragma once
+// A small section for page-pair tests: positions are page numbers, each page shows one number, and the
+// section has pages 0 to 3. The host records what is drawn on its window surface and every immediate redraw.
+#include "binder/binder_host.h"
+#include "binder/binder_page.h"
+#include "binder/draw_context.h"
+#include "binder/item_selection.h"
+#include "binder/page_pair.h"
+#include "binder/page_position.h"
+#include "binder/planner_section.h"
+#include "support/recording_surface.h"
+
+#include <QStringList>
+
+#include <vector>
+
+namespace pairtest {
+
+inline constexpr int kSection = 2;
+inline constexpr int kLastPage = 3;
+
+class NumberPosition : public PagePosition {
+public:
+    explicit NumberPosition(int section = kSection, int page = 0) : PagePosition(section), page(page) {}
+    void CopyData(const PagePosition& other) override {
+        page = static_cast<const NumberPosition&>(other).page;
+    }
+    int CompareData(const PagePosition& other) const override {
+        const int o = static_cast<const NumberPosition&>(other).page;
+        return page < o ? -1 : page > o ? 1 : 0;
+    }
+    int page;
+};
+
+inline int PageOf(const PagePosition& position) {
+    return static_cast<const NumberPosition&>(position).page;
+}
+
+// Selects a number; a page highlights it when it shows that number.
+class NumberSelection : public ItemSelection {
+public:
+    explicit NumberSelection(int number = -1) : number(number) {}
+    void Assign(const ItemSelection& other) override {
+        number = static_cast<const NumberSelection&>(other).number;
+    }
+    bool Equals(const ItemSelection& other) const override {
+        return number == static_cast<const NumberSelection&>(other).number;
+    }
+    int number;
+};
+
+class NumberPage : public BinderPage {
+public:
+    using BinderPage::BinderPage;
+    void Fill(PagePosition& position, const ItemSelection& selection) override {
+        BinderPage::Fill(position, selection);
+        auto& p = static_cast<NumberPosition&>(position);
+        number = p.page;
+        ++p.page;
+        ++fills;
+    }
+    void SetHighlight(DrawContext&, const ItemSelection& selection, bool on) override {
+        highlights.push_back({static_cast<const NumberSelection&>(selection).number, on});
+    }
+    Element* OnLButtonDown(MouseEvent& event) override {
+        if (Element* corner = BinderPage::OnLButtonDown(event))
+            return corner;
+        ++selectingClicks;
+        return nullptr;
+    }
+    QString GetHeaderText() const override {
+        return header.isEmpty() ? QStringLiteral("Page %1").arg(number) : header;
+    }
+
+    int number = -1;
+    int fills = 0;
+    int selectingClicks = 0;
+    QString header;
+    std::vector<std::pair<int, bool>> highlights;
+};
+
+class NumberPair : public PagePair {
+public:
+    explicit NumberPair(const PageContext& context, int start = 0)
+        : PagePair(context, std::make_unique<NumberPosition>(context.section, start),
+                   std::make_unique<NumberPosition>(context.section, start),
+                   std::make_unique<NumberPosition>(context.section, start),
+                   std::make_unique<NumberSelection>(), true) {
+        auto left = std::make_unique<NumberPage>(context.colour, false);
+        auto right = std::make_unique<NumberPage>(context.colour, true);
+        left->SetContextMenu(217, 32776);
+        right->SetContextMenu(217, 32776);
+        leftPage = left.get();
+        rightPage = right.get();
+        SetPages(std::move(left), std::move(right));
+    }
+    void InsertItem(std::unique_ptr<CItem>, int) override {}
+    // Back by one spread, never before page 0 (which faces the divider).
+    void StepPosition(PagePosition& position, int step) override {
+        if (step == 2)
+            static_cast<NumberPosition&>(position).page = std::max(0, PageOf(FirstPosition()) - 2);
+        else
+            PagePair::StepPosition(position, step);
+    }
+    bool IsStart(const PagePosition& position) const override { return PageOf(position) <= 0; }
+    bool IsEnd(const PagePosition& position) const override { return PageOf(position) >= kLastPage; }
+    void AfterFill() override { ++afterFills; }
+
+    // "L|R" with the numbers shown, "div" for a divider.
+    QString Spread() const {
+        auto side = [this](int s) {
+            const BinderPage* page = Page(s);
+            return page->IsDivider() ? QStringLiteral("div")
+                                     : QString::number(static_cast<const NumberPage*>(page)->number);
+        };
+        return side(PairSide::Left) + QLatin1Char('|') + side(PairSide::Right);
+    }
+
+    NumberPage* leftPage;
+    NumberPage* rightPage;
+    int afterFills = 0;
+};
+
+class NumberSection : public PlannerSection {
+public:
+    NumberSection() : PlannerSection(110, QColor(224, 0, 0), 132, nullptr) {}
+    int SetPosition(PagePosition& position, int mode) override {
+        if (mode >= 0)
+            static_cast<NumberPosition&>(position).page = mode == 1 ? 0 : mode == 2 ? kLastPage : 1;
+        return mode;
+    }
+    std::unique_ptr<PagePosition> NewPosition(int section) override {
+        return std::make_unique<NumberPosition>(section);
+    }
+    std::unique_ptr<PagePair> CreatePagePair(const PageContext& context,
+                                             const PagePosition* position) override {
+        return std::make_unique<NumberPair>(context, position ? PageOf(*position) : 1);
+    }
+};
+
+// A tab stand-in: only its rectangle matters to a divider.
+class TabStub : public Element {
+public:
+    explicit TabStub(const Rect& rect) { SetRect(rect); }
+    void Draw(DrawContext&, int) override {}
+};
+
+class RecordingHost : public BinderHost {
+public:
+    RecordingHost() {
+        context.CreateFonts(DrawContext::ScreenFontTable(), 100);
+        context.SetMemorySurfaceFactory([] { return std::make_unique<RecordingSurface>(); });
+    }
+    DrawContext& SharedContext() override { return context; }
+    std::unique_ptr<DrawSurface> AcquireWindowSurface() override {
+        ++acquired;
+        auto surface = std::make_unique<RecordingSurface>();
+        window = surface.get();
+        return surface;
+    }
+    void ReleaseWindowSurface(std::unique_ptr<DrawSurface> surface) override {
+        windowCalls += static_cast<RecordingSurface*>(surface.get())->calls;
+        window = nullptr;
+    }
+    void RedrawNow(const Rect& rect) override {
+        redraws.push_back(rect);
+        if (onRedraw)
+            onRedraw();
+    }
+    QPoint ClientToScreen(QPoint client) const override { return client; }
+    QPoint CursorPos() const override { return {}; }
+    void SetWhatsThisTarget(int helpId, QPoint client) override {
+        whatsThisHelpId = helpId;
+        whatsThisPoint = client;
+    }
+    void TrackContextMenu(int menuId, QPoint, int defaultCommand, Element*) override {
+        menus << QStringLiteral("menu %1 default %2").arg(menuId).arg(defaultCommand);
+    }
+    // Calls drawn on window surfaces that start with `prefix`.
+    QStringList WindowCalls(const QString& prefix) const {
+        QStringList result;
+        for (const QString& call : windowCalls)
+            if (call.startsWith(prefix))
+                result << call;
+        return result;
+    }
+
+    DrawContext context;
+    RecordingSurface* window = nullptr;
+    int acquired = 0;
+    QStringList windowCalls;
+    std::vector<Rect> redraws;
+    std::function<void()> onRedraw;
+    int whatsThisHelpId = -1;
+    QPoint whatsThisPoint;
+    QStringList menus;
+};
+
+} // namespace pairtest
