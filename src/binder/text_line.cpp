@@ -1,0 +1,223 @@
+#include "binder/text_line.h"
+
+#include "binder/command_router.h"
+#include "binder/draw_context.h"
+#include "binder/view_host.h"
+#include "resources/commands.h"
+
+#include <algorithm>
+
+namespace TextWrap {
+namespace {
+
+int CharAt(DrawContext& context, const QString& text, int i, int font) {
+    const QChar c = text.at(i);
+    // A surrogate pair is measured once, at its first half.
+    if (c.isLowSurrogate())
+        return 0;
+    if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+        return context.CharWidth(font, QChar::surrogateToUcs4(c, text.at(i + 1)));
+    return context.CharWidth(font, char32_t(c.unicode()));
+}
+
+// Writes one line, moving to the tab stop at each tab exactly as BreakLine measured it.
+void WriteLine(DrawContext& context, const QString& line, int x, int y, int available, int tabStop,
+               int font) {
+    DrawSurface* surface = context.Surface();
+    int run = 0;      // start of the current run of text
+    int runX = 0;     // its offset from x
+    int position = 0; // the running width
+    for (int i = 0; i <= line.size(); ++i) {
+        if (i < line.size() && line.at(i) != u'\t') {
+            position += CharAt(context, line, i, font);
+            continue;
+        }
+        if (i > run)
+            surface->TextOut(x + runX, y, line.mid(run, i - run));
+        if (i < line.size() && tabStop <= available)
+            position = tabStop;
+        run = i + 1;
+        runX = position;
+    }
+}
+
+} // namespace
+
+LineBreak BreakLine(DrawContext& context, const QString& text, int from, int available, int tabStop,
+                    int font) {
+    const int n = int(text.size());
+    int running = 0;
+    int blankAt = -1;
+    int blankWidth = 0;
+    for (int i = from; i < n; ++i) {
+        const QChar c = text.at(i);
+        if (c == u'\r') {
+            const int ending = i + 1 < n && text.at(i + 1) == u'\n' ? 2 : 1;
+            return {i - from + ending, running, false};
+        }
+        if (c == u'\t') {
+            if (tabStop <= available)
+                running = tabStop;
+            continue;
+        }
+        // A blank that opens the line is no place to break: breaking there would end the text.
+        if (c == u' ' && i > from) {
+            blankAt = i;
+            blankWidth = running;
+        }
+        running += CharAt(context, text, i, font);
+        if (running > available) {
+            if (blankAt >= 0)
+                return {blankAt - from, blankWidth, true};
+            return {i - from, running - CharAt(context, text, i, font), false};
+        }
+    }
+    return {n - from, running, false};
+}
+
+Wrapped WrapText(DrawContext& context, const QString& text, int from, int limit, const Rect& rect, bool draw,
+                 int tabStop, int font) {
+    Wrapped result;
+    const int lineHeight = context.FontHeight(font);
+    const int n = int(text.size());
+    const int end = limit < 0 ? n : std::min(n, from + limit);
+    int position = std::clamp(from, 0, n);
+    while (position < end) {
+        const LineBreak line = BreakLine(context, text, position, rect.width(), tabStop, font);
+        if (line.consumed <= 0)
+            break;
+        const int take = std::min(line.consumed, end - position);
+        const int top = rect.top + result.lines * lineHeight;
+        if (draw && context.Surface() && top + lineHeight <= rect.bottom) {
+            QString shown = text.mid(position, take);
+            if (shown.endsWith(u"\r\n"))
+                shown.chop(2);
+            else if (shown.endsWith(u'\r'))
+                shown.chop(1);
+            WriteLine(context, shown, rect.left, top, rect.width(), tabStop, font);
+        }
+        ++result.lines;
+        result.widest = std::max(result.widest, line.width);
+        position += take;
+        if (line.endsAtBlank)
+            while (position < end && text.at(position) == u' ')
+                ++position;
+    }
+    result.height = result.lines * lineHeight;
+    return result;
+}
+
+} // namespace TextWrap
+
+namespace {
+constexpr int kTextFont = 0;
+} // namespace
+
+TextLine::TextLine(CItem* item, const QString& text, bool highlighted)
+    : m_item(item), m_text(text), m_highlighted(highlighted) {}
+
+Element* TextLine::OnLButtonDblClk(MouseEvent& event) {
+    if (auto* target = dynamic_cast<CommandTarget*>(event.view))
+        target->OnCommand(Cmd::Properties);
+    return nullptr;
+}
+
+void TextLine::Layout(DrawContext& context, int) {
+    Measure(context, rect_);
+    needsLayout_ = false;
+}
+
+Rect TextLine::LayOutText(DrawContext& context, const Rect& rect, bool draw) {
+    using namespace TextWrap;
+    Rect measured(rect.left, rect.top, rect.left, rect.top);
+    if (!draw) {
+        // The first line of the whole text: what the selection's underline spans.
+        const LineBreak first = BreakLine(context, m_text, 0, rect.width(), m_tabStop, kTextFont);
+        m_firstLineLength = first.consumed;
+        m_firstLineWidth = first.width;
+    }
+    const int tab = m_tabMode ? int(m_text.indexOf(u'\t')) : -1;
+    if (m_tabStop > 0 && !m_tabMode) {
+        // The first line across the full width; the rest hangs under the column.
+        const Wrapped head =
+            WrapText(context, m_text, 0, m_firstLineLength, rect, draw, m_tabStop, kTextFont);
+        int rest = m_firstLineLength;
+        while (rest < m_text.size() && m_text.at(rest) == u' ')
+            ++rest;
+        const Rect hanging(rect.left + m_tabStop, rect.top + head.height, rect.right, rect.bottom);
+        const Wrapped tail = WrapText(context, m_text, rest, -1, hanging, draw, m_tabStop, kTextFont);
+        measured.right = std::max(rect.left + head.widest, hanging.left + tail.widest);
+        measured.bottom = hanging.top + tail.height;
+    } else if (tab >= 0) {
+        // The column beside the body, both from the same top; each part is wrapped on its own.
+        const QString columnText = m_text.left(tab);
+        const QString bodyText = m_text.mid(tab + 1);
+        const Wrapped column = WrapText(context, columnText, 0, -1, rect, false, 0, kTextFont);
+        if (draw && context.Surface() && column.widest < m_tabStop) {
+            // An immediate redraw must not leave stale pixels between the column text and the body.
+            context.Surface()->FillRect(
+                Rect(rect.left + column.widest, rect.top, rect.left + m_tabStop, rect.top + column.height),
+                SurfaceBrush::solid(Qt::white));
+        }
+        if (draw)
+            WrapText(context, columnText, 0, -1, rect, true, 0, kTextFont);
+        const Rect bodyRect(rect.left + m_tabStop, rect.top, rect.right, rect.bottom);
+        const Wrapped body = WrapText(context, bodyText, 0, -1, bodyRect, draw, 0, kTextFont);
+        measured.right = std::max(rect.left + column.widest, bodyRect.left + body.widest);
+        measured.bottom = rect.top + std::max(column.height, body.height);
+    } else {
+        const Wrapped whole = WrapText(context, m_text, 0, -1, rect, draw, m_tabStop, kTextFont);
+        measured.right = rect.left + whole.widest;
+        measured.bottom = rect.top + whole.height;
+    }
+    return measured;
+}
+
+bool TextLine::Measure(DrawContext& context, const Rect& available) {
+    const SurfaceFont* previous = context.SelectFont(kTextFont);
+    Rect room = available;
+    room.left += m_indent;
+    Rect measured = LayOutText(context, room, false);
+    bool fits = true;
+    if (available.height() < context.FontHeight(kTextFont)) {
+        measured.bottom = measured.top;
+        fits = false;
+    } else if (measured.bottom > available.bottom) {
+        measured.bottom = available.bottom;
+        fits = false;
+    }
+    measured.left -= m_indent;
+    SetRect(measured);
+    if (context.Surface())
+        context.Surface()->SelectFont(previous);
+    needsLayout_ = false;
+    return fits;
+}
+
+void TextLine::Draw(DrawContext& context, int flag) {
+    DrawSurface* surface = context.Surface();
+    if (rect_.top >= rect_.bottom || !surface)
+        return;
+    const SurfaceFont* previousFont = context.SelectFont(kTextFont);
+    const bool immediate = flag == DrawFlag::Immediate || flag == DrawFlag::Highlight;
+    const BackMode previousMode = surface->SetBackMode(immediate ? BackMode::Opaque : BackMode::Transparent);
+    Rect room = rect_;
+    room.left += m_indent;
+    LayOutText(context, room, true);
+    surface->SetBackMode(previousMode);
+    if (m_highlighted) {
+        const int y = rect_.top + context.FontAscent(kTextFont) + 1;
+        context.DrawDottedLine(Rect(room.left, y, room.left + m_firstLineWidth, y + 1),
+                               surface->TextColour());
+    }
+    surface->SelectFont(previousFont);
+}
+
+bool TextLine::SetHighlight(DrawContext& context, const CItem* item, bool on) {
+    if (item != m_item || on == m_highlighted)
+        return false;
+    m_highlighted = on;
+    if (context.Surface())
+        Update(context, DrawFlag::Highlight);
+    return true;
+}
