@@ -11,6 +11,7 @@
 #include "binder/section_tab.h"
 #include "binder/surface_scopes.h"
 #include "binder/tessarine_view_blank_section.h"
+#include "data/tessarine_doc.h"
 #include "datetime/clock.h"
 #include "platform/gui/painter_surface.h"
 #include "platform/settings.h"
@@ -87,8 +88,9 @@ CTessarineView::~CTessarineView() = default;
 PlannerSection* CTessarineView::SectionObject(int index) const {
     if (index < 0 || index >= kSectionCount)
         return nullptr;
-    if (sectionProvider_)
-        if (PlannerSection* section = sectionProvider_(index))
+    // The document's own section where one of the binder's kind exists; the blank stand-in otherwise.
+    if (document_)
+        if (auto* section = dynamic_cast<PlannerSection*>(document_->GetSection(index)))
             return section;
     return blankSections_[size_t(index)].get();
 }

@@ -71,9 +71,6 @@ public:
     void SetGoToDateDialog(std::function<bool(TimeValue&)> dialog) { goToDateDialog_ = std::move(dialog); }
     // The document's section object of that index, or the view's blank stand-in for it.
     PlannerSection* SectionObject(int index) const;
-    void SetSectionProvider(std::function<PlannerSection*(int)> provider) {
-        sectionProvider_ = std::move(provider);
-    }
     void InsertInSection(int index);
     // The date last picked on the on-screen calendar.
     TimeValue LastPickedCalendarDate() const { return lastPicked_; }
@@ -166,7 +163,6 @@ private:
     int currentSection_ = -1;
     std::unique_ptr<PagePair> pair_;
     std::array<std::unique_ptr<PlannerSection>, 5> blankSections_;
-    std::function<PlannerSection*(int)> sectionProvider_;
     std::function<std::unique_ptr<PagePosition>(TimeValue)> diaryPositionMaker_;
     std::function<bool(TimeValue&)> goToDateDialog_;
     std::unique_ptr<Element> calendar_;

@@ -1,0 +1,368 @@
+#include "app/main_frame.h"
+
+#include "app/date_pane.h"
+#include "app/toolbar_icons.h"
+#include "binder/command_router_menu.h"
+#include "binder/command_router_messages.h"
+#include "binder/tessarine_view.h"
+#include "datetime/clock.h"
+#include "platform/settings.h"
+#include "resources/commands.h"
+#include "resources/menus.h"
+#include "resources/strings.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QEventLoop>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <QWhatsThis>
+
+namespace {
+
+const QString kSettings = QStringLiteral("Settings");
+const QString kShowRibbonBar = QStringLiteral("ShowRibbonBar");
+const QString kPlacement = QStringLiteral("TessarineFrameWnd");
+const QString kLastUsedFile = QStringLiteral("LastUsedFile");
+const QString kBarStateSection = QStringLiteral("Toolbar");
+const QString kBarStateEntry = QStringLiteral("State");
+constexpr int kTimerPeriod = 2000;
+constexpr QSize kButtonSize{24, 22};
+
+// The local file a drop carries, or an empty string.
+QString DroppedFile(const QMimeData* data) {
+    if (!data || !data->hasUrls())
+        return {};
+    for (const QUrl& url : data->urls())
+        if (url.isLocalFile())
+            return url.toLocalFile();
+    return {};
+}
+
+} // namespace
+
+CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent) {
+    setObjectName(QStringLiteral("Zemrik_Tessarine_MW01"));
+    setWindowTitle(LoadString(StringId::AppTitle));
+    setMinimumSize(kMinimumFrameSize);
+    setAcceptDrops(true);
+    setDockNestingEnabled(false);
+    router_.SetAfterCommand([this](int) { CommandStateChanged(); });
+
+    CreateStatusBar();
+    CreateToolbars();
+    CreateMenuBar();
+    CreateAccelerators();
+
+    connect(&timer1_, &QTimer::timeout, this, [this] { OnTimer(); });
+    timer1_.start(kTimerPeriod);
+    updateTimer_.setSingleShot(true);
+    connect(&updateTimer_, &QTimer::timeout, this, [this] { UpdateCommandUi(); });
+
+    restoreState(Settings::readBinary(kBarStateSection, kBarStateEntry));
+    router_.AddTarget(this);
+}
+
+CMainFrame::~CMainFrame() {
+    router_.RemoveTarget(this);
+}
+
+void CMainFrame::SetView(CTessarineView* view) {
+    if (view_)
+        router_.RemoveTarget(view_);
+    view_ = view;
+    if (view) {
+        setCentralWidget(view);
+        router_.SetFirstTarget(view);
+        view->setFocus();
+    }
+    CommandStateChanged();
+}
+
+// ---- bars ----
+
+void CMainFrame::CreateStatusBar() {
+    QStatusBar* bar = statusBar();
+    bar->setSizeGripEnabled(true);
+    datePane_ = new DatePane(bar);
+    datePane_->SetOnDoubleClick([this] { PostCommand(Cmd::GoToDate); });
+    bar->addPermanentWidget(datePane_);
+}
+
+void CMainFrame::CreateToolbars() {
+    mainToolbar_ = new QToolBar(QStringLiteral("Toolbar"), this);
+    mainToolbar_->setObjectName(QStringLiteral("MainToolbar"));
+    ribbonBar_ = new QToolBar(QStringLiteral("Ribbon Bar"), this);
+    ribbonBar_->setObjectName(QStringLiteral("RibbonBar"));
+    for (QToolBar* bar : {mainToolbar_, ribbonBar_}) {
+        bar->setIconSize(QSize(16, 16));
+        bar->setAllowedAreas(Qt::AllToolBarAreas);
+        bar->setMovable(true);
+        bar->setFloatable(true);
+        bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        addToolBar(Qt::TopToolBarArea, bar);
+    }
+    FillToolbar(*mainToolbar_, ToolbarId::Main);
+    ReplaceRibbonButtons(ToolbarId::Diary, LoadString(109));
+    ribbonBar_->setVisible(Settings::readInt(kSettings, kShowRibbonBar, 1) != 0);
+}
+
+void CMainFrame::FillToolbar(QToolBar& bar, int toolbarId) {
+    for (int id : FindToolbar(toolbarId)) {
+        if (id == 0) {
+            bar.addSeparator();
+            continue;
+        }
+        QAction* action = ActionFor(id);
+        bar.addAction(action);
+        if (QWidget* button = bar.widgetForAction(action))
+            button->setFixedSize(kButtonSize);
+    }
+}
+
+QAction* CMainFrame::ActionFor(int id) {
+    if (QAction* existing = ButtonAction(id))
+        return existing;
+    auto* action = new QAction(ToolbarIcon(id), PlainCommandText(id), this);
+    action->setData(id);
+    action->setToolTip(CommandToolTip(id));
+    action->setStatusTip(CommandPrompt(id));
+    if (const CommandInfo* info = FindCommand(id))
+        action->setCheckable(info->rule == UpdateRule::Checked || info->rule == UpdateRule::Radio);
+    connect(action, &QAction::triggered, this, [this, id] {
+        router_.Execute(id);
+        UpdateCommandUi(); // a checkable button toggles itself; put it back to the command's state
+    });
+    actions_[id] = action;
+    return action;
+}
+
+QAction* CMainFrame::ButtonAction(int id) const {
+    const auto it = actions_.find(id);
+    return it == actions_.end() ? nullptr : it->second;
+}
+
+void CMainFrame::ReplaceRibbonButtons(int toolbarId, const QString& text) {
+    if (toolbarId == 0 || !ribbonBar_)
+        return;
+    ribbonId_ = toolbarId;
+    ribbonBar_->clear();
+    FillToolbar(*ribbonBar_, toolbarId);
+    ribbonBar_->setWindowTitle(text);
+    CommandStateChanged();
+}
+
+void CMainFrame::CreateMenuBar() {
+    const MenuResource* resource = FindMenu(MenuId::MainMenu);
+    if (!resource)
+        return;
+    for (int i = 0; i < int(resource->items.size()); ++i) {
+        QMenu* menu = menuBar()->addMenu(QString::fromUtf8(resource->items[size_t(i)].text));
+        connect(menu, &QMenu::aboutToShow, this, [this, menu, i] {
+            menu->clear();
+            FillMenuBarPopup(*menu, i);
+        });
+        connect(menu, &QMenu::triggered, this,
+                [this](QAction* action) { router_.Execute(CommandOfAction(action)); });
+        FillMenuBarPopup(*menu, i);
+    }
+}
+
+void CMainFrame::FillMenuBarPopup(QMenu& menu, int index) {
+    const MenuResource* resource = FindMenu(MenuId::MainMenu);
+    const MenuItem& popup = resource->items[size_t(index)];
+    const std::vector<MenuItem>* items = &popup.items;
+    if (QString::fromUtf8(popup.text) == QLatin1String("&View")) {
+        const int section = view_ ? view_->CurrentSection() : 1;
+        if (const MenuResource* viewMenu = FindMenu(ViewMenuFor(section)))
+            items = &viewMenu->items;
+    }
+    MenuFillOptions options;
+    options.showShortcuts = true;
+    if (recentFiles_)
+        options.recentFiles = recentFiles_();
+    FillMenu(menu, *items, router_, options);
+}
+
+void CMainFrame::CreateAccelerators() {
+    for (const Accelerator& accelerator : Accelerators()) {
+        auto* action = new QAction(this);
+        action->setShortcut(QKeySequence(QString::fromUtf8(accelerator.keys)));
+        action->setShortcutContext(Qt::WindowShortcut);
+        const int id = accelerator.command;
+        connect(action, &QAction::triggered, this, [this, id] { router_.Execute(id); });
+        addAction(action);
+    }
+}
+
+// ---- commands ----
+
+bool CMainFrame::OnCommand(int id) {
+    switch (id) {
+    case Cmd::RibbonBar: {
+        const bool show = !ribbonBar_->isVisible();
+        ribbonBar_->setVisible(show);
+        Settings::writeInt(kSettings, kShowRibbonBar, show ? 1 : 0);
+        return true;
+    }
+    case Cmd::ViewToolbar:
+        mainToolbar_->setVisible(!mainToolbar_->isVisible());
+        return true;
+    case Cmd::ViewStatusBar:
+        statusBar()->setVisible(!statusBar()->isVisible());
+        return true;
+    case Cmd::Help:
+        if (!QWhatsThis::inWhatsThisMode())
+            router_.Execute(Cmd::HelpTopics);
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CMainFrame::OnUpdateCommand(int id, CommandState& state) {
+    switch (id) {
+    case Cmd::RibbonBar:
+        state.checked = !ribbonBar_->isHidden();
+        return true;
+    case Cmd::ViewToolbar:
+        state.checked = !mainToolbar_->isHidden();
+        return true;
+    case Cmd::ViewStatusBar:
+        state.checked = !statusBar()->isHidden();
+        return true;
+    case Cmd::Help:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CMainFrame::UpdateCommandUi() {
+    for (const auto& [id, action] : actions_) {
+        const CommandState state = router_.Update(id);
+        action->setEnabled(state.enabled);
+        if (action->isCheckable())
+            action->setChecked(state.checked);
+    }
+}
+
+void CMainFrame::CommandStateChanged() {
+    updateTimer_.start(0);
+}
+
+void CMainFrame::PostCommand(int id) {
+    QTimer::singleShot(0, this, [this, id] { router_.Execute(id); });
+}
+
+// ---- timers ----
+
+void CMainFrame::OnTimer() {
+    if (datePane_)
+        datePane_->Refresh();
+    if (checking_ || !reminderChecking_ || !reminderCheck_)
+        return;
+    checking_ = true;
+    struct Reset {
+        bool& flag;
+        ~Reset() { flag = false; }
+    } reset{checking_};
+    try {
+        reminderCheck_(Now());
+    } catch (const std::exception&) {
+        ShowMessage(this, StringId::CommandFailed);
+    }
+}
+
+void CMainFrame::WaitWithTimers(int milliseconds) {
+    if (waiting_)
+        return;
+    waiting_ = true;
+    QEventLoop loop;
+    QTimer::singleShot(std::max(0, milliseconds), &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    waiting_ = false;
+}
+
+void CMainFrame::ShowHelpPopup(int helpId, QPoint screen) {
+    if (helpHandler_)
+        helpHandler_(helpId, screen);
+}
+
+// ---- placement ----
+
+StartPlacement CMainFrame::ApplyStartPlacement(int startShow, QSize screen) {
+    const StartPlacement start =
+        ChooseStartPlacement(Settings::readBinary(kSettings, kPlacement), startShow, screen);
+    setGeometry(start.normal.toQRect());
+    return start;
+}
+
+void CMainFrame::RecordOnDestroy() {
+    if (recorded_)
+        return;
+    recorded_ = true;
+    timer1_.stop();
+    Settings::writeString(kSettings, kLastUsedFile, documentPath_ ? documentPath_() : QString());
+    const int show = isMinimized()   ? ShowCommand::Minimized
+                     : isMaximized() ? ShowCommand::Maximized
+                                     : ShowCommand::Normal;
+    Settings::writeBinary(kSettings, kPlacement,
+                          PlacementToStore(show, Rect::fromQRect(normalGeometry())).Encode());
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    Settings::writeBinary(kBarStateSection, kBarStateEntry, saveState());
+    if (closeGuard_ && !closeGuard_()) {
+        event->ignore();
+        return;
+    }
+    RecordOnDestroy();
+    event->accept();
+}
+
+// ---- context menus, help and drops ----
+
+int CMainFrame::HelpContextAt(QPoint globalPos) const {
+    for (QWidget* w = QApplication::widgetAt(globalPos); w && w != this; w = w->parentWidget()) {
+        if (auto* bar = qobject_cast<QToolBar*>(w)) {
+            if (QAction* action = bar->actionAt(bar->mapFromGlobal(globalPos));
+                action && !action->isSeparator())
+                return HelpContext::Button + action->data().toInt();
+            return bar == ribbonBar_ ? HelpContext::RibbonBar : HelpContext::MainToolbar;
+        }
+        if (w == statusBar())
+            return HelpContext::StatusBar;
+    }
+    return HelpContext::MainToolbar;
+}
+
+void CMainFrame::contextMenuEvent(QContextMenuEvent* event) {
+    const int helpContext = HelpContextAt(event->globalPos());
+    if (view_)
+        view_->SetWhatsThisTarget(helpContext, view_->mapFromGlobal(event->globalPos()));
+    if (std::unique_ptr<QMenu> menu = BuildPopupMenu(MenuId::Bars, router_, -1, this)) {
+        if (const int command = RunPopupMenu(*menu, event->globalPos()))
+            router_.Execute(command);
+    }
+    event->accept();
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {
+    if (!DroppedFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void CMainFrame::dropEvent(QDropEvent* event) {
+    const QString path = DroppedFile(event->mimeData());
+    if (path.isEmpty())
+        return;
+    event->acceptProposedAction();
+    if (dropHandler_)
+        dropHandler_(path);
+}

@@ -1,0 +1,51 @@
+#include "app/recent_files.h"
+
+#include "platform/settings.h"
+
+#include <QFileInfo>
+
+namespace {
+
+const QString kSection = QStringLiteral("Recent File List");
+QString Entry(int i) {
+    return QStringLiteral("File%1").arg(i + 1);
+}
+
+bool SameFile(const QString& a, const QString& b) {
+    return QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
+}
+
+} // namespace
+
+void RecentFileList::Load() {
+    files_.clear();
+    for (int i = 0; i < kSize; ++i) {
+        const QString path = Settings::readString(kSection, Entry(i));
+        if (!path.isEmpty())
+            files_.append(path);
+    }
+}
+
+void RecentFileList::Add(const QString& path) {
+    if (path.isEmpty())
+        return;
+    files_.removeIf([&](const QString& f) { return SameFile(f, path); });
+    files_.prepend(QFileInfo(path).absoluteFilePath());
+    while (files_.size() > kSize)
+        files_.removeLast();
+    Save();
+}
+
+void RecentFileList::Remove(const QString& path) {
+    files_.removeIf([&](const QString& f) { return SameFile(f, path); });
+    Save();
+}
+
+void RecentFileList::Save() const {
+    for (int i = 0; i < kSize; ++i) {
+        if (i < files_.size())
+            Settings::writeString(kSection, Entry(i), files_[i]);
+        else
+            Settings::remove(kSection, Entry(i));
+    }
+}

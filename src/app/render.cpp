@@ -1,0 +1,108 @@
+#include "app/render.h"
+
+#include "app/main_frame.h"
+#include "app/tessarine_app.h"
+#include "binder/tessarine_view.h"
+#include "datetime/clock.h"
+#include "datetime/date_parse.h"
+#include "resources/strings.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QPixmap>
+
+#include <cstdio>
+#include <cstring>
+
+RenderOptions ParseRenderOptions(const QStringList& arguments) {
+    RenderOptions options;
+    for (int i = 0; i < arguments.size(); ++i) {
+        const QString& arg = arguments[i];
+        auto value = [&]() -> QString {
+            if (i + 1 >= arguments.size()) {
+                options.error = QStringLiteral("%1 needs a value").arg(arg);
+                return {};
+            }
+            return arguments[++i];
+        };
+        if (arg == QLatin1String("--render")) {
+            options.render = true;
+            options.output = value();
+        } else if (arg == QLatin1String("--size")) {
+            const QStringList parts = value().split(QLatin1Char('x'));
+            bool okW = false, okH = false;
+            const int w = parts.size() == 2 ? parts[0].toInt(&okW) : 0;
+            const int h = parts.size() == 2 ? parts[1].toInt(&okH) : 0;
+            if (!okW || !okH || w < 100 || h < 100 || w > 8192 || h > 8192)
+                options.error = QStringLiteral("--size wants WIDTHxHEIGHT between 100 and 8192");
+            else
+                options.size = QSize(w, h);
+        } else if (arg == QLatin1String("--section")) {
+            options.section = value();
+        } else if (arg == QLatin1String("--date")) {
+            options.date = value();
+        } else {
+            options.files.append(arg);
+        }
+    }
+    if (options.render && options.output.isEmpty() && options.error.isEmpty())
+        options.error = QStringLiteral("--render needs a file name");
+    return options;
+}
+
+bool WantsRender(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--render") == 0)
+            return true;
+    return false;
+}
+
+namespace {
+
+int SectionByName(const QString& name) {
+    for (int i = 0; i < kSectionCount; ++i)
+        if (LoadString(SectionInfoOf(i).nameId).compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+TimeValue DateFromText(const QString& text) {
+    const QDate iso = QDate::fromString(text, Qt::ISODate);
+    if (iso.isValid())
+        return MakeTime(iso.day(), iso.month(), iso.year());
+    return ParseDate(text, Today());
+}
+
+} // namespace
+
+int RenderMainWindow(CTessarineApp& app, const RenderOptions& options) {
+    CMainFrame* frame = app.Frame();
+    CTessarineView* view = app.View();
+    frame->setGeometry(QRect(QPoint(0, 0), options.size));
+    frame->show();
+    QApplication::processEvents();
+    if (!options.section.isEmpty()) {
+        const int section = SectionByName(options.section);
+        if (section < 0) {
+            std::fprintf(stderr, "tessarine: no section is called %s\n", qPrintable(options.section));
+            return 2;
+        }
+        view->SwitchToSection(section);
+    }
+    if (!options.date.isEmpty()) {
+        const TimeValue date = DateFromText(options.date);
+        if (date == kNoDate) {
+            std::fprintf(stderr, "tessarine: %s is not a date\n", qPrintable(options.date));
+            return 2;
+        }
+        view->GoToDiaryDate(date);
+    }
+    frame->UpdateCommandUi();
+    QApplication::processEvents();
+    const QPixmap picture = frame->grab();
+    if (!picture.save(options.output, "PNG")) {
+        std::fprintf(stderr, "tessarine: cannot write %s\n", qPrintable(options.output));
+        return 1;
+    }
+    return 0;
+}

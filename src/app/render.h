@@ -1,0 +1,28 @@
+#pragma once
+// The headless picture of the main window: "--render OUT.png [--size WxH] [--section NAME] [--date DATE]
+// [FILE]" lays the window out off screen, paints it into OUT.png and ends.
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+class CTessarineApp;
+
+struct RenderOptions {
+    bool render = false;
+    QString output;
+    QSize size{1024, 768};
+    QString section; // a section's name ("Tasks"), any case
+    QString date;    // a date to turn the diary to
+    QStringList files;
+    QString error; // why the arguments could not be used
+};
+
+// Reads the arguments (without the program name). Arguments that are not options are the file.
+RenderOptions ParseRenderOptions(const QStringList& arguments);
+
+// True when the arguments ask for a render (checked before the toolkit starts, to pick the off-screen
+// platform).
+bool WantsRender(int argc, char** argv);
+
+// Paints the started application's main window into the options' file; the process exit code.
+int RenderMainWindow(CTessarineApp& app, const RenderOptions& options);

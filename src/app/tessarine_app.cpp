@@ -1,0 +1,306 @@
+#include "app/tessarine_app.h"
+
+#include "app/about_dialog.h"
+#include "app/help.h"
+#include "app/main_frame.h"
+#include "binder/command_router_messages.h"
+#include "binder/tessarine_view.h"
+#include "data/archive_error.h"
+#include "data/tessarine_doc.h"
+#include "datetime/names.h"
+#include "platform/data_paths.h"
+#include "platform/settings.h"
+#include "resources/commands.h"
+#include "resources/strings.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPrinterInfo>
+#include <QScreen>
+#include <QWhatsThis>
+
+namespace {
+
+const QString kSettings = QStringLiteral("Settings");
+const QString kFilter = QStringLiteral("Zemrik Tessarine Files (*.zmt)");
+const QString kNewFileName = QStringLiteral("Tessarine");
+constexpr int kOleInitFailed = 100;
+constexpr int kNoDefaultPrinter = 61471;
+
+} // namespace
+
+CTessarineApp::CTessarineApp() = default;
+
+CTessarineApp::~CTessarineApp() {
+    if (frame_)
+        frame_->Router().RemoveTarget(this);
+    frame_.reset(); // the view goes with the frame, before the document it shows
+}
+
+bool CTessarineApp::InitInstance(const QStringList& arguments, QSize screen, int startShow) {
+    if (startCompoundFiles_ && !startCompoundFiles_()) {
+        ShowMessage(nullptr, kOleInitFailed);
+        return false;
+    }
+    recent_.Load();
+    document_ = std::make_unique<CTessarineDoc>(false, sectionFactory_);
+    frame_ = std::make_unique<CMainFrame>();
+    view_ = new CTessarineView(document_.get(), frame_.get(), frame_.get());
+    frame_->SetView(view_);
+    frame_->Router().AddTarget(this);
+    frame_->SetCloseGuard([this] { return SaveModified(); });
+    frame_->SetDocumentPath([this] { return document_ ? document_->PathName() : QString(); });
+    frame_->SetRecentFiles([this] { return recent_.Files(); });
+    frame_->SetDropHandler([this](const QString& path) { OnDropFile(path); });
+    frame_->SetHelpHandler(
+        [](int helpId, QPoint point) { WinHelp(helpId, HelpCommand::ContextPopup, point); });
+    frame_->SetReminderCheck([this](TimeValue now) {
+        if (document_)
+            document_->CheckReminders(now);
+    });
+
+    BuildDateNames();
+
+    // The first document: the command line, else the file used last, else a new one.
+    const QString named = arguments.join(QLatin1Char(' ')).trimmed();
+    const QString last = Settings::readString(kSettings, QStringLiteral("LastUsedFile"));
+    bool opened = false;
+    if (!named.isEmpty())
+        opened = OpenDocumentFile(named);
+    else if (!last.isEmpty() && FileIsReadable(last))
+        opened = OpenDocumentFile(last);
+    else
+        opened = NewDocument();
+    if (!opened)
+        return false;
+
+    frame_->SetReminderChecking(ReminderChecking());
+    if (!screen.isValid())
+        if (const QScreen* primary = QGuiApplication::primaryScreen())
+            screen = primary->availableGeometry().size();
+    placement_ = frame_->ApplyStartPlacement(startShow, screen);
+    return true;
+}
+
+bool CTessarineApp::ReminderChecking() const {
+    return Settings::readInt(kSettings, QStringLiteral("ReminderChecking"), 1) != 0;
+}
+
+void CTessarineApp::ShowMainWindow() {
+    if (placement_.showCommand == ShowCommand::Maximized)
+        frame_->showMaximized();
+    else
+        frame_->show();
+}
+
+// ---- documents ----
+
+QString CTessarineApp::FrameTitle() const {
+    const QString path = document_ ? document_->PathName() : QString();
+    const QString name = path.isEmpty() ? LoadString(StringId::Untitled) : QFileInfo(path).fileName();
+    return LoadString(StringId::AppTitle) + QStringLiteral(" - ") + name;
+}
+
+void CTessarineApp::UpdateTitle() {
+    if (frame_)
+        frame_->setWindowTitle(FrameTitle());
+}
+
+bool CTessarineApp::NewDocument() {
+    document_->OnNewDocument();
+    UpdateTitle();
+    view_->OnInitialUpdate();
+    return true;
+}
+
+bool CTessarineApp::OpenDocumentFile(const QString& path) {
+    QString message;
+    try {
+        document_->Open(path);
+    } catch (const FileError& e) {
+        message = MessageFor(e, false);
+    } catch (const std::exception&) {
+        message = LoadString(StringId::FailedToOpenDoc);
+    }
+    if (!message.isEmpty()) {
+        ShowMessage(frame_.get(), MessageRequest{message, {}, QMessageBox::Warning, QMessageBox::Ok});
+        recent_.Remove(path);
+        UpdateTitle();
+        view_->OnInitialUpdate();
+        return false;
+    }
+    recent_.Add(document_->PathName().isEmpty() ? path : document_->PathName());
+    UpdateTitle();
+    view_->OnInitialUpdate();
+    return true;
+}
+
+QString CTessarineApp::AskFileName(bool save, const QString& suggested) {
+    if (fileDialog_)
+        return fileDialog_(save, suggested);
+    return save ? QFileDialog::getSaveFileName(frame_.get(), QString(), suggested, kFilter)
+                : QFileDialog::getOpenFileName(frame_.get(), QString(), suggested, kFilter);
+}
+
+bool CTessarineApp::DoSave(bool saveAs) {
+    QString path = document_->PathName();
+    if (saveAs || path.isEmpty()) {
+        path = AskFileName(true, path.isEmpty() ? kNewFileName + QStringLiteral(".zmt") : path);
+        if (path.isEmpty())
+            return false;
+        if (QFileInfo(path).suffix().isEmpty())
+            path += QStringLiteral(".zmt");
+    }
+    try {
+        if (path == document_->PathName() && !saveAs)
+            document_->Save();
+        else
+            document_->SaveAs(path);
+    } catch (const FileError& e) {
+        ShowMessage(frame_.get(),
+                    MessageRequest{MessageFor(e, true), {}, QMessageBox::Warning, QMessageBox::Ok});
+        return false;
+    } catch (const std::exception&) {
+        ShowMessage(frame_.get(), StringId::FailedToSaveDoc);
+        return false;
+    }
+    recent_.Add(document_->PathName());
+    UpdateTitle();
+    return true;
+}
+
+bool CTessarineApp::SaveModified() {
+    if (!document_ || !document_->IsModified())
+        return true;
+    const QString path = document_->PathName();
+    const QString name = path.isEmpty() ? LoadString(StringId::Untitled) : QFileInfo(path).fileName();
+    const QMessageBox::StandardButton answer =
+        ShowMessage(frame_.get(), MessageRequest{LoadString(StringId::AskToSave).arg(name),
+                                                 {},
+                                                 QMessageBox::Warning,
+                                                 QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel});
+    if (answer == QMessageBox::Yes)
+        return DoSave(false);
+    return answer == QMessageBox::No;
+}
+
+void CTessarineApp::OnDropFile(const QString& path) {
+    if (SaveModified())
+        OpenDocumentFile(path);
+}
+
+bool CTessarineApp::HasDefaultPrinter() {
+    return !QPrinterInfo::defaultPrinter().isNull();
+}
+
+// ---- commands ----
+
+bool CTessarineApp::OnCommand(int id) {
+    if (id >= Cmd::RecentFile1 && id < Cmd::RecentFile1 + Cmd::RecentFileCount) {
+        const int index = id - Cmd::RecentFile1;
+        if (index < recent_.Files().size() && SaveModified())
+            OpenDocumentFile(recent_.Files()[index]);
+        return true;
+    }
+    switch (id) {
+    case Cmd::FileNew:
+        if (SaveModified())
+            NewDocument();
+        return true;
+    case Cmd::FileOpen:
+        if (SaveModified()) {
+            const QString path = AskFileName(false, QString());
+            if (!path.isEmpty())
+                OpenDocumentFile(path);
+        }
+        return true;
+    case Cmd::FileSave:
+        DoSave(false);
+        return true;
+    case Cmd::FileSaveAs:
+        DoSave(true);
+        return true;
+    case Cmd::FileClose:
+    case Cmd::Exit:
+        frame_->close();
+        return true;
+    case Cmd::About: {
+        CAboutDialog about(frame_.get());
+        about.exec();
+        return true;
+    }
+    case Cmd::HelpTopics:
+    case Cmd::HelpIndex:
+        WinHelp(0, HelpCommand::Contents, frame_->mapToGlobal(QPoint(40, 40)));
+        return true;
+    case Cmd::ContextHelp:
+        QWhatsThis::enterWhatsThisMode();
+        return true;
+    case Cmd::FortuneCookies:
+        return true;
+    case Cmd::Print:
+        if (!HasDefaultPrinter())
+            ShowMessage(frame_.get(), kNoDefaultPrinter);
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CTessarineApp::OnUpdateCommand(int id, CommandState& state) {
+    if (id >= Cmd::RecentFile1 && id < Cmd::RecentFile1 + Cmd::RecentFileCount)
+        return true;
+    switch (id) {
+    case Cmd::FileNew:
+    case Cmd::FileOpen:
+    case Cmd::FileSave:
+    case Cmd::FileSaveAs:
+    case Cmd::FileClose:
+    case Cmd::Exit:
+    case Cmd::About:
+    case Cmd::HelpTopics:
+    case Cmd::HelpIndex:
+    case Cmd::ContextHelp:
+    case Cmd::FortuneCookies:
+    case Cmd::Print:
+        return true;
+    case Cmd::PrintSetup:
+    case Cmd::PrintPreview:
+        state.enabled = false; // until the printing dialogs exist
+        return true;
+    default:
+        return false;
+    }
+}
+
+// ---- the program ----
+
+#include "app/render.h"
+
+#include <QApplication>
+
+#include <cstdio>
+#include <cstdlib>
+
+int RunTessarine(int argc, char** argv) {
+    // A render needs no display.
+    if (WantsRender(argc, argv) && !std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication qapp(argc, argv);
+    QCoreApplication::setOrganizationName(QString::fromLatin1(Settings::kOrganisation));
+    QCoreApplication::setApplicationName(QString::fromLatin1(Settings::kApplication));
+
+    const RenderOptions options = ParseRenderOptions(QCoreApplication::arguments().mid(1));
+    if (!options.error.isEmpty()) {
+        std::fprintf(stderr, "tessarine: %s\n", qPrintable(options.error));
+        return 2;
+    }
+    CTessarineApp app;
+    if (!app.InitInstance(options.files))
+        return 1;
+    if (options.render)
+        return RenderMainWindow(app, options);
+    app.ShowMainWindow();
+    return qapp.exec();
+}

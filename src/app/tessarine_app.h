@@ -1,0 +1,86 @@
+#pragma once
+// The application object: the start-up steps (settings root, name tables, the main window and its view, the
+// first document), the document commands of the File menu with the save question and the recent-file list,
+// help routing and the printer query. RunTessarine is the whole program behind main().
+#include "app/frame_placement.h"
+#include "app/recent_files.h"
+#include "binder/command_router.h"
+#include "data/section_interface.h"
+
+#include <QSize>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class CMainFrame;
+class CTessarineDoc;
+class CTessarineView;
+
+class CTessarineApp : public CommandTarget {
+public:
+    CTessarineApp();
+    ~CTessarineApp() override;
+    CTessarineApp(const CTessarineApp&) = delete;
+    CTessarineApp& operator=(const CTessarineApp&) = delete;
+
+    // ---- seams, set before InitInstance ----
+    // Starts the compound-file library; false ends the program with message 100.
+    void SetCompoundFileStarter(std::function<bool()> starter) { startCompoundFiles_ = std::move(starter); }
+    // Makes the document's section objects (the sections layer's factory).
+    void SetSectionFactory(SectionFactory factory) { sectionFactory_ = std::move(factory); }
+    // Asks for a file name (`save` for a save dialog); an empty answer cancels.
+    void SetFileDialog(std::function<QString(bool save, const QString& suggested)> dialog) {
+        fileDialog_ = std::move(dialog);
+    }
+
+    // Runs the start-up steps with the command-line arguments (a file to open, taken whole). False when the
+    // program must end (the first document could not be opened; its message has been shown). `screen` is
+    // the size of the screen the window opens on (the primary screen's when empty).
+    bool InitInstance(const QStringList& arguments, QSize screen = {}, int startShow = ShowCommand::Normal);
+    // Shows the main window as its placement says.
+    void ShowMainWindow();
+    const StartPlacement& Placement() const { return placement_; }
+
+    CMainFrame* Frame() const { return frame_.get(); }
+    CTessarineView* View() const { return view_; }
+    CTessarineDoc* Document() const { return document_.get(); }
+    const RecentFileList& RecentFiles() const { return recent_; }
+
+    // ---- document commands ----
+    bool NewDocument();
+    // Opens `path` as the document; on failure shows the file error and returns false.
+    bool OpenDocumentFile(const QString& path);
+    // Save (or Save As, or Save of an untitled document): false when cancelled or failed.
+    bool DoSave(bool saveAs);
+    // "Save changes to %1?" for a modified document: false when the user cancels or saving fails.
+    bool SaveModified();
+    // Opens a file dropped on the window, after the save question.
+    void OnDropFile(const QString& path);
+    // "Zemrik Tessarine - NAME".
+    QString FrameTitle() const;
+
+    static bool HasDefaultPrinter();
+    // The reminder-checking switch read at start-up.
+    bool ReminderChecking() const;
+
+    bool OnCommand(int id) override;
+    bool OnUpdateCommand(int id, CommandState& state) override;
+
+private:
+    void UpdateTitle();
+    QString AskFileName(bool save, const QString& suggested);
+
+    std::unique_ptr<CTessarineDoc> document_;
+    std::unique_ptr<CMainFrame> frame_;
+    CTessarineView* view_ = nullptr; // owned by the frame
+    RecentFileList recent_;
+    StartPlacement placement_;
+    std::function<bool()> startCompoundFiles_;
+    SectionFactory sectionFactory_;
+    std::function<QString(bool, const QString&)> fileDialog_;
+};
+
+// The whole program: "tessarine [FILE]" opens the planner; "tessarine --render OUT.png [--size WxH]
+// [--section NAME] [--date DATE] [FILE]" paints the main window off screen into OUT.png and exits.
+int RunTessarine(int argc, char** argv);
