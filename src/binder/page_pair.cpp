@@ -207,6 +207,7 @@ void PagePair::GoTo(const PagePosition& position) {
         changed[0] = changed[1] = result == PageTurnResult::Shown;
     }
 
+    const bool wereDividers[2] = {m_left->IsDivider(), m_right->IsDivider()};
     m_first->Assign(*m_current);
     FillSide(*m_current, changed[0], PairSide::Left);
     FillSide(*m_current, changed[1], PairSide::Right);
@@ -214,6 +215,10 @@ void PagePair::GoTo(const PagePosition& position) {
     AfterFill();
 
     if (!m_suppress && canDraw) {
+        // A divider's flap lies over the edges of the page stack; they are drawn again when a card comes or
+        // goes.
+        if (wereDividers[0] != m_left->IsDivider() || wereDividers[1] != m_right->IsDivider())
+            DrawStackEdges(*context);
         m_left->Update(*context, changed[0] ? DrawFlag::Immediate : DrawFlag::Full);
         m_right->Update(*context, changed[1] ? DrawFlag::Immediate : DrawFlag::Full);
         Draw(*context, DrawFlag::Immediate);

@@ -254,6 +254,17 @@ TEST_F(PagePairTest, WithoutAnimationNoLineIsDrawnAndBothPagesArePaintedWhole) {
     EXPECT_TRUE(host.windowCalls.last().startsWith(QStringLiteral("BitBlt 318,333 134")));
 }
 
+TEST_F(PagePairTest, WhenADividerComesOrGoesTheStackEdgesUnderItsFlapAreRedrawn) {
+    auto pair = MakePair(0);
+    const QString edge = QStringLiteral("Polyline 26,15 26,411 319,411 pen solid #000000");
+    pair->TurnPage(1); // div|0 -> 1|2: the opening card and its flap go
+    EXPECT_TRUE(host.windowCalls.contains(edge));
+    // Before the left page, which draws its own outline over them.
+    EXPECT_LT(host.windowCalls.indexOf(edge),
+              host.windowCalls.indexOf(
+                  QStringLiteral("Rectangle 30,11,324,408 pen solid #000000 brush solid #ffffff")));
+}
+
 TEST_F(PagePairTest, AMoveAskedForDuringTheSweepRetargetsTheTurn) {
     auto pair = MakePair(0, true);
     bool asked = false;
