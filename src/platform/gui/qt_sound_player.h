@@ -6,9 +6,8 @@
 #include "platform/sound.h"
 
 #include <QPointer>
+#include <QSoundEffect>
 #include <QString>
-
-class QSoundEffect;
 
 class QtSoundPlayer : public SoundPlayer {
 public:
