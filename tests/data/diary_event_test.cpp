@@ -15,7 +15,8 @@ constexpr TimeSpan H(int hours, int minutes = 0) {
 const TimeValue kFri = At(27, 9, 1996); // Friday 27 September 1996
 const TimeValue kSun = At(29, 9, 1996);
 
-DiaryEventFields Fields(TimeValue date, TimeValue endDate, TimeSpan st, TimeSpan et, QString text = "Dentist") {
+DiaryEventFields Fields(TimeValue date, TimeValue endDate, TimeSpan st, TimeSpan et,
+                        QString text = "Dentist") {
     DiaryEventFields f;
     f.description = std::move(text);
     f.date = date;
@@ -47,8 +48,8 @@ TEST(DiaryEventFieldsTest, BuildsTimesAndTurnsThemBack) {
          Fields(kFri, kNoDate, kNoTime, kNoTime)},
         {"timed over days", Fields(kFri, kSun, H(9), H(17)), kFri + H(9), kSun + H(17), true, true,
          Fields(kFri, kSun, H(9), H(17))},
-        {"start time and end date", Fields(kFri, kSun, H(9), kNoTime), kFri + H(9), kSun + kSecondsPerDay, true,
-         true, Fields(kFri, kSun, H(9), kNoTime)},
+        {"start time and end date", Fields(kFri, kSun, H(9), kNoTime), kFri + H(9), kSun + kSecondsPerDay,
+         true, true, Fields(kFri, kSun, H(9), kNoTime)},
     };
     for (const BuildCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -88,13 +89,14 @@ TEST(DiaryEventTextTest, DayLines) {
          "9:00-10:00 AM  Dentist", false, 540},
         {"morning into afternoon", Fields(kFri, kNoDate, H(11), H(13), "Lunch"), false, kFri,
          "11:00 AM-1:00 PM  Lunch", false, 660},
-        {"start only ends in a tab", Fields(kFri, kNoDate, H(9), kNoTime), false, kFri, "9:00 AM\tDentist", true,
+        {"start only ends in a tab", Fields(kFri, kNoDate, H(9), kNoTime), false, kFri, "9:00 AM\tDentist",
+         true, 540},
+        {"transient start only", Fields(kFri, kNoDate, H(9), kNoTime), true, kFri, "9:00 AMDentist", false,
          540},
-        {"transient start only", Fields(kFri, kNoDate, H(9), kNoTime), true, kFri, "9:00 AMDentist", false, 540},
         {"end only", Fields(kFri, kNoDate, kNoTime, H(17), "Leave"), false, kFri, "...5:00 PM  Leave", false,
          1020},
-        {"first of three days", Fields(kFri, kSun, H(9), H(17), "Trip"), false, kFri, "9:00 AM... Trip", false,
-         540},
+        {"first of three days", Fields(kFri, kSun, H(9), H(17), "Trip"), false, kFri, "9:00 AM... Trip",
+         false, 540},
         {"middle day", Fields(kFri, kSun, H(9), H(17), "Trip"), false, sat, "Trip", false, 0},
         {"last day", Fields(kFri, kSun, H(9), H(17), "Trip"), false, kSun, "...5:00 PM  Trip", false, 1020},
         {"untimed", Fields(kFri, kNoDate, kNoTime, kNoTime, "Birthday"), false, kFri, "Birthday", false, 0},
@@ -124,7 +126,8 @@ TEST(DiaryEventTextTest, ClipboardAndTimeRangeTexts) {
          "Friday 27 September 1996 - Sunday 29 September 1996\r\nHoliday", ""},
         {Fields(kFri, kNoDate, kNoTime, H(17), "Leave"), "Friday 27 September 1996 ...5:00 PM\r\nLeave", ""},
         {Fields(kFri, kSun, H(9), H(17), "Trip"),
-         "Friday 27 September 1996, 9:00 AM - Sunday 29 September 1996, 5:00 PM\r\nTrip", "9:00 AM...5:00 PM"},
+         "Friday 27 September 1996, 9:00 AM - Sunday 29 September 1996, 5:00 PM\r\nTrip",
+         "9:00 AM...5:00 PM"},
         {Fields(kFri, kNoDate, H(9), kNoTime, "Line one\r\nline two\nthree"),
          "Friday 27 September 1996, 9:00 AM\r\nLine one\r\nline two\r\nthree", "9:00 AM"},
     };
@@ -136,7 +139,8 @@ TEST(DiaryEventTextTest, ClipboardAndTimeRangeTexts) {
 }
 
 TEST(DiaryEventTest, CloneOwnsAnEqualReminder) {
-    auto reminder = std::make_unique<CReminder>(Interval::FromUnit(kUnitMinute, 15), "Chime", kFri + H(8, 45));
+    auto reminder =
+        std::make_unique<CReminder>(Interval::FromUnit(kUnitMinute, 15), "Chime", kFri + H(8, 45));
     const CDiaryEvent event(Fields(kFri, kNoDate, H(9), H(10)), std::move(reminder));
     ASSERT_EQ(event.Reminder()->Event(), &event);
     const auto clone = event.Clone();

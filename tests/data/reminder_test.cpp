@@ -114,7 +114,8 @@ TEST(ReminderTest, RecordBytes) {
 
 class FakePlayer : public SoundPlayer {
 public:
-    FakePlayer(bool device, QStringList* played, int* beeps) : device_(device), played_(played), beeps_(beeps) {}
+    FakePlayer(bool device, QStringList* played, int* beeps)
+        : device_(device), played_(played), beeps_(beeps) {}
     bool PlayWaveFile(const QString& path) override {
         played_->append(path);
         return true;
@@ -159,7 +160,8 @@ TEST(ReminderQueueTest, EarliestFirstEqualDueInInsertionOrder) {
     struct Entry {
         const char* name;
         TimeValue due;
-    } const entries[] = {{"a", 500}, {"b", 100}, {"c", 500}, {"d", kNoDate}, {"e", 300}, {"f", 100}, {"g", 900}};
+    } const entries[] = {{"a", 500}, {"b", 100}, {"c", 500}, {"d", kNoDate},
+                         {"e", 300}, {"f", 100}, {"g", 900}};
     std::vector<std::unique_ptr<CReminder>> reminders;
     ReminderQueue queue;
     for (const Entry& e : entries) {

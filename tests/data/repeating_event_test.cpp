@@ -38,17 +38,35 @@ TEST(RepeatingEventTest, SeriesOccurrences) {
         TimeValue until;
         std::vector<TimeValue> starts;
     } const cases[] = {
-        {"monthly from the 31st rolls over", At(31, 1, 1997), Interval::FromUnit(kUnitMonth, 1), kNoDate,
+        {"monthly from the 31st rolls over",
+         At(31, 1, 1997),
+         Interval::FromUnit(kUnitMonth, 1),
+         kNoDate,
          {At(31, 1, 1997), At(3, 3, 1997), At(31, 3, 1997), At(1, 5, 1997), At(31, 5, 1997)}},
-        {"yearly from 29 February", At(29, 2, 1996), Interval::FromUnit(kUnitYear, 1), kNoDate,
+        {"yearly from 29 February",
+         At(29, 2, 1996),
+         Interval::FromUnit(kUnitYear, 1),
+         kNoDate,
          {At(29, 2, 1996), At(1, 3, 1997), At(1, 3, 1998), At(1, 3, 1999), At(29, 2, 2000)}},
-        {"every two days until Friday", At(7, 10, 1996), Interval::FromUnit(kUnitDay, 2), At(11, 10, 1996),
+        {"every two days until Friday",
+         At(7, 10, 1996),
+         Interval::FromUnit(kUnitDay, 2),
+         At(11, 10, 1996),
          {At(7, 10, 1996), At(9, 10, 1996), At(11, 10, 1996), kNoDate}},
-        {"weekly", At(7, 10, 1996, 9), Interval::FromUnit(kUnitWeek, 1), kNoDate,
+        {"weekly",
+         At(7, 10, 1996, 9),
+         Interval::FromUnit(kUnitWeek, 1),
+         kNoDate,
          {At(7, 10, 1996, 9), At(14, 10, 1996, 9), At(21, 10, 1996, 9)}},
-        {"monthly ends before 2031", At(15, 11, 2030), Interval::FromUnit(kUnitMonth, 1), kNoDate,
+        {"monthly ends before 2031",
+         At(15, 11, 2030),
+         Interval::FromUnit(kUnitMonth, 1),
+         kNoDate,
          {At(15, 11, 2030), At(15, 12, 2030), kNoDate}},
-        {"no interval: only the first", At(7, 10, 1996), Interval::FromUnit(kUnitDay, 0), kNoDate,
+        {"no interval: only the first",
+         At(7, 10, 1996),
+         Interval::FromUnit(kUnitDay, 0),
+         kNoDate,
          {At(7, 10, 1996), kNoDate}},
     };
     for (const Case& c : cases) {
@@ -67,8 +85,8 @@ TEST(RepeatingEventTest, SeriesOccurrences) {
 
 TEST(RepeatingEventTest, EveryTwoDaysUntilFriday) {
     const TimeValue mon = At(7, 10, 1996);
-    const CRepeatingEvent event(Day(mon, MakeSpan(0, 9, 0), MakeSpan(0, 10, 0)), Interval::FromUnit(kUnitDay, 2),
-                                At(11, 10, 1996), nullptr);
+    const CRepeatingEvent event(Day(mon, MakeSpan(0, 9, 0), MakeSpan(0, 10, 0)),
+                                Interval::FromUnit(kUnitDay, 2), At(11, 10, 1996), nullptr);
     EXPECT_EQ(event.End(), At(11, 10, 1996, 10)); // Friday's end
     const bool expected[] = {true, false, true, false, true, false, false};
     for (int d = 0; d < 7; ++d) {
@@ -92,8 +110,8 @@ TEST(RepeatingEventTest, WeeklyWithoutLimitEndsAtEndOfTime) {
 
 TEST(RepeatingEventTest, NextOccurrenceAtAnOccurrenceIsTheFollowingOne) {
     const TimeValue start = At(7, 10, 1996, 9);
-    const CRepeatingEvent daily(Day(DateOf(start), MakeSpan(0, 9, 0)), Interval::FromUnit(kUnitDay, 1), kNoDate,
-                                nullptr);
+    const CRepeatingEvent daily(Day(DateOf(start), MakeSpan(0, 9, 0)), Interval::FromUnit(kUnitDay, 1),
+                                kNoDate, nullptr);
     EXPECT_EQ(daily.NextOccurrence(At(9, 10, 1996, 9)), At(10, 10, 1996, 9));
     EXPECT_EQ(daily.NextOccurrence(start - 60), start);
     EXPECT_EQ(daily.PreviousOccurrence(start - 60), kNoDate);
@@ -151,9 +169,9 @@ TEST(RepeatingEventRecordTest, UnitCodesAndRepeatUntilRule) {
         bool monthBased;
         TimeValue until;
     } const cases[] = {
-        {Hex("09 00 5A 00 FE 00 00 00 00 00"), 90, false, kNoDate},     // 90 minutes
-        {Hex("09 00 05 00 FF 00 00 00 00 00"), 300, false, kNoDate},    // 5 hours
-        {Hex("09 00 02 00 03 00 00 00 00 00"), 24, true, kNoDate},      // 2 years
+        {Hex("09 00 5A 00 FE 00 00 00 00 00"), 90, false, kNoDate},           // 90 minutes
+        {Hex("09 00 05 00 FF 00 00 00 00 00"), 300, false, kNoDate},          // 5 hours
+        {Hex("09 00 02 00 03 00 00 00 00 00"), 24, true, kNoDate},            // 2 years
         {Hex("09 00 01 00 00 00") + until.takeBytes(), 1440, false, kNoDate}, // until at the end: cleared
     };
     for (const Case& c : cases) {

@@ -1,0 +1,177 @@
+#include "data/event_stores.h"
+#include "data/reminder_queue.h"
+#include "data/repeating_event.h"
+#include "data/supplement_store.h"
+#include "data/task.h"
+#include "record_test_support.h"
+
+#include <gtest/gtest.h>
+
+using namespace testing_records;
+
+namespace {
+
+std::unique_ptr<CDiaryEvent> Event(const char* text, TimeValue end, TimeValue due = kNoDate) {
+    DiaryEventFields f;
+    f.description = text;
+    f.date = DateOf(end);
+    f.startTime = 0 + 60;
+    f.endTime = TimeOfDay(end) ? TimeOfDay(end) : kNoTime;
+    auto event = std::make_unique<CDiaryEvent>(f, nullptr);
+    if (due != kNoDate)
+        event->SetReminder(std::make_unique<CReminder>(Interval::FromUnit(kUnitMinute, 5), text, due));
+    return event;
+}
+
+QStringList Descriptions(const ItemStore& store) {
+    QStringList out;
+    for (const auto& item : store)
+        out << static_cast<const CDiaryEvent&>(*item).Description();
+    return out;
+}
+
+QStringList QueueOrder(const ReminderQueue& queue) {
+    QStringList out;
+    for (int i = 0; i < queue.size(); ++i)
+        out << queue.at(i)->Sound();
+    return out;
+}
+
+class DiaryStoreTest : public ::testing::Test {
+protected:
+    DiaryStoreTest() { store.SetReminderQueue(&queue); }
+    ReminderQueue queue;
+    DiaryStore store;
+};
+
+TEST_F(DiaryStoreTest, LatestEndFirstNewestAmongEqualsLast) {
+    struct Insertion {
+        const char* name;
+        int endHour;
+    } const insertions[] = {{"a", 10}, {"b", 12}, {"c", 10}, {"d", 8}, {"e", 12}, {"f", 11}, {"g", 8}};
+    for (const Insertion& i : insertions)
+        store.Insert(Event(i.name, At(1, 10, 1996, i.endHour)));
+    EXPECT_EQ(Descriptions(store), QStringList({"b", "e", "f", "a", "c", "d", "g"}));
+}
+
+TEST_F(DiaryStoreTest, RefusesOtherClasses) {
+    DiaryEventFields f;
+    f.date = At(1, 10, 1996);
+    EXPECT_EQ(store.Insert(std::make_unique<CTask>(f, false)), nullptr);
+    EXPECT_NE(
+        store.Insert(std::make_unique<CRepeatingEvent>(f, Interval::FromUnit(kUnitDay, 1), kNoDate, nullptr)),
+        nullptr);
+    EXPECT_EQ(store.size(), 1);
+}
+
+TEST_F(DiaryStoreTest, RemindersFollowTheirEventsIntoAndOutOfTheQueue) {
+    store.Insert(Event("late", At(3, 10, 1996, 10), At(3, 10, 1996, 9)));
+    CItem* early = store.Insert(Event("early", At(2, 10, 1996, 10), At(2, 10, 1996, 9)));
+    store.Insert(Event("none", At(4, 10, 1996, 10)));
+    store.Insert(Event("tie", At(1, 10, 1996, 10), At(3, 10, 1996, 9)));
+    EXPECT_EQ(QueueOrder(queue), QStringList({"early", "late", "tie"}));
+
+    EXPECT_TRUE(store.Remove(early));
+    EXPECT_EQ(QueueOrder(queue), QStringList({"late", "tie"}));
+    // Replacing a record requeues the new record's reminder only.
+    CItem* late = store.at(store.IndexOf(store.at(1)));
+    CItem* replacement = store.Replace(late, Event("moved", At(5, 10, 1996, 10), At(1, 10, 1996, 9)));
+    EXPECT_EQ(store.IndexOf(replacement), 0);
+    EXPECT_EQ(QueueOrder(queue), QStringList({"moved", "tie"}));
+
+    auto taken = store.Take(replacement);
+    ASSERT_NE(taken, nullptr);
+    EXPECT_EQ(QueueOrder(queue), QStringList({"tie"}));
+    store.Clear();
+    EXPECT_TRUE(queue.empty());
+    EXPECT_TRUE(store.empty());
+}
+
+TEST_F(DiaryStoreTest, BulkInsertSortsOnceAndKeepsHeldRecordsFirst) {
+    store.Insert(Event("held", At(5, 10, 1996, 10)));
+    std::vector<std::unique_ptr<CItem>> batch;
+    for (int day = 1; day <= 9; day += 2)
+        batch.push_back(
+            Event(QByteArray::number(day).constData(), At(day, 10, 1996, 10), At(day, 10, 1996, 9)));
+    batch.push_back(Event("same", At(5, 10, 1996, 10)));
+    store.InsertAll(std::move(batch));
+    EXPECT_EQ(Descriptions(store), QStringList({"9", "7", "held", "5", "same", "3", "1"}));
+    EXPECT_EQ(QueueOrder(queue), QStringList({"1", "3", "5", "7", "9"}));
+}
+
+TEST_F(DiaryStoreTest, TransientRecordsAreNotWritten) {
+    store.Insert(Event("kept", At(2, 10, 1996, 10)));
+    auto theme = Event("theme", At(3, 10, 1996, 10));
+    theme->SetTransient(true);
+    store.Insert(std::move(theme));
+    CArchive ar = CArchive::forStoring();
+    store.Serialize(ar);
+    const QByteArray bytes = ar.takeBytes();
+    EXPECT_TRUE(bytes.contains("kept"));
+    EXPECT_FALSE(bytes.contains("theme"));
+    EXPECT_TRUE(bytes.startsWith(Hex("00 00 00 00 FF FF")));
+    EXPECT_TRUE(bytes.endsWith(Hex("00 00")));
+}
+
+TEST(SupplementTest, RecordAndNamesDerivedAfterReading) {
+    SupplementStore store;
+    SupplementGroup* travel = store.AdoptGroup(SupplementGroup::ForFolder("/data/Supplements/Travel.old"));
+    EXPECT_EQ(travel->name, "Travel");
+    EXPECT_EQ(travel->iconPath, "/data/Supplements/Travel.old/GROUP.ICO");
+    CSupplement london(travel, "/data/Supplements/Travel.old/London.v2.Sup");
+    EXPECT_EQ(london.Title(), "London");
+    EXPECT_EQ(london.PictureName(), "London.BMP");
+    EXPECT_EQ(london.SortKey(), "Travel London");
+
+    const QByteArray bytes = Written(london);
+    EXPECT_TRUE(bytes.endsWith(Hex("00 06 54 72 61 76 65 6C 06 4C 6F 6E 64 6F 6E") +
+                               "\x1c/data/Supplements/Travel.old" +
+                               "\x0d"
+                               "London.v2.Sup" +
+                               Hex("00")));
+
+    // A file written elsewhere: Windows separators, a stale title.
+    CArchive win = CArchive::forStoring();
+    win.WriteByte(0);
+    win.WriteString("Old");
+    win.WriteString("Stale");
+    win.WriteString("C:\\Tess\\Supplements\\Sport");
+    win.WriteString("Cricket.Sup");
+    win.WriteReservedNarrow();
+    CArchive in = CArchive::forLoading(win.takeBytes());
+    CSupplement read;
+    read.Serialize(in);
+    EXPECT_EQ(in.remaining(), 0);
+    EXPECT_EQ(read.GroupName(), "Old");
+    CArchive out = CArchive::forStoring();
+    read.Serialize(out);
+    // Folder and file name are written back as they were read.
+    EXPECT_TRUE(out.takeBytes().contains("\x19"
+                                         "C:\\Tess\\Supplements\\Sport\x0b"
+                                         "Cricket.Sup"));
+}
+
+TEST(SupplementTest, RebuildGroupsSharesNeighboursAndKeepsOrder) {
+    SupplementStore store;
+    const char* paths[] = {"/s/Sport/Cricket.Sup", "/s/Sport/Rugby.Sup", "/s/Travel/London.Sup",
+                           "/s/Sport.old/Tennis.Sup"};
+    SupplementStore library; // groups while inserting, as the dialog has them
+    for (const char* path : paths) {
+        SupplementGroup* group = library.AdoptGroup(SupplementGroup::ForFolder(CSupplement::FolderOf(path)));
+        store.Insert(std::make_unique<CSupplement>(group, path));
+    }
+    int loaded = 0;
+    store.RebuildGroups([&](SupplementGroup&) { ++loaded; });
+    EXPECT_EQ(loaded, 3);
+    ASSERT_EQ(store.Groups().size(), 3u);
+    EXPECT_EQ(store.SupplementAt(0)->Group(), store.SupplementAt(1)->Group());
+    QStringList keys;
+    for (int i = 0; i < store.size(); ++i)
+        keys << store.SupplementAt(i)->SortKey();
+    // Inserted by key: group, then title, case-sensitive.
+    EXPECT_EQ(keys, QStringList({"Sport Cricket", "Sport Rugby", "Sport Tennis", "Travel London"}));
+    EXPECT_EQ(store.SupplementAt(2)->Group()->iconPath, "/s/Sport.old/GROUP.ICO");
+    EXPECT_NE(store.SupplementAt(2)->Group(), store.SupplementAt(1)->Group());
+}
+
+} // namespace
