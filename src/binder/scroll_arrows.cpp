@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QTimer>
 
 #include <algorithm>
@@ -18,26 +19,35 @@ public:
         QObject::connect(&first_, &QTimer::timeout, this, [this] { repeat_.start(kRepeatDelayMs); });
         QObject::connect(&repeat_, &QTimer::timeout, this, [this] { arrows_.RepeatTick(); });
         first_.start(kFirstDelayMs);
-        QCoreApplication::instance()->installEventFilter(this);
+        StartWatching();
     }
-    ~Repeat() override { Finish(); }
+    ~Repeat() override { StopWatching(); }
 
     int Direction() const { return direction_; }
     bool Finished() const { return finished_; }
     bool CursorOnStrip() const { return strip_.contains(view_ ? view_->CursorPos() : press_); }
 
     void Finish() {
-        if (finished_)
-            return;
         finished_ = true;
         first_.stop();
         repeat_.stop();
-        if (QCoreApplication* app = QCoreApplication::instance())
-            app->removeEventFilter(this);
+        swallowKey_ = 0;
+        StopWatching();
     }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
+        if (finished_) {
+            // Only the key press that ended the repeat is still to be used up.
+            if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == swallowKey_) {
+                swallowKey_ = 0;
+                StopWatching();
+                return true;
+            }
+            if (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress)
+                StopWatching();
+            return false;
+        }
         switch (event->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
@@ -48,11 +58,19 @@ protected:
             // The button message itself still goes where it was going.
             Finish();
             return false;
+        case QEvent::ShortcutOverride: {
+            // A key ends the repeat and is used up by it: accepting the override keeps it from triggering a
+            // shortcut, and the key press that follows is swallowed too.
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            Finish();
+            event->accept();
+            swallowKey_ = key;
+            StartWatching();
+            return true;
+        }
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
-        case QEvent::ShortcutOverride:
         case QEvent::Shortcut:
-            // A key ends the repeat and is used up by it.
             Finish();
             return true;
         case QEvent::ApplicationDeactivate:
@@ -65,6 +83,19 @@ protected:
     }
 
 private:
+    void StartWatching() {
+        if (!watching_)
+            QCoreApplication::instance()->installEventFilter(this);
+        watching_ = true;
+    }
+    void StopWatching() {
+        if (watching_)
+            if (QCoreApplication* app = QCoreApplication::instance())
+                app->removeEventFilter(this);
+        watching_ = false;
+    }
+
+private:
     ScrollArrows& arrows_;
     ViewHost* view_;
     Rect strip_;
@@ -73,6 +104,8 @@ private:
     QTimer first_;  // the 200 ms before the first repeat
     QTimer repeat_; // every 100 ms after it
     bool finished_ = false;
+    bool watching_ = false;
+    int swallowKey_ = 0; // the key whose press is still to be swallowed
 };
 
 ScrollArrows::ScrollArrows(ScrollTarget* owner) : owner_(owner) {}
