@@ -52,7 +52,7 @@ const std::vector<Bitmap>& Bitmaps() {
             t.push_back({image, size, Kind::Image, paint, mask});
             t.push_back({mask, size, Kind::Mask, paint, image});
         };
-        t.push_back({ArtworkId::CoverMaterial, QSize(64, 64), Kind::Texture, {}, -1});
+        t.push_back({ArtworkId::CoverMaterial, QSize(128, 128), Kind::Texture, {}, -1});
         pair(ArtworkId::Ring, ArtworkId::RingMask, QSize(40, 14), ArtworkPaint::Ring);
         pair(ArtworkId::CornerTopLeft, ArtworkId::CornerTopLeftMask, kCorner, Corner(false, false));
         pair(ArtworkId::CornerBottomLeft, ArtworkId::CornerBottomLeftMask, kCorner, Corner(false, true));

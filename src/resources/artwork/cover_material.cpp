@@ -9,8 +9,8 @@
 namespace ArtworkPaint {
 namespace {
 
-constexpr int kCells = 13;      // pebbles across the tile
-constexpr int kMottleCells = 4; // mottle blotches across the tile
+constexpr int kCells = 26;      // pebbles across the tile
+constexpr int kMottleCells = 6; // mottle blotches across the tile
 constexpr quint32 kPebbleSeed = 1327;
 constexpr quint32 kMottleSeed = 2719;
 constexpr quint32 kGrainSeed = 4733;

@@ -17,11 +17,11 @@ struct Expected {
 // The sizes the binder's geometry is built around: corners overlap the cover's bevel by one pixel and end
 // 16 pixels in, clasps are centred at mid - 14, arrows fill an 11-pixel strip 10 high, checkboxes are 11.
 const Expected kBitmaps[] = {
-    {130, {17, 17}}, {131, {29, 12}}, {132, {64, 64}}, {134, {40, 14}}, {135, {40, 14}}, {136, {17, 17}},
-    {137, {17, 17}}, {138, {17, 17}}, {139, {17, 17}}, {140, {29, 12}}, {141, {29, 12}}, {142, {29, 12}},
-    {148, {16, 16}}, {149, {16, 16}}, {176, {11, 11}}, {177, {11, 11}}, {180, {11, 11}}, {181, {11, 11}},
-    {209, {17, 17}}, {210, {17, 17}}, {211, {17, 17}}, {235, {32, 32}}, {273, {32, 32}}, {276, {11, 10}},
-    {277, {11, 10}}, {279, {11, 10}}, {280, {11, 10}}, {282, {11, 10}}, {283, {11, 10}},
+    {130, {17, 17}}, {131, {29, 12}}, {132, {128, 128}}, {134, {40, 14}}, {135, {40, 14}}, {136, {17, 17}},
+    {137, {17, 17}}, {138, {17, 17}}, {139, {17, 17}},   {140, {29, 12}}, {141, {29, 12}}, {142, {29, 12}},
+    {148, {16, 16}}, {149, {16, 16}}, {176, {11, 11}},   {177, {11, 11}}, {180, {11, 11}}, {181, {11, 11}},
+    {209, {17, 17}}, {210, {17, 17}}, {211, {17, 17}},   {235, {32, 32}}, {273, {32, 32}}, {276, {11, 10}},
+    {277, {11, 10}}, {279, {11, 10}}, {280, {11, 10}},   {282, {11, 10}}, {283, {11, 10}},
 };
 
 const std::pair<int, int> kMaskedPairs[] = {
@@ -105,8 +105,8 @@ TEST(Artwork, CacheReturnsTheSameImage) {
 }
 
 TEST(Artwork, LeatherIsDeterministic) {
-    const QImage a = ArtworkPaint::CoverMaterial({64, 64}, 1.0);
-    const QImage b = ArtworkPaint::CoverMaterial({64, 64}, 1.0);
+    const QImage a = ArtworkPaint::CoverMaterial({128, 128}, 1.0);
+    const QImage b = ArtworkPaint::CoverMaterial({128, 128}, 1.0);
     EXPECT_EQ(a, b);
     EXPECT_EQ(a, Artwork(132));
     // Drawn pictures repeat exactly too (nothing depends on time or a random device).

@@ -95,7 +95,7 @@ void DrawBinder(QPainter& p, int W, int H) {
 }
 
 TEST(ArtworkSheet, RendersContactSheet) {
-    const int W = 560, H = 420, grid = 330;
+    const int W = 560, H = 420, grid = 440;
     QImage sheet(QSize(W, H + grid) * kRatio, QImage::Format_RGB32);
     sheet.setDevicePixelRatio(kRatio);
     sheet.fill(QColor(212, 208, 200));
