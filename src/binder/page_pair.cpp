@@ -184,6 +184,8 @@ PageTurnResult PagePair::AnimatePageTurn(DrawContext& context, bool forwards) {
 }
 
 void PagePair::GoTo(const PagePosition& position) {
+    if (!m_left || !m_right)
+        return; // the section has not handed over its pages yet
     m_current->Assign(position);
     const int c = CompareWithFirst(*m_current);
     if (m_turning)
@@ -271,9 +273,11 @@ void PagePair::Select(const ItemSelection& selection) {
     DrawContext* context = ViewContext();
     if (context && context->IsAttached()) {
         for (BinderPage* page : {m_left, m_right})
-            page->SetHighlight(*context, *m_selection, false);
+            if (page)
+                page->SetHighlight(*context, *m_selection, false);
         for (BinderPage* page : {m_left, m_right})
-            page->SetHighlight(*context, selection, true);
+            if (page)
+                page->SetHighlight(*context, selection, true);
     }
     m_selection->Assign(selection);
 }
