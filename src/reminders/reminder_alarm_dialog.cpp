@@ -12,6 +12,7 @@
 #include "resources/strings.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -170,6 +171,17 @@ void CReminderAlarmDialog::reject() {
         cursor_.RemoveCurrent();
     }
     done(QDialog::Rejected);
+}
+
+void CReminderAlarmDialog::keyPressEvent(QKeyEvent* event) {
+    // Enter presses the button that has the focus; anywhere else it is the default command, which the
+    // alarm ignores.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && !qobject_cast<QPushButton*>(focusWidget())) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void CReminderAlarmDialog::paintEvent(QPaintEvent*) {

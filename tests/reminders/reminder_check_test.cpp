@@ -1,0 +1,124 @@
+#include "alarm_test_support.h"
+#include "datetime/clock.h"
+#include "reminders/desktop_notification.h"
+#include "reminders/reminder_alarm_dialog.h"
+#include "reminders/reminder_check.h"
+
+#include <QMainWindow>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+const TimeValue k1017 = MakeTime(3, 6, 1996, 10, 17);
+
+class ReminderCheckTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SetDesktopNotifierForTesting([this](const QString& summary, const QString& body) {
+            notifications.append(summary + u'|' + body);
+        });
+        // Every alarm is driven by `drive` once its modal loop runs; a dialog left open is closed so
+        // that a failing test cannot hang.
+        SetAlarmDialogHookForTesting([this](CReminderAlarmDialog& dialog) {
+            ++alarms;
+            QTimer::singleShot(0, &dialog, [this, &dialog] {
+                if (drive)
+                    drive(dialog);
+                if (dialog.isVisible()) {
+                    ADD_FAILURE() << "the alarm stayed open";
+                    dialog.done(QDialog::Rejected);
+                }
+            });
+        });
+    }
+    void TearDown() override {
+        SetAlarmDialogHookForTesting({});
+        SetDesktopNotifierForTesting({});
+    }
+
+    ScopedTestClock clock{k1017};
+    SoundRecorder sound;
+    MessageRecorder messages;
+    CTessarineDoc doc;
+    QMainWindow window;
+    int alarms = 0;
+    QStringList notifications;
+    std::function<void(CReminderAlarmDialog&)> drive;
+};
+
+TEST_F(ReminderCheckTest, NothingDueShowsNoAlarmAndLeavesTheDocumentAlone) {
+    EXPECT_FALSE(RunReminderCheck(doc, &window, k1017)); // empty queue
+    AddEvent(doc, "later", k1017 + 60, 0);
+    EXPECT_FALSE(RunReminderCheck(doc, &window, k1017));
+    EXPECT_EQ(alarms, 0);
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_TRUE(notifications.isEmpty());
+}
+
+TEST_F(ReminderCheckTest, ThreeDueRemindersRunInOneAlarmAndMarkTheDocumentModified) {
+    for (int i = 0; i < 3; ++i)
+        AddEvent(doc, QStringLiteral("event %1").arg(i), k1017, 3 - i);
+    QStringList buttons;
+    drive = [&](CReminderAlarmDialog& d) {
+        EXPECT_EQ(d.parentWidget(), &window);
+        for (int i = 0; i < 3 && d.isVisible(); ++i) {
+            buttons << d.NextButton()->text();
+            QTest::mouseClick(d.NextButton(), Qt::LeftButton);
+        }
+    };
+    EXPECT_TRUE(RunReminderCheck(doc, &window, k1017));
+    EXPECT_EQ(alarms, 1);
+    EXPECT_EQ(buttons, (QStringList{"&Next", "&Next", "&OK"}));
+    EXPECT_TRUE(doc.Reminders().empty());
+    EXPECT_TRUE(doc.IsModified());
+    // The seam is put back: a check without the entry point shows nothing.
+    AddEvent(doc, "again", k1017, 0);
+    doc.CheckReminders(k1017);
+    EXPECT_EQ(alarms, 1);
+}
+
+TEST_F(ReminderCheckTest, DismissingStillMarksTheDocumentModified) {
+    AddEvent(doc, "a", k1017, 0);
+    drive = [](CReminderAlarmDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); };
+    EXPECT_TRUE(RunReminderCheck(doc, &window, k1017));
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_TRUE(doc.Reminders().empty());
+}
+
+TEST_F(ReminderCheckTest, AMinimisedWindowIsRestoredAndTheDesktopIsNotified) {
+    AddEvent(doc, "Dentist", k1017, 0);
+    window.showMinimized();
+    drive = [](CReminderAlarmDialog& d) { QTest::mouseClick(d.NextButton(), Qt::LeftButton); };
+    EXPECT_TRUE(RunReminderCheck(doc, &window, k1017));
+    ASSERT_EQ(notifications.size(), 1);
+    EXPECT_TRUE(notifications[0].startsWith(QStringLiteral("Reminder...|Monday 3 June 1996\n")));
+    EXPECT_TRUE(notifications[0].endsWith(QStringLiteral("Dentist")));
+    EXPECT_FALSE(window.isMinimized());
+}
+
+TEST_F(ReminderCheckTest, WorksWithoutAMainWindow) {
+    AddEvent(doc, "a", k1017, 0);
+    drive = [](CReminderAlarmDialog& d) { QTest::mouseClick(d.NextButton(), Qt::LeftButton); };
+    EXPECT_TRUE(RunReminderCheck(doc, nullptr, k1017));
+    EXPECT_TRUE(notifications.isEmpty());
+}
+
+TEST(DesktopNotification, WithoutASessionBusNothingHappens) {
+    const QByteArray address = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+    qputenv("XDG_RUNTIME_DIR", "/nonexistent-runtime-dir");
+    NotifyDesktop(QStringLiteral("Reminder..."), QStringLiteral("text")); // returns without a bus
+    if (!address.isEmpty())
+        qputenv("DBUS_SESSION_BUS_ADDRESS", address);
+    if (runtime.isEmpty())
+        qunsetenv("XDG_RUNTIME_DIR");
+    else
+        qputenv("XDG_RUNTIME_DIR", runtime);
+    SUCCEED();
+}
+
+} // namespace
