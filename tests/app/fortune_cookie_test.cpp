@@ -1,0 +1,229 @@
+#include "app/fortune_cookie_dialog.h"
+#include "app/fortune_cookie_file.h"
+#include "binder/command_router_messages.h"
+#include "platform/settings.h"
+
+#include <QCheckBox>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kSection = QStringLiteral("Fortune Cookies");
+
+class FortuneCookieTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder.isValid());
+        for (const char* entry : {"StartUp", "FilePos", "TimeStamp", "FilePath"})
+            Settings::remove(kSection, QString::fromLatin1(entry));
+        SetMessageHandlerForTesting([this](const MessageRequest& request) {
+            messages << request.text;
+            return QMessageBox::Ok;
+        });
+    }
+    void TearDown() override {
+        SetMessageHandlerForTesting({});
+        SetFortuneCookieDialogHookForTesting({});
+        for (const char* entry : {"StartUp", "FilePos", "TimeStamp", "FilePath"})
+            Settings::remove(kSection, QString::fromLatin1(entry));
+    }
+    // A copy of a fixture in the test's own folder, so that its time can be changed.
+    QString Copy(const QString& fixture, const QString& as = QStringLiteral("Fortune Cookies.txt")) {
+        const QString target = folder.filePath(as);
+        QFile::remove(target);
+        EXPECT_TRUE(QFile::copy(QStringLiteral(TESSARINE_FIXTURES "/fortune_cookies/") + fixture, target));
+        QFile(target).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        return target;
+    }
+    // The cookies that successive showings give, each in a dialog of its own as at start-up.
+    QStringList Showings(const QString& path, int count) {
+        QStringList shown;
+        for (int i = 0; i < count; ++i)
+            shown << CFortuneCookieDialog(nullptr, path).CookieText();
+        return shown;
+    }
+
+    QTemporaryDir folder;
+    QStringList messages;
+};
+
+TEST_F(FortuneCookieTest, ShowingsWalkTheFileAndWrapWhenItEndsWithoutSeparator) {
+    const QString path = Copy(QStringLiteral("three_no_final_separator.txt"));
+    EXPECT_EQ(Showings(path, 5), (QStringList{"One\n", "Two\nlines\n", "Three\n", "One\n", "Two\nlines\n"}));
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(FortuneCookieTest, NextCookieWalksWithinOneDialogAndRemembersThePosition) {
+    const QString path = Copy(QStringLiteral("three_no_final_separator.txt"));
+    {
+        CFortuneCookieDialog dialog(nullptr, path);
+        dialog.show();
+        EXPECT_EQ(dialog.CookieText(), QStringLiteral("One\n"));
+        QStringList seen;
+        for (int i = 0; i < 3; ++i) {
+            QTest::mouseClick(dialog.NextButton(), Qt::LeftButton);
+            seen << dialog.CookieText();
+        }
+        EXPECT_EQ(seen, (QStringList{"Two\nlines\n", "Three\n", "One\n"}));
+    }
+    EXPECT_EQ(Settings::readInt(kSection, QStringLiteral("FilePos"), -1), 6);
+    EXPECT_EQ(Showings(path, 1), QStringList{"Two\nlines\n"});
+}
+
+TEST_F(FortuneCookieTest, AReplacedFileRestartsAtItsFirstCookie) {
+    const QString path = Copy(QStringLiteral("three_no_final_separator.txt"));
+    Showings(path, 2);
+    ASSERT_GT(Settings::readInt(kSection, QStringLiteral("FilePos"), 0), 0);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(
+        file.setFileTime(QDateTime::currentDateTimeUtc().addDays(-3), QFileDevice::FileModificationTime));
+    file.close();
+    EXPECT_EQ(Showings(path, 1), QStringList{"One\n"});
+    EXPECT_EQ(Settings::readString(kSection, QStringLiteral("TimeStamp")),
+              FortuneCookieFile::TimeStampOf(path));
+}
+
+TEST_F(FortuneCookieTest, AMissingFileSaysSoAndDisablesNextCookie) {
+    Settings::writeInt(kSection, QStringLiteral("FilePos"), 7);
+    for (const QString& path : {folder.filePath(QStringLiteral("nothing here.txt")), folder.path()}) {
+        SCOPED_TRACE(path.toStdString());
+        {
+            CFortuneCookieDialog dialog(nullptr, path);
+            EXPECT_EQ(dialog.CookieText(), QStringLiteral("Fortune Cookie file not found. You may need to "
+                                                          "re-install Zemrik Tessarine."));
+            EXPECT_FALSE(dialog.NextButton()->isEnabled());
+        }
+        EXPECT_EQ(Settings::readInt(kSection, QStringLiteral("FilePos"), -1), 7); // not written
+    }
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(FortuneCookieTest, APositionThatCannotBeReachedShowsTheUnreadableMessage) {
+    const QString path = Copy(QStringLiteral("three_no_final_separator.txt"));
+    Settings::writeString(kSection, QStringLiteral("TimeStamp"), FortuneCookieFile::TimeStampOf(path));
+    Settings::writeInt(kSection, QStringLiteral("FilePos"), -5);
+    CFortuneCookieDialog dialog(nullptr, path);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(
+        messages[0],
+        QStringLiteral("Fortune Cookie file is unreadable. You may need to re-install Zemrik Tessarine."));
+}
+
+TEST_F(FortuneCookieTest, SeparatorsAndEncodings) {
+    struct Case {
+        const char* fixture;
+        QStringList expected;
+    } cases[] = {
+        {"double_separator.txt", {"A\n", "", "B\n", "A\n"}},
+        {"windows_1252_crlf.txt", {QStringLiteral("Caf\u00e9 cr\u00e8me\n"), QStringLiteral("Na\u00efve\n")}},
+        {"no_separator.txt", {"Only text\nand no separator\n", "Only text\nand no separator\n"}},
+        {"empty.txt", {"", ""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fixture);
+        Settings::remove(kSection, QStringLiteral("FilePos"));
+        Settings::remove(kSection, QStringLiteral("TimeStamp"));
+        const QString path = Copy(QString::fromLatin1(c.fixture));
+        FortuneCookieFile file(path);
+        ASSERT_EQ(file.GetState(), FortuneCookieFile::State::Ready);
+        QStringList seen{file.Cookie()};
+        while (seen.size() < c.expected.size()) {
+            ASSERT_TRUE(file.ReadNext());
+            seen << file.Cookie();
+        }
+        EXPECT_EQ(seen, c.expected);
+    }
+}
+
+TEST_F(FortuneCookieTest, LongLinesAreReadInPiecesAndACookieStaysBounded) {
+    const QString path = folder.filePath(QStringLiteral("long.txt"));
+    QFile out(path);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(QByteArray(2500, 'x') + "\n#\nshort\n#\n");
+    for (int i = 0; i < 2000; ++i)
+        out.write(QByteArray(200, 'y') + '\n');
+    out.close();
+    FortuneCookieFile file(path);
+    EXPECT_EQ(file.Cookie(), QString(2500, u'x') + u'\n');
+    ASSERT_TRUE(file.ReadNext());
+    EXPECT_EQ(file.Cookie(), QStringLiteral("short\n"));
+    ASSERT_TRUE(file.ReadNext());
+    EXPECT_LE(file.Cookie().size(), 64 * 1024 + 1000);
+    ASSERT_TRUE(file.ReadNext()); // the top again
+    EXPECT_EQ(file.Cookie().size(), 2501);
+}
+
+TEST_F(FortuneCookieTest, CloseWritesTheStartUpChoiceAndTheNextStartFollowsIt) {
+    const QString path = Copy(QStringLiteral("three_no_final_separator.txt"));
+    Settings::writeString(kSection, QStringLiteral("FilePath"), path);
+    int shown = 0;
+    bool untick = true;
+    SetFortuneCookieDialogHookForTesting([&](CFortuneCookieDialog& dialog) {
+        ++shown;
+        QTimer::singleShot(0, &dialog, [&] {
+            EXPECT_TRUE(dialog.StartUpBox()->isChecked());
+            if (untick)
+                QTest::mouseClick(dialog.StartUpBox(), Qt::LeftButton);
+            QTest::mouseClick(dialog.CloseButton(), Qt::LeftButton);
+            if (dialog.isVisible()) {
+                ADD_FAILURE() << "Close left the dialog open";
+                dialog.reject();
+            }
+        });
+    });
+    untick = false;
+    OfferStartupFortuneCookie(nullptr);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(Settings::readInt(kSection, QStringLiteral("StartUp"), -1), 0);
+
+    untick = true;
+    OfferStartupFortuneCookie(nullptr);
+    EXPECT_EQ(shown, 2);
+    EXPECT_EQ(Settings::readInt(kSection, QStringLiteral("StartUp"), -1), 1);
+
+    OfferStartupFortuneCookie(nullptr); // the next start shows nothing, but still moves on
+    EXPECT_EQ(shown, 2);
+    EXPECT_EQ(Settings::readInt(kSection, QStringLiteral("FilePos"), -1), 24); // the end, after "Three"
+
+    // The Help command shows the dialog whatever the choice, with the box unticked.
+    SetFortuneCookieDialogHookForTesting([&](CFortuneCookieDialog& dialog) {
+        ++shown;
+        EXPECT_FALSE(dialog.StartUpBox()->isChecked());
+        QTimer::singleShot(0, &dialog, [&] { QTest::keyClick(&dialog, Qt::Key_Escape); });
+    });
+    ShowFortuneCookies(nullptr);
+    EXPECT_EQ(shown, 3);
+    EXPECT_EQ(Settings::readInt(kSection, QStringLiteral("StartUp"), -1), 1); // Esc writes nothing
+}
+
+TEST_F(FortuneCookieTest, TheShippedFileHoldsManyShortCookies) {
+    const QString path = QStringLiteral(TESSARINE_SOURCE_DIR "/share/Fortune Cookies.txt");
+    FortuneCookieFile file(path);
+    ASSERT_EQ(file.GetState(), FortuneCookieFile::State::Ready);
+    const QString first = file.Cookie();
+    int count = 1;
+    for (; count < 1000; ++count) {
+        ASSERT_TRUE(file.ReadNext());
+        EXPECT_FALSE(file.Cookie().trimmed().isEmpty()) << count;
+        EXPECT_LT(file.Cookie().size(), 300);
+        if (file.Cookie() == first)
+            break;
+    }
+    EXPECT_GE(count, 150);
+}
+
+TEST_F(FortuneCookieTest, PaintsThePanel) {
+    CFortuneCookieDialog dialog(nullptr, Copy(QStringLiteral("three_no_final_separator.txt")));
+    dialog.show();
+    EXPECT_FALSE(dialog.grab().isNull());
+}
+
+} // namespace
