@@ -139,7 +139,12 @@ void CTessarineView::CreatePair(int section, const PagePosition* position) {
         context.nextTab = tabs_[size_t(section) + 1].get();
         context.nextColour = kSections[size_t(section) + 1].colour;
     }
-    rightClickTarget_ = nullptr;
+    // A right-click target inside the old pair goes with it; tabs and the background stay.
+    const bool keepsTarget = rightClickTarget_ == background_.get() ||
+                             std::any_of(tabs_.begin(), tabs_.end(),
+                                         [&](const auto& tab) { return tab.get() == rightClickTarget_; });
+    if (!keepsTarget)
+        rightClickTarget_ = nullptr;
     std::unique_ptr<PagePair> old = std::move(pair_);
     pair_ = object->CreatePagePair(context, position);
     old.reset();
@@ -426,6 +431,8 @@ void CTessarineView::ReleaseWindowSurface(std::unique_ptr<DrawSurface> surface) 
 QPoint CTessarineView::CursorPos() const {
     return mapFromGlobal(QCursor::pos());
 }
+
+void CTessarineView::RedrawNow(const Rect& rect) { repaint(rect.toQRect()); }
 
 // ---- hit testing and mouse input ----
 
