@@ -6,6 +6,7 @@
 
 namespace {
 
+// The screen bitmaps the view loads at start, held for as long as the view lives.
 struct SharedBitmaps {
     QImage checked;
     QImage unchecked;
@@ -59,7 +60,9 @@ void CheckboxElement::Draw(DrawContext& context, int flag) {
         surface->StretchBlt(Rect(rect_.left, rect_.top, rect_.left + side, rect_.top + side), bitmap);
         return;
     }
-    if (Shared().checked.isNull() || Shared().unchecked.isNull())
-        LoadSharedBitmaps(context);
-    surface->BitBlt(rect_.left, rect_.top, checked_ ? Shared().checked : Shared().unchecked, BlitOp::Copy);
+    // The surface decides the bitmaps' scale. Its bitmap source keeps one shared image per number and scale,
+    // the pair the view loaded at start among them, so asking again costs a lookup, not a drawing.
+    surface->BitBlt(rect_.left, rect_.top,
+                    context.LoadBitmap(checked_ ? CheckboxBitmap::Checked : CheckboxBitmap::Unchecked),
+                    BlitOp::Copy);
 }

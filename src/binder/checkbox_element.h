@@ -20,8 +20,7 @@ public:
 
     explicit CheckboxElement(bool checked = false);
 
-    // The two screen bitmaps every checkbox shares; the view loads them once. A checkbox drawn before then
-    // loads them itself.
+    // The two screen bitmaps every checkbox shares; the view loads them once and releases them at the end.
     static void LoadSharedBitmaps(DrawContext& context);
     static void ReleaseSharedBitmaps();
 

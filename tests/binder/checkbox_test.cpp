@@ -82,8 +82,8 @@ TEST_F(CheckboxTest, PrintingStretchesThePrinterBitmapsToTheFontHeight) {
     }
 }
 
-TEST_F(CheckboxTest, SharedBitmapsAreLoadedOnce) {
-    CheckboxElement::LoadSharedBitmaps(view.context);
+TEST_F(CheckboxTest, DrawsTheBitmapsOfTheSurfaceItIsDrawnOn) {
+    CheckboxElement::LoadSharedBitmaps(view.context); // loaded for another surface
     RecordingSurface surface;
     surface.SetBitmapSize(176, QSize(11, 11));
     view.context.Attach(&surface);
