@@ -1,0 +1,165 @@
+#include "sections/diary/day_box.h"
+
+#include "binder/binder_page.h"
+#include "binder/draw_context.h"
+#include "binder/page_pair.h"
+#include "data/diary_event.h"
+#include "datetime/clock.h"
+#include "datetime/names.h"
+#include "resources/commands.h"
+#include "resources/menus.h"
+#include "sections/diary/diary_position.h"
+#include "sections/diary/event_line.h"
+
+namespace {
+
+constexpr int kTextFont = 0;
+constexpr int kWeekdayFont = 2;
+constexpr int kDayNumberFont = 17;
+const QColor kTodayRed(255, 0, 0);
+
+} // namespace
+
+DayBox::DayBox(BinderPage* page, bool rightSide) : ScrollingLineList(page), m_right(rightSide) {
+    SetContextMenu(MenuId::DiaryPage, Cmd::InsertDiaryEvent);
+}
+
+EventLine* DayBox::LineAt(int index) const {
+    return static_cast<EventLine*>(ChildAt(index));
+}
+
+void DayBox::Fill(const std::vector<CDiaryEvent*>& events, TimeValue date, const DiarySelection& selection,
+                  int skip) {
+    DeleteChildren();
+    if (date != m_date)
+        Arrows().SetPosition(0); // a new day starts unscrolled
+    m_date = date;
+    m_skip = skip;
+    m_today = date == Today();
+    const CDiaryEvent* selected = selection.Event();
+    m_selected = !selected && selection.Date() == date;
+    const TimeValue next = PlusDays(date, 1);
+    int toSkip = skip;
+    for (CDiaryEvent* event : events) {
+        if (!event->OccursBetween(date, next))
+            continue;
+        if (toSkip > 0) {
+            --toSkip;
+            continue;
+        }
+        auto line = std::make_unique<EventLine>(event, date, event == selected);
+        // After the lines that show the same time or an earlier one: untimed events first, equal times in
+        // the order the events came.
+        int at = ChildCount();
+        for (int i = 0; i < ChildCount(); ++i) {
+            if (line->CompareKey(*LineAt(i)) > 0) {
+                at = i;
+                break;
+            }
+        }
+        InsertChild(at, std::move(line));
+    }
+    needsLayout_ = true;
+}
+
+Element* DayBox::OnLButtonDown(MouseEvent& event) {
+    if (Arrows().HitTest(event.x, event.y))
+        return ScrollingLineList::OnLButtonDown(event);
+    if (event.pair)
+        event.pair->Select(DiarySelection(nullptr, m_date));
+    return nullptr;
+}
+
+int DayBox::GetHelpId() const {
+    return DiaryHelpId::Page;
+}
+
+void DayBox::Layout(DrawContext& context, int flag) {
+    m_headingHeight = context.FontHeight(kDayNumberFont) + (flag == DrawFlag::Print ? 2 : 0);
+    SetMargins(0, m_headingHeight, 0, 0);
+    m_fitting = 0;
+    ScrollingLineList::Layout(context, flag);
+}
+
+void DayBox::PlaceChild(ChildPlacement& placement, Rect& running) {
+    auto* line = dynamic_cast<EventLine*>(placement.child);
+    if (!line) {
+        ScrollingLineList::PlaceChild(placement, running);
+        return;
+    }
+    if (placement.position == 0)
+        m_fitting = 0; // an overflowing list places its lines a second time
+    // Theme and holiday lines do not hang under the time column.
+    line->SetTabStop(line->IsTransient() ? 0 : m_timeColumn);
+    if (line->Measure(placement.context, running))
+        ++m_fitting;
+    running.top = std::min(running.top + line->Height(), running.bottom);
+}
+
+void DayBox::Draw(DrawContext& context, int flag) {
+    DrawSurface* surface = context.Surface();
+    if (!surface)
+        return;
+    if (flag == DrawFlag::Immediate)
+        surface->FillRect(rect_, SurfaceBrush::solid(QColor(255, 255, 255)));
+    if (Height() >= m_headingHeight && m_headingHeight > 0)
+        DrawHeading(context);
+    ScrollingLineList::Draw(context, flag);
+}
+
+void DayBox::DrawHeading(DrawContext& context) {
+    DrawSurface& surface = *context.Surface();
+    const QColor colour = m_today ? kTodayRed : QColor(0, 0, 0);
+    const QColor previousColour = surface.SetTextColour(colour);
+    const BackMode previousMode = surface.SetBackMode(BackMode::Transparent);
+
+    const int day = m_date == kNoDate ? 0 : DayOf(m_date);
+    const QString number = m_right ? QStringLiteral(" %1 ").arg(day) : QStringLiteral("%1 ").arg(day);
+    const SurfaceFont* previousFont = context.SelectFont(kDayNumberFont);
+    const int numberWidth = surface.TextExtent(number).width();
+    const int numberAscent = context.FontAscent(kDayNumberFont);
+    surface.TextOut(m_right ? rect_.right - numberWidth : rect_.left, rect_.top, number);
+
+    context.SelectFont(kWeekdayFont);
+    const QString weekday = m_date == kNoDate ? QString() : DayName(WeekdayOf(m_date));
+    const int weekdayWidth = surface.TextExtent(weekday).width();
+    const int ascent = context.FontAscent(kWeekdayFont);
+    // The weekday sits on the number's baseline, a little apart from it.
+    const int y = rect_.top + std::max(0, numberAscent - ascent);
+    const int x = m_right ? rect_.right - numberWidth - weekdayWidth : rect_.left + numberWidth + ascent / 4;
+    surface.TextOut(x, y, weekday);
+    if (m_selected)
+        context.DrawDottedLine(Rect(x, y + ascent + 1, x + weekdayWidth, y + ascent + 2), colour);
+
+    surface.SelectFont(previousFont);
+    surface.SetBackMode(previousMode);
+    surface.SetTextColour(previousColour);
+}
+
+void DayBox::SetHighlight(DrawContext& context, const DiarySelection& selection, bool on) {
+    if (CDiaryEvent* event = selection.Event()) {
+        // Lines draw themselves inside the list's clip and scroll.
+        DrawSurface* surface = context.Surface();
+        std::optional<QRegion> clip = ClipRegion();
+        QPoint origin;
+        if (surface) {
+            if (clip)
+                surface->SetClip(clip);
+            origin = surface->SetWindowOrigin(QPoint());
+            surface->SetWindowOrigin(origin + QPoint(0, ScrollPosition() * LineUnit()));
+        }
+        for (int i = 0; i < ChildCount(); ++i)
+            LineAt(i)->SetHighlight(context, event, on);
+        if (surface) {
+            if (clip)
+                surface->SetClip(std::nullopt);
+            surface->SetWindowOrigin(origin);
+        }
+        return;
+    }
+    if (selection.Date() != m_date || m_selected == on)
+        return;
+    m_selected = on;
+    if (context.Surface())
+        Update(context, DrawFlag::Immediate);
+}

@@ -1,0 +1,165 @@
+#include "sections/diary/diary_page.h"
+
+#include "binder/draw_context.h"
+#include "datetime/date_format.h"
+#include "datetime/names.h"
+#include "resources/artwork/artwork.h"
+#include "resources/commands.h"
+#include "resources/menus.h"
+#include "sections/diary/day_box.h"
+#include "sections/diary/diary_position.h"
+#include "sections/diary/event_line.h"
+
+namespace {
+
+constexpr int kTextFont = 0;
+const QColor kHeaderGrey(192, 192, 192);
+
+} // namespace
+
+QString DiaryHeaderText(TimeValue first, TimeValue last) {
+    const int firstYear = YearOf(first);
+    const int lastYear = YearOf(last);
+    const int firstMonth = MonthOf(first);
+    const int lastMonth = MonthOf(last);
+    QString text = MonthName(firstMonth);
+    if (firstYear != lastYear)
+        text += QStringLiteral(" %1").arg(firstYear, 4);
+    if (firstYear != lastYear || firstMonth != lastMonth)
+        text += QStringLiteral(" - ") + MonthName(lastMonth);
+    text += QStringLiteral(" %1").arg(lastYear, 4);
+    return text;
+}
+
+std::vector<std::pair<int, int>> DayBands(int top, int bottom, int days, bool weekendPage) {
+    std::vector<std::pair<int, int>> bands;
+    if (days <= 0)
+        return bands;
+    const int h = bottom - top + 3;
+    int c = days;
+    if (weekendPage && (c == 3 || c == 4))
+        c = c == 3 ? 4 : 3;
+    const bool weekendSixths = weekendPage && c == 3;
+    int start = top;
+    int k = 1;
+    for (int i = 0; i < days; ++i, ++k) {
+        if (weekendSixths && i == 2) {
+            // Saturday and Sunday of a working week share the last third.
+            k = 5;
+            c = 6;
+        }
+        const int end = top + k * h / c - 3;
+        bands.emplace_back(start, end);
+        start = top + k * h / c;
+    }
+    return bands;
+}
+
+DiaryPage::DiaryPage(const QColor& sectionColour, bool rightPage, ItemStore* store, int days)
+    : BinderPage(sectionColour, rightPage), m_store(store) {
+    SetHeaderColour(kHeaderGrey);
+    SetHeaderIcon(ArtworkIcon(IconId::Diary, 16));
+    SetContextMenu(MenuId::DiaryPage, Cmd::InsertDiaryEvent);
+    SetEraseContent(true);
+    SetDays(days);
+}
+
+int DiaryPage::GetHelpId() const {
+    return DiaryHelpId::Page;
+}
+
+DayBox* DiaryPage::Box(int index) const {
+    return static_cast<DayBox*>(ChildAt(index));
+}
+
+TimeValue DiaryPage::LastDate() const {
+    return PlusDays(m_first, std::max(0, m_days - 1));
+}
+
+void DiaryPage::SetDays(int days) {
+    m_weekend = IsRightPage() && (days == 3 || days == 4);
+    if (days == m_days && ChildCount() == days)
+        return;
+    m_days = days;
+    RebuildBoxes();
+}
+
+void DiaryPage::RebuildBoxes() {
+    DeleteChildren();
+    for (int i = 0; i < m_days; ++i)
+        AddNew<DayBox>(this, IsRightPage());
+    needsLayout_ = true;
+}
+
+int DiaryPage::MeasureTimeColumn(DrawContext& context, bool printer) {
+    QString text = FormatTimeOfDay(23 * 3600) + QLatin1Char(' ');
+    if (printer)
+        text += QLatin1Char(' ');
+    int width = 0;
+    for (const QChar ch : text)
+        width += context.CharWidth(kTextFont, ch.unicode());
+    return width;
+}
+
+void DiaryPage::Layout(DrawContext& context, int flag) {
+    m_print = flag == DrawFlag::Print || context.IsPrinter();
+    m_timeColumn = MeasureTimeColumn(context, m_print);
+    SetHeaderHeight(context.FontHeight(3) + 6);
+    const Rect content = GetContentRect();
+    m_bands = DayBands(content.top, content.bottom, m_days, m_weekend);
+    for (int i = 0; i < ChildCount(); ++i)
+        Box(i)->SetTimeColumn(m_timeColumn);
+    ContainerElement::Layout(context, flag);
+}
+
+void DiaryPage::PlaceChild(ChildPlacement& placement, Rect& running) {
+    const int i = placement.position;
+    if (i < 0 || i >= int(m_bands.size()))
+        return;
+    const Rect band(running.left, m_bands[size_t(i)].first, running.right, m_bands[size_t(i)].second);
+    if (!placement.child->SetRect(band))
+        return;
+    placement.child->SetNeedsLayout(true);
+}
+
+void DiaryPage::Draw(DrawContext& context, int flag) {
+    BinderPage::Draw(context, flag);
+    // A dotted rule under each day; on a Week to View right page also under the last day, above the
+    // empty quarter.
+    const int rules = m_weekend && m_days == 3 ? m_days : m_days - 1;
+    for (int i = 0; i < rules && i < ChildCount(); ++i)
+        DrawRule(context, Box(i)->Bottom() + 2);
+}
+
+void DiaryPage::Fill(PagePosition& position, const ItemSelection& selection) {
+    BinderPage::Fill(position, selection);
+    auto& diary = static_cast<DiaryPosition&>(position);
+    m_first = diary.Date();
+    diary.SetDate(PlusDays(m_first, m_days));
+}
+
+void DiaryPage::SetEvents(const std::vector<CDiaryEvent*>& events, const DiarySelection& selection) {
+    for (int i = 0; i < ChildCount(); ++i)
+        Box(i)->Fill(events, PlusDays(m_first, i), selection);
+    needsLayout_ = true;
+}
+
+void DiaryPage::OnItemChanged(DrawContext& context, const CItem*, const CItem*) {
+    // The pair has gathered the events again and filled the boxes; show them.
+    if (context.Surface())
+        Update(context, DrawFlag::Immediate);
+}
+
+void DiaryPage::SetHighlight(DrawContext& context, const ItemSelection& selection, bool on) {
+    auto* diary = dynamic_cast<const DiarySelection*>(&selection);
+    if (!diary)
+        return;
+    for (int i = 0; i < ChildCount(); ++i)
+        Box(i)->SetHighlight(context, *diary, on);
+}
+
+QString DiaryPage::GetHeaderText() const {
+    if (m_first == kNoDate || m_days <= 0)
+        return QString();
+    return DiaryHeaderText(m_first, LastDate());
+}

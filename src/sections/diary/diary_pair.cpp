@@ -1,0 +1,199 @@
+#include "sections/diary/diary_pair.h"
+
+#include "binder/binder_host.h"
+#include "binder/draw_context.h"
+#include "binder/surface_scopes.h"
+#include "data/diary_event.h"
+#include "data/tessarine_doc.h"
+#include "sections/diary/diary_events.h"
+#include "sections/diary/diary_page.h"
+#include "sections/diary/event_line.h"
+
+#include <QWidget>
+
+#include <algorithm>
+
+namespace {
+
+std::unique_ptr<DiaryPosition> PositionAt(int section, TimeValue date) {
+    return std::make_unique<DiaryPosition>(section, date);
+}
+
+TimeValue StartDate(const PagePosition& position) {
+    const TimeValue date = DateOfPosition(position);
+    return date == kNoDate ? DiaryRange::First : date;
+}
+
+} // namespace
+
+DiaryPair::DiaryPair(const PageContext& context, const PagePosition& position)
+    : PagePair(context, PositionAt(context.section, StartDate(position)),
+               PositionAt(context.section, StartDate(position)),
+               PositionAt(context.section, StartDate(position)),
+               std::make_unique<DiarySelection>(nullptr, DateOf(StartDate(position))), true),
+      m_layout(ReadDiaryLayoutSetting()), m_days(DiaryLayout(m_layout)) {
+    auto left = std::make_unique<DiaryPage>(context.colour, false, Store(), m_days.left);
+    auto right = std::make_unique<DiaryPage>(context.colour, true, Store(), m_days.right);
+    m_leftPage = left.get();
+    m_rightPage = right.get();
+    SetPages(std::move(left), std::move(right));
+}
+
+DiaryPair::~DiaryPair() {
+    WriteDiaryLayoutSetting(m_layout);
+}
+
+int DiaryPair::GetHelpId() const {
+    return DiaryHelpId::Page;
+}
+
+DiaryStore* DiaryPair::Store() const {
+    return Context().document ? &Context().document->Diary() : nullptr;
+}
+
+QWidget* DiaryPair::Window() const {
+    return dynamic_cast<QWidget*>(Context().view);
+}
+
+const DiarySelection& DiaryPair::CurrentSelection() const {
+    return static_cast<const DiarySelection&>(Selection());
+}
+
+TimeValue DiaryPair::SelectedDate() const {
+    const TimeValue date = CurrentSelection().Date();
+    return date == kNoDate ? FirstDate() : date;
+}
+
+Element* DiaryPair::OnRButtonDown(MouseEvent& event) {
+    Select(DiarySelection(nullptr, CurrentSelection().Date()));
+    return PagePair::OnRButtonDown(event);
+}
+
+bool DiaryPair::IsStart(const PagePosition& position) const {
+    return DateOfPosition(position) <= DiaryRange::First;
+}
+
+bool DiaryPair::IsEnd(const PagePosition& position) const {
+    return DateOfPosition(position) >= DiaryRange::Last;
+}
+
+bool DiaryPair::IsAtEnd() const {
+    return PlusDays(FirstDate(), m_days.perTurn) > DiaryRange::Last;
+}
+
+bool DiaryPair::TurnPage(int direction) {
+    if (direction == 1 && IsAtEnd())
+        return true;
+    return PagePair::TurnPage(direction);
+}
+
+void DiaryPair::StepPosition(PagePosition& position, int step) {
+    if (step != 1 && step != 2)
+        return;
+    const int days = step == 1 ? m_days.perTurn : -m_days.perTurn;
+    static_cast<DiaryPosition&>(position).SetDate(PlusDays(FirstDate(), days));
+}
+
+int DiaryPair::CompareWithFirst(PagePosition& position) {
+    auto& diary = static_cast<DiaryPosition&>(position);
+    // Dates outside the diary show its first or last pages.
+    const TimeValue date = std::clamp(DateOf(diary.Date()), DiaryRange::First, DiaryRange::Last);
+    diary.SetDate(AlignToGrid(date, m_days.perTurn));
+    return position.Compare(FirstPosition());
+}
+
+void DiaryPair::PositionOfItem(PagePosition& position, const CItem* item) {
+    auto* event = dynamic_cast<const CDiaryEvent*>(item);
+    if (event && event->Start() != kNoDate)
+        static_cast<DiaryPosition&>(position).SetDate(DateOf(event->Start()));
+}
+
+bool DiaryPair::IsItemShown(const CItem* item) {
+    auto* event = dynamic_cast<const CDiaryEvent*>(item);
+    if (!event)
+        return false;
+    if (event->IsRepeating())
+        return event->OccursBetween(FirstDate(), EndDate());
+    const TimeValue start = DateOf(event->Start());
+    return start >= FirstDate() && start < EndDate();
+}
+
+bool DiaryPair::IsDateShown(TimeValue date) const {
+    for (int side : {PairSide::Left, PairSide::Right}) {
+        if (Page(side)->IsDivider())
+            continue;
+        const DiaryPage* page = DiaryPageAt(side);
+        if (date >= page->FirstDate() && date <= page->LastDate())
+            return true;
+    }
+    return false;
+}
+
+TimeValue DiaryPair::FirstShownDate() const {
+    return Page(PairSide::Left)->IsDivider() ? m_rightPage->FirstDate() : m_leftPage->FirstDate();
+}
+
+TimeValue DiaryPair::LastShownDate() const {
+    return Page(PairSide::Right)->IsDivider() ? m_leftPage->LastDate() : m_rightPage->LastDate();
+}
+
+void DiaryPair::AfterFill() {
+    m_events.clear();
+    if (DiaryStore* store = Store())
+        m_events = GatherEvents(*store, FirstDate(), EndDate());
+    for (int side : {PairSide::Left, PairSide::Right})
+        if (!Page(side)->IsDivider())
+            DiaryPageAt(side)->SetEvents(m_events, CurrentSelection());
+}
+
+void DiaryPair::RefillAndRedraw() {
+    SetSuppress(true);
+    DiaryPosition first(Context().section, FirstDate());
+    GoTo(first);
+    if (!Context().view)
+        return;
+    WindowSurfaceScope scope(*Context().view);
+    DrawContext& context = scope.Context();
+    if (!context.IsAttached())
+        return;
+    LeftPage()->Update(context, DrawFlag::Full);
+    RightPage()->Update(context, DrawFlag::Full);
+    Draw(context, DrawFlag::Immediate);
+}
+
+void DiaryPair::SetLayout(int command) {
+    const int layout = command - kFirstLayoutCommand;
+    if (layout < 0 || layout >= kDiaryLayoutCount)
+        return;
+    m_layout = layout;
+    m_days = DiaryLayout(layout);
+    m_leftPage->SetDays(m_days.left);
+    m_rightPage->SetDays(m_days.right);
+    SetSuppress(true);
+    // Stay with the selection when it is on view; otherwise keep the first date.
+    const DiarySelection& selection = CurrentSelection();
+    const bool shown =
+        (selection.Event() && IsItemShown(selection.Event())) ||
+        (selection.Date() != kNoDate && selection.Date() >= FirstDate() && selection.Date() < EndDate());
+    const TimeValue date = shown ? selection.Date() : FirstDate();
+    DiaryPosition position(Context().section, date);
+    GoTo(position);
+    if (!Context().view)
+        return;
+    WindowSurfaceScope scope(*Context().view);
+    DrawContext& context = scope.Context();
+    if (!context.IsAttached())
+        return;
+    LeftPage()->Update(context, DrawFlag::Full);
+    RightPage()->Update(context, DrawFlag::Full);
+    Draw(context, DrawFlag::Immediate);
+}
+
+int DiaryPair::GetDeleteMessageId() const {
+    return 141;
+}
+
+bool DiaryPair::CanPaste() const {
+    const CDiaryEvent* event = CurrentSelection().Event();
+    return !(event && event->IsTransient());
+}

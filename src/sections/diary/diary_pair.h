@@ -1,0 +1,83 @@
+#pragma once
+// The Diary's two facing pages. The layout (Day per Page, Working Week to View, Week to View, Week per Page)
+// fixes how many days each page shows and how far a page turn moves; pages always begin on a grid of that
+// many days, so any date shows the page pair that holds it. The pair gathers the events of its days from
+// the document's diary store and carries out the Diary's editing, paste, reminder and repeat commands.
+#include "binder/command_router.h"
+#include "binder/page_pair.h"
+#include "datetime/time_value.h"
+#include "sections/diary/diary_event_sheet.h"
+#include "sections/diary/diary_position.h"
+
+#include <vector>
+
+class CDiaryEvent;
+class DiaryPage;
+class DiaryStore;
+
+class DiaryPair : public PagePair, public CommandTarget {
+public:
+    // Shows the pages holding `position`'s date; the layout comes from "Settings"/"DefaultDiaryView".
+    DiaryPair(const PageContext& context, const PagePosition& position);
+    // Remembers the layout for next time.
+    ~DiaryPair() override;
+
+    int GetHelpId() const override;
+    Element* OnRButtonDown(MouseEvent& event) override;
+    void OnKeyDown(KeyEvent& event) override;
+    bool TurnPage(int direction) override;
+    void InsertItem(std::unique_ptr<CItem> item, int flag) override;
+    void EditItem(const ItemSelection& selection, int existing) override;
+    void Paste(std::unique_ptr<CItem> item) override;
+    void PasteText(const QString& text) override;
+    void DeleteSelection() override;
+    int GetDeleteMessageId() const override;
+    void StepPosition(PagePosition& position, int step) override;
+    void PositionOfItem(PagePosition& position, const CItem* item) override;
+    void SetLayout(int command) override;
+    int GetLayout() const override { return m_layout; }
+    bool CanPaste() const override;
+    // The pair holding 31 December 2030 is the last: the next would begin past the diary's end.
+    bool IsAtEnd() const override;
+    // Moves the position back to the first day of its page pair, then compares it with the first position.
+    int CompareWithFirst(PagePosition& position) override;
+    bool IsItemShown(const CItem* item) override;
+    void AfterFill() override;
+    bool IsStart(const PagePosition& position) const override;
+    bool IsEnd(const PagePosition& position) const override;
+
+    // Set/Clear Reminder and Make/Clear Repeating.
+    bool OnCommand(int id) override;
+    bool OnUpdateCommand(int id, CommandState& state) override;
+
+    int DaysPerTurn() const { return m_days.perTurn; }
+    DiaryPage* DiaryPageAt(int side) const { return side == PairSide::Left ? m_leftPage : m_rightPage; }
+    const DiarySelection& CurrentSelection() const;
+    const std::vector<CDiaryEvent*>& ShownEvents() const { return m_events; }
+    TimeValue FirstDate() const { return DateOfPosition(FirstPosition()); }
+    TimeValue EndDate() const { return DateOfPosition(EndPosition()); }
+    // True when a diary page (not a divider card) shows the date.
+    bool IsDateShown(TimeValue date) const;
+    // Selects the date (with no event), turning to it when it is not shown.
+    void MoveSelectedDate(TimeValue date, int direction);
+
+private:
+    DiaryStore* Store() const;
+    QWidget* Window() const;
+    // The selected date, or the first date shown when none is selected.
+    TimeValue SelectedDate() const;
+    // Fills both pages again from the first position and repaints them.
+    void RefillAndRedraw();
+    void OpenSheet(const DiarySelection& selection, bool existing, EventSheetPage page);
+    void ClearReminder(CDiaryEvent& event);
+    void ClearRepeat(CDiaryEvent& event);
+    // The first and last dates a diary page shows now.
+    TimeValue FirstShownDate() const;
+    TimeValue LastShownDate() const;
+
+    int m_layout;
+    DiaryLayoutDays m_days;
+    DiaryPage* m_leftPage = nullptr;
+    DiaryPage* m_rightPage = nullptr;
+    std::vector<CDiaryEvent*> m_events;
+};

@@ -1,0 +1,66 @@
+#include "sections/diary/diary_position.h"
+
+#include "data/diary_event.h"
+#include "platform/settings.h"
+
+namespace {
+
+constexpr std::array<DiaryLayoutDays, kDiaryLayoutCount> kLayouts = {{
+    {1, 1, 2},  // 0: as Day per Page, without a menu mark
+    {1, 1, 2},  // 1: Day per Page
+    {3, 4, 7},  // 2: Working Week to View
+    {4, 3, 7},  // 3: Week to View
+    {7, 7, 14}, // 4: Week per Page
+}};
+
+} // namespace
+
+const DiaryLayoutDays& DiaryLayout(int layout) {
+    if (layout < 0 || layout >= kDiaryLayoutCount)
+        layout = kDefaultDiaryLayout;
+    return kLayouts[size_t(layout)];
+}
+
+int ReadDiaryLayoutSetting() {
+    const int layout = Settings::readInt(QStringLiteral("Settings"), QStringLiteral("DefaultDiaryView"),
+                                         kDefaultDiaryLayout);
+    return layout < 0 || layout >= kDiaryLayoutCount ? kDefaultDiaryLayout : layout;
+}
+
+void WriteDiaryLayoutSetting(int layout) {
+    Settings::writeInt(QStringLiteral("Settings"), QStringLiteral("DefaultDiaryView"), layout);
+}
+
+void DiaryPosition::CopyData(const PagePosition& other) {
+    m_date = static_cast<const DiaryPosition&>(other).m_date;
+}
+
+int DiaryPosition::CompareData(const PagePosition& other) const {
+    const TimeValue theirs = static_cast<const DiaryPosition&>(other).m_date;
+    return m_date < theirs ? -1 : m_date > theirs ? 1 : 0;
+}
+
+DiarySelection::DiarySelection(CDiaryEvent* event, TimeValue date) : ItemSelection(event), m_date(date) {}
+
+CDiaryEvent* DiarySelection::Event() const {
+    return static_cast<CDiaryEvent*>(Item());
+}
+
+bool DiarySelection::IsEmpty() const {
+    return Item() == nullptr;
+}
+
+bool DiarySelection::CanDelete() const {
+    return Event() && !Event()->IsTransient();
+}
+
+void DiarySelection::Assign(const ItemSelection& other) {
+    ItemSelection::Assign(other);
+    if (auto* diary = dynamic_cast<const DiarySelection*>(&other))
+        m_date = diary->m_date;
+}
+
+bool DiarySelection::Equals(const ItemSelection& other) const {
+    auto* diary = dynamic_cast<const DiarySelection*>(&other);
+    return diary && Item() == diary->Item() && m_date == diary->m_date;
+}

@@ -1,0 +1,70 @@
+#pragma once
+// The Diary's place and selection: a position is a date; the selection is an event (or none) and a date.
+// The diary runs from 31 December 1979 to 31 December 2030.
+#include "binder/item_selection.h"
+#include "binder/page_position.h"
+#include "datetime/time_value.h"
+
+#include <array>
+
+class CDiaryEvent;
+
+namespace DiaryRange {
+inline constexpr TimeValue First = kEarliestDate; // 31 December 1979
+inline constexpr TimeValue Last = kLatestDate;    // 31 December 2030
+} // namespace DiaryRange
+
+// Days shown on each page and days a page turn moves, per layout number.
+struct DiaryLayoutDays {
+    int left;
+    int right;
+    int perTurn;
+};
+inline constexpr int kDiaryLayoutCount = 5;
+inline constexpr int kDefaultDiaryLayout = 3;     // Week to View
+inline constexpr int kFirstLayoutCommand = 32837; // layout n is command n + 32837
+const DiaryLayoutDays& DiaryLayout(int layout);   // 0..4; others give the default layout's
+// "Settings"/"DefaultDiaryView", limited to 0..4 (anything else is Week to View).
+int ReadDiaryLayoutSetting();
+void WriteDiaryLayoutSetting(int layout);
+
+// Whole days added to a date without any clamping (pages near the ends show days past the range).
+inline TimeValue PlusDays(TimeValue date, int days) {
+    return TimeValue(qint64(date) + qint64(days) * kSecondsPerDay);
+}
+
+class DiaryPosition : public PagePosition {
+public:
+    explicit DiaryPosition(int section = 1, TimeValue date = DiaryRange::First)
+        : PagePosition(section), m_date(date) {}
+    void CopyData(const PagePosition& other) override;
+    int CompareData(const PagePosition& other) const override;
+
+    TimeValue Date() const { return m_date; }
+    void SetDate(TimeValue date) { m_date = date; }
+
+private:
+    TimeValue m_date;
+};
+
+inline TimeValue DateOfPosition(const PagePosition& position) {
+    return static_cast<const DiaryPosition&>(position).Date();
+}
+
+class DiarySelection : public ItemSelection {
+public:
+    explicit DiarySelection(CDiaryEvent* event = nullptr, TimeValue date = kNoDate);
+
+    // Nothing to copy but a stored or theme event; only stored events can be cut, deleted or edited.
+    bool IsEmpty() const override;
+    bool CanDelete() const override;
+    void Assign(const ItemSelection& other) override;
+    bool Equals(const ItemSelection& other) const override;
+
+    CDiaryEvent* Event() const;
+    TimeValue Date() const { return m_date; }
+    void SetDate(TimeValue date) { m_date = date; }
+
+private:
+    TimeValue m_date;
+};

@@ -1,0 +1,21 @@
+#pragma once
+// The document's Diary section: positions are dates, the natural place is today, and its pair shows the
+// days in the layout last chosen.
+#include "binder/planner_section.h"
+#include "datetime/time_value.h"
+
+class DiarySection : public PlannerSection {
+public:
+    DiarySection(CTessarineDoc& document, int index);
+
+    // Today (0), 31 December 1979 (1) or 31 December 2030 (2).
+    int SetPosition(PagePosition& position, int mode) override;
+    std::unique_ptr<PagePosition> NewPosition(int section) override;
+    std::unique_ptr<PagePair> CreatePagePair(const PageContext& context,
+                                             const PagePosition* position) override;
+};
+
+// A Diary position for a date (what the view needs to go to a date).
+std::unique_ptr<PagePosition> MakeDiaryPosition(TimeValue date);
+// A Diary selection of a date with no event (what the view selects before going to a date).
+std::unique_ptr<ItemSelection> MakeDiaryDateSelection(TimeValue date);

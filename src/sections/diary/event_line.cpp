@@ -1,0 +1,64 @@
+#include "sections/diary/event_line.h"
+
+#include "binder/draw_context.h"
+#include "binder/page_pair.h"
+#include "data/diary_event.h"
+#include "resources/commands.h"
+#include "resources/menus.h"
+#include "sections/diary/diary_position.h"
+
+namespace {
+
+const QColor kThemeGrey(128, 128, 128);
+
+QString DayTextOf(const CDiaryEvent* event, TimeValue day, int& key, bool& tabMode) {
+    QString text;
+    key = event ? event->GetDayText(day, text, tabMode) : 0;
+    return text;
+}
+
+} // namespace
+
+EventLine::EventLine(CDiaryEvent* event, TimeValue day, bool highlighted)
+    : TextLine(event, QString(), highlighted), m_day(day), m_transient(event && event->IsTransient()) {
+    bool tabMode = false;
+    SetText(DayTextOf(event, day, m_sortKey, tabMode));
+    SetTabMode(tabMode);
+    if (m_transient)
+        SetContextMenu(MenuId::ThemeEventLine, Cmd::InsertDiaryTheme);
+    else
+        SetContextMenu(MenuId::EventLine, Cmd::Properties);
+}
+
+CDiaryEvent* EventLine::Event() const {
+    return static_cast<CDiaryEvent*>(Item());
+}
+
+Element* EventLine::OnLButtonDown(MouseEvent& event) {
+    if (event.pair)
+        event.pair->Select(DiarySelection(Event(), m_day));
+    return nullptr;
+}
+
+Element* EventLine::OnRButtonDown(MouseEvent& event) {
+    return OnLButtonDown(event);
+}
+
+int EventLine::GetHelpId() const {
+    return m_transient ? DiaryHelpId::ThemeEventLine : DiaryHelpId::EventLine;
+}
+
+void EventLine::Draw(DrawContext& context, int flag) {
+    DrawSurface* surface = context.Surface();
+    if (!surface)
+        return;
+    // Theme and holiday entries are grey on the screen; everything prints black.
+    const bool grey = m_transient && flag != DrawFlag::Print && !context.IsPrinter();
+    const QColor previous = surface->SetTextColour(grey ? kThemeGrey : QColor(0, 0, 0));
+    TextLine::Draw(context, flag);
+    surface->SetTextColour(previous);
+}
+
+int EventLine::CompareKey(const EventLine& other) const {
+    return m_sortKey > other.m_sortKey ? -1 : m_sortKey < other.m_sortKey ? 1 : 0;
+}

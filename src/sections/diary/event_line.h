@@ -1,0 +1,38 @@
+#pragma once
+// One diary event as it reads on one day: its times (in the hanging time column) and its description.
+// Theme and holiday events are drawn grey, have their own menu and do not hang under the time column.
+#include "binder/text_line.h"
+#include "datetime/time_value.h"
+
+class CDiaryEvent;
+
+namespace DiaryHelpId {
+inline constexpr int Page = 65788;
+inline constexpr int EventLine = 65789;
+inline constexpr int ThemeEventLine = 65809;
+} // namespace DiaryHelpId
+
+class EventLine : public TextLine {
+public:
+    // The event's day line for `day`; highlighted when it shows the selected event.
+    EventLine(CDiaryEvent* event, TimeValue day, bool highlighted);
+
+    // Selects the line's event on its day; returns none (the selection may refill the page).
+    Element* OnLButtonDown(MouseEvent& event) override;
+    Element* OnRButtonDown(MouseEvent& event) override;
+    int GetHelpId() const override;
+    void Draw(DrawContext& context, int flag) override;
+
+    // -1 when this line's time is later than the other's, 1 when earlier, 0 when equal.
+    int CompareKey(const EventLine& other) const;
+
+    CDiaryEvent* Event() const;
+    TimeValue Day() const { return m_day; }
+    int SortKey() const { return m_sortKey; }
+    bool IsTransient() const { return m_transient; }
+
+private:
+    TimeValue m_day;
+    int m_sortKey = 0;
+    bool m_transient = false;
+};
