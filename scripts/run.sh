@@ -4,6 +4,8 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
+# Compiler cache entries do not depend on where the checkout lives, so a fresh clone reuses them.
+export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=true
 "$root/scripts/configure.sh" "$root/build"
 cmake --build "$root/build" --target tessarine share_data
 program="$root/build/bin/tessarine"

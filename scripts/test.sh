@@ -6,6 +6,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
 fuzz_seconds=${FUZZ_SECONDS:-60}
 "$root/scripts/setup.sh"
+# Compiler cache entries do not depend on where the checkout lives, so a fresh clone reuses them.
+export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=true
 
 run_tests() { # BUILD_DIR
     local log=$1/ctest.log

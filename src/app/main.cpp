@@ -1,3 +1,4 @@
+#include "app/tessarine_app.h"
 #include "data/agenda.h"
 
 #include <QCoreApplication>
@@ -11,10 +12,17 @@ namespace {
 
 const char* const kUsage =
     "Usage: tessarine [FILE]\n"
+    "       tessarine --render OUT.png [--size WxH] [--section NAME] [--date DATE] [FILE]\n"
     "       tessarine --agenda FILE [--from DATE] [--days N]\n"
     "Zemrik Tessarine, a personal planner.\n"
     "\n"
     "  FILE        the planner file (.zmt) to open\n"
+    "  --render OUT.png\n"
+    "              paint the main window off screen into a PNG picture and exit\n"
+    "  --size WxH  the window size for --render (default 1024x768)\n"
+    "  --section NAME\n"
+    "              the section --render shows (Calendar, Diary, Tasks, Addresses, Supplements)\n"
+    "  --date DATE the diary date --render shows: YYYY-MM-DD or a date as the planner reads it\n"
     "  --agenda FILE\n"
     "              print the diary events of the coming days and the tasks due or overdue, then exit\n"
     "  --from DATE the agenda's first day: YYYY-MM-DD or a date as the planner reads it\n"
@@ -61,7 +69,5 @@ int main(int argc, char** argv) {
     }
     if (HasOption(argc, argv, "--agenda"))
         return RunAgendaCommand(argc, argv);
-    QCoreApplication app(argc, argv);
-    std::fputs("The planner window is not built yet; see --help.\n", stderr);
-    return 0;
+    return RunTessarine(argc, argv);
 }
