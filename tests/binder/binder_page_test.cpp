@@ -141,6 +141,22 @@ TEST_F(BinderPageTest, PrintingOutlinesTheHeaderSkipsTheCornerAndAddsTheFooter) 
     EXPECT_EQ(footer.fontHeight, 6);
 }
 
+TEST_F(BinderPageTest, APrintedPageWithoutAnOuterMarginKeepsItsHeaderTextFourteenIn) {
+    for (const bool right : {false, true}) {
+        NumberPage page(QColor(0, 0, 200), right);
+        page.number = 1;
+        page.SetMargins(0, 4, 0, 17);
+        page.SetRect(Rect(0, 0, 300, 400));
+        RecordingSurface printer(true);
+        context.Attach(&printer);
+        page.PrintUpdate(context);
+        context.Detach();
+        ASSERT_FALSE(printer.texts.empty());
+        EXPECT_EQ(printer.texts[0].text, "Page 1");
+        EXPECT_EQ(printer.texts[0].x, right ? 300 - 14 - 42 : 14);
+    }
+}
+
 TEST_F(BinderPageTest, ALongHeaderIsCutOnItsInnerSideAndKeepsToTheOuterEdge) {
     for (const bool right : {false, true}) {
         NumberPage page(QColor(0, 0, 200), right);

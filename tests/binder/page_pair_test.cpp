@@ -396,6 +396,16 @@ TEST_F(PagePairTest, ModesComeFromTheSectionAndRebuildStartsAgainAtTheFirstPage)
     EXPECT_TRUE(host.windowCalls.contains(QStringLiteral("Polyline 26,15 26,411 319,411 pen solid #000000")));
 }
 
+TEST_F(PagePairTest, BaseStepsGoToTheEndOrBackToTheFirstPosition) {
+    auto pair = MakePair(1);
+    NumberPosition position(kSection, 99);
+    pair->PagePair::StepPosition(position, 1);
+    EXPECT_EQ(position.page, 3);
+    pair->PagePair::StepPosition(position, 2);
+    EXPECT_EQ(position.page, 1);
+    EXPECT_EQ(pair->CompareWithFirst(position), 0);
+}
+
 class CountedItem : public CItem {
 public:
     explicit CountedItem(int* destroyed) : destroyed_(destroyed) {}
