@@ -12,6 +12,8 @@
 #include "platform/settings.h"
 #include "resources/commands.h"
 #include "resources/strings.h"
+#include "sections/diary/diary_position.h"
+#include "sections/section_factory.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -44,9 +46,13 @@ bool CTessarineApp::InitInstance(const QStringList& arguments, QSize screen, int
         return false;
     }
     recent_.Load();
+    if (!sectionFactory_)
+        sectionFactory_ = MakeSectionFactory();
     document_ = std::make_unique<CTessarineDoc>(false, sectionFactory_);
     frame_ = std::make_unique<CMainFrame>();
     view_ = new CTessarineView(document_.get(), frame_.get(), frame_.get());
+    view_->SetDiaryPositionMaker(
+        [](TimeValue date) { return std::make_unique<DiaryPosition>(Section::Diary, DateOf(date)); });
     frame_->SetView(view_);
     frame_->Router().AddTarget(this);
     frame_->SetCloseGuard([this] { return SaveModified(); });

@@ -1,0 +1,131 @@
+#include "app/date_pane.h"
+#include "app/main_frame.h"
+#include "binder/command_router_menu.h"
+#include "datetime/clock.h"
+#include "datetime/date_format.h"
+#include "platform/settings.h"
+#include "resources/commands.h"
+
+#include <QMenu>
+#include <QMimeData>
+#include <QTest>
+#include <QToolBar>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kSettings = QStringLiteral("Settings");
+
+class Recorder : public CommandTarget {
+public:
+    std::vector<int> ran;
+    bool OnCommand(int id) override {
+        ran.push_back(id);
+        return id == Cmd::GoToDate;
+    }
+    bool OnUpdateCommand(int id, CommandState&) override { return id == Cmd::GoToDate; }
+};
+
+class FrameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* entry : {"ShowRibbonBar", "TessarineFrameWnd", "LastUsedFile"})
+            Settings::remove(kSettings, QString::fromLatin1(entry));
+        Settings::remove(QStringLiteral("Toolbar"), QStringLiteral("State"));
+    }
+};
+
+TEST_F(FrameTest, RibbonToggleIsWrittenAtOnceAndReadByTheNextWindow) {
+    {
+        CMainFrame frame;
+        EXPECT_FALSE(frame.RibbonBar()->isHidden());
+        ASSERT_TRUE(frame.Router().Execute(Cmd::RibbonBar));
+        EXPECT_EQ(Settings::readInt(kSettings, QStringLiteral("ShowRibbonBar"), -1), 0);
+        EXPECT_FALSE(frame.Router().Update(Cmd::RibbonBar).checked);
+    }
+    {
+        CMainFrame frame;
+        EXPECT_TRUE(frame.RibbonBar()->isHidden());
+        frame.Router().Execute(Cmd::RibbonBar);
+        EXPECT_EQ(Settings::readInt(kSettings, QStringLiteral("ShowRibbonBar"), -1), 1);
+        EXPECT_TRUE(frame.Router().Update(Cmd::RibbonBar).checked);
+    }
+}
+
+TEST_F(FrameTest, TimerChecksRemindersOnlyWhenSwitchedOnAndNotAlreadyChecking) {
+    CMainFrame frame;
+    int checks = 0;
+    frame.SetReminderCheck([&](TimeValue) {
+        ++checks;
+        frame.OnTimer(); // a nested tick while the alarm is up must not start a second check
+        EXPECT_TRUE(frame.IsCheckingReminders());
+    });
+    frame.OnTimer();
+    EXPECT_EQ(checks, 1);
+    EXPECT_FALSE(frame.IsCheckingReminders());
+    frame.SetReminderChecking(false);
+    frame.OnTimer();
+    EXPECT_EQ(checks, 1);
+    EXPECT_EQ(frame.DatePaneWidget()->text(), FormatDate(Today(), kDateFormLong))
+        << "the date pane still updates";
+}
+
+TEST_F(FrameTest, RibbonTakesEachSectionsButtons) {
+    CMainFrame frame;
+    EXPECT_EQ(frame.RibbonToolbarId(), 133);
+    frame.ReplaceRibbonButtons(179, QStringLiteral("Addresses"));
+    EXPECT_EQ(frame.RibbonToolbarId(), 179);
+    EXPECT_TRUE(frame.RibbonBar()->actions().contains(frame.ButtonAction(Cmd::FullAddress)));
+    frame.ReplaceRibbonButtons(0, QString());
+    EXPECT_EQ(frame.RibbonToolbarId(), 179) << "id 0 changes nothing";
+}
+
+TEST_F(FrameTest, DoubleClickOnTheDatePaneAsksForGoToDate) {
+    CMainFrame frame;
+    Recorder recorder;
+    frame.Router().SetFirstTarget(&recorder);
+    QTest::mouseDClick(frame.DatePaneWidget(), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    frame.Router().RemoveTarget(&recorder);
+    EXPECT_EQ(recorder.ran, std::vector<int>{Cmd::GoToDate});
+}
+
+TEST_F(FrameTest, AFileDroppedOnTheWindowIsHandedOn) {
+    CMainFrame frame;
+    QString dropped;
+    frame.SetDropHandler([&](const QString& path) { dropped = path; });
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/Planner.zmt"))});
+    QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&frame, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&frame, &drop);
+    EXPECT_EQ(dropped, QStringLiteral("/tmp/Planner.zmt"));
+}
+
+TEST_F(FrameTest, ClosingMinimisedIsRecordedAsRestored) {
+    {
+        CMainFrame frame;
+        frame.SetDocumentPath([] { return QStringLiteral("/tmp/x.zmt"); });
+        frame.setGeometry(100, 80, 700, 500);
+        frame.showMinimized();
+        frame.close();
+    }
+    EXPECT_EQ(Settings::readString(kSettings, QStringLiteral("LastUsedFile")), QStringLiteral("/tmp/x.zmt"));
+    const auto record =
+        FramePlacement::Decode(Settings::readBinary(kSettings, QStringLiteral("TessarineFrameWnd")));
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->showCommand, ShowCommand::Restore);
+    CMainFrame next;
+    EXPECT_EQ(next.ApplyStartPlacement(ShowCommand::Normal, QSize(1024, 768)).showCommand,
+              ShowCommand::Normal);
+}
+
+TEST_F(FrameTest, MinimumSizeKeepsTheBinderUsable) {
+    CMainFrame frame;
+    EXPECT_EQ(frame.minimumSize(), QSize(584, 410));
+}
+
+} // namespace

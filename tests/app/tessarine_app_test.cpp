@@ -1,0 +1,160 @@
+#include "app/main_frame.h"
+#include "app/tessarine_app.h"
+#include "binder/command_router_messages.h"
+#include "binder/tessarine_view.h"
+#include "data/tessarine_doc.h"
+#include "platform/settings.h"
+#include "resources/commands.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kSettings = QStringLiteral("Settings");
+
+class AppTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        Settings::remove(kSettings, QStringLiteral("LastUsedFile"));
+        Settings::remove(kSettings, QStringLiteral("TessarineFrameWnd"));
+        SetMessageHandlerForTesting([this](const MessageRequest& request) {
+            messages.append(request.text);
+            return answer;
+        });
+    }
+    void TearDown() override { SetMessageHandlerForTesting({}); }
+
+    // A planner file written by the document itself.
+    QString MakePlanner(const QString& name) {
+        const QString path = dir.filePath(name);
+        CTessarineDoc doc;
+        doc.OnNewDocument();
+        doc.SaveAs(path);
+        doc.Close();
+        return path;
+    }
+
+    QTemporaryDir dir;
+    QStringList messages;
+    QMessageBox::StandardButton answer = QMessageBox::Ok;
+};
+
+TEST_F(AppTest, CommandLineFileWinsOverTheLastUsedFile) {
+    const QString last = MakePlanner(QStringLiteral("Last.zmt"));
+    const QString named = MakePlanner(QStringLiteral("Named.zmt"));
+    Settings::writeString(kSettings, QStringLiteral("LastUsedFile"), last);
+    CTessarineApp app;
+    ASSERT_TRUE(app.InitInstance({named}, QSize(1024, 768)));
+    EXPECT_EQ(app.Document()->PathName(), named);
+    EXPECT_EQ(app.Frame()->windowTitle(), QStringLiteral("Zemrik Tessarine - Named.zmt"));
+    EXPECT_EQ(app.RecentFiles().Files().value(0), named);
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(AppTest, TheLastUsedFileIsOpenedWhenReadable) {
+    const QString last = MakePlanner(QStringLiteral("Last.zmt"));
+    Settings::writeString(kSettings, QStringLiteral("LastUsedFile"), last);
+    CTessarineApp app;
+    ASSERT_TRUE(app.InitInstance({}, QSize(1024, 768)));
+    EXPECT_EQ(app.Document()->PathName(), last);
+    EXPECT_EQ(app.View()->CurrentSection(), Section::Diary);
+}
+
+TEST_F(AppTest, AnUnreadableLastUsedFileGivesANewDocumentSilently) {
+    Settings::writeString(kSettings, QStringLiteral("LastUsedFile"),
+                          dir.filePath(QStringLiteral("gone.zmt")));
+    CTessarineApp app;
+    ASSERT_TRUE(app.InitInstance({}, QSize(1024, 768)));
+    EXPECT_TRUE(app.Document()->PathName().isEmpty());
+    EXPECT_EQ(app.Frame()->windowTitle(), QStringLiteral("Zemrik Tessarine - Untitled"));
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(AppTest, ALastUsedFileThatIsNoPlannerEndsTheProgramWithItsMessage) {
+    const QString path = dir.filePath(QStringLiteral("notes.zmt"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("these are not the planner's bytes, just some text that a user saved with the wrong name");
+    file.close();
+    Settings::writeString(kSettings, QStringLiteral("LastUsedFile"), path);
+    CTessarineApp app;
+    EXPECT_FALSE(app.InitInstance({}, QSize(1024, 768)));
+    ASSERT_EQ(messages.size(), 1);
+}
+
+TEST_F(AppTest, ACompoundFileLibraryThatCannotStartEndsWithMessage100) {
+    CTessarineApp app;
+    app.SetCompoundFileStarter([] { return false; });
+    EXPECT_FALSE(app.InitInstance({}, QSize(1024, 768)));
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith(QStringLiteral("OLE initialization failed.")));
+}
+
+TEST_F(AppTest, FirstStartPlacementFollowsTheScreen) {
+    CTessarineApp small;
+    ASSERT_TRUE(small.InitInstance({}, QSize(640, 480)));
+    EXPECT_EQ(small.Placement().showCommand, ShowCommand::Maximized);
+    EXPECT_EQ(small.Placement().normal, Rect(0, 0, 584, 410));
+    CTessarineApp large;
+    ASSERT_TRUE(large.InitInstance({}, QSize(1024, 768)));
+    EXPECT_EQ(large.Placement().showCommand, ShowCommand::Normal);
+    EXPECT_EQ(large.Placement().normal, Rect(112, 84, 912, 684));
+}
+
+TEST_F(AppTest, ClosingAModifiedDocumentAsksToSaveIt) {
+    CTessarineApp app;
+    ASSERT_TRUE(app.InitInstance({}, QSize(1024, 768)));
+    app.Document()->SetModifiedFlag();
+    answer = QMessageBox::Cancel;
+    EXPECT_FALSE(app.Frame()->close());
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0], QStringLiteral("Save changes to Untitled?"));
+    answer = QMessageBox::No;
+    EXPECT_TRUE(app.Frame()->close());
+}
+
+TEST_F(AppTest, SavingAnUntitledDocumentAsksForItsName) {
+    CTessarineApp app;
+    const QString target = dir.filePath(QStringLiteral("Mine"));
+    app.SetFileDialog([&](bool save, const QString&) { return save ? target : QString(); });
+    ASSERT_TRUE(app.InitInstance({}, QSize(1024, 768)));
+    app.Document()->SetModifiedFlag();
+    answer = QMessageBox::Yes;
+    EXPECT_TRUE(app.SaveModified());
+    EXPECT_EQ(app.Document()->PathName(), target + QStringLiteral(".zmt"));
+    EXPECT_TRUE(QFile::exists(target + QStringLiteral(".zmt")));
+}
+
+TEST_F(AppTest, ADroppedFileOpensAfterTheSaveQuestion) {
+    const QString dropped = MakePlanner(QStringLiteral("Dropped.zmt"));
+    CTessarineApp app;
+    ASSERT_TRUE(app.InitInstance({}, QSize(1024, 768)));
+    app.Document()->SetModifiedFlag();
+    answer = QMessageBox::Cancel;
+    app.OnDropFile(dropped);
+    EXPECT_TRUE(app.Document()->PathName().isEmpty()) << "cancelling the question keeps the document";
+    answer = QMessageBox::No;
+    app.OnDropFile(dropped);
+    EXPECT_EQ(app.Document()->PathName(), dropped);
+    EXPECT_EQ(messages.size(), 2);
+}
+
+TEST_F(AppTest, RecentFilesSurviveARestartNewestFirst) {
+    const QString a = MakePlanner(QStringLiteral("A.zmt"));
+    const QString b = MakePlanner(QStringLiteral("B.zmt"));
+    {
+        CTessarineApp app;
+        ASSERT_TRUE(app.InitInstance({a}, QSize(1024, 768)));
+        app.OpenDocumentFile(b);
+    }
+    RecentFileList list;
+    list.Load();
+    ASSERT_GE(list.Files().size(), 2);
+    EXPECT_EQ(list.Files()[0], b);
+    EXPECT_EQ(list.Files()[1], a);
+}
+
+} // namespace
