@@ -44,11 +44,12 @@ QByteArray ToWindows1252(const QString& text, bool* lossless) {
 }
 
 QString FromWindows1252(const QByteArray& bytes) {
-    QString out(bytes.size(), Qt::Uninitialized);
-    QChar* p = out.data();
-    for (char c : bytes) {
-        const auto b = static_cast<unsigned char>(c);
-        *p++ = (b >= 0x80 && b < 0xA0) ? QChar(kHigh[b - 0x80]) : QChar(b);
+    // Latin-1 agrees everywhere but 0x80..0x9F, which are patched afterwards.
+    QString out = QString::fromLatin1(bytes);
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        if (b >= 0x80 && b < 0xA0)
+            out[i] = QChar(kHigh[b - 0x80]);
     }
     return out;
 }
