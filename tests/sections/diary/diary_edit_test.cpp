@@ -1,0 +1,193 @@
+// Storing, pasting, deleting, the property-sheet seam, reminders, repeats and the keys.
+#include "diary_fixture.h"
+
+#include "data/address.h"
+#include "data/reminder.h"
+#include "data/task.h"
+#include "resources/commands.h"
+
+using namespace diarytest;
+
+TEST_F(DiaryTest, PastingATaskMakesAnEventOnTheSelectedDate) {
+    Make(Day(18, 9, 1996), 3);
+    pair->Select(DiarySelection(nullptr, Day(20, 9, 1996)));
+    DiaryEventFields fields;
+    fields.description = QStringLiteral("File the report");
+    pair->Paste(std::make_unique<CTask>(fields, false));
+    ASSERT_EQ(doc.Diary().size(), 1);
+    auto* event = doc.Diary().EventAt(0);
+    EXPECT_EQ(event->Description(), QStringLiteral("File the report"));
+    EXPECT_EQ(DateOf(event->Start()), Day(20, 9, 1996));
+    EXPECT_EQ(LinesOf(Day(20, 9, 1996)), QStringList{QStringLiteral("File the report")});
+    EXPECT_EQ(pair->CurrentSelection().Event(), event);
+    EXPECT_TRUE(doc.IsModified());
+}
+
+TEST_F(DiaryTest, PastingWhileAnEventIsSelectedReplacesItKeepingThePastedTime) {
+    CDiaryEvent* old = AddEvent(QStringLiteral("Old"), Day(18, 9, 1996), MakeSpan(0, 9, 0));
+    AddEvent(QStringLiteral("Other"), Day(18, 9, 1996));
+    Make(Day(18, 9, 1996), 3);
+    pair->Select(DiarySelection(old, Day(18, 9, 1996)));
+    DiaryEventFields fields;
+    fields.description = QStringLiteral("New");
+    fields.date = Day(1, 2, 1990);
+    fields.startTime = MakeSpan(0, 15, 0);
+    pair->Paste(std::make_unique<CDiaryEvent>(fields, nullptr));
+    EXPECT_EQ(doc.Diary().size(), 2);
+    EXPECT_EQ(LinesOf(Day(18, 9, 1996)), (QStringList{QStringLiteral("Other"), QStringLiteral("New")}));
+    const CDiaryEvent* pasted = pair->CurrentSelection().Event();
+    ASSERT_NE(pasted, nullptr);
+    EXPECT_EQ(pasted->Start(), MakeTime(18, 9, 1996, 15, 0));
+    // With only a day selected the pasted event is added.
+    pair->Select(DiarySelection(nullptr, Day(19, 9, 1996)));
+    pair->Paste(pasted->Clone());
+    EXPECT_EQ(doc.Diary().size(), 3);
+    EXPECT_EQ(LinesOf(Day(19, 9, 1996)), QStringList{QStringLiteral("New")});
+}
+
+TEST_F(DiaryTest, PasteIsRefusedOnAThemeEventAndForForeignRecords) {
+    CDiaryEvent* theme = AddEvent(QStringLiteral("Full moon"), Day(18, 9, 1996), kNoTime, kNoTime, true);
+    Make(Day(18, 9, 1996), 3);
+    EXPECT_TRUE(pair->CanPaste());
+    pair->Select(DiarySelection(theme, Day(18, 9, 1996)));
+    EXPECT_FALSE(pair->CanPaste());
+    EXPECT_FALSE(pair->CurrentSelection().CanDelete());
+    EXPECT_FALSE(pair->CurrentSelection().IsEmpty());
+    pair->Select(DiarySelection(nullptr, Day(18, 9, 1996)));
+    pair->Paste(std::make_unique<CAddress>());
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith(QStringLiteral("The Clipboard contains information from the wrong")));
+    EXPECT_EQ(doc.Diary().size(), 1);
+}
+
+TEST_F(DiaryTest, PastedTextBecomesAnEventOnTheSelectedDay) {
+    Make(Day(18, 9, 1996), 3);
+    pair->Select(DiarySelection(nullptr, Day(21, 9, 1996)));
+    pair->PasteText(QStringLiteral("   "));
+    EXPECT_EQ(doc.Diary().size(), 0);
+    pair->PasteText(QStringLiteral("Call Anna\nabout the boat"));
+    ASSERT_EQ(doc.Diary().size(), 1);
+    EXPECT_EQ(doc.Diary().EventAt(0)->Description(), QStringLiteral("Call Anna\r\nabout the boat"));
+    EXPECT_EQ(DateOf(doc.Diary().EventAt(0)->Start()), Day(21, 9, 1996));
+}
+
+TEST_F(DiaryTest, InsertingAnEventOffThePagesTurnsToIt) {
+    Make(Day(18, 9, 1996), 3);
+    DiaryEventFields fields;
+    fields.description = QStringLiteral("Wedding");
+    fields.date = Day(7, 6, 1997);
+    pair->InsertItem(std::make_unique<CDiaryEvent>(fields, nullptr), 0);
+    EXPECT_EQ(pair->FirstDate(), Day(2, 6, 1997));
+    EXPECT_EQ(LinesOf(Day(7, 6, 1997)), QStringList{QStringLiteral("Wedding")});
+    EXPECT_EQ(pair->CurrentSelection().Event()->Description(), QStringLiteral("Wedding"));
+}
+
+TEST_F(DiaryTest, DeletingRemovesTheSelectedEventAndRefills) {
+    CDiaryEvent* event = AddEvent(QStringLiteral("Gone"), Day(18, 9, 1996));
+    AddEvent(QStringLiteral("Stays"), Day(18, 9, 1996));
+    Make(Day(18, 9, 1996), 3);
+    EXPECT_EQ(pair->GetDeleteMessageId(), 141);
+    pair->Select(DiarySelection(event, Day(18, 9, 1996)));
+    pair->DeleteSelection();
+    EXPECT_EQ(doc.Diary().size(), 1);
+    EXPECT_EQ(LinesOf(Day(18, 9, 1996)), QStringList{QStringLiteral("Stays")});
+    EXPECT_EQ(pair->CurrentSelection().Event(), nullptr);
+    EXPECT_EQ(pair->CurrentSelection().Date(), Day(18, 9, 1996));
+}
+
+TEST_F(DiaryTest, ThePropertySheetSeamInsertsAndReplaces) {
+    std::vector<EventSheetRequest> requests;
+    SetDiaryEventSheet([&](const EventSheetRequest& request) {
+        requests.push_back(request);
+        DiaryEventFields fields;
+        fields.description = request.event ? QStringLiteral("Edited") : QStringLiteral("Inserted");
+        fields.date = request.date;
+        request.apply(std::make_unique<CDiaryEvent>(fields, nullptr));
+    });
+    Make(Day(18, 9, 1996), 3);
+    pair->Select(DiarySelection(nullptr, Day(17, 9, 1996)));
+    pair->EditItem(pair->Selection(), 0);
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].event, nullptr);
+    EXPECT_EQ(requests[0].page, EventSheetPage::Details);
+    EXPECT_EQ(LinesOf(Day(17, 9, 1996)), QStringList{QStringLiteral("Inserted")});
+    pair->EditItem(pair->Selection(), 1);
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_NE(requests[1].event, nullptr);
+    EXPECT_EQ(doc.Diary().size(), 1);
+    EXPECT_EQ(LinesOf(Day(17, 9, 1996)), QStringList{QStringLiteral("Edited")});
+}
+
+TEST_F(DiaryTest, ClearingARepeatKeepsOnlyTheFirstOccurrence) {
+    CDiaryEvent* repeating = AddRepeating(QStringLiteral("Swim"), Day(16, 9, 1996), Interval::FromUnit(3, 1));
+    Make(Day(18, 9, 1996), 3);
+    pair->Select(DiarySelection(repeating, Day(18, 9, 1996)));
+    CommandState state;
+    ASSERT_TRUE(pair->OnUpdateCommand(Cmd::MakeRepeating, state));
+    EXPECT_TRUE(state.removed);
+    ASSERT_TRUE(pair->OnUpdateCommand(Cmd::ClearRepeating, state));
+    EXPECT_FALSE(state.removed);
+    EXPECT_TRUE(state.enabled);
+    answer = QMessageBox::No;
+    pair->OnCommand(Cmd::ClearRepeating);
+    EXPECT_EQ(messages.size(), 1);
+    EXPECT_TRUE(doc.Diary().EventAt(0)->IsRepeating());
+    answer = QMessageBox::Yes;
+    pair->OnCommand(Cmd::ClearRepeating);
+    EXPECT_EQ(messages.last(),
+              QStringLiteral("Are you sure you want to clear repeated occurrences of this item?"));
+    ASSERT_EQ(doc.Diary().size(), 1);
+    EXPECT_FALSE(doc.Diary().EventAt(0)->IsRepeating());
+    EXPECT_EQ(DateOf(doc.Diary().EventAt(0)->Start()), Day(16, 9, 1996));
+    EXPECT_EQ(LinesOf(Day(16, 9, 1996)), QStringList{QStringLiteral("Swim")});
+    EXPECT_TRUE(LinesOf(Day(17, 9, 1996)).isEmpty());
+}
+
+TEST_F(DiaryTest, ClearingAReminderAsksAndStoresTheEventAgain) {
+    DiaryEventFields fields;
+    fields.description = QStringLiteral("Flight");
+    fields.date = Day(18, 9, 1996);
+    fields.startTime = MakeSpan(0, 7, 0);
+    auto reminder = std::make_unique<CReminder>();
+    auto* event = static_cast<CDiaryEvent*>(
+        doc.Diary().Insert(std::make_unique<CDiaryEvent>(fields, std::move(reminder))));
+    Make(Day(18, 9, 1996), 3);
+    pair->Select(DiarySelection(event, Day(18, 9, 1996)));
+    CommandState state;
+    pair->OnUpdateCommand(Cmd::SetReminder, state);
+    EXPECT_TRUE(state.removed);
+    pair->OnCommand(Cmd::ClearReminder);
+    EXPECT_EQ(messages.last(), QStringLiteral("Are you sure you want to clear the reminder for this item?"));
+    ASSERT_EQ(doc.Diary().size(), 1);
+    EXPECT_EQ(doc.Diary().EventAt(0)->Reminder(), nullptr);
+    EXPECT_EQ(pair->CurrentSelection().Event(), doc.Diary().EventAt(0));
+    // Without a reminder the command opens the sheet on its Reminder page.
+    std::vector<EventSheetPage> pages;
+    SetDiaryEventSheet([&](const EventSheetRequest& request) { pages.push_back(request.page); });
+    pair->OnCommand(Cmd::SetReminder);
+    pair->OnCommand(Cmd::MakeRepeating);
+    EXPECT_EQ(pages, (std::vector<EventSheetPage>{EventSheetPage::Reminder, EventSheetPage::Repeat}));
+}
+
+TEST_F(DiaryTest, ArrowKeysMoveTheSelectedDayAndTurnAtThePagesEdge) {
+    Make(Day(18, 9, 1996), 3); // Mon 16 .. Thu 19 left, Fri 20 .. Sun 22 right
+    auto press = [this](int key) {
+        KeyEvent event;
+        event.key = key;
+        event.pair = pair.get();
+        pair->OnKeyDown(event);
+        return pair->CurrentSelection().Date();
+    };
+    EXPECT_EQ(press(Qt::Key_Down), Day(19, 9, 1996));
+    EXPECT_EQ(press(Qt::Key_Right), Day(22, 9, 1996)); // Thursday faces Sunday (the last right day)
+    EXPECT_EQ(press(Qt::Key_Left), Day(18, 9, 1996));  // Sunday faces Wednesday
+    EXPECT_EQ(press(Qt::Key_Home), Day(16, 9, 1996));
+    EXPECT_EQ(press(Qt::Key_Up), Day(15, 9, 1996)); // past the top: the previous week
+    EXPECT_EQ(pair->FirstDate(), Day(9, 9, 1996));
+    EXPECT_EQ(press(Qt::Key_Right), Day(18, 9, 1996)); // from Sunday to the next week's Wednesday
+    EXPECT_EQ(pair->FirstDate(), Day(16, 9, 1996));
+    EXPECT_EQ(press(Qt::Key_End), Day(22, 9, 1996));
+    EXPECT_EQ(press(Qt::Key_Down), Day(23, 9, 1996));
+    EXPECT_EQ(pair->FirstDate(), Day(23, 9, 1996));
+    EXPECT_TRUE(BoxFor(Day(23, 9, 1996))->IsSelectedDate());
+}

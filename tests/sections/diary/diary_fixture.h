@@ -1,0 +1,140 @@
+#pragma once
+// A Diary pair on a document of its own, drawn on recording surfaces with fixed metrics; the clock stands
+// at Wednesday 18 September 1996, 10:00.
+#include "binder/binder_host.h"
+#include "binder/command_router_messages.h"
+#include "binder/draw_context.h"
+#include "data/diary_event.h"
+#include "data/repeating_event.h"
+#include "data/tessarine_doc.h"
+#include "datetime/clock.h"
+#include "platform/settings.h"
+#include "sections/diary/day_box.h"
+#include "sections/diary/diary_page.h"
+#include "sections/diary/diary_pair.h"
+#include "sections/diary/diary_section.h"
+#include "sections/diary/event_line.h"
+#include "support/recording_surface.h"
+
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+namespace diarytest {
+
+inline TimeValue Day(int day, int month, int year) {
+    return MakeTime(day, month, year);
+}
+
+class Host : public BinderHost {
+public:
+    Host() {
+        context.CreateFonts(DrawContext::ScreenFontTable(), 100);
+        context.SetMemorySurfaceFactory([] { return std::make_unique<RecordingSurface>(); });
+    }
+    DrawContext& SharedContext() override { return context; }
+    std::unique_ptr<DrawSurface> AcquireWindowSurface() override {
+        return std::make_unique<RecordingSurface>();
+    }
+    void ReleaseWindowSurface(std::unique_ptr<DrawSurface> surface) override {
+        windowCalls += static_cast<RecordingSurface*>(surface.get())->calls;
+    }
+    void RedrawNow(const Rect&) override {}
+    QPoint ClientToScreen(QPoint client) const override { return client; }
+    QPoint CursorPos() const override { return {}; }
+    void SetWhatsThisTarget(int, QPoint) override {}
+    void TrackContextMenu(int menuId, QPoint, int defaultCommand, Element*) override {
+        menus << QStringLiteral("menu %1 default %2").arg(menuId).arg(defaultCommand);
+    }
+    DrawContext context;
+    QStringList windowCalls;
+    QStringList menus;
+};
+
+class DiaryTest : public testing::Test {
+protected:
+    void SetUp() override {
+        SetClockForTesting([] { return MakeTime(18, 9, 1996, 10, 0); });
+        Settings::writeInt(QStringLiteral("Settings"), QStringLiteral("AnimatePages"), 0);
+        SetMessageHandlerForTesting([this](const MessageRequest& request) {
+            messages << request.text;
+            return answer;
+        });
+    }
+    void TearDown() override {
+        pair.reset();
+        SetMessageHandlerForTesting({});
+        SetClockForTesting({});
+        SetDiaryEventSheet({});
+    }
+
+    // A pair on `date` in `layout`, laid out and drawn once on a recording surface.
+    DiaryPair& Make(TimeValue date, int layout = 3) {
+        Settings::writeInt(QStringLiteral("Settings"), QStringLiteral("DefaultDiaryView"), layout);
+        PageContext context;
+        context.document = &doc;
+        context.view = &host;
+        context.section = 1;
+        context.sectionObject = &section;
+        context.colour = QColor(0, 0, 200);
+        pair = std::make_unique<DiaryPair>(context, DiaryPosition(1, date));
+        pair->SetRect(Rect(26, 11, 826, 611));
+        Paint();
+        return *pair;
+    }
+    void Paint() {
+        surface.Clear();
+        host.context.Attach(&surface);
+        pair->Update(host.context, DrawFlag::Full);
+        host.context.Detach();
+    }
+
+    CDiaryEvent* AddEvent(const QString& text, TimeValue date, TimeSpan start = kNoTime,
+                          TimeSpan end = kNoTime, bool transient = false) {
+        DiaryEventFields fields;
+        fields.description = text;
+        fields.date = date;
+        fields.startTime = start;
+        fields.endTime = end;
+        fields.transient = transient;
+        auto event = std::make_unique<CDiaryEvent>(fields, nullptr);
+        event->SetTransient(transient);
+        return static_cast<CDiaryEvent*>(doc.Diary().Insert(std::move(event)));
+    }
+    CDiaryEvent* AddRepeating(const QString& text, TimeValue date, const Interval& interval,
+                              TimeValue until = kNoDate) {
+        DiaryEventFields fields;
+        fields.description = text;
+        fields.date = date;
+        return static_cast<CDiaryEvent*>(
+            doc.Diary().Insert(std::make_unique<CRepeatingEvent>(fields, interval, until, nullptr)));
+    }
+    DayBox* BoxFor(TimeValue date) const {
+        for (int side : {PairSide::Left, PairSide::Right}) {
+            if (pair->Page(side)->IsDivider())
+                continue;
+            DiaryPage* page = pair->DiaryPageAt(side);
+            for (int i = 0; i < page->Days(); ++i)
+                if (page->Box(i)->Date() == date)
+                    return page->Box(i);
+        }
+        return nullptr;
+    }
+    QStringList LinesOf(TimeValue date) const {
+        QStringList lines;
+        if (DayBox* box = BoxFor(date))
+            for (int i = 0; i < box->ChildCount(); ++i)
+                lines << box->LineAt(i)->Event()->Description();
+        return lines;
+    }
+
+    CTessarineDoc doc;
+    DiarySection section{doc, 1};
+    Host host;
+    RecordingSurface surface;
+    std::unique_ptr<DiaryPair> pair;
+    QStringList messages;
+    QMessageBox::StandardButton answer = QMessageBox::Yes;
+};
+
+} // namespace diarytest

@@ -1,0 +1,199 @@
+// Headers, day-box bands, layouts and the turning and placing of diary page pairs.
+#include "diary_fixture.h"
+
+using namespace diarytest;
+
+TEST(DiaryHeaderText, NamesTheMonthsAndYearsOfThePage) {
+    struct Case {
+        TimeValue first, last;
+        const char* text;
+    } cases[] = {
+        {Day(16, 9, 1996), Day(19, 9, 1996), "September 1996"},
+        {Day(29, 9, 1996), Day(2, 10, 1996), "September - October 1996"},
+        {Day(30, 12, 1996), Day(2, 1, 1997), "December 1996 - January 1997"},
+        {Day(31, 12, 1979), Day(31, 12, 1979), "December 1979"},
+        {Day(31, 12, 2030), Day(3, 1, 2031), "December 2030 - January 2031"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DiaryHeaderText(c.first, c.last), QString::fromLatin1(c.text));
+}
+
+TEST(DayBands, DivideThePageAsAPlannerDoes) {
+    // Content from 100 to 397: h = 300.
+    using Bands = std::vector<std::pair<int, int>>;
+    struct Case {
+        int days;
+        bool weekend;
+        Bands bands;
+    } cases[] = {
+        {1, false, {{100, 397}}},
+        {3, false, {{100, 197}, {200, 297}, {300, 397}}},
+        {4, false, {{100, 172}, {175, 247}, {250, 322}, {325, 397}}},
+        // Working Week to View, right page: Thursday and Friday a third each, the weekend a sixth each.
+        {4, true, {{100, 197}, {200, 297}, {300, 347}, {350, 397}}},
+        // Week to View, right page: a quarter each, the bottom quarter empty.
+        {3, true, {{100, 172}, {175, 247}, {250, 322}}},
+        {7, false, {{100, 139}, {142, 182}, {185, 225}, {228, 268}, {271, 311}, {314, 354}, {357, 397}}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DayBands(100, 397, c.days, c.weekend), c.bands) << c.days << " days, weekend " << c.weekend;
+}
+
+TEST_F(DiaryTest, EveryLayoutPlacesItsDayBoxesInTheBandsOfItsPages) {
+    struct Case {
+        int layout, left, right;
+        bool weekendRight;
+    } cases[] = {{0, 1, 1, false}, {1, 1, 1, false}, {2, 3, 4, true}, {3, 4, 3, true}, {4, 7, 7, false}};
+    for (const Case& c : cases) {
+        Make(Day(18, 9, 1996), c.layout);
+        for (int side : {PairSide::Left, PairSide::Right}) {
+            DiaryPage* page = pair->DiaryPageAt(side);
+            const bool weekend = side == PairSide::Right && c.weekendRight;
+            ASSERT_EQ(page->Days(), side == PairSide::Left ? c.left : c.right) << c.layout;
+            EXPECT_EQ(page->IsWeekendPage(), weekend) << c.layout;
+            const Rect content = page->GetContentRect();
+            const auto bands = DayBands(content.top, content.bottom, page->Days(), weekend);
+            for (int i = 0; i < page->Days(); ++i) {
+                EXPECT_EQ(page->Box(i)->Top(), bands[size_t(i)].first) << c.layout << " day " << i;
+                EXPECT_EQ(page->Box(i)->Bottom(), bands[size_t(i)].second) << c.layout << " day " << i;
+                EXPECT_EQ(page->Box(i)->Left(), content.left);
+                EXPECT_EQ(page->Box(i)->Right(), content.right);
+            }
+        }
+    }
+}
+
+TEST_F(DiaryTest, DottedRulesRunBetweenTheDaysAndUnderTheLastDayOfWeekToViewsRightPage) {
+    struct Case {
+        int layout, leftRules, rightRules;
+    } cases[] = {{1, 0, 0}, {2, 2, 3}, {3, 3, 3}, {4, 6, 6}};
+    for (const Case& c : cases) {
+        Make(Day(18, 9, 1996), c.layout);
+        for (int side : {PairSide::Left, PairSide::Right}) {
+            DiaryPage* page = pair->DiaryPageAt(side);
+            // Grey dotted rules 2 pixels below a day box, inset 4 from the page's edges.
+            int rules = 0;
+            for (int i = 0; i < page->Days(); ++i) {
+                const int y = page->Box(i)->Bottom() + 2;
+                const QString rule = QStringLiteral("PatternFill %1,%2,%3,%4")
+                                         .arg(page->Left() + 4)
+                                         .arg(y)
+                                         .arg(page->Right() - 4)
+                                         .arg(y + 1);
+                for (const QString& call : surface.calls)
+                    if (call.startsWith(rule) && call.endsWith(QStringLiteral("#808080")))
+                        ++rules;
+            }
+            EXPECT_EQ(rules, side == PairSide::Left ? c.leftRules : c.rightRules)
+                << c.layout << " side " << side;
+        }
+    }
+}
+
+TEST_F(DiaryTest, LayoutSettingOutsideTheTableIsWeekToViewAndZeroIsADayPerPageWithoutAMark) {
+    struct Case {
+        int setting, layout, perTurn;
+    } cases[] = {{7, 3, 7}, {-1, 3, 7}, {0, 0, 2}, {1, 1, 2}, {2, 2, 7}, {4, 4, 14}};
+    for (const Case& c : cases) {
+        Make(Day(18, 9, 1996), c.setting);
+        EXPECT_EQ(pair->GetLayout(), c.layout) << c.setting;
+        EXPECT_EQ(pair->DaysPerTurn(), c.perTurn) << c.setting;
+    }
+    // Layout 0 marks command 32837, which no layout command has.
+    Make(Day(18, 9, 1996), 0);
+    EXPECT_EQ(pair->GetLayout() + kFirstLayoutCommand, 32837);
+}
+
+TEST_F(DiaryTest, TheLayoutChosenLastIsWrittenBackWhenThePairGoes) {
+    Make(Day(18, 9, 1996), 3);
+    pair->SetLayout(32841);
+    EXPECT_EQ(pair->GetLayout(), 4);
+    EXPECT_EQ(pair->DiaryPageAt(PairSide::Left)->Days(), 7);
+    pair.reset();
+    EXPECT_EQ(Settings::readInt(QStringLiteral("Settings"), QStringLiteral("DefaultDiaryView"), -5), 4);
+    pair.reset();
+    Make(Day(18, 9, 1996), 3);
+    pair->SetLayout(32000); // not a layout command
+    EXPECT_EQ(pair->GetLayout(), 3);
+}
+
+TEST_F(DiaryTest, ChangingTheLayoutKeepsTheSelectedDateOnView) {
+    Make(Day(18, 9, 1996), 1); // Day per Page: 18 and 19 September
+    ASSERT_EQ(pair->FirstDate(), Day(18, 9, 1996));
+    pair->Select(DiarySelection(nullptr, Day(19, 9, 1996)));
+    pair->SetLayout(32840);
+    EXPECT_EQ(pair->FirstDate(), Day(16, 9, 1996));
+    EXPECT_TRUE(pair->IsDateShown(Day(19, 9, 1996)));
+}
+
+TEST_F(DiaryTest, APageTurnMovesTheDaysOfItsLayout) {
+    struct Case {
+        int layout, days;
+    } cases[] = {{1, 2}, {2, 7}, {3, 7}, {4, 14}};
+    for (const Case& c : cases) {
+        Make(Day(18, 9, 1996), c.layout);
+        const TimeValue first = pair->FirstDate();
+        EXPECT_FALSE(pair->TurnPage(1));
+        EXPECT_EQ(pair->FirstDate(), PlusDays(first, c.days)) << c.layout;
+        EXPECT_FALSE(pair->TurnPage(0));
+        EXPECT_FALSE(pair->TurnPage(0));
+        EXPECT_EQ(pair->FirstDate(), PlusDays(first, -c.days)) << c.layout;
+    }
+}
+
+TEST_F(DiaryTest, GoingToAMidWeekDateShowsTheWholeWeekFromItsMonday) {
+    Make(Day(1, 1, 1996), 3);
+    pair->GoTo(DiaryPosition(1, Day(18, 9, 1996))); // a Wednesday
+    EXPECT_EQ(pair->FirstDate(), Day(16, 9, 1996));
+    EXPECT_EQ(pair->DiaryPageAt(PairSide::Left)->FirstDate(), Day(16, 9, 1996));
+    EXPECT_EQ(pair->DiaryPageAt(PairSide::Right)->FirstDate(), Day(20, 9, 1996));
+    EXPECT_EQ(pair->EndDate(), Day(23, 9, 1996));
+    EXPECT_EQ(pair->DiaryPageAt(PairSide::Left)->GetHeaderText(), QStringLiteral("September 1996"));
+    // A week across the year's end names both months and years.
+    pair->GoTo(DiaryPosition(1, Day(1, 1, 1997)));
+    EXPECT_EQ(pair->DiaryPageAt(PairSide::Left)->GetHeaderText(),
+              QStringLiteral("December 1996 - January 1997"));
+    EXPECT_EQ(pair->DiaryPageAt(PairSide::Right)->GetHeaderText(), QStringLiteral("January 1997"));
+}
+
+TEST_F(DiaryTest, NoPageTurnsPastEitherEndOfTheDiary) {
+    for (int layout = 0; layout < kDiaryLayoutCount; ++layout) {
+        Make(Day(31, 12, 1979), layout);
+        EXPECT_EQ(pair->FirstDate(), Day(31, 12, 1979)) << layout;
+        EXPECT_TRUE(pair->IsAtStart());
+        EXPECT_TRUE(pair->Page(PairSide::Left)->IsDivider());
+        EXPECT_TRUE(pair->TurnPage(0));
+        EXPECT_EQ(pair->FirstDate(), Day(31, 12, 1979));
+
+        Make(Day(31, 12, 2030), layout);
+        EXPECT_TRUE(pair->IsDateShown(Day(31, 12, 2030))) << layout;
+        EXPECT_TRUE(pair->IsAtEnd()) << layout;
+        const TimeValue first = pair->FirstDate();
+        EXPECT_TRUE(pair->TurnPage(1)) << layout;
+        EXPECT_EQ(pair->FirstDate(), first);
+        // A date past the end shows the last pages.
+        pair->GoTo(DiaryPosition(1, Day(5, 6, 2035)));
+        EXPECT_EQ(pair->FirstDate(), first);
+    }
+}
+
+TEST_F(DiaryTest, TodaysNumberIsRedAndTheSelectedWeekdayIsUnderlined) {
+    Make(Day(18, 9, 1996), 3);
+    DayBox* today = BoxFor(Day(18, 9, 1996));
+    ASSERT_NE(today, nullptr);
+    EXPECT_TRUE(today->IsToday());
+    EXPECT_TRUE(today->IsSelectedDate());
+    bool red = false, blackOther = false;
+    for (const auto& text : surface.texts) {
+        if (text.text == QStringLiteral("18 "))
+            red = text.colour == QColor(255, 0, 0);
+        if (text.text == QStringLiteral("17 "))
+            blackOther = text.colour == QColor(0, 0, 0);
+    }
+    EXPECT_TRUE(red);
+    EXPECT_TRUE(blackOther);
+    // The selection moves the underline to another day.
+    pair->Select(DiarySelection(nullptr, Day(20, 9, 1996)));
+    EXPECT_FALSE(today->IsSelectedDate());
+    EXPECT_TRUE(BoxFor(Day(20, 9, 1996))->IsSelectedDate());
+}

@@ -1,0 +1,65 @@
+// The factory gives a document the Diary's own section and plain sections with pages for the others.
+#include "binder/draw_context.h"
+#include "binder/page_pair.h"
+#include "binder/page_position.h"
+#include "binder/planner_section.h"
+#include "data/tessarine_doc.h"
+#include "datetime/clock.h"
+#include "sections/diary/diary_pair.h"
+#include "sections/diary/diary_position.h"
+#include "sections/diary/diary_section.h"
+#include "sections/section_factory.h"
+
+#include <gtest/gtest.h>
+
+TEST(SectionFactory, MakesTheDiaryAndPlainSectionsForEveryIndex) {
+    CTessarineDoc doc(false, MakeSectionFactory());
+    for (int i = 0; i < SectionIndex::Count; ++i) {
+        auto* section = dynamic_cast<PlannerSection*>(doc.GetSection(i));
+        ASSERT_NE(section, nullptr) << i;
+        EXPECT_EQ(section->Index(), i);
+        EXPECT_EQ(section->Store(), doc.StoreOfSection(i));
+        EXPECT_EQ(section->Colour(),
+                  QColor(SectionTraitsAt(i).tabColour.red, SectionTraitsAt(i).tabColour.green,
+                         SectionTraitsAt(i).tabColour.blue));
+        auto position = section->NewPosition(i);
+        ASSERT_NE(position, nullptr);
+        EXPECT_EQ(position->Section(), i);
+        PageContext context;
+        context.document = &doc;
+        context.section = i;
+        context.sectionObject = section;
+        context.colour = section->Colour();
+        auto pair = section->CreatePagePair(context, position.get());
+        ASSERT_NE(pair, nullptr) << i;
+        DrawContext draw;
+        pair->SetRect(Rect(0, 0, 800, 600));
+        pair->Layout(draw, 0);
+        // The first pages of every section face its own divider card or show a page.
+        EXPECT_NE(pair->LeftPage(), nullptr);
+        EXPECT_NE(pair->RightPage(), nullptr);
+    }
+    EXPECT_NE(dynamic_cast<DiarySection*>(doc.GetSection(SectionIndex::Diary)), nullptr);
+    EXPECT_EQ(MakeSection(doc, 5), nullptr);
+    EXPECT_EQ(MakeSection(doc, -1), nullptr);
+}
+
+TEST(SectionFactory, TheDiaryOpensAtTodayAndItsEnds) {
+    SetClockForTesting([] { return MakeTime(18, 9, 1996, 10, 0); });
+    CTessarineDoc doc(false, MakeSectionFactory());
+    auto* diary = static_cast<PlannerSection*>(doc.GetSection(SectionIndex::Diary));
+    auto position = diary->NewPosition(SectionIndex::Diary);
+    struct Case {
+        int mode;
+        TimeValue date;
+    } cases[] = {{PositionMode::Natural, MakeTime(18, 9, 1996)},
+                 {PositionMode::First, DiaryRange::First},
+                 {PositionMode::Last, DiaryRange::Last}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(diary->SetPosition(*position, c.mode), c.mode);
+        EXPECT_EQ(DateOfPosition(*position), c.date) << c.mode;
+    }
+    EXPECT_EQ(diary->SetPosition(*position, -3), -3);
+    EXPECT_EQ(DateOfPosition(*MakeDiaryPosition(MakeTime(1, 2, 2000))), MakeTime(1, 2, 2000));
+    SetClockForTesting({});
+}
