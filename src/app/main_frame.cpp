@@ -205,16 +205,16 @@ void CMainFrame::CreateAccelerators() {
 bool CMainFrame::OnCommand(int id) {
     switch (id) {
     case Cmd::RibbonBar: {
-        const bool show = !ribbonBar_->isVisible();
+        const bool show = ribbonBar_->isHidden(); // the window itself may not be shown yet
         ribbonBar_->setVisible(show);
         Settings::writeInt(kSettings, kShowRibbonBar, show ? 1 : 0);
         return true;
     }
     case Cmd::ViewToolbar:
-        mainToolbar_->setVisible(!mainToolbar_->isVisible());
+        mainToolbar_->setVisible(mainToolbar_->isHidden());
         return true;
     case Cmd::ViewStatusBar:
-        statusBar()->setVisible(!statusBar()->isVisible());
+        statusBar()->setVisible(statusBar()->isHidden());
         return true;
     case Cmd::Help:
         if (!QWhatsThis::inWhatsThisMode())

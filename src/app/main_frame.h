@@ -5,6 +5,7 @@
 #include "app/frame_placement.h"
 #include "binder/command_router.h"
 #include "binder/command_router_frame.h"
+#include "binder/tessarine_view.h"
 #include "datetime/time_value.h"
 
 #include <QMainWindow>
@@ -14,7 +15,6 @@
 #include <functional>
 #include <map>
 
-class CTessarineView;
 class DatePane;
 class QToolBar;
 
