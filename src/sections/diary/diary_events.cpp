@@ -1,15 +1,14 @@
 #include "sections/diary/diary_events.h"
 
 #include "data/diary_event.h"
-#include "data/item_store.h"
+#include "data/event_stores.h"
 
-std::vector<CDiaryEvent*> GatherEvents(const ItemStore& store, TimeValue from, TimeValue to,
+std::vector<CDiaryEvent*> GatherEvents(const DiaryStore& store, TimeValue from, TimeValue to,
                                        bool withTransient) {
     std::vector<CDiaryEvent*> events;
     for (const auto& item : store) {
-        auto* event = dynamic_cast<CDiaryEvent*>(item.get());
-        if (!event)
-            continue;
+        // The diary store holds diary events only.
+        auto* event = static_cast<CDiaryEvent*>(item.get());
         if (event->OccursBetween(from, to)) {
             if (withTransient || !event->IsTransient())
                 events.push_back(event);
