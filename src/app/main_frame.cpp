@@ -12,6 +12,7 @@
 #include "resources/strings.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QEventLoop>
@@ -63,6 +64,9 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent) {
     timer1_.start(kTimerPeriod);
     updateTimer_.setSingleShot(true);
     connect(&updateTimer_, &QTimer::timeout, this, [this] { UpdateCommandUi(); });
+
+    // Paste follows what the clipboard holds.
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] { CommandStateChanged(); });
 
     restoreState(Settings::readBinary(kBarStateSection, kBarStateEntry));
     router_.AddTarget(this);

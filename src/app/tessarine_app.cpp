@@ -10,6 +10,7 @@
 #include "datetime/names.h"
 #include "platform/data_paths.h"
 #include "platform/settings.h"
+#include "reminders/reminder_check.h"
 #include "resources/commands.h"
 #include "resources/strings.h"
 #include "sections/diary/diary_position.h"
@@ -63,7 +64,7 @@ bool CTessarineApp::InitInstance(const QStringList& arguments, QSize screen, int
         [](int helpId, QPoint point) { WinHelp(helpId, HelpCommand::ContextPopup, point); });
     frame_->SetReminderCheck([this](TimeValue now) {
         if (document_)
-            document_->CheckReminders(now);
+            RunReminderCheck(*document_, frame_.get(), now);
     });
 
     BuildDateNames();

@@ -104,6 +104,26 @@ TEST_F(AppTest, FirstStartPlacementFollowsTheScreen) {
     EXPECT_EQ(large.Placement().normal, Rect(112, 84, 912, 684));
 }
 
+TEST_F(AppTest, EachSectionLoadsItsRibbonIntoTheFrame) {
+    CTessarineApp app;
+    ASSERT_TRUE(app.InitInstance({}, QSize(1024, 768)));
+    EXPECT_EQ(app.Frame()->RibbonToolbarId(), 133);
+    const std::pair<int, int> ribbons[] = {{Section::Calendar, 218},
+                                           {Section::Tasks, 219},
+                                           {Section::Addresses, 179},
+                                           {Section::Supplements, 102},
+                                           {Section::Diary, 133}};
+    for (const auto& [section, ribbon] : ribbons) {
+        app.View()->SwitchToSection(section);
+        EXPECT_EQ(app.Frame()->RibbonToolbarId(), ribbon) << section;
+    }
+    // Tab reaches the view through the frame's command chain as well.
+    app.Frame()->Router().Execute(Cmd::PreviousSection);
+    EXPECT_EQ(app.View()->CurrentSection(), Section::Calendar);
+    app.Frame()->Router().Execute(Cmd::PreviousSection);
+    EXPECT_EQ(app.View()->CurrentSection(), Section::Supplements);
+}
+
 TEST_F(AppTest, ClosingAModifiedDocumentAsksToSaveIt) {
     CTessarineApp app;
     ASSERT_TRUE(app.InitInstance({}, QSize(1024, 768)));
