@@ -104,8 +104,17 @@ int DiaryPair::CompareWithFirst(PagePosition& position) {
 
 void DiaryPair::PositionOfItem(PagePosition& position, const CItem* item) {
     auto* event = dynamic_cast<const CDiaryEvent*>(item);
-    if (event && event->Start() != kNoDate)
-        static_cast<DiaryPosition&>(position).SetDate(DateOf(event->Start()));
+    if (!event || event->Start() == kNoDate)
+        return;
+    // A series is where the user selected it, not back at its first occurrence years ago.
+    const DiarySelection& selection = CurrentSelection();
+    const TimeValue selected = selection.Date();
+    if (event->IsRepeating() && event == selection.Event() && selected != kNoDate &&
+        event->OccursBetween(selected, PlusDays(selected, 1))) {
+        static_cast<DiaryPosition&>(position).SetDate(selected);
+        return;
+    }
+    static_cast<DiaryPosition&>(position).SetDate(DateOf(event->Start()));
 }
 
 bool DiaryPair::IsItemShown(const CItem* item) {

@@ -2,8 +2,8 @@
 #include "sections/diary/diary_pair.h"
 
 #include "binder/binder_host.h"
-#include "binder/draw_context.h"
 #include "binder/command_router_messages.h"
+#include "binder/draw_context.h"
 #include "binder/surface_scopes.h"
 #include "data/diary_event.h"
 #include "data/repeating_event.h"

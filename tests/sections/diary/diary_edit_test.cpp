@@ -191,3 +191,17 @@ TEST_F(DiaryTest, ArrowKeysMoveTheSelectedDayAndTurnAtThePagesEdge) {
     EXPECT_EQ(pair->FirstDate(), Day(23, 9, 1996));
     EXPECT_TRUE(BoxFor(Day(23, 9, 1996))->IsSelectedDate());
 }
+
+TEST_F(DiaryTest, TheSelectedOccurrenceOfASeriesIsWhereItIsShown) {
+    CDiaryEvent* series = AddRepeating(QStringLiteral("Choir"), Day(4, 1, 1990), Interval::FromUnit(4, 1));
+    CDiaryEvent* single = AddEvent(QStringLiteral("Once"), Day(5, 1, 1990));
+    Make(Day(18, 9, 1996), 3);
+    DiaryPosition position(1, kNoDate);
+    pair->PositionOfItem(position, single);
+    EXPECT_EQ(position.Date(), Day(5, 1, 1990));
+    pair->PositionOfItem(position, series);
+    EXPECT_EQ(position.Date(), Day(4, 1, 1990)); // not selected: its first occurrence
+    pair->Select(DiarySelection(series, Day(19, 9, 1996)));
+    pair->PositionOfItem(position, series);
+    EXPECT_EQ(position.Date(), Day(19, 9, 1996));
+}
