@@ -111,8 +111,13 @@ struct Fixture {
     Fixture() {
         CTessarineDoc doc;
         MakeLargePlanner(doc);
-        doc.SaveAs(path);
         ExportAddresses(doc.Addresses(), csv);
+        // TESSARINE_KEEP_LARGE=FILE keeps a copy, to time the command line on it.
+        if (qEnvironmentVariableIsSet("TESSARINE_KEEP_LARGE")) {
+            doc.SaveAs(qEnvironmentVariable("TESSARINE_KEEP_LARGE"));
+            doc.Close();
+        }
+        doc.SaveAs(path);
     }
 };
 
