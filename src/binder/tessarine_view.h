@@ -111,6 +111,11 @@ public:
     bool OnCommand(int id) override;
     bool OnUpdateCommand(int id, CommandState& state) override;
 
+    // Asks for the address exchange file (`save` for Export); tests answer instead of a dialog.
+    void SetFileDialog(std::function<QString(bool save, const QString& suggested)> dialog) {
+        fileDialog_ = std::move(dialog);
+    }
+
     // ---- clipboard ----
     void CopyToClipboard();
     void PasteFromClipboard();
@@ -132,6 +137,8 @@ private:
     CommandTarget* SectionCommandTarget(int id, CommandState* state);
     void RunCommand(int id);
     void DeleteSelected(bool cut);
+    QString AskExchangeFile(bool save);
+    void ExchangeAddresses(bool exporting);
     void PaintAll(DrawContext& context);
     void EraseBackground(DrawContext& context);
     void DrawCover(DrawContext& context);
@@ -165,6 +172,7 @@ private:
     std::array<std::unique_ptr<PlannerSection>, 5> blankSections_;
     std::function<std::unique_ptr<PagePosition>(TimeValue)> diaryPositionMaker_;
     std::function<bool(TimeValue&)> goToDateDialog_;
+    std::function<QString(bool, const QString&)> fileDialog_;
     std::unique_ptr<Element> calendar_;
     bool showCalendar_ = true;
     int marginLeft_ = 4;
