@@ -1,0 +1,88 @@
+#include "dialogs/go_to_date_dialog.h"
+
+#include "binder/command_router_messages.h"
+#include "datetime/clock.h"
+#include "datetime/fields/date_field.h"
+#include "dialogs/etched_line.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+namespace {
+
+// Shown when "Go To" finds no date in the field; the string table has no text for this case.
+constexpr char16_t kNoDateMessage[] = u"Type a date between 1 January 1980 and 31 December 2030.";
+
+} // namespace
+
+CGoToDateDialog::CGoToDateDialog(QWidget* parent)
+    : QDialog(parent), label_(new QLabel(QStringLiteral("&Date:"), this)),
+      field_(new DateField(kDateFieldStart, this)), line_(new CEtchedLine(CEtchedLine::kStandardStyle, this)),
+      goTo_(new QPushButton(QStringLiteral("Go To"), this)),
+      cancel_(new QPushButton(QStringLiteral("Cancel"), this)) {
+    setWindowTitle(QStringLiteral("Go to Date"));
+    setObjectName(QStringLiteral("166"));
+    label_->setObjectName(QStringLiteral("1228"));
+    field_->setObjectName(QStringLiteral("1046"));
+    line_->setObjectName(QStringLiteral("1196"));
+    goTo_->setObjectName(QStringLiteral("1145"));
+    cancel_->setObjectName(QStringLiteral("2"));
+    label_->setBuddy(field_);
+
+    goTo_->setDefault(true);
+    connect(goTo_, &QPushButton::clicked, this, &CGoToDateDialog::accept);
+    connect(cancel_, &QPushButton::clicked, this, &CGoToDateDialog::reject);
+
+    auto* row = new QHBoxLayout;
+    row->addWidget(label_);
+    row->addWidget(field_, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(goTo_);
+    buttons->addWidget(cancel_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(row);
+    layout->addWidget(line_);
+    layout->addLayout(buttons);
+    setMinimumWidth(260);
+}
+
+void CGoToDateDialog::showEvent(QShowEvent* event) {
+    if (!event->spontaneous()) {
+        // Partial input ("15", "fri") completes against today, not against the preset date.
+        field_->SetReference(Today());
+        field_->SetValue(date_);
+        field_->setFocus();
+        field_->selectAll();
+    }
+    QDialog::showEvent(event);
+}
+
+void CGoToDateDialog::accept() {
+    const TimeValue typed = field_->GetValue();
+    if (typed == kNoDate) {
+        // Closing with no date would send the caller to a date that does not exist.
+        MessageRequest request;
+        request.text = QString::fromUtf16(kNoDateMessage);
+        ShowMessage(this, request);
+        field_->setFocus();
+        field_->selectAll();
+        return;
+    }
+    date_ = typed;
+    QDialog::accept();
+}
+
+bool CGoToDateDialog::Run(QWidget* parent, TimeValue preset, TimeValue* chosen) {
+    CGoToDateDialog dialog(parent);
+    dialog.SetDate(preset);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    if (chosen)
+        *chosen = dialog.GetDate();
+    return true;
+}
