@@ -1,12 +1,14 @@
 #include "app/tessarine_app.h"
 
 #include "app/about_dialog.h"
+#include "app/fortune_cookie_dialog.h"
 #include "app/help.h"
 #include "app/main_frame.h"
 #include "binder/command_router_messages.h"
 #include "binder/tessarine_view.h"
 #include "data/archive_error.h"
 #include "data/tessarine_doc.h"
+#include "dialogs/go_to_date_dialog.h"
 #include "datetime/names.h"
 #include "platform/data_paths.h"
 #include "platform/settings.h"
@@ -54,6 +56,8 @@ bool CTessarineApp::InitInstance(const QStringList& arguments, QSize screen, int
     view_ = new CTessarineView(document_.get(), frame_.get(), frame_.get());
     view_->SetDiaryPositionMaker(
         [](TimeValue date) { return std::make_unique<DiaryPosition>(Section::Diary, DateOf(date)); });
+    view_->SetGoToDateDialog(
+        [this](TimeValue& date) { return CGoToDateDialog::Run(frame_.get(), date, &date); });
     frame_->SetView(view_);
     frame_->Router().AddTarget(this);
     frame_->SetCloseGuard([this] { return SaveModified(); });
@@ -245,6 +249,7 @@ bool CTessarineApp::OnCommand(int id) {
         QWhatsThis::enterWhatsThisMode();
         return true;
     case Cmd::FortuneCookies:
+        ShowFortuneCookies(frame_.get());
         return true;
     case Cmd::Print:
         if (!HasDefaultPrinter())
@@ -284,6 +289,7 @@ bool CTessarineApp::OnUpdateCommand(int id, CommandState& state) {
 // ---- the program ----
 
 #include "app/render.h"
+#include "platform/gui/qt_sound_player.h"
 
 #include <QApplication>
 
@@ -308,6 +314,8 @@ int RunTessarine(int argc, char** argv) {
         return 1;
     if (options.render)
         return RenderMainWindow(app, options);
+    SetSoundPlayer(std::make_unique<QtSoundPlayer>());
     app.ShowMainWindow();
+    OfferStartupFortuneCookie(app.Frame());
     return qapp.exec();
 }

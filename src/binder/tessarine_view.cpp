@@ -512,6 +512,8 @@ void CTessarineView::mouseReleaseEvent(QMouseEvent* event) {
             Element* target = rightClickTarget_;
             SetWhatsThisTarget(whatsThisId_, point);
             target->OnContextMenu(me);
+            // A command chosen from the menu may have refilled the pages and destroyed the target.
+            rightClickTarget_ = nullptr;
         }
     }
     SendCommandStateChanged();

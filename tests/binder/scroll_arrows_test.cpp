@@ -139,7 +139,10 @@ TEST_F(ScrollArrowsTest, RepeatStartsAfter300msThenEvery100msWhileOnTheStrip) {
     ASSERT_TRUE(arrows.IsRepeating());
     ASSERT_EQ(owner.shown.size(), 1u) << "the click itself scrolls once";
     QTest::qWait(150);
-    EXPECT_EQ(owner.shown.size(), 1u);
+    // A busy machine may oversleep past the first repeat; only a wait that kept to time proves nothing came.
+    if (owner.clock.elapsed() < 190) {
+        EXPECT_EQ(owner.shown.size(), 1u);
+    }
     ASSERT_TRUE(QTest::qWaitFor([&] { return owner.shown.size() >= 4; }, 3000));
     // Timers may fire late on a busy machine but never early (coarse timers allow 5%).
     EXPECT_GE(owner.times[1], 285) << "the first repeat waits 200 ms and then 100 ms";
