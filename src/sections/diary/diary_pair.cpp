@@ -159,6 +159,10 @@ void DiaryPair::RefillAndRedraw() {
     SetSuppress(true);
     DiaryPosition first(Context().section, FirstDate());
     GoTo(first);
+    RedrawPages();
+}
+
+void DiaryPair::RedrawPages() {
     if (!Context().view)
         return;
     WindowSurfaceScope scope(*Context().view);
@@ -187,15 +191,7 @@ void DiaryPair::SetLayout(int command) {
     const TimeValue date = shown ? selection.Date() : FirstDate();
     DiaryPosition position(Context().section, date);
     GoTo(position);
-    if (!Context().view)
-        return;
-    WindowSurfaceScope scope(*Context().view);
-    DrawContext& context = scope.Context();
-    if (!context.IsAttached())
-        return;
-    LeftPage()->Update(context, DrawFlag::Full);
-    RightPage()->Update(context, DrawFlag::Full);
-    Draw(context, DrawFlag::Immediate);
+    RedrawPages();
 }
 
 int DiaryPair::GetDeleteMessageId() const {
