@@ -432,7 +432,9 @@ QPoint CTessarineView::CursorPos() const {
     return mapFromGlobal(QCursor::pos());
 }
 
-void CTessarineView::RedrawNow(const Rect& rect) { repaint(rect.toQRect()); }
+void CTessarineView::RedrawNow(const Rect& rect) {
+    repaint(rect.toQRect());
+}
 
 // ---- hit testing and mouse input ----
 

@@ -65,7 +65,8 @@ TEST_F(ElementPainterTest, ScrollArrowsDrawMaskedOverTheBackground) {
         for (int x = 0; x < mask.width(); ++x) {
             const QRgb m = mask.pixel(x, y) | 0xFF000000;
             if (m == 0xFFFFFFFF) {
-                EXPECT_EQ(At(image, 50 + x, 10 + y), kBackground) << "white mask keeps the page at " << x << "," << y;
+                EXPECT_EQ(At(image, 50 + x, 10 + y), kBackground)
+                    << "white mask keeps the page at " << x << "," << y;
                 ++kept;
             } else if (m == 0xFF000000) {
                 EXPECT_EQ(At(image, 50 + x, 10 + y), image276.pixel(x, y) | 0xFF000000) << x << "," << y;

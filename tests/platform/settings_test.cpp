@@ -25,8 +25,8 @@ TEST_F(SettingsTest, ValuesAreWrittenAtOnceToTheUsersConfigFolder) {
     const QByteArray blob("\x00\x01\xff\x2c", 4);
     ASSERT_TRUE(Settings::writeBinary("Settings", "TessarineFrameWnd", blob));
 
-    const QString expected = QDir(qEnvironmentVariable("XDG_CONFIG_HOME"))
-                                 .filePath("Zemrik International/Zemrik Tessarine.conf");
+    const QString expected =
+        QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).filePath("Zemrik International/Zemrik Tessarine.conf");
     EXPECT_EQ(Settings::fileName(), expected);
     EXPECT_TRUE(QFileInfo::exists(expected));
 
