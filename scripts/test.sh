@@ -34,7 +34,7 @@ echo "== Fuzz targets, ${fuzz_seconds}s each"
     -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
 cmake --build "$root/build-fuzz" -j "$jobs"
 for target in "$root"/build-fuzz/fuzz/fuzz_*; do
-    [[ -x "$target" ]] || continue
+    [[ -f "$target" && -x "$target" ]] || continue  # skip the build system's autogen folders
     name=$(basename "$target")
     work=$(mktemp -d)
     seeds="$root/fuzz/corpus/${name#fuzz_}"
