@@ -1,0 +1,332 @@
+#include "dialogs/event_reminder_page.h"
+
+#include "binder/command_router_messages.h"
+#include "data/diary_event.h"
+#include "data/reminder.h"
+#include "datetime/date_format.h"
+#include "dialogs/etched_line.h"
+#include "dialogs/event_details_page.h"
+#include "dialogs/help.h"
+#include "platform/data_paths.h"
+#include "platform/settings.h"
+#include "platform/sound.h"
+#include "resources/strings.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QSpinBox>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr int kMinCount = 0;
+constexpr int kMaxCount = 99;
+constexpr int kDefaultCount = 10;
+// The unit list starts at minutes: a list index plus this is the interval's unit code.
+constexpr int kFirstUnit = kUnitMinute;
+constexpr int kUnitCount = 5;
+constexpr int kCannotPlayMessage = 179;
+constexpr int kNoReminderText = 184;
+
+const QString kSection = QStringLiteral("Settings");
+const QString kDefaultSoundEntry = QStringLiteral("DefaultReminderSound");
+
+constexpr std::array kHelpIds{
+    HelpIdPair{CEventReminderPage::kReminderOffId, HelpId::ReminderOff},
+    HelpIdPair{CEventReminderPage::kReminderOnId, HelpId::ReminderOn},
+    HelpIdPair{CEventReminderPage::kCountId, HelpId::ReminderAdvance},
+    HelpIdPair{CEventReminderPage::kUnitId, HelpId::ReminderAdvance},
+    HelpIdPair{CEventReminderPage::kSoundId, HelpId::ReminderSound},
+    HelpIdPair{CEventReminderPage::kTestId, HelpId::ReminderTest},
+    HelpIdPair{CEventReminderPage::kDateLineId, HelpId::ReminderPreview},
+    HelpIdPair{CEventReminderPage::kDetailsLineId, HelpId::ReminderPreview},
+    HelpIdPair{CEventReminderPage::kReminderLineId, HelpId::ReminderPreview},
+    HelpIdPair{0, 0},
+};
+
+QString Id(int id) {
+    return QString::number(id);
+}
+
+QString NoSoundText() {
+    return QStringLiteral("(none)");
+}
+
+int DefaultSoundIndex() {
+    return Settings::readInt(kSection, kDefaultSoundEntry, 0);
+}
+
+// The preview's details: the time range and a space when the event is timed, then the description.
+QString DetailsText(const DiaryEventFields& fields) {
+    const QString range = TimeRangeText(fields);
+    return range.isEmpty() ? fields.description : range + u' ' + fields.description;
+}
+
+} // namespace
+
+CEventReminderPage::CEventReminderPage(CItemPropertySheet* sheet, const CDiaryEvent* edited,
+                                       const CEventDetailsPage* details, const CEventRepeatPage* /*repeat*/)
+    : CItemPropertyPage(sheet, kReminderOffId, QStringLiteral("Reminder")), details_(details),
+      off_(new QRadioButton(QStringLiteral("&No reminder"), this)),
+      on_(new QRadioButton(QStringLiteral("&Remind me"), this)), count_(new QSpinBox(this)),
+      unit_(new QComboBox(this)), inAdvance_(new QLabel(QStringLiteral("in advance"), this)),
+      sound_(new QComboBox(this)), test_(new QPushButton(QStringLiteral("&Test"), this)),
+      separator_(new CEtchedLine(CEtchedLine::kStandardStyle, this)), dateLine_(new QLabel(this)),
+      detailsLine_(new QLabel(this)), reminderLine_(new QLabel(this)) {
+    setObjectName(Id(214));
+    off_->setObjectName(Id(kReminderOffId));
+    on_->setObjectName(Id(kReminderOnId));
+    count_->setObjectName(Id(kCountId));
+    unit_->setObjectName(Id(kUnitId));
+    sound_->setObjectName(Id(kSoundId));
+    test_->setObjectName(Id(kTestId));
+    separator_->setObjectName(Id(kSeparatorId));
+    dateLine_->setObjectName(Id(kDateLineId));
+    detailsLine_->setObjectName(Id(kDetailsLineId));
+    reminderLine_->setObjectName(Id(kReminderLineId));
+    count_->setRange(kMinCount, kMaxCount);
+    unit_->addItems({QStringLiteral("minute(s)"), QStringLiteral("hour(s)"), QStringLiteral("day(s)"),
+                     QStringLiteral("week(s)"), QStringLiteral("month(s)")});
+    sound_->setEditable(false);
+    auto* soundLabel = new QLabel(QStringLiteral("&Sound:"), this);
+    soundLabel->setBuddy(sound_);
+
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(off_, 0, 0, 1, 3);
+    layout->addWidget(on_, 1, 0);
+    auto* advance = new QHBoxLayout;
+    advance->addWidget(count_);
+    advance->addWidget(unit_);
+    advance->addWidget(inAdvance_);
+    advance->addStretch(1);
+    layout->addLayout(advance, 1, 1, 1, 2);
+    layout->addWidget(soundLabel, 2, 0, Qt::AlignRight);
+    auto* sound = new QHBoxLayout;
+    sound->addWidget(sound_, 1);
+    sound->addWidget(test_);
+    layout->addLayout(sound, 2, 1, 1, 2);
+    layout->addWidget(separator_, 3, 0, 1, 3);
+    layout->addWidget(new QLabel(QStringLiteral("Date:"), this), 4, 0);
+    layout->addWidget(dateLine_, 4, 1, 1, 2);
+    layout->addWidget(new QLabel(QStringLiteral("Details:"), this), 5, 0);
+    layout->addWidget(detailsLine_, 5, 1, 1, 2);
+    layout->addWidget(new QLabel(QStringLiteral("Reminder:"), this), 6, 0);
+    layout->addWidget(reminderLine_, 6, 1, 1, 2);
+    layout->setColumnStretch(2, 1);
+    layout->setRowStretch(7, 1);
+
+    connect(off_, &QRadioButton::clicked, this, [this] { OnRadioClicked(false); });
+    connect(on_, &QRadioButton::clicked, this, [this] { OnRadioClicked(true); });
+    connect(unit_, &QComboBox::currentIndexChanged, this, &CEventReminderPage::RefreshPreview);
+    connect(count_, &QSpinBox::textChanged, this, &CEventReminderPage::RefreshPreview);
+    connect(count_, &QSpinBox::editingFinished, this, &CEventReminderPage::RefreshPreview);
+    // Only the user's choice names a sound: showing the stored index keeps a sound the list lacks.
+    connect(sound_, &QComboBox::activated, this, &CEventReminderPage::OnSoundChosen);
+    connect(test_, &QPushButton::clicked, this, &CEventReminderPage::OnTest);
+
+    soundIndex_ = DefaultSoundIndex();
+    soundsFolder_ = ResolveDataPath(DataKind::Sounds);
+    if (const CReminder* reminder = edited ? edited->Reminder() : nullptr) {
+        const Interval& interval = reminder->GetInterval();
+        soundName_ = reminder->Sound();
+        if (interval.unit == kUnitYear) {
+            unitIndex_ = kUnitCount - 1;
+            count_value_ = std::clamp(interval.count * 12, kMinCount, kMaxCount);
+        } else {
+            unitIndex_ = std::clamp(interval.unit - kFirstUnit, 0, kUnitCount - 1);
+            count_value_ = std::clamp(interval.count, kMinCount, kMaxCount);
+        }
+        reminder_ = true;
+        SetFirstFieldId(kReminderOnId);
+    }
+}
+
+void CEventReminderPage::SetReminderOn(bool on) {
+    reminder_ = on;
+    SetFirstFieldId(on ? kReminderOnId : kReminderOffId);
+    if (IsInitialised()) {
+        (on ? on_ : off_)->setChecked(true);
+        EnableControls();
+        RefreshPreview();
+    }
+}
+
+Interval CEventReminderPage::CurrentInterval() const {
+    if (IsInitialised())
+        return Interval::FromUnit(std::max(unit_->currentIndex(), 0) + kFirstUnit, count_->value());
+    return Interval::FromUnit(unitIndex_ + kFirstUnit, count_value_);
+}
+
+TimeValue CEventReminderPage::AlarmTime() const {
+    const DiaryEventFields fields = details_ ? details_->GetFields() : DiaryEventFields{};
+    if (fields.date == kNoDate)
+        return kNoDate;
+    const Interval interval = CurrentInterval();
+    TimeValue base = fields.date;
+    // Advances of days or more count back from the start of the day, so that the alarm comes at midnight.
+    if (fields.startTime != kNoTime && (interval.unit == kUnitMinute || interval.unit == kUnitHour))
+        base = AddSpan(base, fields.startTime);
+    return interval.SubtractFrom(base);
+}
+
+std::unique_ptr<CReminder> CEventReminderPage::BuildReminder() const {
+    if (!reminder_)
+        return nullptr;
+    return std::make_unique<CReminder>(CurrentInterval(), soundName_, AlarmTime());
+}
+
+void CEventReminderPage::ResetForNewItem() {
+    count_value_ = kDefaultCount;
+    unitIndex_ = 0;
+    soundIndex_ = DefaultSoundIndex();
+    // The sound follows the list entry of the default index, not the previous item's sound.
+    soundName_.clear();
+    CItemPropertyPage::ResetForNewItem();
+    if (IsInitialised() && soundIndex_ > 0)
+        soundName_ = sound_->itemText(soundIndex_);
+}
+
+std::span<const HelpIdPair> CEventReminderPage::GetHelpIds() const {
+    return kHelpIds;
+}
+
+bool CEventReminderPage::DoDataExchange(bool save) {
+    if (save) {
+        unitIndex_ = std::clamp(unit_->currentIndex(), 0, kUnitCount - 1);
+        if (!ExchangeCount(true, count_, count_value_, kMinCount, kMaxCount))
+            return false;
+        soundIndex_ = std::max(sound_->currentIndex(), 0);
+        Settings::writeInt(kSection, kDefaultSoundEntry, soundIndex_);
+        return true;
+    }
+    unit_->setCurrentIndex(unitIndex_);
+    ExchangeCount(false, count_, count_value_, kMinCount, kMaxCount);
+    if (sound_->count() > 0) {
+        if (soundIndex_ < 0 || soundIndex_ >= sound_->count())
+            soundIndex_ = 0;
+        sound_->setCurrentIndex(soundIndex_);
+    }
+    (reminder_ ? on_ : off_)->setChecked(true);
+    SetFirstFieldId(reminder_ ? kReminderOnId : kReminderOffId);
+    EnableControls();
+    RefreshPreview();
+    return true;
+}
+
+void CEventReminderPage::OnInitPage() {
+    FillSoundList();
+    (reminder_ ? on_ : off_)->setChecked(true);
+    SetFirstFieldId(reminder_ ? kReminderOnId : kReminderOffId);
+    ChooseSoundEntry();
+    sound_->setCurrentIndex(soundIndex_);
+    EnableControls();
+}
+
+void CEventReminderPage::OnSetActive() {
+    RefreshPreview();
+}
+
+void CEventReminderPage::FillSoundList() {
+    const QSignalBlocker blocker(sound_);
+    sound_->clear();
+    QStringList names;
+    const QDir folder(soundsFolder_);
+    for (const QString& file : folder.entryList({QStringLiteral("*.wav")}, QDir::Files | QDir::Readable)) {
+        const QString name = file.section(u'.', 0, 0);
+        if (!name.isEmpty() && !names.contains(name, Qt::CaseInsensitive))
+            names.append(name);
+    }
+    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+    });
+    sound_->addItem(NoSoundText());
+    sound_->addItems(names);
+}
+
+void CEventReminderPage::ChooseSoundEntry() {
+    if (soundIndex_ < 0 || soundIndex_ >= sound_->count())
+        soundIndex_ = 0;
+    if (soundName_.isEmpty()) {
+        if (soundIndex_ != 0)
+            soundName_ = sound_->itemText(soundIndex_);
+        return;
+    }
+    // Without a device the list is out of use, and a stored name is not looked up.
+    soundIndex_ = 0;
+    if (!Sound().HasWaveOutputDevice())
+        return;
+    for (int i = 1; i < sound_->count(); ++i) {
+        if (sound_->itemText(i).compare(soundName_, Qt::CaseInsensitive) == 0) {
+            soundIndex_ = i;
+            return;
+        }
+    }
+}
+
+void CEventReminderPage::OnSoundChosen(int index) {
+    if (index < 0)
+        return;
+    soundIndex_ = index;
+    soundName_ = index == 0 ? QString() : sound_->itemText(index);
+    EnableControls();
+}
+
+void CEventReminderPage::OnRadioClicked(bool on) {
+    reminder_ = on;
+    EnableControls();
+    RefreshPreview();
+}
+
+void CEventReminderPage::EnableControls() {
+    const bool device = Sound().HasWaveOutputDevice();
+    count_->setEnabled(reminder_);
+    unit_->setEnabled(reminder_);
+    inAdvance_->setEnabled(reminder_);
+    sound_->setEnabled(reminder_ && device);
+    test_->setEnabled(reminder_ && device && sound_->currentIndex() > 0);
+}
+
+void CEventReminderPage::RefreshPreview() {
+    if (!IsInitialised())
+        return;
+    const DiaryEventFields fields = details_ ? details_->GetFields() : DiaryEventFields{};
+    dateLine_->setText(FormatDate(fields.date, kDateFormLong));
+    detailsLine_->setText(DetailsText(fields));
+    if (!reminder_) {
+        reminderLine_->setText(LoadString(kNoReminderText));
+        return;
+    }
+    const TimeValue alarm = AlarmTime();
+    if (alarm == kNoDate) {
+        reminderLine_->clear();
+        return;
+    }
+    const TimeSpan time = TimeOfDay(alarm);
+    const QString timeText = FormatTimeOfDay(time, true);
+    if ((fields.startTime != kNoTime && time != 0) || DateOf(alarm) == fields.date) {
+        reminderLine_->setText(timeText);
+        return;
+    }
+    const QString dateText = FormatDate(alarm, kDateFormLong);
+    reminderLine_->setText(time != 0 ? timeText + QStringLiteral(", ") + dateText : dateText);
+}
+
+void CEventReminderPage::OnTest() {
+    const int index = sound_->currentIndex();
+    if (index <= 0)
+        return;
+    const QString path = soundsFolder_ + u'/' + sound_->itemText(index) + QStringLiteral(".wav");
+    if (!FileIsReadable(path) || !Sound().PlayWaveFile(path)) {
+        MessageRequest request;
+        request.text = LoadString(kCannotPlayMessage);
+        ShowMessage(this, request);
+    }
+}

@@ -1,0 +1,262 @@
+#include "dialogs/event_repeat_page.h"
+
+#include "data/repeating_event.h"
+#include "datetime/date_format.h"
+#include "datetime/fields/date_field.h"
+#include "dialogs/etched_line.h"
+#include "dialogs/event_details_page.h"
+#include "dialogs/help.h"
+#include "resources/strings.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QRadioButton>
+#include <QSpinBox>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr int kMinCount = 1;
+constexpr int kMaxCount = 99;
+// The unit list starts at days: a list index plus this is the interval's unit code.
+constexpr int kFirstUnit = kUnitDay;
+constexpr int kUnitCount = 4;
+constexpr int kUntilBeforeStartMessage = 165;
+
+constexpr std::array kHelpIds{
+    HelpIdPair{CEventRepeatPage::kRepeatOffId, HelpId::RepeatOff},
+    HelpIdPair{CEventRepeatPage::kRepeatOnId, HelpId::RepeatOn},
+    HelpIdPair{CEventRepeatPage::kCountId, HelpId::RepeatInterval},
+    HelpIdPair{CEventRepeatPage::kUnitId, HelpId::RepeatInterval},
+    HelpIdPair{CEventRepeatPage::kUntilId, HelpId::RepeatUntil},
+    HelpIdPair{CEventRepeatPage::kDetailsLineId, HelpId::RepeatPreview},
+    HelpIdPair{CEventRepeatPage::kDatesLine1Id, HelpId::RepeatPreview},
+    HelpIdPair{CEventRepeatPage::kDatesLine2Id, HelpId::RepeatPreview},
+    HelpIdPair{CEventRepeatPage::kDatesLine3Id, HelpId::RepeatPreview},
+    HelpIdPair{CEventRepeatPage::kDatesLine4Id, HelpId::RepeatPreview},
+    HelpIdPair{0, 0},
+};
+
+Interval& Remembered() {
+    static Interval interval = Interval::FromUnit(kUnitYear, 1);
+    return interval;
+}
+
+QString Id(int id) {
+    return QString::number(id);
+}
+
+// The "Details:" preview text: the time range and a space when the event is timed, then the description.
+QString DetailsText(const DiaryEventFields& fields) {
+    const QString range = TimeRangeText(fields);
+    return range.isEmpty() ? fields.description : range + u' ' + fields.description;
+}
+
+} // namespace
+
+CEventRepeatPage::CEventRepeatPage(CItemPropertySheet* sheet, const CDiaryEvent* edited,
+                                   const CEventDetailsPage* details, TimeValue openingDate)
+    : CItemPropertyPage(sheet, kRepeatOffId, QStringLiteral("Repeat")), startDate_(openingDate),
+      details_(details), off_(new QRadioButton(QStringLiteral("&No repeat"), this)),
+      on_(new QRadioButton(QStringLiteral("&Repeat every"), this)), count_(new QSpinBox(this)),
+      unit_(new QComboBox(this)), untilLabel_(new QLabel(QStringLiteral("Repeat &until:"), this)),
+      until_(new DateField(kDateFieldFuture, this)),
+      separator_(new CEtchedLine(CEtchedLine::kStandardStyle, this)), detailsLine_(new QLabel(this)) {
+    setObjectName(Id(165));
+    off_->setObjectName(Id(kRepeatOffId));
+    on_->setObjectName(Id(kRepeatOnId));
+    count_->setObjectName(Id(kCountId));
+    unit_->setObjectName(Id(kUnitId));
+    until_->setObjectName(Id(kUntilId));
+    separator_->setObjectName(Id(kSeparatorId));
+    detailsLine_->setObjectName(Id(kDetailsLineId));
+    constexpr int kDatesIds[] = {kDatesLine1Id, kDatesLine2Id, kDatesLine3Id, kDatesLine4Id};
+    for (int i = 0; i < 4; ++i) {
+        datesLines_[i] = new QLabel(this);
+        datesLines_[i]->setObjectName(Id(kDatesIds[i]));
+    }
+    untilLabel_->setBuddy(until_);
+    count_->setRange(kMinCount, kMaxCount);
+    unit_->addItems({QStringLiteral("day(s)"), QStringLiteral("week(s)"), QStringLiteral("month(s)"),
+                     QStringLiteral("year(s)")});
+
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(off_, 0, 0, 1, 3);
+    layout->addWidget(on_, 1, 0);
+    auto* every = new QHBoxLayout;
+    every->addWidget(count_);
+    every->addWidget(unit_);
+    every->addStretch(1);
+    layout->addLayout(every, 1, 1, 1, 2);
+    layout->addWidget(untilLabel_, 2, 0, Qt::AlignRight);
+    layout->addWidget(until_, 2, 1, 1, 2);
+    layout->addWidget(separator_, 3, 0, 1, 3);
+    layout->addWidget(new QLabel(QStringLiteral("Details:"), this), 4, 0);
+    layout->addWidget(detailsLine_, 4, 1, 1, 2);
+    layout->addWidget(new QLabel(QStringLiteral("Dates:"), this), 5, 0);
+    for (int i = 0; i < 4; ++i)
+        layout->addWidget(datesLines_[i], 5 + i, 1, 1, 2);
+    layout->setColumnStretch(2, 1);
+    layout->setRowStretch(9, 1);
+
+    connect(off_, &QRadioButton::clicked, this, [this] { OnRadioClicked(false); });
+    connect(on_, &QRadioButton::clicked, this, [this] { OnRadioClicked(true); });
+    connect(count_, &QSpinBox::valueChanged, this, [this](int value) {
+        liveCount_ = std::clamp(value, kMinCount, kMaxCount);
+        RefreshPreview();
+    });
+    connect(count_, &QSpinBox::editingFinished, this, &CEventRepeatPage::TakeLiveCount);
+    connect(until_, &DateField::FocusLeft, this, &CEventRepeatPage::TakeLiveCount);
+    connect(unit_, &QComboBox::activated, this, &CEventRepeatPage::TakeLiveCount);
+
+    const Interval remembered = Remembered();
+    unitIndex_ = std::clamp(remembered.unit - kFirstUnit, 0, kUnitCount - 1);
+    count_value_ = std::clamp(remembered.count, kMinCount, kMaxCount);
+    Interval interval;
+    TimeValue until = kNoDate;
+    if (edited && edited->GetRepeat(interval, until)) {
+        repeating_ = true;
+        if (interval.unit >= kFirstUnit && interval.unit < kFirstUnit + kUnitCount) {
+            unitIndex_ = interval.unit - kFirstUnit;
+            count_value_ = std::clamp(interval.count, kMinCount, kMaxCount);
+        } else {
+            // Repeats shorter than a day cannot be chosen here; they are shown as whole days.
+            unitIndex_ = 0;
+            count_value_ = std::clamp(interval.amount / 1440, kMinCount, kMaxCount);
+        }
+        until_value_ = until;
+        SetFirstFieldId(kRepeatOnId);
+    }
+    liveCount_ = count_value_;
+}
+
+void CEventRepeatPage::SetStartDate(TimeValue date) {
+    startDate_ = date;
+    if (IsInitialised())
+        until_->SetReference(date);
+}
+
+void CEventRepeatPage::SetRepeating(bool on) {
+    repeating_ = on;
+    SetFirstFieldId(on ? kRepeatOnId : kRepeatOffId);
+    if (IsInitialised()) {
+        (on ? on_ : off_)->setChecked(true);
+        EnableControls();
+        RefreshPreview();
+    }
+}
+
+bool CEventRepeatPage::GetRepeatChoice(Interval& interval, TimeValue& until) const {
+    interval = Interval::FromUnit(unitIndex_ + kFirstUnit, count_value_);
+    until = until_value_;
+    return repeating_;
+}
+
+void CEventRepeatPage::ResetForNewItem() {
+    repeating_ = false;
+    const Interval remembered = Remembered();
+    unitIndex_ = std::clamp(remembered.unit - kFirstUnit, 0, kUnitCount - 1);
+    count_value_ = std::clamp(remembered.count, kMinCount, kMaxCount);
+    liveCount_ = count_value_;
+    until_value_ = kNoDate;
+    SetFirstFieldId(kRepeatOffId);
+    CItemPropertyPage::ResetForNewItem();
+}
+
+std::span<const HelpIdPair> CEventRepeatPage::GetHelpIds() const {
+    return kHelpIds;
+}
+
+Interval CEventRepeatPage::RememberedInterval() {
+    return Remembered();
+}
+
+void CEventRepeatPage::SetRememberedInterval(const Interval& interval) {
+    Remembered() = interval;
+}
+
+QLabel* CEventRepeatPage::DatesLine(int index) const {
+    return index >= 0 && index < 4 ? datesLines_[index] : nullptr;
+}
+
+bool CEventRepeatPage::DoDataExchange(bool save) {
+    if (save) {
+        if (!ExchangeCount(true, count_, count_value_, kMinCount, kMaxCount))
+            return false;
+        unitIndex_ = std::max(unit_->currentIndex(), 0);
+        until_value_ = until_->GetValue();
+        if (repeating_ && until_value_ != kNoDate && until_value_ < startDate_) {
+            return Fail(
+                until_,
+                LoadString(kUntilBeforeStartMessage).arg(FormatDate(startDate_, kDateFormDayMonthShortYear)));
+        }
+        Remembered() = Interval::FromUnit(unitIndex_ + kFirstUnit, count_value_);
+        return true;
+    }
+    ExchangeCount(false, count_, count_value_, kMinCount, kMaxCount);
+    liveCount_ = count_value_;
+    unit_->setCurrentIndex(unitIndex_);
+    until_->SetValue(until_value_);
+    until_->SetReference(startDate_);
+    (repeating_ ? on_ : off_)->setChecked(true);
+    SetFirstFieldId(repeating_ ? kRepeatOnId : kRepeatOffId);
+    EnableControls();
+    RefreshPreview();
+    return true;
+}
+
+void CEventRepeatPage::OnSetActive() {
+    RefreshPreview();
+}
+
+void CEventRepeatPage::OnRadioClicked(bool on) {
+    repeating_ = on;
+    EnableControls();
+    RefreshPreview();
+}
+
+void CEventRepeatPage::TakeLiveCount() {
+    liveCount_ = std::clamp(count_->value(), kMinCount, kMaxCount);
+    RefreshPreview();
+}
+
+void CEventRepeatPage::EnableControls() {
+    for (QWidget* control : {static_cast<QWidget*>(count_), static_cast<QWidget*>(unit_),
+                             static_cast<QWidget*>(untilLabel_), static_cast<QWidget*>(until_)})
+        control->setEnabled(repeating_);
+}
+
+void CEventRepeatPage::RefreshPreview() {
+    if (!IsInitialised())
+        return;
+    const TimeValue until = until_->GetValue();
+    const DiaryEventFields fields = details_ ? details_->GetFields() : DiaryEventFields{};
+    if (fields.description.isEmpty())
+        return;
+    detailsLine_->setText(DetailsText(fields));
+    datesLines_[0]->setText(FormatDate(fields.date, kDateFormLong));
+
+    const Interval interval = Interval::FromUnit(unit_->currentIndex() + kFirstUnit, liveCount_);
+    const CRepeatingEvent event(fields, interval, until, nullptr);
+    int shown = 1;
+    const bool further = repeating_ && (until == kNoDate || until > startDate_) &&
+                         count_value_ >= kMinCount && count_value_ < kMaxCount;
+    if (further && startDate_ != kNoDate) {
+        // A copy: the start date itself must not move however often the preview is refreshed.
+        TimeValue at = startDate_;
+        if (fields.startTime != kNoTime)
+            at = AddSpan(at, fields.startTime);
+        for (; shown < 4; ++shown) {
+            at = event.NextOccurrence(at);
+            if (at == kNoDate)
+                break;
+            datesLines_[shown]->setText(FormatDate(at, kDateFormLong));
+        }
+    }
+    for (; shown < 4; ++shown)
+        datesLines_[shown]->clear();
+}
