@@ -1,6 +1,8 @@
 #pragma once
 // What a page pair highlights. The base holds one record (or none); a section's selection adds what it
 // needs (the diary keeps a date as well) and overrides how it compares and copies.
+#include "datetime/time_value.h"
+
 class CArchive;
 class CItem;
 class QMimeData;
@@ -23,6 +25,8 @@ public:
     virtual bool CanDelete() const;
     virtual void Assign(const ItemSelection& other);
     virtual bool Equals(const ItemSelection& other) const;
+    // The selected date, for sections whose selection keeps one; kNoDate otherwise.
+    virtual TimeValue Date() const { return kNoDate; }
 
     // The selected record, not owned: it lives in a store of the document.
     CItem* Item() const { return m_item; }

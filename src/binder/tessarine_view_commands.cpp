@@ -212,7 +212,10 @@ bool CTessarineView::OnCommand(int id) {
         GoToDiaryDate(Today());
         return true;
     case Cmd::GoToDate: {
+        // From the Diary the dialog starts on the selected day, elsewhere on today.
         TimeValue date = Today();
+        if (currentSection_ == Section::Diary && pair_ && pair_->Selection().Date() != kNoDate)
+            date = pair_->Selection().Date();
         const bool shift = QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier;
         if (shift || !goToDateDialog_ || goToDateDialog_(date))
             GoToDiaryDate(date);

@@ -62,7 +62,7 @@ public:
     bool Equals(const ItemSelection& other) const override;
 
     CDiaryEvent* Event() const;
-    TimeValue Date() const { return m_date; }
+    TimeValue Date() const override { return m_date; }
     void SetDate(TimeValue date) { m_date = date; }
 
 private:
