@@ -3,11 +3,18 @@
 #include "binder/command_router_messages.h"
 #include "binder/tessarine_view.h"
 #include "data/tessarine_doc.h"
+#include "datetime/clock.h"
 #include "platform/settings.h"
+#include "reminders/alarm_test_support.h"
+#include "reminders/desktop_notification.h"
+#include "reminders/reminder_alarm_dialog.h"
+#include "reminders/reminder_check.h"
 #include "resources/commands.h"
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -175,6 +182,47 @@ TEST_F(AppTest, RecentFilesSurviveARestartNewestFirst) {
     ASSERT_GE(list.Files().size(), 2);
     EXPECT_EQ(list.Files()[0], b);
     EXPECT_EQ(list.Files()[1], a);
+}
+
+// The setting is read when the program starts; switched off, the window's timer never shows a due
+// reminder. With the setting on, the same timer run shows it, so the document really holds one due.
+TEST_F(AppTest, ReminderCheckingSetToZeroNeverRaisesTheAlarm) {
+    const TimeValue due = MakeTime(3, 6, 1996, 10, 17);
+    ScopedTestClock clock(due);
+    SoundRecorder sound;
+    struct Restore {
+        ~Restore() {
+            Settings::remove(kSettings, QStringLiteral("ReminderChecking"));
+            SetAlarmDialogHookForTesting({});
+            SetDesktopNotifierForTesting({});
+        }
+    } restore;
+    int notifications = 0;
+    SetDesktopNotifierForTesting([&](const QString&, const QString&) { ++notifications; });
+    int alarms = 0;
+    SetAlarmDialogHookForTesting([&](CReminderAlarmDialog& dialog) {
+        ++alarms;
+        QTimer::singleShot(0, &dialog, [&dialog] { QTest::keyClick(&dialog, Qt::Key_Escape); });
+    });
+    const struct {
+        int setting;
+        int alarms;
+    } cases[] = {{0, 0}, {1, 1}};
+    for (const auto& c : cases) {
+        alarms = 0;
+        Settings::writeInt(kSettings, QStringLiteral("ReminderChecking"), c.setting);
+        CTessarineApp app;
+        ASSERT_TRUE(app.InitInstance({}, QSize(1024, 768)));
+        AddEvent(*app.Document(), QStringLiteral("Dentist"), due, 0);
+        for (int run = 0; run < 3; ++run)
+            app.Frame()->OnTimer();
+        EXPECT_EQ(alarms, c.alarms) << "ReminderChecking " << c.setting;
+        EXPECT_EQ(app.Document()->Reminders().empty(), c.alarms > 0) << "ReminderChecking " << c.setting;
+        if (c.alarms == 0) {
+            EXPECT_EQ(notifications, 0);
+        }
+        app.Document()->SetModifiedFlag(false);
+    }
 }
 
 } // namespace
