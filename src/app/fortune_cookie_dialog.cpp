@@ -3,9 +3,9 @@
 #include "app/fortune_cookie_file.h"
 #include "binder/command_router_messages.h"
 #include "platform/data_paths.h"
+#include "platform/gui/dialog_units.h"
 #include "platform/gui/font_faces.h"
 #include "platform/settings.h"
-#include "reminders/dialog_units.h"
 #include "resources/artwork/artwork.h"
 #include "resources/strings.h"
 

@@ -2,7 +2,6 @@
 
 #include "app/about_dialog.h"
 #include "app/fortune_cookie_dialog.h"
-#include "app/help.h"
 #include "app/main_frame.h"
 #include "binder/command_router_messages.h"
 #include "binder/tessarine_view.h"
@@ -10,6 +9,7 @@
 #include "data/tessarine_doc.h"
 #include "datetime/names.h"
 #include "dialogs/go_to_date_dialog.h"
+#include "dialogs/help.h"
 #include "platform/data_paths.h"
 #include "platform/settings.h"
 #include "reminders/reminder_check.h"

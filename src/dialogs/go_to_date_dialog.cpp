@@ -4,6 +4,7 @@
 #include "datetime/clock.h"
 #include "datetime/fields/date_field.h"
 #include "dialogs/etched_line.h"
+#include "dialogs/help.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -12,15 +13,23 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include <array>
+
 namespace {
 
 // Shown when "Go To" finds no date in the field; the string table has no text for this case.
+constexpr std::array kHelpIds{
+    HelpIdPair{1046, HelpId::GoToDateField},
+    HelpIdPair{1145, HelpId::GoToDateButton},
+    HelpIdPair{2, HelpId::DialogCancel},
+};
+
 constexpr char16_t kNoDateMessage[] = u"Type a date between 1 January 1980 and 31 December 2030.";
 
 } // namespace
 
 CGoToDateDialog::CGoToDateDialog(QWidget* parent)
-    : QDialog(parent), label_(new QLabel(QStringLiteral("&Date:"), this)),
+    : CContextHelpDialog(parent), label_(new QLabel(QStringLiteral("&Date:"), this)),
       field_(new DateField(kDateFieldStart, this)), line_(new CEtchedLine(CEtchedLine::kStandardStyle, this)),
       goTo_(new QPushButton(QStringLiteral("Go To"), this)),
       cancel_(new QPushButton(QStringLiteral("Cancel"), this)) {
@@ -51,6 +60,10 @@ CGoToDateDialog::CGoToDateDialog(QWidget* parent)
     setMinimumWidth(260);
 }
 
+std::span<const HelpIdPair> CGoToDateDialog::GetHelpIds() const {
+    return kHelpIds;
+}
+
 void CGoToDateDialog::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) {
         // Partial input ("15", "fri") completes against today, not against the preset date.
@@ -59,7 +72,7 @@ void CGoToDateDialog::showEvent(QShowEvent* event) {
         field_->setFocus();
         field_->selectAll();
     }
-    QDialog::showEvent(event);
+    CContextHelpDialog::showEvent(event);
 }
 
 void CGoToDateDialog::accept() {
@@ -74,7 +87,7 @@ void CGoToDateDialog::accept() {
         return;
     }
     date_ = typed;
-    QDialog::accept();
+    CContextHelpDialog::accept();
 }
 
 bool CGoToDateDialog::Run(QWidget* parent, TimeValue preset, TimeValue* chosen) {

@@ -2,15 +2,14 @@
 #pragma once
 
 #include "datetime/time_value.h"
-
-#include <QDialog>
+#include "dialogs/context_help_dialog.h"
 
 class CEtchedLine;
 class DateField;
 class QLabel;
 class QPushButton;
 
-class CGoToDateDialog : public QDialog {
+class CGoToDateDialog : public CContextHelpDialog {
     Q_OBJECT
 
 public:
@@ -32,6 +31,7 @@ public:
     void accept() override;
 
 protected:
+    std::span<const HelpIdPair> GetHelpIds() const override;
     void showEvent(QShowEvent* event) override;
 
 private:

@@ -4,8 +4,10 @@
 #include "datetime/clock.h"
 #include "datetime/fields/date_field.h"
 #include "dialogs/etched_line.h"
+#include "dialogs/help.h"
 
 #include <QApplication>
+#include <QHelpEvent>
 #include <QImage>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -128,6 +130,18 @@ TEST_F(GoToDateDialogTest, CorrectedTextIsAcceptedAfterTheMessage) {
     EXPECT_EQ(dialog_.result(), QDialog::Accepted);
     EXPECT_EQ(dialog_.GetDate(), MakeTime(1, 3, 2021));
     EXPECT_EQ(messages_.size(), 1);
+}
+
+TEST_F(GoToDateDialogTest, ControlsShowTheirHelp) {
+    QStringList shown;
+    SetHelpPopupForTesting([&](const QString& text, QPoint) { shown << text; });
+    Open(preset_);
+    EXPECT_TRUE(dialog_.windowFlags() & Qt::WindowContextHelpButtonHint);
+    QTest::keyClick(dialog_.Field(), Qt::Key_F1);
+    QHelpEvent whatsThis(QEvent::WhatsThis, QPoint(1, 1), dialog_.GoToButton()->mapToGlobal(QPoint(1, 1)));
+    QApplication::sendEvent(dialog_.GoToButton(), &whatsThis);
+    EXPECT_EQ(shown, (QStringList{HelpTextFor(HelpId::GoToDateField), HelpTextFor(HelpId::GoToDateButton)}));
+    SetHelpPopupForTesting({});
 }
 
 // Acts on the modal dialog Run opens, once it is up.

@@ -1,6 +1,7 @@
 #pragma once
-// Where the Diary opens the property sheet for an event. The sheet itself lives with the other dialogs; it
-// is plugged in here with SetDiaryEventSheet. Without one, Insert and Properties do nothing.
+// Where the Diary opens the property sheet for an event: the diary event dialog unless another function
+// is put in its place (tests answer the requests themselves). With an empty one, Insert and Properties do
+// nothing.
 #include "datetime/time_value.h"
 
 #include <functional>
@@ -9,8 +10,8 @@
 class CDiaryEvent;
 class QWidget;
 
-// The page the sheet opens on.
-enum class EventSheetPage { Details = 0, Reminder = 1, Repeat = 2 };
+// How the sheet opens: plainly, or on an existing event ready to make it repeat or to set its reminder.
+enum class EventSheetMode { Plain = 0, MakeRepeating = 1, SetReminder = 2 };
 
 struct EventSheetRequest {
     QWidget* parent = nullptr;
@@ -18,14 +19,14 @@ struct EventSheetRequest {
     const CDiaryEvent* event = nullptr;
     // The selected date: where a new event goes.
     TimeValue date = kNoDate;
-    EventSheetPage page = EventSheetPage::Details;
-    // Hands a built event to the diary: the first call for an edited event replaces it; "Add Another" calls
-    // it again for each further event (which is then added).
-    std::function<void(std::unique_ptr<CDiaryEvent>)> apply;
+    EventSheetMode mode = EventSheetMode::Plain;
+    // Hands a built event to the diary, which puts it in place of the edited event when `replacing`, and
+    // adds it otherwise.
+    std::function<void(std::unique_ptr<CDiaryEvent> event, bool replacing)> apply;
 };
 
 using DiaryEventSheet = std::function<void(const EventSheetRequest&)>;
 
-// Installs the sheet (an empty function removes it).
+// Puts a function in the sheet's place (an empty function turns editing off).
 void SetDiaryEventSheet(DiaryEventSheet sheet);
 const DiaryEventSheet& CurrentDiaryEventSheet();

@@ -70,7 +70,7 @@ private:
     void RefillAndRedraw();
     // Paints both pages and the pair in full at once, after a move that was drawn with redraws held back.
     void RedrawPages();
-    void OpenSheet(const DiarySelection& selection, bool existing, EventSheetPage page);
+    void OpenSheet(const DiarySelection& selection, bool existing, EventSheetMode mode);
     void ClearReminder(CDiaryEvent& event);
     void ClearRepeat(CDiaryEvent& event);
     // The first and last dates a diary page shows now.

@@ -58,7 +58,7 @@ void DiaryPair::InsertItem(std::unique_ptr<CItem> item, int flag) {
     GoTo(position);
 }
 
-void DiaryPair::OpenSheet(const DiarySelection& selection, bool existing, EventSheetPage page) {
+void DiaryPair::OpenSheet(const DiarySelection& selection, bool existing, EventSheetMode mode) {
     const DiaryEventSheet& sheet = CurrentDiaryEventSheet();
     if (!sheet)
         return;
@@ -68,18 +68,16 @@ void DiaryPair::OpenSheet(const DiarySelection& selection, bool existing, EventS
     if (existing && (!request.event || request.event->IsTransient()))
         return;
     request.date = selection.Date() == kNoDate ? FirstDate() : selection.Date();
-    request.page = page;
-    auto replace = std::make_shared<bool>(existing);
-    request.apply = [this, replace](std::unique_ptr<CDiaryEvent> event) {
-        InsertItem(std::move(event), *replace ? 1 : 0);
-        *replace = false; // further events ("Add Another") are added
+    request.mode = mode;
+    request.apply = [this](std::unique_ptr<CDiaryEvent> event, bool replacing) {
+        InsertItem(std::move(event), replacing ? 1 : 0);
     };
     sheet(request);
 }
 
 void DiaryPair::EditItem(const ItemSelection& selection, int existing) {
     auto* diary = dynamic_cast<const DiarySelection*>(&selection);
-    OpenSheet(diary ? *diary : CurrentSelection(), existing != 0, EventSheetPage::Details);
+    OpenSheet(diary ? *diary : CurrentSelection(), existing != 0, EventSheetMode::Plain);
 }
 
 void DiaryPair::Paste(std::unique_ptr<CItem> item) {
@@ -151,14 +149,14 @@ bool DiaryPair::OnCommand(int id) {
     case Cmd::SetReminder:
     case Cmd::ClearReminder:
         if (event && !event->Reminder())
-            OpenSheet(CurrentSelection(), true, EventSheetPage::Reminder);
+            OpenSheet(CurrentSelection(), true, EventSheetMode::SetReminder);
         else if (event)
             ClearReminder(*event);
         return true;
     case Cmd::MakeRepeating:
     case Cmd::ClearRepeating:
         if (event && !event->IsRepeating())
-            OpenSheet(CurrentSelection(), true, EventSheetPage::Repeat);
+            OpenSheet(CurrentSelection(), true, EventSheetMode::MakeRepeating);
         else if (event)
             ClearRepeat(*event);
         return true;

@@ -102,14 +102,14 @@ TEST_F(DiaryTest, ThePropertySheetSeamInsertsAndReplaces) {
         DiaryEventFields fields;
         fields.description = request.event ? QStringLiteral("Edited") : QStringLiteral("Inserted");
         fields.date = request.date;
-        request.apply(std::make_unique<CDiaryEvent>(fields, nullptr));
+        request.apply(std::make_unique<CDiaryEvent>(fields, nullptr), request.event != nullptr);
     });
     Make(Day(18, 9, 1996), 3);
     pair->Select(DiarySelection(nullptr, Day(17, 9, 1996)));
     pair->EditItem(pair->Selection(), 0);
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].event, nullptr);
-    EXPECT_EQ(requests[0].page, EventSheetPage::Details);
+    EXPECT_EQ(requests[0].mode, EventSheetMode::Plain);
     EXPECT_EQ(LinesOf(Day(17, 9, 1996)), QStringList{QStringLiteral("Inserted")});
     pair->EditItem(pair->Selection(), 1);
     ASSERT_EQ(requests.size(), 2u);
@@ -162,11 +162,12 @@ TEST_F(DiaryTest, ClearingAReminderAsksAndStoresTheEventAgain) {
     EXPECT_EQ(doc.Diary().EventAt(0)->Reminder(), nullptr);
     EXPECT_EQ(pair->CurrentSelection().Event(), doc.Diary().EventAt(0));
     // Without a reminder the command opens the sheet on its Reminder page.
-    std::vector<EventSheetPage> pages;
-    SetDiaryEventSheet([&](const EventSheetRequest& request) { pages.push_back(request.page); });
+    std::vector<EventSheetMode> modes;
+    SetDiaryEventSheet([&](const EventSheetRequest& request) { modes.push_back(request.mode); });
     pair->OnCommand(Cmd::SetReminder);
     pair->OnCommand(Cmd::MakeRepeating);
-    EXPECT_EQ(pages, (std::vector<EventSheetPage>{EventSheetPage::Reminder, EventSheetPage::Repeat}));
+    EXPECT_EQ(modes,
+              (std::vector<EventSheetMode>{EventSheetMode::SetReminder, EventSheetMode::MakeRepeating}));
 }
 
 TEST_F(DiaryTest, ArrowKeysMoveTheSelectedDayAndTurnAtThePagesEdge) {

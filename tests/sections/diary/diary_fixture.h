@@ -55,6 +55,7 @@ class DiaryTest : public testing::Test {
 protected:
     void SetUp() override {
         SetClockForTesting([] { return MakeTime(18, 9, 1996, 10, 0); });
+        SetDiaryEventSheet({}); // no modal sheet in these tests; a test that edits puts in its own
         Settings::writeInt(QStringLiteral("Settings"), QStringLiteral("AnimatePages"), 0);
         SetMessageHandlerForTesting([this](const MessageRequest& request) {
             messages << request.text;

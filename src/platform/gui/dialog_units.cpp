@@ -1,4 +1,4 @@
-#include "reminders/dialog_units.h"
+#include "platform/gui/dialog_units.h"
 
 #include "platform/gui/font_faces.h"
 

@@ -1,4 +1,4 @@
-#include "app/help.h"
+#include "dialogs/help.h"
 
 #include "resources/commands.h"
 #include "resources/strings.h"
@@ -6,6 +6,7 @@
 #include <QWhatsThis>
 
 #include <array>
+#include <span>
 
 namespace {
 
@@ -39,6 +40,44 @@ constexpr std::array kHelpNames{
     HelpName{65809, "Diary theme entry: part of a diary theme or national holidays you chose."},
 };
 
+// The controls of the dialogs and property sheets.
+constexpr std::array kControlHelp{
+    HelpName{HelpId::DiaryEventTabs, "Diary event properties: the details of the event, its reminder and how "
+                                     "it repeats. Click a tab to see a page."},
+    HelpName{HelpId::SheetOk, "Saves your changes and closes the window."},
+    HelpName{HelpId::SheetCancel, "Closes the window without saving what you changed since the last "
+                                  "\"Add Another\"."},
+    HelpName{HelpId::SheetAddAnother, "Saves this item and clears the window, ready for the next new item."},
+    HelpName{HelpId::EventStartDate, "The day the event starts. Type a date such as \"27 Sep\", \"fri\" or "
+                                     "\"tom\"; Ctrl+comma and Ctrl+full stop step it a day (with Shift, a "
+                                     "month)."},
+    HelpName{HelpId::EventStartTime, "The time the event starts, such as \"9:30\" or \"3pm\"; leave it empty "
+                                     "for an event without a time."},
+    HelpName{HelpId::EventEndDate,
+             "The day an event that spans several days ends; leave it empty for an event "
+             "of one day."},
+    HelpName{HelpId::EventEndTime, "The time the event ends: a time such as \"11:00\", or a length such as "
+                                   "\"2 hours\"."},
+    HelpName{HelpId::EventDescription, "What the event is. Enter saves the event; Ctrl+Enter starts a new "
+                                       "line."},
+    HelpName{HelpId::ReminderOff, "The event has no reminder."},
+    HelpName{HelpId::ReminderOn, "An alarm reminds you of the event."},
+    HelpName{HelpId::ReminderAdvance, "How long before the event the alarm goes off. Reminders counted in "
+                                      "days, weeks or months go off at midnight starting that day."},
+    HelpName{HelpId::ReminderSound, "The sound played with the alarm, from the planner's Sounds folder."},
+    HelpName{HelpId::ReminderTest, "Plays the chosen sound."},
+    HelpName{HelpId::ReminderPreview, "When the alarm will go off."},
+    HelpName{HelpId::RepeatOff, "The event happens once."},
+    HelpName{HelpId::RepeatOn, "The event happens again at the interval you choose."},
+    HelpName{HelpId::RepeatInterval, "How often the event repeats."},
+    HelpName{HelpId::RepeatUntil, "The last day the event may repeat on; leave it empty to repeat for ever."},
+    HelpName{HelpId::RepeatPreview, "The first dates the event falls on."},
+    HelpName{HelpId::GoToDateField, "The date to turn the diary to, such as \"27 Sep 1996\", \"fri\" or "
+                                    "\"tom\"."},
+    HelpName{HelpId::GoToDateButton, "Turns the diary to the date."},
+    HelpName{HelpId::DialogCancel, "Closes the window without doing anything."},
+};
+
 std::function<void(const QString&, QPoint)>& Popup() {
     static std::function<void(const QString&, QPoint)> popup;
     return popup;
@@ -58,9 +97,10 @@ QString HelpTextFor(int helpId) {
         const int command = helpId - 0x10000;
         return PlainCommandText(command) + QStringLiteral(": ") + CommandPrompt(command);
     }
-    for (const HelpName& name : kHelpNames)
-        if (name.id == helpId)
-            return QString::fromUtf8(name.text);
+    for (const auto& table : {std::span<const HelpName>(kHelpNames), std::span<const HelpName>(kControlHelp)})
+        for (const HelpName& name : table)
+            if (name.id == helpId)
+                return QString::fromUtf8(name.text);
     if (FindCommand(helpId))
         return PlainCommandText(helpId) + QStringLiteral(": ") + CommandPrompt(helpId);
     return LoadString(StringId::AppTitle);

@@ -1,0 +1,33 @@
+#pragma once
+// Per-control help for the planner's dialogs and property pages. A control is named by its numeric id
+// (the widget's object name) and carries a help number; F1 on it, a click with the "What's This?"
+// cursor, or a right click on the window over it opens the help pop-up for that number.
+#include <QPoint>
+
+#include <span>
+
+class QWidget;
+
+struct HelpIdPair {
+    int controlId;
+    int helpId;
+};
+
+// The control's id: its object name read as a number; -1 when it has none.
+int ControlId(const QWidget* control);
+// The window's descendant with that id, or null.
+QWidget* FindControl(const QWidget* window, int id);
+
+void SetHelpId(QWidget* control, int helpId);
+// The control's help number, or 0 when it has none.
+int HelpIdOf(const QWidget* control);
+// Gives each listed control of `window` its help number.
+void ApplyHelpIdTable(QWidget* window, std::span<const HelpIdPair> table);
+
+// Makes every control of `window` send its help requests (F1, "What's This?") to the help pop-up. A
+// control is taken over once however often this runs; controls created later are taken on the next run.
+void SubclassChildrenForHelp(QWidget* window);
+
+// The right-click help: the first child of `window` (in child order) under `global`, skipping static
+// texts without an id, shows its help. False when no such child is there.
+bool ShowContextMenuHelp(QWidget* window, QPoint global);

@@ -1,0 +1,42 @@
+#pragma once
+// The property sheet of a diary event: Details, Reminder and Repeat. It builds a plain or a repeating
+// event, with a reminder when one is chosen.
+#include "datetime/time_value.h"
+#include "dialogs/item_property_sheet.h"
+
+class CDiaryEvent;
+class CEventDetailsPage;
+class CEventReminderPage;
+class CEventRepeatPage;
+
+class CDiaryEventDialog : public CItemPropertySheet {
+    Q_OBJECT
+
+public:
+    // How the sheet opens on an existing event: as it was left, or ready to make it repeat or remind.
+    enum OpenMode : int { kPlain = 0, kMakeRepeating = 1, kSetReminder = 2 };
+
+    // `event` is the stored event to edit (null for a new one); `date` is the selected diary date, the
+    // start of a new event. An existing event opens on the page used last; a new one on Details.
+    CDiaryEventDialog(const CDiaryEvent* event, TimeValue date, ApplyItemFunction owner, QWidget* parent,
+                      int openMode = kPlain);
+
+    CEventDetailsPage* Details() const { return details_; }
+    CEventReminderPage* ReminderPage() const { return reminder_; }
+    CEventRepeatPage* RepeatPage() const { return repeat_; }
+
+    // The page an existing event opens on: the one active when a diary event sheet last closed.
+    static int RememberedPage();
+    // Forgets the page and the repeat interval remembered in this program run.
+    static void ForgetRememberedChoices();
+
+protected:
+    int GetTabHelpId() const override;
+    std::unique_ptr<CItem> BuildItem() override;
+    bool SameAsEdited(const CItem* built, const CItem* edited) const override;
+
+private:
+    CEventDetailsPage* details_;
+    CEventReminderPage* reminder_;
+    CEventRepeatPage* repeat_;
+};

@@ -1,0 +1,195 @@
+#include "dialogs/event_details_page.h"
+
+#include "datetime/fields/date_field.h"
+#include "datetime/fields/time_field.h"
+#include "dialogs/help.h"
+#include "resources/strings.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+
+#include <array>
+
+namespace {
+
+constexpr int kNoDescriptionMessage = 140;
+constexpr int kNewEventText = 169;
+
+constexpr std::array kHelpIds{
+    HelpIdPair{CEventDetailsPage::kStartDateId, HelpId::EventStartDate},
+    HelpIdPair{CEventDetailsPage::kStartTimeId, HelpId::EventStartTime},
+    HelpIdPair{CEventDetailsPage::kEndDateId, HelpId::EventEndDate},
+    HelpIdPair{CEventDetailsPage::kEndTimeId, HelpId::EventEndTime},
+    HelpIdPair{CEventDetailsPage::kDescriptionId, HelpId::EventDescription},
+};
+
+bool IsSet(qint32 value) {
+    return value != EntryField::kNone;
+}
+
+} // namespace
+
+CEventDetailsPage::CEventDetailsPage(CItemPropertySheet* sheet, const CDiaryEvent* edited,
+                                     TimeValue openingDate)
+    : CItemPropertyPage(sheet, kDescriptionId, QStringLiteral("Details")), openingDate_(openingDate),
+      startDate_(new DateField(kDateFieldStart, this)), startTime_(new TimeField(kTimeFieldStart, this)),
+      endDate_(new DateField(kDateFieldFuture, this)), endTime_(new TimeField(kTimeFieldEnd, this)),
+      description_(new QPlainTextEdit(this)) {
+    if (edited) {
+        DiaryEventFields fields;
+        edited->GetFields(fields); // a repeating event shows its first occurrence
+        description_text_ = QString(fields.description).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        startDate_value_ = fields.date;
+        endDate_value_ = fields.endDate;
+        startTime_value_ = fields.startTime;
+        endTime_value_ = fields.endTime;
+        if (description_text_.isEmpty())
+            description_text_ = LoadString(kNewEventText);
+    } else {
+        LoadDefaults();
+    }
+
+    startDate_->setObjectName(QString::number(kStartDateId));
+    startTime_->setObjectName(QString::number(kStartTimeId));
+    endDate_->setObjectName(QString::number(kEndDateId));
+    endTime_->setObjectName(QString::number(kEndTimeId));
+    description_->setObjectName(QString::number(kDescriptionId));
+    description_->setTabChangesFocus(true);
+
+    auto* startLabel = new QLabel(QStringLiteral("&Start:"), this);
+    auto* startAt = new QLabel(QStringLiteral("&at"), this);
+    auto* endLabel = new QLabel(QStringLiteral("&End:"), this);
+    auto* endAt = new QLabel(QStringLiteral("a&t"), this);
+    auto* descriptionLabel = new QLabel(QStringLiteral("&Description:"), this);
+    startLabel->setBuddy(startDate_);
+    startAt->setBuddy(startTime_);
+    endLabel->setBuddy(endDate_);
+    endAt->setBuddy(endTime_);
+    descriptionLabel->setBuddy(description_);
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(startLabel, 0, 0);
+    grid->addWidget(startDate_, 0, 1);
+    grid->addWidget(startAt, 0, 2);
+    grid->addWidget(startTime_, 0, 3);
+    grid->addWidget(endLabel, 1, 0);
+    grid->addWidget(endDate_, 1, 1);
+    grid->addWidget(endAt, 1, 2);
+    grid->addWidget(endTime_, 1, 3);
+    grid->addWidget(descriptionLabel, 2, 0, 1, 4);
+    grid->addWidget(description_, 3, 0, 1, 4);
+    grid->setColumnStretch(1, 3);
+    grid->setColumnStretch(3, 2);
+    grid->setRowStretch(3, 1);
+    setTabOrder(description_, startDate_);
+    setTabOrder(startDate_, startTime_);
+    setTabOrder(startTime_, endDate_);
+    setTabOrder(endDate_, endTime_);
+
+    connect(startDate_, &EntryField::FocusLeft, this, [this] { OnLeaveField(Left::StartDate); });
+    connect(endDate_, &EntryField::FocusLeft, this, [this] { OnLeaveField(Left::EndDate); });
+    connect(startTime_, &EntryField::FocusLeft, this, [this] { OnLeaveField(Left::StartTime); });
+    connect(endTime_, &EntryField::FocusLeft, this, [this] { OnLeaveField(Left::EndTime); });
+}
+
+void CEventDetailsPage::LoadDefaults() {
+    description_text_ = LoadString(kNewEventText);
+    startDate_value_ = openingDate_;
+    endDate_value_ = kNoDate;
+    startTime_value_ = kNoTime;
+    endTime_value_ = kNoTime;
+}
+
+DiaryEventFields CEventDetailsPage::GetFields() const {
+    DiaryEventFields fields;
+    fields.description = WithCarriageReturns(description_text_);
+    fields.date = startDate_value_;
+    fields.endDate = endDate_value_;
+    fields.startTime = startTime_value_;
+    fields.endTime = endTime_value_;
+    return fields;
+}
+
+void CEventDetailsPage::ResetForNewItem() {
+    LoadDefaults();
+    CItemPropertyPage::ResetForNewItem();
+}
+
+std::span<const HelpIdPair> CEventDetailsPage::GetHelpIds() const {
+    return kHelpIds;
+}
+
+void CEventDetailsPage::UpdateReferences() {
+    endDate_->SetReference(startDate_->GetValue());
+    const qint32 start = startDate_->GetValue();
+    const qint32 end = endDate_->GetValue();
+    endTime_->SetReference(!IsSet(end) || end == start ? startTime_->GetValue() : EntryField::kNone);
+}
+
+bool CEventDetailsPage::DoDataExchange(bool save) {
+    if (!save) {
+        startDate_->SetValue(startDate_value_);
+        startTime_->SetValue(startTime_value_);
+        endDate_->SetValue(endDate_value_);
+        endTime_->SetValue(endTime_value_);
+        description_->setPlainText(description_text_);
+        UpdateReferences();
+        return true;
+    }
+    const TimeValue startDate = startDate_->GetValue();
+    const TimeSpan startTime = startTime_->GetValue();
+    const TimeValue endDate = endDate_->GetValue();
+    const TimeSpan endTime = endTime_->GetValue();
+    QString description = description_->toPlainText();
+    while (!description.isEmpty() && description.back().isSpace())
+        description.chop(1);
+    if (description.isEmpty())
+        return Fail(description_, LoadString(kNoDescriptionMessage));
+    startDate_value_ = startDate;
+    startTime_value_ = startTime;
+    endDate_value_ = endDate;
+    endTime_value_ = endTime;
+    description_text_ = description;
+    emit StartDateSaved(startDate_value_);
+    return true;
+}
+
+void CEventDetailsPage::OnLeaveField(Left field) {
+    qint32 startDate = startDate_->GetValue();
+    qint32 endDate = endDate_->GetValue();
+    qint32 startTime = startTime_->GetValue();
+    qint32 endTime = endTime_->GetValue();
+    // An end time before the start time on the same day (or with no end day) means the next day.
+    auto endTimeRule = [&] {
+        if (IsSet(endTime) && endTime < startTime &&
+            (endDate == startDate || (!IsSet(endDate) && IsSet(startDate))))
+            endDate = AddDays(startDate, 1);
+    };
+    switch (field) {
+    case Left::StartDate:
+        if (IsSet(endDate) && endDate < startDate)
+            endDate = startDate;
+        if (IsSet(endTime) && endTime < startTime && IsSet(endDate) && endDate == startDate)
+            endDate = AddDays(startDate, 1);
+        break;
+    case Left::EndDate:
+        if (IsSet(endDate) && endDate < startDate)
+            startDate = endDate;
+        endTimeRule();
+        break;
+    case Left::EndTime:
+        endTimeRule();
+        break;
+    case Left::StartTime:
+        if (IsSet(endTime) && endTime < startTime &&
+            (endDate == startDate || !IsSet(startDate) || !IsSet(endDate)))
+            endTime = startTime;
+        break;
+    }
+    startDate_->SetValue(startDate);
+    endDate_->SetValue(endDate);
+    startTime_->SetValue(startTime);
+    endTime_->SetValue(endTime);
+    UpdateReferences();
+}

@@ -1,0 +1,50 @@
+#pragma once
+// Help requests. Every context help of the planner is shown as a pop-up beside the item it explains; the
+// pop-up's text comes from the help id: a command's id plus 0x10000 names the command, the planner's own
+// ids name the part of the window they belong to.
+#include <QPoint>
+#include <QString>
+
+#include <functional>
+
+namespace HelpCommand {
+inline constexpr int Contents = 3; // the help file's contents and index
+inline constexpr int ContextPopup = 8;
+} // namespace HelpCommand
+
+// The help numbers of dialog controls: each names a topic with a text of its own.
+namespace HelpId {
+inline constexpr int DiaryEventTabs = 65810;
+inline constexpr int SheetOk = 66001;
+inline constexpr int SheetCancel = 66002;
+inline constexpr int SheetAddAnother = 66003;
+inline constexpr int EventStartDate = 66010;
+inline constexpr int EventStartTime = 66011;
+inline constexpr int EventEndDate = 66012;
+inline constexpr int EventEndTime = 66013;
+inline constexpr int EventDescription = 66014;
+inline constexpr int ReminderOff = 66020;
+inline constexpr int ReminderOn = 66021;
+inline constexpr int ReminderAdvance = 66022;
+inline constexpr int ReminderSound = 66023;
+inline constexpr int ReminderTest = 66024;
+inline constexpr int ReminderPreview = 66025;
+inline constexpr int RepeatOff = 66030;
+inline constexpr int RepeatOn = 66031;
+inline constexpr int RepeatInterval = 66032;
+inline constexpr int RepeatUntil = 66033;
+inline constexpr int RepeatPreview = 66034;
+inline constexpr int GoToDateField = 66040;
+inline constexpr int GoToDateButton = 66041;
+inline constexpr int DialogCancel = 66042;
+} // namespace HelpId
+
+// The text shown for a help id.
+QString HelpTextFor(int helpId);
+
+// The program's help call: a context request is shown as a pop-up at `screen`; a request for the
+// contents shows the list of help topics.
+void WinHelp(int data, int command, QPoint screen = {});
+
+// Replaces how pop-ups are shown (tests read the text instead). An empty function restores the real one.
+void SetHelpPopupForTesting(std::function<void(const QString& text, QPoint screen)> popup);

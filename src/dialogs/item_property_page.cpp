@@ -1,0 +1,98 @@
+#include "dialogs/item_property_page.h"
+
+#include "binder/command_router_messages.h"
+#include "resources/strings.h"
+
+#include <QContextMenuEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QTimer>
+
+namespace {
+
+void SelectAllText(QWidget* field) {
+    if (auto* line = qobject_cast<QLineEdit*>(field)) {
+        line->selectAll();
+    } else if (auto* spin = qobject_cast<QSpinBox*>(field)) {
+        spin->selectAll();
+    } else if (auto* text = qobject_cast<QPlainTextEdit*>(field)) {
+        text->selectAll();
+        text->ensureCursorVisible();
+    }
+}
+
+} // namespace
+
+CItemPropertyPage::CItemPropertyPage(CItemPropertySheet* sheet, int firstFieldId, const QString& caption)
+    : sheet_(sheet), firstFieldId_(firstFieldId), caption_(caption) {}
+
+void CItemPropertyPage::ResetForNewItem() {
+    if (initialised_)
+        UpdateData(false);
+}
+
+void CItemPropertyPage::ApplyHelpIds() {
+    ApplyHelpIdTable(this, GetHelpIds());
+}
+
+bool CItemPropertyPage::UpdateData(bool save) {
+    return DoDataExchange(save);
+}
+
+void CItemPropertyPage::Activate() {
+    if (!initialised_) {
+        UpdateData(false);
+        initialised_ = true;
+        SubclassChildrenForHelp(this);
+        ApplyHelpIds();
+        OnInitPage();
+    } else {
+        UpdateData(false);
+    }
+    OnSetActive();
+    // Once the tab change has settled, so that nothing the change does takes the focus away again.
+    QTimer::singleShot(0, this, &CItemPropertyPage::FocusFirstField);
+}
+
+bool CItemPropertyPage::Deactivate() {
+    return !initialised_ || UpdateData(true);
+}
+
+void CItemPropertyPage::FocusFirstField() {
+    QWidget* field = FindControl(this, firstFieldId_);
+    if (!field || !field->isEnabled())
+        return;
+    field->setFocus(Qt::TabFocusReason);
+    SelectAllText(field);
+}
+
+bool CItemPropertyPage::ExchangeCount(bool save, QSpinBox* spin, int& value, int low, int high) {
+    spin->setRange(low, high);
+    if (!save) {
+        spin->setValue(value);
+        return true;
+    }
+    bool ok = false;
+    const int typed = spin->cleanText().trimmed().toInt(&ok);
+    if (!ok || typed < low || typed > high)
+        return Fail(spin, LoadString(StringId::ParseIntRange).arg(low).arg(high));
+    value = typed;
+    return true;
+}
+
+bool CItemPropertyPage::Fail(QWidget* field, const QString& text) {
+    MessageRequest request;
+    request.text = text;
+    ShowMessage(this, request);
+    if (field) {
+        field->setFocus(Qt::OtherFocusReason);
+        SelectAllText(field);
+    }
+    return false;
+}
+
+void CItemPropertyPage::contextMenuEvent(QContextMenuEvent* event) {
+    if (!ShowContextMenuHelp(this, event->globalPos()))
+        QWidget::contextMenuEvent(event);
+}
