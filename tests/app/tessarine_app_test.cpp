@@ -4,6 +4,10 @@
 #include "binder/tessarine_view.h"
 #include "data/tessarine_doc.h"
 #include "datetime/clock.h"
+#include "datetime/fields/time_field.h"
+#include "dialogs/diary_event_dialog.h"
+#include "dialogs/event_details_page.h"
+#include "dialogs/event_reminder_page.h"
 #include "platform/settings.h"
 #include "reminders/alarm_test_support.h"
 #include "reminders/desktop_notification.h"
@@ -11,7 +15,13 @@
 #include "reminders/reminder_check.h"
 #include "resources/commands.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QFile>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -223,6 +233,59 @@ TEST_F(AppTest, ReminderCheckingSetToZeroNeverRaisesTheAlarm) {
         }
         app.Document()->SetModifiedFlag(false);
     }
+}
+
+// What a person does: Ctrl+D in the Diary at 9:58, an event at 10:05 with a reminder 5 minutes ahead and
+// a sound; the window's timer then stays quiet until 10:00 and rings with that sound.
+TEST_F(AppTest, AReminderSetInTheSheetRingsWhenItsTimeComes) {
+    ScopedTestClock clock(MakeTime(3, 6, 1996, 9, 58));
+    SoundRecorder sound;
+    struct Restore {
+        ~Restore() {
+            SetAlarmDialogHookForTesting({});
+            SetDesktopNotifierForTesting({});
+        }
+    } restore;
+    SetDesktopNotifierForTesting([](const QString&, const QString&) {});
+    QStringList alarms;
+    SetAlarmDialogHookForTesting([&](CReminderAlarmDialog& dialog) {
+        alarms << QStringLiteral("%1").arg(Now());
+        QTimer::singleShot(0, &dialog, [&dialog] { QTest::keyClick(&dialog, Qt::Key_Escape); });
+    });
+    CTessarineApp app;
+    ASSERT_TRUE(app.InitInstance({}, QSize(1024, 768)));
+    QString chosenSound;
+    QTimer::singleShot(0, [&] {
+        auto* sheet = qobject_cast<CDiaryEventDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(sheet, nullptr);
+        CEventDetailsPage* details = sheet->Details();
+        details->DescriptionField()->setPlainText(QStringLiteral("Dentist"));
+        details->StartTimeField()->setText(QStringLiteral("10:05"));
+        sheet->SetActivePage(1);
+        CEventReminderPage* reminder = sheet->ReminderPage();
+        reminder->ReminderOnButton()->click();
+        reminder->CountField()->setValue(5);
+        QComboBox* sounds = reminder->SoundList();
+        ASSERT_GT(sounds->count(), 1) << "the shipped sounds are listed";
+        sounds->setFocus();
+        QTest::keyClick(sounds, Qt::Key_Down); // the entry after "(none)"
+        chosenSound = sounds->currentText();
+        sheet->OkButton()->click();
+    });
+    app.Frame()->Router().Execute(Cmd::InsertDiaryEvent);
+    ASSERT_EQ(app.Document()->Diary().size(), 1);
+    EXPECT_TRUE(app.Document()->IsModified());
+    app.Frame()->OnTimer();
+    clock.Set(MakeTime(3, 6, 1996, 9, 59));
+    app.Frame()->OnTimer();
+    EXPECT_TRUE(alarms.isEmpty());
+    clock.Set(MakeTime(3, 6, 1996, 10, 0));
+    app.Frame()->OnTimer();
+    EXPECT_EQ(alarms.size(), 1);
+    ASSERT_FALSE(sound.played.isEmpty());
+    EXPECT_TRUE(sound.played.last().endsWith(QLatin1Char('/') + chosenSound + QStringLiteral(".wav")))
+        << sound.played.last().toStdString();
+    app.Document()->SetModifiedFlag(false);
 }
 
 } // namespace
