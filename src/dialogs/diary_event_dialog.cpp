@@ -42,7 +42,7 @@ CDiaryEventDialog::CDiaryEventDialog(const CDiaryEvent* event, TimeValue date, A
       // An existing event's until date is checked against its first start, which need not be the day
       // it was opened from.
       repeat_(new CEventRepeatPage(this, event, details_, event ? event->Fields().date : date)) {
-    reminder_ = new CEventReminderPage(this, event, details_, repeat_);
+    reminder_ = new CEventReminderPage(this, event, details_);
     AddPage(details_);
     AddPage(reminder_);
     AddPage(repeat_);

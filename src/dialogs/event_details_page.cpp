@@ -30,6 +30,11 @@ bool IsSet(qint32 value) {
 
 } // namespace
 
+QString PreviewDetailsText(const DiaryEventFields& fields) {
+    const QString range = TimeRangeText(fields);
+    return range.isEmpty() ? fields.description : range + u' ' + fields.description;
+}
+
 CEventDetailsPage::CEventDetailsPage(CItemPropertySheet* sheet, const CDiaryEvent* edited,
                                      TimeValue openingDate)
     : CItemPropertyPage(sheet, kDescriptionId, QStringLiteral("Details")), openingDate_(openingDate),

@@ -8,6 +8,10 @@ class DateField;
 class QPlainTextEdit;
 class TimeField;
 
+// The "Details:" line of the Reminder and Repeat previews: the time range and a space when the event is
+// timed, then the description.
+QString PreviewDetailsText(const DiaryEventFields& fields);
+
 class CEventDetailsPage : public CItemPropertyPage {
     Q_OBJECT
 

@@ -64,16 +64,10 @@ int DefaultSoundIndex() {
     return Settings::readInt(kSection, kDefaultSoundEntry, 0);
 }
 
-// The preview's details: the time range and a space when the event is timed, then the description.
-QString DetailsText(const DiaryEventFields& fields) {
-    const QString range = TimeRangeText(fields);
-    return range.isEmpty() ? fields.description : range + u' ' + fields.description;
-}
-
 } // namespace
 
 CEventReminderPage::CEventReminderPage(CItemPropertySheet* sheet, const CDiaryEvent* edited,
-                                       const CEventDetailsPage* details, const CEventRepeatPage* /*repeat*/)
+                                       const CEventDetailsPage* details)
     : CItemPropertyPage(sheet, kReminderOffId, QStringLiteral("Reminder")), details_(details),
       off_(new QRadioButton(QStringLiteral("&No reminder"), this)),
       on_(new QRadioButton(QStringLiteral("&Remind me"), this)), count_(new QSpinBox(this)),
@@ -299,7 +293,7 @@ void CEventReminderPage::RefreshPreview() {
         return;
     const DiaryEventFields fields = details_ ? details_->GetFields() : DiaryEventFields{};
     dateLine_->setText(FormatDate(fields.date, kDateFormLong));
-    detailsLine_->setText(DetailsText(fields));
+    detailsLine_->setText(PreviewDetailsText(fields));
     if (!reminder_) {
         reminderLine_->setText(LoadString(kNoReminderText));
         return;

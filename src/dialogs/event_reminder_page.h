@@ -9,7 +9,6 @@
 class CDiaryEvent;
 class CEtchedLine;
 class CEventDetailsPage;
-class CEventRepeatPage;
 class CReminder;
 class QComboBox;
 class QLabel;
@@ -38,8 +37,8 @@ public:
     // Takes the reminder of `edited` when it has one; otherwise 10 minutes in advance with the sound last
     // chosen ("DefaultReminderSound").
     // The Repeat page is not consulted: the alarm is set for the first occurrence.
-    CEventReminderPage(CItemPropertySheet* sheet, const CDiaryEvent* edited, const CEventDetailsPage* details,
-                       const CEventRepeatPage* repeat);
+    CEventReminderPage(CItemPropertySheet* sheet, const CDiaryEvent* edited,
+                       const CEventDetailsPage* details);
 
     // Turns the reminder on and makes "Remind me" the first field (opening for Set Reminder).
     void SetReminderOn(bool on);

@@ -50,12 +50,6 @@ QString Id(int id) {
     return QString::number(id);
 }
 
-// The "Details:" preview text: the time range and a space when the event is timed, then the description.
-QString DetailsText(const DiaryEventFields& fields) {
-    const QString range = TimeRangeText(fields);
-    return range.isEmpty() ? fields.description : range + u' ' + fields.description;
-}
-
 } // namespace
 
 CEventRepeatPage::CEventRepeatPage(CItemPropertySheet* sheet, const CDiaryEvent* edited,
@@ -237,7 +231,7 @@ void CEventRepeatPage::RefreshPreview() {
     const DiaryEventFields fields = details_ ? details_->GetFields() : DiaryEventFields{};
     if (fields.description.isEmpty())
         return;
-    detailsLine_->setText(DetailsText(fields));
+    detailsLine_->setText(PreviewDetailsText(fields));
     datesLines_[0]->setText(FormatDate(fields.date, kDateFormLong));
 
     const Interval interval = Interval::FromUnit(unit_->currentIndex() + kFirstUnit, liveCount_);
