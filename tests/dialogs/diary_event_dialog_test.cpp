@@ -11,6 +11,7 @@
 #include "dialogs/event_details_page.h"
 #include "dialogs/event_reminder_page.h"
 #include "dialogs/event_repeat_page.h"
+#include "dialogs/event_sheet_fixture.h"
 #include "dialogs/help.h"
 
 #include <QApplication>
@@ -35,37 +36,18 @@ inline void PrintTo(const QString& text, std::ostream* os) {
 
 namespace {
 
-struct Applied {
-    std::unique_ptr<CItem> item;
-    bool replacing;
-
-    const CDiaryEvent& Event() const { return dynamic_cast<const CDiaryEvent&>(*item); }
-};
+const CDiaryEvent& EventOf(const AppliedItem& applied) {
+    return dynamic_cast<const CDiaryEvent&>(*applied.item);
+}
 
 // Tuesday 18 June 2002, 14:00: the sheet opens on Friday 5 July 2002.
-class DiaryEventDialogTest : public ::testing::Test {
+class DiaryEventDialogTest : public EventSheetFixture {
 protected:
-    DiaryEventDialogTest() {
-        CDiaryEventDialog::ForgetRememberedChoices();
-        SetMessageHandlerForTesting([this](const MessageRequest& request) {
-            messages_.push_back(request.text);
-            return answer_;
-        });
-    }
-    ~DiaryEventDialogTest() override {
-        dialog_.reset();
-        SetMessageHandlerForTesting({});
-        CDiaryEventDialog::ForgetRememberedChoices();
-    }
+    ~DiaryEventDialogTest() override { dialog_.reset(); }
 
-    CDiaryEventDialog& Open(const CDiaryEvent* event = nullptr, int mode = CDiaryEventDialog::kPlain) {
-        dialog_ = std::make_unique<CDiaryEventDialog>(
-            event, opening_,
-            [this](std::unique_ptr<CItem> item, bool replacing) {
-                applied_.push_back({std::move(item), replacing});
-            },
-            nullptr, mode);
-        dialog_->show();
+    // Shows the sheet as the active window, its first field focused.
+    CDiaryEventDialog& Show(const CDiaryEvent* event = nullptr, int mode = CDiaryEventDialog::kPlain) {
+        dialog_ = Open(opening_, event, mode);
         dialog_->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(dialog_.get()));
         QApplication::processEvents(); // the page focuses its first field once shown
@@ -108,14 +90,11 @@ protected:
     ScopedTestClock clock_{MakeTime(18, 6, 2002, 14, 0)};
     ScopedDateNames names_{QLocale(QLocale::English, QLocale::UnitedKingdom)};
     const TimeValue opening_ = MakeTime(5, 7, 2002);
-    QMessageBox::StandardButton answer_ = QMessageBox::Yes;
-    QStringList messages_;
-    std::vector<Applied> applied_;
     std::unique_ptr<CDiaryEventDialog> dialog_;
 };
 
 TEST_F(DiaryEventDialogTest, NewEventShowsDefaultsWithTheDescriptionReadyToOvertype) {
-    CDiaryEventDialog& dialog = Open();
+    CDiaryEventDialog& dialog = Show();
     EXPECT_EQ(dialog.windowTitle(), "Diary Event Properties");
     ASSERT_EQ(dialog.Tabs()->count(), 3);
     EXPECT_EQ(dialog.Tabs()->tabText(0), "Details");
@@ -175,7 +154,7 @@ TEST_F(DiaryEventDialogTest, LeavingAFieldKeepsTheEndAfterTheStart) {
     };
     for (const LeaveCase& c : cases) {
         SCOPED_TRACE(c.name);
-        Open();
+        Show();
         QWidget* fields[] = {Details().StartDateField(), Details().StartTimeField(), Details().EndDateField(),
                              Details().EndTimeField()};
         // The others are set without leaving them, so that only the last field's rule applies.
@@ -188,7 +167,7 @@ TEST_F(DiaryEventDialogTest, LeavingAFieldKeepsTheEndAfterTheStart) {
 }
 
 TEST_F(DiaryEventDialogTest, OkBuildsTheTypedEventAndCloses) {
-    Open();
+    Show();
     Type(Details().DescriptionField(), "Dentist");
     Type(Details().StartTimeField(), "3pm");
     Type(Details().EndTimeField(), "2 hours");
@@ -197,17 +176,17 @@ TEST_F(DiaryEventDialogTest, OkBuildsTheTypedEventAndCloses) {
     EXPECT_EQ(dialog_->result(), QDialog::Accepted);
     ASSERT_EQ(applied_.size(), 1u);
     EXPECT_FALSE(applied_[0].replacing);
-    const DiaryEventFields fields = applied_[0].Event().Fields();
+    const DiaryEventFields fields = EventOf(applied_[0]).Fields();
     EXPECT_EQ(fields.description, "Dentist");
     EXPECT_EQ(fields.date, opening_);
     EXPECT_EQ(fields.startTime, MakeSpan(0, 15, 0));
     EXPECT_EQ(fields.endTime, MakeSpan(0, 17, 0)); // the end time read against the start, left by OK
-    EXPECT_FALSE(applied_[0].Event().IsRepeating());
-    EXPECT_EQ(applied_[0].Event().Reminder(), nullptr);
+    EXPECT_FALSE(EventOf(applied_[0]).IsRepeating());
+    EXPECT_EQ(EventOf(applied_[0]).Reminder(), nullptr);
 }
 
 TEST_F(DiaryEventDialogTest, DescriptionLinesAndTrailingSpaceAreStoredAsThePlannerStoresText) {
-    Open();
+    Show();
     Type(Details().DescriptionField(), "Pack");
     QTest::keyClick(Details().DescriptionField(), Qt::Key_Return, Qt::ControlModifier);
     EXPECT_TRUE(dialog_->isVisible()); // Ctrl+Enter starts a line
@@ -215,11 +194,11 @@ TEST_F(DiaryEventDialogTest, DescriptionLinesAndTrailingSpaceAreStoredAsThePlann
     QTest::keyClick(Details().DescriptionField(), Qt::Key_Return); // Enter is OK
     EXPECT_FALSE(dialog_->isVisible());
     ASSERT_EQ(applied_.size(), 1u);
-    EXPECT_EQ(applied_[0].Event().Description(), "Pack\r\npassport");
+    EXPECT_EQ(EventOf(applied_[0]).Description(), "Pack\r\npassport");
 }
 
 TEST_F(DiaryEventDialogTest, EmptyDescriptionIsRefusedAndNothingApplied) {
-    Open();
+    Show();
     Type(Details().DescriptionField(), "  ");
     QTest::keyClick(Details().DescriptionField(), Qt::Key_Return, Qt::ControlModifier);
     QTest::keyClick(Details().DescriptionField(), Qt::Key_Space);
@@ -236,7 +215,7 @@ TEST_F(DiaryEventDialogTest, EmptyDescriptionIsRefusedAndNothingApplied) {
 }
 
 TEST_F(DiaryEventDialogTest, EscapeFromTheDescriptionCancelsWithoutApplying) {
-    Open();
+    Show();
     Type(Details().DescriptionField(), "Half typed");
     QTest::keyClick(Details().DescriptionField(), Qt::Key_Escape);
     EXPECT_FALSE(dialog_->isVisible());
@@ -246,7 +225,7 @@ TEST_F(DiaryEventDialogTest, EscapeFromTheDescriptionCancelsWithoutApplying) {
 
 TEST_F(DiaryEventDialogTest, OkWithoutAChangeLeavesTheStoredEventAlone) {
     const auto stored = StoredEvent("Standup");
-    Open(stored.get());
+    Show(stored.get());
     EXPECT_EQ(Details().DescriptionField()->toPlainText(), "Standup");
     EXPECT_EQ(FieldTexts(), (QStringList{"1 July 2002", "9:00 am", "-", "10:00 am"}));
     dialog_->OkButton()->click();
@@ -256,19 +235,19 @@ TEST_F(DiaryEventDialogTest, OkWithoutAChangeLeavesTheStoredEventAlone) {
 
 TEST_F(DiaryEventDialogTest, EditingReplacesTheStoredEvent) {
     const auto stored = StoredEvent("Standup");
-    Open(stored.get());
+    Show(stored.get());
     Type(Details().DescriptionField(), "Retro");
     dialog_->OkButton()->click();
     ASSERT_EQ(applied_.size(), 1u);
     EXPECT_TRUE(applied_[0].replacing);
-    EXPECT_EQ(applied_[0].Event().Description(), "Retro");
-    EXPECT_EQ(applied_[0].Event().Fields().startTime, MakeSpan(0, 9, 0));
+    EXPECT_EQ(EventOf(applied_[0]).Description(), "Retro");
+    EXPECT_EQ(EventOf(applied_[0]).Fields().startTime, MakeSpan(0, 9, 0));
     EXPECT_EQ(stored->Description(), "Standup"); // the sheet never changes the edited event
 }
 
 TEST_F(DiaryEventDialogTest, AddAnotherTurnsAnEditIntoInsertsAndResetsThePages) {
     const auto stored = StoredEvent("Standup");
-    Open(stored.get());
+    Show(stored.get());
     dialog_->SetActivePage(2);
     dialog_->RepeatPage()->RepeatOnButton()->click();
     Type(dialog_->RepeatPage()->CountField(), "2");
@@ -278,7 +257,7 @@ TEST_F(DiaryEventDialogTest, AddAnotherTurnsAnEditIntoInsertsAndResetsThePages) 
     QApplication::processEvents();
     ASSERT_EQ(applied_.size(), 1u);
     EXPECT_TRUE(applied_[0].replacing);
-    EXPECT_TRUE(applied_[0].Event().IsRepeating());
+    EXPECT_TRUE(EventOf(applied_[0]).IsRepeating());
     EXPECT_TRUE(dialog_->isVisible());
     EXPECT_EQ(dialog_->EditedItem(), nullptr);
     EXPECT_EQ(dialog_->ActiveIndex(), 0);
@@ -289,12 +268,12 @@ TEST_F(DiaryEventDialogTest, AddAnotherTurnsAnEditIntoInsertsAndResetsThePages) 
     dialog_->OkButton()->click();
     ASSERT_EQ(applied_.size(), 2u);
     EXPECT_FALSE(applied_[1].replacing);
-    EXPECT_EQ(applied_[1].Event().Description(), "Lunch");
-    EXPECT_FALSE(applied_[1].Event().IsRepeating()); // the Repeat page was reset as well
+    EXPECT_EQ(EventOf(applied_[1]).Description(), "Lunch");
+    EXPECT_FALSE(EventOf(applied_[1]).IsRepeating()); // the Repeat page was reset as well
 }
 
 TEST_F(DiaryEventDialogTest, ChoosingATabSelectsItsFirstField) {
-    Open();
+    Show();
     Type(Details().DescriptionField(), "Gym");
     dialog_->Tabs()->setCurrentIndex(2);
     QApplication::processEvents();
@@ -308,30 +287,30 @@ TEST_F(DiaryEventDialogTest, ChoosingATabSelectsItsFirstField) {
 
 TEST_F(DiaryEventDialogTest, ExistingEventsOpenOnTheTabLastUsedNewOnesOnDetails) {
     const auto stored = StoredEvent("Standup");
-    Open(stored.get());
+    Show(stored.get());
     EXPECT_EQ(dialog_->ActiveIndex(), 0);
     dialog_->Tabs()->setCurrentIndex(1);
     dialog_->reject();
     dialog_.reset();
     EXPECT_EQ(CDiaryEventDialog::RememberedPage(), 1);
-    Open(stored.get());
+    Show(stored.get());
     EXPECT_EQ(dialog_->ActiveIndex(), 1);
     dialog_.reset();
-    Open();
+    Show();
     EXPECT_EQ(dialog_->ActiveIndex(), 0);
 }
 
 TEST_F(DiaryEventDialogTest, OpenModesTurnRepeatOrReminderOn) {
     const auto stored = StoredEvent("Standup");
-    Open(stored.get(), CDiaryEventDialog::kMakeRepeating);
+    Show(stored.get(), CDiaryEventDialog::kMakeRepeating);
     EXPECT_EQ(dialog_->ActiveIndex(), 2);
     EXPECT_TRUE(dialog_->RepeatPage()->RepeatOnButton()->isChecked());
     EXPECT_TRUE(dialog_->RepeatPage()->RepeatOnButton()->hasFocus());
     dialog_->OkButton()->click();
     ASSERT_EQ(applied_.size(), 1u);
-    EXPECT_TRUE(applied_[0].Event().IsRepeating());
+    EXPECT_TRUE(EventOf(applied_[0]).IsRepeating());
 
-    Open(stored.get(), CDiaryEventDialog::kSetReminder);
+    Show(stored.get(), CDiaryEventDialog::kSetReminder);
     EXPECT_EQ(dialog_->ActiveIndex(), 1);
     EXPECT_TRUE(dialog_->ReminderPage()->ReminderOnButton()->isChecked());
     EXPECT_TRUE(dialog_->ReminderPage()->ReminderOnButton()->hasFocus());
@@ -348,7 +327,7 @@ TEST_F(DiaryEventDialogTest, APastReminderTimeAsksBeforeInserting) {
         messages_.clear();
         applied_.clear();
         answer_ = c.answer;
-        Open();
+        Show();
         Type(Details().DescriptionField(), "Call");
         Type(Details().StartDateField(), "18 June 2002");
         Type(Details().StartTimeField(), "9:00");
@@ -362,8 +341,8 @@ TEST_F(DiaryEventDialogTest, APastReminderTimeAsksBeforeInserting) {
         EXPECT_EQ(dialog_->isVisible(), !c.applied);
         ASSERT_EQ(applied_.size(), c.applied ? 1u : 0u);
         if (c.applied) {
-            ASSERT_NE(applied_[0].Event().Reminder(), nullptr);
-            EXPECT_EQ(applied_[0].Event().Reminder()->Due(), kNoDate);
+            ASSERT_NE(EventOf(applied_[0]).Reminder(), nullptr);
+            EXPECT_EQ(EventOf(applied_[0]).Reminder()->Due(), kNoDate);
         }
     }
 }
@@ -371,7 +350,7 @@ TEST_F(DiaryEventDialogTest, APastReminderTimeAsksBeforeInserting) {
 TEST_F(DiaryEventDialogTest, ControlsExplainThemselvesOnF1AndRightClick) {
     QStringList shown;
     SetHelpPopupForTesting([&](const QString& text, QPoint) { shown << text; });
-    Open();
+    Show();
     QTest::keyClick(Details().StartTimeField(), Qt::Key_F1);
     ASSERT_EQ(shown.size(), 1);
     EXPECT_EQ(shown[0], HelpTextFor(HelpId::EventStartTime));

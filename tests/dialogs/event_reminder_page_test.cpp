@@ -1,5 +1,7 @@
 #include "dialogs/event_reminder_page.h"
 
+#include "dialogs/event_sheet_fixture.h"
+
 #include "binder/command_router_messages.h"
 #include "data/reminder.h"
 #include "datetime/clock.h"
@@ -27,8 +29,6 @@
 
 namespace {
 
-constexpr int kDetailsTab = 0;
-constexpr int kReminderTab = 1;
 enum ReminderUnit : int { kMinutes = 0, kHours = 1, kDays = 2, kWeeks = 3, kMonths = 4 };
 
 // Records what it is asked to play instead of playing it.
@@ -52,7 +52,7 @@ const QString kDefaultSound = QStringLiteral("DefaultReminderSound");
 const QString kSoundsPath = QStringLiteral("SoundsPath");
 
 // A Sounds folder of a few wave files (and a file that is not one), with today 1 January 2021.
-class EventReminderPageTest : public ::testing::Test {
+class EventReminderPageTest : public EventSheetFixture {
 protected:
     EventReminderPageTest() {
         for (const char* name : {"Gong.wav", "alarm.wav", "chime.old.wav", "Bell.wav", "notes.txt"}) {
@@ -65,33 +65,16 @@ protected:
         auto player = std::make_unique<RecordingPlayer>();
         player_ = player.get();
         SetSoundPlayer(std::move(player));
-        SetMessageHandlerForTesting([this](const MessageRequest& request) {
-            messages_.push_back(request.text);
-            return QMessageBox::Yes;
-        });
     }
     ~EventReminderPageTest() override {
-        SetMessageHandlerForTesting({});
         SetSoundPlayer(nullptr);
         Settings::remove(kSection, kDefaultSound);
         Settings::remove(kSection, kSoundsPath);
-        CDiaryEventDialog::ForgetRememberedChoices();
     }
 
-    std::unique_ptr<CDiaryEventDialog> Open(TimeValue date, const CDiaryEvent* edited = nullptr,
-                                            int mode = CDiaryEventDialog::kPlain) {
-        auto dialog = std::make_unique<CDiaryEventDialog>(
-            edited, date, [this](std::unique_ptr<CItem> item, bool) { applied_.push_back(std::move(item)); },
-            nullptr, mode);
-        dialog->show();
-        return dialog;
-    }
     // Types the Details page and moves to the Reminder page, which sees the saved details.
     static void EnterDetails(CDiaryEventDialog& dialog, const QString& text, TimeSpan start = kNoTime) {
-        dialog.SetActivePage(kDetailsTab);
-        dialog.Details()->DescriptionField()->setPlainText(text);
-        dialog.Details()->StartTimeField()->SetValue(start);
-        ASSERT_TRUE(dialog.SetActivePage(kReminderTab));
+        EventSheetFixture::EnterDetails(dialog, kReminderTab, text, start);
     }
     static QStringList Entries(const QComboBox* list) {
         QStringList entries;
@@ -108,8 +91,6 @@ protected:
     ScopedTestClock clock_{MakeTime(1, 1, 2021, 9, 0)};
     QTemporaryDir sounds_;
     RecordingPlayer* player_ = nullptr;
-    QStringList messages_;
-    std::vector<std::unique_ptr<CItem>> applied_;
 };
 
 struct AlarmCase {

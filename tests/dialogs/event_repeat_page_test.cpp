@@ -1,5 +1,7 @@
 #include "dialogs/event_repeat_page.h"
 
+#include "dialogs/event_sheet_fixture.h"
+
 #include "binder/command_router_messages.h"
 #include "data/repeating_event.h"
 #include "datetime/clock.h"
@@ -23,43 +25,15 @@
 
 namespace {
 
-constexpr int kDetailsTab = 0;
-constexpr int kRepeatTab = 2;
 enum RepeatUnit : int { kDays = 0, kWeeks = 1, kMonths = 2, kYears = 3 };
 
 // Today is 10 January 2021, before every event the tests make, so that no reminder question comes up.
-class EventRepeatPageTest : public ::testing::Test {
+class EventRepeatPageTest : public EventSheetFixture {
 protected:
-    EventRepeatPageTest() {
-        CDiaryEventDialog::ForgetRememberedChoices();
-        SetMessageHandlerForTesting([this](const MessageRequest& request) {
-            messages_.push_back(request.text);
-            return QMessageBox::Ok;
-        });
-    }
-    ~EventRepeatPageTest() override {
-        SetMessageHandlerForTesting({});
-        CDiaryEventDialog::ForgetRememberedChoices();
-    }
-
-    // A sheet for a new event on `date`, or for `edited`, shown but not run modally.
-    std::unique_ptr<CDiaryEventDialog> Open(TimeValue date, const CDiaryEvent* edited = nullptr,
-                                            int mode = CDiaryEventDialog::kPlain) {
-        auto dialog = std::make_unique<CDiaryEventDialog>(
-            edited, date, [this](std::unique_ptr<CItem> item, bool) { applied_.push_back(std::move(item)); },
-            nullptr, mode);
-        dialog->show();
-        return dialog;
-    }
     // Types the Details page and moves to the Repeat page, which saves the details.
     static void EnterDetails(CDiaryEventDialog& dialog, const QString& text, TimeSpan start = kNoTime,
                              TimeSpan end = kNoTime) {
-        dialog.SetActivePage(kDetailsTab);
-        CEventDetailsPage* details = dialog.Details();
-        details->DescriptionField()->setPlainText(text);
-        details->StartTimeField()->SetValue(start);
-        details->EndTimeField()->SetValue(end);
-        ASSERT_TRUE(dialog.SetActivePage(kRepeatTab));
+        EventSheetFixture::EnterDetails(dialog, kRepeatTab, text, start, end);
     }
     // As the user chooses it: the click, the spin and the list each refresh the preview.
     static void ChooseRepeat(CEventRepeatPage* page, int count, int unit, TimeValue until) {
@@ -78,8 +52,6 @@ protected:
     }
 
     ScopedTestClock clock_{MakeTime(10, 1, 2021, 9, 0)};
-    QStringList messages_;
-    std::vector<std::unique_ptr<CItem>> applied_;
 };
 
 struct PreviewCase {
@@ -238,7 +210,7 @@ TEST_F(EventRepeatPageTest, OkWithUntilOnTheStartDayBuildsTheRepeatingEvent) {
     ChooseRepeat(dialog->RepeatPage(), 1, kMonths, start);
     dialog->accept();
     ASSERT_EQ(applied_.size(), 1u);
-    const auto* event = dynamic_cast<const CRepeatingEvent*>(applied_.front().get());
+    const auto* event = dynamic_cast<const CRepeatingEvent*>(applied_.front().item.get());
     ASSERT_NE(event, nullptr);
     EXPECT_EQ(event->RepeatUntil(), start);
     EXPECT_EQ(event->RepeatInterval(), Interval::FromUnit(kUnitMonth, 1));
