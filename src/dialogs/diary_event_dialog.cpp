@@ -68,17 +68,29 @@ int CDiaryEventDialog::GetTabHelpId() const {
 
 std::unique_ptr<CItem> CDiaryEventDialog::BuildItem() {
     const DiaryEventFields fields = details_->GetFields();
-    std::unique_ptr<CReminder> reminder = reminder_->BuildReminder();
-    if (reminder && reminder->Due() != kNoDate && reminder->Due() <= Now()) {
-        if (!AskYesNo(this, kReminderPassedQuestion))
-            return nullptr;
-        reminder->SetDue(kNoDate); // kept, but no alarm for a time already gone
-    }
     Interval interval;
     TimeValue until = kNoDate;
+    std::unique_ptr<CDiaryEvent> event;
     if (repeat_->GetRepeatChoice(interval, until))
-        return std::make_unique<CRepeatingEvent>(fields, interval, until, std::move(reminder));
-    return std::make_unique<CDiaryEvent>(fields, std::move(reminder));
+        event = std::make_unique<CRepeatingEvent>(fields, interval, until, reminder_->BuildReminder());
+    else
+        event = std::make_unique<CDiaryEvent>(fields, reminder_->BuildReminder());
+    CReminder* reminder = event->Reminder();
+    if (!reminder || reminder->Due() == kNoDate || reminder->Due() > Now())
+        return event;
+    // A series whose first date is gone reminds of its next occurrence still ahead; only when none is
+    // left has its reminder time really passed.
+    if (const auto* series = dynamic_cast<const CRepeatingEvent*>(event.get())) {
+        const TimeValue next = series->NextOccurrence(reminder->GetInterval().AddTo(Now()));
+        if (next != kNoDate && CReminder::DueFor(next, reminder->GetInterval()) > Now()) {
+            reminder->SetDue(CReminder::DueFor(next, reminder->GetInterval()));
+            return event;
+        }
+    }
+    if (!AskYesNo(this, kReminderPassedQuestion))
+        return nullptr;
+    reminder->SetDue(kNoDate); // kept, but no alarm for a time already gone
+    return event;
 }
 
 bool CDiaryEventDialog::SameAsEdited(const CItem* built, const CItem* edited) const {

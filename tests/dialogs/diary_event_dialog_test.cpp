@@ -15,6 +15,7 @@
 #include "dialogs/help.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QLocale>
 #include <QPlainTextEdit>
@@ -344,6 +345,46 @@ TEST_F(DiaryEventDialogTest, APastReminderTimeAsksBeforeInserting) {
             ASSERT_NE(EventOf(applied_[0]).Reminder(), nullptr);
             EXPECT_EQ(EventOf(applied_[0]).Reminder()->Due(), kNoDate);
         }
+    }
+}
+
+// A weekly event that began on 4 June at 9:00 with a reminder 30 minutes ahead, built at 14:00 on 18 June:
+// its reminder goes with the next occurrence still ahead; only a series with none left asks.
+TEST_F(DiaryEventDialogTest, ASeriesRemindsOfItsNextOccurrenceInsteadOfAsking) {
+    struct Case {
+        const char* name;
+        TimeValue until;
+        bool asks;
+        TimeValue due;
+    };
+    const Case cases[] = {
+        {"open-ended", kNoDate, false, MakeTime(25, 6, 2002, 8, 30)},
+        {"until the 30th", MakeTime(30, 6, 2002), false, MakeTime(25, 6, 2002, 8, 30)},
+        {"ended on the 11th", MakeTime(11, 6, 2002), true, kNoDate},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages_.clear();
+        applied_.clear();
+        Show();
+        Type(Details().DescriptionField(), "Choir");
+        Type(Details().StartDateField(), "4 June 2002");
+        Type(Details().StartTimeField(), "9:00");
+        dialog_->SetActivePage(kRepeatTab);
+        CEventRepeatPage* repeat = dialog_->RepeatPage();
+        repeat->RepeatOnButton()->click();
+        repeat->UnitList()->setCurrentIndex(1); // week(s)
+        repeat->CountField()->setValue(1);
+        repeat->UntilField()->SetValue(c.until);
+        dialog_->SetActivePage(kReminderTab);
+        dialog_->ReminderPage()->ReminderOnButton()->click();
+        Type(dialog_->ReminderPage()->CountField(), "30");
+        dialog_->OkButton()->click();
+        EXPECT_EQ(messages_.size(), c.asks ? 1 : 0);
+        ASSERT_EQ(applied_.size(), 1u);
+        ASSERT_TRUE(EventOf(applied_[0]).IsRepeating());
+        ASSERT_NE(EventOf(applied_[0]).Reminder(), nullptr);
+        EXPECT_EQ(EventOf(applied_[0]).Reminder()->Due(), c.due);
     }
 }
 
