@@ -13,6 +13,7 @@ namespace {
 constexpr qint64 kMaxLineBytes = 999;
 // A cookie is a short saying: a file without separators cannot make one grow without bound.
 constexpr qsizetype kMaxCookieBytes = 64 * 1024;
+constexpr char kUtf8Bom[] = "\xEF\xBB\xBF";
 
 QString Section() {
     return QString::fromLatin1(FortuneCookieSettings::kSection);
@@ -64,6 +65,10 @@ bool FortuneCookieFile::ReadLine(QByteArray& line, bool& complete) {
     complete = line.endsWith('\n');
     if (complete)
         line.chop(line.endsWith("\r\n") ? 2 : 1);
+    // Editors write a byte order mark before UTF-8 text, and files joined together keep each one's: it
+    // must neither hide the "#" of a separator nor show a separator as the start of a cookie.
+    while (line.startsWith(kUtf8Bom))
+        line.remove(0, 3);
     return true;
 }
 

@@ -36,7 +36,8 @@ public:
     static QString TimeStampOf(const QString& path);
 
 private:
-    // One line of at most 999 bytes, without its line end; false at the end of the file.
+    // One line of at most 999 bytes, without its line end or a leading byte order mark; false at the end
+    // of the file.
     bool ReadLine(QByteArray& line, bool& complete);
 
     QFile file_;

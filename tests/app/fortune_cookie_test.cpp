@@ -143,6 +143,39 @@ TEST_F(FortuneCookieTest, SeparatorsAndEncodings) {
     }
 }
 
+// A byte order mark before a line (at the top of a UTF-8 file, or where files were joined) is no text:
+// it neither hides a separator nor shows one as a cookie.
+TEST_F(FortuneCookieTest, AByteOrderMarkNeitherHidesNorShowsASeparator) {
+    const QByteArray bom("\xEF\xBB\xBF");
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        QStringList expected;
+    } cases[] = {
+        {"separator first", bom + "#\nOne\n#\nTwo\n", {"", "One\n", "Two\n", ""}},
+        {"text first", bom + "Caf\xC3\xA9\n#\nTwo\n", {QStringLiteral("Caf\u00e9\n"), "Two\n"}},
+        {"files joined", bom + "One\n#\n" + bom + "#\n" + bom + "Two\n", {"One\n", "", "Two\n", "One\n"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Settings::remove(kSection, QStringLiteral("FilePos"));
+        Settings::remove(kSection, QStringLiteral("TimeStamp"));
+        const QString path = folder.filePath(QStringLiteral("bom.txt"));
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(c.bytes);
+        out.close();
+        FortuneCookieFile file(path);
+        ASSERT_EQ(file.GetState(), FortuneCookieFile::State::Ready);
+        QStringList seen{file.Cookie()};
+        while (seen.size() < c.expected.size()) {
+            ASSERT_TRUE(file.ReadNext());
+            seen << file.Cookie();
+        }
+        EXPECT_EQ(seen, c.expected);
+    }
+}
+
 TEST_F(FortuneCookieTest, LongLinesAreReadInPiecesAndACookieStaysBounded) {
     const QString path = folder.filePath(QStringLiteral("long.txt"));
     QFile out(path);
