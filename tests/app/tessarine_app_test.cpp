@@ -235,15 +235,38 @@ TEST_F(AppTest, ReminderCheckingSetToZeroNeverRaisesTheAlarm) {
     }
 }
 
+// Fills in the sheet as a person would: "Dentist" at 10:05, reminded 5 minutes ahead with the first sound
+// after "(none)". Returns that sound's name.
+QString FillInDentist(CDiaryEventDialog& sheet) {
+    CEventDetailsPage* details = sheet.Details();
+    details->DescriptionField()->setPlainText(QStringLiteral("Dentist"));
+    details->StartTimeField()->setText(QStringLiteral("10:05"));
+    sheet.SetActivePage(1);
+    CEventReminderPage* reminder = sheet.ReminderPage();
+    reminder->ReminderOnButton()->click();
+    reminder->CountField()->setValue(5);
+    QComboBox* sounds = reminder->SoundList();
+    sounds->setFocus();
+    QTest::keyClick(sounds, Qt::Key_Down);
+    const QString chosen = sounds->currentText();
+    sheet.OkButton()->click();
+    return chosen;
+}
+
 // What a person does: Ctrl+D in the Diary at 9:58, an event at 10:05 with a reminder 5 minutes ahead and
 // a sound; the window's timer then stays quiet until 10:00 and rings with that sound.
 TEST_F(AppTest, AReminderSetInTheSheetRingsWhenItsTimeComes) {
     ScopedTestClock clock(MakeTime(3, 6, 1996, 9, 58));
     SoundRecorder sound;
+    QTemporaryDir sounds;
+    ASSERT_TRUE(sounds.isValid());
+    QFile(sounds.filePath(QStringLiteral("Chime.wav"))).open(QIODevice::WriteOnly);
+    Settings::writeString(kSettings, QStringLiteral("SoundsPath"), sounds.path());
     struct Restore {
         ~Restore() {
             SetAlarmDialogHookForTesting({});
             SetDesktopNotifierForTesting({});
+            Settings::remove(kSettings, QStringLiteral("SoundsPath"));
         }
     } restore;
     SetDesktopNotifierForTesting([](const QString&, const QString&) {});
@@ -258,19 +281,9 @@ TEST_F(AppTest, AReminderSetInTheSheetRingsWhenItsTimeComes) {
     QTimer::singleShot(0, [&] {
         auto* sheet = qobject_cast<CDiaryEventDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(sheet, nullptr);
-        CEventDetailsPage* details = sheet->Details();
-        details->DescriptionField()->setPlainText(QStringLiteral("Dentist"));
-        details->StartTimeField()->setText(QStringLiteral("10:05"));
-        sheet->SetActivePage(1);
-        CEventReminderPage* reminder = sheet->ReminderPage();
-        reminder->ReminderOnButton()->click();
-        reminder->CountField()->setValue(5);
-        QComboBox* sounds = reminder->SoundList();
-        ASSERT_GT(sounds->count(), 1) << "the shipped sounds are listed";
-        sounds->setFocus();
-        QTest::keyClick(sounds, Qt::Key_Down); // the entry after "(none)"
-        chosenSound = sounds->currentText();
-        sheet->OkButton()->click();
+        chosenSound = FillInDentist(*sheet);
+        if (sheet->isVisible())
+            sheet->reject(); // whatever went wrong, the test goes on rather than waiting on the sheet
     });
     app.Frame()->Router().Execute(Cmd::InsertDiaryEvent);
     ASSERT_EQ(app.Document()->Diary().size(), 1);
@@ -283,8 +296,8 @@ TEST_F(AppTest, AReminderSetInTheSheetRingsWhenItsTimeComes) {
     app.Frame()->OnTimer();
     EXPECT_EQ(alarms.size(), 1);
     ASSERT_FALSE(sound.played.isEmpty());
-    EXPECT_TRUE(sound.played.last().endsWith(QLatin1Char('/') + chosenSound + QStringLiteral(".wav")))
-        << sound.played.last().toStdString();
+    EXPECT_EQ(chosenSound, QStringLiteral("Chime"));
+    EXPECT_EQ(sound.played.last(), sounds.filePath(QStringLiteral("Chime.wav")));
     app.Document()->SetModifiedFlag(false);
 }
 
