@@ -1,5 +1,7 @@
 #include "data/supplement_store.h"
 
+#include <algorithm>
+
 bool SupplementStore::Accepts(const CItem& item) const {
     return dynamic_cast<const CSupplement*>(&item) != nullptr;
 }
@@ -18,11 +20,23 @@ bool SupplementStore::Precedes(const CItem& a, const CItem& b) const {
 }
 
 void SupplementStore::RebuildGroups(const IconLoader& loadIcon) {
+    // The names come from the paths again. When a file's stored names disagree with its paths, the store
+    // would be out of its order, and every later save would write the supplements in another order.
+    std::vector<std::unique_ptr<SupplementGroup>> derived;
+    derived.reserve(items_.size());
+    for (const auto& item : items_) {
+        auto& supplement = static_cast<CSupplement&>(*item);
+        supplement.SetFilePath(supplement.FilePath());
+        derived.push_back(SupplementGroup::ForFolder(CSupplement::FolderOf(supplement.FilePath())));
+        supplement.SetGroup(derived.back().get());
+    }
+    std::stable_sort(items_.begin(), items_.end(),
+                     [this](const auto& a, const auto& b) { return Precedes(*a, *b); });
+
     std::vector<std::unique_ptr<SupplementGroup>> groups;
     SupplementGroup* previous = nullptr;
     for (const auto& item : items_) {
         auto& supplement = static_cast<CSupplement&>(*item);
-        supplement.SetFilePath(supplement.FilePath());
         auto group = SupplementGroup::ForFolder(CSupplement::FolderOf(supplement.FilePath()));
         if (previous && previous->name == group->name && previous->iconPath == group->iconPath) {
             supplement.SetGroup(previous);

@@ -174,4 +174,39 @@ TEST(SupplementTest, RebuildGroupsSharesNeighboursAndKeepsOrder) {
     EXPECT_NE(store.SupplementAt(2)->Group(), store.SupplementAt(1)->Group());
 }
 
+// A file whose stored group names disagree with the paths (edited elsewhere, or damaged): after reading,
+// the store is in the order of the names derived from the paths, so saving it again changes nothing.
+TEST(SupplementTest, ReadingPutsSupplementsInTheOrderOfTheirDerivedNames) {
+    SupplementStore written;
+    SupplementGroup* first = written.AdoptGroup(std::make_unique<SupplementGroup>());
+    first->name = "A stale";
+    SupplementGroup* second = written.AdoptGroup(std::make_unique<SupplementGroup>());
+    second->name = "B stale";
+    written.Insert(std::make_unique<CSupplement>(first, "/s/Zulu/Yak.Sup"));
+    written.Insert(std::make_unique<CSupplement>(second, "/s/Alpha/Xylophone.Sup"));
+    CArchive out = CArchive::forStoring();
+    written.Serialize(out);
+
+    auto readBack = [](const QByteArray& bytes, SupplementStore& store) {
+        CArchive in = CArchive::forLoading(bytes);
+        RegisterPlannerClasses(in);
+        store.Serialize(in);
+        store.RebuildGroups();
+    };
+    SupplementStore read;
+    readBack(out.takeBytes(), read);
+    ASSERT_EQ(read.size(), 2);
+    EXPECT_EQ(read.SupplementAt(0)->SortKey(), "Alpha Xylophone");
+    EXPECT_EQ(read.SupplementAt(1)->SortKey(), "Zulu Yak");
+
+    CArchive again = CArchive::forStoring();
+    read.Serialize(again);
+    const QByteArray saved = again.takeBytes();
+    SupplementStore reread;
+    readBack(saved, reread);
+    CArchive twice = CArchive::forStoring();
+    reread.Serialize(twice);
+    EXPECT_EQ(twice.takeBytes(), saved);
+}
+
 } // namespace
