@@ -40,7 +40,7 @@ for target in "$root"/build-fuzz/fuzz/fuzz_*; do
     seeds="$root/fuzz/corpus/${name#fuzz_}"
     echo "-- $name"
     QT_QPA_PLATFORM=offscreen "$target" -max_total_time="$fuzz_seconds" -rss_limit_mb=2048 -timeout=10 \
-        -print_final_stats=0 "$work" "$seeds" 2>"$work.log" || { tail -50 "$work.log"; exit 1; }
+        -print_final_stats=0 -artifact_prefix="$work-" "$work" "$seeds" 2>"$work.log" || { tail -50 "$work.log"; exit 1; }
     grep -E '^#[0-9]+.*DONE' "$work.log" | tail -1 || true
     rm -rf "$work" "$work.log"
 done
