@@ -42,6 +42,18 @@ protected:
         QFile(target).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
         return target;
     }
+    // The first `count` cookies a reader gives from the top of the file, the wrap included; fewer when it
+    // cannot read on.
+    QStringList Walk(const QString& path, qsizetype count) {
+        Settings::remove(kSection, QStringLiteral("FilePos"));
+        Settings::remove(kSection, QStringLiteral("TimeStamp"));
+        FortuneCookieFile file(path);
+        EXPECT_EQ(file.GetState(), FortuneCookieFile::State::Ready);
+        QStringList seen{file.Cookie()};
+        while (seen.size() < count && file.ReadNext())
+            seen << file.Cookie();
+        return seen;
+    }
     // The cookies that successive showings give, each in a dialog of its own as at start-up.
     QStringList Showings(const QString& path, int count) {
         QStringList shown;
@@ -129,17 +141,7 @@ TEST_F(FortuneCookieTest, SeparatorsAndEncodings) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fixture);
-        Settings::remove(kSection, QStringLiteral("FilePos"));
-        Settings::remove(kSection, QStringLiteral("TimeStamp"));
-        const QString path = Copy(QString::fromLatin1(c.fixture));
-        FortuneCookieFile file(path);
-        ASSERT_EQ(file.GetState(), FortuneCookieFile::State::Ready);
-        QStringList seen{file.Cookie()};
-        while (seen.size() < c.expected.size()) {
-            ASSERT_TRUE(file.ReadNext());
-            seen << file.Cookie();
-        }
-        EXPECT_EQ(seen, c.expected);
+        EXPECT_EQ(Walk(Copy(QString::fromLatin1(c.fixture)), c.expected.size()), c.expected);
     }
 }
 
@@ -158,21 +160,12 @@ TEST_F(FortuneCookieTest, AByteOrderMarkNeitherHidesNorShowsASeparator) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Settings::remove(kSection, QStringLiteral("FilePos"));
-        Settings::remove(kSection, QStringLiteral("TimeStamp"));
         const QString path = folder.filePath(QStringLiteral("bom.txt"));
         QFile out(path);
         ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
         out.write(c.bytes);
         out.close();
-        FortuneCookieFile file(path);
-        ASSERT_EQ(file.GetState(), FortuneCookieFile::State::Ready);
-        QStringList seen{file.Cookie()};
-        while (seen.size() < c.expected.size()) {
-            ASSERT_TRUE(file.ReadNext());
-            seen << file.Cookie();
-        }
-        EXPECT_EQ(seen, c.expected);
+        EXPECT_EQ(Walk(path, c.expected.size()), c.expected);
     }
 }
 
