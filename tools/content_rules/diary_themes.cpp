@@ -12,9 +12,9 @@ namespace diary_themes {
 
 namespace {
 
-// Astronomical moments are all-day entries that name their UTC time, not timed events: the planner's
-// clock has no time zone, so a timed 02:51 would claim the reader's own wall clock, and a diary page
-// lists the line among the day's notes where the "UTC" is read with it.
+// Astronomical moments are all-day entries that carry their UTC time in the text, not timed events: the
+// planner's clock has no time zone, so a timed event at 02:51 would read as 02:51 on the reader's own
+// clock, which is right only where UTC is the local time.
 DiaryEntry AtUtc(TimeValue moment, const char* what) {
     const QString time = QStringLiteral("%1:%2")
                              .arg(HourOf(moment), 2, 10, QLatin1Char('0'))
