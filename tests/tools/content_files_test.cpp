@@ -7,19 +7,18 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
 // The generated files, written once for the suite and read back as the program reads a holiday set.
 class ContentFilesTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        dir_ = new QTemporaryDir;
+        dir_ = std::make_unique<QTemporaryDir>();
         content_files::WriteAll(dir_->path());
     }
-    static void TearDownTestSuite() {
-        delete dir_;
-        dir_ = nullptr;
-    }
+    static void TearDownTestSuite() { dir_.reset(); }
 
     static QString PathOf(const char* folder, const QString& name) {
         return dir_->path() + u'/' + QString::fromLatin1(folder) + u'/' + name + QStringLiteral(".zmt");
@@ -36,7 +35,7 @@ protected:
         return events;
     }
 
-    static inline QTemporaryDir* dir_ = nullptr;
+    static inline std::unique_ptr<QTemporaryDir> dir_;
 };
 
 bool Holds(const std::vector<DiaryEventFields>& events, int day, int month, int year, const char* text) {
