@@ -64,6 +64,12 @@ TimeValue DiaryPair::SelectedDate() const {
     return date == kNoDate ? FirstDate() : date;
 }
 
+void DiaryPair::SelectAt(const PagePosition& position) {
+    const TimeValue date = DateOfPosition(position);
+    if (date != kNoDate)
+        Select(DiarySelection(nullptr, std::clamp(DateOf(date), DiaryRange::First, DiaryRange::Last)));
+}
+
 Element* DiaryPair::OnRButtonDown(MouseEvent& event) {
     Select(DiarySelection(nullptr, CurrentSelection().Date()));
     return PagePair::OnRButtonDown(event);

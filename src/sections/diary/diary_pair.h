@@ -28,6 +28,8 @@ public:
     bool TurnPage(int direction) override;
     void InsertItem(std::unique_ptr<CItem> item, int flag) override;
     void EditItem(const ItemSelection& selection, int existing) override;
+    // Selects the position's day (with no event).
+    void SelectAt(const PagePosition& position) override;
     void Paste(std::unique_ptr<CItem> item) override;
     void PasteText(const QString& text) override;
     void DeleteSelection() override;
