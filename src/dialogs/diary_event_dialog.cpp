@@ -71,10 +71,23 @@ std::unique_ptr<CItem> CDiaryEventDialog::BuildItem() {
     Interval interval;
     TimeValue until = kNoDate;
     std::unique_ptr<CDiaryEvent> event;
-    if (repeat_->GetRepeatChoice(interval, until))
-        event = std::make_unique<CRepeatingEvent>(fields, interval, until, reminder_->BuildReminder());
-    else
+    if (repeat_->GetRepeatChoice(interval, until)) {
+        // The start may have moved past the until date on Details after the Repeat page last saved.
+        if (repeat_->UntilBeforeStart()) {
+            if (SetActivePage(kRepeatPageIndex))
+                repeat_->CheckUntil();
+            return nullptr;
+        }
+        auto series = std::make_unique<CRepeatingEvent>(fields, interval, until, reminder_->BuildReminder());
+        // An until date that leaves one occurrence is one a saved file cannot keep (reading drops an until
+        // not after the end): such a series is the plain event it amounts to.
+        if (series->NextOccurrence(series->Start()) == kNoDate)
+            event = series->FirstOccurrenceOnly();
+        else
+            event = std::move(series);
+    } else {
         event = std::make_unique<CDiaryEvent>(fields, reminder_->BuildReminder());
+    }
     CReminder* reminder = event->Reminder();
     if (!reminder || reminder->Due() == kNoDate || reminder->Due() > Now())
         return event;

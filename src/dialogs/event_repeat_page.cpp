@@ -150,6 +150,17 @@ bool CEventRepeatPage::GetRepeatChoice(Interval& interval, TimeValue& until) con
     return repeating_;
 }
 
+bool CEventRepeatPage::UntilBeforeStart() const {
+    return repeating_ && until_value_ != kNoDate && until_value_ < startDate_;
+}
+
+bool CEventRepeatPage::CheckUntil() {
+    if (!UntilBeforeStart())
+        return true;
+    return Fail(until_,
+                LoadString(kUntilBeforeStartMessage).arg(FormatDate(startDate_, kDateFormDayMonthShortYear)));
+}
+
 void CEventRepeatPage::ResetForNewItem() {
     repeating_ = false;
     const Interval remembered = Remembered();
@@ -183,11 +194,8 @@ bool CEventRepeatPage::DoDataExchange(bool save) {
             return false;
         unitIndex_ = std::max(unit_->currentIndex(), 0);
         until_value_ = until_->GetValue();
-        if (repeating_ && until_value_ != kNoDate && until_value_ < startDate_) {
-            return Fail(
-                until_,
-                LoadString(kUntilBeforeStartMessage).arg(FormatDate(startDate_, kDateFormDayMonthShortYear)));
-        }
+        if (!CheckUntil())
+            return false;
         Remembered() = Interval::FromUnit(unitIndex_ + kFirstUnit, count_value_);
         return true;
     }
