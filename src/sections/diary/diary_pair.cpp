@@ -152,6 +152,16 @@ TimeValue DiaryPair::LastShownDate() const {
     return Page(PairSide::Right)->IsDivider() ? m_leftPage->LastDate() : m_rightPage->LastDate();
 }
 
+void DiaryPair::FillSide(PagePosition& position, bool& changed, int side) {
+    if (side == PairSide::Right) {
+        const bool atStart = IsStart(FirstPosition());
+        m_rightPage->SetDays(atStart ? m_days.perTurn - 1 : m_days.right);
+        if (atStart)
+            static_cast<DiaryPosition&>(position).SetDate(PlusDays(DiaryRange::First, 1));
+    }
+    PagePair::FillSide(position, changed, side);
+}
+
 void DiaryPair::AfterFill() {
     m_events.clear();
     if (DiaryStore* store = Store())
