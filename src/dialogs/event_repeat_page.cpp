@@ -26,6 +26,7 @@ constexpr int kMaxCount = 99;
 constexpr int kFirstUnit = kUnitDay;
 constexpr int kUnitCount = 4;
 constexpr int kUntilBeforeStartMessage = 165;
+constexpr int kUntilWithinFirstMessage = 61001;
 
 constexpr std::array kHelpIds{
     HelpIdPair{CEventRepeatPage::kRepeatOffId, HelpId::RepeatOff},
@@ -159,6 +160,11 @@ bool CEventRepeatPage::CheckUntil() {
         return true;
     return Fail(until_,
                 LoadString(kUntilBeforeStartMessage).arg(FormatDate(startDate_, kDateFormDayMonthShortYear)));
+}
+
+void CEventRepeatPage::RefuseUntilWithin(TimeValue firstEnd) {
+    Fail(until_,
+         LoadString(kUntilWithinFirstMessage).arg(FormatDate(DateOf(firstEnd), kDateFormDayMonthShortYear)));
 }
 
 void CEventRepeatPage::ResetForNewItem() {

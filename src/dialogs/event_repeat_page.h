@@ -46,6 +46,9 @@ public:
     // start date while repeating. The page must be the active one.
     bool CheckUntil();
     bool UntilBeforeStart() const;
+    // Says that the until date falls within the first occurrence, which ends at `firstEnd`, and focuses
+    // the until field. The page must be the active one.
+    void RefuseUntilWithin(TimeValue firstEnd);
 
     void ResetForNewItem() override;
     std::span<const HelpIdPair> GetHelpIds() const override;

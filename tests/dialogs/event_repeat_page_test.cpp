@@ -247,6 +247,42 @@ TEST_F(EventRepeatPageTest, OkBuildsWhatASavedFileGivesBack) {
     }
 }
 
+TEST_F(EventRepeatPageTest, AnUntilWithinALongFirstOccurrenceIsRefusedOnOk) {
+    // Daily from Monday 1 to Wednesday 3 February 2021, which ends at midnight into the 4th: occurrences
+    // overlap, and a file keeps only an until after the first one's end.
+    const struct {
+        TimeValue until;
+        bool refused;
+    } cases[] = {{MakeTime(2, 2, 2021), true},
+                 {MakeTime(3, 2, 2021), true},
+                 {MakeTime(4, 2, 2021), true},
+                 {MakeTime(5, 2, 2021), false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(FormatDate(c.until, kDateFormLong).toStdString());
+        messages_.clear();
+        applied_.clear();
+        auto dialog = Open(MakeTime(1, 2, 2021));
+        dialog->Details()->EndDateField()->SetValue(MakeTime(3, 2, 2021));
+        EnterDetails(*dialog, "Conference");
+        ChooseRepeat(dialog->RepeatPage(), 1, kDays, c.until);
+        ASSERT_TRUE(dialog->SetActivePage(kDetailsTab));
+        dialog->accept();
+        if (c.refused) {
+            EXPECT_TRUE(applied_.empty());
+            EXPECT_EQ(dialog->ActiveIndex(), kRepeatTab);
+            EXPECT_EQ(messages_,
+                      QStringList{"The repeat until date falls within the event's first occurrence.\n"
+                                  "Type a date that is after 4 February 21."});
+            EXPECT_EQ(dialog->focusWidget(), dialog->RepeatPage()->UntilField());
+        } else {
+            ASSERT_EQ(applied_.size(), 1u);
+            const auto* series = dynamic_cast<const CRepeatingEvent*>(applied_.front().item.get());
+            ASSERT_NE(series, nullptr);
+            EXPECT_EQ(series->RepeatUntil(), c.until);
+        }
+    }
+}
+
 TEST_F(EventRepeatPageTest, AStartMovedPastTheUntilOnDetailsIsRefusedOnOk) {
     auto dialog = Open(MakeTime(1, 2, 2021));
     EnterDetails(*dialog, "Swim");
