@@ -282,6 +282,8 @@ void PagePair::Select(const ItemSelection& selection) {
     m_selection->Assign(selection);
 }
 
+void PagePair::SelectAt(const PagePosition&) {}
+
 void PagePair::OnKeyDown(KeyEvent&) {}
 
 void PagePair::OnChar(KeyEvent&) {}

@@ -61,6 +61,9 @@ public:
     virtual int GetRibbonId() const;
     // Moves the highlight to `selection` when it differs from the current one.
     virtual void Select(const ItemSelection& selection);
+    // Selects what `position` stands for before the pair is moved there; sections whose positions name no
+    // selectable thing keep their selection.
+    virtual void SelectAt(const PagePosition& position);
     // Stores a record built by an item sheet or a paste; `flag` 1 replaces the selected record.
     virtual void InsertItem(std::unique_ptr<CItem> item, int flag) = 0;
     // Existing 0 inserts a new record at the selection; 1 shows the selected record's properties.

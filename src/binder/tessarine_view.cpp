@@ -185,9 +185,11 @@ void CTessarineView::GoToDiaryDate(TimeValue date) {
     std::unique_ptr<PagePosition> position;
     if (diaryPositionMaker_)
         position = diaryPositionMaker_(date);
-    if (position && position->Section() == Section::Diary)
+    if (position && position->Section() == Section::Diary) {
+        if (currentSection_ == Section::Diary && pair_)
+            pair_->SelectAt(*position);
         SwitchTo(*position);
-    else if (currentSection_ != Section::Diary)
+    } else if (currentSection_ != Section::Diary)
         SwitchToSection(Section::Diary);
 }
 

@@ -45,8 +45,14 @@ std::vector<const CDiaryEvent*> EventsBetween(const DiaryStore& store, TimeValue
     return events;
 }
 
+// The midnight that ends a range of `days` days from `from`; the calendar's last day is the last one.
+TimeValue RangeEnd(TimeValue from, int days) {
+    const qint64 end = qint64(from) + qint64(days) * kSecondsPerDay;
+    return TimeValue(std::min<qint64>(std::max<qint64>(end, from), PlusDays(kLatestDate, 1)));
+}
+
 void WriteDays(const CTessarineDoc& doc, TimeValue from, int days, QTextStream& out) {
-    const TimeValue to = AddDays(from, days);
+    const TimeValue to = RangeEnd(from, days);
     const std::vector<const CDiaryEvent*> events = EventsBetween(doc.Diary(), from, to);
     struct Line {
         int minutes;
@@ -54,9 +60,7 @@ void WriteDays(const CTessarineDoc& doc, TimeValue from, int days, QTextStream& 
     };
     std::vector<Line> lines;
     for (TimeValue day = from; day < to;) {
-        const TimeValue next = AddDays(day, 1);
-        if (next <= day)
-            break;
+        const TimeValue next = PlusDays(day, 1);
         lines.clear();
         for (const CDiaryEvent* event : events) {
             if (!event->OccursBetween(day, next))
@@ -79,7 +83,7 @@ void WriteDays(const CTessarineDoc& doc, TimeValue from, int days, QTextStream& 
 }
 
 void WriteTasks(const CTessarineDoc& doc, TimeValue from, int days, TimeValue today, QTextStream& out) {
-    const TimeValue to = AddDays(from, days);
+    const TimeValue to = RangeEnd(from, days);
     bool heading = false;
     const TaskStore& tasks = doc.Tasks();
     for (int i = 0; i < tasks.size(); ++i) {

@@ -84,24 +84,34 @@ int MatchDateUnit(QStringView word) {
     return found < 0 ? 0 : kUnitDay + found;
 }
 
+bool CanBeDay(int value) {
+    return value >= 1 && value <= 39;
+}
+
 // Fills day, month (unless a month name gave it) and year from the numbers, tried in the pattern's order,
-// then completes what is missing from the reference date.
+// then completes what is missing from the reference date. A number no part takes makes the text
+// unreadable.
 TimeValue DateFromNumbers(const DateTokens& tokens, QStringView pattern, int month, TimeValue ref) {
-    Part order[3];
-    Order(pattern, order);
+    Part order[3] = {kDayPart, kMonthPart, kYearPart};
+    // A lone number is a day wherever the pattern puts the day.
+    if (tokens.count > 1 || month != 0)
+        Order(pattern, order);
+    // One or two digits that could be a day are a year only in a date of three parts.
+    const bool fullDate = tokens.count + (month != 0 ? 1 : 0) >= 3;
     int day = 0;
     int year = 0;
     bool filled[3] = {false, month != 0, false};
     for (int i = 0; i < tokens.count; ++i) {
         const int value = tokens.numbers[i];
+        bool placed = false;
         for (const Part part : order) {
             if (filled[part])
                 continue;
-            if (part == kDayPart && value >= 1 && value <= 39) {
+            if (part == kDayPart && CanBeDay(value)) {
                 day = value;
             } else if (part == kMonthPart && value >= 1 && value <= 12) {
                 month = value;
-            } else if (part == kYearPart) {
+            } else if (part == kYearPart && (fullDate || tokens.digits[i] > 2 || !CanBeDay(value))) {
                 year = FullYear(value, tokens.digits[i]);
                 if (year < kFirstYear || year > kLastYear)
                     return kNoDate;
@@ -109,8 +119,11 @@ TimeValue DateFromNumbers(const DateTokens& tokens, QStringView pattern, int mon
                 continue;
             }
             filled[part] = true;
+            placed = true;
             break;
         }
+        if (!placed)
+            return kNoDate;
     }
 
     const int refDay = DayOf(ref);
@@ -159,7 +172,9 @@ TimeValue ParseDate(QStringView text, QStringView pattern, TimeValue reference, 
             month = m - DateName::kJanuary + 1;
         } else if (const int r = MatchDateName(tokens.word, DateName::kYesterday, DateName::kTomorrow)) {
             return AddDays(today, r - DateName::kToday);
-        } else if (const int d = MatchDateName(tokens.word, DateName::kSunday, DateName::kSunday + 6)) {
+        } else if (const int d = tokens.wordFollowsNumber
+                                     ? 0
+                                     : MatchDateName(tokens.word, DateName::kSunday, DateName::kSunday + 6)) {
             return NextWeekday(today, d - DateName::kSunday);
         } else {
             unit = relative != RelativeDates::kNone ? MatchDateUnit(tokens.word) : 0;

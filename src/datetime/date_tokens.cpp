@@ -13,6 +13,16 @@ bool IsAsciiDigit(QChar c) {
     return c >= u'0' && c <= u'9';
 }
 
+// "st", "nd", "rd" and "th" after a number in English names.
+bool IsEnglishOrdinalSuffix(QStringView word) {
+    if (!DateNames().english || word.size() != 2)
+        return false;
+    for (const char16_t* suffix : {u"st", u"nd", u"rd", u"th"})
+        if (word.compare(QStringView(suffix), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
 qsizetype CommonPrefix(const QString& a, const QString& b) {
     const qsizetype n = std::min(a.size(), b.size());
     qsizetype i = 0;
@@ -54,9 +64,15 @@ DateTokens DateTokens::Split(QStringView text) {
             const qsizetype start = i;
             while (i < text.size() && !IsDateSeparator(text[i]))
                 ++i;
+            const QStringView word = text.mid(start, i - start);
+            const bool afterNumber = start > 0 && IsAsciiDigit(text[start - 1]);
+            if (afterNumber && IsEnglishOrdinalSuffix(word))
+                continue;
             // A word in brackets is a remark, never a name: it is left out.
-            if (text[start] != u'(' && i - start > t.word.size())
-                t.word = text.mid(start, i - start).toString();
+            if (text[start] != u'(' && word.size() > t.word.size()) {
+                t.word = word.toString();
+                t.wordFollowsNumber = afterNumber;
+            }
         }
     }
     return t;

@@ -10,6 +10,9 @@ struct DateTokens {
     int digits[kMaxNumbers] = {}; // how many digits each number was written with
     int count = 0;
     QString word; // the longest word, empty when there is none
+    // The word is written straight after a number's digits ("15th"): a suffix of the number, never a day
+    // name. English ordinal suffixes are dropped altogether.
+    bool wordFollowsNumber = false;
 
     static DateTokens Split(QStringView text);
 };

@@ -29,15 +29,18 @@ std::unique_ptr<DateNameTable>& Current() {
 
 DateNameTable DateNameTable::FromLocale(const QLocale& locale) {
     DateNameTable t;
+    t.english = true;
     for (int m = 0; m < 12; ++m) {
         const QStringView english(kEnglishMonths[m]);
         t.names[DateName::kJanuary + m] = Or(locale.monthName(m + 1, QLocale::LongFormat), english);
         t.shortMonths[m] = Or(locale.monthName(m + 1, QLocale::ShortFormat), english.left(3));
+        t.english = t.english && t.names[DateName::kJanuary + m] == english;
     }
     for (int d = 0; d < 7; ++d) {
         const QStringView english(kEnglishDays[d]);
         t.names[DateName::kSunday + d] = Or(locale.dayName(QtDay(d), QLocale::LongFormat), english);
         t.shortDays[d] = Or(locale.dayName(QtDay(d), QLocale::ShortFormat), english.left(3));
+        t.english = t.english && t.names[DateName::kSunday + d] == english;
     }
     t.names[DateName::kYesterday] = LoadString(130);
     t.names[DateName::kToday] = LoadString(131);

@@ -25,6 +25,7 @@ struct DateNameTable {
     QString shortMonths[12];  // "%b"
     QString shortDays[7];     // "%a", Sunday first
     QString shortDatePattern; // the locale's own pattern, at most 30 characters
+    bool english = false;     // the month and day names are the English ones
 
     static DateNameTable FromLocale(const QLocale& locale);
 };

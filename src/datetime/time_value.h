@@ -43,6 +43,11 @@ constexpr TimeSpan MakeSpan(int days, int hours, int minutes) {
 
 // t plus whole days, kept between kEarliestDate and kLatestDate. No date stays no date.
 TimeValue AddDays(TimeValue t, int days);
+// Whole days added to a date without any clamping, for walks over days that must reach past either end
+// of the range (the day after 31 December 2030 ends the last day). The caller stays within 32 bits.
+constexpr TimeValue PlusDays(TimeValue date, int days) {
+    return TimeValue(qint64(date) + qint64(days) * kSecondsPerDay);
+}
 // t plus a span, saturated to the 32-bit range. No date and the end of time are left as they are.
 TimeValue AddSpan(TimeValue t, TimeSpan span);
 // Calendar months added to t's date: the day is cut to the new month's length, the time becomes 00:00,

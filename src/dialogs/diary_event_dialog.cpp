@@ -66,15 +66,35 @@ int CDiaryEventDialog::GetTabHelpId() const {
     return HelpId::DiaryEventTabs;
 }
 
-std::unique_ptr<CItem> CDiaryEventDialog::BuildItem() {
-    const DiaryEventFields fields = details_->GetFields();
+std::unique_ptr<CDiaryEvent> CDiaryEventDialog::BuildEvent(const DiaryEventFields& fields) {
     Interval interval;
     TimeValue until = kNoDate;
-    std::unique_ptr<CDiaryEvent> event;
-    if (repeat_->GetRepeatChoice(interval, until))
-        event = std::make_unique<CRepeatingEvent>(fields, interval, until, reminder_->BuildReminder());
-    else
-        event = std::make_unique<CDiaryEvent>(fields, reminder_->BuildReminder());
+    if (!repeat_->GetRepeatChoice(interval, until))
+        return std::make_unique<CDiaryEvent>(fields, reminder_->BuildReminder());
+    // The start may have moved past the until date on Details after the Repeat page last saved.
+    if (repeat_->UntilBeforeStart()) {
+        if (SetActivePage(kRepeatPageIndex))
+            repeat_->CheckUntil();
+        return nullptr;
+    }
+    auto series = std::make_unique<CRepeatingEvent>(fields, interval, until, reminder_->BuildReminder());
+    // Reading a file drops an until date not after the first occurrence's end, and the series would run on
+    // without one. With a single occurrence it is the plain event it amounts to; with more it is refused.
+    if (series->NextOccurrence(series->Start()) == kNoDate)
+        return series->FirstOccurrenceOnly();
+    const TimeValue firstEnd = AddSpan(series->Start(), series->Duration());
+    if (until != kNoDate && until <= firstEnd) {
+        if (SetActivePage(kRepeatPageIndex))
+            repeat_->RefuseUntilWithin(firstEnd);
+        return nullptr;
+    }
+    return series;
+}
+
+std::unique_ptr<CItem> CDiaryEventDialog::BuildItem() {
+    std::unique_ptr<CDiaryEvent> event = BuildEvent(details_->GetFields());
+    if (!event)
+        return nullptr;
     CReminder* reminder = event->Reminder();
     if (!reminder || reminder->Due() == kNoDate || reminder->Due() > Now())
         return event;

@@ -5,6 +5,7 @@
 #include "dialogs/item_property_sheet.h"
 
 class CDiaryEvent;
+struct DiaryEventFields;
 class CEventDetailsPage;
 class CEventReminderPage;
 class CEventRepeatPage;
@@ -36,6 +37,9 @@ protected:
     bool SameAsEdited(const CItem* built, const CItem* edited) const override;
 
 private:
+    // The plain or repeating event of the pages, or none when the repeat until date cannot stand.
+    std::unique_ptr<CDiaryEvent> BuildEvent(const DiaryEventFields& fields);
+
     CEventDetailsPage* details_;
     CEventReminderPage* reminder_;
     CEventRepeatPage* repeat_;

@@ -15,6 +15,7 @@ namespace {
 
 constexpr int kNoDescriptionMessage = 140;
 constexpr int kNewEventText = 169;
+constexpr int kNoStartDateMessage = 61000;
 
 constexpr std::array kHelpIds{
     HelpIdPair{CEventDetailsPage::kStartDateId, HelpId::EventStartDate},
@@ -151,6 +152,9 @@ bool CEventDetailsPage::DoDataExchange(bool save) {
         description.chop(1);
     if (description.isEmpty())
         return Fail(description_, LoadString(kNoDescriptionMessage));
+    // An event without a start lies on no page, where it could be neither seen nor deleted.
+    if (startDate == kNoDate)
+        return Fail(startDate_, LoadString(kNoStartDateMessage));
     startDate_value_ = startDate;
     startTime_value_ = startTime;
     endDate_value_ = endDate;

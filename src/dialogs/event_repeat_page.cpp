@@ -26,6 +26,7 @@ constexpr int kMaxCount = 99;
 constexpr int kFirstUnit = kUnitDay;
 constexpr int kUnitCount = 4;
 constexpr int kUntilBeforeStartMessage = 165;
+constexpr int kUntilWithinFirstMessage = 61001;
 
 constexpr std::array kHelpIds{
     HelpIdPair{CEventRepeatPage::kRepeatOffId, HelpId::RepeatOff},
@@ -150,6 +151,22 @@ bool CEventRepeatPage::GetRepeatChoice(Interval& interval, TimeValue& until) con
     return repeating_;
 }
 
+bool CEventRepeatPage::UntilBeforeStart() const {
+    return repeating_ && until_value_ != kNoDate && until_value_ < startDate_;
+}
+
+bool CEventRepeatPage::CheckUntil() {
+    if (!UntilBeforeStart())
+        return true;
+    return Fail(until_,
+                LoadString(kUntilBeforeStartMessage).arg(FormatDate(startDate_, kDateFormDayMonthShortYear)));
+}
+
+void CEventRepeatPage::RefuseUntilWithin(TimeValue firstEnd) {
+    Fail(until_,
+         LoadString(kUntilWithinFirstMessage).arg(FormatDate(DateOf(firstEnd), kDateFormDayMonthShortYear)));
+}
+
 void CEventRepeatPage::ResetForNewItem() {
     repeating_ = false;
     const Interval remembered = Remembered();
@@ -183,11 +200,8 @@ bool CEventRepeatPage::DoDataExchange(bool save) {
             return false;
         unitIndex_ = std::max(unit_->currentIndex(), 0);
         until_value_ = until_->GetValue();
-        if (repeating_ && until_value_ != kNoDate && until_value_ < startDate_) {
-            return Fail(
-                until_,
-                LoadString(kUntilBeforeStartMessage).arg(FormatDate(startDate_, kDateFormDayMonthShortYear)));
-        }
+        if (!CheckUntil())
+            return false;
         Remembered() = Interval::FromUnit(unitIndex_ + kFirstUnit, count_value_);
         return true;
     }

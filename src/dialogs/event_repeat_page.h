@@ -42,6 +42,13 @@ public:
     void SetRepeating(bool on);
     // Whether the event repeats, every how often, and until when.
     bool GetRepeatChoice(Interval& interval, TimeValue& until) const;
+    // False, with a message and the focus on the until field, when the saved until date comes before the
+    // start date while repeating. The page must be the active one.
+    bool CheckUntil();
+    bool UntilBeforeStart() const;
+    // Says that the until date falls within the first occurrence, which ends at `firstEnd`, and focuses
+    // the until field. The page must be the active one.
+    void RefuseUntilWithin(TimeValue firstEnd);
 
     void ResetForNewItem() override;
     std::span<const HelpIdPair> GetHelpIds() const override;

@@ -113,6 +113,9 @@ constexpr NumberedText kTexts[] = {
     // Status-bar panes: the text sizes the pane.
     {59142, u"12:22 PM"},
     {59143, u"Wednesday, 27 September 1996"},
+    {61000, u"The diary event has no start date. Please type a date before continuing."},
+    {61001,
+     u"The repeat until date falls within the event's first occurrence.\nType a date that is after %1."},
     {61191, u"'%1' Diary Theme not found. You may need to install this Diary Theme on your computer."},
     {61204, u"* imported item *"},
     {61205, u"at"},

@@ -10,6 +10,8 @@
 #include <QTextStream>
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace {
 
 DiaryEventFields Event(const QString& text, int day, int month, int year, TimeSpan start = kNoTime,
@@ -104,6 +106,32 @@ TEST_F(AgendaTest, RepeatingEventsShowEveryOccurrence) {
     for (const char* day : {"Friday 4 October 1996", "Friday 11 October 1996", "Friday 18 October 1996",
                             "Friday 25 October 1996"})
         EXPECT_TRUE(out.contains(day)) << day;
+}
+
+TEST(AgendaEnds, TheCalendarsFirstAndLastDaysAreListed) {
+    CTessarineDoc doc;
+    for (const auto& [text, day, month, year] :
+         {std::tuple{"New Year", 1, 1, 1980}, std::tuple{"Second", 2, 1, 1980},
+          std::tuple{"Eve", 30, 12, 2030}, std::tuple{"Last", 31, 12, 2030}})
+        doc.Diary().Insert(std::make_unique<CDiaryEvent>(Event(text, day, month, year), nullptr));
+    doc.Tasks().Insert(Task("Last task", MakeTime(31, 12, 2030), CTask::Normal));
+    const struct {
+        TimeValue from;
+        int days;
+        const char* expected;
+    } cases[] = {
+        {MakeTime(1, 1, 1980), 2, "Tuesday 1 January 1980\n  New Year\nWednesday 2 January 1980\n  Second\n"},
+        {MakeTime(30, 12, 2030), 2,
+         "Monday 30 December 2030\n  Eve\nTuesday 31 December 2030\n  Last\nTasks\n  31 Dec 30  Last task\n"},
+        {MakeTime(31, 12, 2030), 7, "Tuesday 31 December 2030\n  Last\nTasks\n  31 Dec 30  Last task\n"},
+    };
+    for (const auto& c : cases) {
+        QString out;
+        QTextStream stream(&out);
+        WriteAgenda(doc, c.from, c.days, MakeTime(1, 1, 1980), stream);
+        stream.flush();
+        EXPECT_EQ(out.toStdString(), c.expected);
+    }
 }
 
 TEST_F(AgendaTest, BadArgumentsAndFilesGiveAMessageAndExitCode1) {

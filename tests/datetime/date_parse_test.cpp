@@ -34,12 +34,19 @@ TEST_F(ParseDateTest, NumbersTakeTheirMeaningFromThePattern) {
         {u"0/1/96", kNoDate, kNoDate},
         // Missing parts.
         {u"15", D(15, 4, 1996), D(15, 4, 1996)}, // earlier than the reference day: next month
+        {u"5", D(5, 4, 1996), D(5, 4, 1996)},    // a lone number is a day, not the pattern's first part
+        {u"96", D(1, 1, 1996), D(1, 1, 1996)},   // unless it cannot be one
         {u"25", D(25, 3, 1996), D(25, 3, 1996)},
         {u"20", D(20, 3, 1996), D(20, 3, 1996)},
         {u"3/96", D(1, 3, 1996), D(1, 3, 1996)},
         {u"15/96", D(15, 1, 1996), D(15, 1, 1996)}, // a day above 12 with a year: January
         {u"1996", D(1, 1, 1996), D(1, 1, 1996)},
         {u"2/3", D(2, 3, 1996), D(3, 2, 1997)}, // a month before the reference month: next year
+        // A number that no part takes is not moved into the year: the text is unreadable.
+        {u"13/13/96", kNoDate, kNoDate},
+        {u"3/15", kNoDate, D(15, 3, 1996)},
+        {u"13/13", kNoDate, kNoDate},
+        {u"29/2/96/", D(29, 2, 1996), D(29, 2, 1996)},
         // Separators.
         {u"29.2.1996", D(29, 2, 1996), D(29, 2, 1996)},
         {u"4-5-1996", D(4, 5, 1996), D(5, 4, 1996)},
@@ -89,6 +96,59 @@ TEST_F(ParseDateTest, MonthNamesSupplyTheMonth) {
         const QString text = QString::fromUtf16(c.text);
         EXPECT_EQ(ParseDate(text, u"dd/MM/yyyy", ref_), c.dayMonthYear) << "d/M/y: " << text.toStdString();
         EXPECT_EQ(ParseDate(text, u"M/d/yyyy", ref_), c.monthDayYear) << "M/d/y: " << text.toStdString();
+    }
+}
+
+TEST_F(ParseDateTest, YearFirstLocalesReadPartialDatesAsTheOthersDo) {
+    struct Case {
+        const char16_t* text;
+        TimeValue expected;
+    };
+    const Case cases[] = {
+        {u"15", D(15, 4, 1996)},  {u"5", D(5, 4, 1996)},          {u"3/10", D(10, 3, 1996)},
+        {u"2/3", D(3, 2, 1997)},  {u"1996", D(1, 1, 1996)},       {u"96/3/10", D(10, 3, 1996)},
+        {u"2001", D(1, 1, 2001)}, {u"1996-3-10", D(10, 3, 1996)}, {u"15/96", D(15, 1, 1996)},
+    };
+    for (const QLocale& locale :
+         {QLocale(QLocale::English, QLocale::Canada), QLocale(QLocale::Swedish), QLocale(QLocale::Japanese),
+          QLocale(QLocale::Chinese), QLocale(QLocale::Hungarian)}) {
+        ScopedDateNames names(locale);
+        for (const Case& c : cases) {
+            const QString text = QString::fromUtf16(c.text);
+            EXPECT_EQ(ParseDate(text, ref_), c.expected)
+                << locale.name().toStdString() << ": " << text.toStdString();
+        }
+    }
+    // A month name with one number: the number is the day.
+    for (const QLocale& locale : {QLocale(QLocale::English, QLocale::Canada), QLocale(QLocale::Swedish),
+                                  QLocale(QLocale::Hungarian)}) {
+        ScopedDateNames names(locale);
+        const QString text = QStringLiteral("10 ") + locale.monthName(3);
+        EXPECT_EQ(ParseDate(text, ref_), D(10, 3, 1996))
+            << locale.name().toStdString() << ": " << text.toStdString();
+    }
+}
+
+TEST_F(ParseDateTest, OrdinalSuffixesAreDroppedAndNeverMakeADayName) {
+    struct Case {
+        const char16_t* text;
+        TimeValue expected;
+    };
+    const Case english[] = {
+        {u"15th", D(15, 4, 1996)},        {u"1st", D(1, 4, 1996)},   {u"2nd", D(2, 4, 1996)},
+        {u"3rd", D(3, 4, 1996)},          {u"22ND", D(22, 3, 1996)}, {u"15th March", D(15, 3, 1996)},
+        {u"March 3rd 96", D(3, 3, 1996)}, {u"15mon", kNoDate},       {u"th", D(21, 3, 1996)},
+    };
+    for (const Case& c : english) {
+        const QString text = QString::fromUtf16(c.text);
+        EXPECT_EQ(ParseDate(text, u"dd/MM/yyyy", ref_), c.expected) << text.toStdString();
+    }
+    ScopedDateNames german(QLocale(QLocale::German, QLocale::Germany));
+    const Case others[] = {
+        {u"15do", kNoDate}, {u"do", D(21, 3, 1996)}, {u"15th", kNoDate}, {u"15mär", D(15, 3, 1996)}};
+    for (const Case& c : others) {
+        const QString text = QString::fromUtf16(c.text);
+        EXPECT_EQ(ParseDate(text, u"dd.MM.yy", ref_), c.expected) << text.toStdString();
     }
 }
 

@@ -215,6 +215,23 @@ TEST_F(DiaryEventDialogTest, EmptyDescriptionIsRefusedAndNothingApplied) {
     EXPECT_EQ(dialog_->Tabs()->currentIndex(), 0);
 }
 
+TEST_F(DiaryEventDialogTest, AStartDateClearedOrUnreadableIsRefusedWithTheFocusOnIt) {
+    for (const char* typed : {"", "-", "next blue moon"}) {
+        SCOPED_TRACE(typed);
+        messages_.clear();
+        Show();
+        Type(Details().DescriptionField(), "Dentist");
+        Type(Details().StartDateField(), typed);
+        dialog_->OkButton()->click();
+        EXPECT_TRUE(dialog_->isVisible());
+        EXPECT_EQ(messages_, QStringList{"The diary event has no start date. Please type a date before "
+                                         "continuing."});
+        EXPECT_TRUE(applied_.empty());
+        EXPECT_TRUE(Details().StartDateField()->hasFocus());
+        EXPECT_EQ(dialog_->ActiveIndex(), kDetailsTab);
+    }
+}
+
 TEST_F(DiaryEventDialogTest, EscapeFromTheDescriptionCancelsWithoutApplying) {
     Show();
     Type(Details().DescriptionField(), "Half typed");

@@ -3,6 +3,8 @@
 #include "dialogs/event_sheet_fixture.h"
 
 #include "binder/command_router_messages.h"
+#include "data/archive.h"
+#include "data/archive_classes.h"
 #include "data/repeating_event.h"
 #include "datetime/clock.h"
 #include "datetime/date_format.h"
@@ -203,17 +205,97 @@ TEST_F(EventRepeatPageTest, UntilBeforeTheStartIsRefused) {
     }
 }
 
-TEST_F(EventRepeatPageTest, OkWithUntilOnTheStartDayBuildsTheRepeatingEvent) {
+struct BuiltUntilCase {
+    const char* name;
+    TimeSpan start;
+    TimeSpan end;
+    TimeValue until;
+    bool repeating; // what OK builds
+};
+
+TEST_F(EventRepeatPageTest, OkBuildsWhatASavedFileGivesBack) {
+    // Monthly from Sunday 31 January 2021: the next occurrence is on 3 March.
     const TimeValue start = MakeTime(31, 1, 2021);
-    auto dialog = Open(start);
-    EnterDetails(*dialog, "Rent");
-    ChooseRepeat(dialog->RepeatPage(), 1, kMonths, start);
+    const BuiltUntilCase cases[] = {
+        {"until the start day", kNoTime, kNoTime, start, false},
+        {"until the start day, timed", MakeSpan(0, 10, 0), MakeSpan(0, 11, 0), start, false},
+        {"until the day before the next occurrence", kNoTime, kNoTime, MakeTime(2, 3, 2021), false},
+        {"until the next occurrence", MakeSpan(0, 10, 0), kNoTime, MakeTime(3, 3, 2021), true},
+        {"no until", kNoTime, kNoTime, kNoDate, true},
+    };
+    for (const BuiltUntilCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        applied_.clear();
+        auto dialog = Open(start);
+        EnterDetails(*dialog, "Rent", c.start, c.end);
+        ChooseRepeat(dialog->RepeatPage(), 1, kMonths, c.until);
+        dialog->accept();
+        ASSERT_EQ(applied_.size(), 1u);
+        const auto& built = dynamic_cast<const CDiaryEvent&>(*applied_.front().item);
+        EXPECT_EQ(built.IsRepeating(), c.repeating);
+
+        CArchive out = CArchive::forStoring();
+        out.WriteObject(&built);
+        CArchive in = CArchive::forLoading(out.takeBytes());
+        RegisterPlannerClasses(in);
+        const std::unique_ptr<CDiaryEvent> read = in.ReadObjectOf<CDiaryEvent>();
+        ASSERT_NE(read, nullptr);
+        EXPECT_EQ(read->IsRepeating(), c.repeating);
+        for (const TimeValue day : {start, MakeTime(3, 3, 2021), MakeTime(31, 3, 2021)})
+            EXPECT_EQ(read->OccursBetween(day, AddDays(day, 1)), built.OccursBetween(day, AddDays(day, 1)))
+                << FormatDate(day, kDateFormLong).toStdString();
+    }
+}
+
+TEST_F(EventRepeatPageTest, AnUntilWithinALongFirstOccurrenceIsRefusedOnOk) {
+    // Daily from Monday 1 to Wednesday 3 February 2021, which ends at midnight into the 4th: occurrences
+    // overlap, and a file keeps only an until after the first one's end.
+    const struct {
+        TimeValue until;
+        bool refused;
+    } cases[] = {{MakeTime(2, 2, 2021), true},
+                 {MakeTime(3, 2, 2021), true},
+                 {MakeTime(4, 2, 2021), true},
+                 {MakeTime(5, 2, 2021), false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(FormatDate(c.until, kDateFormLong).toStdString());
+        messages_.clear();
+        applied_.clear();
+        auto dialog = Open(MakeTime(1, 2, 2021));
+        dialog->Details()->EndDateField()->SetValue(MakeTime(3, 2, 2021));
+        EnterDetails(*dialog, "Conference");
+        ChooseRepeat(dialog->RepeatPage(), 1, kDays, c.until);
+        ASSERT_TRUE(dialog->SetActivePage(kDetailsTab));
+        dialog->accept();
+        if (c.refused) {
+            EXPECT_TRUE(applied_.empty());
+            EXPECT_EQ(dialog->ActiveIndex(), kRepeatTab);
+            EXPECT_EQ(messages_,
+                      QStringList{"The repeat until date falls within the event's first occurrence.\n"
+                                  "Type a date that is after 4 February 21."});
+            EXPECT_EQ(dialog->focusWidget(), dialog->RepeatPage()->UntilField());
+        } else {
+            ASSERT_EQ(applied_.size(), 1u);
+            const auto* series = dynamic_cast<const CRepeatingEvent*>(applied_.front().item.get());
+            ASSERT_NE(series, nullptr);
+            EXPECT_EQ(series->RepeatUntil(), c.until);
+        }
+    }
+}
+
+TEST_F(EventRepeatPageTest, AStartMovedPastTheUntilOnDetailsIsRefusedOnOk) {
+    auto dialog = Open(MakeTime(1, 2, 2021));
+    EnterDetails(*dialog, "Swim");
+    CEventRepeatPage* page = dialog->RepeatPage();
+    ChooseRepeat(page, 1, kWeeks, MakeTime(15, 2, 2021));
+    ASSERT_TRUE(dialog->SetActivePage(kDetailsTab));
+    dialog->Details()->StartDateField()->SetValue(MakeTime(20, 2, 2021));
     dialog->accept();
-    ASSERT_EQ(applied_.size(), 1u);
-    const auto* event = dynamic_cast<const CRepeatingEvent*>(applied_.front().item.get());
-    ASSERT_NE(event, nullptr);
-    EXPECT_EQ(event->RepeatUntil(), start);
-    EXPECT_EQ(event->RepeatInterval(), Interval::FromUnit(kUnitMonth, 1));
+    EXPECT_TRUE(applied_.empty());
+    EXPECT_EQ(dialog->ActiveIndex(), kRepeatTab);
+    EXPECT_EQ(messages_, QStringList{"The repeat until date occurs before the event start date.\n"
+                                     "Type a date that is after 20 February 21."});
+    EXPECT_EQ(dialog->focusWidget(), page->UntilField());
 }
 
 TEST_F(EventRepeatPageTest, TheLastSavedIntervalIsWhereTheNextEventStarts) {

@@ -10,6 +10,8 @@
 #include "sections/diary/diary_position.h"
 #include "sections/diary/event_line.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kTextFont = 0;
@@ -92,13 +94,26 @@ void DiaryPage::RebuildBoxes() {
 }
 
 int DiaryPage::MeasureTimeColumn(DrawContext& context, bool printer) {
-    QString text = FormatTimeOfDay(23 * 3600) + QLatin1Char(' ');
-    if (printer)
-        text += QLatin1Char(' ');
+    const auto widthOf = [&context](const QString& text) {
+        int width = 0;
+        for (const char32_t ch : text.toUcs4())
+            width += context.CharWidth(kTextFont, ch);
+        return width;
+    };
+    // The markers differ in width ("AM" is wider than "PM" in most faces), and so may the digits: each
+    // hour is measured with the minutes written in the widest digits.
+    const auto widestDigit = [&widthOf](int last) {
+        int widest = 0;
+        for (int digit = 1; digit <= last; ++digit)
+            if (widthOf(QString::number(digit)) > widthOf(QString::number(widest)))
+                widest = digit;
+        return widest;
+    };
+    const int minutes = widestDigit(5) * 10 + widestDigit(9);
     int width = 0;
-    for (const QChar ch : text)
-        width += context.CharWidth(kTextFont, ch.unicode());
-    return width;
+    for (int hour = 0; hour < 24; ++hour)
+        width = std::max(width, widthOf(FormatTimeOfDay(MakeSpan(0, hour, minutes))));
+    return width + widthOf(printer ? QStringLiteral("  ") : QStringLiteral(" "));
 }
 
 void DiaryPage::Layout(DrawContext& context, int flag) {

@@ -46,7 +46,8 @@ public:
     TimeValue LastDate() const;
     DayBox* Box(int index) const;
     int TimeColumn() const { return m_timeColumn; }
-    // The width of "11:00 PM " in the text font (a second blank on the printer).
+    // The width of the widest time of day, morning or afternoon, and a blank in the text font (a second
+    // blank on the printer).
     static int MeasureTimeColumn(DrawContext& context, bool printer);
 
 private:

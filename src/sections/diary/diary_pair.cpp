@@ -64,6 +64,12 @@ TimeValue DiaryPair::SelectedDate() const {
     return date == kNoDate ? FirstDate() : date;
 }
 
+void DiaryPair::SelectAt(const PagePosition& position) {
+    const TimeValue date = DateOfPosition(position);
+    if (date != kNoDate)
+        Select(DiarySelection(nullptr, std::clamp(DateOf(date), DiaryRange::First, DiaryRange::Last)));
+}
+
 Element* DiaryPair::OnRButtonDown(MouseEvent& event) {
     Select(DiarySelection(nullptr, CurrentSelection().Date()));
     return PagePair::OnRButtonDown(event);
@@ -144,6 +150,16 @@ TimeValue DiaryPair::FirstShownDate() const {
 
 TimeValue DiaryPair::LastShownDate() const {
     return Page(PairSide::Right)->IsDivider() ? m_leftPage->LastDate() : m_rightPage->LastDate();
+}
+
+void DiaryPair::FillSide(PagePosition& position, bool& changed, int side) {
+    if (side == PairSide::Right) {
+        const bool atStart = IsStart(FirstPosition());
+        m_rightPage->SetDays(atStart ? m_days.perTurn - 1 : m_days.right);
+        if (atStart)
+            static_cast<DiaryPosition&>(position).SetDate(PlusDays(DiaryRange::First, 1));
+    }
+    PagePair::FillSide(position, changed, side);
 }
 
 void DiaryPair::AfterFill() {

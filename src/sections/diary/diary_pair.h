@@ -28,6 +28,8 @@ public:
     bool TurnPage(int direction) override;
     void InsertItem(std::unique_ptr<CItem> item, int flag) override;
     void EditItem(const ItemSelection& selection, int existing) override;
+    // Selects the position's day (with no event).
+    void SelectAt(const PagePosition& position) override;
     void Paste(std::unique_ptr<CItem> item) override;
     void PasteText(const QString& text) override;
     void DeleteSelection() override;
@@ -42,6 +44,9 @@ public:
     // Moves the position back to the first day of its page pair, then compares it with the first position.
     int CompareWithFirst(PagePosition& position) override;
     bool IsItemShown(const CItem* item) override;
+    // Beside the divider card at the diary's start, the right page holds every other day of the first pair,
+    // from 1 January 1980: the card hides none of them.
+    void FillSide(PagePosition& position, bool& changed, int side) override;
     void AfterFill() override;
     bool IsStart(const PagePosition& position) const override;
     bool IsEnd(const PagePosition& position) const override;

@@ -28,11 +28,6 @@ const DiaryLayoutDays& DiaryLayout(int layout);   // 0..4; others give the defau
 int ReadDiaryLayoutSetting();
 void WriteDiaryLayoutSetting(int layout);
 
-// Whole days added to a date without any clamping (pages near the ends show days past the range).
-inline TimeValue PlusDays(TimeValue date, int days) {
-    return TimeValue(qint64(date) + qint64(days) * kSecondsPerDay);
-}
-
 class DiaryPosition : public PagePosition {
 public:
     explicit DiaryPosition(int section = 1, TimeValue date = DiaryRange::First)

@@ -1,7 +1,15 @@
 // Events on the pages: gathering, order within a day, theme lines, overflowing days.
 #include "diary_fixture.h"
 
+#include "datetime/date_format.h"
+#include "datetime/names.h"
 #include "sections/diary/diary_events.h"
+
+#include <QLocale>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 using namespace diarytest;
 
@@ -16,7 +24,7 @@ TEST_F(DiaryTest, UntimedEventsComeFirstThenByTimeWithEqualTimesInStoreOrder) {
     EXPECT_EQ(LinesOf(day),
               (QStringList{QStringLiteral("A untimed"), QStringLiteral("C nine"), QStringLiteral("B ten"),
                            QStringLiteral("D ten too"), QStringLiteral("E afternoon")}));
-    // Stored timed lines hang under the time column, measured from "11:00 PM ".
+    // Stored timed lines hang under the time column.
     DayBox* box = BoxFor(day);
     const int column = DiaryPage::MeasureTimeColumn(host.context, false);
     EXPECT_EQ(box->TimeColumn(), column);
@@ -24,6 +32,37 @@ TEST_F(DiaryTest, UntimedEventsComeFirstThenByTimeWithEqualTimesInStoreOrder) {
     EXPECT_TRUE(box->LineAt(1)->TabMode());
     EXPECT_EQ(box->LineAt(0)->SortKey(), 0);
     EXPECT_EQ(box->LineAt(4)->SortKey(), 14 * 60 + 30);
+}
+
+TEST_F(DiaryTest, TheTimeColumnHoldsEveryTimeOfTheDayAndABlank) {
+    // Faces in which the morning marker, or a digit, is wider than the others.
+    struct Case {
+        const char* name;
+        QLocale locale;
+        std::vector<std::pair<char32_t, int>> widths;
+    } cases[] = {
+        {"a wide A", QLocale(QLocale::English, QLocale::UnitedStates), {{U'A', 14}, {U'P', 8}}},
+        {"a wide a", QLocale(QLocale::English, QLocale::UnitedKingdom), {{U'a', 12}, {U'p', 6}}},
+        {"wide digits", QLocale(QLocale::English, QLocale::UnitedStates), {{U'0', 4}, {U'4', 11}, {U'8', 9}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScopedDateNames names(c.locale);
+        RecordingSurface measuring;
+        measuring.SetAllCharWidths(6);
+        for (const auto& [ch, width] : c.widths)
+            measuring.SetCharWidth(ch, width);
+        DrawContext context;
+        context.CreateFonts(DrawContext::ScreenFontTable(), 100);
+        context.Attach(&measuring);
+        int widest = 0;
+        for (int minute = 0; minute < 24 * 60; ++minute)
+            widest = std::max(widest, measuring.TextExtent(FormatTimeOfDay(minute * 60) + u' ').width());
+        EXPECT_EQ(DiaryPage::MeasureTimeColumn(context, false), widest);
+        EXPECT_EQ(DiaryPage::MeasureTimeColumn(context, true),
+                  widest + measuring.TextExtent(QStringLiteral(" ")).width());
+        context.Detach();
+    }
 }
 
 TEST_F(DiaryTest, ThemeEventsAreGreyWithTheirOwnMenuAndNoHangingColumn) {

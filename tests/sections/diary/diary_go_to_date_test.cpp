@@ -5,6 +5,7 @@
 #include "datetime/clock.h"
 #include "platform/settings.h"
 #include "resources/commands.h"
+#include "sections/diary/diary_event_sheet.h"
 #include "sections/diary/diary_pair.h"
 #include "sections/diary/diary_position.h"
 #include "sections/section_factory.h"
@@ -97,6 +98,37 @@ TEST_F(DiaryGoToDateTest, CancelLeavesTheBinderWhereItWas) {
     view_->SwitchToSection(Section::Addresses);
     view_->OnCommand(Cmd::GoToDate);
     EXPECT_EQ(view_->CurrentSection(), Section::Addresses) << "a cancel from another section stays there";
+}
+
+TEST_F(DiaryGoToDateTest, TheDayGoneToIsSelectedWhenTheDiaryIsAlreadyShown) {
+    std::vector<TimeValue> sheetDates;
+    SetDiaryEventSheet([&](const EventSheetRequest& request) { sheetDates.push_back(request.date); });
+    struct Case {
+        const char* name;
+        int command;
+        TimeValue target;
+    } cases[] = {{"Go to Date", Cmd::GoToDate, kPicked},
+                 {"Today", Cmd::Today, kToday},
+                 {"calendar Insert Diary Event", Cmd::CalendarInsertDiaryEvent, kPicked}};
+    view_->SetLastPickedCalendarDate(kPicked);
+    for (const Case& c : cases) {
+        view_->SwitchToSection(Section::Diary);
+        SelectInDiary(kSelected);
+        sheetDates.clear();
+        view_->OnCommand(c.command);
+        ASSERT_NE(Diary(), nullptr) << c.name;
+        EXPECT_TRUE(Diary()->IsDateShown(c.target)) << c.name;
+        EXPECT_EQ(Diary()->CurrentSelection().Date(), c.target) << c.name;
+        if (c.command == Cmd::CalendarInsertDiaryEvent) {
+            EXPECT_EQ(sheetDates, std::vector<TimeValue>{c.target})
+                << "the new event goes on the day gone to";
+        }
+        // The next Go to Date starts from the day gone to.
+        presets_.clear();
+        view_->OnCommand(Cmd::GoToDate);
+        EXPECT_EQ(presets_, std::vector<TimeValue>{c.target}) << c.name;
+    }
+    SetDiaryEventSheet({});
 }
 
 } // namespace

@@ -1,6 +1,11 @@
 // Headers, day-box bands, layouts and the turning and placing of diary page pairs.
 #include "diary_fixture.h"
 
+#include "datetime/date_format.h"
+
+#include <set>
+#include <vector>
+
 using namespace diarytest;
 
 TEST(DiaryHeaderText, NamesTheMonthsAndYearsOfThePage) {
@@ -174,6 +179,34 @@ TEST_F(DiaryTest, NoPageTurnsPastEitherEndOfTheDiary) {
         // A date past the end shows the last pages.
         pair->GoTo(DiaryPosition(1, Day(5, 6, 2035)));
         EXPECT_EQ(pair->FirstDate(), first);
+    }
+}
+
+TEST_F(DiaryTest, EveryDayAtBothEndsOfTheDiaryShowsItsEvents) {
+    // The first and the last three weeks of the diary, each day with an event named after it.
+    std::vector<TimeValue> days;
+    for (int i = 0; i < 21; ++i)
+        days.insert(days.end(), {PlusDays(Day(1, 1, 1980), i), PlusDays(Day(31, 12, 2030), -i)});
+    for (const TimeValue day : days)
+        AddEvent(FormatDate(day, kDateFormLong), day);
+    for (int layout = 0; layout < kDiaryLayoutCount; ++layout) {
+        for (const TimeValue day : days) {
+            Make(day, layout);
+            EXPECT_EQ(LinesOf(day), QStringList{FormatDate(day, kDateFormLong)})
+                << "layout " << layout << ", going to " << FormatDate(day, kDateFormLong).toStdString();
+        }
+        // Turning from the first pair passes no day by, and the divider card stays.
+        Make(Day(31, 12, 1979), layout);
+        EXPECT_TRUE(pair->Page(PairSide::Left)->IsDivider()) << layout;
+        std::set<TimeValue> seen;
+        for (int turn = 0; turn < 12; ++turn, pair->TurnPage(1))
+            for (const TimeValue day : days)
+                if (pair->IsDateShown(day) && LinesOf(day).size() == 1)
+                    seen.insert(day);
+        for (int i = 0; i < 21; ++i)
+            EXPECT_TRUE(seen.count(PlusDays(Day(1, 1, 1980), i)))
+                << "layout " << layout << ", turning to "
+                << FormatDate(PlusDays(Day(1, 1, 1980), i), kDateFormLong).toStdString();
     }
 }
 
