@@ -163,12 +163,9 @@ TimeValue CEventReminderPage::AlarmTime() const {
     const DiaryEventFields fields = details_ ? details_->GetFields() : DiaryEventFields{};
     if (fields.date == kNoDate)
         return kNoDate;
-    const Interval interval = CurrentInterval();
-    TimeValue base = fields.date;
-    // Advances of days or more count back from the start of the day, so that the alarm comes at midnight.
-    if (fields.startTime != kNoTime && (interval.unit == kUnitMinute || interval.unit == kUnitHour))
-        base = AddSpan(base, fields.startTime);
-    return interval.SubtractFrom(base);
+    const TimeValue start =
+        fields.startTime != kNoTime ? AddSpan(fields.date, fields.startTime) : fields.date;
+    return CReminder::DueFor(start, CurrentInterval());
 }
 
 std::unique_ptr<CReminder> CEventReminderPage::BuildReminder() const {
