@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/settings.h"
 
 using namespace testing_records;
@@ -175,6 +177,29 @@ TEST(ReminderTest, SnoozeUntil) {
     CReminder* plain = AddReminder(single, Interval::FromUnit(kUnitMinute, 15));
     plain->SnoozeUntil(At(7, 10, 1996, 8, 55));
     EXPECT_EQ(plain->Due(), At(7, 10, 1996, 8, 55));
+}
+
+// Counts read from a file may be anything: the arithmetic saturates, and Next and Snooze still only
+// move forward and within bounds.
+TEST(ReminderTest, ExtremeAdvancesReadFromAFile) {
+    const int counts[] = {std::numeric_limits<qint32>::max(), std::numeric_limits<qint32>::min(), -1};
+    const int units[] = {0, kUnitMinute, kUnitHour, kUnitDay, kUnitWeek, kUnitMonth, kUnitYear, 9};
+    for (int unit : units) {
+        for (int count : counts) {
+            SCOPED_TRACE(testing::Message() << "unit " << unit << " count " << count);
+            const auto read =
+                ReadBack<CReminder>(Written(CReminder(Interval::FromUnit(unit, count), "", kNoDate)));
+            EXPECT_EQ(read->GetInterval(), Interval::FromUnit(unit, count));
+            const TimeValue due = CReminder::DueFor(At(8, 10, 1996, 10), read->GetInterval());
+            SeriesReminder s(At(8, 10, 1996, 10), Interval::FromUnit(kUnitWeek, 1), read->GetInterval(), due);
+            if (s.reminder->AdvanceToNextOccurrence()) {
+                EXPECT_GT(s.reminder->Due(), due);
+            }
+            const TimeValue until = At(1, 1, 2000);
+            s.reminder->SnoozeUntil(until);
+            EXPECT_LE(s.reminder->Due(), until);
+        }
+    }
 }
 
 TEST(ReminderTest, CompareAndSame) {
