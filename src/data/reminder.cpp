@@ -5,6 +5,8 @@
 #include "platform/data_paths.h"
 #include "platform/sound.h"
 
+#include <algorithm>
+
 CReminder::CReminder(const Interval& interval, QString sound, TimeValue due)
     : interval_(interval), sound_(std::move(sound)), due_(due) {}
 
@@ -33,7 +35,9 @@ std::unique_ptr<CReminder> CReminder::CloneReminder() const {
 }
 
 TimeValue CReminder::DueFor(TimeValue start, const Interval& interval) {
-    return interval.SubtractFrom(start);
+    if (start == kNoDate)
+        return kNoDate;
+    return interval.SubtractFrom(interval.CountsWholeDays() ? DateOf(start) : start);
 }
 
 bool CReminder::IsSameAs(const CReminder& other) const {
@@ -47,39 +51,53 @@ int CReminder::CompareDue(const CReminder& other) const {
     return due_ > other.due_ ? 1 : 0;
 }
 
-bool CReminder::AdvanceToNextOccurrence() {
-    const auto* series = dynamic_cast<const CRepeatingEvent*>(event_);
-    if (!series || due_ == kNoDate) {
-        due_ = kNoDate;
-        return false;
-    }
-    const TimeValue previousDue = due_;
-    TimeValue occurrence = series->NextOccurrence(interval_.AddTo(due_));
-    // Month steps drop the time of day, so the occurrence found can be the one just served; step on until
-    // the alert moves forward, or the reminder would fire again for the same occurrence.
+const CRepeatingEvent* CReminder::Series() const {
+    return dynamic_cast<const CRepeatingEvent*>(event_);
+}
+
+TimeValue CReminder::OccurrenceAlertedAfter(TimeValue t) const {
+    const CRepeatingEvent* series = Series();
+    if (!series || t == kNoDate)
+        return kNoDate;
+    // No occurrence starting by t + interval is alerted after t, nor, when the alert counts from
+    // midnight, one starting later that day. Month steps cut days to the month's length, so step on
+    // until an alert does come after t.
+    qint64 searchFrom = interval_.AddTo(t);
+    if (interval_.CountsWholeDays() && searchFrom >= 0)
+        searchFrom =
+            std::min<qint64>(qint64(DateOf(TimeValue(searchFrom))) + kSecondsPerDay - 1, kEndOfTime - 1);
+    TimeValue occurrence = series->NextOccurrence(TimeValue(searchFrom));
     for (int guard = 0; occurrence != kNoDate && guard < 64; ++guard) {
         const TimeValue due = DueFor(occurrence, interval_);
-        if (due != kNoDate && due > previousDue) {
-            due_ = due;
-            return true;
-        }
+        if (due != kNoDate && due > t)
+            return occurrence;
         occurrence = series->NextOccurrence(occurrence);
     }
-    due_ = kNoDate;
-    return false;
+    return kNoDate;
+}
+
+TimeValue CReminder::ServedOccurrence() const {
+    const CRepeatingEvent* series = Series();
+    if (!series || due_ == kNoDate)
+        return kNoDate;
+    // Every occurrence before the next one alerted has come due; without a next one, all have. A due time
+    // before the first alert serves the first occurrence.
+    const TimeValue next = OccurrenceAlertedAfter(due_);
+    const TimeValue served = series->PreviousOccurrence(next == kNoDate ? kEndOfTime - 1 : next - 1);
+    return served != kNoDate ? served : next;
+}
+
+bool CReminder::AdvanceToNextOccurrence() {
+    const TimeValue next = OccurrenceAlertedAfter(due_);
+    due_ = next == kNoDate ? kNoDate : DueFor(next, interval_);
+    return due_ != kNoDate;
 }
 
 void CReminder::SnoozeUntil(TimeValue until) {
-    due_ = until;
-    const auto* series = dynamic_cast<const CRepeatingEvent*>(event_);
-    if (!series)
-        return;
-    const TimeValue next = series->NextOccurrence(interval_.AddTo(until));
-    if (next == kNoDate)
-        return;
-    const TimeValue earlier = DueFor(next, interval_);
-    if (earlier != kNoDate && earlier < until)
-        due_ = earlier;
+    // The occurrence after the one served may come due before `until`: its alert must not be skipped.
+    const TimeValue next = OccurrenceAlertedAfter(due_);
+    const TimeValue nextDue = next == kNoDate ? kNoDate : DueFor(next, interval_);
+    due_ = nextDue != kNoDate && nextDue < until ? nextDue : until;
 }
 
 QString CReminder::SoundFilePath() const {

@@ -22,6 +22,9 @@ struct Interval {
     // Any unit outside 1..6 counts minutes. Amounts that overflow 32 bits are saturated.
     static Interval FromUnit(int unit, int count);
 
+    // Built in days, weeks, months or years: reminders and snoozes in these units fall on a midnight.
+    bool CountsWholeDays() const { return unit >= kUnitDay && unit <= kUnitYear; }
+
     // The same distance in the largest unit that divides it exactly (year or month; week, day, hour or
     // minute).
     Interval Normalised() const;

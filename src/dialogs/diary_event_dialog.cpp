@@ -100,12 +100,9 @@ std::unique_ptr<CItem> CDiaryEventDialog::BuildItem() {
         return event;
     // A series whose first date is gone reminds of its next occurrence still ahead; only when none is
     // left has its reminder time really passed.
-    if (const auto* series = dynamic_cast<const CRepeatingEvent*>(event.get())) {
-        const TimeValue next = series->NextOccurrence(reminder->GetInterval().AddTo(Now()));
-        if (next != kNoDate && CReminder::DueFor(next, reminder->GetInterval()) > Now()) {
-            reminder->SetDue(CReminder::DueFor(next, reminder->GetInterval()));
-            return event;
-        }
+    if (const TimeValue next = reminder->OccurrenceAlertedAfter(Now()); next != kNoDate) {
+        reminder->SetDue(CReminder::DueFor(next, reminder->GetInterval()));
+        return event;
     }
     if (!AskYesNo(this, kReminderPassedQuestion))
         return nullptr;

@@ -131,13 +131,14 @@ CEventReminderPage::CEventReminderPage(CItemPropertySheet* sheet, const CDiaryEv
     if (const CReminder* reminder = edited ? edited->Reminder() : nullptr) {
         const Interval& interval = reminder->GetInterval();
         soundName_ = reminder->Sound();
-        if (interval.unit == kUnitYear) {
-            unitIndex_ = kUnitCount - 1;
-            count_value_ = std::clamp(interval.count * 12, kMinCount, kMaxCount);
-        } else {
-            unitIndex_ = std::clamp(interval.unit - kFirstUnit, 0, kUnitCount - 1);
-            count_value_ = std::clamp(interval.count, kMinCount, kMaxCount);
-        }
+        // The amount is already reduced to months or minutes without overflow; other units show as
+        // built. A count the spin cannot hold shows as its nearest limit.
+        const bool listed =
+            !interval.monthBased && interval.unit >= kFirstUnit && interval.unit < kFirstUnit + kUnitCount;
+        unitIndex_ = listed ? interval.unit - kFirstUnit : interval.monthBased ? kUnitCount - 1 : 0;
+        count_value_ = std::clamp(listed ? interval.count : interval.amount, kMinCount, kMaxCount);
+        stored_ = interval;
+        storedShownAs_ = Interval::FromUnit(unitIndex_ + kFirstUnit, count_value_);
         reminder_ = true;
         SetFirstFieldId(kReminderOnId);
     }
@@ -154,21 +155,22 @@ void CEventReminderPage::SetReminderOn(bool on) {
 }
 
 Interval CEventReminderPage::CurrentInterval() const {
-    if (IsInitialised())
-        return Interval::FromUnit(std::max(unit_->currentIndex(), 0) + kFirstUnit, count_->value());
-    return Interval::FromUnit(unitIndex_ + kFirstUnit, count_value_);
+    const Interval shown =
+        IsInitialised() ? Interval::FromUnit(std::max(unit_->currentIndex(), 0) + kFirstUnit, count_->value())
+                        : Interval::FromUnit(unitIndex_ + kFirstUnit, count_value_);
+    // Until the user changes the advance, the stored one stands, even where the controls cannot show it.
+    if (stored_ && shown == storedShownAs_)
+        return *stored_;
+    return shown;
 }
 
 TimeValue CEventReminderPage::AlarmTime() const {
     const DiaryEventFields fields = details_ ? details_->GetFields() : DiaryEventFields{};
     if (fields.date == kNoDate)
         return kNoDate;
-    const Interval interval = CurrentInterval();
-    TimeValue base = fields.date;
-    // Advances of days or more count back from the start of the day, so that the alarm comes at midnight.
-    if (fields.startTime != kNoTime && (interval.unit == kUnitMinute || interval.unit == kUnitHour))
-        base = AddSpan(base, fields.startTime);
-    return interval.SubtractFrom(base);
+    const TimeValue start =
+        fields.startTime != kNoTime ? AddSpan(fields.date, fields.startTime) : fields.date;
+    return CReminder::DueFor(start, CurrentInterval());
 }
 
 std::unique_ptr<CReminder> CEventReminderPage::BuildReminder() const {
@@ -180,6 +182,7 @@ std::unique_ptr<CReminder> CEventReminderPage::BuildReminder() const {
 void CEventReminderPage::ResetForNewItem() {
     count_value_ = kDefaultCount;
     unitIndex_ = 0;
+    stored_.reset();
     soundIndex_ = DefaultSoundIndex();
     // The sound follows the list entry of the default index, not the previous item's sound.
     soundName_.clear();

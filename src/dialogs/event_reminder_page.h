@@ -5,6 +5,7 @@
 #include "dialogs/item_property_page.h"
 
 #include <memory>
+#include <optional>
 
 class CDiaryEvent;
 class CEtchedLine;
@@ -43,7 +44,8 @@ public:
     // Turns the reminder on and makes "Remind me" the first field (opening for Set Reminder).
     void SetReminderOn(bool on);
     bool IsReminderOn() const { return reminder_; }
-    // The advance: the controls' choice while the page exists, otherwise the stored one.
+    // The advance: the controls' choice while the page exists, otherwise the stored one; the edited
+    // reminder's own advance while the choice is still what the page showed for it.
     Interval CurrentInterval() const;
     // When the alarm goes off for the Details page's start, or no date without a start date.
     TimeValue AlarmTime() const;
@@ -86,6 +88,9 @@ private:
     QString soundName_;
     QString soundsFolder_;
     const CEventDetailsPage* details_;
+    // The edited reminder's advance, and how the controls show it.
+    std::optional<Interval> stored_;
+    Interval storedShownAs_;
 
     QRadioButton* off_;
     QRadioButton* on_;

@@ -1,13 +1,13 @@
 #include "reminders/snooze.h"
 
 #include "data/reminder.h"
-#include "data/repeating_event.h"
 #include "datetime/date_format.h"
 #include "datetime/interval.h"
 
 TimeValue SnoozeTime(TimeValue now, int count, int unitCode) {
-    const TimeValue until = Interval::FromUnit(unitCode, count).AddTo(now);
-    if (until == kNoDate || unitCode < kUnitDay || unitCode > kUnitYear)
+    const Interval delay = Interval::FromUnit(unitCode, count);
+    const TimeValue until = delay.AddTo(now);
+    if (until == kNoDate || !delay.CountsWholeDays())
         return until;
     return DateOf(until);
 }
@@ -17,15 +17,7 @@ DiaryEventFields AlarmOccurrence(const CReminder& reminder) {
     if (!event)
         return {};
     DiaryEventFields fields = event->Fields();
-    const auto* series = dynamic_cast<const CRepeatingEvent*>(event);
-    if (!series || reminder.Due() == kNoDate || fields.date == kNoDate)
-        return fields;
-    // A month-based interval lands on midnight of the occurrence's day, so look for the first occurrence
-    // starting at or after the moment the reminder points to.
-    const TimeValue served = reminder.GetInterval().AddTo(reminder.Due());
-    if (served == kNoDate || served == kEndOfTime)
-        return fields;
-    const TimeValue start = series->NextOccurrence(served - 1);
+    const TimeValue start = fields.date == kNoDate ? kNoDate : reminder.ServedOccurrence();
     if (start == kNoDate)
         return fields;
     const qint64 shift = qint64(DateOf(start)) - fields.date;

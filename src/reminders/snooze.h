@@ -16,8 +16,8 @@ inline constexpr int kMaxSnoozeCount = 99;
 // longer ends at the start of its day.
 TimeValue SnoozeTime(TimeValue now, int count, int unitCode);
 
-// The occurrence a reminder is due for: for a repeating event the occurrence that starts at the reminder's
-// due time plus its interval, else the event's own fields. Empty fields without an event.
+// The occurrence a reminder is due for: for a repeating event the one it serves (see
+// CReminder::ServedOccurrence), else the event's own fields. Empty fields without an event.
 DiaryEventFields AlarmOccurrence(const CReminder& reminder);
 
 // The alarm's date line: the occurrence's start date in the long form ("Monday 3 June 1996").

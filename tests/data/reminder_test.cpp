@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/settings.h"
 
 using namespace testing_records;
@@ -72,23 +74,132 @@ TEST(ReminderTest, NextPastTheLastOccurrenceFinishes) {
     EXPECT_EQ(reminder->Due(), kNoDate);
 }
 
-TEST(ReminderTest, SnoozeUntil) {
-    // Minute steps: the alert of the occurrence after `until` + interval is never earlier than `until`.
-    CRepeatingEvent daily(At9(At(7, 10, 1996)), Interval::FromUnit(kUnitDay, 1), kNoDate, nullptr);
-    CReminder* reminder = AddReminder(daily, Interval::FromUnit(kUnitMinute, 15));
-    reminder->SnoozeUntil(At(7, 10, 1996, 9, 50));
-    EXPECT_EQ(reminder->Due(), At(7, 10, 1996, 9, 50));
+// A series of `repeat` from `start` with a reminder `advance` ahead, due at `due`.
+struct SeriesReminder {
+    CRepeatingEvent series;
+    CReminder* reminder;
+    SeriesReminder(TimeValue start, Interval repeat, Interval advance, TimeValue due)
+        : series(TimedFrom(start), repeat, kNoDate, nullptr), reminder(AddReminder(series, advance)) {
+        reminder->SetDue(due);
+    }
+    static DiaryEventFields TimedFrom(TimeValue start) {
+        DiaryEventFields f;
+        f.description = "Meeting";
+        f.date = DateOf(start);
+        f.startTime = TimeOfDay(start);
+        return f;
+    }
+};
 
-    // Month steps drop the time of day, so an occurrence's alert can fall before `until`: it wins.
-    CRepeatingEvent monthly(At9(At(15, 1, 1997)), Interval::FromUnit(kUnitMonth, 1), kNoDate, nullptr);
-    CReminder* early = AddReminder(monthly, Interval::FromUnit(kUnitMonth, 1));
-    early->SnoozeUntil(At(15, 12, 1996, 10));
-    EXPECT_EQ(early->Due(), At(15, 12, 1996));
+TEST(ReminderTest, AlertsOfDaysAndLongerComeAtMidnight) {
+    struct Case {
+        const char* name;
+        Interval advance;
+        TimeValue due;
+    } const cases[] = {
+        {"30 minutes", Interval::FromUnit(kUnitMinute, 30), At(8, 10, 1996, 9, 30)},
+        {"2 hours", Interval::FromUnit(kUnitHour, 2), At(8, 10, 1996, 8)},
+        {"1 day", Interval::FromUnit(kUnitDay, 1), At(7, 10, 1996)},
+        {"0 days", Interval::FromUnit(kUnitDay, 0), At(8, 10, 1996)},
+        {"1 week", Interval::FromUnit(kUnitWeek, 1), At(1, 10, 1996)},
+        {"1 month", Interval::FromUnit(kUnitMonth, 1), At(8, 9, 1996)},
+        {"1 year", Interval::FromUnit(kUnitYear, 1), At(8, 10, 1995)},
+        {"1440 of an unknown unit counts minutes", Interval::FromUnit(9, 1440), At(7, 10, 1996, 10)},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CReminder::DueFor(At(8, 10, 1996, 10), c.advance), c.due) << c.name;
+    EXPECT_EQ(CReminder::DueFor(kNoDate, Interval::FromUnit(kUnitDay, 1)), kNoDate);
+}
+
+TEST(ReminderTest, NextServesEachOccurrenceOnce) {
+    const Interval day = Interval::FromUnit(kUnitDay, 1);
+    const Interval week = Interval::FromUnit(kUnitWeek, 1);
+    struct Case {
+        const char* name;
+        TimeValue start;
+        Interval repeat, advance;
+        TimeValue due;
+        TimeValue afterNext[2];
+    } const cases[] = {
+        // The alert of Tuesday 10:00 comes at midnight on Monday; Next goes to the following Monday.
+        {"weekly, 1 day",
+         At(8, 10, 1996, 10),
+         week,
+         day,
+         At(7, 10, 1996),
+         {At(14, 10, 1996), At(21, 10, 1996)}},
+        {"daily, 1 week",
+         At(8, 10, 1996, 10),
+         day,
+         week,
+         At(1, 10, 1996),
+         {At(2, 10, 1996), At(3, 10, 1996)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SeriesReminder s(c.start, c.repeat, c.advance, c.due);
+        for (TimeValue expected : c.afterNext) {
+            EXPECT_TRUE(s.reminder->AdvanceToNextOccurrence());
+            EXPECT_EQ(s.reminder->Due(), expected);
+        }
+    }
+}
+
+TEST(ReminderTest, SnoozeUntil) {
+    const Interval daily = Interval::FromUnit(kUnitDay, 1);
+    const Interval monthly = Interval::FromUnit(kUnitMonth, 1);
+    const Interval quarter = Interval::FromUnit(kUnitMinute, 15);
+    struct Case {
+        const char* name;
+        TimeValue start;
+        Interval repeat, advance;
+        TimeValue due, until, expected;
+    } const cases[] = {
+        {"before the next alert", At(7, 10, 1996, 9), daily, quarter, At(7, 10, 1996, 8, 45),
+         At(7, 10, 1996, 9, 50), At(7, 10, 1996, 9, 50)},
+        {"until 10:00 with the next alert at 09:45", At(7, 10, 1996, 10), daily, quarter,
+         At(7, 10, 1996, 9, 45), At(8, 10, 1996, 10), At(8, 10, 1996, 9, 45)},
+        {"two days", At(7, 10, 1996, 9), daily, quarter, At(7, 10, 1996, 8, 45), At(9, 10, 1996),
+         At(8, 10, 1996, 8, 45)},
+        // Month steps drop the time of day, yet the alert just served does not undo the snooze.
+        {"month unit, an hour", At(15, 1, 1997, 9), monthly, monthly, At(15, 12, 1996), At(15, 12, 1996, 10),
+         At(15, 12, 1996, 10)},
+        {"month unit, past the next alert", At(15, 1, 1997, 9), monthly, monthly, At(15, 12, 1996),
+         At(20, 1, 1997), At(15, 1, 1997)},
+    };
+    for (const Case& c : cases) {
+        SeriesReminder s(c.start, c.repeat, c.advance, c.due);
+        s.reminder->SnoozeUntil(c.until);
+        EXPECT_EQ(s.reminder->Due(), c.expected) << c.name;
+    }
 
     CDiaryEvent single(At9(At(7, 10, 1996)), nullptr);
     CReminder* plain = AddReminder(single, Interval::FromUnit(kUnitMinute, 15));
     plain->SnoozeUntil(At(7, 10, 1996, 8, 55));
     EXPECT_EQ(plain->Due(), At(7, 10, 1996, 8, 55));
+}
+
+// Counts read from a file may be anything: the arithmetic saturates, and Next and Snooze still only
+// move forward and within bounds.
+TEST(ReminderTest, ExtremeAdvancesReadFromAFile) {
+    const int counts[] = {std::numeric_limits<qint32>::max(), std::numeric_limits<qint32>::min(), -1};
+    const int units[] = {0, kUnitMinute, kUnitHour, kUnitDay, kUnitWeek, kUnitMonth, kUnitYear, 9};
+    for (int unit : units) {
+        for (int count : counts) {
+            SCOPED_TRACE(testing::Message() << "unit " << unit << " count " << count);
+            const auto read =
+                ReadBack<CReminder>(Written(CReminder(Interval::FromUnit(unit, count), "", kNoDate)));
+            EXPECT_EQ(read->GetInterval(), Interval::FromUnit(unit, count));
+            const TimeValue due = CReminder::DueFor(At(8, 10, 1996, 10), read->GetInterval());
+            SeriesReminder s(At(8, 10, 1996, 10), Interval::FromUnit(kUnitWeek, 1), read->GetInterval(), due);
+            if (s.reminder->AdvanceToNextOccurrence()) {
+                EXPECT_GT(s.reminder->Due(), due);
+            }
+            const TimeValue until = At(1, 1, 2000);
+            s.reminder->SnoozeUntil(until);
+            EXPECT_LE(s.reminder->Due(), until);
+        }
+    }
 }
 
 TEST(ReminderTest, CompareAndSame) {

@@ -68,4 +68,29 @@ TEST(Interval, MonthBasedMovesByCalendarMonths) {
     EXPECT_EQ(Interval::FromUnit(kUnitYear, 50).AddTo(D(1, 6, 1996)), D(1, 12, 2030));
 }
 
+TEST(Interval, ExtremeCountsSaturate) {
+    constexpr int kMax = std::numeric_limits<qint32>::max();
+    constexpr int kMin = std::numeric_limits<qint32>::min();
+    const TimeValue t = D(1, 6, 1996, 9);
+    struct Case {
+        int unit, count;
+        TimeValue added, subtracted;
+    } const cases[] = {
+        {kUnitMinute, kMax, kEndOfTime, kMin},
+        {kUnitMinute, kMin, kMin, kEndOfTime},
+        {kUnitDay, kMax, kEndOfTime, kMin},
+        {kUnitWeek, kMin, kMin, kEndOfTime},
+        {kUnitMonth, kMax, D(1, 12, 2030), D(1, 1, 1980)},
+        {kUnitMonth, kMin, D(1, 1, 1980), D(1, 12, 2030)},
+        {kUnitYear, kMax, D(1, 12, 2030), D(1, 1, 1980)},
+        {kUnitYear, kMin, D(1, 1, 1980), D(1, 12, 2030)},
+    };
+    for (const Case& c : cases) {
+        const Interval i = Interval::FromUnit(c.unit, c.count);
+        EXPECT_EQ(i.AddTo(t), c.added) << c.unit << " x " << c.count;
+        EXPECT_EQ(i.SubtractFrom(t), c.subtracted) << c.unit << " x " << c.count;
+        EXPECT_EQ(i.Normalised().amount, i.amount) << c.unit << " x " << c.count;
+    }
+}
+
 } // namespace

@@ -365,19 +365,30 @@ TEST_F(DiaryEventDialogTest, APastReminderTimeAsksBeforeInserting) {
     }
 }
 
-// A weekly event that began on 4 June at 9:00 with a reminder 30 minutes ahead, built at 14:00 on 18 June:
-// its reminder goes with the next occurrence still ahead; only a series with none left asks.
+// A series that began on 4 June, built at 14:00 on 18 June: its reminder goes with the next occurrence
+// whose alert is still ahead, counted as the Reminder page counts it; only a series with none left asks.
 TEST_F(DiaryEventDialogTest, ASeriesRemindsOfItsNextOccurrenceInsteadOfAsking) {
+    enum RepeatUnit : int { kDays = 0, kWeeks = 1 };
+    enum ReminderUnit : int { kMinutes = 0, kAdvanceDays = 2 };
     struct Case {
         const char* name;
+        const char* time;
+        int repeatUnit;
         TimeValue until;
+        const char* advance;
+        int advanceUnit;
         bool asks;
         TimeValue due;
     };
     const Case cases[] = {
-        {"open-ended", kNoDate, false, MakeTime(25, 6, 2002, 8, 30)},
-        {"until the 30th", MakeTime(30, 6, 2002), false, MakeTime(25, 6, 2002, 8, 30)},
-        {"ended on the 11th", MakeTime(11, 6, 2002), true, kNoDate},
+        {"weekly, open-ended", "9:00", kWeeks, kNoDate, "30", kMinutes, false, MakeTime(25, 6, 2002, 8, 30)},
+        {"weekly, until the 30th", "9:00", kWeeks, MakeTime(30, 6, 2002), "30", kMinutes, false,
+         MakeTime(25, 6, 2002, 8, 30)},
+        {"weekly, ended on the 11th", "9:00", kWeeks, MakeTime(11, 6, 2002), "30", kMinutes, true, kNoDate},
+        // Days count back from midnight, here as on the Reminder page.
+        {"weekly, 1 day", "9:00", kWeeks, kNoDate, "1", kAdvanceDays, false, MakeTime(24, 6, 2002)},
+        // Tomorrow's 20:00 was alerted at midnight today; the day after's alert is still ahead.
+        {"daily, 1 day", "20:00", kDays, kNoDate, "1", kAdvanceDays, false, MakeTime(19, 6, 2002)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -386,16 +397,17 @@ TEST_F(DiaryEventDialogTest, ASeriesRemindsOfItsNextOccurrenceInsteadOfAsking) {
         Show();
         Type(Details().DescriptionField(), "Choir");
         Type(Details().StartDateField(), "4 June 2002");
-        Type(Details().StartTimeField(), "9:00");
+        Type(Details().StartTimeField(), c.time);
         dialog_->SetActivePage(kRepeatTab);
         CEventRepeatPage* repeat = dialog_->RepeatPage();
         repeat->RepeatOnButton()->click();
-        repeat->UnitList()->setCurrentIndex(1); // week(s)
+        repeat->UnitList()->setCurrentIndex(c.repeatUnit);
         repeat->CountField()->setValue(1);
         repeat->UntilField()->SetValue(c.until);
         dialog_->SetActivePage(kReminderTab);
         dialog_->ReminderPage()->ReminderOnButton()->click();
-        Type(dialog_->ReminderPage()->CountField(), "30");
+        Type(dialog_->ReminderPage()->CountField(), c.advance);
+        dialog_->ReminderPage()->UnitList()->setCurrentIndex(c.advanceUnit);
         dialog_->OkButton()->click();
         EXPECT_EQ(messages_.size(), c.asks ? 1 : 0);
         ASSERT_EQ(applied_.size(), 1u);

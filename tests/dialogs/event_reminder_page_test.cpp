@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -265,6 +266,41 @@ TEST_F(EventReminderPageTest, SoundEntryFromTheEventOrTheDefault) {
             dialog->accept();
             EXPECT_TRUE(applied_.empty()) << "an unchanged event is applied";
         }
+    }
+}
+
+// Advances read from a file that the count and unit controls cannot show: the page shows the nearest it
+// can, and OK keeps the stored advance until the user changes it.
+TEST_F(EventReminderPageTest, AnAdvanceThePageCannotShowIsKeptUntilChanged) {
+    struct Case {
+        const char* name;
+        int unit;
+        int count;
+        int shownCount;
+        int shownUnit;
+    } const cases[] = {
+        {"2 years", kUnitYear, 2, 24, kMonths},
+        {"9 years", kUnitYear, 9, 99, kMonths},
+        {"0x7FFFFFFF years", kUnitYear, std::numeric_limits<qint32>::max(), 99, kMonths},
+        {"0x7FFFFFFF weeks", kUnitWeek, std::numeric_limits<qint32>::max(), 99, kWeeks},
+        {"-5 minutes", kUnitMinute, -5, 0, kMinutes},
+        {"an unknown unit counts minutes", 9, 45, 45, kMinutes},
+        {"the lowest unit code", std::numeric_limits<qint32>::min(), 30, 30, kMinutes},
+    };
+    const TimeValue start = MakeTime(5, 3, 2021);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Interval stored = Interval::FromUnit(c.unit, c.count);
+        const CDiaryEvent edited(DiaryEventFields{.description = "Dentist", .date = start},
+                                 std::make_unique<CReminder>(stored, QString(), kNoDate));
+        auto dialog = Open(start, &edited, CDiaryEventDialog::kSetReminder);
+        CEventReminderPage* page = dialog->ReminderPage();
+        EXPECT_EQ(page->CountField()->value(), c.shownCount);
+        EXPECT_EQ(page->UnitList()->currentIndex(), c.shownUnit);
+        EXPECT_EQ(page->BuildReminder()->GetInterval(), stored);
+
+        page->CountField()->setValue(5);
+        EXPECT_EQ(page->BuildReminder()->GetInterval(), Interval::FromUnit(c.shownUnit + kUnitMinute, 5));
     }
 }
 

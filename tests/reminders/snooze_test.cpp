@@ -51,14 +51,27 @@ TEST(AlarmText, DateLineAndDetailsOfTimedAndUntimedEvents) {
 }
 
 TEST(AlarmText, ARepeatingReminderShowsTheOccurrenceItServes) {
-    CTessarineDoc doc;
-    CReminder* reminder =
-        AddSeries(doc, "Stand-up", MakeTime(3, 6, 1996, 9, 0), Interval::FromUnit(kUnitDay, 1), 15);
-    reminder->SetDue(MakeTime(6, 6, 1996, 8, 45));
-    const DiaryEventFields f = AlarmOccurrence(*reminder);
-    EXPECT_EQ(f.date, MakeTime(6, 6, 1996));
-    EXPECT_EQ(f.startTime, MakeSpan(0, 9, 0));
-    EXPECT_EQ(f.description, QStringLiteral("Stand-up"));
+    struct Case {
+        const char* name;
+        TimeValue due;
+        TimeValue date;
+    } const cases[] = {
+        {"its own alert", MakeTime(6, 6, 1996, 8, 45), MakeTime(6, 6, 1996)},
+        {"snoozed past the start", MakeTime(6, 6, 1996, 9, 5), MakeTime(6, 6, 1996)},
+        {"snoozed to just before the next alert", MakeTime(7, 6, 1996, 8, 44), MakeTime(6, 6, 1996)},
+        {"before the first alert", MakeTime(1, 6, 1996), MakeTime(3, 6, 1996)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CTessarineDoc doc;
+        CReminder* reminder =
+            AddSeries(doc, "Stand-up", MakeTime(3, 6, 1996, 9, 0), Interval::FromUnit(kUnitDay, 1), 15);
+        reminder->SetDue(c.due);
+        const DiaryEventFields f = AlarmOccurrence(*reminder);
+        EXPECT_EQ(f.date, c.date);
+        EXPECT_EQ(f.startTime, MakeSpan(0, 9, 0));
+        EXPECT_EQ(f.description, QStringLiteral("Stand-up"));
+    }
 }
 
 TEST(AlarmText, AReminderWithoutEventHasEmptyText) {
