@@ -113,6 +113,10 @@ constexpr NumberedText kTexts[] = {
     // Status-bar panes: the text sizes the pane.
     {59142, u"12:22 PM"},
     {59143, u"Wednesday, 27 September 1996"},
+    {StringId::NoPermissionRead, u"Unable to read from %1, you are not allowed to read it."},
+    {StringId::IsFolder, u"%1 is a folder, not a file."},
+    {StringId::NotRegularFile, u"Unable to read from %1, it is a device, a pipe or a socket, not a file."},
+    {StringId::FileTooLarge, u"Unable to read from %1, it is too large."},
     {61191, u"'%1' Diary Theme not found. You may need to install this Diary Theme on your computer."},
     {61204, u"* imported item *"},
     {61205, u"at"},
