@@ -34,6 +34,18 @@ const QString kNewFileName = QStringLiteral("Tessarine");
 constexpr int kOleInitFailed = 100;
 constexpr int kNoDefaultPrinter = 61471;
 
+// The areas of the screens free for windows, the primary screen's first.
+QList<QRect> AvailableScreenAreas() {
+    QList<QRect> areas;
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    if (primary)
+        areas.append(primary->availableGeometry());
+    for (const QScreen* screen : QGuiApplication::screens())
+        if (screen != primary)
+            areas.append(screen->availableGeometry());
+    return areas;
+}
+
 } // namespace
 
 CTessarineApp::CTessarineApp() = default;
@@ -92,10 +104,12 @@ bool CTessarineApp::InitInstance(const QStringList& arguments, QSize screen, int
     }
 
     frame_->SetReminderChecking(ReminderChecking());
-    if (!screen.isValid())
-        if (const QScreen* primary = QGuiApplication::primaryScreen())
-            screen = primary->availableGeometry().size();
-    placement_ = frame_->ApplyStartPlacement(startShow, screen);
+    QList<QRect> screens;
+    if (screen.isValid())
+        screens.append(QRect(QPoint(0, 0), screen));
+    else
+        screens = AvailableScreenAreas();
+    placement_ = frame_->ApplyStartPlacement(startShow, screens);
     return true;
 }
 
