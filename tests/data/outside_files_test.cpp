@@ -1,5 +1,6 @@
-// Paths that name no planner or address file (a folder, a named pipe, a device, nothing) given to every
-// reader of outside files: each refuses at once, with the message that names the true cause.
+// Paths that name no readable planner or address file (a folder, a named pipe, a device, nothing, a file
+// too large) given to every reader of outside files: each refuses at once, with the message that names the
+// true cause. And what the program writes: private new files, modes of replaced files kept.
 #include "data/address_store.h"
 #include "data/archive_error.h"
 #include "data/csv_exchange.h"
@@ -53,7 +54,7 @@ protected:
     QTemporaryDir dir;
 };
 
-TEST_F(OutsideFilesTest, PathsThatNameNoFileGiveTheirOwnMessage) {
+TEST_F(OutsideFilesTest, PathsThatNameNoReadableFileGiveTheirOwnMessage) {
     // Larger than any planner or import file is let be; sparse, so it costs no disk.
     const QString huge = dir.filePath("huge.zmt");
     {
