@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -75,6 +76,24 @@ TEST_F(OutsideFilesTest, PathsThatNameNoReadableFileGiveTheirOwnMessage) {
             SCOPED_TRACE(std::string(reader.name) + " " + c.path.toStdString());
             EXPECT_EQ(MessageOf(reader, c.path), LoadString(c.message).arg(c.path));
         }
+    }
+}
+
+// A file the user may not read says so, not that someone else has it open (which a second copy holding it
+// still says).
+TEST_F(OutsideFilesTest, AFileTheUserMayNotReadSaysSo) {
+    const QString path = dir.filePath("private.zmt");
+    PlannerFile().save("contents", path);
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0), 0);
+    const QString denied = LoadString(StringId::NoPermissionRead).arg(path);
+    EXPECT_EQ(MessageFor(FileError(FileError::Cause::AccessDenied, path), false), denied);
+    EXPECT_EQ(MessageFor(FileError(FileError::Cause::SharingViolation, path), false),
+              "Unable to read from " + path + ", it is opened by someone else.");
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "the superuser may read any file";
+    for (const Reader& reader : kReaders) {
+        SCOPED_TRACE(reader.name);
+        EXPECT_EQ(MessageOf(reader, path), denied);
     }
 }
 
