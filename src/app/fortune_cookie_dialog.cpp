@@ -61,7 +61,7 @@ CFortuneCookieDialog::CFortuneCookieDialog(QWidget* parent, const QString& path)
     connect(next_, &QPushButton::clicked, this, [this] { OnNext(); });
     connect(close_, &QPushButton::clicked, this, [this] { OnClose(); });
 
-    startUp_->setChecked(Settings::readInt(Section(), StartUpEntry(), 0) == 0);
+    startUp_->setChecked(WantedAtStartUp());
     file_ = std::make_unique<FortuneCookieFile>(path.isEmpty() ? ResolveDataPath(DataKind::FortuneCookies)
                                                                : path);
     switch (file_->GetState()) {
@@ -80,8 +80,8 @@ CFortuneCookieDialog::CFortuneCookieDialog(QWidget* parent, const QString& path)
 
 CFortuneCookieDialog::~CFortuneCookieDialog() = default;
 
-bool CFortuneCookieDialog::ShowOnStartUp() const {
-    return startUp_->isChecked();
+bool CFortuneCookieDialog::WantedAtStartUp() {
+    return Settings::readInt(Section(), StartUpEntry(), 0) == 0;
 }
 
 void CFortuneCookieDialog::ShowUnreadable() {
@@ -142,9 +142,10 @@ void ShowFortuneCookies(QWidget* parent) {
 }
 
 void OfferStartupFortuneCookie(QWidget* parent) {
-    CFortuneCookieDialog dialog(parent);
-    if (!dialog.ShowOnStartUp())
+    // The cookie file is not touched unless a cookie is shown.
+    if (!CFortuneCookieDialog::WantedAtStartUp())
         return;
+    CFortuneCookieDialog dialog(parent);
     if (DialogHook())
         DialogHook()(dialog);
     dialog.exec();

@@ -29,8 +29,8 @@ public:
     // Remembers where the next cookie begins.
     ~CFortuneCookieDialog() override;
 
-    // Whether the box "Show Fortune Cookie on startup" is ticked.
-    bool ShowOnStartUp() const;
+    // Whether the user chose to see a cookie at every start (the box's value when the dialog opens).
+    static bool WantedAtStartUp();
     // The text shown in the panel.
     const QString& CookieText() const { return text_; }
     QCheckBox* StartUpBox() const { return startUp_; }
@@ -61,8 +61,8 @@ private:
 
 // The Help menu's "Fortune Cookies": the dialog, run modally.
 void ShowFortuneCookies(QWidget* parent);
-// At start-up: prepares the dialog (which moves on to the next cookie) and shows it unless the user
-// chose not to see cookies at start-up.
+// At start-up: shows the dialog (which moves on to the next cookie) unless the user chose not to see
+// cookies at start-up; then the cookie file is not read at all.
 void OfferStartupFortuneCookie(QWidget* parent);
 
 // Called with every dialog the two functions above are about to run, so that tests can drive it.

@@ -1,18 +1,23 @@
 #include "app/fortune_cookie_file.h"
 
 #include "platform/codepage1252.h"
+#include "platform/regular_file.h"
 #include "platform/settings.h"
 
 #include <QDateTime>
 #include <QFileInfo>
 
+#include <fcntl.h>
 #include <limits>
+#include <unistd.h>
 
 namespace {
 
 constexpr qint64 kMaxLineBytes = 999;
-// A cookie is a short saying: a file without separators cannot make one grow without bound.
+// A cookie is a short saying: a file without separators cannot make one grow without bound, nor make
+// finding its end read more than a bounded stretch of the file; the next cookie goes on from there.
 constexpr qsizetype kMaxCookieBytes = 64 * 1024;
+constexpr qint64 kMaxCookieScan = 1024 * 1024;
 constexpr char kUtf8Bom[] = "\xEF\xBB\xBF";
 
 QString Section() {
@@ -27,7 +32,13 @@ QString Entry(const char* name) {
 
 FortuneCookieFile::FortuneCookieFile(const QString& path) : file_(path) {
     const qint64 remembered = Settings::readInt(Section(), Entry(FortuneCookieSettings::kFilePos), 0);
-    if (path.isEmpty() || QFileInfo(path).isDir() || !file_.open(QIODevice::ReadOnly)) {
+    // Only a regular file: a pipe or a device named by the setting must neither block nor feed cookies
+    // for ever.
+    RegularFile::Failure failure;
+    const int fd = RegularFile::Open(path, O_RDONLY, failure);
+    if (fd < 0 || !file_.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        if (fd >= 0)
+            ::close(fd);
         state_ = State::NotFound;
         return;
     }
@@ -80,7 +91,9 @@ bool FortuneCookieFile::ReadNext() {
     bool complete = false;
     bool wrapped = false;
     bool anyLine = false;
-    for (;;) {
+    qint64 scanned = 0;
+    while (scanned < kMaxCookieScan) {
+        const qint64 before = file_.pos();
         if (!ReadLine(line, complete)) {
             // The end of the file ends a cookie that has begun; the next one starts from the top. At the
             // end before any line, go on from the top, once, so that an empty file cannot loop.
@@ -94,6 +107,7 @@ bool FortuneCookieFile::ReadNext() {
             continue;
         }
         anyLine = true;
+        scanned += file_.pos() - before;
         if (line.startsWith('#'))
             break;
         if (bytes.size() < kMaxCookieBytes) {

@@ -1,7 +1,8 @@
 #pragma once
 // The walk through the fortune cookie file: one cookie after another in file order, the position kept
 // in the settings between runs, back to the top when the file ends or is replaced. Cookies are the lines
-// between separator lines, which begin with "#".
+// between separator lines, which begin with "#"; in a file without them a cookie ends after a bounded
+// stretch, so that no cookie takes long to find. Only a regular file is read.
 #include <QByteArray>
 #include <QFile>
 #include <QString>

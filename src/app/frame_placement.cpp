@@ -2,6 +2,7 @@
 
 #include <QtEndian>
 
+#include <algorithm>
 #include <array>
 
 QByteArray FramePlacement::Encode() const {
@@ -30,18 +31,19 @@ std::optional<FramePlacement> FramePlacement::Decode(const QByteArray& bytes) {
 
 namespace {
 
-StartPlacement DefaultPlacement(int startShow, QSize screen) {
+StartPlacement DefaultPlacement(int startShow, const QRect& screen) {
     StartPlacement start;
     start.showCommand = startShow;
     const QSize size = kDefaultFrameSize;
     if (size.width() < screen.width() && size.height() < screen.height()) {
-        const int left = (screen.width() - size.width()) / 2;
-        const int top = (screen.height() - size.height()) / 2;
+        const int left = screen.left() + (screen.width() - size.width()) / 2;
+        const int top = screen.top() + (screen.height() - size.height()) / 2;
         start.normal = Rect(left, top, left + size.width(), top + size.height());
     } else {
         if (startShow == ShowCommand::Normal)
             start.showCommand = ShowCommand::Maximized;
-        start.normal = Rect(0, 0, kMinimumFrameSize.width(), kMinimumFrameSize.height());
+        start.normal = Rect(screen.left(), screen.top(), screen.left() + kMinimumFrameSize.width(),
+                            screen.top() + kMinimumFrameSize.height());
     }
     return start;
 }
@@ -55,14 +57,41 @@ bool Plausible(const FramePlacement& p) {
            r.bottom < kLimit;
 }
 
+// The screen that `r` overlaps most, the primary (first) when it overlaps none.
+QRect ScreenFor(const Rect& r, const QList<QRect>& screens) {
+    const QRect area = r.toQRect();
+    QRect best = screens.value(0);
+    qint64 bestOverlap = 0;
+    for (const QRect& screen : screens) {
+        const QRect overlap = screen.intersected(area);
+        const qint64 size = qint64(overlap.width()) * overlap.height();
+        if (size > bestOverlap) {
+            bestOverlap = size;
+            best = screen;
+        }
+    }
+    return best;
+}
+
+// `r` moved onto `screen`, and shrunk where it is larger.
+Rect ClampedTo(const Rect& r, const QRect& screen) {
+    if (screen.isEmpty())
+        return r;
+    const int width = std::min(r.width(), screen.width());
+    const int height = std::min(r.height(), screen.height());
+    const int left = std::clamp(r.left, screen.left(), screen.left() + screen.width() - width);
+    const int top = std::clamp(r.top, screen.top(), screen.top() + screen.height() - height);
+    return Rect(left, top, left + width, top + height);
+}
+
 } // namespace
 
-StartPlacement ChooseStartPlacement(const QByteArray& stored, int startShow, QSize screen) {
+StartPlacement ChooseStartPlacement(const QByteArray& stored, int startShow, const QList<QRect>& screens) {
     const std::optional<FramePlacement> record = FramePlacement::Decode(stored);
     if (!record || !Plausible(*record))
-        return DefaultPlacement(startShow, screen);
+        return DefaultPlacement(startShow, screens.value(0));
     StartPlacement start;
-    start.normal = record->normal;
+    start.normal = ClampedTo(record->normal, ScreenFor(record->normal, screens));
     start.showCommand = startShow;
     if (startShow == ShowCommand::Normal)
         start.showCommand = record->showCommand;
@@ -70,6 +99,10 @@ StartPlacement ChooseStartPlacement(const QByteArray& stored, int startShow, QSi
     if (start.showCommand != ShowCommand::Maximized)
         start.showCommand = ShowCommand::Normal;
     return start;
+}
+
+StartPlacement ChooseStartPlacement(const QByteArray& stored, int startShow, QSize screen) {
+    return ChooseStartPlacement(stored, startShow, QList<QRect>{QRect(QPoint(0, 0), screen)});
 }
 
 FramePlacement PlacementToStore(int showCommand, const Rect& normal) {

@@ -5,6 +5,8 @@
 #include "platform/gui/rect.h"
 
 #include <QByteArray>
+#include <QList>
+#include <QRect>
 #include <QSize>
 
 #include <optional>
@@ -40,8 +42,12 @@ struct StartPlacement {
     Rect normal;
 };
 
-// The placement for a window started with `startShow` (the show command the program was started with) on a
-// screen of `screen` size, from the stored record `stored` (empty when there is none).
+// The placement for a window started with `startShow` (the show command the program was started with), from
+// the stored record `stored` (empty when there is none). `screens` are the areas of the screens free for
+// windows, the primary one first: a first window is centred on it, and a stored window is moved and, where
+// larger, shrunk to lie on the screen it overlaps most (the primary when it overlaps none).
+StartPlacement ChooseStartPlacement(const QByteArray& stored, int startShow, const QList<QRect>& screens);
+// The same for a single screen of `screen` size at the origin.
 StartPlacement ChooseStartPlacement(const QByteArray& stored, int startShow, QSize screen);
 
 // The record to store for a window in state `showCommand` with normal rectangle `normal`: a minimised window

@@ -1,5 +1,6 @@
 #include "app/tessarine_app.h"
 #include "data/agenda.h"
+#include "platform/settings.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -38,9 +39,11 @@ bool HasOption(int argc, char** argv, const char* option) {
     return false;
 }
 
-// The agenda runs without a window: a core application is enough.
+// The agenda runs without a window: a core application is enough. It only shows something, so the
+// user's settings stay as they were.
 int RunAgendaCommand(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    Settings::freeze();
     const QStringList args = QCoreApplication::arguments().mid(1);
     QString path, from, days;
     QTextStream out(stdout);

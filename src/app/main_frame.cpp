@@ -300,9 +300,9 @@ void CMainFrame::ShowHelpPopup(int helpId, QPoint screen) {
 
 // ---- placement ----
 
-StartPlacement CMainFrame::ApplyStartPlacement(int startShow, QSize screen) {
+StartPlacement CMainFrame::ApplyStartPlacement(int startShow, const QList<QRect>& screens) {
     const StartPlacement start =
-        ChooseStartPlacement(Settings::readBinary(kSettings, kPlacement), startShow, screen);
+        ChooseStartPlacement(Settings::readBinary(kSettings, kPlacement), startShow, screens);
     setGeometry(start.normal.toQRect());
     return start;
 }

@@ -49,9 +49,9 @@ public:
     void SetHelpHandler(std::function<void(int, QPoint)> handler) { helpHandler_ = std::move(handler); }
 
     // ---- placement ----
-    // Places the window from the stored record or the first-start rules for a screen of `screen` size and
-    // returns how it should be shown.
-    StartPlacement ApplyStartPlacement(int startShow, QSize screen);
+    // Places the window from the stored record or the first-start rules on `screens` (the areas free for
+    // windows, the primary first) and returns how it should be shown.
+    StartPlacement ApplyStartPlacement(int startShow, const QList<QRect>& screens);
     // Writes "LastUsedFile" and the placement record, as the window does when it closes.
     void RecordOnDestroy();
 

@@ -2,9 +2,11 @@
 
 #include "app/main_frame.h"
 #include "app/tessarine_app.h"
+#include "binder/command_router_messages.h"
 #include "binder/tessarine_view.h"
 #include "datetime/clock.h"
 #include "datetime/date_parse.h"
+#include "platform/settings.h"
 #include "resources/strings.h"
 
 #include <QApplication>
@@ -13,6 +15,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 RenderOptions ParseRenderOptions(const QStringList& arguments) {
     RenderOptions options;
@@ -73,6 +76,14 @@ TimeValue DateFromText(const QString& text) {
     return ParseDate(text, Today());
 }
 
+// With no one to press a button, a box takes the answer that changes least.
+QMessageBox::StandardButton SafestAnswer(QMessageBox::StandardButtons buttons) {
+    for (const QMessageBox::StandardButton b : {QMessageBox::Cancel, QMessageBox::No, QMessageBox::Ok})
+        if (buttons.testFlag(b))
+            return b;
+    return QMessageBox::NoButton;
+}
+
 } // namespace
 
 int RenderMainWindow(CTessarineApp& app, const RenderOptions& options) {
@@ -105,4 +116,18 @@ int RenderMainWindow(CTessarineApp& app, const RenderOptions& options) {
         return 1;
     }
     return 0;
+}
+
+int RunRender(CTessarineApp& app, const RenderOptions& options) {
+    Settings::freeze();
+    const auto reported = std::make_shared<bool>(false);
+    SetMessageHandler([reported](const MessageRequest& request) {
+        std::fprintf(stderr, "tessarine: %s\n", qPrintable(request.text));
+        *reported = true;
+        return SafestAnswer(request.buttons);
+    });
+    if (!app.InitInstance(options.files))
+        return 1;
+    const int result = RenderMainWindow(app, options);
+    return result != 0 ? result : *reported ? 1 : 0;
 }

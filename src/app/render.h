@@ -26,3 +26,7 @@ bool WantsRender(int argc, char** argv);
 
 // Paints the started application's main window into the options' file; the process exit code.
 int RenderMainWindow(CTessarineApp& app, const RenderOptions& options);
+
+// The whole render: starts `app` without touching the settings file and without waiting on anyone, every
+// message going to standard error, then paints. The process exit code: non-zero when anything went wrong.
+int RunRender(CTessarineApp& app, const RenderOptions& options);

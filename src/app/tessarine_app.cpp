@@ -28,10 +28,23 @@
 namespace {
 
 const QString kSettings = QStringLiteral("Settings");
+const QString kLastUsedFile = QStringLiteral("LastUsedFile");
 const QString kFilter = QStringLiteral("Zemrik Tessarine Files (*.zmt)");
 const QString kNewFileName = QStringLiteral("Tessarine");
 constexpr int kOleInitFailed = 100;
 constexpr int kNoDefaultPrinter = 61471;
+
+// The areas of the screens free for windows, the primary screen's first.
+QList<QRect> AvailableScreenAreas() {
+    QList<QRect> areas;
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    if (primary)
+        areas.append(primary->availableGeometry());
+    for (const QScreen* screen : QGuiApplication::screens())
+        if (screen != primary)
+            areas.append(screen->availableGeometry());
+    return areas;
+}
 
 } // namespace
 
@@ -75,22 +88,28 @@ bool CTessarineApp::InitInstance(const QStringList& arguments, QSize screen, int
 
     // The first document: the command line, else the file used last, else a new one.
     const QString named = arguments.join(QLatin1Char(' ')).trimmed();
-    const QString last = Settings::readString(kSettings, QStringLiteral("LastUsedFile"));
-    bool opened = false;
-    if (!named.isEmpty())
-        opened = OpenDocumentFile(named);
-    else if (!last.isEmpty() && FileIsReadable(last))
-        opened = OpenDocumentFile(last);
-    else
-        opened = NewDocument();
-    if (!opened)
-        return false;
+    const QString last = Settings::readString(kSettings, kLastUsedFile);
+    if (!named.isEmpty()) {
+        if (!OpenDocumentFile(named))
+            return false;
+    } else if (!last.isEmpty() && FileIsReadable(last)) {
+        // A damaged last file must not end every later start: after its message the program goes on with a
+        // new document, and the file, left as it is, is no longer the one to open.
+        if (!OpenDocumentFile(last)) {
+            Settings::remove(kSettings, kLastUsedFile);
+            NewDocument();
+        }
+    } else {
+        NewDocument();
+    }
 
     frame_->SetReminderChecking(ReminderChecking());
-    if (!screen.isValid())
-        if (const QScreen* primary = QGuiApplication::primaryScreen())
-            screen = primary->availableGeometry().size();
-    placement_ = frame_->ApplyStartPlacement(startShow, screen);
+    QList<QRect> screens;
+    if (screen.isValid())
+        screens.append(QRect(QPoint(0, 0), screen));
+    else
+        screens = AvailableScreenAreas();
+    placement_ = frame_->ApplyStartPlacement(startShow, screens);
     return true;
 }
 
@@ -310,10 +329,10 @@ int RunTessarine(int argc, char** argv) {
         return 2;
     }
     CTessarineApp app;
+    if (options.render)
+        return RunRender(app, options);
     if (!app.InitInstance(options.files))
         return 1;
-    if (options.render)
-        return RenderMainWindow(app, options);
     SetSoundPlayer(std::make_unique<QtSoundPlayer>());
     app.ShowMainWindow();
     OfferStartupFortuneCookie(app.Frame());

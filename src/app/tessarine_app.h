@@ -35,8 +35,8 @@ public:
     }
 
     // Runs the start-up steps with the command-line arguments (a file to open, taken whole). False when the
-    // program must end (the first document could not be opened; its message has been shown). `screen` is
-    // the size of the screen the window opens on (the primary screen's when empty).
+    // program must end (the file named could not be opened; its message has been shown). `screen` is
+    // the size of the one screen the window opens on (the real screens when empty).
     bool InitInstance(const QStringList& arguments, QSize screen = {}, int startShow = ShowCommand::Normal);
     // Shows the main window as its placement says.
     void ShowMainWindow();

@@ -31,6 +31,10 @@ bool AskYesNo(QWidget* parent, int stringId) {
                                               QMessageBox::Yes | QMessageBox::No}) == QMessageBox::Yes;
 }
 
-void SetMessageHandlerForTesting(std::function<QMessageBox::StandardButton(const MessageRequest&)> handler) {
+void SetMessageHandler(std::function<QMessageBox::StandardButton(const MessageRequest&)> handler) {
     Handler() = std::move(handler);
+}
+
+void SetMessageHandlerForTesting(std::function<QMessageBox::StandardButton(const MessageRequest&)> handler) {
+    SetMessageHandler(std::move(handler));
 }

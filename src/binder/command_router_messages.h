@@ -20,5 +20,8 @@ QMessageBox::StandardButton ShowMessage(QWidget* parent, int stringId);
 // The numbered text as a yes/no question with the exclamation icon.
 bool AskYesNo(QWidget* parent, int stringId);
 
-// Replaces the boxes with a function that answers them (an empty function restores the real boxes).
+// Replaces the boxes with a function that answers them (an empty function restores the real boxes): for the
+// command-line modes, where no one is there to press a button.
+void SetMessageHandler(std::function<QMessageBox::StandardButton(const MessageRequest&)> handler);
+// The same, for tests that answer the boxes themselves.
 void SetMessageHandlerForTesting(std::function<QMessageBox::StandardButton(const MessageRequest&)> handler);

@@ -23,10 +23,29 @@ constexpr int kTasksString = 110;
 // A range longer than the planner's calendar says nothing more.
 constexpr int kMaxDays = 366 * (kLastYear - kFirstYear + 2);
 
+bool IsControl(char16_t c) {
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F);
+}
+
+// A planner's text goes to a terminal: control characters, which could clear the screen or retitle the
+// window, are written as visible "\xHH" escapes.
+QString Visible(const QString& text) {
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        if (c != u'\n' && IsControl(c.unicode()))
+            out += QStringLiteral("\\x") + QString::number(c.unicode(), 16).toUpper().rightJustified(2, u'0');
+        else
+            out += c;
+    }
+    return out;
+}
+
 // Event lines are indented under their day; a line break inside an event continues at a deeper indent.
 QString Indented(QString text) {
     text.replace(u'\t', u' ');
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text = Visible(text);
     text.replace(u'\n', QStringLiteral("\n    "));
     return QStringLiteral("  ") + text;
 }

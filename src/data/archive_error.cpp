@@ -43,6 +43,12 @@ const char* CauseName(FileError::Cause cause) {
         return "cannot save file";
     case FileError::Cause::InvalidFile:
         return "invalid file";
+    case FileError::Cause::Folder:
+        return "a folder";
+    case FileError::Cause::NotRegular:
+        return "not a regular file";
+    case FileError::Cause::TooLarge:
+        return "file too large";
     }
     return "file error";
 }
@@ -68,8 +74,15 @@ int MessageIdFor(const FileError& e, bool saving) {
     case FileError::Cause::NotFound:
         return kInvalidPath;
     case FileError::Cause::SharingViolation:
-    case FileError::Cause::AccessDenied:
         return saving ? kAccessWrite : kAccessRead;
+    case FileError::Cause::AccessDenied:
+        return saving ? kAccessWrite : NoPermissionRead;
+    case FileError::Cause::Folder:
+        return IsFolder;
+    case FileError::Cause::NotRegular:
+        return NotRegularFile;
+    case FileError::Cause::TooLarge:
+        return FileTooLarge;
     case FileError::Cause::DiskFull:
         return kDiskFull;
     case FileError::Cause::ReadFault:

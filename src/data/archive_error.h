@@ -20,7 +20,10 @@ public:
         WriteFault,
         GenericOpen,
         GenericSave,
-        InvalidFile // an exchange file whose format cannot be read
+        InvalidFile, // an exchange file whose format cannot be read
+        Folder,      // the path names a folder
+        NotRegular,  // the path names a device, a FIFO or a socket
+        TooLarge     // more bytes than any such file can hold
     };
 
     explicit FileError(Cause cause, QString path = {});

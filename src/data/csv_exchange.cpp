@@ -4,10 +4,10 @@
 #include "data/address_store.h"
 #include "data/archive_error.h"
 #include "data/csv_reader.h"
+#include "data/file_reading.h"
 #include "platform/codepage1252.h"
 #include "resources/strings.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -18,7 +18,7 @@ namespace {
 constexpr int kImportedItemString = 61204;
 constexpr int kAddressLines = 7;
 // Import files larger than this are refused rather than read into memory.
-constexpr qint64 kMaxImportSize = qint64(256) << 20;
+constexpr std::size_t kMaxImportSize = std::size_t(256) << 20;
 
 enum Column : int {
     Type,
@@ -173,6 +173,7 @@ QByteArray AddressesToCsv(const AddressStore& store) {
 
 void ExportAddresses(const AddressStore& store, const QString& path) {
     const QByteArray bytes = AddressesToCsv(store);
+    const bool replacing = QFileInfo::exists(path);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         const QFileInfo dir(QFileInfo(path).absolutePath());
@@ -182,7 +183,12 @@ void ExportAddresses(const AddressStore& store, const QString& path) {
                                                   : FileError::Cause::GenericSave,
                         path);
     }
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
+    // Addresses are personal: a new export is private; one that replaces a file keeps that file's mode.
+    if (!replacing && !RegularFile::MakePrivate(file.handle())) {
+        file.cancelWriting();
+        throw FileError(FileError::Cause::GenericSave, path);
+    }
+    if (file.write(bytes) != bytes.size() || !file.commit() || !RegularFile::SyncFolderOf(path)) {
         throw FileError(file.error() == QFileDevice::ResourceError ? FileError::Cause::DiskFull
                                                                    : FileError::Cause::WriteFault,
                         path);
@@ -220,15 +226,6 @@ int AddressesFromCsv(AddressStore& store, const QString& text, const QString& pa
 }
 
 int ImportAddresses(AddressStore& store, const QString& path) {
-    QFile file(path);
-    if (!file.exists())
-        throw FileError(FileError::Cause::NotFound, path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw FileError(FileError::Cause::AccessDenied, path);
-    if (file.size() > kMaxImportSize)
-        throw FileError(FileError::Cause::InvalidFile, path);
-    const QByteArray bytes = file.read(kMaxImportSize + 1);
-    if (file.error() != QFileDevice::NoError)
-        throw FileError(FileError::Cause::ReadFault, path);
-    return AddressesFromCsv(store, DecodeTextFile(bytes), path);
+    const std::string bytes = ReadWholeFile(path, kMaxImportSize);
+    return AddressesFromCsv(store, DecodeTextFile(QByteArray::fromStdString(bytes)), path);
 }

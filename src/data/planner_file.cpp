@@ -1,6 +1,7 @@
 #include "data/planner_file.h"
 
 #include "data/archive_error.h"
+#include "data/file_reading.h"
 #include "platform/compound_file.h"
 
 #include <QDir>
@@ -17,66 +18,6 @@
 namespace {
 
 using Cause = FileError::Cause;
-
-Cause OpenCause(int error) {
-    switch (error) {
-    case ENOENT:
-    case ENOTDIR:
-    case ENAMETOOLONG:
-    case ELOOP:
-        return Cause::NotFound;
-    case EACCES:
-    case EPERM:
-    case EROFS:
-    case EISDIR:
-        return Cause::AccessDenied;
-    case EWOULDBLOCK:
-        return Cause::SharingViolation;
-    case EIO:
-        return Cause::ReadFault;
-    default:
-        return Cause::GenericOpen;
-    }
-}
-
-QByteArray LocalPath(const QString& path) {
-    return QFile::encodeName(path);
-}
-
-// Opens for reading, retrying when a signal interrupts.
-int OpenFile(const QString& path, int flags) {
-    const QByteArray local = LocalPath(path);
-    int fd;
-    do {
-        fd = ::open(local.constData(), flags | O_CLOEXEC);
-    } while (fd < 0 && errno == EINTR);
-    return fd;
-}
-
-// The whole file behind `fd`, within the size cap.
-std::string ReadWhole(int fd, const QString& path) {
-    struct stat info;
-    if (::fstat(fd, &info) != 0)
-        throw FileError(Cause::ReadFault, path);
-    if (!S_ISREG(info.st_mode))
-        throw FileError(Cause::AccessDenied, path);
-    if (info.st_size < 0 || std::size_t(info.st_size) > CompoundFile::kMaxFileSize)
-        throw FileError(Cause::GenericOpen, path);
-    std::string file(static_cast<std::size_t>(info.st_size), '\0');
-    std::size_t done = 0;
-    while (done < file.size()) {
-        const ssize_t n = ::pread(fd, file.data() + done, file.size() - done, off_t(done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            throw FileError(Cause::ReadFault, path);
-        if (n == 0)
-            break; // the file shrank while it was read
-        done += std::size_t(n);
-    }
-    file.resize(done);
-    return file;
-}
 
 QByteArray Unwrap(const std::string& file, const QString& path) {
     std::string contents;
@@ -127,13 +68,14 @@ void PlannerFile::close() {
 QByteArray PlannerFile::open(const QString& path) {
     close();
     bool readOnly = false;
-    int fd = OpenFile(path, O_RDWR);
-    if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS)) {
+    RegularFile::Failure failure;
+    int fd = RegularFile::Open(path, O_RDWR, failure);
+    if (failure == RegularFile::Failure::NoPermission || failure == RegularFile::Failure::ReadOnlyDisk) {
         readOnly = true;
-        fd = OpenFile(path, O_RDONLY);
+        fd = OpenRegularFile(path, O_RDONLY);
+    } else if (fd < 0) {
+        throw FileError(OpenCause(failure), path);
     }
-    if (fd < 0)
-        throw FileError(OpenCause(errno), path);
     // A file without write permission stays read-only even for a user the system lets write anyway.
     struct stat info;
     if (::fstat(fd, &info) == 0 && (info.st_mode & 0222) == 0)
@@ -150,7 +92,7 @@ QByteArray PlannerFile::open(const QString& path) {
         readOnly = true;
     }
     try {
-        QByteArray contents = Unwrap(ReadWhole(fd, path), path);
+        QByteArray contents = Unwrap(ReadWholeFile(fd, CompoundFile::kMaxFileSize, path), path);
         fd_ = fd;
         readOnly_ = readOnly;
         path_ = path;
@@ -175,7 +117,8 @@ void PlannerFile::save(const QByteArray& contents, const QString& path) {
         if (!info.isFile() || !info.isWritable() || !(info.permissions() & writable))
             throw FileError(Cause::AccessDenied, target);
         // Another copy of the program holds it open.
-        const int probe = OpenFile(target, O_RDONLY);
+        RegularFile::Failure failure;
+        const int probe = RegularFile::Open(target, O_RDONLY, failure);
         if (probe >= 0) {
             const bool locked = ::flock(probe, LOCK_EX | LOCK_NB) != 0;
             ::close(probe);
@@ -195,6 +138,11 @@ void PlannerFile::save(const QByteArray& contents, const QString& path) {
     if (!out.open(QIODevice::WriteOnly)) {
         const QFileInfo dir(info.absolutePath());
         throw FileError(dir.isWritable() ? Cause::GenericSave : Cause::AccessDenied, target);
+    }
+    // A new planner is as private as a password file; one that replaces a file keeps that file's mode.
+    if (!info.exists() && !RegularFile::MakePrivate(out.handle())) {
+        out.cancelWriting();
+        throw FileError(Cause::GenericSave, target);
     }
     errno = 0;
     if (out.write(file.data(), qint64(file.size())) != qint64(file.size()) || !out.flush() ||
@@ -222,18 +170,11 @@ void PlannerFile::save(const QByteArray& contents, const QString& path) {
     fd_ = fd;
     readOnly_ = false;
     path_ = target;
+    // Until the folder is on disk, a crash could bring the old file back: the save has not succeeded.
+    if (!RegularFile::SyncFolderOf(target))
+        throw FileError(Cause::WriteFault, target);
 }
 
 QByteArray PlannerFile::ReadContents(const QString& path) {
-    const int fd = OpenFile(path, O_RDONLY);
-    if (fd < 0)
-        throw FileError(OpenCause(errno), path);
-    try {
-        QByteArray contents = Unwrap(ReadWhole(fd, path), path);
-        ::close(fd);
-        return contents;
-    } catch (...) {
-        ::close(fd);
-        throw;
-    }
+    return Unwrap(ReadWholeFile(path, CompoundFile::kMaxFileSize), path);
 }

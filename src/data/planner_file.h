@@ -6,8 +6,10 @@
 // An open planner file. While open it holds an advisory lock (flock) on the file itself, so a second copy
 // of the program cannot write it, and the kernel releases the lock if the program dies. A writable file is
 // locked exclusively; when another reader holds it shared, or the file cannot be written, it is opened
-// read-only with a shared lock. Saving builds the compound file in memory, writes it beside the target,
-// flushes it and renames it over the target, then keeps the new file locked.
+// read-only with a shared lock. Only regular files are opened, and never more bytes than a planner can
+// hold. Saving builds the compound file in memory, writes it beside the target, flushes it, renames it over
+// the target and flushes the folder, then keeps the new file locked. A new file is readable by its owner
+// only; a replaced one keeps its mode.
 class PlannerFile {
 public:
     PlannerFile();

@@ -1,13 +1,15 @@
 #include "platform/data_paths.h"
 
+#include "platform/regular_file.h"
 #include "platform/settings.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 
+#include <fcntl.h>
 #include <iterator>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace {
 
@@ -73,14 +75,13 @@ QString ResolveDataPath(int kind) {
 }
 
 bool FileIsReadable(const QString& path) {
-    if (path.isEmpty())
+    RegularFile::Failure failure;
+    const int fd = RegularFile::Open(path, O_RDONLY, failure);
+    if (fd < 0)
         return false;
-    const QFileInfo info(path);
-    if (!info.exists() || !info.isFile())
-        return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    file.close();
-    return true;
+    // The shared lock is the least the planner's open takes: another copy holding the file exclusively
+    // refuses it.
+    const bool readable = ::flock(fd, LOCK_SH | LOCK_NB) == 0;
+    ::close(fd);
+    return readable;
 }

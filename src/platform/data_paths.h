@@ -24,5 +24,6 @@ QString ResolveDataPathFrom(const QString& programFolder, int kind);
 // otherwise "<program folder>/../share/tessarine" when that has any, otherwise the program folder.
 QString DataFolderFor(const QString& programFolder);
 
-// True when path names an existing regular file that can be opened for reading; the file is closed at once.
+// True when path names an existing regular file that can be opened for reading and that no other copy of the
+// program holds exclusively; the file is closed at once.
 bool FileIsReadable(const QString& path);

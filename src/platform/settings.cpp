@@ -1,9 +1,19 @@
 #include "platform/settings.h"
 
+#include <QHash>
 #include <QSettings>
+
+#include <optional>
 
 namespace Settings {
 namespace {
+
+// The values written since freeze(), by key; an invalid value marks a removed one. Empty while the
+// settings are not frozen.
+std::optional<QHash<QString, QVariant>>& frozen() {
+    static std::optional<QHash<QString, QVariant>> values;
+    return values;
+}
 
 QString keyOf(const QString& section, const QString& entry) {
     QString group = section;
@@ -15,7 +25,21 @@ QSettings store() {
     return QSettings(QString::fromLatin1(kOrganisation), QString::fromLatin1(kApplication));
 }
 
+QVariant readValue(const QString& section, const QString& entry) {
+    const QString key = keyOf(section, entry);
+    if (frozen()) {
+        const auto written = frozen()->constFind(key);
+        if (written != frozen()->constEnd())
+            return *written;
+    }
+    return store().value(key);
+}
+
 bool writeValue(const QString& section, const QString& entry, const QVariant& value) {
+    if (frozen()) {
+        frozen()->insert(keyOf(section, entry), value);
+        return true;
+    }
     QSettings s = store();
     s.setValue(keyOf(section, entry), value);
     s.sync();
@@ -26,22 +50,22 @@ bool writeValue(const QString& section, const QString& entry, const QVariant& va
 
 int readInt(const QString& section, const QString& entry, int defaultValue) {
     bool ok = false;
-    const int value = store().value(keyOf(section, entry)).toInt(&ok);
+    const int value = readValue(section, entry).toInt(&ok);
     return ok ? value : defaultValue;
 }
 
 QString readString(const QString& section, const QString& entry, const QString& defaultValue) {
-    const QVariant value = store().value(keyOf(section, entry));
+    const QVariant value = readValue(section, entry);
     return value.isValid() ? value.toString() : defaultValue;
 }
 
 QByteArray readBinary(const QString& section, const QString& entry, const QByteArray& defaultValue) {
-    const QVariant value = store().value(keyOf(section, entry));
+    const QVariant value = readValue(section, entry);
     return value.isValid() ? value.toByteArray() : defaultValue;
 }
 
 bool contains(const QString& section, const QString& entry) {
-    return store().contains(keyOf(section, entry));
+    return readValue(section, entry).isValid();
 }
 
 bool writeInt(const QString& section, const QString& entry, int value) {
@@ -57,6 +81,10 @@ bool writeBinary(const QString& section, const QString& entry, const QByteArray&
 }
 
 void remove(const QString& section, const QString& entry) {
+    if (frozen()) {
+        frozen()->insert(keyOf(section, entry), QVariant());
+        return;
+    }
     QSettings s = store();
     s.remove(keyOf(section, entry));
     s.sync();
@@ -64,6 +92,11 @@ void remove(const QString& section, const QString& entry) {
 
 QString fileName() {
     return store().fileName();
+}
+
+void freeze() {
+    if (!frozen())
+        frozen().emplace();
 }
 
 } // namespace Settings

@@ -24,4 +24,8 @@ void remove(const QString& section, const QString& entry);
 // The file the values live in.
 QString fileName();
 
+// From now on writes and removals change only what this process reads back; the file stays as it was.
+// For the command-line modes, which only show something and must leave the user's settings alone.
+void freeze();
+
 } // namespace Settings

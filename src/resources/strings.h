@@ -31,4 +31,10 @@ inline constexpr int AccessDeniedWrite = 61828;
 inline constexpr int ReadError = 61829; // "An unexpected error occurred while reading %1."
 inline constexpr int WriteError = 61830;
 
+// Our own messages for files that cannot be read, each naming its true cause.
+inline constexpr int NoPermissionRead = 61100; // "Unable to read from %1, you are not allowed to read it."
+inline constexpr int IsFolder = 61101;         // "%1 is a folder, not a file."
+inline constexpr int NotRegularFile = 61102;   // "Unable to read from %1, it is a device, a pipe or ..."
+inline constexpr int FileTooLarge = 61103;     // "Unable to read from %1, it is too large."
+
 } // namespace StringId

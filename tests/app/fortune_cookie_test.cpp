@@ -2,6 +2,7 @@
 #include "app/fortune_cookie_file.h"
 #include "binder/command_router_messages.h"
 #include "platform/settings.h"
+#include "support/test_fifo.h"
 
 #include <QCheckBox>
 #include <QDateTime>
@@ -12,6 +13,8 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -103,15 +106,20 @@ TEST_F(FortuneCookieTest, AReplacedFileRestartsAtItsFirstCookie) {
               FortuneCookieFile::TimeStampOf(path));
 }
 
-TEST_F(FortuneCookieTest, AMissingFileSaysSoAndDisablesNextCookie) {
+TEST_F(FortuneCookieTest, AMissingFileOrOneThatIsNoRegularFileSaysSoAndDisablesNextCookie) {
     Settings::writeInt(kSection, QStringLiteral("FilePos"), 7);
-    for (const QString& path : {folder.filePath(QStringLiteral("nothing here.txt")), folder.path()}) {
+    const TestFifo fifo(folder.filePath(QStringLiteral("pipe.txt")));
+    ASSERT_TRUE(fifo.IsValid());
+    for (const QString& path : {folder.filePath(QStringLiteral("nothing here.txt")), folder.path(),
+                                QStringLiteral("/dev/zero"), fifo.Path()}) {
         SCOPED_TRACE(path.toStdString());
         {
-            CFortuneCookieDialog dialog(nullptr, path);
-            EXPECT_EQ(dialog.CookieText(), QStringLiteral("Fortune Cookie file not found. You may need to "
-                                                          "re-install Zemrik Tessarine."));
-            EXPECT_FALSE(dialog.NextButton()->isEnabled());
+            std::unique_ptr<CFortuneCookieDialog> dialog;
+            EXPECT_TRUE(
+                fifo.ReturnsAtOnce([&] { dialog = std::make_unique<CFortuneCookieDialog>(nullptr, path); }));
+            EXPECT_EQ(dialog->CookieText(), QStringLiteral("Fortune Cookie file not found. You may need to "
+                                                           "re-install Zemrik Tessarine."));
+            EXPECT_FALSE(dialog->NextButton()->isEnabled());
         }
         EXPECT_EQ(Settings::readInt(kSection, QStringLiteral("FilePos"), -1), 7); // not written
     }
@@ -187,6 +195,29 @@ TEST_F(FortuneCookieTest, LongLinesAreReadInPiecesAndACookieStaysBounded) {
     EXPECT_EQ(file.Cookie().size(), 2501);
 }
 
+// However large a file without separators, finding the end of one cookie reads a bounded stretch of it.
+TEST_F(FortuneCookieTest, ACookieInAFileWithoutSeparatorsEndsAfterABoundedStretch) {
+    const QString path = folder.filePath(QStringLiteral("endless.txt"));
+    QFile out(path);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    const QByteArray lines = QByteArray(99, 'z').append('\n').repeated(10000); // about 1 MB
+    for (int i = 0; i < 4; ++i)
+        out.write(lines);
+    out.close();
+    FortuneCookieFile file(path);
+    ASSERT_EQ(file.GetState(), FortuneCookieFile::State::Ready);
+    qint64 previous = 0;
+    for (int cookie = 0; cookie < 8 && previous < 3 * lines.size(); ++cookie) {
+        const qint64 offset = file.Offset();
+        EXPECT_GT(offset, previous);
+        EXPECT_LE(offset - previous, 1024 * 1024 + 1000);
+        EXPECT_LE(file.Cookie().size(), 64 * 1024 + 1000);
+        previous = offset;
+        ASSERT_TRUE(file.ReadNext());
+    }
+    EXPECT_GE(previous, 3 * lines.size());
+}
+
 TEST_F(FortuneCookieTest, CloseWritesTheStartUpChoiceAndTheNextStartFollowsIt) {
     const QString path = Copy(QStringLiteral("three_no_final_separator.txt"));
     Settings::writeString(kSection, QStringLiteral("FilePath"), path);
@@ -215,9 +246,11 @@ TEST_F(FortuneCookieTest, CloseWritesTheStartUpChoiceAndTheNextStartFollowsIt) {
     EXPECT_EQ(shown, 2);
     EXPECT_EQ(Settings::readInt(kSection, QStringLiteral("StartUp"), -1), 1);
 
-    OfferStartupFortuneCookie(nullptr); // the next start shows nothing, but still moves on
+    // The next start shows nothing and does not read the file.
+    const int position = Settings::readInt(kSection, QStringLiteral("FilePos"), -1);
+    OfferStartupFortuneCookie(nullptr);
     EXPECT_EQ(shown, 2);
-    EXPECT_EQ(Settings::readInt(kSection, QStringLiteral("FilePos"), -1), 24); // the end, after "Three"
+    EXPECT_EQ(Settings::readInt(kSection, QStringLiteral("FilePos"), -1), position);
 
     // The Help command shows the dialog whatever the choice, with the box unticked.
     SetFortuneCookieDialogHookForTesting([&](CFortuneCookieDialog& dialog) {

@@ -66,4 +66,36 @@ TEST(FramePlacement, ADamagedRecordIsTreatedAsAbsent) {
               Rect(112, 84, 912, 684));
 }
 
+// A stored window is kept on the screens as they are now: moved onto the screen it overlaps most (the
+// primary when none), and shrunk where it is larger than that screen.
+TEST(FramePlacement, AStoredWindowIsMovedAndShrunkOntoTheScreens) {
+    const QRect primary(0, 0, 1024, 768);
+    const QRect second(1024, 0, 1920, 1080);
+    const QRect panelled(0, 32, 1024, 736); // a panel takes the top of the screen
+    const struct {
+        const char* name;
+        Rect stored;
+        QList<QRect> screens;
+        Rect expected;
+    } cases[] = {
+        {"fits", Rect(50, 60, 850, 660), {primary}, Rect(50, 60, 850, 660)},
+        {"huge", Rect(-1000, -1000, 500000, 400000), {primary}, Rect(0, 0, 1024, 768)},
+        {"off every screen", Rect(5000, 5000, 5800, 5600), {primary}, Rect(224, 168, 1024, 768)},
+        {"far off to the left", Rect(-900000, 100, -899200, 700), {primary, second}, Rect(0, 100, 800, 700)},
+        {"partly off", Rect(-300, 10, 500, 610), {primary}, Rect(0, 10, 800, 610)},
+        {"under a panel", Rect(100, 0, 900, 600), {panelled}, Rect(100, 32, 900, 632)},
+        {"on the second screen", Rect(1200, 100, 2000, 700), {primary, second}, Rect(1200, 100, 2000, 700)},
+        {"mostly on the second", Rect(900, 100, 1700, 700), {primary, second}, Rect(1024, 100, 1824, 700)},
+        {"screen gone", Rect(1200, 100, 2000, 700), {primary}, Rect(224, 100, 1024, 700)},
+    };
+    for (const auto& c : cases) {
+        for (const int show : {ShowCommand::Normal, ShowCommand::Maximized}) {
+            const QByteArray stored = PlacementToStore(show, c.stored).Encode();
+            const StartPlacement start = ChooseStartPlacement(stored, ShowCommand::Normal, c.screens);
+            EXPECT_EQ(start.normal, c.expected) << c.name;
+            EXPECT_EQ(start.showCommand, show) << c.name;
+        }
+    }
+}
+
 } // namespace

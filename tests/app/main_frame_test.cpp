@@ -119,7 +119,7 @@ TEST_F(FrameTest, ClosingMinimisedIsRecordedAsRestored) {
     ASSERT_TRUE(record);
     EXPECT_EQ(record->showCommand, ShowCommand::Restore);
     CMainFrame next;
-    EXPECT_EQ(next.ApplyStartPlacement(ShowCommand::Normal, QSize(1024, 768)).showCommand,
+    EXPECT_EQ(next.ApplyStartPlacement(ShowCommand::Normal, {QRect(0, 0, 1024, 768)}).showCommand,
               ShowCommand::Normal);
 }
 

@@ -90,16 +90,44 @@ TEST_F(AppTest, AnUnreadableLastUsedFileGivesANewDocumentSilently) {
     EXPECT_TRUE(messages.isEmpty());
 }
 
-TEST_F(AppTest, ALastUsedFileThatIsNoPlannerEndsTheProgramWithItsMessage) {
+// Another running copy holds the file: this copy starts with a new document and says nothing.
+TEST_F(AppTest, ALastUsedFileThatAnotherCopyHoldsGivesANewDocumentSilently) {
+    const QString last = MakePlanner(QStringLiteral("Last.zmt"));
+    Settings::writeString(kSettings, QStringLiteral("LastUsedFile"), last);
+    CTessarineDoc other;
+    other.Open(last);
+    CTessarineApp app;
+    ASSERT_TRUE(app.InitInstance({}, QSize(1024, 768)));
+    EXPECT_TRUE(app.Document()->PathName().isEmpty());
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+// A damaged last file shows its message once, then the program goes on with a new document; the file is
+// left as it was and is not opened again at the next start.
+TEST_F(AppTest, ADamagedLastUsedFileShowsItsMessageThenGivesANewDocument) {
     const QString path = dir.filePath(QStringLiteral("notes.zmt"));
+    const QByteArray bytes(
+        "these are not the planner's bytes, just some text that a user saved with the wrong name");
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("these are not the planner's bytes, just some text that a user saved with the wrong name");
+    file.write(bytes);
     file.close();
     Settings::writeString(kSettings, QStringLiteral("LastUsedFile"), path);
-    CTessarineApp app;
-    EXPECT_FALSE(app.InitInstance({}, QSize(1024, 768)));
-    ASSERT_EQ(messages.size(), 1);
+    {
+        CTessarineApp app;
+        ASSERT_TRUE(app.InitInstance({}, QSize(1024, 768)));
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_EQ(messages[0], QStringLiteral("Unexpected file format."));
+        EXPECT_TRUE(app.Document()->PathName().isEmpty());
+        EXPECT_FALSE(app.RecentFiles().Files().contains(path));
+        EXPECT_TRUE(Settings::readString(kSettings, QStringLiteral("LastUsedFile")).isEmpty());
+    }
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), bytes);
+    file.close();
+    CTessarineApp next;
+    ASSERT_TRUE(next.InitInstance({}, QSize(1024, 768)));
+    EXPECT_EQ(messages.size(), 1);
 }
 
 TEST_F(AppTest, ACompoundFileLibraryThatCannotStartEndsWithMessage100) {

@@ -161,6 +161,29 @@ TEST_F(AgendaTest, BadArgumentsAndFilesGiveAMessageAndExitCode1) {
     }
 }
 
+// A planner's text cannot drive the terminal: control characters other than the line break are shown as
+// escapes, in events and tasks alike.
+TEST(AgendaText, ControlCharactersAreWrittenAsVisibleEscapes) {
+    ScopedTestClock clock(MakeTime(27, 9, 1996, 10, 30));
+    CTessarineDoc doc;
+    const QString title = QStringLiteral("\x1b]0;owned\x07Lunch\x1b[2J");
+    doc.Diary().Insert(std::make_unique<CDiaryEvent>(Event(title, 27, 9, 1996), nullptr));
+    doc.Diary().Insert(std::make_unique<CDiaryEvent>(
+        Event(QStringLiteral("a\rb\r\nc\x7f\u009b2J\u00e9"), 28, 9, 1996), nullptr));
+    doc.Tasks().Insert(Task(QStringLiteral("Pay\x1b[31m"), MakeTime(27, 9, 1996), CTask::Normal));
+    QString out;
+    QTextStream stream(&out);
+    WriteAgenda(doc, MakeTime(27, 9, 1996), 2, MakeTime(27, 9, 1996), stream);
+    stream.flush();
+    EXPECT_EQ(out, QStringLiteral("Friday 27 September 1996\n"
+                                  "  \\x1B]0;owned\\x07Lunch\\x1B[2J\n"
+                                  "Saturday 28 September 1996\n"
+                                  "  a\\x0Db\n"
+                                  "    c\\x7F\\x9B2J\u00e9\n"
+                                  "Tasks\n"
+                                  "  27 Sep 96  Pay\\x1B[31m\n"));
+}
+
 TEST(AgendaDate, IsoOrThePlannersOwnForms) {
     const TimeValue today = MakeTime(27, 9, 1996);
     ScopedTestClock clock(today + 3600);

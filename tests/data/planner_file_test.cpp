@@ -100,7 +100,7 @@ TEST_F(PlannerFileTest, OpeningErrorsCarryTheirCauseAndMessage) {
              "name are given."},
         {dir.filePath("no/such/folder.zmt"), Cause::NotFound, {}},
         {dir.filePath("damaged.zmt"), Cause::GenericOpen, "Failed to open document."},
-        {dir.filePath("folder.zmt"), Cause::AccessDenied, {}},
+        {dir.filePath("folder.zmt"), Cause::Folder, dir.filePath("folder.zmt") + " is a folder, not a file."},
     };
     for (const auto& c : cases) {
         PlannerFile file;

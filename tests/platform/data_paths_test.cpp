@@ -8,6 +8,11 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 struct KindCase {
@@ -132,10 +137,22 @@ TEST_F(DataPathsTest, RunningProgramUsesItsOwnFolder) {
     EXPECT_TRUE(viaProgram.endsWith("/Sounds"));
 }
 
-TEST_F(DataPathsTest, FileIsReadableOnlyForExistingRegularFiles) {
+TEST_F(DataPathsTest, FileIsReadableOnlyForExistingRegularFilesThatNoOtherCopyHolds) {
     const QString file = root.path() + "/planner.zmt";
     const QString empty = root.path() + "/empty.zmt";
+    const QString held = root.path() + "/held.zmt";
+    const QString shared = root.path() + "/shared.zmt";
+    const QString fifo = root.path() + "/fifo.zmt";
     MakeFile(file);
+    MakeFile(held);
+    MakeFile(shared);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    // Another copy of the program holds one file for writing and another only for reading; a lock taken
+    // through a descriptor of its own stands for that copy.
+    const int heldFd = ::open(QFile::encodeName(held).constData(), O_RDWR | O_CLOEXEC);
+    const int sharedFd = ::open(QFile::encodeName(shared).constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(heldFd, LOCK_EX | LOCK_NB), 0);
+    ASSERT_EQ(::flock(sharedFd, LOCK_SH | LOCK_NB), 0);
     {
         QFile f(empty);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -155,9 +172,15 @@ TEST_F(DataPathsTest, FileIsReadableOnlyForExistingRegularFiles) {
         {root.path() + "/missing.zmt", false},  // nothing there
         {root.path() + "/dangling.zmt", false}, // a link to nothing
         {QString(), false},
+        {held, false},  // the open would be refused
+        {shared, true}, // the open would read it
+        {fifo, false},  // and asking must not wait for a writer
+        {"/dev/zero", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(FileIsReadable(c.path), c.readable) << c.path.toStdString();
+    ::close(heldFd);
+    ::close(sharedFd);
 }
 
 } // namespace

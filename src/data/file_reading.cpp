@@ -1,0 +1,59 @@
+#include "data/file_reading.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+using Cause = FileError::Cause;
+
+Cause OpenCause(RegularFile::Failure failure) {
+    switch (failure) {
+    case RegularFile::Failure::NotFound:
+        return Cause::NotFound;
+    case RegularFile::Failure::NoPermission:
+    case RegularFile::Failure::ReadOnlyDisk:
+        return Cause::AccessDenied;
+    case RegularFile::Failure::Folder:
+        return Cause::Folder;
+    case RegularFile::Failure::NotRegular:
+        return Cause::NotRegular;
+    case RegularFile::Failure::Io:
+        return Cause::ReadFault;
+    case RegularFile::Failure::None:
+    case RegularFile::Failure::Other:
+        break;
+    }
+    return Cause::GenericOpen;
+}
+
+int OpenRegularFile(const QString& path, int flags) {
+    RegularFile::Failure failure;
+    const int fd = RegularFile::Open(path, flags, failure);
+    if (fd < 0)
+        throw FileError(OpenCause(failure), path);
+    return fd;
+}
+
+std::string ReadWholeFile(int fd, std::size_t cap, const QString& path) {
+    std::string bytes;
+    switch (RegularFile::ReadAll(fd, cap, bytes)) {
+    case RegularFile::ReadResult::Ok:
+        return bytes;
+    case RegularFile::ReadResult::TooLarge:
+        throw FileError(Cause::TooLarge, path);
+    case RegularFile::ReadResult::Failed:
+        break;
+    }
+    throw FileError(Cause::ReadFault, path);
+}
+
+std::string ReadWholeFile(const QString& path, std::size_t cap) {
+    const int fd = OpenRegularFile(path, O_RDONLY);
+    try {
+        std::string bytes = ReadWholeFile(fd, cap, path);
+        ::close(fd);
+        return bytes;
+    } catch (...) {
+        ::close(fd);
+        throw;
+    }
+}

@@ -1,0 +1,44 @@
+#pragma once
+// Opening the files the planner reads from outside (planners, address imports, fortune cookies): only
+// regular files, and never more bytes than a cap. The open does not wait, so a FIFO or a device named by
+// a setting or a command line cannot block the program, and the check is made on the opened file itself,
+// so the name cannot be swapped for something else between the check and the open.
+#include <QString>
+
+#include <cstddef>
+#include <string>
+
+namespace RegularFile {
+
+// Why a file could not be opened.
+enum class Failure {
+    None,
+    NotFound,     // no such file, or a path that cannot name one
+    NoPermission, // the user may not open it this way
+    ReadOnlyDisk, // writing was asked on a read-only file system
+    Folder,
+    NotRegular, // a FIFO, a device, a socket
+    Io,
+    Other,
+};
+
+// Opens `path` with `flags` (O_RDONLY or O_RDWR, plus O_CLOEXEC implied) when it is a regular file.
+// Returns the descriptor, in blocking mode, or -1 with `failure` set.
+int Open(const QString& path, int flags, Failure& failure);
+
+// The result of reading a whole file.
+enum class ReadResult { Ok, TooLarge, Failed };
+
+// Reads the file behind `fd` from its start to its end into `bytes`, up to `cap` bytes: a larger file is
+// TooLarge. The file's stated size is only a hint, since files such as those under /proc state none.
+ReadResult ReadAll(int fd, std::size_t cap, std::string& bytes);
+
+// Gives a file that is being created the mode of a private file (read and write for its owner only):
+// planners and exports hold personal data. False when the mode could not be set.
+bool MakePrivate(int fd);
+
+// Flushes the folder that holds `path` to disk, so that a file just renamed into it stays there after a
+// crash. False when that failed.
+bool SyncFolderOf(const QString& path);
+
+} // namespace RegularFile

@@ -1,0 +1,131 @@
+// The command-line modes run as the user runs them: the built program in a process of its own, with its
+// own settings folder. They show no window, wait for no one, report errors on standard error with a
+// non-zero exit, and leave the user's settings file as it was.
+#include "data/tessarine_doc.h"
+#include "support/test_fifo.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class CommandLineTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        ASSERT_TRUE(QDir().mkpath(SettingsFile().section(u'/', 0, -2)));
+    }
+
+    QString SettingsFile() const { return dir.filePath("config/Zemrik International/Zemrik Tessarine.conf"); }
+
+    QString MakePlanner(const QString& name) const {
+        const QString path = dir.filePath(name);
+        CTessarineDoc doc;
+        doc.OnNewDocument();
+        doc.SaveAs(path);
+        doc.Close();
+        return path;
+    }
+
+    static QString WriteFile(const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+        return path;
+    }
+
+    static QByteArray ReadFile(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    struct Result {
+        bool finished = false;
+        int exitCode = -1;
+        QString err;
+    };
+
+    // Runs the program with `arguments`; a run that has not ended within `seconds` is killed.
+    Result Run(const QStringList& arguments, int seconds = 60) const {
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", dir.path());
+        env.insert("XDG_CONFIG_HOME", dir.filePath("config"));
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        process.setProcessEnvironment(env);
+        process.start(QStringLiteral(TESSARINE_BINARY_DIR "/bin/tessarine"), arguments);
+        Result result;
+        result.finished = process.waitForFinished(seconds * 1000);
+        if (!result.finished) {
+            process.kill();
+            process.waitForFinished();
+        }
+        result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+        result.err = QString::fromLocal8Bit(process.readAllStandardError());
+        return result;
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(CommandLineTest, ARenderOfAFileThatCannotBeOpenedReportsItAndExits) {
+    const QString damaged =
+        WriteFile(dir.filePath("damaged.zmt"), "not the bytes of a planner at all, only some text");
+    const QString picture = dir.filePath("out.png");
+    const struct {
+        QString file;
+        QString message;
+    } cases[] = {
+        {dir.filePath("missing.zmt"), "Cannot find this file."},
+        {damaged, "Unexpected file format."},
+        {dir.path(), "is a folder, not a file."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        const Result result = Run({"--render", picture, c.file}, 30);
+        EXPECT_TRUE(result.finished) << "the render waited";
+        EXPECT_NE(result.exitCode, 0);
+        EXPECT_TRUE(result.err.contains(c.message)) << result.err.toStdString();
+        EXPECT_FALSE(QFile::exists(picture));
+    }
+}
+
+TEST_F(CommandLineTest, CommandsThatOnlyShowSomethingLeaveTheSettingsFileAsItWas) {
+    const QString last = MakePlanner("Last.zmt");
+    const QString other = MakePlanner("Other.zmt");
+    const QString picture = dir.filePath("out.png");
+    const QByteArray settings = "[Settings]\nLastUsedFile=" + last.toUtf8() + "\n";
+    const QStringList runs[] = {
+        {"--render", picture},
+        {"--render", picture, other},
+        {"--render", picture, "--section", "Tasks", other},
+        {"--agenda", other},
+        {"--agenda", last, "--days", "30"},
+    };
+    for (const QStringList& arguments : runs) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        WriteFile(SettingsFile(), settings);
+        const Result result = Run(arguments);
+        ASSERT_TRUE(result.finished);
+        EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+        EXPECT_EQ(ReadFile(SettingsFile()), settings);
+        // Nor is a settings file made where there was none.
+        QFile::remove(SettingsFile());
+        EXPECT_EQ(Run(arguments).exitCode, 0);
+        EXPECT_FALSE(QFile::exists(SettingsFile()));
+    }
+}
+
+TEST_F(CommandLineTest, AnAgendaOfANamedPipeIsRefusedAtOnce) {
+    const TestFifo fifo(dir.filePath("pipe.zmt"));
+    ASSERT_TRUE(fifo.IsValid());
+    Result result;
+    EXPECT_TRUE(fifo.ReturnsAtOnce([&] { result = Run({"--agenda", fifo.Path()}); }));
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_TRUE(result.err.contains("it is a device, a pipe or a socket")) << result.err.toStdString();
+}
+
+} // namespace
