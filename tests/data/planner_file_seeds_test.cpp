@@ -209,6 +209,10 @@ TEST(PlannerFileOpenPath, FuzzSeeds) {
         WriteFile(csv.filePath("semicolons.csv"), "Type;FirstName;LastName;Company\r\nName;Ann;Lee;Acme\r\n");
         WriteFile(csv.filePath("tabs.csv"), "Company\tNotes\tLabel\tNumber\nAcme\tx\tTel\t01\n");
         WriteFile(csv.filePath("quoted_lf.csv"), "'Company','Notes'\n'A','line\nbreak ''x'''\n");
+        const QString unicode = QString::fromUtf8("\"Company\",\"Notes\"\r\n\"Caf\u00e9\",\"\u20ac\"\r\n");
+        WriteFile(csv.filePath("utf16le.csv"),
+                  QByteArray("\xff\xfe", 2) +
+                      QByteArray(reinterpret_cast<const char*>(unicode.utf16()), unicode.size() * 2));
     }
     const QStringList seeds = open.entryList(QDir::Files);
     EXPECT_GE(seeds.size(), 4);
@@ -216,8 +220,9 @@ TEST(PlannerFileOpenPath, FuzzSeeds) {
         CTessarineDoc doc(true);
         EXPECT_NO_THROW(doc.ReadContents(PlannerFile::ReadContents(open.filePath(name))))
             << name.toStdString();
-        if (name.startsWith("many_events"))
+        if (name.startsWith("many_events")) {
             EXPECT_EQ(doc.Diary().size(), kManyEvents);
+        }
     }
     EXPECT_GE(csv.entryList(QDir::Files).size(), 4);
 }
