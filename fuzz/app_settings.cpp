@@ -10,28 +10,28 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <memory>
 
 namespace {
 
+// The application and the frame live until the process ends and are never destroyed: Qt's own globals may
+// go first at exit.
 CMainFrame& Frame() {
     static QTemporaryDir home(QDir::tempPath() + QStringLiteral("/tessarine-fuzz-XXXXXX"));
-    static const bool environment = [] {
+    static CMainFrame* frame = [] {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
         qputenv("HOME", home.path().toLocal8Bit());
-        return true;
+        static int argc = 1;
+        static char name[] = "fuzz_app_settings";
+        static char* argv[] = {name, nullptr};
+        new QApplication(argc, argv);
+        return new CMainFrame;
     }();
-    static int argc = 1;
-    static char name[] = "fuzz_app_settings";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    static CMainFrame frame;
-    (void)environment;
-    return frame;
+    return *frame;
 }
 
 } // namespace
