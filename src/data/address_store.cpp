@@ -2,7 +2,7 @@
 
 #include "data/address.h"
 
-AddressStore::AddressStore() : ItemStore(1) {
+AddressStore::AddressStore() : ItemStore(1, kMaxAddresses) {
     collator_.setCaseSensitivity(Qt::CaseInsensitive);
 }
 

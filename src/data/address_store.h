@@ -10,6 +10,9 @@ class CAddress;
 // regard to case in the user's locale.
 class AddressStore : public ItemStore {
 public:
+    // An address holds eleven texts and its packed data: 200,000 of them stay within a few hundred MB.
+    static constexpr int kMaxAddresses = 200000;
+
     AddressStore();
     bool Accepts(const CItem& item) const override;
     CAddress* AddressAt(int index) const;

@@ -200,6 +200,9 @@ void CArchive::WriteCount(quint32 count) {
 QStringList CArchive::ReadStringList() {
     const quint32 count = ReadCount();
     Need(count); // every string takes at least its one-byte length
+    // An empty name costs one byte on disk but a whole string in memory; real lists are short.
+    if (count > kMaxListNames)
+        Fail(FileError::Cause::BadIndex);
     QStringList list;
     list.reserve(count);
     for (quint32 i = 0; i < count; ++i)

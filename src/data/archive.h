@@ -59,6 +59,8 @@ public:
     void WriteString(const QString& text);
     quint32 ReadCount();
     void WriteCount(quint32 count);
+    // The lists name the holiday sets and diary themes in use; a longer list is damage (bad index).
+    static constexpr quint32 kMaxListNames = 500;
     QStringList ReadStringList();
     void WriteStringList(const QStringList& list);
     // Time values (seconds since 1970) stored as minutes since 1600-12-29; -1 (no date) is stored as 0.

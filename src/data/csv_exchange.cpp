@@ -216,6 +216,9 @@ int AddressesFromCsv(AddressStore& store, const QString& text, const QString& pa
             tooLong = true;
         if (result != CsvReader::Result::Line)
             break;
+        // A short line makes a whole address: past the store's bound the file is refused, with none added.
+        if (std::ssize(added) >= store.MaxRecords() - store.size())
+            throw FileError(FileError::Cause::InvalidFile, path);
         added.push_back(ImportRecord(line, columnOf));
     }
     const int count = int(added.size());

@@ -7,6 +7,8 @@
 namespace {
 
 constexpr quint16 kSectionCount = SectionIndex::Count;
+// The planner never embeds items, so a file naming more than a few is damage.
+constexpr quint32 kMaxEmbedded = 256;
 
 } // namespace
 
@@ -27,8 +29,10 @@ void CTessarineDoc::SerializeContents(CArchive& ar) {
         ar.WriteDword(0); // the planner never embeds items
         return;
     }
-    // Embedded items are read past and dropped; each one consumes bytes, so the count cannot run away.
+    // Embedded items are read past and dropped.
     const quint32 embedded = ar.ReadDword();
+    if (embedded > kMaxEmbedded)
+        throw FileError(FileError::Cause::BadIndex, ar.path());
     for (quint32 i = 0; i < embedded; ++i)
         ar.ReadObject();
 }

@@ -3,6 +3,7 @@
 #include "data/reminder_queue.h"
 #include "data/task.h"
 
+#include <functional>
 #include <unordered_set>
 
 CDiaryEvent* EventStore::EventAt(int index) const {
@@ -16,6 +17,16 @@ bool EventStore::IsStored(const CItem& item) const {
 void EventStore::OnInserted(CItem& item) {
     if (queue_)
         queue_->Insert(static_cast<CDiaryEvent&>(item).Reminder());
+}
+
+void EventStore::OnInsertedAll(const std::vector<CItem*>& added) {
+    if (!queue_)
+        return;
+    std::vector<CReminder*> reminders;
+    reminders.reserve(added.size());
+    for (CItem* item : added)
+        reminders.push_back(static_cast<CDiaryEvent&>(*item).Reminder());
+    queue_->InsertAll(reminders);
 }
 
 void EventStore::OnRemoving(CItem& item) {
@@ -40,6 +51,12 @@ bool DiaryStore::Accepts(const CItem& item) const {
 
 bool DiaryStore::Precedes(const CItem& a, const CItem& b) const {
     return static_cast<const CDiaryEvent&>(a).CompareEnd(static_cast<const CDiaryEvent&>(b)) > 0;
+}
+
+void DiaryStore::Sort(Items::iterator first, Items::iterator last) const {
+    SortByKey(
+        first, last, [](const CItem& item) { return static_cast<const CDiaryEvent&>(item).End(); },
+        std::greater<TimeValue>());
 }
 
 bool TaskStore::Accepts(const CItem& item) const {

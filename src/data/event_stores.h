@@ -14,10 +14,15 @@ public:
     ReminderQueue* GetReminderQueue() const { return queue_; }
     CDiaryEvent* EventAt(int index) const;
 
+    // A bare event takes about 100 bytes in memory: a million of them (a diary of fifty events a day for
+    // fifty years) stay within 100 MB.
+    static constexpr int kMaxEvents = 1000000;
+
 protected:
-    EventStore() : ItemStore(2) {}
+    EventStore() : ItemStore(2, kMaxEvents) {}
     bool IsStored(const CItem& item) const override;
     void OnInserted(CItem& item) override;
+    void OnInsertedAll(const std::vector<CItem*>& added) override;
     void OnRemoving(CItem& item) override;
     void OnClearing() override;
 
@@ -32,6 +37,7 @@ public:
 
 protected:
     bool Precedes(const CItem& a, const CItem& b) const override;
+    void Sort(Items::iterator first, Items::iterator last) const override;
 };
 
 // The tasks: dated before undated, earlier due dates first, then by priority, Highest first.

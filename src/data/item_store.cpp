@@ -34,17 +34,39 @@ void ItemStore::InsertAll(std::vector<std::unique_ptr<CItem>> items) {
     std::vector<CItem*> added;
     added.reserve(items.size());
     items_.reserve(items_.size() + items.size());
+    const auto held = static_cast<Items::difference_type>(items_.size());
     for (auto& item : items) {
         if (!item || !Accepts(*item))
             continue;
         added.push_back(item.get());
         items_.push_back(std::move(item));
     }
-    // Stable, so records already held stay before new ones that compare equal.
-    std::stable_sort(items_.begin(), items_.end(),
-                     [this](const std::unique_ptr<CItem>& a, const std::unique_ptr<CItem>& b) {
-                         return Precedes(*a, *b);
-                     });
+    // Sort the new records alone, then merge: both steps are stable, so records already held stay before
+    // new ones that compare equal, and equal new ones keep the order they came in.
+    SortRange(items_.begin() + held, items_.end());
+    std::inplace_merge(items_.begin(), items_.begin() + held, items_.end(),
+                       [this](const std::unique_ptr<CItem>& a, const std::unique_ptr<CItem>& b) {
+                           return Precedes(*a, *b);
+                       });
+    OnInsertedAll(added);
+}
+
+void ItemStore::SortRange(Items::iterator first, Items::iterator last) const {
+    // Records read from a file are usually in order already; checking costs one comparison each.
+    if (!std::is_sorted(first, last,
+                        [this](const std::unique_ptr<CItem>& a, const std::unique_ptr<CItem>& b) {
+                            return Precedes(*a, *b);
+                        }))
+        Sort(first, last);
+}
+
+void ItemStore::Sort(Items::iterator first, Items::iterator last) const {
+    std::stable_sort(first, last, [this](const std::unique_ptr<CItem>& a, const std::unique_ptr<CItem>& b) {
+        return Precedes(*a, *b);
+    });
+}
+
+void ItemStore::OnInsertedAll(const std::vector<CItem*>& added) {
     for (CItem* item : added)
         OnInserted(*item);
 }
@@ -84,12 +106,18 @@ void ItemStore::Serialize(CArchive& ar) {
     }
     for (int i = 0; i < reservedBlocks_; ++i)
         ar.SkipReservedWide();
+    // Gathered, then placed with one sort: a file written in another order (by another program, or under
+    // another collation) must not cost a search and a shift per record.
+    std::vector<std::unique_ptr<CItem>> read;
     while (std::unique_ptr<CObject> object = ar.ReadObject()) {
         // A record of another section's class here is damage, not something to show.
         auto* item = dynamic_cast<CItem*>(object.get());
         if (!item || !Accepts(*item))
             throw FileError(FileError::Cause::BadClass, ar.path());
         object.release();
-        Insert(std::unique_ptr<CItem>(item));
+        read.push_back(std::unique_ptr<CItem>(item));
+        if (read.size() > static_cast<size_t>(maxRecords_))
+            throw FileError(FileError::Cause::BadIndex, ar.path());
     }
+    InsertAll(std::move(read));
 }

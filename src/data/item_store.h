@@ -2,14 +2,17 @@
 
 #include "data/item.h"
 
+#include <algorithm>
 #include <memory>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 class CArchive;
 
 // An owned list of records kept in the store's order. A new record goes after the records it compares
-// equal to; records read from a file (written in store order) are appended without a search. Derived
-// stores give the order, the records they accept and the insertion hook.
+// equal to; records read from a file are gathered and placed with one sort. Derived stores give the order,
+// the records they accept and the insertion hooks.
 class ItemStore {
 public:
     using Items = std::vector<std::unique_ptr<CItem>>;
@@ -38,18 +41,33 @@ public:
     bool Remove(const CItem* item) { return Take(item) != nullptr; }
     void Clear();
 
+    // The most records a file may give this store: what a damaged file can make is bounded by memory,
+    // not only by its bytes (a bare record takes a few bytes on disk and a hundred in memory).
+    int MaxRecords() const { return maxRecords_; }
+
     virtual bool Accepts(const CItem& item) const = 0;
     // Writes or reads the store: its reserved blocks, the stored records in order, the null reference.
+    // Reading more than MaxRecords() records fails with bad index and adds none.
     void Serialize(CArchive& ar);
 
 protected:
-    explicit ItemStore(int reservedBlocks) : reservedBlocks_(reservedBlocks) {}
+    ItemStore(int reservedBlocks, int maxRecords)
+        : reservedBlocks_(reservedBlocks), maxRecords_(maxRecords) {}
 
     // True when `a` belongs strictly before `b`.
     virtual bool Precedes(const CItem& a, const CItem& b) const = 0;
     // Records that are shown but never written (transient ones).
     virtual bool IsStored(const CItem&) const { return true; }
+    // Puts records out of order into the store's order, keeping equal records in their order. The base
+    // compares records with Precedes; a store whose order rests on one value per record sorts by that.
+    virtual void Sort(Items::iterator first, Items::iterator last) const;
+    // Sorts by a key taken once from each record: keys side by side compare far faster than records
+    // spread over memory. `before(x, y)` must agree with Precedes on the records the keys came from.
+    template <class KeyOf, class Before>
+    static void SortByKey(Items::iterator first, Items::iterator last, KeyOf keyOf, Before before);
     virtual void OnInserted(CItem&) {}
+    // After InsertAll, with the records it added in the order they came; runs OnInserted for each.
+    virtual void OnInsertedAll(const std::vector<CItem*>& added);
     virtual void OnRemoving(CItem&) {}
     virtual void OnClearing() {}
     virtual void OnCleared() {}
@@ -57,5 +75,24 @@ protected:
     Items items_;
 
 private:
+    void SortRange(Items::iterator first, Items::iterator last) const;
+
     int reservedBlocks_;
+    int maxRecords_;
 };
+
+template <class KeyOf, class Before>
+void ItemStore::SortByKey(Items::iterator first, Items::iterator last, KeyOf keyOf, Before before) {
+    using Key = std::invoke_result_t<KeyOf, const CItem&>;
+    std::vector<std::pair<Key, size_t>> keyed;
+    keyed.reserve(static_cast<size_t>(last - first));
+    for (auto it = first; it != last; ++it)
+        keyed.emplace_back(keyOf(**it), static_cast<size_t>(it - first));
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [&before](const auto& a, const auto& b) { return before(a.first, b.first); });
+    Items sorted;
+    sorted.reserve(keyed.size());
+    for (const auto& entry : keyed)
+        sorted.push_back(std::move(first[static_cast<std::ptrdiff_t>(entry.second)]));
+    std::move(sorted.begin(), sorted.end(), first);
+}

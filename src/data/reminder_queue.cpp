@@ -3,6 +3,7 @@
 #include "data/reminder.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -21,6 +22,26 @@ void ReminderQueue::Insert(CReminder* reminder) {
         return;
     }
     queue_.insert(std::upper_bound(queue_.begin(), queue_.end(), due, DueBefore), reminder);
+}
+
+void ReminderQueue::InsertAll(const std::vector<CReminder*>& reminders) {
+    // The new ones sorted alone by their due times side by side, then merged: stable both times, as if
+    // queued one by one.
+    std::vector<std::pair<TimeValue, CReminder*>> added;
+    added.reserve(reminders.size());
+    for (CReminder* reminder : reminders) {
+        if (reminder && reminder->Due() != kNoDate)
+            added.emplace_back(reminder->Due(), reminder);
+    }
+    const auto earlier = [](const auto& a, const auto& b) { return a.first < b.first; };
+    if (!std::is_sorted(added.begin(), added.end(), earlier))
+        std::stable_sort(added.begin(), added.end(), earlier);
+    const auto held = static_cast<std::ptrdiff_t>(queue_.size());
+    queue_.reserve(queue_.size() + added.size());
+    for (const auto& [due, reminder] : added)
+        queue_.push_back(reminder);
+    std::inplace_merge(queue_.begin(), queue_.begin() + held, queue_.end(),
+                       [](const CReminder* a, const CReminder* b) { return a->Due() < b->Due(); });
 }
 
 bool ReminderQueue::Remove(const CReminder* reminder) {

@@ -13,6 +13,8 @@ class ReminderQueue {
 public:
     // Queues a reminder that has a due time (one without is not queued) after those due at the same time.
     void Insert(CReminder* reminder);
+    // Queues many reminders with one sort, as Insert would one by one in the order given.
+    void InsertAll(const std::vector<CReminder*>& reminders);
     // Takes a reminder out of the queue (it survives); false when it was not queued.
     bool Remove(const CReminder* reminder);
     // Takes out every reminder of the set in one pass.

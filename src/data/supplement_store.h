@@ -13,7 +13,10 @@ class SupplementStore : public ItemStore {
 public:
     using IconLoader = std::function<void(SupplementGroup&)>;
 
-    SupplementStore() : ItemStore(1) {}
+    // Supplements in use name files in the Supplements folder: a few dozen in practice.
+    static constexpr int kMaxSupplements = 10000;
+
+    SupplementStore() : ItemStore(1, kMaxSupplements) {}
     bool Accepts(const CItem& item) const override;
     CSupplement* SupplementAt(int index) const;
 

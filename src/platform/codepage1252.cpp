@@ -3,6 +3,7 @@
 #include <QStringDecoder>
 
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -63,6 +64,15 @@ bool FitsWindows1252(const QString& text) {
 }
 
 QString DecodeTextFile(const QByteArray& bytes) {
+    // Windows programs save "Unicode" text as UTF-16 behind a byte order mark; read byte by byte it would
+    // be text full of NULs. Its damaged units become replacement characters.
+    for (const auto& [mark, encoding] :
+         {std::pair{"\xFF\xFE", QStringDecoder::Utf16LE}, std::pair{"\xFE\xFF", QStringDecoder::Utf16BE}}) {
+        if (bytes.startsWith(mark)) {
+            QStringDecoder utf16(encoding, QStringDecoder::Flag::Stateless);
+            return utf16.decode(QByteArrayView(bytes).sliced(2));
+        }
+    }
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QByteArrayView view = bytes.startsWith("\xEF\xBB\xBF") ? QByteArrayView(bytes).sliced(3) : bytes;
     QString text = utf8.decode(view);

@@ -19,6 +19,7 @@ namespace CompoundFile {
 namespace {
 
 const char kStreamName[] = "Contents";
+const char kUpperStreamName[] = "CONTENTS";
 const unsigned char kSignature[8] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
 constexpr std::size_t kChunk = 64 * 1024;
 
@@ -40,6 +41,16 @@ void InitOnce() {
         g_log_set_default_handler(Swallow, nullptr);
         gsf_init();
     });
+}
+
+// True when `name` is the stream's name in other letter case (compared in upper case, as the format does).
+bool SameName(const char* name) {
+    if (!g_utf8_validate(name, -1, nullptr))
+        return false;
+    gchar* upper = g_utf8_strup(name, -1);
+    const bool same = upper && std::strcmp(upper, kUpperStreamName) == 0;
+    g_free(upper);
+    return same;
 }
 
 // Unreferences a GObject when the scope ends.
@@ -69,6 +80,22 @@ bool ReadAll(GsfInput* input, gsf_off_t size, std::string& out) {
     return true;
 }
 
+// The index of the stream among the root's entries, or -1. Compound-file names compare without regard to
+// case, so "CONTENTS" written by another program is the same stream; an exact match wins.
+int FindStream(GsfInfile* storage, int entries) {
+    int found = -1;
+    for (int i = 0; i < entries; ++i) {
+        const char* name = gsf_infile_name_by_index(storage, i);
+        if (!name)
+            continue;
+        if (std::strcmp(name, kStreamName) == 0)
+            return i;
+        if (found < 0 && SameName(name))
+            found = i;
+    }
+    return found;
+}
+
 ReadStatus ReadWithGsf(const std::string& file, std::string& contents) {
     Ref<GsfInput> input(
         gsf_input_memory_new(reinterpret_cast<const guint8*>(file.data()), gsf_off_t(file.size()), FALSE));
@@ -80,12 +107,18 @@ ReadStatus ReadWithGsf(const std::string& file, std::string& contents) {
         g_error_free(error);
     if (!storage.p)
         return ReadStatus::Damaged;
-    Ref<GsfInput> stream(gsf_infile_child_by_name(storage.p, kStreamName));
-    if (!stream.p)
+    const int entries = gsf_infile_num_children(storage.p);
+    if (entries <= 0)
         return ReadStatus::NoContents;
+    const int index = FindStream(storage.p, entries);
+    if (index < 0)
+        return ReadStatus::Damaged;
+    Ref<GsfInput> stream(gsf_infile_child_by_index(storage.p, index));
+    if (!stream.p)
+        return ReadStatus::Damaged;
     // A storage of that name is not the stream.
     if (GSF_IS_INFILE(stream.p) && gsf_infile_num_children(GSF_INFILE(stream.p)) >= 0)
-        return ReadStatus::NoContents;
+        return ReadStatus::Damaged;
     const gsf_off_t size = gsf_input_size(stream.p);
     if (size < 0 || std::size_t(size) > file.size())
         return ReadStatus::Damaged;

@@ -13,8 +13,10 @@ enum class ReadStatus { Ok, NoContents, NotCompound, Damaged };
 constexpr std::size_t kMaxFileSize = std::size_t(256) << 20;
 
 // Reads the "Contents" stream of the compound file held in `file`. NotCompound when the bytes are not a
-// compound file at all (the caller then takes the whole file as the stream); NoContents when the file has
-// no such stream; Damaged when the container cannot be read.
+// compound file at all (the caller then takes the whole file as the stream); NoContents when the root
+// storage has no entries at all (an empty planner); Damaged when the container cannot be read, or when it
+// has entries but none is a stream named "Contents" in any letter case: such a file holds data we cannot
+// find, and opening it as empty would let the next save destroy that data.
 ReadStatus ReadContents(const std::string& file, std::string& contents);
 // Builds a compound file in memory whose root storage holds one stream "Contents".
 bool WriteContents(const std::string& contents, std::string& file);

@@ -160,6 +160,16 @@ TEST(ArchiveCounts, StringListsRoundTripAndHugeCountsFail) {
 
     CArchive huge = CArchive::forLoading(Hex("fffffffffff0000000"));
     EXPECT_EQ(CauseOf([&] { huge.ReadStringList(); }), FileError::Cause::EndOfFile);
+
+    // Empty names cost a byte each on disk but a string each in memory: a list past the bound is damage.
+    for (const quint32 count : {CArchive::kMaxListNames, CArchive::kMaxListNames + 1}) {
+        CArchive names = CArchive::forLoading(
+            Stored([&](CArchive& ar) { ar.WriteStringList(QStringList(qsizetype(count), QString())); }));
+        if (count > CArchive::kMaxListNames)
+            EXPECT_EQ(CauseOf([&] { names.ReadStringList(); }), FileError::Cause::BadIndex);
+        else
+            EXPECT_EQ(names.ReadStringList().size(), qsizetype(count));
+    }
 }
 
 TEST(ArchiveTimes, StoredAsMinutesSince1600) {

@@ -241,14 +241,39 @@ TEST(CsvImport, UndetectableFilesAndLongLinesAreInvalid) {
     EXPECT_EQ(store.AddressAt(1)->Text(AddressFields::Company), "B");
 }
 
-TEST(CsvImport, FilesAreUtf8WhenValidElseWindows1252AndAddToTheStore) {
+// Every short line makes a whole address: a file with more lines than the store may still hold is refused
+// and adds none.
+TEST(CsvImport, MoreRecordsThanTheStoreMayHoldAreRefusedWhole) {
+    AddressStore store;
+    store.Insert(std::make_unique<CAddress>(Smith()));
+    const int room = store.MaxRecords() - store.size();
+    for (const int lines : {room + 1, room}) {
+        QString text = "Company,X\n";
+        text.reserve(text.size() + 2 * lines);
+        for (int i = 0; i < lines; ++i)
+            text += ",\n";
+        if (lines > room) {
+            EXPECT_EQ(ImportCause(store, text), FileError::Cause::InvalidFile);
+            EXPECT_EQ(store.size(), 1);
+        } else {
+            EXPECT_EQ(AddressesFromCsv(store, text), lines);
+            EXPECT_EQ(store.size(), store.MaxRecords());
+        }
+    }
+}
+
+TEST(CsvImport, FilesAreUtf16WithAMarkElseUtf8WhenValidElseWindows1252AndAddToTheStore) {
     QTemporaryDir dir;
     const struct {
         QByteArray bytes;
         QString company;
     } cases[] = {{"Company,X\r\nCaf\xc3\xa9,1\r\n", QString::fromUtf8("Caf\u00e9")},
                  {"\xef\xbb\xbf\"Company\"\r\n\"Bar\"\r\n", "Bar"},
-                 {"Company,X\r\nCaf\xe9 \x80,1\r\n", QString::fromUtf8("Caf\u00e9 \u20ac")}};
+                 {"Company,X\r\nCaf\xe9 \x80,1\r\n", QString::fromUtf8("Caf\u00e9 \u20ac")},
+                 // "Unicode" text as Windows programs save it, in both byte orders.
+                 {QByteArray("\xff\xfe\"\0C\0o\0m\0p\0a\0n\0y\0\"\0\r\0\n\0\"\0\xac\x20\"\0\r\0\n\0", 34),
+                  QString::fromUtf8("\u20ac")},
+                 {QByteArray("\xfe\xff\0C\0o\0m\0p\0a\0n\0y\0,\0X\0\n\0Z\0,\0\x31\0\n", 30), "Z"}};
     AddressStore store;
     store.Insert(std::make_unique<CAddress>(Smith()));
     for (const auto& c : cases) {

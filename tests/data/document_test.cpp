@@ -9,7 +9,10 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace testing_records;
 
@@ -204,6 +207,29 @@ TEST(DocumentFormatTest, DamagedStreams) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(ReadError(c.bytes), c.cause);
+    }
+}
+
+// The planner never embeds items; a file that claims more than a few is refused, not read item by item.
+TEST(DocumentFormatTest, EmbeddedItemsAreReadPastUpToABound) {
+    const QByteArray example = Hex(kWorkedExample);
+    const QByteArray body = example.left(example.size() - 4);
+    const QByteArray item = Hex("FF FF 00 00 12 00") + "CTessarineCntrItem";
+    for (const quint32 count : {1u, 256u, 257u, 0x7FFFFFFFu}) {
+        SCOPED_TRACE(count);
+        QByteArray bytes = body;
+        char le[4];
+        qToLittleEndian(count, le);
+        bytes.append(le, 4);
+        for (quint32 i = 0; i < std::min(count, 300u); ++i)
+            bytes += i == 0 ? item : Hex("03 80");
+        if (count <= 256) {
+            CTessarineDoc doc(true);
+            EXPECT_NO_THROW(doc.ReadContents(bytes)) << count;
+            EXPECT_EQ(doc.Diary().size(), 1);
+        } else {
+            EXPECT_EQ(ReadError(bytes), FileError::Cause::BadIndex);
+        }
     }
 }
 

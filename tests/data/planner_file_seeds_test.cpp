@@ -6,6 +6,7 @@
 #include "data/planner_file.h"
 #include "data/reminder.h"
 #include "data/repeating_event.h"
+#include "data/section_interface.h"
 #include "data/supplement.h"
 #include "data/task.h"
 #include "data/tessarine_doc.h"
@@ -81,6 +82,34 @@ QByteArray EveryRecord() {
     return doc.WriteContents();
 }
 
+// Events written oldest first, the reverse of the diary's order, where placing records one at a time takes
+// quadratic time: as many as fit in the largest input the fuzzer takes (1 MiB), 14 bytes each.
+constexpr int kManyEvents = 74000;
+
+QByteArray ManyEventsOldestFirst() {
+    CArchive records = CArchive::forStoring();
+    for (int i = 0; i < kManyEvents; ++i) {
+        DiaryEventFields f;
+        const TimeValue start = MakeTime(1, 1, 1990) + i * 600;
+        f.date = DateOf(start);
+        f.startTime = TimeOfDay(start);
+        f.endTime = f.startTime + 300;
+        const CDiaryEvent event(f, nullptr);
+        records.WriteObject(&event);
+    }
+    // Spliced into an empty document's Diary store, before its end marker: no object precedes them.
+    QByteArray contents = CTessarineDoc(true).WriteContents();
+    const QByteArray diary = QByteArray::fromHex("054469617279"
+                                                 "0000"
+                                                 "0000"
+                                                 "0000"
+                                                 "00000000");
+    const qsizetype at = contents.indexOf(diary);
+    EXPECT_GE(at, 0);
+    contents.insert(at + diary.size(), records.takeBytes());
+    return contents;
+}
+
 QByteArray Compound(const QByteArray& contents) {
     std::string file;
     EXPECT_TRUE(CompoundFile::WriteContents(contents.toStdString(), file));
@@ -135,6 +164,32 @@ TEST(PlannerFileOpenPath, EveryRecordSurvivesSaveAndOpen) {
     EXPECT_EQ(again.WriteContents().toHex(' ').toStdString(), saved.toHex(' ').toStdString());
 }
 
+// Seeds of the targets that take records pasted alone, a planner with an agenda range before it, and a
+// planner file behind a first byte that chooses the kind of file.
+void WriteOtherSeeds(const QByteArray& everyRecord) {
+    const QString corpus = QStringLiteral(TESSARINE_SOURCE_DIR "/fuzz/corpus/");
+    for (const char* target : {"data_clipboard", "data_agenda", "data_planner_file"})
+        QDir().mkpath(corpus + target);
+    CTessarineDoc doc(true);
+    doc.ReadContents(everyRecord);
+    int n = 0;
+    for (int index = 0; index < SectionIndex::Count; ++index) {
+        if (const ItemStore* store = doc.StoreOfSection(index)) {
+            for (const auto& item : *store) {
+                CArchive ar = CArchive::forStoring();
+                ar.WriteObject(item.get());
+                WriteFile(corpus + QStringLiteral("data_clipboard/%1_%2").arg(item->ClassName()).arg(n++),
+                          ar.takeBytes());
+            }
+        }
+    }
+    // From 1 September 1996 (6088 days after 1 January 1980) for 30 days; today is 20 September 1996.
+    WriteFile(corpus + "data_agenda/september_1996", QByteArray::fromHex("c8171e00db17") + everyRecord);
+    for (char kind = 0; kind < 7; ++kind)
+        WriteFile(corpus + QStringLiteral("data_planner_file/kind_%1").arg(int(kind)),
+                  QByteArray(1, kind) + Compound(WorkedExample()));
+}
+
 // The committed seeds keep opening (or failing cleanly); with TESSARINE_WRITE_SEEDS they are rewritten.
 TEST(PlannerFileOpenPath, FuzzSeeds) {
     const QDir open(QStringLiteral(TESSARINE_SOURCE_DIR "/fuzz/corpus/data_open"));
@@ -146,12 +201,18 @@ TEST(PlannerFileOpenPath, FuzzSeeds) {
         WriteFile(open.filePath("worked_example_flat.zmt"), WorkedExample());
         WriteFile(open.filePath("every_record.zmt"), Compound(EveryRecord()));
         WriteFile(open.filePath("every_record_flat.zmt"), EveryRecord());
+        WriteFile(open.filePath("many_events_oldest_first_flat.zmt"), ManyEventsOldestFirst());
+        WriteOtherSeeds(EveryRecord());
         CTessarineDoc doc(true);
         doc.ReadContents(EveryRecord());
         WriteFile(csv.filePath("export.csv"), AddressesToCsv(doc.Addresses()));
         WriteFile(csv.filePath("semicolons.csv"), "Type;FirstName;LastName;Company\r\nName;Ann;Lee;Acme\r\n");
         WriteFile(csv.filePath("tabs.csv"), "Company\tNotes\tLabel\tNumber\nAcme\tx\tTel\t01\n");
         WriteFile(csv.filePath("quoted_lf.csv"), "'Company','Notes'\n'A','line\nbreak ''x'''\n");
+        const QString unicode = QString::fromUtf8("\"Company\",\"Notes\"\r\n\"Caf\u00e9\",\"\u20ac\"\r\n");
+        WriteFile(csv.filePath("utf16le.csv"),
+                  QByteArray("\xff\xfe", 2) +
+                      QByteArray(reinterpret_cast<const char*>(unicode.utf16()), unicode.size() * 2));
     }
     const QStringList seeds = open.entryList(QDir::Files);
     EXPECT_GE(seeds.size(), 4);
@@ -159,6 +220,9 @@ TEST(PlannerFileOpenPath, FuzzSeeds) {
         CTessarineDoc doc(true);
         EXPECT_NO_THROW(doc.ReadContents(PlannerFile::ReadContents(open.filePath(name))))
             << name.toStdString();
+        if (name.startsWith("many_events")) {
+            EXPECT_EQ(doc.Diary().size(), kManyEvents);
+        }
     }
     EXPECT_GE(csv.entryList(QDir::Files).size(), 4);
 }

@@ -67,7 +67,7 @@ TEST_F(PlannerFileTest, SaveWritesACompoundFileAndOpenReadsItBack) {
     EXPECT_EQ(PlannerFile::ReadContents(path), contents);
 }
 
-TEST_F(PlannerFileTest, FlatFilesAreTakenWholeAndCompoundFilesWithoutContentsAreEmpty) {
+TEST_F(PlannerFileTest, FlatFilesAreTakenWholeAndCompoundFilesWithoutContentsAreRefused) {
     const QByteArray flat("\x00\x00\x05\x00\x08"
                           "Calendar",
                           13);
@@ -82,7 +82,9 @@ TEST_F(PlannerFileTest, FlatFilesAreTakenWholeAndCompoundFilesWithoutContentsAre
     const QString other = dir.filePath("other.zmt");
     WriteRaw(other, QByteArray::fromStdString(compound));
     PlannerFile second;
-    EXPECT_TRUE(second.open(other).isEmpty());
+    // Its data is there under a name we cannot find: opening it empty would let a save destroy it.
+    EXPECT_EQ(ErrorOf([&] { second.open(other); }).cause(), Cause::GenericOpen);
+    EXPECT_EQ(ReadRaw(other), QByteArray::fromStdString(compound));
 }
 
 TEST_F(PlannerFileTest, OpeningErrorsCarryTheirCauseAndMessage) {

@@ -267,6 +267,32 @@ TEST(ReminderTest, PlaySound) {
     Settings::remove("Settings", "SoundsPath");
 }
 
+// Queueing a batch at once gives the order of queueing it one by one, after whatever was queued before.
+TEST(ReminderQueueTest, QueueingManyAtOnceKeepsTheOrderOfQueueingOneByOne) {
+    const TimeValue dues[] = {500, 100, 500, kNoDate, 300, 100, 900, 100};
+    std::vector<std::unique_ptr<CReminder>> reminders;
+    for (TimeValue due : dues)
+        reminders.push_back(std::make_unique<CReminder>(Interval{}, QString::number(reminders.size()), due));
+    ReminderQueue oneByOne;
+    for (const auto& r : reminders)
+        oneByOne.Insert(r.get());
+    for (std::size_t held = 0; held <= reminders.size(); ++held) {
+        ReminderQueue queue;
+        std::vector<CReminder*> batch;
+        for (std::size_t i = 0; i < reminders.size(); ++i) {
+            if (i < held)
+                queue.Insert(reminders[i].get());
+            else
+                batch.push_back(reminders[i].get());
+        }
+        batch.push_back(nullptr);
+        queue.InsertAll(batch);
+        ASSERT_EQ(queue.size(), oneByOne.size()) << held;
+        for (int i = 0; i < queue.size(); ++i)
+            EXPECT_EQ(queue.at(i), oneByOne.at(i)) << held << " at " << i;
+    }
+}
+
 TEST(ReminderQueueTest, EarliestFirstEqualDueInInsertionOrder) {
     struct Entry {
         const char* name;

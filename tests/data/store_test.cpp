@@ -1,3 +1,5 @@
+#include "data/address.h"
+#include "data/address_store.h"
 #include "data/event_stores.h"
 #include "data/reminder_queue.h"
 #include "data/repeating_event.h"
@@ -99,6 +101,49 @@ TEST_F(DiaryStoreTest, BulkInsertSortsOnceAndKeepsHeldRecordsFirst) {
     EXPECT_EQ(QueueOrder(queue), QStringList({"1", "3", "5", "7", "9"}));
 }
 
+// Records written by another program in any order read into the order inserting them one by one gives:
+// store order, equal ends in file order, reminders due together in file order, after any held records.
+TEST_F(DiaryStoreTest, ReadingRecordsInAnyOrderGivesTheOrderOfInsertingThemOneByOne) {
+    struct Record {
+        const char* name;
+        int endDay;
+        int dueDay; // 0: no reminder
+    };
+    const std::vector<std::vector<Record>> files = {
+        {{"a", 9, 1}, {"b", 7, 2}, {"c", 7, 2}, {"d", 3, 0}, {"e", 1, 2}},
+        {{"e", 1, 2}, {"d", 3, 0}, {"c", 7, 2}, {"b", 7, 2}, {"a", 9, 1}},
+        {{"c", 7, 2}, {"e", 1, 2}, {"a", 9, 1}, {"d", 3, 0}, {"b", 7, 2}},
+    };
+    for (const auto& file : files) {
+        ReminderQueue expectedQueue;
+        DiaryStore expected;
+        expected.SetReminderQueue(&expectedQueue);
+        ReminderQueue readQueue;
+        DiaryStore read;
+        read.SetReminderQueue(&readQueue);
+        for (DiaryStore* held : {&expected, &read})
+            held->Insert(Event("held", At(7, 10, 1996, 10), At(2, 10, 1996, 9)));
+
+        CArchive out = CArchive::forStoring();
+        out.WriteReservedWide();
+        out.WriteReservedWide();
+        for (const Record& r : file) {
+            const TimeValue due = r.dueDay ? At(r.dueDay, 10, 1996, 9) : kNoDate;
+            out.WriteObject(Event(r.name, At(r.endDay, 10, 1996, 10), due).get());
+            expected.Insert(Event(r.name, At(r.endDay, 10, 1996, 10), due));
+        }
+        out.WriteObject(nullptr);
+        CArchive in = CArchive::forLoading(out.takeBytes());
+        RegisterPlannerClasses(in);
+        read.Serialize(in);
+
+        EXPECT_EQ(Descriptions(read), Descriptions(expected));
+        EXPECT_EQ(QueueOrder(readQueue), QueueOrder(expectedQueue));
+        read.Clear();
+        expected.Clear();
+    }
+}
+
 TEST_F(DiaryStoreTest, TransientRecordsAreNotWritten) {
     store.Insert(Event("kept", At(2, 10, 1996, 10)));
     auto theme = Event("theme", At(3, 10, 1996, 10));
@@ -111,6 +156,70 @@ TEST_F(DiaryStoreTest, TransientRecordsAreNotWritten) {
     EXPECT_FALSE(bytes.contains("theme"));
     EXPECT_TRUE(bytes.startsWith(Hex("00 00 00 00 FF FF")));
     EXPECT_TRUE(bytes.endsWith(Hex("00 00")));
+}
+
+// Many addresses placed at once (by collation keys) land where placing them one by one (by comparing names
+// in the collator) puts them; names equal but for case keep the order they came in.
+TEST(AddressStoreTest, PlacingManyAtOnceGivesTheOrderOfPlacingThemOneByOne) {
+    const char* const names[] = {"smith",       "Smith",       "\u00c5ngstr\u00f6m",
+                                 "apple",       "Zoe",         "zoe",
+                                 "\u00c9clair", "eclair",      "O'Brien",
+                                 "obrien",      "10 Downing",  "",
+                                 "SMITH",       "\u00e9clair", "Apple",
+                                 "zo\u00eb"};
+    AddressStore oneByOne;
+    AddressStore atOnce;
+    std::vector<std::unique_ptr<CItem>> batch;
+    int tag = 0;
+    for (const char* name : names) {
+        AddressFields f;
+        f.texts[AddressFields::LastName] = QString::fromUtf8(name);
+        f.texts[AddressFields::Notes] = QString::number(tag++);
+        oneByOne.Insert(std::make_unique<CAddress>(f));
+        batch.push_back(std::make_unique<CAddress>(f));
+    }
+    atOnce.InsertAll(std::move(batch));
+    ASSERT_EQ(atOnce.size(), oneByOne.size());
+    for (int i = 0; i < atOnce.size(); ++i)
+        EXPECT_EQ(atOnce.AddressAt(i)->Text(AddressFields::Notes),
+                  oneByOne.AddressAt(i)->Text(AddressFields::Notes))
+            << i;
+}
+
+// A bare record takes a few bytes on disk and far more in memory: each store reads up to its bound and
+// refuses a file past it, keeping none of its records.
+TEST(StoreBoundsTest, ReadingPastTheBoundFailsAndKeepsNone) {
+    const CDiaryEvent event;
+    const CAddress address;
+    const CSupplement supplement;
+    DiaryStore diary;
+    AddressStore addresses;
+    SupplementStore supplements;
+    const struct {
+        ItemStore* store;
+        const CObject* record;
+        int reservedBlocks;
+    } cases[] = {{&diary, &event, 2}, {&addresses, &address, 1}, {&supplements, &supplement, 1}};
+    for (const auto& c : cases) {
+        for (const int count : {c.store->MaxRecords(), c.store->MaxRecords() + 1}) {
+            CArchive out = CArchive::forStoring();
+            for (int i = 0; i < c.reservedBlocks; ++i)
+                out.WriteReservedWide();
+            for (int i = 0; i < count; ++i)
+                out.WriteObject(c.record);
+            out.WriteObject(nullptr);
+            CArchive in = CArchive::forLoading(out.takeBytes());
+            RegisterPlannerClasses(in);
+            if (count > c.store->MaxRecords()) {
+                EXPECT_THROW(c.store->Serialize(in), FileError) << c.record->ClassName();
+                EXPECT_TRUE(c.store->empty()) << c.record->ClassName();
+            } else {
+                c.store->Serialize(in);
+                EXPECT_EQ(c.store->size(), count) << c.record->ClassName();
+                c.store->Clear();
+            }
+        }
+    }
 }
 
 TEST(SupplementTest, RecordAndNamesDerivedAfterReading) {

@@ -39,7 +39,7 @@ TEST(Codepage1252, CharactersOutsideBecomeQuestionMarks) {
     EXPECT_TRUE(FitsWindows1252(QString()));
 }
 
-TEST(Codepage1252, TextFilesAreUtf8WhenValidElseWindows1252) {
+TEST(Codepage1252, TextFilesAreUtf16WithItsMarkElseUtf8WhenValidElseWindows1252) {
     const struct {
         QByteArray bytes;
         QString text;
@@ -51,6 +51,13 @@ TEST(Codepage1252, TextFilesAreUtf8WhenValidElseWindows1252) {
         {"\x93quoted\x94", QString::fromUtf8("\u201cquoted\u201d")},
         {"\xc3", QString::fromUtf8("\u00c3")}, // a cut-off UTF-8 sequence is not UTF-8
         {"", ""},
+        {QByteArray("\xff\xfeN\0a\0m\0e\0,\0\xe9\0\r\0\n\0", 18), QString::fromUtf8("Name,\u00e9\r\n")},
+        {QByteArray("\xfe\xff\0N\0a\x20\xac\xd8\x3d\xde\x00", 12), QString::fromUtf8("Na\u20ac\U0001F600")},
+        {QByteArray("\xff\xfe", 2), ""},
+        {QByteArray("\xff\xfe"
+                    "A\0B",
+                    5),
+         QString::fromUtf8("A\ufffd")}, // a cut-off unit
     };
     for (const auto& c : cases)
         EXPECT_EQ(DecodeTextFile(c.bytes), c.text) << c.bytes.toHex().constData();

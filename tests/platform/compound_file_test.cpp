@@ -106,17 +106,41 @@ TEST(CompoundFile, OlefileReadsWhatWeWrite) {
     EXPECT_EQ(stream, QByteArray(contents.data(), qsizetype(contents.size())));
 }
 
-TEST(CompoundFile, AFileWithoutContentsHasNone) {
-    // Rename our own stream in its directory entry: "Contents" in UTF-16 becomes "Contentz".
-    std::string file;
-    ASSERT_TRUE(CompoundFile::WriteContents("abc", file));
-    const std::string name("C\0o\0n\0t\0e\0n\0t\0s\0", 16);
-    const std::size_t at = file.find(name);
+// Our own file with its directory changed in place: `at` is the offset of the "Contents" entry.
+struct DirectoryCase {
+    const char* what;
+    void (*change)(std::string& file, std::size_t at);
+    ReadStatus status;
+};
+
+const DirectoryCase kDirectoryCases[] = {
+    {"name in capitals",
+     [](std::string& f, std::size_t at) { f.replace(at, 16, std::string("C\0O\0N\0T\0E\0N\0T\0S\0", 16)); },
+     ReadStatus::Ok},
+    {"name in small letters", [](std::string& f, std::size_t at) { f[at] = 'c'; }, ReadStatus::Ok},
+    {"one flipped byte in the name", [](std::string& f, std::size_t at) { f[at + 14] = 'z'; },
+     ReadStatus::Damaged},
+    {"a storage, not a stream", [](std::string& f, std::size_t at) { f[at + 0x42] = 1; },
+     ReadStatus::Damaged},
+    // The root entry (the entry before the stream's) points at no child: a container with no entries.
+    {"no entries at all",
+     [](std::string& f, std::size_t at) { f.replace(at - 128 + 0x4C, 4, std::string(4, '\xFF')); },
+     ReadStatus::NoContents},
+};
+
+TEST(CompoundFile, TheStreamIsFoundInAnyLetterCaseAndNeverLostSilently) {
+    std::string good;
+    ASSERT_TRUE(CompoundFile::WriteContents("abc", good));
+    const std::size_t at = good.find(std::string("C\0o\0n\0t\0e\0n\0t\0s\0", 16));
     ASSERT_NE(at, std::string::npos);
-    file[at + 14] = 'z';
-    std::string contents = "stale";
-    EXPECT_EQ(CompoundFile::ReadContents(file, contents), ReadStatus::NoContents);
-    EXPECT_TRUE(contents.empty());
+    ASSERT_EQ(good.compare(at - 128, 20, std::string("R\0o\0o\0t\0 \0E\0n\0t\0r\0y\0", 20)), 0);
+    for (const DirectoryCase& c : kDirectoryCases) {
+        std::string file = good;
+        c.change(file, at);
+        std::string contents = "stale";
+        EXPECT_EQ(CompoundFile::ReadContents(file, contents), c.status) << c.what;
+        EXPECT_EQ(contents, c.status == ReadStatus::Ok ? "abc" : "") << c.what;
+    }
 }
 
 } // namespace

@@ -1,0 +1,165 @@
+// Opening planners whose records are not in the order the program keeps them: 100,000 diary events,
+// 100,000 addresses, or 100,000 reminders (of events in diary order), each written in store order, in
+// reverse and shuffled. Another program, or another locale's collation, writes such files; each order
+// should open within 20 % of the time store order takes.
+#include "data/address.h"
+#include "data/archive.h"
+#include "data/diary_event.h"
+#include "data/reminder.h"
+#include "data/section_interface.h"
+#include "data/tessarine_doc.h"
+#include "platform/compound_file.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <numeric>
+#include <random>
+#include <utility>
+#include <vector>
+
+namespace {
+
+enum Kind { kEvents, kAddresses, kReminders };
+enum Order { kStoreOrder, kReverse, kShuffled };
+constexpr int kRecords = 100000;
+
+std::vector<int> Permutation(Order order) {
+    std::vector<int> at(kRecords);
+    std::iota(at.begin(), at.end(), 0);
+    if (order == kReverse)
+        std::reverse(at.begin(), at.end());
+    if (order == kShuffled)
+        std::shuffle(at.begin(), at.end(), std::mt19937(0x5EED));
+    return at;
+}
+
+// The "Contents" stream with `records` in the given order as the store of `section`, the other stores
+// empty: the document's layout written record by record.
+QByteArray Contents(const CTessarineDoc& doc, int section, const std::vector<const CItem*>& records) {
+    CArchive ar = CArchive::forStoring();
+    ar.WriteReservedWide();
+    ar.WriteWord(SectionIndex::Count);
+    for (int i = 0; i < SectionIndex::Count; ++i) {
+        ar.WriteString(doc.GetSection(i)->Name());
+        if (i == SectionIndex::Diary) {
+            ar.WriteStringList({});
+            ar.WriteStringList({});
+        }
+        ar.WriteReservedWide();
+        if (!doc.StoreOfSection(i))
+            continue;
+        const int reserved = i == SectionIndex::Diary || i == SectionIndex::Tasks ? 2 : 1;
+        for (int b = 0; b < reserved; ++b)
+            ar.WriteReservedWide();
+        if (i == section) {
+            for (const CItem* record : records)
+                ar.WriteObject(record);
+        }
+        ar.WriteObject(nullptr);
+    }
+    ar.WriteDword(0);
+    return ar.takeBytes();
+}
+
+// Fills the document's store for `kind`; returns the section whose store holds the records.
+int Fill(CTessarineDoc& doc, Kind kind) {
+    std::vector<std::unique_ptr<CItem>> records;
+    records.reserve(kRecords);
+    const TimeValue first = MakeTime(1, 1, 2000);
+    for (int i = 0; i < kRecords; ++i) {
+        if (kind == kAddresses) {
+            AddressFields a;
+            a.texts[AddressFields::FirstName] = QStringLiteral("Ann");
+            a.texts[AddressFields::LastName] = QStringLiteral("Name%1").arg(i, 6, 10, QChar(u'0'));
+            a.texts[AddressFields::PostalAddress] = QStringLiteral("%1 High Street\r\nLeeds").arg(i);
+            records.push_back(std::make_unique<CAddress>(a));
+            continue;
+        }
+        DiaryEventFields f;
+        const TimeValue start = first + i * 600;
+        f.description = QStringLiteral("Meeting %1").arg(i);
+        f.date = DateOf(start);
+        f.startTime = TimeOfDay(start);
+        f.endTime = f.startTime + 300;
+        records.push_back(std::make_unique<CDiaryEvent>(f, nullptr));
+    }
+    ItemStore& store = kind == kAddresses ? static_cast<ItemStore&>(doc.Addresses()) : doc.Diary();
+    store.InsertAll(std::move(records));
+    return kind == kAddresses ? SectionIndex::Addresses : SectionIndex::Diary;
+}
+
+QString WriteFile(const QTemporaryDir& dir, Kind kind, Order order) {
+    CTessarineDoc doc(true);
+    const int section = Fill(doc, kind);
+    const ItemStore& store = *doc.StoreOfSection(section);
+    const std::vector<int> at = Permutation(order);
+    std::vector<const CItem*> records;
+    records.reserve(kRecords);
+    if (kind == kReminders) {
+        // The events stay in diary order; their reminders come due in the order asked for.
+        for (int i = 0; i < kRecords; ++i) {
+            auto& event = static_cast<CDiaryEvent&>(*store.at(i));
+            event.SetReminder(std::make_unique<CReminder>(Interval::FromUnit(kUnitMinute, 15), QString(),
+                                                          MakeTime(1, 1, 1999) + at[i] * 60));
+            records.push_back(&event);
+        }
+    } else {
+        for (int i = 0; i < kRecords; ++i)
+            records.push_back(store.at(at[i]));
+    }
+    std::string file;
+    const QByteArray contents = Contents(doc, section, records);
+    CompoundFile::WriteContents(contents.toStdString(), file);
+    const QString path = dir.filePath(QStringLiteral("planner-%1-%2.zmt").arg(kind).arg(order));
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(file.data(), qint64(file.size())) != qint64(file.size()))
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+const QString& FileFor(Kind kind, Order order) {
+    static QTemporaryDir dir;
+    static std::map<std::pair<Kind, Order>, QString> files;
+    QString& path = files[{kind, order}];
+    if (path.isEmpty())
+        path = WriteFile(dir, kind, order);
+    return path;
+}
+
+void BM_OpenInOrder(benchmark::State& state) {
+    const auto kind = static_cast<Kind>(state.range(0));
+    const QString& path = FileFor(kind, static_cast<Order>(state.range(1)));
+    CTessarineDoc doc(true);
+    for (auto _ : state) {
+        doc.Open(path);
+        benchmark::DoNotOptimize(doc.Reminders().size());
+        // Freeing records in another order than they were made costs more, but that is closing.
+        state.PauseTiming();
+        if ((kind == kAddresses ? doc.Addresses().size() : doc.Diary().size()) != kRecords ||
+            (kind == kReminders && doc.Reminders().size() != kRecords))
+            state.SkipWithError("records lost");
+        doc.Close();
+        state.ResumeTiming();
+    }
+}
+// kind: 0 events, 1 addresses, 2 reminders; order: 0 store order, 1 reverse, 2 shuffled.
+BENCHMARK(BM_OpenInOrder)
+    ->ArgNames({"kind", "order"})
+    ->ArgsProduct({{kEvents, kAddresses, kReminders}, {kStoreOrder, kReverse, kShuffled}})
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
