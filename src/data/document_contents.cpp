@@ -4,24 +4,18 @@
 #include "data/diary_content.h"
 #include "data/tessarine_doc.h"
 
-namespace {
-
-constexpr quint16 kSectionCount = SectionIndex::Count;
-
-} // namespace
-
 void CTessarineDoc::SerializeContents(CArchive& ar) {
     if (ar.IsStoring()) {
         ar.WriteReservedWide();
-        ar.WriteWord(kSectionCount);
+        ar.WriteWord(quint16(kSectionCount));
     } else {
         ar.SkipReservedWide();
         // More sections than this program knows is a file it cannot read; fewer are still read as five.
         if (ar.ReadWord() > kSectionCount)
             throw FileError(FileError::Cause::BadIndex, ar.path());
     }
-    for (int index = 0; index < SectionIndex::Count; ++index)
-        SerializeSection(ar, index);
+    for (const SectionTraits& traits : AllSectionTraits())
+        SerializeSection(ar, traits.id);
 
     if (ar.IsStoring()) {
         ar.WriteDword(0); // the planner never embeds items
@@ -33,12 +27,12 @@ void CTessarineDoc::SerializeContents(CArchive& ar) {
         ar.ReadObject();
 }
 
-void CTessarineDoc::SerializeSection(CArchive& ar, int index) {
-    PlannerSectionData& section = *sections_[index];
-    ItemStore* store = StoreOfSection(index);
+void CTessarineDoc::SerializeSection(CArchive& ar, SectionId id) {
+    PlannerSectionData& section = *GetSection(id);
+    ItemStore* store = StoreOfSection(id);
     if (ar.IsStoring()) {
         ar.WriteString(section.Name());
-        if (index == SectionIndex::Diary) {
+        if (id == SectionId::Diary) {
             ar.WriteStringList(holidayNames_);
             ar.WriteStringList(themeNames_);
         }
@@ -50,7 +44,7 @@ void CTessarineDoc::SerializeSection(CArchive& ar, int index) {
 
     if (ar.ReadString() != section.Name())
         throw FileError(FileError::Cause::BadIndex, ar.path());
-    if (index == SectionIndex::Diary) {
+    if (id == SectionId::Diary) {
         holidayNames_ = ar.ReadStringList();
         themeNames_ = ar.ReadStringList();
         if (!contentDocument_ && diaryContent_)
@@ -59,6 +53,6 @@ void CTessarineDoc::SerializeSection(CArchive& ar, int index) {
     ar.SkipReservedWide();
     if (store)
         store->Serialize(ar);
-    if (index == SectionIndex::Supplements)
+    if (id == SectionId::Supplements)
         supplements_->RebuildGroups(loadIcon_);
 }
