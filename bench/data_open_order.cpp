@@ -41,20 +41,21 @@ std::vector<int> Permutation(Order order) {
 
 // The "Contents" stream with `records` in the given order as the store of `section`, the other stores
 // empty: the document's layout written record by record.
-QByteArray Contents(const CTessarineDoc& doc, int section, const std::vector<const CItem*>& records) {
+QByteArray Contents(const CTessarineDoc& doc, SectionId section, const std::vector<const CItem*>& records) {
     CArchive ar = CArchive::forStoring();
     ar.WriteReservedWide();
-    ar.WriteWord(SectionIndex::Count);
-    for (int i = 0; i < SectionIndex::Count; ++i) {
+    ar.WriteWord(kSectionCount);
+    for (const SectionTraits& traits : AllSectionTraits()) {
+        const SectionId i = traits.id;
         ar.WriteString(doc.GetSection(i)->Name());
-        if (i == SectionIndex::Diary) {
+        if (i == SectionId::Diary) {
             ar.WriteStringList({});
             ar.WriteStringList({});
         }
         ar.WriteReservedWide();
         if (!doc.StoreOfSection(i))
             continue;
-        const int reserved = i == SectionIndex::Diary || i == SectionIndex::Tasks ? 2 : 1;
+        const int reserved = i == SectionId::Diary || i == SectionId::Tasks ? 2 : 1;
         for (int b = 0; b < reserved; ++b)
             ar.WriteReservedWide();
         if (i == section) {
@@ -68,7 +69,7 @@ QByteArray Contents(const CTessarineDoc& doc, int section, const std::vector<con
 }
 
 // Fills the document's store for `kind`; returns the section whose store holds the records.
-int Fill(CTessarineDoc& doc, Kind kind) {
+SectionId Fill(CTessarineDoc& doc, Kind kind) {
     std::vector<std::unique_ptr<CItem>> records;
     records.reserve(kRecords);
     const TimeValue first = MakeTime(1, 1, 2000);
@@ -91,12 +92,12 @@ int Fill(CTessarineDoc& doc, Kind kind) {
     }
     ItemStore& store = kind == kAddresses ? static_cast<ItemStore&>(doc.Addresses()) : doc.Diary();
     store.InsertAll(std::move(records));
-    return kind == kAddresses ? SectionIndex::Addresses : SectionIndex::Diary;
+    return kind == kAddresses ? SectionId::Addresses : SectionId::Diary;
 }
 
 QString WriteFile(const QTemporaryDir& dir, Kind kind, Order order) {
     CTessarineDoc doc(true);
-    const int section = Fill(doc, kind);
+    const SectionId section = Fill(doc, kind);
     const ItemStore& store = *doc.StoreOfSection(section);
     const std::vector<int> at = Permutation(order);
     std::vector<const CItem*> records;

@@ -103,7 +103,7 @@ private:
 
 struct Planner {
     CTessarineDoc doc;
-    DiarySection section{doc, 1};
+    DiarySection section{doc, SectionId::Diary};
     QImage image{852, 630, QImage::Format_ARGB32_Premultiplied};
     ImageHost host{image};
     std::unique_ptr<DiaryPair> pair;
@@ -112,13 +112,8 @@ struct Planner {
         FillPlanner(doc);
         Settings::writeInt(QStringLiteral("Settings"), QStringLiteral("AnimatePages"), 0);
         Settings::writeInt(QStringLiteral("Settings"), QStringLiteral("DefaultDiaryView"), 3);
-        PageContext context;
-        context.document = &doc;
-        context.view = &host;
-        context.section = 1;
-        context.sectionObject = &section;
-        context.colour = QColor(0, 0, 200);
-        pair = std::make_unique<DiaryPair>(context, DiaryPosition(1, MakeTime(18, 9, 1996)));
+        const PageContext context = MakePageContext(&doc, &host, section);
+        pair = std::make_unique<DiaryPair>(context, DiaryPosition(MakeTime(18, 9, 1996)));
         pair->SetRect(Rect(26, 11, 826, 611));
         PainterSurface surface(&image);
         host.context.Attach(&surface);
@@ -142,7 +137,7 @@ void BM_FillAndPaintWeekToView(benchmark::State& state) {
     for (auto _ : state) {
         const TimeValue date = PlusDays(MakeTime(7, 1, 1980), (week * 97 % 2600) * 7);
         ++week;
-        planner.pair->GoTo(DiaryPosition(1, date));
+        planner.pair->GoTo(DiaryPosition(date));
         benchmark::DoNotOptimize(planner.pair->ShownEvents().size());
     }
     state.counters["events_shown"] = double(planner.pair->ShownEvents().size());
@@ -152,7 +147,7 @@ BENCHMARK(BM_FillAndPaintWeekToView)->Unit(benchmark::kMillisecond);
 void BM_Turn52PagesForward(benchmark::State& state) {
     Planner& planner = SharedPlanner();
     for (auto _ : state) {
-        planner.pair->GoTo(DiaryPosition(1, MakeTime(1, 1, 1990)));
+        planner.pair->GoTo(DiaryPosition(MakeTime(1, 1, 1990)));
         for (int i = 0; i < 52; ++i)
             planner.pair->TurnPage(1);
     }

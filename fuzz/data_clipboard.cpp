@@ -49,8 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::abort(); // what we write, we must read
     }
     CTessarineDoc doc(true);
-    for (int index = 0; index < SectionIndex::Count; ++index) {
-        ItemStore* store = doc.StoreOfSection(index);
+    for (const SectionTraits& section : AllSectionTraits()) {
+        ItemStore* store = doc.StoreOfSection(section.id);
         if (store && store->Accepts(*item)) {
             if (std::unique_ptr<CItem> copy = item->Clone())
                 store->Insert(std::move(copy));

@@ -182,8 +182,8 @@ void CMainFrame::FillMenuBarPopup(QMenu& menu, int index) {
     const MenuItem& popup = resource->items[size_t(index)];
     const std::vector<MenuItem>* items = &popup.items;
     if (QString::fromUtf8(popup.text) == QLatin1String("&View")) {
-        const int section = view_ ? view_->CurrentSection() : 1;
-        if (const MenuResource* viewMenu = FindMenu(ViewMenuFor(section)))
+        const SectionId section = view_ ? view_->CurrentSection() : SectionId::Diary;
+        if (const MenuResource* viewMenu = FindMenu(TraitsOf(section).viewMenu))
             items = &viewMenu->items;
     }
     MenuFillOptions options;

@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 RenderOptions ParseRenderOptions(const QStringList& arguments) {
     RenderOptions options;
@@ -62,11 +63,11 @@ bool WantsRender(int argc, char** argv) {
 
 namespace {
 
-int SectionByName(const QString& name) {
-    for (int i = 0; i < kSectionCount; ++i)
-        if (LoadString(SectionInfoOf(i).nameId).compare(name, Qt::CaseInsensitive) == 0)
-            return i;
-    return -1;
+std::optional<SectionId> SectionByName(const QString& name) {
+    for (const SectionTraits& section : AllSectionTraits())
+        if (LoadString(section.nameId).compare(name, Qt::CaseInsensitive) == 0)
+            return section.id;
+    return std::nullopt;
 }
 
 TimeValue DateFromText(const QString& text) {
@@ -93,12 +94,12 @@ int RenderMainWindow(CTessarineApp& app, const RenderOptions& options) {
     frame->show();
     QApplication::processEvents();
     if (!options.section.isEmpty()) {
-        const int section = SectionByName(options.section);
-        if (section < 0) {
+        const std::optional<SectionId> section = SectionByName(options.section);
+        if (!section) {
             std::fprintf(stderr, "tessarine: no section is called %s\n", qPrintable(options.section));
             return 2;
         }
-        view->SwitchToSection(section);
+        view->SwitchToSection(*section);
     }
     if (!options.date.isEmpty()) {
         const TimeValue date = DateFromText(options.date);

@@ -68,7 +68,7 @@ bool CTessarineApp::InitInstance(const QStringList& arguments, QSize screen, int
     frame_ = std::make_unique<CMainFrame>();
     view_ = new CTessarineView(document_.get(), frame_.get(), frame_.get());
     view_->SetDiaryPositionMaker(
-        [](TimeValue date) { return std::make_unique<DiaryPosition>(Section::Diary, DateOf(date)); });
+        [](TimeValue date) { return std::make_unique<DiaryPosition>(DateOf(date)); });
     view_->SetGoToDateDialog(
         [this](TimeValue& date) { return CGoToDateDialog::Run(frame_.get(), date, &date); });
     frame_->SetView(view_);

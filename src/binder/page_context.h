@@ -1,6 +1,8 @@
 #pragma once
 // What a section is told when it builds its page pair: where the pair lives and which tabs its divider pages
 // show. Filled by the view for each pair it asks for.
+#include "resources/sections.h"
+
 #include <QColor>
 
 class BinderHost;
@@ -11,10 +13,13 @@ class PlannerSection;
 struct PageContext {
     CTessarineDoc* document = nullptr;
     BinderHost* view = nullptr;
-    int section = -1;                        // 0 Calendar, 1 Diary, 2 Tasks, 3 Addresses, 4 Supplements
+    SectionId section = SectionId::Calendar;
     PlannerSection* sectionObject = nullptr; // the document's section object
     Element* tab = nullptr;                  // this section's tab
     Element* nextTab = nullptr;              // the next section's tab; none after the last section
     QColor colour;                           // this section's tab colour
     QColor nextColour;                       // the next section's tab colour (unused without a next tab)
 };
+
+// A context for `section`'s pair in `document`, shown by `view`: the section's colours, no tabs yet.
+PageContext MakePageContext(CTessarineDoc* document, BinderHost* view, PlannerSection& section);

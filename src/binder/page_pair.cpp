@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr int kDiaryRibbon = 133;
 constexpr int kWrongSectionMessage = 171;
 constexpr int kDeleteMessage = 142;
 const QColor kEndGrey(128, 128, 128);
@@ -289,7 +288,11 @@ void PagePair::OnKeyDown(KeyEvent&) {}
 void PagePair::OnChar(KeyEvent&) {}
 
 int PagePair::GetRibbonId() const {
-    return kDiaryRibbon;
+    return TraitsOf(m_context.section).ribbonToolbar;
+}
+
+int PagePair::GetHelpId() const {
+    return TraitsOf(m_context.section).pairHelpId;
 }
 
 void PagePair::EditItem(const ItemSelection&, int) {}

@@ -57,8 +57,10 @@ public:
     virtual void GoTo(const PagePosition& position);
     virtual void OnKeyDown(KeyEvent& event);
     virtual void OnChar(KeyEvent& event);
-    // The toolbar the main frame shows in its ribbon while this section is shown.
+    // The toolbar the main frame shows in its ribbon while this section is shown: the section's own.
     virtual int GetRibbonId() const;
+    // Help on the pages: the section's.
+    int GetHelpId() const override;
     // Moves the highlight to `selection` when it differs from the current one.
     virtual void Select(const ItemSelection& selection);
     // Selects what `position` stands for before the pair is moved there; sections whose positions name no

@@ -13,24 +13,15 @@ QColor ToQColor(const SectionColour& c) {
     return QColor(c.red, c.green, c.blue);
 }
 
-int IndexOfName(int nameId) {
-    for (int i = 0; i < SectionIndex::Count; ++i)
-        if (SectionTraitsAt(i).nameId == nameId)
-            return i;
-    return -1;
-}
-
 } // namespace
 
-PlannerSection::PlannerSection(CTessarineDoc& document, int index)
-    : m_document(&document), m_index(index), m_name(LoadString(SectionTraitsAt(index).nameId)),
-      m_colour(ToQColor(SectionTraitsAt(index).tabColour)),
-      m_helpContext(SectionTraitsAt(index).helpContext) {}
+PlannerSection::PlannerSection(CTessarineDoc& document, SectionId id) : PlannerSection(id, nullptr) {
+    m_document = &document;
+}
 
-PlannerSection::PlannerSection(int nameId, const QColor& colour, int helpContext,
-                               std::unique_ptr<ItemStore> store)
-    : m_index(IndexOfName(nameId)), m_name(LoadString(nameId)), m_colour(colour), m_helpContext(helpContext),
-      m_ownStore(std::move(store)) {}
+PlannerSection::PlannerSection(SectionId id, std::unique_ptr<ItemStore> store)
+    : m_id(id), m_name(LoadString(TraitsOf(id).nameId)), m_colour(ToQColor(TraitsOf(id).tabColour)),
+      m_helpContext(TraitsOf(id).helpContext), m_ownStore(std::move(store)) {}
 
 PlannerSection::~PlannerSection() = default;
 
@@ -41,13 +32,13 @@ SectionColour PlannerSection::TabColour() const {
 ItemStore* PlannerSection::Store() const {
     if (m_ownStore)
         return m_ownStore.get();
-    return m_document ? m_document->StoreOfSection(m_index) : nullptr;
+    return m_document ? m_document->StoreOfSection(m_id) : nullptr;
 }
 
 void PlannerSection::DeleteContents() {
     if (ItemStore* store = Store())
         store->Clear();
-    if (m_document && m_index == SectionIndex::Diary) {
+    if (m_document && m_id == SectionId::Diary) {
         m_document->HolidayNames().clear();
         m_document->ThemeNames().clear();
     }

@@ -28,16 +28,15 @@ inline constexpr int Last = 2;    // its last page
 
 class PlannerSection : public PlannerSectionData {
 public:
-    // Section `index` of a document: name, colour, help context and store are the document's for that index.
-    PlannerSection(CTessarineDoc& document, int index);
+    // A section of a document: name, colour and help context are the section's, the store the document's.
+    PlannerSection(CTessarineDoc& document, SectionId id);
     // A section standing alone, with its own store (none for a section that shows no records of its own).
-    // The index is the one whose name is `nameId` (-1 when none is).
-    PlannerSection(int nameId, const QColor& colour, int helpContext, std::unique_ptr<ItemStore> store);
+    PlannerSection(SectionId id, std::unique_ptr<ItemStore> store);
     ~PlannerSection() override;
     PlannerSection(const PlannerSection&) = delete;
     PlannerSection& operator=(const PlannerSection&) = delete;
 
-    int Index() const override { return m_index; }
+    SectionId Id() const override { return m_id; }
     QString Name() const override { return m_name; }
     SectionColour TabColour() const override;
     int HelpContext() const override { return m_helpContext; }
@@ -53,7 +52,7 @@ public:
     virtual bool GetPrintRange(const QString& key, PagePosition& first, PagePosition& end,
                                const ItemSelection* selection);
     // A fresh position of this section's kind.
-    virtual std::unique_ptr<PagePosition> NewPosition(int section) = 0;
+    virtual std::unique_ptr<PagePosition> NewPosition() = 0;
     // The section's page pair, showing `position` (or the natural place when none).
     virtual std::unique_ptr<PagePair> CreatePagePair(const PageContext& context,
                                                      const PagePosition* position) = 0;
@@ -67,7 +66,7 @@ public:
 
 private:
     CTessarineDoc* m_document = nullptr;
-    int m_index = -1;
+    SectionId m_id;
     QString m_name;
     QColor m_colour;
     int m_helpContext = 0;

@@ -11,7 +11,7 @@ namespace {
 constexpr int kTabFont = 19;
 }
 
-SectionTab::SectionTab(int section, const QString& name, const QColor& colour, int helpId)
+SectionTab::SectionTab(SectionId section, const QString& name, const QColor& colour, int helpId)
     : section_(section), name_(name), colour_(colour), textColour_(DrawContext::ContrastColour(colour)),
       helpId_(helpId) {}
 

@@ -3,6 +3,7 @@
 // reading upwards on the left of the binder and downwards on the right, and switches to its section when
 // clicked.
 #include "binder/element.h"
+#include "resources/sections.h"
 
 #include <QColor>
 #include <QImage>
@@ -10,7 +11,7 @@
 
 class SectionTab : public Element {
 public:
-    SectionTab(int section, const QString& name, const QColor& colour, int helpId);
+    SectionTab(SectionId section, const QString& name, const QColor& colour, int helpId);
 
     // Measures the name in font 19 and draws the two turned name bitmaps at `devicePixelRatio`.
     void Prepare(DrawContext& context, qreal devicePixelRatio);
@@ -28,7 +29,7 @@ public:
     int GetHelpId() const override { return helpId_; }
     void Draw(DrawContext& context, int flag) override;
 
-    int Section() const { return section_; }
+    SectionId Section() const { return section_; }
     const QString& Name() const { return name_; }
     const QColor& Colour() const { return colour_; }
     const QColor& TextColour() const { return textColour_; }
@@ -41,7 +42,7 @@ public:
     QPolygon Outline() const;
 
 private:
-    int section_;
+    SectionId section_;
     QString name_;
     QColor colour_;
     QColor textColour_;

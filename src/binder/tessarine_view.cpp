@@ -7,10 +7,10 @@
 #include "binder/page_context.h"
 #include "binder/page_pair.h"
 #include "binder/page_position.h"
+#include "binder/placeholder_section.h"
 #include "binder/planner_section.h"
 #include "binder/section_tab.h"
 #include "binder/surface_scopes.h"
-#include "binder/tessarine_view_blank_section.h"
 #include "data/tessarine_doc.h"
 #include "datetime/clock.h"
 #include "platform/gui/painter_surface.h"
@@ -29,19 +29,15 @@
 
 namespace {
 
-const std::array<SectionInfo, kSectionCount> kSections{{
-    {108, QColor(0, 255, 255), 227, 65786, 65782, 218},
-    {109, QColor(0, 0, 200), 228, 65787, 65788, 133},
-    {110, QColor(224, 0, 0), 229, 65790, 65791, 219},
-    {111, QColor(255, 255, 0), 230, 65793, 65794, 179},
-    {113, QColor(0, 144, 0), 231, 65796, 65797, 102},
-}};
-
 const QString kSettings = QStringLiteral("Settings");
 const QString kShowCalendar = QStringLiteral("ShowCalendar");
 
 QColor ButtonFace() {
     return QGuiApplication::palette().color(QPalette::Button);
+}
+QColor TabColour(SectionId id) {
+    const SectionColour& c = TraitsOf(id).tabColour;
+    return QColor(c.red, c.green, c.blue);
 }
 QColor Half(const QColor& c) {
     return QColor(c.red() / 2, c.green() / 2, c.blue() / 2);
@@ -64,10 +60,6 @@ QPolygon CoverOctagon(int x0, int y0, int x1, int y1) {
 
 } // namespace
 
-const SectionInfo& SectionInfoOf(int index) {
-    return kSections[size_t(std::clamp(index, 0, kSectionCount - 1))];
-}
-
 CTessarineView::CTessarineView(CTessarineDoc* document, FrameHost* frame, QWidget* parent)
     : QWidget(parent), document_(document), frame_(frame) {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -76,33 +68,28 @@ CTessarineView::CTessarineView(CTessarineDoc* document, FrameHost* frame, QWidge
     context_.CreateFonts(DrawContext::ScreenFontTable(), 100);
     showCalendar_ = Settings::readInt(kSettings, kShowCalendar, 1) != 0;
     background_ = std::make_unique<ViewBackground>();
-    for (int i = 0; i < kSectionCount; ++i) {
-        const SectionInfo& info = kSections[size_t(i)];
-        blankSections_[size_t(i)] =
-            std::make_unique<BlankSection>(info.nameId, info.colour, info.pairHelpId, info.ribbonToolbar);
-    }
+    for (const SectionTraits& traits : AllSectionTraits())
+        placeholders_[size_t(IndexOf(traits.id))] = std::make_unique<PlaceholderSection>(traits.id);
 }
 
 CTessarineView::~CTessarineView() = default;
 
-PlannerSection* CTessarineView::SectionObject(int index) const {
-    if (index < 0 || index >= kSectionCount)
-        return nullptr;
-    // The document's own section where one of the binder's kind exists; the blank stand-in otherwise.
+PlannerSection* CTessarineView::SectionObject(SectionId id) const {
+    // The document's own section where one of the binder's kind exists; the placeholder otherwise.
     if (document_)
-        if (auto* section = dynamic_cast<PlannerSection*>(document_->GetSection(index)))
+        if (auto* section = dynamic_cast<PlannerSection*>(document_->GetSection(id)))
             return section;
-    return blankSections_[size_t(index)].get();
+    return placeholders_[size_t(IndexOf(id))].get();
 }
 
 // ---- start and section switching ----
 
 void CTessarineView::CreateTabs() {
     tabs_.clear();
-    for (int i = 0; i < kSectionCount; ++i) {
-        const SectionInfo& info = kSections[size_t(i)];
-        auto tab = std::make_unique<SectionTab>(i, LoadString(info.nameId), info.colour, info.tabHelpId);
-        tab->SetContextMenu(info.tabMenu);
+    for (const SectionTraits& traits : AllSectionTraits()) {
+        auto tab = std::make_unique<SectionTab>(traits.id, LoadString(traits.nameId), TabColour(traits.id),
+                                                traits.tabHelpId);
+        tab->SetContextMenu(traits.tabMenu);
         tabs_.push_back(std::move(tab));
     }
     tabsRatio_ = 0;
@@ -113,32 +100,25 @@ void CTessarineView::OnInitialUpdate() {
         CreateTabs();
     pair_.reset();
     rightClickTarget_ = nullptr;
-    currentTab_ = tabs_[Section::Diary].get();
-    CreatePair(Section::Diary, nullptr);
+    currentTab_ = TabOf(SectionId::Diary);
+    CreatePair(SectionId::Diary, nullptr);
     RecomputeGeometry();
     Redraw();
 }
 
-void CTessarineView::CreatePair(int section, const PagePosition* position) {
+void CTessarineView::CreatePair(SectionId section, const PagePosition* position) {
     currentSection_ = section;
     PlannerSection* object = SectionObject(section);
     std::unique_ptr<PagePosition> made;
     if (!position) {
-        made = object->NewPosition(section);
+        made = object->NewPosition();
         object->SetPosition(*made, PositionMode::Natural);
         position = made.get();
     }
-    PageContext context;
-    context.document = document_;
-    context.view = this;
-    context.section = section;
-    context.sectionObject = object;
-    context.tab = tabs_[size_t(section)].get();
-    context.colour = kSections[size_t(section)].colour;
-    if (section + 1 < kSectionCount) {
-        context.nextTab = tabs_[size_t(section) + 1].get();
-        context.nextColour = kSections[size_t(section) + 1].colour;
-    }
+    PageContext context = MakePageContext(document_, this, *object);
+    context.tab = TabOf(section);
+    if (section != SectionId::Supplements)
+        context.nextTab = TabOf(NextSectionOf(section));
     // A right-click target inside the old pair goes with it; tabs and the background stay.
     const bool keepsTarget = rightClickTarget_ == background_.get() ||
                              std::any_of(tabs_.begin(), tabs_.end(),
@@ -152,18 +132,18 @@ void CTessarineView::CreatePair(int section, const PagePosition* position) {
         frame_->ReplaceRibbonButtons(pair_->GetRibbonId(), object->Name());
 }
 
-void CTessarineView::SwitchToSection(int index) {
-    PlannerSection* object = SectionObject(index);
-    if (!object || tabs_.empty())
+void CTessarineView::SwitchToSection(SectionId id) {
+    PlannerSection* object = SectionObject(id);
+    if (tabs_.empty())
         return;
-    std::unique_ptr<PagePosition> position = object->NewPosition(index);
+    std::unique_ptr<PagePosition> position = object->NewPosition();
     object->SetPosition(*position, PositionMode::Natural);
     SwitchTo(*position);
 }
 
 void CTessarineView::SwitchTo(const PagePosition& position) {
-    const int section = position.Section();
-    if (section < 0 || section >= kSectionCount || tabs_.empty())
+    const SectionId section = position.Section();
+    if (tabs_.empty())
         return;
     if (section == currentSection_ && pair_) {
         pair_->GoTo(position);
@@ -175,7 +155,7 @@ void CTessarineView::SwitchTo(const PagePosition& position) {
         pair_->AnimatePageTurn(context_, section > currentSection_);
     }
     CreatePair(section, &position);
-    currentTab_ = tabs_[size_t(section)].get();
+    currentTab_ = TabOf(section);
     RecomputeGeometry();
     Redraw();
     SendCommandStateChanged();
@@ -185,18 +165,18 @@ void CTessarineView::GoToDiaryDate(TimeValue date) {
     std::unique_ptr<PagePosition> position;
     if (diaryPositionMaker_)
         position = diaryPositionMaker_(date);
-    if (position && position->Section() == Section::Diary) {
-        if (currentSection_ == Section::Diary && pair_)
+    if (position && position->Section() == SectionId::Diary) {
+        if (currentSection_ == SectionId::Diary && pair_)
             pair_->SelectAt(*position);
         SwitchTo(*position);
-    } else if (currentSection_ != Section::Diary)
-        SwitchToSection(Section::Diary);
+    } else if (currentSection_ != SectionId::Diary)
+        SwitchToSection(SectionId::Diary);
 }
 
-void CTessarineView::InsertInSection(int index) {
-    if (index != currentSection_)
-        SwitchToSection(index);
-    if (pair_ && index == currentSection_)
+void CTessarineView::InsertInSection(SectionId id) {
+    if (id != currentSection_)
+        SwitchToSection(id);
+    if (pair_ && id == currentSection_)
         pair_->EditItem(pair_->Selection(), 0);
 }
 

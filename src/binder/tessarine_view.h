@@ -6,6 +6,7 @@
 #include "binder/command_router.h"
 #include "binder/draw_context.h"
 #include "datetime/time_value.h"
+#include "resources/sections.h"
 
 #include <QColor>
 #include <QImage>
@@ -22,25 +23,6 @@ class PagePair;
 class PagePosition;
 class PlannerSection;
 class SectionTab;
-
-// The five sections in index order.
-struct SectionInfo {
-    int nameId;
-    QColor colour;
-    int tabMenu;
-    int tabHelpId;
-    int pairHelpId;
-    int ribbonToolbar;
-};
-inline constexpr int kSectionCount = 5;
-namespace Section {
-inline constexpr int Calendar = 0;
-inline constexpr int Diary = 1;
-inline constexpr int Tasks = 2;
-inline constexpr int Addresses = 3;
-inline constexpr int Supplements = 4;
-} // namespace Section
-const SectionInfo& SectionInfoOf(int index);
 
 // The help id of everything without its own help.
 inline constexpr int kViewHelpId = 65785;
@@ -59,7 +41,7 @@ public:
     CTessarineDoc* Document() const { return document_; }
 
     // ---- operations other parts use ----
-    void SwitchToSection(int index);
+    void SwitchToSection(SectionId id);
     // Shows `position`: a move within the current section, or a switch to the position's section.
     void SwitchTo(const PagePosition& position);
     void GoToDiaryDate(TimeValue date);
@@ -69,14 +51,14 @@ public:
     }
     // Runs the Go to Date dialog on `date`; false when it was cancelled. Without one the date is taken as is.
     void SetGoToDateDialog(std::function<bool(TimeValue&)> dialog) { goToDateDialog_ = std::move(dialog); }
-    // The document's section object of that index, or the view's blank stand-in for it.
-    PlannerSection* SectionObject(int index) const;
-    void InsertInSection(int index);
+    // The document's section object, or the view's placeholder for it.
+    PlannerSection* SectionObject(SectionId id) const;
+    void InsertInSection(SectionId id);
     // The date last picked on the on-screen calendar.
     TimeValue LastPickedCalendarDate() const { return lastPicked_; }
     void SetLastPickedCalendarDate(TimeValue date) { lastPicked_ = date; }
 
-    int CurrentSection() const { return currentSection_; }
+    SectionId CurrentSection() const { return currentSection_; }
     PagePair* Pair() const { return pair_.get(); }
 
     // ---- geometry (public for the frame and the tests) ----
@@ -87,6 +69,7 @@ public:
     bool CalendarShown() const { return showCalendar_; }
     const std::vector<std::unique_ptr<SectionTab>>& Tabs() const { return tabs_; }
     SectionTab* CurrentTab() const { return currentTab_; }
+    SectionTab* TabOf(SectionId id) const { return tabs_[size_t(IndexOf(id))].get(); }
     int TabOverlap() const { return tabOverlap_; }
     // Measures the tabs and places them along the binder rectangle for the current tab.
     void PlaceTabs();
@@ -133,7 +116,7 @@ protected:
 
 private:
     void CreateTabs();
-    void CreatePair(int section, const PagePosition* position);
+    void CreatePair(SectionId section, const PagePosition* position);
     CommandTarget* SectionCommandTarget(int id, CommandState* state);
     void RunCommand(int id);
     void DeleteSelected(bool cut);
@@ -167,9 +150,9 @@ private:
     int tabOverlap_ = 5;
     std::vector<std::unique_ptr<SectionTab>> tabs_;
     qreal tabsRatio_ = 0;
-    int currentSection_ = -1;
+    SectionId currentSection_ = SectionId::Diary;
     std::unique_ptr<PagePair> pair_;
-    std::array<std::unique_ptr<PlannerSection>, 5> blankSections_;
+    std::array<std::unique_ptr<PlannerSection>, kSectionCount> placeholders_;
     std::function<std::unique_ptr<PagePosition>(TimeValue)> diaryPositionMaker_;
     std::function<bool(TimeValue&)> goToDateDialog_;
     std::function<QString(bool, const QString&)> fileDialog_;

@@ -93,8 +93,8 @@ QString CTessarineView::AskExchangeFile(bool save) {
 void CTessarineView::ExchangeAddresses(bool exporting) {
     if (!document_)
         return;
-    if (currentSection_ != Section::Addresses)
-        SwitchToSection(Section::Addresses);
+    if (currentSection_ != SectionId::Addresses)
+        SwitchToSection(SectionId::Addresses);
     const QString path = AskExchangeFile(exporting);
     if (path.isEmpty())
         return;
@@ -158,7 +158,7 @@ void CTessarineView::DeleteSelected(bool cut) {
     if (!pair_ || !pair_->Selection().CanDelete())
         return;
     PlannerSection* section = SectionObject(currentSection_);
-    std::unique_ptr<PagePosition> position = section->NewPosition(currentSection_);
+    std::unique_ptr<PagePosition> position = section->NewPosition();
     position->Assign(pair_->FirstPosition());
     pair_->PositionOfItem(*position, pair_->Selection().Item());
     if (cut) {
@@ -196,17 +196,17 @@ bool CTessarineView::OnCommand(int id) {
             pair_->EditItem(pair_->Selection(), 1);
         return true;
     case Cmd::InsertDiaryEvent:
-        InsertInSection(Section::Diary);
+        InsertInSection(SectionId::Diary);
         return true;
     case Cmd::InsertTask:
-        InsertInSection(Section::Tasks);
+        InsertInSection(SectionId::Tasks);
         return true;
     case Cmd::InsertAddress:
-        InsertInSection(Section::Addresses);
+        InsertInSection(SectionId::Addresses);
         return true;
     case Cmd::CalendarInsertDiaryEvent:
         GoToDiaryDate(lastPicked_ == kNoDate ? Today() : lastPicked_);
-        InsertInSection(Section::Diary);
+        InsertInSection(SectionId::Diary);
         return true;
     case Cmd::Today:
         GoToDiaryDate(Today());
@@ -214,7 +214,7 @@ bool CTessarineView::OnCommand(int id) {
     case Cmd::GoToDate: {
         // From the Diary the dialog starts on the selected day, elsewhere on today.
         TimeValue date = Today();
-        if (currentSection_ == Section::Diary && pair_ && pair_->Selection().Date() != kNoDate)
+        if (currentSection_ == SectionId::Diary && pair_ && pair_->Selection().Date() != kNoDate)
             date = pair_->Selection().Date();
         const bool shift = QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier;
         if (shift || !goToDateDialog_ || goToDateDialog_(date))
@@ -235,10 +235,10 @@ bool CTessarineView::OnCommand(int id) {
             pair_->MoveToMode(id == Cmd::FirstPage ? PositionMode::First : PositionMode::Last);
         return true;
     case Cmd::NextSection:
-        SwitchToSection(currentSection_ >= kSectionCount - 1 ? 0 : currentSection_ + 1);
+        SwitchToSection(NextSectionOf(currentSection_));
         return true;
     case Cmd::PreviousSection:
-        SwitchToSection(currentSection_ <= 0 ? kSectionCount - 1 : currentSection_ - 1);
+        SwitchToSection(PreviousSectionOf(currentSection_));
         return true;
     case Cmd::ShowCalendar:
     case Cmd::HideCalendar:
@@ -307,14 +307,14 @@ bool CTessarineView::OnUpdateCommand(int id, CommandState& state) {
     case Cmd::WeekToView:
     case Cmd::WeekPerPage:
         state.radio = true;
-        state.checked = pair_ && currentSection_ == Section::Diary && pair_->GetLayout() != -1 &&
+        state.checked = pair_ && currentSection_ == SectionId::Diary && pair_->GetLayout() != -1 &&
                         id == pair_->GetLayout() + kFirstDiaryLayout;
         return true;
     case Cmd::FullAddress:
     case Cmd::CompactAddress:
     case Cmd::TelephoneList:
         state.radio = true;
-        state.checked = pair_ && currentSection_ == Section::Addresses && pair_->GetLayout() != -1 &&
+        state.checked = pair_ && currentSection_ == SectionId::Addresses && pair_->GetLayout() != -1 &&
                         id == Cmd::FullAddress + pair_->GetLayout();
         return true;
     case Cmd::ShowCalendar:

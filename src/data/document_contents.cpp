@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr quint16 kSectionCount = SectionIndex::Count;
 // The planner never embeds items, so a file naming more than a few is damage.
 constexpr quint32 kMaxEmbedded = 256;
 
@@ -15,15 +14,15 @@ constexpr quint32 kMaxEmbedded = 256;
 void CTessarineDoc::SerializeContents(CArchive& ar) {
     if (ar.IsStoring()) {
         ar.WriteReservedWide();
-        ar.WriteWord(kSectionCount);
+        ar.WriteWord(quint16(kSectionCount));
     } else {
         ar.SkipReservedWide();
         // More sections than this program knows is a file it cannot read; fewer are still read as five.
         if (ar.ReadWord() > kSectionCount)
             throw FileError(FileError::Cause::BadIndex, ar.path());
     }
-    for (int index = 0; index < SectionIndex::Count; ++index)
-        SerializeSection(ar, index);
+    for (const SectionTraits& traits : AllSectionTraits())
+        SerializeSection(ar, traits.id);
 
     if (ar.IsStoring()) {
         ar.WriteDword(0); // the planner never embeds items
@@ -37,12 +36,12 @@ void CTessarineDoc::SerializeContents(CArchive& ar) {
         ar.ReadObject();
 }
 
-void CTessarineDoc::SerializeSection(CArchive& ar, int index) {
-    PlannerSectionData& section = *sections_[index];
-    ItemStore* store = StoreOfSection(index);
+void CTessarineDoc::SerializeSection(CArchive& ar, SectionId id) {
+    PlannerSectionData& section = *GetSection(id);
+    ItemStore* store = StoreOfSection(id);
     if (ar.IsStoring()) {
         ar.WriteString(section.Name());
-        if (index == SectionIndex::Diary) {
+        if (id == SectionId::Diary) {
             ar.WriteStringList(holidayNames_);
             ar.WriteStringList(themeNames_);
         }
@@ -54,7 +53,7 @@ void CTessarineDoc::SerializeSection(CArchive& ar, int index) {
 
     if (ar.ReadString() != section.Name())
         throw FileError(FileError::Cause::BadIndex, ar.path());
-    if (index == SectionIndex::Diary) {
+    if (id == SectionId::Diary) {
         holidayNames_ = ar.ReadStringList();
         themeNames_ = ar.ReadStringList();
         if (!contentDocument_ && diaryContent_)
@@ -63,6 +62,6 @@ void CTessarineDoc::SerializeSection(CArchive& ar, int index) {
     ar.SkipReservedWide();
     if (store)
         store->Serialize(ar);
-    if (index == SectionIndex::Supplements)
+    if (id == SectionId::Supplements)
         supplements_->RebuildGroups(loadIcon_);
 }

@@ -21,11 +21,12 @@ CTessarineDoc::CTessarineDoc(bool contentDocument, SectionFactory makeSection)
       supplements_(std::make_unique<SupplementStore>()), file_(std::make_unique<PlannerFile>()) {
     diary_->SetReminderQueue(&reminders_);
     tasks_->SetReminderQueue(&reminders_);
-    for (int i = 0; i < SectionIndex::Count; ++i) {
+    for (const SectionTraits& traits : AllSectionTraits()) {
+        auto& section = sections_[size_t(IndexOf(traits.id))];
         if (makeSection)
-            sections_[i] = makeSection(*this, i);
-        if (!sections_[i])
-            sections_[i] = std::make_unique<PlainSection>(*this, i);
+            section = makeSection(*this, traits.id);
+        if (!section)
+            section = std::make_unique<PlainSection>(*this, traits.id);
     }
 }
 
@@ -36,25 +37,20 @@ CTessarineDoc::~CTessarineDoc() {
     reminders_.Clear();
 }
 
-PlannerSectionData* CTessarineDoc::GetSection(int index) const {
-    if (index < 0 || index >= SectionIndex::Count)
-        return nullptr;
-    return sections_[index].get();
-}
-
-ItemStore* CTessarineDoc::StoreOfSection(int index) const {
-    switch (index) {
-    case SectionIndex::Diary:
+ItemStore* CTessarineDoc::StoreOfSection(SectionId id) const {
+    switch (id) {
+    case SectionId::Diary:
         return diary_.get();
-    case SectionIndex::Tasks:
+    case SectionId::Tasks:
         return tasks_.get();
-    case SectionIndex::Addresses:
+    case SectionId::Addresses:
         return addresses_.get();
-    case SectionIndex::Supplements:
+    case SectionId::Supplements:
         return supplements_.get();
-    default:
+    case SectionId::Calendar:
         return nullptr;
     }
+    return nullptr;
 }
 
 void CTessarineDoc::DeleteContents() {

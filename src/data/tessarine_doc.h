@@ -30,10 +30,9 @@ public:
     CTessarineDoc(const CTessarineDoc&) = delete;
     CTessarineDoc& operator=(const CTessarineDoc&) = delete;
 
-    // Sections in their fixed order; none outside 0..4.
-    PlannerSectionData* GetSection(int index) const;
-    // The store a section writes (none for the Calendar and outside 0..4).
-    ItemStore* StoreOfSection(int index) const;
+    PlannerSectionData* GetSection(SectionId id) const { return sections_[size_t(IndexOf(id))].get(); }
+    // The store a section writes (none for the Calendar).
+    ItemStore* StoreOfSection(SectionId id) const;
     DiaryStore& Diary() const { return *diary_; }
     TaskStore& Tasks() const { return *tasks_; }
     AddressStore& Addresses() const { return *addresses_; }
@@ -88,7 +87,7 @@ public:
 
 private:
     void SerializeContents(CArchive& ar);
-    void SerializeSection(CArchive& ar, int index);
+    void SerializeSection(CArchive& ar, SectionId id);
 
     bool contentDocument_;
     std::unique_ptr<DiaryStore> diary_;
@@ -98,7 +97,7 @@ private:
     QStringList holidayNames_;
     QStringList themeNames_;
     ReminderQueue reminders_;
-    std::array<std::unique_ptr<PlannerSectionData>, SectionIndex::Count> sections_;
+    std::array<std::unique_ptr<PlannerSectionData>, kSectionCount> sections_;
     std::unique_ptr<PlannerFile> file_;
     QString path_;
     bool modified_ = false;

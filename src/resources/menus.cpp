@@ -192,19 +192,6 @@ std::vector<int> MenuIds() {
     return ids;
 }
 
-int ViewMenuFor(int section) {
-    switch (section) {
-    case 0:
-        return MenuId::CalendarView;
-    case 1:
-        return MenuId::DiaryView;
-    case 3:
-        return MenuId::AddressesView;
-    default:
-        return MenuId::StandardView;
-    }
-}
-
 std::span<const Accelerator> Accelerators() {
     return kAccelerators;
 }

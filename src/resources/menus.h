@@ -13,7 +13,7 @@ inline constexpr int StandardView = 221;    // the View menu of sections without
 inline constexpr int CalendarStrip = 224;   // the on-screen calendar
 inline constexpr int AddressesView = 225;   // the View menu while the Addresses are shown
 inline constexpr int Bars = 226;            // frame, bars and binder background
-inline constexpr int FirstTab = 227;        // tab menus: 227 + section index
+inline constexpr int FirstTab = 227;        // tab menus: 227 + the section's place in the binder
 inline constexpr int SupplementsPair = 231; // also the Supplements tab
 inline constexpr int WindowButton = 232;
 inline constexpr int CalendarPage = 233;
@@ -58,14 +58,6 @@ const MenuResource* FindMenu(int id);
 
 // Every menu resource number, ascending.
 std::vector<int> MenuIds();
-
-// The View menu shown in the menu bar while the section with that index is current.
-int ViewMenuFor(int section);
-
-// The context menu of a section's tab.
-inline int TabMenuFor(int section) {
-    return MenuId::FirstTab + section;
-}
 
 struct Accelerator {
     const char* keys; // a key sequence in portable text form ("Ctrl+D", "Shift+Tab", ".")

@@ -1,10 +1,10 @@
 #pragma once
-// Makes the five section objects of a planner document: the Diary's own, and for the other sections a
-// plain section whose pairs show empty pages between the section's divider cards.
+// Makes the five section objects of a planner document: each built section's own, and the placeholder
+// for the sections not built yet.
 #include "data/section_interface.h"
 
 // The factory the application hands to each document it makes.
 SectionFactory MakeSectionFactory();
 
-// The section object of one index (none outside 0..4).
-std::unique_ptr<PlannerSectionData> MakeSection(CTessarineDoc& document, int index);
+// The section object of one section.
+std::unique_ptr<PlannerSectionData> MakeSection(CTessarineDoc& document, SectionId id);

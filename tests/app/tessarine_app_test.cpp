@@ -77,7 +77,7 @@ TEST_F(AppTest, TheLastUsedFileIsOpenedWhenReadable) {
     CTessarineApp app;
     ASSERT_TRUE(app.InitInstance({}, QSize(1024, 768)));
     EXPECT_EQ(app.Document()->PathName(), last);
-    EXPECT_EQ(app.View()->CurrentSection(), Section::Diary);
+    EXPECT_EQ(app.View()->CurrentSection(), SectionId::Diary);
 }
 
 TEST_F(AppTest, AnUnreadableLastUsedFileGivesANewDocumentSilently) {
@@ -153,20 +153,20 @@ TEST_F(AppTest, EachSectionLoadsItsRibbonIntoTheFrame) {
     CTessarineApp app;
     ASSERT_TRUE(app.InitInstance({}, QSize(1024, 768)));
     EXPECT_EQ(app.Frame()->RibbonToolbarId(), 133);
-    const std::pair<int, int> ribbons[] = {{Section::Calendar, 218},
-                                           {Section::Tasks, 219},
-                                           {Section::Addresses, 179},
-                                           {Section::Supplements, 102},
-                                           {Section::Diary, 133}};
+    const std::pair<SectionId, int> ribbons[] = {{SectionId::Calendar, 218},
+                                                 {SectionId::Tasks, 219},
+                                                 {SectionId::Addresses, 179},
+                                                 {SectionId::Supplements, 102},
+                                                 {SectionId::Diary, 133}};
     for (const auto& [section, ribbon] : ribbons) {
         app.View()->SwitchToSection(section);
-        EXPECT_EQ(app.Frame()->RibbonToolbarId(), ribbon) << section;
+        EXPECT_EQ(app.Frame()->RibbonToolbarId(), ribbon) << IndexOf(section);
     }
     // Tab reaches the view through the frame's command chain as well.
     app.Frame()->Router().Execute(Cmd::PreviousSection);
-    EXPECT_EQ(app.View()->CurrentSection(), Section::Calendar);
+    EXPECT_EQ(app.View()->CurrentSection(), SectionId::Calendar);
     app.Frame()->Router().Execute(Cmd::PreviousSection);
-    EXPECT_EQ(app.View()->CurrentSection(), Section::Supplements);
+    EXPECT_EQ(app.View()->CurrentSection(), SectionId::Supplements);
 }
 
 TEST_F(AppTest, ClosingAModifiedDocumentAsksToSaveIt) {

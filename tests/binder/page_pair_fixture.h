@@ -16,24 +16,13 @@
 
 namespace pairtest {
 
-inline constexpr int kSection = 2;
+inline constexpr SectionId kSection = SectionId::Tasks;
 inline constexpr int kLastPage = 3;
 
-class NumberPosition : public PagePosition {
-public:
-    explicit NumberPosition(int section = kSection, int page = 0) : PagePosition(section), page(page) {}
-    void CopyData(const PagePosition& other) override {
-        page = static_cast<const NumberPosition&>(other).page;
-    }
-    int CompareData(const PagePosition& other) const override {
-        const int o = static_cast<const NumberPosition&>(other).page;
-        return page < o ? -1 : page > o ? 1 : 0;
-    }
-    int page;
-};
+using NumberPosition = ValuePosition<int>;
 
 inline int PageOf(const PagePosition& position) {
-    return static_cast<const NumberPosition&>(position).page;
+    return NumberPosition::Of(position).value;
 }
 
 // Selects a number; a page highlights it when it shows that number.
@@ -54,9 +43,9 @@ public:
     using BinderPage::BinderPage;
     void Fill(PagePosition& position, const ItemSelection& selection) override {
         BinderPage::Fill(position, selection);
-        auto& p = static_cast<NumberPosition&>(position);
-        number = p.page;
-        ++p.page;
+        auto& p = NumberPosition::Of(position);
+        number = p.value;
+        ++p.value;
         ++fills;
     }
     void SetHighlight(DrawContext&, const ItemSelection& selection, bool on) override {
@@ -98,7 +87,7 @@ public:
     // Back by one spread, never before page 0 (which faces the divider).
     void StepPosition(PagePosition& position, int step) override {
         if (step == 2)
-            static_cast<NumberPosition&>(position).page = std::max(0, PageOf(FirstPosition()) - 2);
+            NumberPosition::Of(position).value = std::max(0, PageOf(FirstPosition()) - 2);
         else
             PagePair::StepPosition(position, step);
     }
@@ -123,14 +112,14 @@ public:
 
 class NumberSection : public PlannerSection {
 public:
-    NumberSection() : PlannerSection(110, QColor(224, 0, 0), 132, nullptr) {}
+    NumberSection() : PlannerSection(kSection, nullptr) {}
     int SetPosition(PagePosition& position, int mode) override {
         if (mode >= 0)
-            static_cast<NumberPosition&>(position).page = mode == 1 ? 0 : mode == 2 ? kLastPage : 1;
+            NumberPosition::Of(position).value = mode == 1 ? 0 : mode == 2 ? kLastPage : 1;
         return mode;
     }
-    std::unique_ptr<PagePosition> NewPosition(int section) override {
-        return std::make_unique<NumberPosition>(section);
+    std::unique_ptr<PagePosition> NewPosition() override {
+        return std::make_unique<NumberPosition>(kSection);
     }
     std::unique_ptr<PagePair> CreatePagePair(const PageContext& context,
                                              const PagePosition* position) override {

@@ -400,9 +400,9 @@ TEST_F(PagePairTest, BaseStepsGoToTheEndOrBackToTheFirstPosition) {
     auto pair = MakePair(1);
     NumberPosition position(kSection, 99);
     pair->PagePair::StepPosition(position, 1);
-    EXPECT_EQ(position.page, 3);
+    EXPECT_EQ(position.value, 3);
     pair->PagePair::StepPosition(position, 2);
-    EXPECT_EQ(position.page, 1);
+    EXPECT_EQ(position.value, 1);
     EXPECT_EQ(pair->CompareWithFirst(position), 0);
 }
 
@@ -432,7 +432,7 @@ TEST_F(PagePairTest, BaseOperationsRefusePastesAndOfferNoLayouts) {
     EXPECT_EQ(destroyed, 1);
 
     EXPECT_EQ(pair->GetLayout(), -1);
-    EXPECT_EQ(pair->GetRibbonId(), 133);
+    EXPECT_EQ(pair->GetRibbonId(), 219); // the ribbon of the pair's own section, Tasks
     EXPECT_EQ(pair->GetDeleteMessageId(), 142);
     EXPECT_TRUE(pair->CanPaste());
 }

@@ -14,9 +14,7 @@ namespace {
 class DocumentSection : public PlannerSection {
 public:
     using PlannerSection::PlannerSection;
-    std::unique_ptr<PagePosition> NewPosition(int section) override {
-        return std::make_unique<NumberPosition>(section);
-    }
+    std::unique_ptr<PagePosition> NewPosition() override { return std::make_unique<NumberPosition>(Id()); }
     std::unique_ptr<PagePair> CreatePagePair(const PageContext& context, const PagePosition*) override {
         return std::make_unique<NumberPair>(context);
     }
@@ -36,16 +34,17 @@ TEST(PlannerSection, TakesItsNameColourHelpAndStoreFromTheDocument) {
         {4, "Supplements", QColor(0, 144, 0), 137},
     };
     for (const Case& c : cases) {
-        DocumentSection section(document, c.index);
-        EXPECT_EQ(section.Index(), c.index);
+        DocumentSection section(document, SectionAt(c.index));
+        EXPECT_EQ(section.Id(), SectionAt(c.index));
         EXPECT_EQ(section.Name(), c.name);
         EXPECT_EQ(section.Colour(), c.colour);
         EXPECT_EQ(section.TabColour(), (SectionColour{c.colour.red(), c.colour.green(), c.colour.blue()}));
         EXPECT_EQ(section.HelpContext(), c.help);
-        EXPECT_EQ(section.Store(), document.StoreOfSection(c.index));
+        EXPECT_EQ(section.Store(), document.StoreOfSection(SectionAt(c.index)));
         EXPECT_EQ(section.Document(), &document);
     }
-    EXPECT_EQ(DocumentSection(document, 0).Store(), nullptr); // the Calendar shows the Diary's store
+    EXPECT_EQ(DocumentSection(document, SectionId::Calendar).Store(),
+              nullptr); // the Calendar shows the Diary's store
 }
 
 TEST(PlannerSection, DeleteContentsEmptiesTheStoreAndTheDiarysNameLists) {
@@ -53,34 +52,34 @@ TEST(PlannerSection, DeleteContentsEmptiesTheStoreAndTheDiarysNameLists) {
     document.Tasks().Insert(std::make_unique<CTask>());
     document.HolidayNames() << "United Kingdom";
     document.ThemeNames() << "Moon Phases";
-    DocumentSection tasks(document, 2);
+    DocumentSection tasks(document, SectionId::Tasks);
     tasks.DeleteContents();
     EXPECT_TRUE(document.Tasks().empty());
     EXPECT_EQ(document.HolidayNames().size(), 1);
 
-    DocumentSection diary(document, 1);
+    DocumentSection diary(document, SectionId::Diary);
     diary.DeleteContents();
     EXPECT_TRUE(document.HolidayNames().isEmpty());
     EXPECT_TRUE(document.ThemeNames().isEmpty());
 }
 
-TEST(PlannerSection, AStandAloneSectionFindsItsIndexByName) {
-    DocumentSection tasks(110, QColor(224, 0, 0), 132, nullptr);
-    EXPECT_EQ(tasks.Index(), 2);
+TEST(PlannerSection, AStandAloneSectionTakesItsSectionsTraits) {
+    DocumentSection tasks(SectionId::Tasks, nullptr);
+    EXPECT_EQ(tasks.Id(), SectionId::Tasks);
     EXPECT_EQ(tasks.Name(), "Tasks");
+    EXPECT_EQ(tasks.Colour(), QColor(224, 0, 0));
+    EXPECT_EQ(tasks.HelpContext(), 132);
     EXPECT_EQ(tasks.Store(), nullptr);
     EXPECT_EQ(tasks.Document(), nullptr);
     tasks.DeleteContents(); // nothing to empty
-    DocumentSection notepad(112, QColor(1, 2, 3), 0, nullptr);
-    EXPECT_EQ(notepad.Index(), -1);
 }
 
 TEST(PlannerSection, BaseOperationsLeaveThePositionAndFindNothingToPrint) {
-    DocumentSection section(110, QColor(224, 0, 0), 132, nullptr);
-    NumberPosition position(2, 5), end(2, 9);
+    DocumentSection section(SectionId::Tasks, nullptr);
+    NumberPosition position(SectionId::Tasks, 5), end(SectionId::Tasks, 9);
     for (const int mode : {-3, -1, 0, 1, 2}) {
         EXPECT_EQ(section.SetPosition(position, mode), mode);
-        EXPECT_EQ(position.page, 5);
+        EXPECT_EQ(position.value, 5);
     }
     EXPECT_FALSE(section.GetPrintRange("Printing\\Tasks", position, end, nullptr));
     DrawContext context;

@@ -16,7 +16,7 @@ DrawContext& ScreenContext() {
 }
 
 TEST(SectionTab, MeasuresFromItsNameAndTurnsTheNameBothWays) {
-    SectionTab tab(2, QStringLiteral("Tasks"), QColor(224, 0, 0), 65790);
+    SectionTab tab(SectionId::Tasks, QStringLiteral("Tasks"), QColor(224, 0, 0), 65790);
     tab.Prepare(ScreenContext(), 1.0);
     EXPECT_GT(tab.TabLength(), 0);
     EXPECT_EQ(tab.MeasuredLength(), tab.TabLength() + 6);
@@ -25,12 +25,12 @@ TEST(SectionTab, MeasuresFromItsNameAndTurnsTheNameBothWays) {
     EXPECT_EQ(tab.LeftBitmap().height(), tab.RightBitmap().height());
     EXPECT_EQ(tab.LeftBitmap().width(), ScreenContext().FontHeight(19));
     EXPECT_EQ(tab.TextColour(), QColor(Qt::white)) << "red is darker than 128";
-    SectionTab yellow(3, QStringLiteral("Addresses"), QColor(255, 255, 0), 65793);
+    SectionTab yellow(SectionId::Addresses, QStringLiteral("Addresses"), QColor(255, 255, 0), 65793);
     EXPECT_EQ(yellow.TextColour(), QColor(Qt::black));
 }
 
 TEST(SectionTab, OutlineLeavesTheAttachedEdgeOpenOnEitherSide) {
-    SectionTab tab(1, QStringLiteral("Diary"), QColor(0, 0, 200), 65787);
+    SectionTab tab(SectionId::Diary, QStringLiteral("Diary"), QColor(0, 0, 200), 65787);
     tab.Place(10, 100, 25, 160, false);
     EXPECT_EQ(tab.Outline(), QPolygon({QPoint(25, 100), QPoint(12, 103), QPoint(10, 107), QPoint(10, 153),
                                        QPoint(12, 157), QPoint(25, 160), QPoint(25, 100)}));

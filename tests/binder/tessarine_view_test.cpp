@@ -5,10 +5,10 @@
 #include "binder/command_router_messages.h"
 #include "binder/item_selection.h"
 #include "binder/page_pair.h"
+#include "binder/placeholder_section.h"
 #include "binder/planner_section.h"
 #include "binder/section_tab.h"
 #include "binder/tessarine_view.h"
-#include "binder/tessarine_view_blank_section.h"
 #include "data/address_store.h"
 #include "data/task.h"
 #include "data/tessarine_doc.h"
@@ -44,9 +44,9 @@ public:
 class RecordingPair : public PagePair {
 public:
     RecordingPair(const PageContext& context, PasteLog& log)
-        : PagePair(context, std::make_unique<BlankPosition>(context.section, 1),
-                   std::make_unique<BlankPosition>(context.section, 1),
-                   std::make_unique<BlankPosition>(context.section, 1),
+        : PagePair(context, std::make_unique<PageNumberPosition>(context.section, 1),
+                   std::make_unique<PageNumberPosition>(context.section, 1),
+                   std::make_unique<PageNumberPosition>(context.section, 1),
                    std::make_unique<RecordingSelection>(), true),
           log_(log) {
         SetPages(std::make_unique<BinderPage>(context.colour, false),
@@ -59,12 +59,8 @@ public:
         ++log_.deletions;
         Selection().SetItem(nullptr);
     }
-    bool IsStart(const PagePosition& p) const override {
-        return static_cast<const BlankPosition&>(p).page_ <= 0;
-    }
-    bool IsEnd(const PagePosition& p) const override {
-        return static_cast<const BlankPosition&>(p).page_ > 4;
-    }
+    bool IsStart(const PagePosition& p) const override { return PageNumberPosition::Of(p).value <= 0; }
+    bool IsEnd(const PagePosition& p) const override { return PageNumberPosition::Of(p).value > 4; }
 
 private:
     PasteLog& log_;
@@ -72,13 +68,13 @@ private:
 
 class RecordingSection : public PlannerSection {
 public:
-    RecordingSection(CTessarineDoc& document, int index, PasteLog& log)
-        : PlannerSection(document, index), log_(log) {}
-    std::unique_ptr<PagePosition> NewPosition(int section) override {
-        return std::make_unique<BlankPosition>(section);
+    RecordingSection(CTessarineDoc& document, SectionId id, PasteLog& log)
+        : PlannerSection(document, id), log_(log) {}
+    std::unique_ptr<PagePosition> NewPosition() override {
+        return std::make_unique<PageNumberPosition>(Id());
     }
     int SetPosition(PagePosition& position, int mode) override {
-        static_cast<BlankPosition&>(position).page_ = mode == 1 ? 0 : 1;
+        PageNumberPosition::Of(position).value = mode == 1 ? 0 : 1;
         return mode;
     }
     std::unique_ptr<PagePair> CreatePagePair(const PageContext& context, const PagePosition*) override {
@@ -92,10 +88,10 @@ private:
 // A document whose Tasks section is a RecordingSection.
 std::unique_ptr<CTessarineDoc> MakeDocument(PasteLog& log) {
     return std::make_unique<CTessarineDoc>(
-        false, [&log](CTessarineDoc& doc, int index) -> std::unique_ptr<PlannerSectionData> {
-            if (index == Section::Tasks)
-                return std::make_unique<RecordingSection>(doc, index, log);
-            return std::make_unique<PlainSection>(doc, index);
+        false, [&log](CTessarineDoc& doc, SectionId id) -> std::unique_ptr<PlannerSectionData> {
+            if (id == SectionId::Tasks)
+                return std::make_unique<RecordingSection>(doc, id, log);
+            return std::make_unique<PlainSection>(doc, id);
         });
 }
 
@@ -182,46 +178,45 @@ TEST_F(ViewTest, TabsInAShortWindowKeepTheirOwnLengthsAndOverlapMore) {
 
 TEST_F(ViewTest, SwitchingSectionsMovesTabsAcrossTheBinder) {
     auto view = MakeView(nullptr, QSize(900, 700));
-    view->SwitchToSection(Section::Tasks);
+    view->SwitchToSection(SectionId::Tasks);
     EXPECT_EQ(Sides(*view), (std::vector<bool>{false, false, false, true, true}));
-    view->SwitchToSection(Section::Diary);
+    view->SwitchToSection(SectionId::Diary);
     EXPECT_EQ(Sides(*view), (std::vector<bool>{false, false, true, true, true}))
         << "Tasks goes back to the right";
-    view->SwitchToSection(Section::Addresses);
+    view->SwitchToSection(SectionId::Addresses);
     EXPECT_EQ(Sides(*view), (std::vector<bool>{false, false, false, false, true}))
         << "Tasks and Addresses move to the left";
-    EXPECT_EQ(view->CurrentTab(), view->Tabs()[Section::Addresses].get());
+    EXPECT_EQ(view->CurrentTab(), view->TabOf(SectionId::Addresses));
 }
 
 TEST_F(ViewTest, TabAndShiftTabWrapAroundTheSections) {
     auto view = MakeView(nullptr, QSize(900, 700));
-    view->SwitchToSection(Section::Supplements);
+    view->SwitchToSection(SectionId::Supplements);
     QTest::keyClick(view.get(), Qt::Key_Tab);
-    EXPECT_EQ(view->CurrentSection(), Section::Calendar);
+    EXPECT_EQ(view->CurrentSection(), SectionId::Calendar);
     QTest::keyClick(view.get(), Qt::Key_Backtab, Qt::ShiftModifier);
-    EXPECT_EQ(view->CurrentSection(), Section::Supplements);
+    EXPECT_EQ(view->CurrentSection(), SectionId::Supplements);
     QTest::keyClick(view.get(), Qt::Key_Tab);
     QTest::keyClick(view.get(), Qt::Key_Tab);
-    EXPECT_EQ(view->CurrentSection(), Section::Diary);
+    EXPECT_EQ(view->CurrentSection(), SectionId::Diary);
 }
 
 TEST_F(ViewTest, ClickingATabSwitchesToItsSection) {
     auto view = MakeView(nullptr, QSize(900, 700));
-    const Rect tab = view->Tabs()[Section::Addresses]->GetRect();
+    const Rect tab = view->TabOf(SectionId::Addresses)->GetRect();
     QTest::mouseClick(view.get(), Qt::LeftButton, {}, QPoint(tab.left + 3, tab.top + tab.height() / 2));
-    EXPECT_EQ(view->CurrentSection(), Section::Addresses);
-    EXPECT_FALSE(view->Tabs()[Section::Addresses]->OnRight());
+    EXPECT_EQ(view->CurrentSection(), SectionId::Addresses);
+    EXPECT_FALSE(view->TabOf(SectionId::Addresses)->OnRight());
 }
 
 TEST_F(ViewTest, OverlappingTabsAreHitAsTheyAreDrawn) {
     auto view = MakeView(nullptr, QSize(900, 700));
-    const auto& tabs = view->Tabs();
     // On the left, where Calendar and Diary overlap, the later (Diary, drawn on top) wins.
-    const Rect diary = tabs[Section::Diary]->GetRect();
-    EXPECT_EQ(view->HitTestElement(diary.left + 2, diary.top + 1), tabs[Section::Diary].get());
+    const Rect diary = view->TabOf(SectionId::Diary)->GetRect();
+    EXPECT_EQ(view->HitTestElement(diary.left + 2, diary.top + 1), view->TabOf(SectionId::Diary));
     // On the right, where Tasks and Addresses overlap, the earlier (Tasks, drawn on top) wins.
-    const Rect addresses = tabs[Section::Addresses]->GetRect();
-    EXPECT_EQ(view->HitTestElement(addresses.left + 2, addresses.top + 1), tabs[Section::Tasks].get());
+    const Rect addresses = view->TabOf(SectionId::Addresses)->GetRect();
+    EXPECT_EQ(view->HitTestElement(addresses.left + 2, addresses.top + 1), view->TabOf(SectionId::Tasks));
     EXPECT_EQ(view->HitTestElement(1, 1), view->HitTestElement(2, 2)) << "the background takes the rest";
     EXPECT_EQ(view->HitTestElement(view->PairRect().left + 60, view->PairRect().top + 60)->GetHelpId() != 0,
               true);
@@ -245,7 +240,7 @@ TEST_F(ViewTest, HiddenCalendarLeavesAStripOfTenMadeEvenForThePair) {
 TEST_F(ViewTest, RightPressOnOneElementAndReleaseOnAnotherOpensNoMenu) {
     auto view = MakeView(nullptr, QSize(900, 700));
     // The Calendar tab stays on the left whichever section a right press on it turns to.
-    const Rect tab = view->Tabs()[Section::Calendar]->GetRect();
+    const Rect tab = view->TabOf(SectionId::Calendar)->GetRect();
     const QPoint onTab(tab.left + 3, tab.top + tab.height() / 2);
     QTest::mousePress(view.get(), Qt::RightButton, {}, onTab);
     QTest::mouseRelease(view.get(), Qt::RightButton, {}, QPoint(2, 2));
@@ -308,7 +303,7 @@ TEST_F(ViewTest, PasteIsEnabledOnlyWhereThePairAcceptsPastesAndTheClipboardHasSo
     };
     QGuiApplication::clipboard()->setText(QStringLiteral("call the plumber"));
     EXPECT_FALSE(pasteEnabled()) << "the Diary stand-in accepts no pastes, whatever the clipboard holds";
-    view->SwitchToSection(Section::Tasks);
+    view->SwitchToSection(SectionId::Tasks);
     EXPECT_TRUE(pasteEnabled());
     QGuiApplication::clipboard()->clear();
     EXPECT_FALSE(pasteEnabled());
@@ -318,7 +313,7 @@ TEST_F(ViewTest, PastedTextIsTrimmedAndForeignDataIsRefused) {
     PasteLog log;
     auto doc = MakeDocument(log);
     auto view = MakeView(doc.get(), QSize(900, 700));
-    view->SwitchToSection(Section::Tasks);
+    view->SwitchToSection(SectionId::Tasks);
     QGuiApplication::clipboard()->setText(QStringLiteral("  \t buy stamps \r\n "));
     view->OnCommand(Cmd::Paste);
     EXPECT_EQ(log.texts, QStringList{QStringLiteral("buy stamps")});
@@ -338,8 +333,8 @@ TEST_F(ViewTest, ARecordCopiedInOneDocumentIsPastedIntoAnother) {
     auto to = MakeDocument(toLog);
     auto source = MakeView(from.get(), QSize(900, 700));
     auto target = MakeView(to.get(), QSize(900, 700));
-    source->SwitchToSection(Section::Tasks);
-    target->SwitchToSection(Section::Tasks);
+    source->SwitchToSection(SectionId::Tasks);
+    target->SwitchToSection(SectionId::Tasks);
 
     CTask task;
     task.SetDescription(QStringLiteral("Renew passport"));
@@ -365,7 +360,7 @@ TEST_F(ViewTest, CutOfASelectionThatCannotBeDeletedStillCopiesIt) {
     PasteLog log;
     auto doc = MakeDocument(log);
     auto view = MakeView(doc.get(), QSize(900, 700));
-    view->SwitchToSection(Section::Tasks);
+    view->SwitchToSection(SectionId::Tasks);
     CTask task;
     task.SetDescription(QStringLiteral("Water the plants"));
     auto& selection = static_cast<RecordingSelection&>(view->Pair()->Selection());
@@ -384,7 +379,7 @@ TEST_F(ViewTest, DeleteAsksFirstAndDeletesOnYes) {
     PasteLog log;
     auto doc = MakeDocument(log);
     auto view = MakeView(doc.get(), QSize(900, 700));
-    view->SwitchToSection(Section::Tasks);
+    view->SwitchToSection(SectionId::Tasks);
     CTask task;
     view->Pair()->Selection().SetItem(&task);
     view->OnCommand(Cmd::Delete);
@@ -415,7 +410,7 @@ TEST_F(ViewTest, AddressesGoOutAndComeBackThroughCommaSeparatedText) {
         return save ? dir.filePath(QStringLiteral("out.csv")) : path;
     });
     view->OnCommand(Cmd::Import);
-    EXPECT_EQ(view->CurrentSection(), Section::Addresses) << "both commands turn to the Addresses first";
+    EXPECT_EQ(view->CurrentSection(), SectionId::Addresses) << "both commands turn to the Addresses first";
     EXPECT_EQ(doc->Addresses().size(), 2);
     EXPECT_TRUE(doc->IsModified());
     view->OnCommand(Cmd::Export);

@@ -88,17 +88,15 @@ TEST(DocumentTest, SectionsInTheirFixedOrder) {
         {"Addresses", {255, 255, 0}, 133, &doc.Addresses()},
         {"Supplements", {0, 144, 0}, 137, &doc.Supplements()},
     };
-    for (int i = 0; i < 5; ++i) {
-        const PlannerSectionData* section = doc.GetSection(i);
+    for (int i = 0; i < kSectionCount; ++i) {
+        const PlannerSectionData* section = doc.GetSection(SectionAt(i));
         ASSERT_NE(section, nullptr);
-        EXPECT_EQ(section->Index(), i);
+        EXPECT_EQ(section->Id(), SectionAt(i));
         EXPECT_EQ(section->Name(), cases[i].name);
         EXPECT_EQ(section->TabColour(), cases[i].colour);
         EXPECT_EQ(section->HelpContext(), cases[i].help);
         EXPECT_EQ(section->Store(), cases[i].store);
     }
-    EXPECT_EQ(doc.GetSection(5), nullptr);
-    EXPECT_EQ(doc.GetSection(-1), nullptr);
 }
 
 TEST(DocumentTest, FactoryMakesTheSections) {
@@ -111,14 +109,15 @@ TEST(DocumentTest, FactoryMakesTheSections) {
         int* cleared = nullptr;
     };
     int cleared = 0;
-    std::vector<int> made;
-    CTessarineDoc doc(false, [&](CTessarineDoc& d, int index) {
-        made.push_back(index);
-        auto section = std::make_unique<Marked>(d, index);
+    std::vector<SectionId> made;
+    CTessarineDoc doc(false, [&](CTessarineDoc& d, SectionId id) {
+        made.push_back(id);
+        auto section = std::make_unique<Marked>(d, id);
         section->cleared = &cleared;
         return section;
     });
-    EXPECT_EQ(made, std::vector<int>({0, 1, 2, 3, 4}));
+    EXPECT_EQ(made, std::vector<SectionId>({SectionId::Calendar, SectionId::Diary, SectionId::Tasks,
+                                            SectionId::Addresses, SectionId::Supplements}));
     doc.DeleteContents();
     EXPECT_EQ(cleared, 5);
 }

@@ -173,8 +173,8 @@ void WriteOtherSeeds(const QByteArray& everyRecord) {
     CTessarineDoc doc(true);
     doc.ReadContents(everyRecord);
     int n = 0;
-    for (int index = 0; index < SectionIndex::Count; ++index) {
-        if (const ItemStore* store = doc.StoreOfSection(index)) {
+    for (const SectionTraits& section : AllSectionTraits()) {
+        if (const ItemStore* store = doc.StoreOfSection(section.id)) {
             for (const auto& item : *store) {
                 CArchive ar = CArchive::forStoring();
                 ar.WriteObject(item.get());

@@ -1,5 +1,7 @@
 #include "resources/commands.h"
 #include "resources/menus.h"
+#include "resources/sections.h"
+#include "resources/strings.h"
 
 #include <QKeySequence>
 #include <gtest/gtest.h>
@@ -72,11 +74,15 @@ TEST(Menus, PopupMenusHoldTheirCommandsInOrder) {
         EXPECT_EQ(CommandsOf(expected.id), expected.commands) << "menu " << expected.id;
 }
 
-TEST(Menus, EverySectionHasATabMenuAndAViewMenu) {
-    for (int section = 0; section < 5; ++section) {
-        EXPECT_NE(FindMenu(TabMenuFor(section)), nullptr) << section;
-        const std::vector<int> view = CommandsOf(ViewMenuFor(section));
-        EXPECT_NE(std::find(view.begin(), view.end(), Cmd::RibbonBar), view.end()) << section;
+TEST(Menus, EverySectionHasATabMenuAViewMenuARibbonAndAName) {
+    for (const SectionTraits& section : AllSectionTraits()) {
+        const int index = IndexOf(section.id);
+        EXPECT_EQ(section.id, SectionAt(index));
+        EXPECT_NE(FindMenu(section.tabMenu), nullptr) << index;
+        const std::vector<int> view = CommandsOf(section.viewMenu);
+        EXPECT_NE(std::find(view.begin(), view.end(), Cmd::RibbonBar), view.end()) << index;
+        EXPECT_FALSE(FindToolbar(section.ribbonToolbar).empty()) << index;
+        EXPECT_FALSE(LoadString(section.nameId).isEmpty()) << index;
     }
 }
 

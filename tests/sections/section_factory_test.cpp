@@ -14,22 +14,18 @@
 
 TEST(SectionFactory, MakesTheDiaryAndPlainSectionsForEveryIndex) {
     CTessarineDoc doc(false, MakeSectionFactory());
-    for (int i = 0; i < SectionIndex::Count; ++i) {
-        auto* section = dynamic_cast<PlannerSection*>(doc.GetSection(i));
+    for (const SectionTraits& traits : AllSectionTraits()) {
+        const int i = IndexOf(traits.id);
+        auto* section = dynamic_cast<PlannerSection*>(doc.GetSection(traits.id));
         ASSERT_NE(section, nullptr) << i;
-        EXPECT_EQ(section->Index(), i);
-        EXPECT_EQ(section->Store(), doc.StoreOfSection(i));
+        EXPECT_EQ(section->Id(), traits.id);
+        EXPECT_EQ(section->Store(), doc.StoreOfSection(traits.id));
         EXPECT_EQ(section->Colour(),
-                  QColor(SectionTraitsAt(i).tabColour.red, SectionTraitsAt(i).tabColour.green,
-                         SectionTraitsAt(i).tabColour.blue));
-        auto position = section->NewPosition(i);
+                  QColor(traits.tabColour.red, traits.tabColour.green, traits.tabColour.blue));
+        auto position = section->NewPosition();
         ASSERT_NE(position, nullptr);
-        EXPECT_EQ(position->Section(), i);
-        PageContext context;
-        context.document = &doc;
-        context.section = i;
-        context.sectionObject = section;
-        context.colour = section->Colour();
+        EXPECT_EQ(position->Section(), traits.id);
+        const PageContext context = MakePageContext(&doc, nullptr, *section);
         auto pair = section->CreatePagePair(context, position.get());
         ASSERT_NE(pair, nullptr) << i;
         DrawContext draw;
@@ -39,16 +35,14 @@ TEST(SectionFactory, MakesTheDiaryAndPlainSectionsForEveryIndex) {
         EXPECT_NE(pair->LeftPage(), nullptr);
         EXPECT_NE(pair->RightPage(), nullptr);
     }
-    EXPECT_NE(dynamic_cast<DiarySection*>(doc.GetSection(SectionIndex::Diary)), nullptr);
-    EXPECT_EQ(MakeSection(doc, 5), nullptr);
-    EXPECT_EQ(MakeSection(doc, -1), nullptr);
+    EXPECT_NE(dynamic_cast<DiarySection*>(doc.GetSection(SectionId::Diary)), nullptr);
 }
 
 TEST(SectionFactory, TheDiaryOpensAtTodayAndItsEnds) {
     SetClockForTesting([] { return MakeTime(18, 9, 1996, 10, 0); });
     CTessarineDoc doc(false, MakeSectionFactory());
-    auto* diary = static_cast<PlannerSection*>(doc.GetSection(SectionIndex::Diary));
-    auto position = diary->NewPosition(SectionIndex::Diary);
+    auto* diary = static_cast<PlannerSection*>(doc.GetSection(SectionId::Diary));
+    auto position = diary->NewPosition();
     struct Case {
         int mode;
         TimeValue date;

@@ -15,8 +15,8 @@
 
 namespace {
 
-std::unique_ptr<DiaryPosition> PositionAt(int section, TimeValue date) {
-    return std::make_unique<DiaryPosition>(section, date);
+std::unique_ptr<DiaryPosition> PositionAt(TimeValue date) {
+    return std::make_unique<DiaryPosition>(date);
 }
 
 TimeValue StartDate(const PagePosition& position) {
@@ -27,9 +27,8 @@ TimeValue StartDate(const PagePosition& position) {
 } // namespace
 
 DiaryPair::DiaryPair(const PageContext& context, const PagePosition& position)
-    : PagePair(context, PositionAt(context.section, StartDate(position)),
-               PositionAt(context.section, StartDate(position)),
-               PositionAt(context.section, StartDate(position)),
+    : PagePair(context, PositionAt(StartDate(position)), PositionAt(StartDate(position)),
+               PositionAt(StartDate(position)),
                std::make_unique<DiarySelection>(nullptr, DateOf(StartDate(position))), true),
       m_layout(ReadDiaryLayoutSetting()), m_days(DiaryLayout(m_layout)) {
     auto left = std::make_unique<DiaryPage>(context.colour, false, Store(), m_days.left);
@@ -41,10 +40,6 @@ DiaryPair::DiaryPair(const PageContext& context, const PagePosition& position)
 
 DiaryPair::~DiaryPair() {
     WriteDiaryLayoutSetting(m_layout);
-}
-
-int DiaryPair::GetHelpId() const {
-    return DiaryHelpId::Page;
 }
 
 DiaryStore* DiaryPair::Store() const {
@@ -173,7 +168,7 @@ void DiaryPair::AfterFill() {
 
 void DiaryPair::RefillAndRedraw() {
     SetSuppress(true);
-    DiaryPosition first(Context().section, FirstDate());
+    DiaryPosition first(FirstDate());
     GoTo(first);
     RedrawPages();
 }
@@ -205,7 +200,7 @@ void DiaryPair::SetLayout(int command) {
         (selection.Event() && IsItemShown(selection.Event())) ||
         (selection.Date() != kNoDate && selection.Date() >= FirstDate() && selection.Date() < EndDate());
     const TimeValue date = shown ? selection.Date() : FirstDate();
-    DiaryPosition position(Context().section, date);
+    DiaryPosition position(date);
     GoTo(position);
     RedrawPages();
 }

@@ -22,7 +22,6 @@ public:
     // Remembers the layout for next time.
     ~DiaryPair() override;
 
-    int GetHelpId() const override;
     Element* OnRButtonDown(MouseEvent& event) override;
     void OnKeyDown(KeyEvent& event) override;
     bool TurnPage(int direction) override;

@@ -54,7 +54,7 @@ void DiaryPair::InsertItem(std::unique_ptr<CItem> item, int flag) {
             Page(side)->OnItemChanged(context, storedEvent, replaced);
         return;
     }
-    DiaryPosition position(Context().section, DateOf(storedEvent->Start()));
+    DiaryPosition position(DateOf(storedEvent->Start()));
     GoTo(position);
 }
 

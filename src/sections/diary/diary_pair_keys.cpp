@@ -18,7 +18,7 @@ int DaysBetween(TimeValue from, TimeValue to) {
 void DiaryPair::MoveSelectedDate(TimeValue date, int direction) {
     date = std::clamp(date, DiaryRange::First, DiaryRange::Last);
     if (!IsDateShown(date)) {
-        DiaryPosition position(Context().section, date);
+        DiaryPosition position(date);
         GoTo(position);
         // The days of the first pair hidden by the divider card are passed over.
         if (!IsDateShown(date)) {

@@ -31,15 +31,6 @@ void WriteDiaryLayoutSetting(int layout) {
     Settings::writeInt(QStringLiteral("Settings"), QStringLiteral("DefaultDiaryView"), layout);
 }
 
-void DiaryPosition::CopyData(const PagePosition& other) {
-    m_date = static_cast<const DiaryPosition&>(other).m_date;
-}
-
-int DiaryPosition::CompareData(const PagePosition& other) const {
-    const TimeValue theirs = static_cast<const DiaryPosition&>(other).m_date;
-    return m_date < theirs ? -1 : m_date > theirs ? 1 : 0;
-}
-
 DiarySelection::DiarySelection(CDiaryEvent* event, TimeValue date) : ItemSelection(event), m_date(date) {}
 
 CDiaryEvent* DiarySelection::Event() const {

@@ -28,18 +28,12 @@ const DiaryLayoutDays& DiaryLayout(int layout);   // 0..4; others give the defau
 int ReadDiaryLayoutSetting();
 void WriteDiaryLayoutSetting(int layout);
 
-class DiaryPosition : public PagePosition {
+class DiaryPosition : public ValuePosition<TimeValue> {
 public:
-    explicit DiaryPosition(int section = 1, TimeValue date = DiaryRange::First)
-        : PagePosition(section), m_date(date) {}
-    void CopyData(const PagePosition& other) override;
-    int CompareData(const PagePosition& other) const override;
+    explicit DiaryPosition(TimeValue date = DiaryRange::First) : ValuePosition(SectionId::Diary, date) {}
 
-    TimeValue Date() const { return m_date; }
-    void SetDate(TimeValue date) { m_date = date; }
-
-private:
-    TimeValue m_date;
+    TimeValue Date() const { return value; }
+    void SetDate(TimeValue date) { value = date; }
 };
 
 inline TimeValue DateOfPosition(const PagePosition& position) {

@@ -4,7 +4,7 @@
 #include "sections/diary/diary_pair.h"
 #include "sections/diary/diary_position.h"
 
-DiarySection::DiarySection(CTessarineDoc& document, int index) : PlannerSection(document, index) {}
+DiarySection::DiarySection(CTessarineDoc& document, SectionId id) : PlannerSection(document, id) {}
 
 int DiarySection::SetPosition(PagePosition& position, int mode) {
     auto* diary = dynamic_cast<DiaryPosition*>(&position);
@@ -19,19 +19,19 @@ int DiarySection::SetPosition(PagePosition& position, int mode) {
     return mode;
 }
 
-std::unique_ptr<PagePosition> DiarySection::NewPosition(int section) {
-    return std::make_unique<DiaryPosition>(section, Today());
+std::unique_ptr<PagePosition> DiarySection::NewPosition() {
+    return std::make_unique<DiaryPosition>(Today());
 }
 
 std::unique_ptr<PagePair> DiarySection::CreatePagePair(const PageContext& context,
                                                        const PagePosition* position) {
-    DiaryPosition today(context.section, Today());
+    DiaryPosition today(Today());
     const PagePosition* from = position && dynamic_cast<const DiaryPosition*>(position) ? position : &today;
     return std::make_unique<DiaryPair>(context, *from);
 }
 
 std::unique_ptr<PagePosition> MakeDiaryPosition(TimeValue date) {
-    return std::make_unique<DiaryPosition>(1, date);
+    return std::make_unique<DiaryPosition>(date);
 }
 
 std::unique_ptr<ItemSelection> MakeDiaryDateSelection(TimeValue date) {

@@ -6,11 +6,11 @@
 
 class DiarySection : public PlannerSection {
 public:
-    DiarySection(CTessarineDoc& document, int index);
+    DiarySection(CTessarineDoc& document, SectionId id);
 
     // Today (0), 31 December 1979 (1) or 31 December 2030 (2).
     int SetPosition(PagePosition& position, int mode) override;
-    std::unique_ptr<PagePosition> NewPosition(int section) override;
+    std::unique_ptr<PagePosition> NewPosition() override;
     std::unique_ptr<PagePair> CreatePagePair(const PageContext& context,
                                              const PagePosition* position) override;
 };

@@ -197,7 +197,7 @@ TEST_F(DiaryTest, TheSelectedOccurrenceOfASeriesIsWhereItIsShown) {
     CDiaryEvent* series = AddRepeating(QStringLiteral("Choir"), Day(4, 1, 1990), Interval::FromUnit(4, 1));
     CDiaryEvent* single = AddEvent(QStringLiteral("Once"), Day(5, 1, 1990));
     Make(Day(18, 9, 1996), 3);
-    DiaryPosition position(1, kNoDate);
+    DiaryPosition position(kNoDate);
     pair->PositionOfItem(position, single);
     EXPECT_EQ(position.Date(), Day(5, 1, 1990));
     pair->PositionOfItem(position, series);

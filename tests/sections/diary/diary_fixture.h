@@ -72,13 +72,8 @@ protected:
     // A pair on `date` in `layout`, laid out and drawn once on a recording surface.
     DiaryPair& Make(TimeValue date, int layout = 3) {
         Settings::writeInt(QStringLiteral("Settings"), QStringLiteral("DefaultDiaryView"), layout);
-        PageContext context;
-        context.document = &doc;
-        context.view = &host;
-        context.section = 1;
-        context.sectionObject = &section;
-        context.colour = QColor(0, 0, 200);
-        pair = std::make_unique<DiaryPair>(context, DiaryPosition(1, date));
+        const PageContext context = MakePageContext(&doc, &host, section);
+        pair = std::make_unique<DiaryPair>(context, DiaryPosition(date));
         pair->SetRect(Rect(26, 11, 826, 611));
         Paint();
         return *pair;
@@ -130,7 +125,7 @@ protected:
     }
 
     CTessarineDoc doc;
-    DiarySection section{doc, 1};
+    DiarySection section{doc, SectionId::Diary};
     Host host;
     RecordingSurface surface;
     std::unique_ptr<DiaryPair> pair;

@@ -28,7 +28,7 @@ protected:
         Settings::writeInt(QStringLiteral("Settings"), QStringLiteral("DefaultDiaryView"), 3);
         view_ = std::make_unique<CTessarineView>(&doc_, nullptr);
         view_->SetDiaryPositionMaker(
-            [](TimeValue date) { return std::make_unique<DiaryPosition>(Section::Diary, DateOf(date)); });
+            [](TimeValue date) { return std::make_unique<DiaryPosition>(DateOf(date)); });
         // The dialog records its preset, puts `picked_` in the field and answers `accept_`.
         view_->SetGoToDateDialog([this](TimeValue& date) {
             presets_.push_back(date);
@@ -57,20 +57,20 @@ protected:
 TEST_F(DiaryGoToDateTest, TheDialogStartsOnTheDiarysSelectedDayElseOnToday) {
     struct Case {
         const char* name;
-        int section; // where the command is given, after a day was selected in the Diary
+        SectionId section; // where the command is given, after a day was selected in the Diary
         TimeValue preset;
-    } cases[] = {{"Diary", Section::Diary, kSelected},
-                 {"Addresses", Section::Addresses, kToday},
-                 {"Tasks", Section::Tasks, kToday}};
+    } cases[] = {{"Diary", SectionId::Diary, kSelected},
+                 {"Addresses", SectionId::Addresses, kToday},
+                 {"Tasks", SectionId::Tasks, kToday}};
     for (const Case& c : cases) {
-        view_->SwitchToSection(Section::Diary);
+        view_->SwitchToSection(SectionId::Diary);
         SelectInDiary(kSelected);
         view_->SwitchToSection(c.section);
         presets_.clear();
         EXPECT_TRUE(view_->OnCommand(Cmd::GoToDate));
         EXPECT_EQ(presets_, std::vector<TimeValue>{c.preset}) << c.name;
         // The date the dialog gave back is shown in the Diary.
-        EXPECT_EQ(view_->CurrentSection(), Section::Diary) << c.name;
+        EXPECT_EQ(view_->CurrentSection(), SectionId::Diary) << c.name;
         ASSERT_NE(Diary(), nullptr);
         EXPECT_TRUE(Diary()->IsDateShown(kPicked)) << c.name;
     }
@@ -90,14 +90,14 @@ TEST_F(DiaryGoToDateTest, CancelLeavesTheBinderWhereItWas) {
     const TimeValue first = Diary()->FirstDate();
     view_->OnCommand(Cmd::GoToDate);
     EXPECT_EQ(presets_, std::vector<TimeValue>{kSelected});
-    ASSERT_EQ(view_->CurrentSection(), Section::Diary);
+    ASSERT_EQ(view_->CurrentSection(), SectionId::Diary);
     EXPECT_EQ(Diary()->FirstDate(), first);
     EXPECT_EQ(Diary()->CurrentSelection().Date(), kSelected);
     EXPECT_FALSE(Diary()->IsDateShown(kPicked));
 
-    view_->SwitchToSection(Section::Addresses);
+    view_->SwitchToSection(SectionId::Addresses);
     view_->OnCommand(Cmd::GoToDate);
-    EXPECT_EQ(view_->CurrentSection(), Section::Addresses) << "a cancel from another section stays there";
+    EXPECT_EQ(view_->CurrentSection(), SectionId::Addresses) << "a cancel from another section stays there";
 }
 
 TEST_F(DiaryGoToDateTest, TheDayGoneToIsSelectedWhenTheDiaryIsAlreadyShown) {
@@ -112,7 +112,7 @@ TEST_F(DiaryGoToDateTest, TheDayGoneToIsSelectedWhenTheDiaryIsAlreadyShown) {
                  {"calendar Insert Diary Event", Cmd::CalendarInsertDiaryEvent, kPicked}};
     view_->SetLastPickedCalendarDate(kPicked);
     for (const Case& c : cases) {
-        view_->SwitchToSection(Section::Diary);
+        view_->SwitchToSection(SectionId::Diary);
         SelectInDiary(kSelected);
         sheetDates.clear();
         view_->OnCommand(c.command);

@@ -148,14 +148,14 @@ TEST_F(DiaryTest, APageTurnMovesTheDaysOfItsLayout) {
 
 TEST_F(DiaryTest, GoingToAMidWeekDateShowsTheWholeWeekFromItsMonday) {
     Make(Day(1, 1, 1996), 3);
-    pair->GoTo(DiaryPosition(1, Day(18, 9, 1996))); // a Wednesday
+    pair->GoTo(DiaryPosition(Day(18, 9, 1996))); // a Wednesday
     EXPECT_EQ(pair->FirstDate(), Day(16, 9, 1996));
     EXPECT_EQ(pair->DiaryPageAt(PairSide::Left)->FirstDate(), Day(16, 9, 1996));
     EXPECT_EQ(pair->DiaryPageAt(PairSide::Right)->FirstDate(), Day(20, 9, 1996));
     EXPECT_EQ(pair->EndDate(), Day(23, 9, 1996));
     EXPECT_EQ(pair->DiaryPageAt(PairSide::Left)->GetHeaderText(), QStringLiteral("September 1996"));
     // A week across the year's end names both months and years.
-    pair->GoTo(DiaryPosition(1, Day(1, 1, 1997)));
+    pair->GoTo(DiaryPosition(Day(1, 1, 1997)));
     EXPECT_EQ(pair->DiaryPageAt(PairSide::Left)->GetHeaderText(),
               QStringLiteral("December 1996 - January 1997"));
     EXPECT_EQ(pair->DiaryPageAt(PairSide::Right)->GetHeaderText(), QStringLiteral("January 1997"));
@@ -177,7 +177,7 @@ TEST_F(DiaryTest, NoPageTurnsPastEitherEndOfTheDiary) {
         EXPECT_TRUE(pair->TurnPage(1)) << layout;
         EXPECT_EQ(pair->FirstDate(), first);
         // A date past the end shows the last pages.
-        pair->GoTo(DiaryPosition(1, Day(5, 6, 2035)));
+        pair->GoTo(DiaryPosition(Day(5, 6, 2035)));
         EXPECT_EQ(pair->FirstDate(), first);
     }
 }

@@ -44,13 +44,8 @@ TEST_F(DiaryTest, AWeekToViewPairPaintsLikeAPlannerWeek) {
     ImageHost painterHost(image);
     painterHost.context.CreateFonts(DrawContext::ScreenFontTable(), 100);
     Settings::writeInt(QStringLiteral("Settings"), QStringLiteral("DefaultDiaryView"), 3);
-    PageContext context;
-    context.document = &doc;
-    context.view = &painterHost;
-    context.section = 1;
-    context.sectionObject = &section;
-    context.colour = QColor(0, 0, 200);
-    DiaryPair week(context, DiaryPosition(1, Day(18, 9, 1996)));
+    const PageContext context = MakePageContext(&doc, &painterHost, section);
+    DiaryPair week(context, DiaryPosition(Day(18, 9, 1996)));
     week.SetRect(Rect(26, 11, 826, 611));
     {
         PainterSurface surface(&image);

@@ -1,0 +1,78 @@
+#include "resources/sections.h"
+
+#include "resources/menus.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr std::array<SectionTraits, kSectionCount> kSections{{
+    {SectionId::Calendar,
+     108,
+     {0, 255, 255},
+     MenuId::FirstTab + 0,
+     MenuId::CalendarView,
+     65786,
+     65782,
+     135,
+     ToolbarId::Calendar},
+    {SectionId::Diary,
+     109,
+     {0, 0, 200},
+     MenuId::FirstTab + 1,
+     MenuId::DiaryView,
+     65787,
+     65788,
+     134,
+     ToolbarId::Diary},
+    {SectionId::Tasks,
+     110,
+     {224, 0, 0},
+     MenuId::FirstTab + 2,
+     MenuId::StandardView,
+     65790,
+     65791,
+     132,
+     ToolbarId::Tasks},
+    {SectionId::Addresses,
+     111,
+     {255, 255, 0},
+     MenuId::FirstTab + 3,
+     MenuId::AddressesView,
+     65793,
+     65794,
+     133,
+     ToolbarId::Addresses},
+    {SectionId::Supplements,
+     113,
+     {0, 144, 0},
+     MenuId::SupplementsPair,
+     MenuId::StandardView,
+     65796,
+     65797,
+     137,
+     ToolbarId::Supplements},
+}};
+
+} // namespace
+
+SectionId SectionAt(int index) {
+    return static_cast<SectionId>(std::clamp(index, 0, kSectionCount - 1));
+}
+
+SectionId NextSectionOf(SectionId id) {
+    return static_cast<SectionId>((IndexOf(id) + 1) % kSectionCount);
+}
+
+SectionId PreviousSectionOf(SectionId id) {
+    return static_cast<SectionId>((IndexOf(id) + kSectionCount - 1) % kSectionCount);
+}
+
+const SectionTraits& TraitsOf(SectionId id) {
+    return kSections[size_t(std::clamp(IndexOf(id), 0, kSectionCount - 1))];
+}
+
+std::span<const SectionTraits> AllSectionTraits() {
+    return kSections;
+}

@@ -1,0 +1,39 @@
+#pragma once
+// The binder's five sections and what is fixed about each: the one table that the document, the view, the
+// sections and printing read, so that a section is described in one row.
+#include <span>
+
+enum class SectionId { Calendar, Diary, Tasks, Addresses, Supplements };
+inline constexpr int kSectionCount = 5;
+
+constexpr int IndexOf(SectionId id) {
+    return static_cast<int>(id);
+}
+// The section at `index`, clamped to the five.
+SectionId SectionAt(int index);
+// The section after or before `id`, going round from the last to the first and back.
+SectionId NextSectionOf(SectionId id);
+SectionId PreviousSectionOf(SectionId id);
+
+struct SectionColour {
+    int red = 0;
+    int green = 0;
+    int blue = 0;
+    bool operator==(const SectionColour&) const = default;
+};
+
+struct SectionTraits {
+    SectionId id;
+    int nameId;              // string number of the name on the tab and the page header
+    SectionColour tabColour; // of the tab, the divider cards and the page tint
+    int tabMenu;             // the tab's context menu
+    int viewMenu;            // the menu bar's View menu while the section is shown
+    int tabHelpId;           // help on the tab
+    int pairHelpId;          // help on the section's pages
+    int helpContext;         // the help topic of the section
+    int ribbonToolbar;       // the ribbon's buttons while the section is shown
+};
+
+const SectionTraits& TraitsOf(SectionId id);
+// Every section's row, in binder order.
+std::span<const SectionTraits> AllSectionTraits();
