@@ -243,6 +243,15 @@ TEST(SupplementPicture, OnlyPaletteBitmapsWithoutCompressionLoad) {
     ASSERT_EQ(read.size(), QSize(5, 3));
     EXPECT_EQ(read.pixel(4, 2), qRgb(200, 100, 0));
 
+    // The older header form: 16-bit sizes, three-byte colours, here 1 bit per pixel.
+    QByteArray core = QByteArray::fromHex("424d2800000000000000200000000c0000000400020001000100"
+                                          "000000ffffff"
+                                          "a000000050000000");
+    const QImage small = SupplementPictureFromBytes(core);
+    ASSERT_EQ(small.size(), QSize(4, 2));
+    EXPECT_EQ(small.pixel(0, 1), qRgb(255, 255, 255)) << "rows run bottom up";
+    EXPECT_EQ(small.pixel(1, 1), qRgb(0, 0, 0));
+
     auto patched = [&](int at, int value) {
         QByteArray b = good;
         b[at] = char(value);
