@@ -13,7 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static char name[] = "fuzz";
     static char* argv[] = {name, nullptr};
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication app(argc, argv);
+    static QGuiApplication* app = new QGuiApplication(argc, argv); // kept for the whole run
+    Q_UNUSED(app);
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     const QImage picture = SupplementPictureFromBytes(bytes);
     if (!picture.isNull() && (picture.width() > 2048 || picture.height() > 2048))

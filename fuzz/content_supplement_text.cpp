@@ -13,32 +13,39 @@
 
 namespace {
 
-QGuiApplication& App() {
-    static int argc = 1;
-    static char name[] = "fuzz";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication app(argc, argv);
-    return app;
-}
+// The application, the fonts and their caches live for the whole run; they are never torn down, so that
+// the font engines' caches stay reachable at exit.
+struct Fixture {
+    Fixture() {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = new QGuiApplication(argc, argv);
+        image = new QImage(400, 400, QImage::Format_RGB32);
+        surface = new PainterSurface(image);
+        context = new DrawContext;
+        context->CreateFonts(DrawContext::ScreenFontTable(), 100);
+        context->Attach(surface);
+        metrics.Prepare(*context);
+        context->Detach();
+    }
+    int argc = 1;
+    char name[5] = "fuzz";
+    char* argv[2] = {name, nullptr};
+    QGuiApplication* app;
+    QImage* image;
+    PainterSurface* surface;
+    DrawContext* context;
+    SupplementStyleMetrics metrics;
+};
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    App();
+    static Fixture* fixture = new Fixture;
     if (size == 0)
         return 0;
-    static QImage image(400, 400, QImage::Format_RGB32);
-    static DrawContext context;
-    static SupplementStyleMetrics metrics;
-    static bool prepared = false;
-    static PainterSurface surface(&image);
-    context.Attach(&surface);
-    if (!prepared) {
-        context.CreateFonts(DrawContext::ScreenFontTable(), 100);
-        metrics.Prepare(context);
-        prepared = true;
-    }
+    DrawContext& context = *fixture->context;
+    const SupplementStyleMetrics& metrics = fixture->metrics;
+    context.Attach(fixture->surface);
 
     CSupplement supplement(nullptr, QStringLiteral("/nowhere/Group/Fuzz.Sup"));
     SupplementContent& content = ContentOf(supplement);
