@@ -76,6 +76,17 @@ constexpr std::array kControlHelp{
                                     "\"tom\"."},
     HelpName{HelpId::GoToDateButton, "Turns the diary to the date."},
     HelpName{HelpId::DialogCancel, "Closes the window without doing anything."},
+    HelpName{HelpId::GoToSupplementTree,
+             "The supplements in this planner, by group. Choose one to turn to; a "
+             "group stands for its first supplement."},
+    HelpName{HelpId::GoToSupplementButton, "Turns to the chosen supplement."},
+    HelpName{HelpId::InsertSupplementsAvailable,
+             "Every supplement found in the Supplements folder, by group."},
+    HelpName{HelpId::InsertSupplementsInUse, "The supplements this planner will show, by group."},
+    HelpName{HelpId::InsertSupplementsAdd, "Adds the chosen supplement, or a whole group, to those in use."},
+    HelpName{HelpId::InsertSupplementsRemove, "Takes the chosen supplement or group out of those in use."},
+    HelpName{HelpId::InsertSupplementsRemoveAll, "Takes every supplement out of those in use."},
+    HelpName{HelpId::InsertSupplementsOk, "Keeps the supplements in use as listed and shows them."},
 };
 
 std::function<void(const QString&, QPoint)>& Popup() {

@@ -37,6 +37,14 @@ inline constexpr int RepeatPreview = 66034;
 inline constexpr int GoToDateField = 66040;
 inline constexpr int GoToDateButton = 66041;
 inline constexpr int DialogCancel = 66042;
+inline constexpr int GoToSupplementTree = 66250;
+inline constexpr int GoToSupplementButton = 66251;
+inline constexpr int InsertSupplementsAvailable = 66252;
+inline constexpr int InsertSupplementsInUse = 66253;
+inline constexpr int InsertSupplementsAdd = 66254;
+inline constexpr int InsertSupplementsRemove = 66255;
+inline constexpr int InsertSupplementsRemoveAll = 66256;
+inline constexpr int InsertSupplementsOk = 66257;
 } // namespace HelpId
 
 // The text shown for a help id.

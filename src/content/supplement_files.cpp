@@ -1,0 +1,117 @@
+#include "content/supplement_files.h"
+
+#include <QCursor>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImageReader>
+
+namespace {
+
+constexpr int kIconSize = 16;
+
+// Shows the wait cursor while a folder or file is read, when there is a screen to show it on.
+class WaitCursor {
+public:
+    WaitCursor() : shown_(qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
+        if (shown_)
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    ~WaitCursor() {
+        if (shown_)
+            QGuiApplication::restoreOverrideCursor();
+    }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+
+private:
+    bool shown_;
+};
+
+} // namespace
+
+SupplementContent& ContentOf(CSupplement& supplement) {
+    auto* content = dynamic_cast<SupplementContent*>(supplement.Attachment());
+    if (!content) {
+        auto made = std::make_unique<SupplementContent>();
+        content = made.get();
+        supplement.SetAttachment(std::move(made));
+    }
+    return *content;
+}
+
+SupplementContent& LoadSupplementText(CSupplement& supplement, const QString& supplementsFolder) {
+    WaitCursor wait;
+    SupplementContent& content = ContentOf(supplement);
+    content.paragraphs.clear();
+    content.loaded = true;
+    QFile file(ResolveSupplementPath(supplement.FilePath(), supplementsFolder));
+    if (file.open(QIODevice::ReadOnly))
+        content.paragraphs = ParseSupplementText(file.readAll());
+    return content;
+}
+
+void LoadGroupIcon(SupplementGroup& group, const QString& supplementsFolder) {
+    group.icon.reset();
+    QImageReader reader(ResolveSupplementPath(group.iconPath, supplementsFolder));
+    QImage image = reader.read();
+    if (image.isNull())
+        return;
+    if (image.size() != QSize(kIconSize, kIconSize))
+        image = image.scaled(kIconSize, kIconSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    auto icon = std::make_unique<SupplementGroupIcon>();
+    icon->image = std::move(image);
+    group.icon = std::move(icon);
+}
+
+QImage GroupIconOf(const SupplementGroup* group) {
+    const auto* icon = group ? dynamic_cast<const SupplementGroupIcon*>(group->icon.get()) : nullptr;
+    return icon ? icon->image : QImage();
+}
+
+QString ResolveSupplementPath(const QString& storedPath, const QString& supplementsFolder) {
+    QString path = storedPath;
+    path.replace(u'\\', u'/');
+    const QString folder = CSupplement::FolderOf(path);
+    if (folder.isEmpty() || QFileInfo(folder).isDir() || supplementsFolder.isEmpty())
+        return path;
+    const QString groupFolder = CSupplement::FolderOf(folder);
+    const QString moved =
+        supplementsFolder + u'/' + folder.mid(groupFolder.size() + 1) + u'/' + path.mid(folder.size() + 1);
+    return QFileInfo(CSupplement::FolderOf(moved)).isDir() ? moved : path;
+}
+
+FoundSupplement FindSupplement(const SupplementStore& list, const QString& group, const QString& title) {
+    for (int i = 0; i < list.size(); ++i) {
+        CSupplement* supplement = list.SupplementAt(i);
+        if (supplement->GroupName().compare(group, Qt::CaseInsensitive) != 0)
+            continue;
+        if (title.isEmpty() || supplement->Title().compare(title, Qt::CaseInsensitive) == 0)
+            return {supplement, i + 1};
+    }
+    return {};
+}
+
+void ScanSupplementFolder(SupplementStore& library, const QString& folder, const QString& pattern) {
+    if (!library.empty())
+        return;
+    WaitCursor wait;
+    const QDir root(folder);
+    std::vector<std::unique_ptr<CItem>> found;
+    for (const QString& name : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+        const QString groupFolder = root.filePath(name);
+        auto made = SupplementGroup::ForFolder(groupFolder);
+        LoadGroupIcon(*made, {});
+        SupplementGroup* group = library.AdoptGroup(std::move(made));
+        const QDir groupDir(groupFolder);
+        for (const QString& file : groupDir.entryList({pattern}, QDir::Files, QDir::Name))
+            found.push_back(std::make_unique<CSupplement>(group, groupDir.filePath(file)));
+    }
+    library.InsertAll(std::move(found));
+}
+
+SupplementStore& SupplementLibrary() {
+    static SupplementStore library;
+    return library;
+}

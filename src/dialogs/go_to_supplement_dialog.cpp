@@ -1,0 +1,77 @@
+#include "dialogs/go_to_supplement_dialog.h"
+
+#include "dialogs/help.h"
+#include "dialogs/supplement_tree.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include <array>
+
+namespace {
+
+constexpr std::array kHelpIds{
+    HelpIdPair{1043, HelpId::GoToSupplementTree},
+    HelpIdPair{1146, HelpId::GoToSupplementButton},
+    HelpIdPair{2, HelpId::DialogCancel},
+};
+
+} // namespace
+
+CGoToSupplementDialog::CGoToSupplementDialog(const SupplementStore& list, const QString& group,
+                                             const QString& title, QWidget* parent)
+    : CContextHelpDialog(parent), tree_(new QTreeWidget(this)),
+      goTo_(new QPushButton(QStringLiteral("Go To"), this)),
+      cancel_(new QPushButton(QStringLiteral("Cancel"), this)) {
+    setWindowTitle(QStringLiteral("Go to Supplement"));
+    setObjectName(QStringLiteral("151"));
+    auto* label = new QLabel(QStringLiteral("&Supplements in use:"), this);
+    label->setObjectName(QStringLiteral("1229"));
+    label->setBuddy(tree_);
+    tree_->setObjectName(QStringLiteral("1043"));
+    goTo_->setObjectName(QStringLiteral("1146"));
+    cancel_->setObjectName(QStringLiteral("2"));
+    supplement_tree::SetUp(tree_);
+    supplement_tree::Fill(tree_, list,
+                          [](const CSupplement& s) { return supplement_tree::GroupIcon(s.Group()); });
+    tree_->expandAll();
+
+    QTreeWidgetItem* selected = tree_->topLevelItem(0);
+    if (QTreeWidgetItem* groupItem = supplement_tree::FindGroup(tree_, group)) {
+        for (int i = 0; i < groupItem->childCount(); ++i) {
+            if (supplement_tree::Title(groupItem->child(i)) == title)
+                selected = groupItem->child(i);
+        }
+    }
+    if (selected)
+        tree_->setCurrentItem(selected);
+
+    goTo_->setDefault(true);
+    connect(goTo_, &QPushButton::clicked, this, &CGoToSupplementDialog::accept);
+    connect(cancel_, &QPushButton::clicked, this, &CGoToSupplementDialog::reject);
+    connect(tree_, &QTreeWidget::itemDoubleClicked, this, &CGoToSupplementDialog::accept);
+
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(label, 0, 0);
+    layout->addWidget(tree_, 1, 0, 3, 1);
+    layout->addWidget(goTo_, 1, 1);
+    layout->addWidget(cancel_, 2, 1);
+    layout->setRowStretch(3, 1);
+}
+
+std::span<const HelpIdPair> CGoToSupplementDialog::GetHelpIds() const {
+    return kHelpIds;
+}
+
+void CGoToSupplementDialog::accept() {
+    QTreeWidgetItem* item = tree_->currentItem();
+    if (item && supplement_tree::KindOf(item) == supplement_tree::Kind::Group)
+        item = item->child(0);
+    if (!item)
+        return; // nothing in use: nothing to turn to
+    group_ = supplement_tree::GroupName(item);
+    title_ = supplement_tree::Title(item);
+    CContextHelpDialog::accept();
+}

@@ -1,0 +1,185 @@
+// The Insert Supplements and Go to Supplement dialogs over a real Supplements folder: adding supplements
+// and whole groups, removing, OK rebuilding the list, the enable and default-button rules, and Go To.
+#include "content/supplement_files.h"
+#include "dialogs/go_to_supplement_dialog.h"
+#include "dialogs/help.h"
+#include "dialogs/insert_supplements_dialog.h"
+#include "dialogs/supplement_tree.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Group Sport (Cricket, Rugby), group Travel (Berlin, London).
+class SupplementDialogs : public ::testing::Test {
+protected:
+    SupplementDialogs() {
+        for (const char* path :
+             {"Sport/Cricket.Sup", "Sport/Rugby.Sup", "Travel/Berlin.Sup", "Travel/London.Sup"}) {
+            const QString file = dir.filePath(path);
+            QDir().mkpath(CSupplement::FolderOf(file));
+            QFile out(file);
+            out.open(QIODevice::WriteOnly);
+            out.write("{HEADING1}x\r\n");
+        }
+    }
+
+    std::unique_ptr<CInsertSupplementsDialog> OpenInsert() {
+        auto dialog =
+            std::make_unique<CInsertSupplementsDialog>(list, library, dir.path(), [this] { ++resets; });
+        dialog->show();
+        return dialog;
+    }
+    static QTreeWidgetItem* Item(QTreeWidget* tree, int group, int child = -1) {
+        QTreeWidgetItem* g = tree->topLevelItem(group);
+        return child < 0 ? g : g->child(child);
+    }
+    static QStringList Shown(QTreeWidget* tree) {
+        QStringList out;
+        for (int g = 0; g < tree->topLevelItemCount(); ++g) {
+            QTreeWidgetItem* group = tree->topLevelItem(g);
+            QStringList titles;
+            for (int i = 0; i < group->childCount(); ++i)
+                titles << group->child(i)->text(0);
+            out << group->text(0) + ": " + titles.join(", ");
+        }
+        return out;
+    }
+    QStringList Keys() const {
+        QStringList keys;
+        for (int i = 0; i < list.size(); ++i)
+            keys << list.SupplementAt(i)->SortKey();
+        return keys;
+    }
+
+    QTemporaryDir dir;
+    SupplementStore library;
+    SupplementStore list;
+    int resets = 0;
+};
+
+TEST_F(SupplementDialogs, AddingSupplementsAndGroupsThenOkRebuildsTheList) {
+    auto dialog = OpenInsert();
+    QTreeWidget* available = dialog->AvailableTree();
+    QTreeWidget* inUse = dialog->InUseTree();
+    EXPECT_EQ(Shown(available), QStringList({"Sport: Cricket, Rugby", "Travel: Berlin, London"}));
+    EXPECT_TRUE(dialog->AddButton()->isEnabled());
+    EXPECT_FALSE(dialog->RemoveButton()->isEnabled());
+    EXPECT_FALSE(dialog->RemoveAllButton()->isEnabled());
+
+    // The button moves the selection on, to the first supplement of the next group after a group's last.
+    available->setCurrentItem(Item(available, 0, 1));
+    dialog->AddButton()->click();
+    EXPECT_EQ(available->currentItem(), Item(available, 1, 0));
+    dialog->AddButton()->click();
+    dialog->AddButton()->click();
+    available->setCurrentItem(Item(available, 1, 1));
+    dialog->AddSelected(); // London again: not twice
+    EXPECT_EQ(Shown(inUse), QStringList({"Sport: Rugby", "Travel: Berlin, London"}));
+    EXPECT_TRUE(dialog->RemoveAllButton()->isEnabled());
+
+    // A group already in use is replaced by the whole group, at the end.
+    available->setCurrentItem(Item(available, 0));
+    dialog->AddButton()->click();
+    EXPECT_EQ(Shown(inUse), QStringList({"Travel: Berlin, London", "Sport: Cricket, Rugby"}));
+    EXPECT_EQ(available->currentItem(), Item(available, 1)) << "after a group, the next group";
+
+    dialog->OkButton()->click();
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(Keys(), QStringList({"Sport Cricket", "Sport Rugby", "Travel Berlin", "Travel London"}));
+    ASSERT_EQ(list.Groups().size(), 2u);
+    EXPECT_EQ(list.SupplementAt(0)->Group(), list.SupplementAt(1)->Group());
+    EXPECT_EQ(list.SupplementAt(3)->FilePath(), dir.filePath("Travel/London.Sup"));
+    EXPECT_EQ(resets, 1);
+}
+
+TEST_F(SupplementDialogs, RemovingTheLastSupplementOfAGroupRemovesTheGroup) {
+    ScanSupplementFolder(library, dir.path());
+    list.Insert(std::make_unique<CSupplement>(*static_cast<CSupplement*>(library.at(0))));
+    list.Insert(std::make_unique<CSupplement>(*static_cast<CSupplement*>(library.at(3))));
+    auto dialog = OpenInsert();
+    QTreeWidget* inUse = dialog->InUseTree();
+    EXPECT_EQ(Shown(inUse), QStringList({"Sport: Cricket", "Travel: London"}));
+    EXPECT_TRUE(dialog->RemoveAllButton()->isEnabled());
+    inUse->setCurrentItem(Item(inUse, 0, 0));
+    dialog->RemoveSelected();
+    EXPECT_EQ(Shown(inUse), QStringList({"Travel: London"}));
+    dialog->RemoveAll();
+    EXPECT_EQ(inUse->topLevelItemCount(), 0);
+    EXPECT_FALSE(dialog->RemoveAllButton()->isEnabled());
+
+    dialog->reject();
+    EXPECT_EQ(list.size(), 2) << "Cancel changes nothing";
+    EXPECT_EQ(resets, 0);
+}
+
+TEST_F(SupplementDialogs, FocusDecidesWhichButtonsWorkAndWhichIsTheDefault) {
+    ScanSupplementFolder(library, dir.path());
+    list.Insert(std::make_unique<CSupplement>(*static_cast<CSupplement*>(library.at(0))));
+    auto dialog = OpenInsert();
+    dialog->activateWindow();
+    QTreeWidget* available = dialog->AvailableTree();
+    available->setFocus();
+    QApplication::processEvents();
+    available->setCurrentItem(Item(available, 0, 0));
+    EXPECT_TRUE(dialog->AddButton()->isDefault());
+    EXPECT_FALSE(dialog->RemoveButton()->isEnabled());
+    available->setCurrentItem(Item(available, 1));
+    EXPECT_FALSE(dialog->AddButton()->isDefault()) << "no default button on a group";
+    EXPECT_FALSE(dialog->OkButton()->isDefault());
+
+    dialog->InUseTree()->setFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(dialog->OkButton()->isDefault());
+    EXPECT_TRUE(dialog->RemoveButton()->isEnabled());
+    EXPECT_FALSE(dialog->AddButton()->isEnabled());
+}
+
+TEST_F(SupplementDialogs, GoToSelectsTheShownSupplementAndAGroupMeansItsFirst) {
+    ScanSupplementFolder(library, dir.path());
+    struct Case {
+        QString group, title; // shown now
+        int pickGroup, pickChild;
+        QString chosenGroup, chosenTitle;
+    } const cases[] = {
+        {"Travel", "London", -1, -1, "Travel", "London"}, // Go To at once: the shown one
+        {"Nowhere", "", -1, -1, "Sport", "Cricket"},      // the first group selected: its first supplement
+        {"Sport", "Rugby", 1, -1, "Travel", "Berlin"},
+        {"Sport", "Rugby", 0, 1, "Sport", "Rugby"},
+    };
+    for (const Case& c : cases) {
+        CGoToSupplementDialog dialog(library, c.group, c.title);
+        if (c.pickGroup >= 0)
+            dialog.Tree()->setCurrentItem(Item(dialog.Tree(), c.pickGroup, c.pickChild));
+        EXPECT_TRUE(Item(dialog.Tree(), 1)->isExpanded());
+        dialog.GoToButton()->click();
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        EXPECT_EQ(dialog.ChosenGroup(), c.chosenGroup);
+        EXPECT_EQ(dialog.ChosenTitle(), c.chosenTitle);
+    }
+}
+
+TEST_F(SupplementDialogs, EveryControlHasContextHelp) {
+    auto insert = OpenInsert();
+    CGoToSupplementDialog goTo(library, {}, {});
+    goTo.show();
+    for (QWidget* window : {static_cast<QWidget*>(insert.get()), static_cast<QWidget*>(&goTo)}) {
+        for (QWidget* control : window->findChildren<QWidget*>()) {
+            const int id = ControlId(control);
+            if (id <= 0 || qobject_cast<QLabel*>(control))
+                continue;
+            EXPECT_FALSE(HelpTextFor(HelpIdOf(control)).isEmpty())
+                << window->objectName().toStdString() << " control " << id;
+        }
+    }
+}
+
+} // namespace
