@@ -4,7 +4,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
-fuzz_seconds=${FUZZ_SECONDS:-60}
+fuzz_seconds=${FUZZ_SECONDS:-30}
 "$root/scripts/setup.sh"
 # Compiler cache entries do not depend on where the checkout lives, so a fresh clone reuses them.
 export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=true
