@@ -5,6 +5,7 @@
 #include "platform/data_paths.h"
 #include "platform/gui/dialog_units.h"
 #include "platform/gui/font_faces.h"
+#include "platform/gui/sunken_panel.h"
 #include "platform/settings.h"
 #include "resources/artwork/artwork.h"
 #include "resources/strings.h"
@@ -109,15 +110,7 @@ void CFortuneCookieDialog::paintEvent(QPaintEvent*) {
     painter.drawText(heading_, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                      QStringLiteral("Welcome to Zemrik Tessarine"));
 
-    // A sunken frame filled with the tool-tip colour.
-    const QRect r = panel_;
-    painter.setPen(palette().color(QPalette::Dark));
-    painter.drawLine(r.left(), r.top(), r.right() - 1, r.top());
-    painter.drawLine(r.left(), r.top(), r.left(), r.bottom() - 1);
-    painter.setPen(palette().color(QPalette::Light));
-    painter.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
-    painter.drawLine(r.right(), r.top(), r.right(), r.bottom());
-    painter.fillRect(r.adjusted(1, 1, -1, -1), palette().color(QPalette::ToolTipBase));
+    DrawSunkenPanel(painter, panel_, palette(), palette().color(QPalette::ToolTipBase));
 
     painter.setPen(palette().color(QPalette::ToolTipText));
     painter.setFont(titleFont_);

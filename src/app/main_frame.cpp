@@ -1,7 +1,7 @@
 #include "app/main_frame.h"
 
 #include "app/date_pane.h"
-#include "app/toolbar_icons.h"
+#include "resources/artwork/toolbar_icons.h"
 #include "binder/command_router_menu.h"
 #include "binder/command_router_messages.h"
 #include "binder/tessarine_view.h"

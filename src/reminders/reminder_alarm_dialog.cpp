@@ -4,6 +4,7 @@
 #include "data/reminder.h"
 #include "datetime/clock.h"
 #include "platform/gui/dialog_units.h"
+#include "platform/gui/sunken_panel.h"
 #include "platform/settings.h"
 #include "reminders/reminder_cursor.h"
 #include "reminders/snooze.h"
@@ -186,15 +187,7 @@ void CReminderAlarmDialog::keyPressEvent(QKeyEvent* event) {
 
 void CReminderAlarmDialog::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    // A sunken frame: shadow on the top and left edges, highlight on the bottom and right.
-    const QRect r = panel_;
-    painter.setPen(palette().color(QPalette::Dark));
-    painter.drawLine(r.left(), r.top(), r.right() - 1, r.top());
-    painter.drawLine(r.left(), r.top(), r.left(), r.bottom() - 1);
-    painter.setPen(palette().color(QPalette::Light));
-    painter.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
-    painter.drawLine(r.right(), r.top(), r.right(), r.bottom());
-    painter.fillRect(r.adjusted(1, 1, -1, -1), kPanelColour);
+    DrawSunkenPanel(painter, panel_, palette(), kPanelColour);
 
     painter.setPen(Qt::black);
     const auto drawIn = [&](const QRect& rect, int flags, const QString& text) {

@@ -1,7 +1,7 @@
 // The command-line modes run as the user runs them: the built program in a process of its own, with its
 // own settings folder. They show no window, wait for no one, report errors on standard error with a
 // non-zero exit, and leave the user's settings file as it was.
-#include "data/tessarine_doc.h"
+#include "app/empty_planner.h"
 #include "support/test_fifo.h"
 
 #include <QDir>
@@ -21,14 +21,7 @@ protected:
 
     QString SettingsFile() const { return dir.filePath("config/Zemrik International/Zemrik Tessarine.conf"); }
 
-    QString MakePlanner(const QString& name) const {
-        const QString path = dir.filePath(name);
-        CTessarineDoc doc;
-        doc.OnNewDocument();
-        doc.SaveAs(path);
-        doc.Close();
-        return path;
-    }
+    QString MakePlanner(const QString& name) const { return WriteEmptyPlanner(dir.filePath(name)); }
 
     static QString WriteFile(const QString& path, const QByteArray& bytes) {
         QFile file(path);

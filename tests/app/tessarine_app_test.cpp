@@ -1,3 +1,4 @@
+#include "app/empty_planner.h"
 #include "app/main_frame.h"
 #include "app/tessarine_app.h"
 #include "binder/command_router_messages.h"
@@ -45,14 +46,7 @@ protected:
     void TearDown() override { SetMessageHandlerForTesting({}); }
 
     // A planner file written by the document itself.
-    QString MakePlanner(const QString& name) {
-        const QString path = dir.filePath(name);
-        CTessarineDoc doc;
-        doc.OnNewDocument();
-        doc.SaveAs(path);
-        doc.Close();
-        return path;
-    }
+    QString MakePlanner(const QString& name) { return WriteEmptyPlanner(dir.filePath(name)); }
 
     QTemporaryDir dir;
     QStringList messages;

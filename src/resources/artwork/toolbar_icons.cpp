@@ -1,4 +1,4 @@
-#include "app/toolbar_icons.h"
+#include "resources/artwork/toolbar_icons.h"
 
 #include "resources/commands.h"
 
