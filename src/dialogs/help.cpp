@@ -44,9 +44,9 @@ constexpr std::array kHelpNames{
     HelpName{65787, "Diary tab: click it to open the diary. Right-click it for the section's menu. Ctrl+Home "
                     "turns the diary to today."},
     HelpName{65788, "Diary page: your days, each with its events. Click a day to select it; the arrow keys "
-                    "move the selection from day to day and across to the facing page, Home and End go to "
-                    "the first and last day shown. Press Insert or Ctrl+D to add an event on the selected "
-                    "day. Right-click a day for a menu to add or paste an event, go to a date or choose how "
+                    "move the selection from day to day and across to the facing page, turning the page at "
+                    "its edge. Press Insert or Ctrl+D to add an event on the selected day. Right-click a day "
+                    "for a menu to add or paste an event, go to a date or choose how "
                     "many days a page shows."},
     HelpName{65789, "Diary event: click it to select it; double-click it (or press Alt+Enter) to change it "
                     "in the Diary Event Properties window. Right-click it for a menu to cut, copy or delete "
@@ -125,7 +125,7 @@ constexpr std::array kControlHelp{
     HelpName{HelpId::GoToSupplementButton, "Turns to the chosen supplement and closes the window."},
     HelpName{HelpId::InsertSupplementsAvailable,
              "Every supplement found in the Supplements folder, by group. Double-click "
-             "one, or choose it and click Add, to put it in your binder."},
+             "a supplement, or choose it and click Add, to add it to those in use."},
     HelpName{HelpId::InsertSupplementsInUse, "The supplements this planner will show, by group. Choose one "
                                              "and click Remove to take it out."},
     HelpName{HelpId::InsertSupplementsAdd, "Adds the chosen supplement, or a whole group, to those in use."},
