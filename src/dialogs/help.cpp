@@ -1,5 +1,6 @@
 #include "dialogs/help.h"
 
+#include "dialogs/help_window.h"
 #include "resources/commands.h"
 #include "resources/strings.h"
 
@@ -179,10 +180,7 @@ QString HelpTextFor(int helpId) {
 
 void WinHelp(int data, int command, QPoint screen) {
     if (command == HelpCommand::Contents) {
-        QString topics;
-        for (const HelpName& name : kHelpNames)
-            topics += QString::fromUtf8(name.text) + QLatin1Char('\n');
-        ShowPopup(topics.trimmed(), screen);
+        ShowHelpTopics();
         return;
     }
     // Every other request is shown as the pop-up of its context number.

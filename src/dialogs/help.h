@@ -55,7 +55,7 @@ std::optional<QString> FindHelpText(int helpId);
 QString HelpTextFor(int helpId);
 
 // The program's help call: a context request is shown as a pop-up at `screen`; a request for the
-// contents shows the list of help topics.
+// contents opens the Help Topics window.
 void WinHelp(int data, int command, QPoint screen = {});
 
 // Replaces how pop-ups are shown (tests read the text instead). An empty function restores the real one.
