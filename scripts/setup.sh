@@ -9,6 +9,7 @@ packages=(
     libgsf-1-dev libgtest-dev libbenchmark-dev
     fonts-liberation fonts-urw-base35 fonts-dejavu-core
     python3 python3-olefile
+    desktop-file-utils dpkg-dev shared-mime-info libglib2.0-bin
 )
 
 missing=()

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # test.sh: installs what is missing, then builds and runs the tests twice (plain, then with AddressSanitizer
-# and UndefinedBehaviorSanitizer), then runs each fuzz target for a bounded time on its seed corpus.
+# and UndefinedBehaviorSanitizer), checks the Debian package of the plain build once, then runs each fuzz
+# target for a bounded time on its seed corpus.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
@@ -9,9 +10,9 @@ fuzz_seconds=${FUZZ_SECONDS:-30}
 # Compiler cache entries do not depend on where the checkout lives, so a fresh clone reuses them.
 export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=true
 
-run_tests() { # BUILD_DIR
+run_tests() { # BUILD_DIR: every test but the package check
     local log=$1/ctest.log
-    ctest --test-dir "$1" -j "$jobs" --output-on-failure --timeout 300 2>&1 | tee "$log"
+    ctest --test-dir "$1" -j "$jobs" --output-on-failure --timeout 300 -LE package 2>&1 | tee "$log"
     return "${PIPESTATUS[0]}"
 }
 
@@ -19,6 +20,9 @@ echo "== Build and test"
 "$root/scripts/configure.sh" "$root/build"
 cmake --build "$root/build" -j "$jobs"
 run_tests "$root/build"
+
+echo "== Debian package, unpacked and run"
+ctest --test-dir "$root/build" -L package --output-on-failure
 
 echo "== Build and test with AddressSanitizer and UndefinedBehaviorSanitizer"
 "$root/scripts/configure.sh" "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DTESSARINE_SANITIZE=ON \

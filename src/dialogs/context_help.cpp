@@ -15,11 +15,15 @@ constexpr char kHelpIdProperty[] = "helpId";
 constexpr char kSubclassedProperty[] = "SubClassedForHelp";
 
 // The control a help request on `widget` is about: the widget itself, or the nearest ancestor with a help
-// number (the text part of a spin box belongs to the spin box).
+// number (the text part of a spin box belongs to the spin box). A label without a number of its own
+// explains the field it names, since that is what a user asking about it means.
 const QWidget* HelpTarget(const QWidget* widget) {
-    for (const QWidget* w = widget; w; w = w->isWindow() ? nullptr : w->parentWidget())
+    for (const QWidget* w = widget; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
         if (HelpIdOf(w) != 0)
             return w;
+        if (auto* label = qobject_cast<const QLabel*>(w); label && label->buddy())
+            return HelpTarget(label->buddy());
+    }
     return nullptr;
 }
 

@@ -1,11 +1,13 @@
 #include "dialogs/help.h"
 
+#include "dialogs/help_window.h"
 #include "resources/commands.h"
 #include "resources/strings.h"
 
 #include <QWhatsThis>
 
 #include <array>
+#include <optional>
 #include <span>
 
 namespace {
@@ -15,79 +17,137 @@ struct HelpName {
     const char* text;
 };
 
-// The parts of the window that have help ids of their own.
+// The parts of the window that have help ids of their own. Each says what the part is, what the mouse
+// does there and which keys work on it, so that a "What's This?" answers the user's next question too.
 constexpr std::array kHelpNames{
-    HelpName{65780, "Toolbar: buttons for the commands you use most. Right-click it to show or hide bars."},
-    HelpName{65781, "Ribbon bar: the tools of the section shown in the binder."},
-    HelpName{65782,
-             "Calendar: click a day to turn the diary to it; double-click to add a diary event there."},
-    HelpName{65783, "Status bar: explains the command under the pointer and shows today's date."},
-    HelpName{65784, "Page corner: click it to turn the page."},
-    HelpName{65785, "Binder: your planner. Click a tab to open a section; turn pages with the page corners."},
-    HelpName{65786, "Calendar tab: click it to open the month calendar."},
-    HelpName{65787, "Diary tab: click it to open the diary."},
-    HelpName{65788, "Diary: your appointments, day by day. Double-click a day to add a diary event."},
-    HelpName{65789, "Diary event: double-click it to change it; right-click it for more."},
-    HelpName{65790, "Tasks tab: click it to open your tasks."},
-    HelpName{65791, "Tasks: your list of things to do, by due date."},
-    HelpName{65793, "Addresses tab: click it to open your address book."},
-    HelpName{65794, "Addresses: your address book, in alphabetical order."},
-    HelpName{65795, "Address: double-click it to change it; right-click it for more."},
-    HelpName{65796, "Supplements tab: click it to open your reference supplements."},
-    HelpName{65797, "Supplements: reference pages you chose to keep in your binder."},
-    HelpName{65798, "Calendar page: click a day to turn the diary to it."},
+    HelpName{65780,
+             "Toolbar: buttons for the commands you use most. Click a button to run its command; rest "
+             "the pointer on it to see its name, and the status bar says what it does. Right-click the "
+             "bar to show or hide the toolbar, the ribbon bar, the status bar and the calendar."},
+    HelpName{65781, "Ribbon bar: the buttons of the section open in the binder; they change when you open "
+                    "another section. Click a button to run its command. Right-click the bar to show or hide "
+                    "the bars."},
+    HelpName{65782, "Calendar pages: the Calendar section of your binder. Turn its pages with the page "
+                    "corners, Page Up and Page Down. Right-click a page for its menu."},
+    HelpName{65783, "Status bar: while you point at a menu item or a button it says what the command does. "
+                    "The pane at the right shows today's date; double-click it to go to a date (Ctrl+J). "
+                    "Right-click the bar to show or hide the bars."},
+    HelpName{65784, "Page corner: click it to turn the page, forwards on a right page and back on a left "
+                    "page. Page Down and Page Up do the same from the keyboard."},
+    HelpName{65785,
+             "Binder: your planner, shown as a ring binder. Click a coloured tab to open a section and "
+             "turn pages with the page corners. Keys: Tab and Shift+Tab open the next or previous "
+             "section, Page Down and Page Up turn pages, Home and End go to the first and last page, "
+             "Insert adds a new item to the open section. Right-click an empty part of the window (or "
+             "press Shift+F10) to show or hide the bars."},
+    HelpName{65786, "Calendar tab: click it to open the Calendar section. Right-click it for the section's "
+                    "menu. Tab and Shift+Tab move from section to section."},
+    HelpName{65787, "Diary tab: click it to open the diary. Right-click it for the section's menu. Ctrl+Home "
+                    "turns the diary to today."},
+    HelpName{65788, "Diary page: your days, each with its events. Click a day to select it; the arrow keys "
+                    "move the selection from day to day and across to the facing page, turning the page at "
+                    "its edge. Press Insert or Ctrl+D to add an event on the selected day. Right-click a day "
+                    "for a menu to add or paste an event, go to a date or choose how "
+                    "many days a page shows."},
+    HelpName{65789, "Diary event: click it to select it; double-click it (or press Alt+Enter) to change it "
+                    "in the Diary Event Properties window. Right-click it for a menu to cut, copy or delete "
+                    "it, set a reminder or make it repeat; Delete removes the selected event."},
+    HelpName{65790, "Tasks tab: click it to open the Tasks section. Right-click it for the section's menu. "
+                    "Tab and Shift+Tab move from section to section."},
+    HelpName{65791, "Tasks pages: the Tasks section of your binder. Turn its pages with the page corners, "
+                    "Page Up and Page Down. Right-click a page for its menu."},
+    HelpName{65793, "Addresses tab: click it to open the Addresses section. Right-click it for the section's "
+                    "menu. Tab and Shift+Tab move from section to section."},
+    HelpName{65794, "Addresses pages: the Addresses section of your binder. Turn its pages with the page "
+                    "corners, Page Up and Page Down. Right-click a page for its menu."},
+    HelpName{65795, "Address: click it to select it; double-click it (or press Alt+Enter) to change it. "
+                    "Right-click it for more."},
+    HelpName{65796,
+             "Supplements tab: click it to open your supplements, the reference pages kept at the back "
+             "of the binder. Right-click it for the section's menu."},
+    HelpName{65797, "Supplements pages: the reference pages you chose to keep in your binder. Turn them with "
+                    "the page corners, Page Up and Page Down; Ctrl+M goes straight to a supplement. "
+                    "Right-click a page to go to a supplement or to choose which supplements the binder "
+                    "holds."},
+    HelpName{65798, "Calendar page: a page of months in the Calendar section. Right-click it for its menu."},
     HelpName{65808, "Window menu: close, save or print the planner."},
-    HelpName{65809, "Diary theme entry: part of a diary theme or national holidays you chose."},
+    HelpName{65809, "Diary theme entry: a day from a diary theme or a country's holidays that you added to "
+                    "the diary. It is shown in grey and is not one of your own events. Right-click it to "
+                    "copy it or to add diary themes."},
 };
 
 // The controls of the dialogs and property sheets.
 constexpr std::array kControlHelp{
     HelpName{HelpId::DiaryEventTabs, "Diary event properties: the details of the event, its reminder and how "
-                                     "it repeats. Click a tab to see a page."},
-    HelpName{HelpId::SheetOk, "Saves your changes and closes the window."},
+                                     "it repeats. Click a tab to see its page; Ctrl+Tab and Ctrl+Shift+Tab "
+                                     "move from page to page."},
+    HelpName{HelpId::SheetOk, "Saves your changes and closes the window. Enter does the same."},
     HelpName{HelpId::SheetCancel, "Closes the window without saving what you changed since the last "
-                                  "\"Add Another\"."},
+                                  "\"Add Another\". Esc does the same."},
     HelpName{HelpId::SheetAddAnother, "Saves this item and clears the window, ready for the next new item."},
     HelpName{HelpId::EventStartDate, "The day the event starts. Type a date such as \"27 Sep\", \"fri\" or "
-                                     "\"tom\"; Ctrl+comma and Ctrl+full stop step it a day (with Shift, a "
-                                     "month)."},
+                                     "\"tom\"; Ctrl+comma and Ctrl+full stop step it a day back or on (with "
+                                     "Shift, a month)."},
     HelpName{HelpId::EventStartTime, "The time the event starts, such as \"9:30\" or \"3pm\"; leave it empty "
                                      "for an event without a time."},
     HelpName{HelpId::EventEndDate,
              "The day an event that spans several days ends; leave it empty for an event "
-             "of one day."},
+             "of one day. It takes the same dates and keys as the start date."},
     HelpName{HelpId::EventEndTime, "The time the event ends: a time such as \"11:00\", or a length such as "
                                    "\"2 hours\"."},
     HelpName{HelpId::EventDescription, "What the event is. Enter saves the event; Ctrl+Enter starts a new "
                                        "line."},
-    HelpName{HelpId::ReminderOff, "The event has no reminder."},
-    HelpName{HelpId::ReminderOn, "An alarm reminds you of the event."},
-    HelpName{HelpId::ReminderAdvance, "How long before the event the alarm goes off. Reminders counted in "
-                                      "days, weeks or months go off at midnight starting that day."},
+    HelpName{HelpId::ReminderOff, "Click it for an event without a reminder."},
+    HelpName{HelpId::ReminderOn, "Click it to have an alarm remind you of the event; then choose how long "
+                                 "before the event it goes off."},
+    HelpName{HelpId::ReminderAdvance, "How long before the event the alarm goes off: type a number or use "
+                                      "the arrows (or the Up and Down keys), then choose the unit. Reminders "
+                                      "counted in days, weeks or months go off at midnight starting that "
+                                      "day."},
     HelpName{HelpId::ReminderSound, "The sound played with the alarm, from the planner's Sounds folder."},
-    HelpName{HelpId::ReminderTest, "Plays the chosen sound."},
-    HelpName{HelpId::ReminderPreview, "When the alarm will go off."},
-    HelpName{HelpId::RepeatOff, "The event happens once."},
-    HelpName{HelpId::RepeatOn, "The event happens again at the interval you choose."},
-    HelpName{HelpId::RepeatInterval, "How often the event repeats."},
+    HelpName{HelpId::ReminderTest, "Click it to hear the chosen sound."},
+    HelpName{HelpId::ReminderPreview, "When the alarm will go off, worked out from the event and the "
+                                      "choices above; it changes as you change them."},
+    HelpName{HelpId::RepeatOff, "Click it for an event that happens once."},
+    HelpName{HelpId::RepeatOn, "Click it for an event that happens again and again; then choose how often."},
+    HelpName{HelpId::RepeatInterval, "How often the event repeats: type a number or use the arrows (or the "
+                                     "Up and Down keys), then choose the unit."},
     HelpName{HelpId::RepeatUntil, "The last day the event may repeat on; leave it empty to repeat for ever."},
-    HelpName{HelpId::RepeatPreview, "The first dates the event falls on."},
+    HelpName{HelpId::RepeatPreview, "The first dates the event falls on, worked out from your choices; they "
+                                    "change as you change them."},
     HelpName{HelpId::GoToDateField, "The date to turn the diary to, such as \"27 Sep 1996\", \"fri\" or "
-                                    "\"tom\"."},
-    HelpName{HelpId::GoToDateButton, "Turns the diary to the date."},
-    HelpName{HelpId::DialogCancel, "Closes the window without doing anything."},
+                                    "\"tom\". Ctrl+comma and Ctrl+full stop step it a day back or on (with "
+                                    "Shift, a month). Enter goes there."},
+    HelpName{HelpId::GoToDateButton, "Turns the diary to the date and closes the window."},
+    HelpName{HelpId::DialogCancel, "Closes the window without doing anything. Esc does the same."},
     HelpName{HelpId::GoToSupplementTree,
-             "The supplements in this planner, by group. Choose one to turn to; a "
-             "group stands for its first supplement."},
-    HelpName{HelpId::GoToSupplementButton, "Turns to the chosen supplement."},
+             "The supplements in this planner, by group. Click one to choose it, or "
+             "double-click it to turn to it at once; a group stands for its first supplement."},
+    HelpName{HelpId::GoToSupplementButton, "Turns to the chosen supplement and closes the window."},
     HelpName{HelpId::InsertSupplementsAvailable,
-             "Every supplement found in the Supplements folder, by group."},
-    HelpName{HelpId::InsertSupplementsInUse, "The supplements this planner will show, by group."},
+             "Every supplement found in the Supplements folder, by group. Double-click "
+             "a supplement, or choose it and click Add, to add it to those in use."},
+    HelpName{HelpId::InsertSupplementsInUse, "The supplements this planner will show, by group. Choose one "
+                                             "and click Remove to take it out."},
     HelpName{HelpId::InsertSupplementsAdd, "Adds the chosen supplement, or a whole group, to those in use."},
     HelpName{HelpId::InsertSupplementsRemove, "Takes the chosen supplement or group out of those in use."},
     HelpName{HelpId::InsertSupplementsRemoveAll, "Takes every supplement out of those in use."},
-    HelpName{HelpId::InsertSupplementsOk, "Keeps the supplements in use as listed and shows them."},
+    HelpName{HelpId::InsertSupplementsOk, "Keeps the supplements in use as listed, shows them in the binder "
+                                          "and closes the window."},
 };
+
+const HelpName* FindHelpName(int helpId) {
+    for (const auto& table : {std::span<const HelpName>(kHelpNames), std::span<const HelpName>(kControlHelp)})
+        for (const HelpName& name : table)
+            if (name.id == helpId)
+                return &name;
+    return nullptr;
+}
+
+// A command's help: its name and what it does.
+QString CommandHelp(int command) {
+    return PlainCommandText(command) + QStringLiteral(": ") + CommandPrompt(command);
+}
 
 std::function<void(const QString&, QPoint)>& Popup() {
     static std::function<void(const QString&, QPoint)> popup;
@@ -103,26 +163,24 @@ void ShowPopup(const QString& text, QPoint screen) {
 
 } // namespace
 
-QString HelpTextFor(int helpId) {
-    if (helpId > 0x10000 && FindCommand(helpId - 0x10000)) {
-        const int command = helpId - 0x10000;
-        return PlainCommandText(command) + QStringLiteral(": ") + CommandPrompt(command);
-    }
-    for (const auto& table : {std::span<const HelpName>(kHelpNames), std::span<const HelpName>(kControlHelp)})
-        for (const HelpName& name : table)
-            if (name.id == helpId)
-                return QString::fromUtf8(name.text);
+std::optional<QString> FindHelpText(int helpId) {
+    // A toolbar button's id is its command's number plus 0x10000.
+    if (helpId > 0x10000 && FindCommand(helpId - 0x10000))
+        return CommandHelp(helpId - 0x10000);
+    if (const HelpName* name = FindHelpName(helpId))
+        return QString::fromUtf8(name->text);
     if (FindCommand(helpId))
-        return PlainCommandText(helpId) + QStringLiteral(": ") + CommandPrompt(helpId);
-    return LoadString(StringId::AppTitle);
+        return CommandHelp(helpId);
+    return std::nullopt;
+}
+
+QString HelpTextFor(int helpId) {
+    return FindHelpText(helpId).value_or(LoadString(StringId::AppTitle));
 }
 
 void WinHelp(int data, int command, QPoint screen) {
     if (command == HelpCommand::Contents) {
-        QString topics;
-        for (const HelpName& name : kHelpNames)
-            topics += QString::fromUtf8(name.text) + QLatin1Char('\n');
-        ShowPopup(topics.trimmed(), screen);
+        ShowHelpTopics();
         return;
     }
     // Every other request is shown as the pop-up of its context number.

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace HelpCommand {
 inline constexpr int Contents = 3; // the help file's contents and index
@@ -47,11 +48,14 @@ inline constexpr int InsertSupplementsRemoveAll = 66256;
 inline constexpr int InsertSupplementsOk = 66257;
 } // namespace HelpId
 
-// The text shown for a help id.
+// The text written for a help id: a part of the window, a dialog's control or a command; none for an id
+// nobody wrote a text for.
+std::optional<QString> FindHelpText(int helpId);
+// The text shown for a help id: its own text, or the program's name when it has none.
 QString HelpTextFor(int helpId);
 
 // The program's help call: a context request is shown as a pop-up at `screen`; a request for the
-// contents shows the list of help topics.
+// contents opens the Help Topics window.
 void WinHelp(int data, int command, QPoint screen = {});
 
 // Replaces how pop-ups are shown (tests read the text instead). An empty function restores the real one.

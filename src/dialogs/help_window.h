@@ -1,0 +1,41 @@
+#pragma once
+// The Help Topics window: the help pages of the data folder's help/<language> folder in a browser, with a
+// search box. The keyboard page is made from the accelerator table each time it is shown, so it never
+// lists a key the program no longer has.
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+class QLineEdit;
+class QTextBrowser;
+
+// The name the contents page links to for the keyboard page.
+inline constexpr char kKeyboardPage[] = "keyboard.html";
+
+// The folder holding the help pages in the user's language, or in English when there are none in it.
+QString HelpPagesFolder();
+// The keyboard page: every accelerator with the name of its command and what it does, as HTML.
+QString KeyboardPageHtml();
+// The pages of `folder` (file names, in name order) whose text holds every word of `query`, ignoring case.
+QStringList SearchHelpPages(const QString& folder, const QString& query);
+
+class CHelpWindow : public QWidget {
+public:
+    explicit CHelpWindow(const QString& folder, QWidget* parent = nullptr);
+
+    // Shows a page of the folder by file name (the keyboard page too).
+    void ShowPage(const QString& name);
+    // Shows the list of pages that hold every word of `query`, each a link to its page.
+    void Search(const QString& query);
+
+    QTextBrowser* Browser() const { return browser_; }
+    QLineEdit* SearchBox() const { return search_; }
+
+private:
+    QString folder_;
+    QLineEdit* search_;
+    QTextBrowser* browser_;
+};
+
+// Shows the one Help Topics window at its contents page, making it the first time.
+void ShowHelpTopics();
