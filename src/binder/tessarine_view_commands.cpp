@@ -32,35 +32,6 @@ constexpr int kExchangeExtension = 103;
 constexpr int kExchangeFileName = 126;
 constexpr int kExchangeFilter = 164;
 
-// Commands a section's pair, or the line right-clicked, carries out itself.
-bool IsSectionCommand(int id) {
-    switch (id) {
-    case Cmd::ShowHideCheckboxes:
-    case Cmd::ShowCheckboxes:
-    case Cmd::HideCheckboxes:
-    case Cmd::MarkAddress:
-    case Cmd::UnmarkAddress:
-    case Cmd::MarkCompleted:
-    case Cmd::MarkUncompleted:
-    case Cmd::SetReminder:
-    case Cmd::ClearReminder:
-    case Cmd::MakeRepeating:
-    case Cmd::ClearRepeating:
-    case Cmd::ShowHideEvents:
-    case Cmd::ShowEvents:
-    case Cmd::HideEvents:
-    case Cmd::ThisMonth:
-    case Cmd::InsertDiaryTheme:
-    case Cmd::InsertSupplements:
-    case Cmd::GoToSupplement:
-    case Cmd::NextSupplement:
-    case Cmd::PreviousSupplement:
-        return true;
-    default:
-        return false;
-    }
-}
-
 // "Name (*.a)|*.a|Other (*.b;*.c)|*.b;*.c|" as a Qt file dialog filter.
 QString DialogFilter(const QString& pairs) {
     const QStringList parts = pairs.split(QLatin1Char('|'), Qt::SkipEmptyParts);
@@ -131,7 +102,8 @@ void CTessarineView::RunCommand(int id) {
         OnCommand(id);
 }
 
-// The right-click target, then the pair, when either carries out section commands; none otherwise.
+// The right-click target, then the pair, when either claims the command; none otherwise. They are asked
+// before the view so that a section carries out its own commands without the view knowing them.
 CommandTarget* CTessarineView::SectionCommandTarget(int id, CommandState* state) {
     for (Element* element : {rightClickTarget_, static_cast<Element*>(pair_.get())}) {
         auto* target = dynamic_cast<CommandTarget*>(element);
@@ -172,11 +144,8 @@ void CTessarineView::DeleteSelected(bool cut) {
 }
 
 bool CTessarineView::OnCommand(int id) {
-    if (IsSectionCommand(id)) {
-        if (CommandTarget* target = SectionCommandTarget(id, nullptr))
-            return target->OnCommand(id);
-        return false;
-    }
+    if (CommandTarget* target = SectionCommandTarget(id, nullptr))
+        return target->OnCommand(id);
     switch (id) {
     case Cmd::Copy:
         CopyToClipboard();
@@ -272,12 +241,9 @@ bool CTessarineView::OnCommand(int id) {
 }
 
 bool CTessarineView::OnUpdateCommand(int id, CommandState& state) {
-    if (IsSectionCommand(id)) {
-        // Present and disabled until the section that carries it out is shown.
-        if (!SectionCommandTarget(id, &state))
-            state.enabled = false;
+    // A command nobody claims stays in the menus, disabled by the router, until its section is shown.
+    if (SectionCommandTarget(id, &state))
         return true;
-    }
     const ItemSelection* selection = pair_ ? &pair_->Selection() : nullptr;
     switch (id) {
     case Cmd::Copy:

@@ -263,10 +263,13 @@ TEST_F(ViewTest, ShiftF10OpensTheBinderMenuAtItsCorner) {
 
 TEST_F(ViewTest, CommandsWithoutTheirSectionStayPresentButDisabled) {
     auto view = MakeView(nullptr, QSize(900, 700));
+    // Asked as the menus ask: through the router, where a command nobody claims is disabled, not removed.
+    CommandRouter router;
+    router.AddTarget(view.get());
     for (int id : {Cmd::SetReminder, Cmd::ShowHideCheckboxes, Cmd::GoToSupplement, Cmd::Copy, Cmd::Paste}) {
-        CommandState state;
-        EXPECT_TRUE(view->OnUpdateCommand(id, state)) << id;
+        const CommandState state = router.Update(id);
         EXPECT_FALSE(state.enabled) << id;
+        EXPECT_FALSE(state.removed) << id;
     }
     CommandState calendar;
     ASSERT_TRUE(view->OnUpdateCommand(Cmd::ShowCalendar, calendar));
