@@ -1,4 +1,4 @@
-// The view's commands: editing, inserting, locating, layouts and the clipboard.
+// The view's commands: editing, inserting, locating and the clipboard.
 #include "binder/tessarine_view.h"
 
 #include "binder/command_router_frame.h"
@@ -27,7 +27,6 @@ namespace {
 
 constexpr int kClipboardBusy = 129;
 constexpr int kClipboardWrongType = 168;
-constexpr int kFirstDiaryLayout = 32837;
 constexpr int kExchangeExtension = 103;
 constexpr int kExchangeFileName = 126;
 constexpr int kExchangeFilter = 164;
@@ -216,16 +215,6 @@ bool CTessarineView::OnCommand(int id) {
         RecomputeGeometry();
         Redraw();
         return true;
-    case Cmd::DayPerPage:
-    case Cmd::WorkingWeekToView:
-    case Cmd::WeekToView:
-    case Cmd::WeekPerPage:
-    case Cmd::FullAddress:
-    case Cmd::CompactAddress:
-    case Cmd::TelephoneList:
-        if (pair_)
-            pair_->SetLayout(id);
-        return true;
     case Cmd::WhatsThis:
         ShowWhatsThis();
         return true;
@@ -267,21 +256,6 @@ bool CTessarineView::OnUpdateCommand(int id, CommandState& state) {
         return true;
     case Cmd::PreviousPage:
         state.enabled = pair_ && !pair_->IsAtStart();
-        return true;
-    case Cmd::DayPerPage:
-    case Cmd::WorkingWeekToView:
-    case Cmd::WeekToView:
-    case Cmd::WeekPerPage:
-        state.radio = true;
-        state.checked = pair_ && currentSection_ == SectionId::Diary && pair_->GetLayout() != -1 &&
-                        id == pair_->GetLayout() + kFirstDiaryLayout;
-        return true;
-    case Cmd::FullAddress:
-    case Cmd::CompactAddress:
-    case Cmd::TelephoneList:
-        state.radio = true;
-        state.checked = pair_ && currentSection_ == SectionId::Addresses && pair_->GetLayout() != -1 &&
-                        id == Cmd::FullAddress + pair_->GetLayout();
         return true;
     case Cmd::ShowCalendar:
         state.checked = showCalendar_;

@@ -266,7 +266,8 @@ TEST_F(ViewTest, CommandsWithoutTheirSectionStayPresentButDisabled) {
     // Asked as the menus ask: through the router, where a command nobody claims is disabled, not removed.
     CommandRouter router;
     router.AddTarget(view.get());
-    for (int id : {Cmd::SetReminder, Cmd::ShowHideCheckboxes, Cmd::GoToSupplement, Cmd::Copy, Cmd::Paste}) {
+    for (int id : {Cmd::SetReminder, Cmd::ShowHideCheckboxes, Cmd::GoToSupplement, Cmd::Copy, Cmd::Paste,
+                   Cmd::WeekToView, Cmd::FullAddress, Cmd::TelephoneList}) {
         const CommandState state = router.Update(id);
         EXPECT_FALSE(state.enabled) << id;
         EXPECT_FALSE(state.removed) << id;
