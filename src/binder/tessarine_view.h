@@ -94,11 +94,6 @@ public:
     bool OnCommand(int id) override;
     bool OnUpdateCommand(int id, CommandState& state) override;
 
-    // Asks for the address exchange file (`save` for Export); tests answer instead of a dialog.
-    void SetFileDialog(std::function<QString(bool save, const QString& suggested)> dialog) {
-        fileDialog_ = std::move(dialog);
-    }
-
     // ---- clipboard ----
     void CopyToClipboard();
     void PasteFromClipboard();
@@ -120,8 +115,6 @@ private:
     CommandTarget* SectionCommandTarget(int id, CommandState* state);
     void RunCommand(int id);
     void DeleteSelected(bool cut);
-    QString AskExchangeFile(bool save);
-    void ExchangeAddresses(bool exporting);
     void PaintAll(DrawContext& context);
     void EraseBackground(DrawContext& context);
     void DrawCover(DrawContext& context);
@@ -155,7 +148,6 @@ private:
     std::array<std::unique_ptr<PlannerSection>, kSectionCount> placeholders_;
     std::function<std::unique_ptr<PagePosition>(TimeValue)> diaryPositionMaker_;
     std::function<bool(TimeValue&)> goToDateDialog_;
-    std::function<QString(bool, const QString&)> fileDialog_;
     std::unique_ptr<Element> calendar_;
     bool showCalendar_ = true;
     int marginLeft_ = 4;

@@ -9,8 +9,6 @@
 #include "binder/planner_section.h"
 #include "data/archive.h"
 #include "data/archive_classes.h"
-#include "data/archive_error.h"
-#include "data/csv_exchange.h"
 #include "data/item.h"
 #include "data/tessarine_doc.h"
 #include "datetime/clock.h"
@@ -19,7 +17,6 @@
 #include "resources/strings.h"
 
 #include <QClipboard>
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QMimeData>
 
@@ -27,72 +24,8 @@ namespace {
 
 constexpr int kClipboardBusy = 129;
 constexpr int kClipboardWrongType = 168;
-constexpr int kExchangeExtension = 103;
-constexpr int kExchangeFileName = 126;
-constexpr int kExchangeFilter = 164;
-
-// "Name (*.a)|*.a|Other (*.b;*.c)|*.b;*.c|" as a Qt file dialog filter.
-QString DialogFilter(const QString& pairs) {
-    const QStringList parts = pairs.split(QLatin1Char('|'), Qt::SkipEmptyParts);
-    QStringList filters;
-    for (int i = 0; i + 1 < parts.size(); i += 2)
-        filters.append(
-            QStringLiteral("%1 (%2)").arg(parts[i].section(QLatin1String(" ("), 0, 0),
-                                          QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' '))));
-    return filters.join(QStringLiteral(";;"));
-}
 
 } // namespace
-
-QString CTessarineView::AskExchangeFile(bool save) {
-    const QString filter = DialogFilter(LoadString(kExchangeFilter));
-    const QString suggested = LoadString(kExchangeFileName);
-    if (fileDialog_)
-        return fileDialog_(save, suggested);
-    QFileDialog dialog(this, save ? QStringLiteral("Export") : QStringLiteral("Import"), QString(), filter);
-    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    dialog.setDefaultSuffix(LoadString(kExchangeExtension).toLower());
-    if (save)
-        dialog.selectFile(suggested);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().front();
-}
-
-void CTessarineView::ExchangeAddresses(bool exporting) {
-    if (!document_)
-        return;
-    if (currentSection_ != SectionId::Addresses)
-        SwitchToSection(SectionId::Addresses);
-    const QString path = AskExchangeFile(exporting);
-    if (path.isEmpty())
-        return;
-    if (exporting) {
-        try {
-            ExportAddresses(document_->Addresses(), path);
-        } catch (const FileError& e) {
-            ShowMessage(this, MessageRequest{MessageFor(e, true), {}, QMessageBox::Warning, QMessageBox::Ok});
-        }
-        return;
-    }
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    int added = 0;
-    QString failure;
-    try {
-        added = ImportAddresses(document_->Addresses(), path);
-    } catch (const FileError& e) {
-        failure = MessageFor(e, false);
-    }
-    // Addresses read before a damaged line are kept, so the pages are rebuilt either way.
-    if (added > 0 || !failure.isEmpty())
-        document_->SetModifiedFlag();
-    if (pair_)
-        pair_->Rebuild();
-    QGuiApplication::restoreOverrideCursor();
-    if (!failure.isEmpty())
-        ShowMessage(this, MessageRequest{failure, {}, QMessageBox::Warning, QMessageBox::Ok});
-}
 
 void CTessarineView::RunCommand(int id) {
     if (frame_)
@@ -220,10 +153,6 @@ bool CTessarineView::OnCommand(int id) {
         return true;
     case Cmd::Escape:
         return true; // no in-place object is ever active
-    case Cmd::Import:
-    case Cmd::Export:
-        ExchangeAddresses(id == Cmd::Export);
-        return true;
     default:
         return false;
     }
@@ -273,10 +202,6 @@ bool CTessarineView::OnUpdateCommand(int id, CommandState& state) {
     case Cmd::HideCalendar:
     case Cmd::WhatsThis:
     case Cmd::Escape:
-        return true;
-    case Cmd::Import:
-    case Cmd::Export:
-        state.enabled = document_ != nullptr;
         return true;
     case Cmd::NewObject:
         state.enabled = false; // embedded objects are not supported
