@@ -11,6 +11,7 @@
 #include "binder/planner_section.h"
 #include "binder/section_tab.h"
 #include "binder/surface_scopes.h"
+#include "binder/view_geometry.h"
 #include "data/tessarine_doc.h"
 #include "datetime/clock.h"
 #include "platform/gui/painter_surface.h"
@@ -183,24 +184,20 @@ void CTessarineView::InsertInSection(SectionId id) {
 // ---- geometry ----
 
 void CTessarineView::RecomputeGeometry() {
-    const int W = width();
-    const int H = height();
-    if (W <= 0 || H <= 0)
+    if (width() <= 0 || height() <= 0)
         return;
-    int K = 10;
-    if (showCalendar_ && calendar_)
-        K = calendar_->Width() + 12;
-    if ((W - K - 4) & 1)
-        ++K;
-    calendarWidth_ = K;
-    binder_ = Rect(26, 15, W - K - 21, H - 17);
+    const bool calendarShown = showCalendar_ && calendar_;
+    const ViewGeometry g = ComputeViewGeometry(
+        width(), height(), calendarShown ? std::optional(calendar_->Width()) : std::nullopt);
+    calendarWidth_ = g.strip;
+    binder_ = g.binder;
     PlaceTabs();
-    pairRect_ = Rect(26, 11, W - K - 22, H - 16);
+    pairRect_ = g.pair;
     if (pair_)
         pair_->SetRect(pairRect_);
-    if (showCalendar_ && calendar_)
-        calendar_->SetRect(Rect(W - K + 9, 4, W, H + 4));
-    background_->SetRect(Rect(0, 0, W, H));
+    if (calendarShown)
+        calendar_->SetRect(g.calendar);
+    background_->SetRect(Rect(0, 0, width(), height()));
     backingValid_ = false;
 }
 
@@ -213,46 +210,26 @@ void CTessarineView::PlaceTabs() {
             tab->Prepare(context_, ratio);
         tabsRatio_ = ratio;
     }
-    // Measuring.
-    tabCount_ = int(tabs_.size());
-    longestTab_ = 0;
-    tabSum_ = 5;
+    std::vector<int> measured, own;
     for (auto& tab : tabs_) {
-        tabThickness_ = tab->MeasuredThickness();
-        longestTab_ = std::max(longestTab_, tab->MeasuredLength());
-        tabSum_ += tab->MeasuredLength() - 5;
+        measured.push_back(tab->MeasuredLength());
+        own.push_back(tab->TabLength());
     }
-    // Placing.
-    const int n = tabCount_;
-    const int M = longestTab_;
-    const int S = tabSum_;
-    const int available = binder_.bottom - binder_.top - 4;
-    int overlap = 5;
-    const bool uniform = (M - 5) * n + 5 <= available;
-    int spare = 0;
-    if (!uniform) {
-        spare = available - S;
-        if (spare < 0)
-            overlap = spare / (1 - n) + 6;
-    }
-    tabOverlap_ = overlap;
-    const int denominator = (1 - n) * overlap + n * M - S;
+    const TabRun run = LayOutTabs(measured, own, binder_.bottom - binder_.top - 4);
+    tabOverlap_ = run.overlap;
+    const int thickness = tabs_.back()->MeasuredThickness();
     bool onRight = currentTab_ == nullptr;
     int y = binder_.top;
-    for (auto& tab : tabs_) {
-        int length = M;
-        if (!uniform) {
-            length = tab->TabLength();
-            if (spare > 0 && denominator != 0)
-                length += (M - length) * spare / denominator;
-        }
+    for (size_t i = 0; i < tabs_.size(); ++i) {
+        SectionTab& tab = *tabs_[i];
+        const int length = run.lengths[i];
         if (onRight)
-            tab->Place(binder_.right, y, binder_.right + tabThickness_, y + length, true);
+            tab.Place(binder_.right, y, binder_.right + thickness, y + length, true);
         else
-            tab->Place(binder_.left - tabThickness_, y, binder_.left, y + length, false);
-        if (tab.get() == currentTab_)
+            tab.Place(binder_.left - thickness, y, binder_.left, y + length, false);
+        if (&tab == currentTab_)
             onRight = true;
-        y += length - overlap;
+        y += length - run.overlap;
     }
 }
 
@@ -304,7 +281,7 @@ void CTessarineView::PaintAll(DrawContext& context) {
 void CTessarineView::EraseBackground(DrawContext& context) {
     DrawSurface* s = context.Surface();
     const int W = width(), H = height();
-    const int x0 = marginLeft_, y0 = marginTop_, x1 = W - calendarWidth_, y1 = H - marginBottom_;
+    const int x0 = kCoverLeft, y0 = kCoverTop, x1 = W - calendarWidth_, y1 = H - kCoverBottom;
     // The opening is filled too, so nothing of an earlier paint shows between the pages and the cover.
     s->FillRect(Rect(0, 0, W, H), SurfaceBrush::solid(ButtonFace()));
     s->SelectPen(SurfacePen{PenStyle::Null, Qt::black, 1});
@@ -333,7 +310,7 @@ void CTessarineView::DrawFitting(DrawContext& context, int x, int y, int imageId
 void CTessarineView::DrawCover(DrawContext& context) {
     DrawSurface* s = context.Surface();
     const int W = width(), H = height();
-    const int x0 = marginLeft_, y0 = marginTop_, x1 = W - calendarWidth_, y1 = H - marginBottom_;
+    const int x0 = kCoverLeft, y0 = kCoverTop, x1 = W - calendarWidth_, y1 = H - kCoverBottom;
     const int mid = x0 + (x1 - x0) / 2;
 
     const QRegion octagon(CoverOctagon(x0, y0, x1, y1), Qt::OddEvenFill);

@@ -136,10 +136,6 @@ private:
     Rect binder_;
     Rect pairRect_;
     SectionTab* currentTab_ = nullptr;
-    int tabThickness_ = 0;
-    int longestTab_ = 0;
-    int tabSum_ = 0;
-    int tabCount_ = 0;
     int tabOverlap_ = 5;
     std::vector<std::unique_ptr<SectionTab>> tabs_;
     qreal tabsRatio_ = 0;
@@ -150,9 +146,6 @@ private:
     std::function<bool(TimeValue&)> goToDateDialog_;
     std::unique_ptr<Element> calendar_;
     bool showCalendar_ = true;
-    int marginLeft_ = 4;
-    int marginTop_ = 4;
-    int marginBottom_ = 10;
     int calendarWidth_ = 10;
     Element* rightClickTarget_ = nullptr;
     bool capture_ = false;
