@@ -15,6 +15,7 @@
 #include "reminders/reminder_check.h"
 #include "resources/commands.h"
 #include "resources/strings.h"
+#include "sections/addresses/address_exchange.h"
 #include "sections/diary/diary_position.h"
 #include "sections/section_factory.h"
 
@@ -51,8 +52,10 @@ QList<QRect> AvailableScreenAreas() {
 CTessarineApp::CTessarineApp() = default;
 
 CTessarineApp::~CTessarineApp() {
-    if (frame_)
+    if (frame_) {
         frame_->Router().RemoveTarget(this);
+        frame_->Router().RemoveTarget(addressExchange_.get());
+    }
     frame_.reset(); // the view goes with the frame, before the document it shows
 }
 
@@ -73,6 +76,8 @@ bool CTessarineApp::InitInstance(const QStringList& arguments, QSize screen, int
         [this](TimeValue& date) { return CGoToDateDialog::Run(frame_.get(), date, &date); });
     frame_->SetView(view_);
     frame_->Router().AddTarget(this);
+    addressExchange_ = std::make_unique<AddressExchange>(*view_);
+    frame_->Router().AddTarget(addressExchange_.get());
     frame_->SetCloseGuard([this] { return SaveModified(); });
     frame_->SetDocumentPath([this] { return document_ ? document_->PathName() : QString(); });
     frame_->SetRecentFiles([this] { return recent_.Files(); });

@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 
+class AddressExchange;
 class CMainFrame;
 class CTessarineDoc;
 class CTessarineView;
@@ -45,6 +46,8 @@ public:
     CMainFrame* Frame() const { return frame_.get(); }
     CTessarineView* View() const { return view_; }
     CTessarineDoc* Document() const { return document_.get(); }
+    // Import and Export of addresses, asked by the frame's router after the application.
+    AddressExchange* Exchange() const { return addressExchange_.get(); }
     const RecentFileList& RecentFiles() const { return recent_; }
 
     // ---- document commands ----
@@ -74,6 +77,7 @@ private:
     std::unique_ptr<CTessarineDoc> document_;
     std::unique_ptr<CMainFrame> frame_;
     CTessarineView* view_ = nullptr; // owned by the frame
+    std::unique_ptr<AddressExchange> addressExchange_;
     RecentFileList recent_;
     StartPlacement placement_;
     std::function<bool()> startCompoundFiles_;

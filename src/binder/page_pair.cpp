@@ -319,12 +319,6 @@ void PagePair::StepPosition(PagePosition& position, int step) {
 
 void PagePair::PositionOfItem(PagePosition&, const CItem*) {}
 
-void PagePair::SetLayout(int) {}
-
-int PagePair::GetLayout() const {
-    return -1;
-}
-
 bool PagePair::CanPaste() const {
     return m_pasteAllowed;
 }

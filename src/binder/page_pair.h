@@ -79,9 +79,6 @@ public:
     virtual void StepPosition(PagePosition& position, int step);
     // Sets `position` to where the record is shown.
     virtual void PositionOfItem(PagePosition& position, const CItem* item);
-    virtual void SetLayout(int command);
-    // -1: the section has no layouts to choose from.
-    virtual int GetLayout() const;
     virtual bool CanPaste() const;
     virtual bool IsAtStart() const;
     virtual bool IsAtEnd() const;

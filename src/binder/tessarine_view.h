@@ -94,11 +94,6 @@ public:
     bool OnCommand(int id) override;
     bool OnUpdateCommand(int id, CommandState& state) override;
 
-    // Asks for the address exchange file (`save` for Export); tests answer instead of a dialog.
-    void SetFileDialog(std::function<QString(bool save, const QString& suggested)> dialog) {
-        fileDialog_ = std::move(dialog);
-    }
-
     // ---- clipboard ----
     void CopyToClipboard();
     void PasteFromClipboard();
@@ -120,8 +115,6 @@ private:
     CommandTarget* SectionCommandTarget(int id, CommandState* state);
     void RunCommand(int id);
     void DeleteSelected(bool cut);
-    QString AskExchangeFile(bool save);
-    void ExchangeAddresses(bool exporting);
     void PaintAll(DrawContext& context);
     void EraseBackground(DrawContext& context);
     void DrawCover(DrawContext& context);
@@ -143,10 +136,6 @@ private:
     Rect binder_;
     Rect pairRect_;
     SectionTab* currentTab_ = nullptr;
-    int tabThickness_ = 0;
-    int longestTab_ = 0;
-    int tabSum_ = 0;
-    int tabCount_ = 0;
     int tabOverlap_ = 5;
     std::vector<std::unique_ptr<SectionTab>> tabs_;
     qreal tabsRatio_ = 0;
@@ -155,12 +144,8 @@ private:
     std::array<std::unique_ptr<PlannerSection>, kSectionCount> placeholders_;
     std::function<std::unique_ptr<PagePosition>(TimeValue)> diaryPositionMaker_;
     std::function<bool(TimeValue&)> goToDateDialog_;
-    std::function<QString(bool, const QString&)> fileDialog_;
     std::unique_ptr<Element> calendar_;
     bool showCalendar_ = true;
-    int marginLeft_ = 4;
-    int marginTop_ = 4;
-    int marginBottom_ = 10;
     int calendarWidth_ = 10;
     Element* rightClickTarget_ = nullptr;
     bool capture_ = false;

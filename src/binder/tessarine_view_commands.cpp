@@ -1,4 +1,4 @@
-// The view's commands: editing, inserting, locating, layouts and the clipboard.
+// The view's commands: editing, inserting, locating and the clipboard.
 #include "binder/tessarine_view.h"
 
 #include "binder/command_router_frame.h"
@@ -9,8 +9,6 @@
 #include "binder/planner_section.h"
 #include "data/archive.h"
 #include "data/archive_classes.h"
-#include "data/archive_error.h"
-#include "data/csv_exchange.h"
 #include "data/item.h"
 #include "data/tessarine_doc.h"
 #include "datetime/clock.h"
@@ -19,7 +17,6 @@
 #include "resources/strings.h"
 
 #include <QClipboard>
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QMimeData>
 
@@ -27,102 +24,8 @@ namespace {
 
 constexpr int kClipboardBusy = 129;
 constexpr int kClipboardWrongType = 168;
-constexpr int kFirstDiaryLayout = 32837;
-constexpr int kExchangeExtension = 103;
-constexpr int kExchangeFileName = 126;
-constexpr int kExchangeFilter = 164;
-
-// Commands a section's pair, or the line right-clicked, carries out itself.
-bool IsSectionCommand(int id) {
-    switch (id) {
-    case Cmd::ShowHideCheckboxes:
-    case Cmd::ShowCheckboxes:
-    case Cmd::HideCheckboxes:
-    case Cmd::MarkAddress:
-    case Cmd::UnmarkAddress:
-    case Cmd::MarkCompleted:
-    case Cmd::MarkUncompleted:
-    case Cmd::SetReminder:
-    case Cmd::ClearReminder:
-    case Cmd::MakeRepeating:
-    case Cmd::ClearRepeating:
-    case Cmd::ShowHideEvents:
-    case Cmd::ShowEvents:
-    case Cmd::HideEvents:
-    case Cmd::ThisMonth:
-    case Cmd::InsertDiaryTheme:
-    case Cmd::InsertSupplements:
-    case Cmd::GoToSupplement:
-    case Cmd::NextSupplement:
-    case Cmd::PreviousSupplement:
-        return true;
-    default:
-        return false;
-    }
-}
-
-// "Name (*.a)|*.a|Other (*.b;*.c)|*.b;*.c|" as a Qt file dialog filter.
-QString DialogFilter(const QString& pairs) {
-    const QStringList parts = pairs.split(QLatin1Char('|'), Qt::SkipEmptyParts);
-    QStringList filters;
-    for (int i = 0; i + 1 < parts.size(); i += 2)
-        filters.append(
-            QStringLiteral("%1 (%2)").arg(parts[i].section(QLatin1String(" ("), 0, 0),
-                                          QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' '))));
-    return filters.join(QStringLiteral(";;"));
-}
 
 } // namespace
-
-QString CTessarineView::AskExchangeFile(bool save) {
-    const QString filter = DialogFilter(LoadString(kExchangeFilter));
-    const QString suggested = LoadString(kExchangeFileName);
-    if (fileDialog_)
-        return fileDialog_(save, suggested);
-    QFileDialog dialog(this, save ? QStringLiteral("Export") : QStringLiteral("Import"), QString(), filter);
-    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    dialog.setDefaultSuffix(LoadString(kExchangeExtension).toLower());
-    if (save)
-        dialog.selectFile(suggested);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().front();
-}
-
-void CTessarineView::ExchangeAddresses(bool exporting) {
-    if (!document_)
-        return;
-    if (currentSection_ != SectionId::Addresses)
-        SwitchToSection(SectionId::Addresses);
-    const QString path = AskExchangeFile(exporting);
-    if (path.isEmpty())
-        return;
-    if (exporting) {
-        try {
-            ExportAddresses(document_->Addresses(), path);
-        } catch (const FileError& e) {
-            ShowMessage(this, MessageRequest{MessageFor(e, true), {}, QMessageBox::Warning, QMessageBox::Ok});
-        }
-        return;
-    }
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    int added = 0;
-    QString failure;
-    try {
-        added = ImportAddresses(document_->Addresses(), path);
-    } catch (const FileError& e) {
-        failure = MessageFor(e, false);
-    }
-    // Addresses read before a damaged line are kept, so the pages are rebuilt either way.
-    if (added > 0 || !failure.isEmpty())
-        document_->SetModifiedFlag();
-    if (pair_)
-        pair_->Rebuild();
-    QGuiApplication::restoreOverrideCursor();
-    if (!failure.isEmpty())
-        ShowMessage(this, MessageRequest{failure, {}, QMessageBox::Warning, QMessageBox::Ok});
-}
 
 void CTessarineView::RunCommand(int id) {
     if (frame_)
@@ -131,7 +34,8 @@ void CTessarineView::RunCommand(int id) {
         OnCommand(id);
 }
 
-// The right-click target, then the pair, when either carries out section commands; none otherwise.
+// The right-click target, then the pair, when either claims the command; none otherwise. They are asked
+// before the view so that a section carries out its own commands without the view knowing them.
 CommandTarget* CTessarineView::SectionCommandTarget(int id, CommandState* state) {
     for (Element* element : {rightClickTarget_, static_cast<Element*>(pair_.get())}) {
         auto* target = dynamic_cast<CommandTarget*>(element);
@@ -172,11 +76,8 @@ void CTessarineView::DeleteSelected(bool cut) {
 }
 
 bool CTessarineView::OnCommand(int id) {
-    if (IsSectionCommand(id)) {
-        if (CommandTarget* target = SectionCommandTarget(id, nullptr))
-            return target->OnCommand(id);
-        return false;
-    }
+    if (CommandTarget* target = SectionCommandTarget(id, nullptr))
+        return target->OnCommand(id);
     switch (id) {
     case Cmd::Copy:
         CopyToClipboard();
@@ -247,37 +148,20 @@ bool CTessarineView::OnCommand(int id) {
         RecomputeGeometry();
         Redraw();
         return true;
-    case Cmd::DayPerPage:
-    case Cmd::WorkingWeekToView:
-    case Cmd::WeekToView:
-    case Cmd::WeekPerPage:
-    case Cmd::FullAddress:
-    case Cmd::CompactAddress:
-    case Cmd::TelephoneList:
-        if (pair_)
-            pair_->SetLayout(id);
-        return true;
     case Cmd::WhatsThis:
         ShowWhatsThis();
         return true;
     case Cmd::Escape:
         return true; // no in-place object is ever active
-    case Cmd::Import:
-    case Cmd::Export:
-        ExchangeAddresses(id == Cmd::Export);
-        return true;
     default:
         return false;
     }
 }
 
 bool CTessarineView::OnUpdateCommand(int id, CommandState& state) {
-    if (IsSectionCommand(id)) {
-        // Present and disabled until the section that carries it out is shown.
-        if (!SectionCommandTarget(id, &state))
-            state.enabled = false;
+    // A command nobody claims stays in the menus, disabled by the router, until its section is shown.
+    if (SectionCommandTarget(id, &state))
         return true;
-    }
     const ItemSelection* selection = pair_ ? &pair_->Selection() : nullptr;
     switch (id) {
     case Cmd::Copy:
@@ -302,21 +186,6 @@ bool CTessarineView::OnUpdateCommand(int id, CommandState& state) {
     case Cmd::PreviousPage:
         state.enabled = pair_ && !pair_->IsAtStart();
         return true;
-    case Cmd::DayPerPage:
-    case Cmd::WorkingWeekToView:
-    case Cmd::WeekToView:
-    case Cmd::WeekPerPage:
-        state.radio = true;
-        state.checked = pair_ && currentSection_ == SectionId::Diary && pair_->GetLayout() != -1 &&
-                        id == pair_->GetLayout() + kFirstDiaryLayout;
-        return true;
-    case Cmd::FullAddress:
-    case Cmd::CompactAddress:
-    case Cmd::TelephoneList:
-        state.radio = true;
-        state.checked = pair_ && currentSection_ == SectionId::Addresses && pair_->GetLayout() != -1 &&
-                        id == Cmd::FullAddress + pair_->GetLayout();
-        return true;
     case Cmd::ShowCalendar:
         state.checked = showCalendar_;
         return true;
@@ -333,10 +202,6 @@ bool CTessarineView::OnUpdateCommand(int id, CommandState& state) {
     case Cmd::HideCalendar:
     case Cmd::WhatsThis:
     case Cmd::Escape:
-        return true;
-    case Cmd::Import:
-    case Cmd::Export:
-        state.enabled = document_ != nullptr;
         return true;
     case Cmd::NewObject:
         state.enabled = false; // embedded objects are not supported

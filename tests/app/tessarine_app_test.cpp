@@ -15,6 +15,7 @@
 #include "reminders/reminder_alarm_dialog.h"
 #include "reminders/reminder_check.h"
 #include "resources/commands.h"
+#include "sections/addresses/address_exchange.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -161,6 +162,24 @@ TEST_F(AppTest, EachSectionLoadsItsRibbonIntoTheFrame) {
     EXPECT_EQ(app.View()->CurrentSection(), SectionId::Calendar);
     app.Frame()->Router().Execute(Cmd::PreviousSection);
     EXPECT_EQ(app.View()->CurrentSection(), SectionId::Supplements);
+}
+
+TEST_F(AppTest, ImportAndExportReachTheAddressesThroughTheFramesCommandChain) {
+    CTessarineApp app;
+    ASSERT_TRUE(app.InitInstance({}, QSize(1024, 768)));
+    ASSERT_NE(app.Exchange(), nullptr);
+    int asked = 0;
+    app.Exchange()->SetFileDialog([&](bool, const QString&) {
+        ++asked;
+        return QString(); // cancelled
+    });
+    for (int id : {Cmd::Import, Cmd::Export}) {
+        app.View()->SwitchToSection(SectionId::Diary);
+        EXPECT_TRUE(app.Frame()->Router().Update(id).enabled) << id;
+        EXPECT_TRUE(app.Frame()->Router().Execute(id)) << id;
+        EXPECT_EQ(app.View()->CurrentSection(), SectionId::Addresses) << id;
+    }
+    EXPECT_EQ(asked, 2);
 }
 
 TEST_F(AppTest, ClosingAModifiedDocumentAsksToSaveIt) {

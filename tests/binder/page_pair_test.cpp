@@ -431,7 +431,6 @@ TEST_F(PagePairTest, BaseOperationsRefusePastesAndOfferNoLayouts) {
     EXPECT_EQ(shown, QStringList{LoadString(171)});
     EXPECT_EQ(destroyed, 1);
 
-    EXPECT_EQ(pair->GetLayout(), -1);
     EXPECT_EQ(pair->GetRibbonId(), 219); // the ribbon of the pair's own section, Tasks
     EXPECT_EQ(pair->GetDeleteMessageId(), 142);
     EXPECT_TRUE(pair->CanPaste());

@@ -9,17 +9,14 @@
 #include "binder/planner_section.h"
 #include "binder/section_tab.h"
 #include "binder/tessarine_view.h"
-#include "data/address_store.h"
 #include "data/task.h"
 #include "data/tessarine_doc.h"
 #include "resources/commands.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QFile>
 #include <QMenu>
 #include <QMimeData>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -263,10 +260,14 @@ TEST_F(ViewTest, ShiftF10OpensTheBinderMenuAtItsCorner) {
 
 TEST_F(ViewTest, CommandsWithoutTheirSectionStayPresentButDisabled) {
     auto view = MakeView(nullptr, QSize(900, 700));
-    for (int id : {Cmd::SetReminder, Cmd::ShowHideCheckboxes, Cmd::GoToSupplement, Cmd::Copy, Cmd::Paste}) {
-        CommandState state;
-        EXPECT_TRUE(view->OnUpdateCommand(id, state)) << id;
+    // Asked as the menus ask: through the router, where a command nobody claims is disabled, not removed.
+    CommandRouter router;
+    router.AddTarget(view.get());
+    for (int id : {Cmd::SetReminder, Cmd::ShowHideCheckboxes, Cmd::GoToSupplement, Cmd::Copy, Cmd::Paste,
+                   Cmd::WeekToView, Cmd::FullAddress, Cmd::TelephoneList}) {
+        const CommandState state = router.Update(id);
         EXPECT_FALSE(state.enabled) << id;
+        EXPECT_FALSE(state.removed) << id;
     }
     CommandState calendar;
     ASSERT_TRUE(view->OnUpdateCommand(Cmd::ShowCalendar, calendar));
@@ -386,41 +387,6 @@ TEST_F(ViewTest, DeleteAsksFirstAndDeletesOnYes) {
     ASSERT_EQ(messages.size(), 1);
     EXPECT_EQ(messages[0], QStringLiteral("Are you sure you want to delete the selected item?"));
     EXPECT_EQ(log.deletions, 1);
-}
-
-} // namespace
-
-namespace {
-
-TEST_F(ViewTest, AddressesGoOutAndComeBackThroughCommaSeparatedText) {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString path = dir.filePath(QStringLiteral("Addresses.csv"));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("FirstName,LastName,Company\r\nAda,Lovelace,Analytical\r\nCharles,Babbage,\r\n");
-    file.close();
-
-    PasteLog log;
-    auto doc = MakeDocument(log);
-    auto view = MakeView(doc.get(), QSize(900, 700));
-    QString asked;
-    view->SetFileDialog([&](bool save, const QString& suggested) {
-        asked = suggested;
-        return save ? dir.filePath(QStringLiteral("out.csv")) : path;
-    });
-    view->OnCommand(Cmd::Import);
-    EXPECT_EQ(view->CurrentSection(), SectionId::Addresses) << "both commands turn to the Addresses first";
-    EXPECT_EQ(doc->Addresses().size(), 2);
-    EXPECT_TRUE(doc->IsModified());
-    view->OnCommand(Cmd::Export);
-    EXPECT_EQ(asked, QStringLiteral("Addresses.csv"));
-    QFile out(dir.filePath(QStringLiteral("out.csv")));
-    ASSERT_TRUE(out.open(QIODevice::ReadOnly));
-    const QByteArray written = out.readAll();
-    EXPECT_TRUE(written.contains("Lovelace"));
-    EXPECT_TRUE(written.contains("Babbage"));
-    EXPECT_TRUE(messages.isEmpty());
 }
 
 } // namespace

@@ -35,8 +35,10 @@ public:
     int GetDeleteMessageId() const override;
     void StepPosition(PagePosition& position, int step) override;
     void PositionOfItem(PagePosition& position, const CItem* item) override;
-    void SetLayout(int command) override;
-    int GetLayout() const override { return m_layout; }
+    // Shows the layout of a layout command; other commands are ignored.
+    void SetLayout(int command);
+    // 0..4: layout n is marked on command n + kFirstLayoutCommand.
+    int GetLayout() const { return m_layout; }
     bool CanPaste() const override;
     // The pair holding 31 December 2030 is the last: the next would begin past the diary's end.
     bool IsAtEnd() const override;
@@ -50,7 +52,7 @@ public:
     bool IsStart(const PagePosition& position) const override;
     bool IsEnd(const PagePosition& position) const override;
 
-    // Set/Clear Reminder and Make/Clear Repeating.
+    // The four layouts (a radio group marking the one shown), Set/Clear Reminder and Make/Clear Repeating.
     bool OnCommand(int id) override;
     bool OnUpdateCommand(int id, CommandState& state) override;
 

@@ -1,4 +1,5 @@
-// The Diary pair's editing: storing events, the property sheet, paste, delete, reminders and repeats.
+// The Diary pair's editing: storing events, the property sheet, paste, delete, reminders and repeats, and
+// its commands, the layouts among them.
 #include "sections/diary/diary_pair.h"
 
 #include "binder/binder_host.h"
@@ -146,6 +147,12 @@ void DiaryPair::ClearRepeat(CDiaryEvent& event) {
 bool DiaryPair::OnCommand(int id) {
     CDiaryEvent* event = CurrentSelection().CanDelete() ? CurrentSelection().Event() : nullptr;
     switch (id) {
+    case Cmd::DayPerPage:
+    case Cmd::WorkingWeekToView:
+    case Cmd::WeekToView:
+    case Cmd::WeekPerPage:
+        SetLayout(id);
+        return true;
     case Cmd::SetReminder:
     case Cmd::ClearReminder:
         if (event && !event->Reminder())
@@ -168,6 +175,13 @@ bool DiaryPair::OnCommand(int id) {
 bool DiaryPair::OnUpdateCommand(int id, CommandState& state) {
     const CDiaryEvent* event = CurrentSelection().CanDelete() ? CurrentSelection().Event() : nullptr;
     switch (id) {
+    case Cmd::DayPerPage:
+    case Cmd::WorkingWeekToView:
+    case Cmd::WeekToView:
+    case Cmd::WeekPerPage:
+        state.radio = true;
+        state.checked = id == m_layout + kFirstLayoutCommand;
+        return true;
     case Cmd::SetReminder:
     case Cmd::ClearReminder: {
         const bool has = event && event->Reminder();

@@ -2,6 +2,7 @@
 #include "diary_fixture.h"
 
 #include "datetime/date_format.h"
+#include "resources/commands.h"
 
 #include <set>
 #include <vector>
@@ -120,6 +121,31 @@ TEST_F(DiaryTest, TheLayoutChosenLastIsWrittenBackWhenThePairGoes) {
     Make(Day(18, 9, 1996), 3);
     pair->SetLayout(32000); // not a layout command
     EXPECT_EQ(pair->GetLayout(), 3);
+}
+
+TEST_F(DiaryTest, ThePairCarriesOutAndMarksItsOwnLayoutCommands) {
+    struct Case {
+        int command, layout;
+    } cases[] = {
+        {Cmd::DayPerPage, 1}, {Cmd::WorkingWeekToView, 2}, {Cmd::WeekToView, 3}, {Cmd::WeekPerPage, 4}};
+    Make(Day(18, 9, 1996), 0);
+    for (const Case& c : cases) {
+        ASSERT_TRUE(pair->OnCommand(c.command)) << c.command;
+        EXPECT_EQ(pair->GetLayout(), c.layout) << c.command;
+        for (const Case& other : cases) {
+            CommandState state;
+            ASSERT_TRUE(pair->OnUpdateCommand(other.command, state)) << other.command;
+            EXPECT_TRUE(state.enabled && state.radio) << other.command;
+            EXPECT_EQ(state.checked, other.command == c.command) << other.command << " after " << c.command;
+        }
+    }
+    // The Addresses' layouts are not the Diary's to claim.
+    for (int id : {Cmd::FullAddress, Cmd::CompactAddress, Cmd::TelephoneList}) {
+        CommandState state;
+        EXPECT_FALSE(pair->OnUpdateCommand(id, state)) << id;
+        EXPECT_FALSE(pair->OnCommand(id)) << id;
+    }
+    EXPECT_EQ(pair->GetLayout(), 4);
 }
 
 TEST_F(DiaryTest, ChangingTheLayoutKeepsTheSelectedDateOnView) {

@@ -1,0 +1,211 @@
+// The view's input: hit testing, the mouse, context menus, What's This and the keyboard, passed on to the
+// elements or turned into commands.
+#include "binder/tessarine_view.h"
+
+#include "binder/command_router_frame.h"
+#include "binder/command_router_menu.h"
+#include "binder/page_pair.h"
+#include "binder/section_tab.h"
+#include "resources/commands.h"
+
+#include <QContextMenuEvent>
+#include <QMenu>
+
+Element* CTessarineView::HitTestElement(int x, int y) {
+    Element* remembered = nullptr;
+    bool afterCurrent = currentTab_ == nullptr;
+    for (auto& tab : tabs_) {
+        const bool contains = tab->GetRect().contains(x, y);
+        if (afterCurrent) {
+            if (contains)
+                return tab.get();
+        } else {
+            if (contains)
+                remembered = tab.get();
+            if (tab.get() == currentTab_)
+                afterCurrent = true;
+        }
+    }
+    if (remembered)
+        return remembered;
+    if (showCalendar_ && calendar_)
+        if (Element* hit = calendar_->HitTest(x, y))
+            return hit;
+    if (pair_)
+        if (Element* hit = pair_->HitTest(x, y))
+            return hit;
+    return background_.get();
+}
+
+template <class E> void CTessarineView::FillEvent(E& event, QPoint point) {
+    event.document = document_;
+    event.view = this;
+    event.pair = Pair();
+    event.x = point.x();
+    event.y = point.y();
+}
+
+void CTessarineView::mousePressEvent(QMouseEvent* event) {
+    const QPoint point = event->position().toPoint();
+    MouseEvent me;
+    FillEvent(me, point);
+    me.buttons = event->buttons();
+    me.modifiers = event->modifiers();
+    if (event->button() == Qt::LeftButton) {
+        if (Element* element = HitTestElement(point.x(), point.y()))
+            element->OnLButtonDown(me);
+    } else if (event->button() == Qt::RightButton) {
+        rightClickTarget_ = HitTestElement(point.x(), point.y());
+        if (rightClickTarget_)
+            rightClickTarget_->OnRButtonDown(me);
+        capture_ = true;
+    }
+    SendCommandStateChanged();
+}
+
+void CTessarineView::mouseReleaseEvent(QMouseEvent* event) {
+    const QPoint point = event->position().toPoint();
+    MouseEvent me;
+    FillEvent(me, point);
+    me.buttons = event->buttons();
+    me.modifiers = event->modifiers();
+    if (event->button() == Qt::LeftButton) {
+        if (pair_)
+            pair_->OnLButtonUp(me);
+    } else if (event->button() == Qt::RightButton) {
+        if (capture_) {
+            if (HitTestElement(point.x(), point.y()) != rightClickTarget_)
+                rightClickTarget_ = nullptr;
+            if (rightClickTarget_)
+                rightClickTarget_->OnRButtonUp(me);
+            capture_ = false;
+        } else {
+            rightClickTarget_ = nullptr;
+        }
+        // The context-menu request that follows a right button release.
+        if (rightClickTarget_) {
+            Element* target = rightClickTarget_;
+            SetWhatsThisTarget(whatsThisId_, point);
+            target->OnContextMenu(me);
+            // A command chosen from the menu may have refilled the pages and destroyed the target.
+            rightClickTarget_ = nullptr;
+        }
+    }
+    SendCommandStateChanged();
+}
+
+void CTessarineView::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton)
+        return;
+    const QPoint point = event->position().toPoint();
+    MouseEvent me;
+    FillEvent(me, point);
+    me.buttons = event->buttons();
+    me.modifiers = event->modifiers();
+    if (Element* element = HitTestElement(point.x(), point.y()))
+        element->OnLButtonDblClk(me);
+    SendCommandStateChanged();
+}
+
+void CTessarineView::contextMenuEvent(QContextMenuEvent* event) {
+    // Mouse requests are answered on the right button's release; the keyboard's opens the binder's menu.
+    if (event->reason() != QContextMenuEvent::Mouse)
+        OpenBackgroundMenu();
+    event->accept();
+}
+
+void CTessarineView::OpenBackgroundMenu() {
+    rightClickTarget_ = background_.get();
+    MouseEvent me;
+    FillEvent(me, QPoint(5, 5));
+    SetWhatsThisTarget(whatsThisId_, QPoint(5, 5));
+    background_->OnContextMenu(me);
+}
+
+void CTessarineView::SetWhatsThisTarget(int helpId, QPoint client) {
+    whatsThisId_ = helpId;
+    whatsThisPoint_ = client;
+}
+
+void CTessarineView::TrackContextMenu(int menuId, QPoint screen, int defaultCommand, Element*) {
+    CommandRouter local;
+    local.AddTarget(this);
+    CommandRouter& router = frame_ ? frame_->Router() : local;
+    std::unique_ptr<QMenu> menu = BuildPopupMenu(menuId, router, defaultCommand, this);
+    if (!menu)
+        return;
+    if (const int command = RunPopupMenu(*menu, screen))
+        router.Execute(command);
+}
+
+// ---- keyboard ----
+
+bool CTessarineView::event(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        // Tab and Shift+Tab turn sections here rather than move the focus.
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+            keyPressEvent(key);
+            return true;
+        }
+        break;
+    }
+    case QEvent::QueryWhatsThis:
+        return true;
+    case QEvent::WhatsThis: {
+        const QPoint point = static_cast<QHelpEvent*>(event)->pos();
+        Element* element = HitTestElement(point.x(), point.y());
+        int helpId = element ? element->GetHelpId() : 0;
+        if (helpId == 0)
+            helpId = kViewHelpId;
+        if (frame_)
+            frame_->ShowHelpPopup(helpId, mapToGlobal(point));
+        return true;
+    }
+    default:
+        break;
+    }
+    return QWidget::event(event);
+}
+
+void CTessarineView::keyPressEvent(QKeyEvent* event) {
+    auto run = [this](int id) { RunCommand(id); };
+    const int key = event->key();
+    const bool shift = event->modifiers() & Qt::ShiftModifier;
+    if (key == Qt::Key_Backtab || (key == Qt::Key_Tab && shift)) {
+        run(Cmd::PreviousSection);
+    } else if (key == Qt::Key_Tab) {
+        run(Cmd::NextSection);
+    } else if (key == Qt::Key_Backspace) {
+        run(Cmd::Delete);
+    } else if (key == Qt::Key_Insert && event->modifiers() == Qt::NoModifier) {
+        InsertInSection(currentSection_);
+    } else if (key == Qt::Key_F10 && shift) {
+        OpenBackgroundMenu();
+    } else if (pair_) {
+        KeyEvent ke;
+        ke.document = document_;
+        ke.view = this;
+        ke.pair = pair_.get();
+        ke.key = key;
+        ke.modifiers = event->modifiers();
+        ke.autoRepeat = event->isAutoRepeat();
+        pair_->OnKeyDown(ke);
+        const QString text = event->text();
+        if (!text.isEmpty() && text.at(0).isPrint()) {
+            ke.character = text.at(0);
+            pair_->OnChar(ke);
+        }
+    } else {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    SendCommandStateChanged();
+}
+
+void CTessarineView::SendCommandStateChanged() {
+    if (frame_)
+        frame_->CommandStateChanged();
+}

@@ -1,0 +1,31 @@
+#pragma once
+// Import and Export of addresses, the Addresses section's entry points from the File menu: both turn the
+// view to the Addresses, then read or write the comma-separated file the user picks. A command target the
+// frame's router asks after the view, so the commands work from any section.
+#include "binder/command_router.h"
+
+#include <QString>
+
+#include <functional>
+
+class CTessarineView;
+
+class AddressExchange : public CommandTarget {
+public:
+    explicit AddressExchange(CTessarineView& view) : view_(view) {}
+
+    // Asks for the exchange file (`save` for Export); tests answer instead of a dialog.
+    void SetFileDialog(std::function<QString(bool save, const QString& suggested)> dialog) {
+        fileDialog_ = std::move(dialog);
+    }
+
+    bool OnCommand(int id) override;
+    bool OnUpdateCommand(int id, CommandState& state) override;
+
+private:
+    QString AskFile(bool save);
+    void Exchange(bool exporting);
+
+    CTessarineView& view_;
+    std::function<QString(bool, const QString&)> fileDialog_;
+};
