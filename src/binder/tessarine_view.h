@@ -23,6 +23,7 @@ class PagePair;
 class PagePosition;
 class PlannerSection;
 class SectionTab;
+struct MouseEvent;
 
 // The help id of everything without its own help.
 inline constexpr int kViewHelpId = 65785;
@@ -126,6 +127,7 @@ private:
     void ShowWhatsThis();
     void SendCommandStateChanged();
     template <class E> void FillEvent(E& event, QPoint point);
+    MouseEvent MouseEventFrom(const QMouseEvent* event);
 
     CTessarineDoc* document_;
     FrameHost* frame_;

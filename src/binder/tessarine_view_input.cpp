@@ -45,12 +45,17 @@ template <class E> void CTessarineView::FillEvent(E& event, QPoint point) {
     event.y = point.y();
 }
 
-void CTessarineView::mousePressEvent(QMouseEvent* event) {
-    const QPoint point = event->position().toPoint();
+MouseEvent CTessarineView::MouseEventFrom(const QMouseEvent* event) {
     MouseEvent me;
-    FillEvent(me, point);
+    FillEvent(me, event->position().toPoint());
     me.buttons = event->buttons();
     me.modifiers = event->modifiers();
+    return me;
+}
+
+void CTessarineView::mousePressEvent(QMouseEvent* event) {
+    const QPoint point = event->position().toPoint();
+    MouseEvent me = MouseEventFrom(event);
     if (event->button() == Qt::LeftButton) {
         if (Element* element = HitTestElement(point.x(), point.y()))
             element->OnLButtonDown(me);
@@ -65,10 +70,7 @@ void CTessarineView::mousePressEvent(QMouseEvent* event) {
 
 void CTessarineView::mouseReleaseEvent(QMouseEvent* event) {
     const QPoint point = event->position().toPoint();
-    MouseEvent me;
-    FillEvent(me, point);
-    me.buttons = event->buttons();
-    me.modifiers = event->modifiers();
+    MouseEvent me = MouseEventFrom(event);
     if (event->button() == Qt::LeftButton) {
         if (pair_)
             pair_->OnLButtonUp(me);
@@ -98,10 +100,7 @@ void CTessarineView::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton)
         return;
     const QPoint point = event->position().toPoint();
-    MouseEvent me;
-    FillEvent(me, point);
-    me.buttons = event->buttons();
-    me.modifiers = event->modifiers();
+    MouseEvent me = MouseEventFrom(event);
     if (Element* element = HitTestElement(point.x(), point.y()))
         element->OnLButtonDblClk(me);
     SendCommandStateChanged();
