@@ -53,8 +53,8 @@ StartPlacement DefaultPlacement(int startShow, const QRect& screen) {
 bool Plausible(const FramePlacement& p) {
     constexpr int kLimit = 1 << 20;
     const Rect& r = p.normal;
-    return r.width() > 0 && r.height() > 0 && r.left > -kLimit && r.top > -kLimit && r.right < kLimit &&
-           r.bottom < kLimit;
+    // Edges first: within the limit, width and height cannot overflow.
+    return r.left > -kLimit && r.top > -kLimit && r.right < kLimit && r.bottom < kLimit && !r.isEmpty();
 }
 
 // The screen that `r` overlaps most, the primary (first) when it overlaps none.

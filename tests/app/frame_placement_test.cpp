@@ -64,6 +64,10 @@ TEST(FramePlacement, ADamagedRecordIsTreatedAsAbsent) {
     EXPECT_EQ(start.normal, Rect(112, 84, 912, 684));
     EXPECT_EQ(ChooseStartPlacement(QByteArray(44, '\xff'), ShowCommand::Normal, QSize(1024, 768)).normal,
               Rect(112, 84, 912, 684));
+    // Edges so far apart that their distance does not fit an int (the sanitizers catch the overflow).
+    p = PlacementToStore(ShowCommand::Normal, Rect(0, -2073821184, 100, 1343033088));
+    EXPECT_EQ(ChooseStartPlacement(p.Encode(), ShowCommand::Normal, QSize(1024, 768)).normal,
+              Rect(112, 84, 912, 684));
 }
 
 // A stored window is kept on the screens as they are now: moved onto the screen it overlaps most (the
