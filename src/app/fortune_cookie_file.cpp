@@ -116,7 +116,9 @@ bool FortuneCookieFile::ReadNext() {
                 bytes += '\n';
         }
     }
-    cookie_ = DecodeTextFile(bytes);
+    // The cookie is a stretch of lines read byte by byte: a UTF-16 mark before it would turn its bytes, and a
+    // separator among them, into other text.
+    cookie_ = DecodeEightBitText(bytes);
     state_ = State::Ready;
     return true;
 }

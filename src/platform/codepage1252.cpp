@@ -73,6 +73,10 @@ QString DecodeTextFile(const QByteArray& bytes) {
             return utf16.decode(QByteArrayView(bytes).sliced(2));
         }
     }
+    return DecodeEightBitText(bytes);
+}
+
+QString DecodeEightBitText(const QByteArray& bytes) {
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QByteArrayView view = bytes.startsWith("\xEF\xBB\xBF") ? QByteArrayView(bytes).sliced(3) : bytes;
     QString text = utf8.decode(view);

@@ -13,5 +13,8 @@ QByteArray ToWindows1252(const QString& text, bool* lossless = nullptr);
 QString FromWindows1252(const QByteArray& bytes);
 bool FitsWindows1252(const QString& text);
 // A plain-text input file: UTF-16 (little- or big-endian) when it begins with that byte order mark, else
-// UTF-8 when the bytes are valid UTF-8 (a leading BOM is dropped), else Windows-1252.
+// as DecodeEightBitText.
 QString DecodeTextFile(const QByteArray& bytes);
+// Text in an eight-bit encoding: UTF-8 when the bytes are valid UTF-8 (a leading BOM is dropped), else
+// Windows-1252. For stretches of lines read from inside a file, where a UTF-16 mark means nothing.
+QString DecodeEightBitText(const QByteArray& bytes);

@@ -165,6 +165,10 @@ TEST_F(FortuneCookieTest, AByteOrderMarkNeitherHidesNorShowsASeparator) {
         {"separator first", bom + "#\nOne\n#\nTwo\n", {"", "One\n", "Two\n", ""}},
         {"text first", bom + "Caf\xC3\xA9\n#\nTwo\n", {QStringLiteral("Caf\u00e9\n"), "Two\n"}},
         {"files joined", bom + "One\n#\n" + bom + "#\n" + bom + "Two\n", {"One\n", "", "Two\n", "One\n"}},
+        // A UTF-16 mark is read as the bytes it is: decoded as UTF-16, the line after it began with "#".
+        {"UTF-16 mark",
+         QByteArray("\xFF\xFE#\0\n#\nTwo\n", 11),
+         {QStringLiteral("\u00ff\u00fe#") + QChar(0) + QStringLiteral("\n"), "Two\n"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
