@@ -2,6 +2,7 @@
 // 100,000 addresses, or 100,000 reminders (of events in diary order), each written in store order, in
 // reverse and shuffled. Another program, or another locale's collation, writes such files; each order
 // should open within 20 % of the time store order takes.
+#include "core_bench_main.h"
 #include "data/address.h"
 #include "data/archive.h"
 #include "data/diary_event.h"
@@ -158,9 +159,5 @@ BENCHMARK(BM_OpenInOrder)
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunCoreBenchmarks(argc, argv);
 }

@@ -1,6 +1,7 @@
 // A large planner (100,000 diary events over 1980-2030, 10,000 of them repeating and 20,000 with
 // reminders; 20,000 tasks; 20,000 addresses): opening, saving, the agenda for one week, and address
 // export and import.
+#include "core_bench_main.h"
 #include "data/address.h"
 #include "data/agenda.h"
 #include "data/csv_exchange.h"
@@ -201,9 +202,5 @@ BENCHMARK(BM_CsvImport)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunCoreBenchmarks(argc, argv);
 }
