@@ -1,18 +1,21 @@
 // Bytes as the settings the main window keeps between runs: the first byte splits the rest into a stored
 // window placement (decoded and turned into the placement of a new window on a few screens) and the bar
-// state. Settings files are edited by hand and copied between machines, so no value may crash, and a new
-// window must come out on the screen with a sane size. The bar state is not handed to the frame here:
-// Qt's own reader of it loops on a count it does not check, which our own bar format is to replace; the
-// frame's own state must still restore.
+// state. Settings files are edited by hand and copied between machines, so no value may crash or hang, a
+// new window must come out on the screen with a sane size, and a bar state the frame accepts must put its
+// bars back exactly as it reads them.
+#include "app/bar_state.h"
 #include "app/frame_placement.h"
 #include "app/main_frame.h"
 
 #include <QApplication>
 #include <QByteArray>
 #include <QDir>
+#include <QStatusBar>
 #include <QTemporaryDir>
+#include <QToolBar>
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -56,9 +59,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
     }
 
-    CMainFrame& frame = Frame();
-    const QByteArray saved = frame.saveState();
-    if (!frame.restoreState(saved))
-        std::abort(); // our own state must restore
+    const QByteArray bars(reinterpret_cast<const char*>(data + 1 + split), qsizetype(size - 1 - split));
+    if (const auto state = BarState::Decode(bars)) {
+        CMainFrame& frame = Frame();
+        const std::array<QToolBar*, BarState::kBars> toolbars{frame.MainToolbar(), frame.RibbonBar()};
+        state->Apply(frame, toolbars);
+        for (const BarPlacement& placement : state->bars) {
+            QToolBar* toolbar = toolbars[placement.bar];
+            if (frame.toolBarArea(toolbar) != Qt::ToolBarArea(placement.edge) ||
+                toolbar->isHidden() == placement.shown)
+                std::abort();
+        }
+        if (frame.statusBar()->isHidden() == state->statusBarShown)
+            std::abort();
+    }
     return 0;
 }

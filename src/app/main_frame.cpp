@@ -1,12 +1,13 @@
 #include "app/main_frame.h"
 
+#include "app/bar_state.h"
 #include "app/date_pane.h"
-#include "resources/artwork/toolbar_icons.h"
 #include "binder/command_router_menu.h"
 #include "binder/command_router_messages.h"
 #include "binder/tessarine_view.h"
 #include "datetime/clock.h"
 #include "platform/settings.h"
+#include "resources/artwork/toolbar_icons.h"
 #include "resources/commands.h"
 #include "resources/menus.h"
 #include "resources/strings.h"
@@ -68,7 +69,8 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent) {
     // Paste follows what the clipboard holds.
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] { CommandStateChanged(); });
 
-    restoreState(Settings::readBinary(kBarStateSection, kBarStateEntry));
+    if (const auto bars = BarState::Decode(Settings::readBinary(kBarStateSection, kBarStateEntry)))
+        bars->Apply(*this, {mainToolbar_, ribbonBar_});
     router_.AddTarget(this);
 }
 
@@ -321,7 +323,8 @@ void CMainFrame::RecordOnDestroy() {
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
-    Settings::writeBinary(kBarStateSection, kBarStateEntry, saveState());
+    Settings::writeBinary(kBarStateSection, kBarStateEntry,
+                          BarState::Capture(*this, {mainToolbar_, ribbonBar_}).Encode());
     if (closeGuard_ && !closeGuard_()) {
         event->ignore();
         return;
