@@ -21,3 +21,17 @@ bool AddressStore::Precedes(const CItem& a, const CItem& b) const {
         return x.SortLetter() < y.SortLetter();
     return collator_.compare(x.DisplayName(), y.DisplayName()) < 0;
 }
+
+void AddressStore::Sort(Items::iterator first, Items::iterator last) const {
+    SortByKey(
+        first, last,
+        [this](const CItem& item) {
+            const auto& address = static_cast<const CAddress&>(item);
+            return std::pair(address.SortLetter(), collator_.sortKey(address.DisplayName().toCaseFolded()));
+        },
+        [](const auto& x, const auto& y) {
+            if (x.first != y.first)
+                return x.first < y.first;
+            return x.second.compare(y.second) < 0;
+        });
+}

@@ -19,6 +19,10 @@ public:
 
 protected:
     bool Precedes(const CItem& a, const CItem& b) const override;
+    // Names compared through the collator are taken apart again at each comparison; a sort key made once
+    // per address compares as a plain byte string, in the same order. The key is made from the name with
+    // its case folded, since a key keeps the case differences the collator's comparison ignores.
+    void Sort(Items::iterator first, Items::iterator last) const override;
 
 private:
     QCollator collator_;
