@@ -225,6 +225,17 @@ void CTessarineApp::OnDropFile(const QString& path) {
         OpenDocumentFile(path);
 }
 
+void CTessarineApp::OnOpenRequest(const QString& path) {
+    if (frame_->isMinimized())
+        frame_->showNormal();
+    frame_->raise();
+    frame_->activateWindow();
+    const QString current = document_->PathName();
+    if (!current.isEmpty() && QFileInfo(current) == QFileInfo(path))
+        return;
+    OnDropFile(path);
+}
+
 bool CTessarineApp::HasDefaultPrinter() {
     return !QPrinterInfo::defaultPrinter().isNull();
 }
@@ -312,6 +323,7 @@ bool CTessarineApp::OnUpdateCommand(int id, CommandState& state) {
 
 // ---- the program ----
 
+#include "app/open_requests.h"
 #include "app/render.h"
 #include "platform/gui/qt_sound_player.h"
 
@@ -336,8 +348,15 @@ int RunTessarine(int argc, char** argv) {
     CTessarineApp app;
     if (options.render)
         return RunRender(app, options);
+    const QString file = options.files.join(QLatin1Char(' ')).trimmed();
+    const QString socket = DefaultOpenRequestSocket();
+    if (!file.isEmpty() && SendOpenRequest(socket, file))
+        return 0; // the running copy opens it
     if (!app.InitInstance(options.files))
         return 1;
+    // The first copy takes the files of later starts; a second copy started without a file does not.
+    OpenRequestListener listener([&app](const QString& path) { app.OnOpenRequest(path); });
+    listener.Listen(socket);
     SetSoundPlayer(std::make_unique<QtSoundPlayer>());
     app.ShowMainWindow();
     OfferStartupFortuneCookie(app.Frame());

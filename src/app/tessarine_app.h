@@ -60,6 +60,9 @@ public:
     bool SaveModified();
     // Opens a file dropped on the window, after the save question.
     void OnDropFile(const QString& path);
+    // A file handed over by a later start of the program: the window comes to the front and opens it as
+    // File > Open would, unless it is the planner already open.
+    void OnOpenRequest(const QString& path);
     // "Zemrik Tessarine - NAME".
     QString FrameTitle() const;
 

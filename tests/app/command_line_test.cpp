@@ -19,6 +19,14 @@ protected:
         ASSERT_TRUE(QDir().mkpath(SettingsFile().section(u'/', 0, -2)));
     }
 
+    // The program's private runtime folder, where a running copy would listen for files.
+    QString RuntimeFolder() const {
+        const QString folder = dir.filePath("runtime");
+        QDir().mkpath(folder);
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        return folder;
+    }
+
     QString SettingsFile() const { return dir.filePath("config/Zemrik International/Zemrik Tessarine.conf"); }
 
     QString MakePlanner(const QString& name) const { return WriteEmptyPlanner(dir.filePath(name)); }
@@ -47,6 +55,7 @@ protected:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("HOME", dir.path());
         env.insert("XDG_CONFIG_HOME", dir.filePath("config"));
+        env.insert("XDG_RUNTIME_DIR", RuntimeFolder());
         env.insert("QT_QPA_PLATFORM", "offscreen");
         process.setProcessEnvironment(env);
         process.start(QStringLiteral(TESSARINE_BINARY_DIR "/bin/tessarine"), arguments);

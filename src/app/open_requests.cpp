@@ -1,0 +1,95 @@
+#include "app/open_requests.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QStandardPaths>
+#include <QTimer>
+
+namespace {
+
+const QByteArray kAnswer = QByteArrayLiteral("OK\n");
+constexpr int kClientTimeoutMs = 5000;
+
+} // namespace
+
+QString DefaultOpenRequestSocket() {
+    // The runtime folder belongs to the user alone (Qt makes one with mode 0700 when the session has none).
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation))
+        .filePath(QStringLiteral("tessarine-open"));
+}
+
+OpenRequestListener::OpenRequestListener(std::function<void(const QString&)> open, QObject* parent)
+    : QObject(parent), open_(std::move(open)) {}
+
+OpenRequestListener::~OpenRequestListener() = default;
+
+bool OpenRequestListener::Listen(const QString& socket) {
+    QLocalSocket probe;
+    probe.connectToServer(socket);
+    if (probe.waitForConnected(500))
+        return false; // a running copy answers there
+    QLocalServer::removeServer(socket);
+    server_ = new QLocalServer(this);
+    server_->setSocketOptions(QLocalServer::UserAccessOption);
+    if (!server_->listen(socket)) {
+        delete server_;
+        server_ = nullptr;
+        return false;
+    }
+    connect(server_, &QLocalServer::newConnection, this, [this] { Accept(); });
+    return true;
+}
+
+void OpenRequestListener::Accept() {
+    while (QLocalSocket* client = server_->nextPendingConnection()) {
+        connect(client, &QLocalSocket::disconnected, client, &QObject::deleteLater);
+        connect(client, &QLocalSocket::readyRead, this, [this, client] { Read(client); });
+        // A sender that never finishes its line is dropped.
+        QTimer::singleShot(kClientTimeoutMs, client, [client] { client->abort(); });
+        if (client->bytesAvailable() > 0)
+            Read(client);
+    }
+}
+
+void OpenRequestListener::Read(QLocalSocket* client) {
+    if (!client->canReadLine()) {
+        if (client->bytesAvailable() > kMaxRequest)
+            client->abort();
+        return;
+    }
+    const QByteArray line = client->readLine(kMaxRequest + 1);
+    if (!line.endsWith('\n')) {
+        client->abort();
+        return;
+    }
+    const QString path = QString::fromUtf8(line.chopped(1));
+    if (path.isEmpty() || !QFileInfo(path).isAbsolute() || path.contains(QChar(u'\0'))) {
+        client->abort();
+        return;
+    }
+    client->write(kAnswer);
+    client->flush();
+    client->disconnectFromServer();
+    // The open may ask questions in dialogs of its own: it runs once this socket's event is over.
+    QTimer::singleShot(0, this, [this, path] { open_(path); });
+}
+
+bool SendOpenRequest(const QString& socket, const QString& path, int timeoutMs) {
+    QLocalSocket server;
+    server.connectToServer(socket);
+    if (!server.waitForConnected(timeoutMs))
+        return false;
+    QByteArray request = QFileInfo(path).absoluteFilePath().toUtf8();
+    if (request.size() >= OpenRequestListener::kMaxRequest || request.contains('\n'))
+        return false;
+    request.append('\n');
+    server.write(request);
+    if (!server.waitForBytesWritten(timeoutMs))
+        return false;
+    QByteArray answer;
+    while (answer.size() < kAnswer.size() && server.waitForReadyRead(timeoutMs))
+        answer += server.readAll();
+    return answer == kAnswer;
+}

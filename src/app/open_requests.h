@@ -1,0 +1,41 @@
+#pragma once
+// Opening a planner from the file manager while the program runs hands the file to the running copy, as
+// the desktop's open request would: the first copy listens on a local socket in the user's private
+// runtime folder, and a later start with a file sends it the file's absolute path and ends.
+//
+// The request is one line of UTF-8 text ending in "\n", at most kMaxRequest bytes; the listener answers
+// "OK\n" once it has taken the file. The socket is open to the user alone.
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class QLocalServer;
+class QLocalSocket;
+
+// The socket's path for this user: "tessarine-open" in the runtime folder.
+QString DefaultOpenRequestSocket();
+
+class OpenRequestListener : public QObject {
+public:
+    static constexpr int kMaxRequest = 16 * 1024;
+
+    // `open` runs for each file received, after the sender has had its answer.
+    explicit OpenRequestListener(std::function<void(const QString& path)> open, QObject* parent = nullptr);
+    ~OpenRequestListener() override;
+
+    // Starts listening at `socket`. False when another copy already listens there (or the socket cannot
+    // be made); a socket left behind by a copy that ended without tidying up is replaced.
+    bool Listen(const QString& socket);
+
+private:
+    void Accept();
+    void Read(QLocalSocket* client);
+
+    std::function<void(const QString&)> open_;
+    QLocalServer* server_ = nullptr;
+};
+
+// Hands `path` (made absolute) to the copy listening at `socket`. True when that copy took it; false when
+// none listens or it did not answer within `timeoutMs`.
+bool SendOpenRequest(const QString& socket, const QString& path, int timeoutMs = 2000);

@@ -1,0 +1,128 @@
+// A planner opened from the file manager while the program runs goes to the running copy: the request
+// channel carries one absolute path per connection, refuses anything else, and a later start of the real
+// program with a file hands it over and ends.
+#include "app/empty_planner.h"
+#include "app/open_requests.h"
+#include "app/tessarine_app.h"
+#include "binder/command_router_messages.h"
+#include "data/tessarine_doc.h"
+#include "platform/settings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLocalSocket>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <future>
+
+namespace {
+
+class OpenRequestsTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+
+    QString Socket() const { return dir.filePath(QStringLiteral("open")); }
+
+    // Sends from another thread, as another process would, while this one runs its event loop.
+    bool Send(const QString& path) {
+        auto sent = std::async(std::launch::async, [&] { return SendOpenRequest(Socket(), path); });
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return sent.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }, 10000));
+        return sent.get();
+    }
+
+    // Writes raw bytes to the listener from another thread and returns what it answered.
+    QByteArray SendRaw(const QByteArray& bytes) {
+        auto answer = std::async(std::launch::async, [&] {
+            QLocalSocket socket;
+            socket.connectToServer(Socket());
+            if (!socket.waitForConnected(2000))
+                return QByteArray("no connection");
+            socket.write(bytes);
+            socket.waitForBytesWritten(2000);
+            QByteArray got;
+            while (socket.waitForReadyRead(1500))
+                got += socket.readAll();
+            return got;
+        });
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return answer.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }, 15000));
+        QTest::qWait(20); // an open would run from the event loop
+        return answer.get();
+    }
+
+    QTemporaryDir dir;
+    QStringList opened;
+};
+
+TEST_F(OpenRequestsTest, TheListenerOpensTheAbsolutePathItWasSent) {
+    OpenRequestListener listener([this](const QString& path) { opened << path; });
+    ASSERT_TRUE(listener.Listen(Socket()));
+    const QString name = QStringLiteral("Ünïcode planner, with spaces.zmt");
+    const QString relativeTo = QDir::currentPath();
+    EXPECT_TRUE(Send(name));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !opened.isEmpty(); }, 2000));
+    EXPECT_EQ(opened, QStringList{relativeTo + u'/' + name});
+}
+
+TEST_F(OpenRequestsTest, NobodyListeningMeansTheStartGoesOnAlone) {
+    EXPECT_FALSE(SendOpenRequest(Socket(), QStringLiteral("/tmp/a.zmt"), 500));
+}
+
+TEST_F(OpenRequestsTest, OnlyOneCopyListensAndALeftoverSocketIsReplaced) {
+    QFile leftover(Socket());
+    ASSERT_TRUE(leftover.open(QIODevice::WriteOnly)); // what a copy that was killed leaves behind
+    leftover.close();
+    OpenRequestListener first([this](const QString& path) { opened << path; });
+    ASSERT_TRUE(first.Listen(Socket()));
+    OpenRequestListener second([](const QString&) { ADD_FAILURE() << "the second copy took a file"; });
+    EXPECT_FALSE(second.Listen(Socket()));
+    EXPECT_TRUE(Send(QStringLiteral("/tmp/b.zmt")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return opened == QStringList{QStringLiteral("/tmp/b.zmt")}; }, 2000));
+}
+
+TEST_F(OpenRequestsTest, AnythingButOneAbsolutePathLineIsRefused) {
+    OpenRequestListener listener([this](const QString& path) { opened << path; });
+    ASSERT_TRUE(listener.Listen(Socket()));
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } cases[] = {
+        {"no line end", "/tmp/a.zmt"},
+        {"an empty line", "\n"},
+        {"a relative path", "a.zmt\n"},
+        {"a NUL inside", QByteArray("/tmp/a\0.zmt\n", 12)},
+        {"longer than a request may be", QByteArray(OpenRequestListener::kMaxRequest + 10, 'x')},
+    };
+    for (const auto& c : cases)
+        EXPECT_NE(SendRaw(c.bytes), QByteArray("OK\n")) << c.what;
+    EXPECT_TRUE(opened.isEmpty()) << opened.join(u',').toStdString();
+}
+
+// The program started again with a file, as the file manager starts it, hands the file to the copy that
+// runs (here, this test's application listening where the program looks) and ends at once.
+TEST_F(OpenRequestsTest, ASecondStartWithAFileOpensItInTheRunningCopy) {
+    SetMessageHandlerForTesting([](const MessageRequest&) { return QMessageBox::No; });
+    const QString planner = WriteEmptyPlanner(dir.filePath(QStringLiteral("Handed.zmt")));
+    CTessarineApp app;
+    ASSERT_TRUE(app.InitInstance({}, QSize(1024, 768)));
+    OpenRequestListener listener([&app](const QString& path) { app.OnOpenRequest(path); });
+    ASSERT_TRUE(listener.Listen(DefaultOpenRequestSocket()));
+
+    QProcess second;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("second-config")));
+    second.setProcessEnvironment(env); // the same runtime folder as this test's application
+    second.start(QStringLiteral(TESSARINE_BINARY_DIR "/bin/tessarine"), {planner});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return second.state() == QProcess::NotRunning; }, 30000));
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return app.Document()->PathName() == planner; }, 5000));
+    EXPECT_EQ(app.RecentFiles().Files().value(0), planner);
+    SetMessageHandlerForTesting({});
+}
+
+} // namespace
