@@ -1,5 +1,6 @@
 #include "app/recent_files.h"
 
+#include "app/recently_used.h"
 #include "platform/settings.h"
 
 #include <QFileInfo>
@@ -34,6 +35,9 @@ void RecentFileList::Add(const QString& path) {
     while (files_.size() > kSize)
         files_.removeLast();
     Save();
+    // The desktop's own list is a convenience: a bookmark file it cannot take is left as it is.
+    AddRecentlyUsed(RecentlyUsedFile(), {files_.first(), QStringLiteral("application/x-zemrik-tessarine"),
+                                         QStringLiteral("Zemrik Tessarine"), QStringLiteral("tessarine %u")});
 }
 
 void RecentFileList::Remove(const QString& path) {

@@ -9,7 +9,8 @@ public:
 
     // Reads the list from the settings.
     void Load();
-    // Puts `path` first (moving it up when it is there already) and writes the list.
+    // Puts `path` first (moving it up when it is there already) and writes the list; the file goes to the
+    // desktop's list of recently used files too.
     void Add(const QString& path);
     // Takes `path` out (a file that could no longer be opened) and writes the list.
     void Remove(const QString& path);

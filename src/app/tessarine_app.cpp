@@ -19,11 +19,15 @@
 #include "sections/diary/diary_position.h"
 #include "sections/section_factory.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QPrinterInfo>
 #include <QScreen>
+#include <QStandardPaths>
+#include <QUrl>
 #include <QWhatsThis>
 
 namespace {
@@ -48,6 +52,44 @@ QList<QRect> AvailableScreenAreas() {
 }
 
 } // namespace
+
+QString StartFolder(const QString& suggested) {
+    const QFileInfo info(suggested);
+    if (!suggested.isEmpty() && info.isAbsolute() && info.absoluteDir().exists())
+        return info.absolutePath();
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QDir(documents).exists() ? documents : QDir::homePath();
+}
+
+QList<QUrl> SidebarPlaces(QList<QUrl> places, const QStringList& recentFiles) {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QStringList folders{documents};
+    for (const QString& file : recentFiles)
+        folders << QFileInfo(file).absolutePath();
+    for (const QString& folder : folders) {
+        const QUrl url = QUrl::fromLocalFile(folder);
+        if (QDir(folder).exists() && !places.contains(url))
+            places << url;
+    }
+    return places;
+}
+
+QIcon ApplicationIcon(const QString& programFolder) {
+    QIcon drawn;
+    // Installed beside the program's share folder, or in a build tree beside its bin folder.
+    for (const char* icons : {"/../share/icons/hicolor", "/../icons/hicolor"}) {
+        for (const char* size :
+             {"16x16", "22x22", "24x24", "32x32", "48x48", "64x64", "128x128", "256x256"}) {
+            const QString file = QDir::cleanPath(programFolder + QLatin1String(icons) + u'/' +
+                                                 QLatin1String(size) + QStringLiteral("/apps/tessarine.png"));
+            if (QFileInfo::exists(file))
+                drawn.addFile(file);
+        }
+        if (!drawn.isNull())
+            break;
+    }
+    return QIcon::fromTheme(QStringLiteral("tessarine"), drawn);
+}
 
 CTessarineApp::CTessarineApp() = default;
 
@@ -174,8 +216,13 @@ bool CTessarineApp::OpenDocumentFile(const QString& path) {
 QString CTessarineApp::AskFileName(bool save, const QString& suggested) {
     if (fileDialog_)
         return fileDialog_(save, suggested);
-    return save ? QFileDialog::getSaveFileName(frame_.get(), QString(), suggested, kFilter)
-                : QFileDialog::getOpenFileName(frame_.get(), QString(), suggested, kFilter);
+    QFileDialog dialog(frame_.get(), QString(), StartFolder(suggested), kFilter);
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (!suggested.isEmpty())
+        dialog.selectFile(QFileInfo(suggested).fileName());
+    dialog.setSidebarUrls(SidebarPlaces(dialog.sidebarUrls(), recent_.Files()));
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
 
 bool CTessarineApp::DoSave(bool saveAs) {
@@ -339,6 +386,9 @@ int RunTessarine(int argc, char** argv) {
     QApplication qapp(argc, argv);
     QCoreApplication::setOrganizationName(QString::fromLatin1(Settings::kOrganisation));
     QCoreApplication::setApplicationName(QString::fromLatin1(Settings::kApplication));
+    // The desktop ties the windows to the menu entry and its icon by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("tessarine"));
+    QApplication::setWindowIcon(ApplicationIcon(QCoreApplication::applicationDirPath()));
 
     const RenderOptions options = ParseRenderOptions(QCoreApplication::arguments().mid(1));
     if (!options.error.isEmpty()) {

@@ -7,8 +7,11 @@
 #include "binder/command_router.h"
 #include "data/section_interface.h"
 
+#include <QIcon>
+#include <QList>
 #include <QSize>
 #include <QStringList>
+#include <QUrl>
 
 #include <functional>
 #include <memory>
@@ -87,6 +90,15 @@ private:
     SectionFactory sectionFactory_;
     std::function<QString(bool, const QString&)> fileDialog_;
 };
+
+// Where the file dialogs start: the folder of `suggested` when it names one that exists, else the user's
+// Documents folder (their home when there is none).
+QString StartFolder(const QString& suggested);
+// The file dialogs' side bar: `places` with the Documents folder and the folders of the recent files added.
+QList<QUrl> SidebarPlaces(QList<QUrl> places, const QStringList& recentFiles);
+
+// The program's icon: the desktop theme's, else the pictures installed with the program in `programFolder`.
+QIcon ApplicationIcon(const QString& programFolder);
 
 // The whole program: "tessarine [FILE]" opens the planner; "tessarine --render OUT.png [--size WxH]
 // [--section NAME] [--date DATE] [FILE]" paints the main window off screen into OUT.png and exits.

@@ -1,0 +1,173 @@
+// Planners opened here reach the desktop's list of recently used files, next to what other programs put
+// there, the file dialogs start where a user keeps documents, and the windows carry the program's icon.
+#include "app/recent_files.h"
+#include "app/recently_used.h"
+#include "app/tessarine_app.h"
+
+#include <QDir>
+#include <QDomDocument>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+const RecentlyUsedEntry kEntry{QStringLiteral("/home/ann/My Plans/Jahr 2027 ü.zmt"),
+                               QStringLiteral("application/x-zemrik-tessarine"),
+                               QStringLiteral("Zemrik Tessarine"), QStringLiteral("tessarine %u")};
+
+// A bookmark file as another desktop program writes it: other entries, other metadata, another owner.
+const char* const kForeignBookmarks = R"(<?xml version="1.0" encoding="UTF-8"?>
+<xbel version="1.0" xmlns:bookmark="http://www.freedesktop.org/standards/desktop-bookmarks"
+      xmlns:mime="http://www.freedesktop.org/standards/shared-mime-info">
+  <bookmark href="file:///home/ann/letter.odt" added="2026-01-02T10:00:00.000000Z"
+            modified="2026-01-02T10:00:00.000000Z" visited="2026-01-02T10:00:00.000000Z">
+    <info>
+      <metadata owner="http://freedesktop.org">
+        <mime:mime-type type="application/vnd.oasis.opendocument.text"/>
+        <bookmark:groups><bookmark:group>Office</bookmark:group></bookmark:groups>
+        <bookmark:applications>
+          <bookmark:application name="Writer" exec="&apos;writer %u&apos;" modified="2026-01-02T10:00:00Z" count="3"/>
+        </bookmark:applications>
+      </metadata>
+      <metadata owner="http://example.org/other"><note>kept</note></metadata>
+    </info>
+  </bookmark>
+</xbel>
+)";
+
+class RecentlyUsedTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+    QString File() const { return dir.filePath(QStringLiteral("data/recently-used.xbel")); }
+
+    QDomElement Bookmarks() const {
+        QFile file(File());
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        document.setContent(&file);
+        return document.documentElement();
+    }
+    QDomElement BookmarkOf(const QString& href) const {
+        for (QDomElement b = Bookmarks().firstChildElement(QStringLiteral("bookmark")); !b.isNull();
+             b = b.nextSiblingElement(QStringLiteral("bookmark")))
+            if (b.attribute(QStringLiteral("href")) == href)
+                return b;
+        return {};
+    }
+    static QDomElement Application(const QDomElement& bookmark) {
+        return bookmark.firstChildElement(QStringLiteral("info"))
+            .firstChildElement(QStringLiteral("metadata"))
+            .firstChildElement(QStringLiteral("bookmark:applications"))
+            .firstChildElement(QStringLiteral("bookmark:application"));
+    }
+
+    QTemporaryDir dir;
+    mutable QDomDocument document;
+    const QString href = QStringLiteral("file:///home/ann/My%20Plans/Jahr%202027%20%C3%BC.zmt");
+    const QDateTime first = QDateTime(QDate(2026, 12, 15), QTime(9, 30), Qt::UTC);
+};
+
+TEST_F(RecentlyUsedTest, AFirstEntryMakesTheFile) {
+    ASSERT_TRUE(AddRecentlyUsed(File(), kEntry, first));
+    const QDomElement bookmark = BookmarkOf(href);
+    ASSERT_FALSE(bookmark.isNull());
+    EXPECT_EQ(bookmark.attribute(QStringLiteral("added")), QStringLiteral("2026-12-15T09:30:00.000000Z"));
+    const QDomElement metadata =
+        bookmark.firstChildElement(QStringLiteral("info")).firstChildElement(QStringLiteral("metadata"));
+    EXPECT_EQ(metadata.attribute(QStringLiteral("owner")), QStringLiteral("http://freedesktop.org"));
+    EXPECT_EQ(metadata.firstChildElement(QStringLiteral("mime:mime-type")).attribute(QStringLiteral("type")),
+              kEntry.mimeType);
+    EXPECT_EQ(Application(bookmark).attribute(QStringLiteral("exec")), QStringLiteral("'tessarine %u'"));
+    EXPECT_EQ(Application(bookmark).attribute(QStringLiteral("count")), QStringLiteral("1"));
+}
+
+TEST_F(RecentlyUsedTest, AnotherProgramsEntriesStayAndARepeatCounts) {
+    QDir().mkpath(dir.filePath(QStringLiteral("data")));
+    QFile out(File());
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(kForeignBookmarks);
+    out.close();
+
+    ASSERT_TRUE(AddRecentlyUsed(File(), kEntry, first));
+    ASSERT_TRUE(AddRecentlyUsed(File(), kEntry, first.addSecs(60)));
+    int ours = 0;
+    for (QDomElement b = Bookmarks().firstChildElement(QStringLiteral("bookmark")); !b.isNull();
+         b = b.nextSiblingElement(QStringLiteral("bookmark")))
+        ours += b.attribute(QStringLiteral("href")) == href;
+    EXPECT_EQ(ours, 1);
+    const QDomElement bookmark = BookmarkOf(href);
+    EXPECT_EQ(bookmark.attribute(QStringLiteral("added")), QStringLiteral("2026-12-15T09:30:00.000000Z"));
+    EXPECT_EQ(bookmark.attribute(QStringLiteral("visited")), QStringLiteral("2026-12-15T09:31:00.000000Z"));
+    EXPECT_EQ(Application(bookmark).attribute(QStringLiteral("count")), QStringLiteral("2"));
+
+    const QDomElement letter = BookmarkOf(QStringLiteral("file:///home/ann/letter.odt"));
+    ASSERT_FALSE(letter.isNull());
+    EXPECT_EQ(Application(letter).attribute(QStringLiteral("count")), QStringLiteral("3"));
+    EXPECT_EQ(letter.firstChildElement(QStringLiteral("info"))
+                  .lastChildElement(QStringLiteral("metadata"))
+                  .firstChildElement(QStringLiteral("note"))
+                  .text(),
+              QStringLiteral("kept"));
+}
+
+TEST_F(RecentlyUsedTest, AFileThatIsNoBookmarkListIsLeftAsItIs) {
+    QDir().mkpath(dir.filePath(QStringLiteral("data")));
+    for (const QByteArray& bytes :
+         {QByteArray("<xbel><bookmark href="), QByteArray("<html></html>"), QByteArray("\x00\x01\x02", 3)}) {
+        QFile out(File());
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(bytes);
+        out.close();
+        EXPECT_FALSE(AddRecentlyUsed(File(), kEntry, first));
+        QFile in(File());
+        ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+        EXPECT_EQ(in.readAll(), bytes);
+    }
+}
+
+TEST_F(RecentlyUsedTest, TheRecentFileListReachesTheDesktopsList) {
+    RecentFileList recent;
+    const QString planner = dir.filePath(QStringLiteral("Plans.zmt"));
+    recent.Add(planner);
+    QFile file(RecentlyUsedFile());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << RecentlyUsedFile().toStdString();
+    EXPECT_TRUE(file.readAll().contains(QUrl::fromLocalFile(planner).toEncoded()));
+}
+
+TEST_F(RecentlyUsedTest, FileDialogsStartAmongTheUsersDocuments) {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    ASSERT_TRUE(QDir().mkpath(documents));
+    const struct {
+        QString suggested;
+        QString folder;
+    } cases[] = {
+        {QString(), documents},
+        {QStringLiteral("Tessarine.zmt"), documents},
+        {dir.filePath(QStringLiteral("Plans.zmt")), dir.path()},
+        {dir.filePath(QStringLiteral("gone/Plans.zmt")), documents},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(StartFolder(c.suggested), c.folder) << c.suggested.toStdString();
+
+    const QList<QUrl> places =
+        SidebarPlaces({QUrl::fromLocalFile(QDir::homePath())},
+                      {dir.filePath(QStringLiteral("a.zmt")), dir.filePath(QStringLiteral("b.zmt")),
+                       QStringLiteral("/no/such/folder/c.zmt")});
+    EXPECT_EQ(places, (QList<QUrl>{QUrl::fromLocalFile(QDir::homePath()), QUrl::fromLocalFile(documents),
+                                   QUrl::fromLocalFile(dir.path())}));
+}
+
+} // namespace
+
+namespace {
+
+// The window's icon is the one drawn for the desktop entry, found beside the program as it is built.
+TEST(ApplicationIconTest, TheProgramFindsItsOwnIcon) {
+    const QIcon icon = ApplicationIcon(QStringLiteral(TESSARINE_BINARY_DIR "/bin"));
+    ASSERT_FALSE(icon.isNull());
+    EXPECT_FALSE(icon.pixmap(QSize(48, 48)).isNull());
+    EXPECT_TRUE(ApplicationIcon(QStringLiteral("/no/such/folder")).isNull());
+}
+
+} // namespace
