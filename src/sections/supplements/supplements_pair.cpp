@@ -106,6 +106,12 @@ bool SupplementsPagePair::IsAtEnd() const {
     return book_.Count() == 0 || IsEnd(FirstPosition());
 }
 
+bool SupplementsPagePair::TurnPage(int direction) {
+    if (book_.Count() == 0)
+        return true;
+    return PagePair::TurnPage(direction);
+}
+
 SupplementPlace SupplementsPagePair::RightPlace() const {
     return RightPage()->IsDivider() ? kAfterLastSupplement : right_->Place();
 }

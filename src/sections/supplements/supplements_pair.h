@@ -25,6 +25,7 @@ public:
     // With no supplements in use there is nowhere to turn.
     bool IsAtStart() const override;
     bool IsAtEnd() const override;
+    bool TurnPage(int direction) override;
 
     // Next Supplement and Previous Supplement.
     bool OnCommand(int id) override;
