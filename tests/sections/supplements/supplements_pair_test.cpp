@@ -71,6 +71,39 @@ TEST_F(SupplementsTest, NextAndPreviousSupplementTurnToAStart) {
     }
 }
 
+TEST_F(SupplementsTest, TheHeaderShowsTheGroupsIconWhenItHasOne) {
+    CSupplement* supplement = AddPages(QStringLiteral("A"), 1);
+    for (const bool withIcon : {false, true}) {
+        if (withIcon) {
+            auto icon = std::make_unique<SupplementGroupIcon>();
+            icon->image = QImage(16, 16, QImage::Format_ARGB32);
+            supplement->Group()->icon = std::move(icon);
+        }
+        Make();
+        EXPECT_EQ(pair->RightPage()->GetHeaderText(), "A");
+        EXPECT_EQ(surface.CallsStartingWith(QStringLiteral("StretchBlt")).size(), withIcon ? 1 : 0);
+    }
+}
+
+TEST_F(SupplementsTest, PrintedPagesAreNotPaddedToSpreads) {
+    AddPages(QStringLiteral("A"), 3);
+    AddPages(QStringLiteral("B"), 2);
+    Make();
+    SupplementsPage page(QColor(0, 144, 0), true, pair->Book());
+    page.SetRect(Rect(0, 0, 400, 600));
+    RecordingSurface printer;
+    host.context.Attach(&printer);
+    page.Layout(host.context, DrawFlag::Print);
+    SupplementPosition position({0, 0});
+    QStringList printed;
+    while (!PlaceOf(position).AtEnd() && printed.size() < 10) {
+        page.FillForPrint(host.context, position, SupplementPosition());
+        printed << page.GetHeaderText() + QString::number(page.Place().page);
+    }
+    host.context.Detach();
+    EXPECT_EQ(printed, QStringList({"A0", "A1", "A2", "B0", "B1"}));
+}
+
 TEST_F(SupplementsTest, WithNoSupplementsBothPagesAreBlankAndHeadedSupplements) {
     Make();
     EXPECT_EQ(Spread(), "none-1|none-1");
