@@ -18,6 +18,7 @@
 #include "sections/addresses/address_exchange.h"
 #include "sections/diary/diary_position.h"
 #include "sections/section_factory.h"
+#include "sections/supplements/supplement_commands.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -97,6 +98,7 @@ CTessarineApp::~CTessarineApp() {
     if (frame_) {
         frame_->Router().RemoveTarget(this);
         frame_->Router().RemoveTarget(addressExchange_.get());
+        frame_->Router().RemoveTarget(supplementCommands_.get());
     }
     frame_.reset(); // the view goes with the frame, before the document it shows
 }
@@ -120,6 +122,8 @@ bool CTessarineApp::InitInstance(const QStringList& arguments, QSize screen, int
     frame_->Router().AddTarget(this);
     addressExchange_ = std::make_unique<AddressExchange>(*view_);
     frame_->Router().AddTarget(addressExchange_.get());
+    supplementCommands_ = std::make_unique<SupplementCommands>(*view_);
+    frame_->Router().AddTarget(supplementCommands_.get());
     frame_->SetCloseGuard([this] { return SaveModified(); });
     frame_->SetDocumentPath([this] { return document_ ? document_->PathName() : QString(); });
     frame_->SetRecentFiles([this] { return recent_.Files(); });

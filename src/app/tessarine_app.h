@@ -17,6 +17,7 @@
 #include <memory>
 
 class AddressExchange;
+class SupplementCommands;
 class CMainFrame;
 class CTessarineDoc;
 class CTessarineView;
@@ -51,6 +52,8 @@ public:
     CTessarineDoc* Document() const { return document_.get(); }
     // Import and Export of addresses, asked by the frame's router after the application.
     AddressExchange* Exchange() const { return addressExchange_.get(); }
+    // Insert Supplements and Go to Supplement, asked by the frame's router after the application.
+    SupplementCommands* Supplements() const { return supplementCommands_.get(); }
     const RecentFileList& RecentFiles() const { return recent_; }
 
     // ---- document commands ----
@@ -84,6 +87,7 @@ private:
     std::unique_ptr<CMainFrame> frame_;
     CTessarineView* view_ = nullptr; // owned by the frame
     std::unique_ptr<AddressExchange> addressExchange_;
+    std::unique_ptr<SupplementCommands> supplementCommands_;
     RecentFileList recent_;
     StartPlacement placement_;
     std::function<bool()> startCompoundFiles_;

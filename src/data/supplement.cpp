@@ -53,10 +53,11 @@ void CSupplement::SetFilePath(const QString& path) {
 void CSupplement::Serialize(CArchive& ar) {
     CItem::Serialize(ar);
     if (ar.IsStoring()) {
+        // The record keeps folder and file name apart, and its folders are written with "\".
         const qsizetype separator = LastSeparator(filePath_);
         ar.WriteString(GroupName());
         ar.WriteString(title_);
-        ar.WriteString(separator < 0 ? QString() : filePath_.left(separator));
+        ar.WriteString(separator < 0 ? QString() : QString(filePath_.left(separator)).replace(u'/', u'\\'));
         ar.WriteString(filePath_.mid(separator + 1));
         ar.WriteReservedNarrow();
         return;
@@ -64,9 +65,11 @@ void CSupplement::Serialize(CArchive& ar) {
     // The stored group name and title are kept only until the names are derived again from the path.
     storedGroupName_ = ar.ReadString();
     title_ = ar.ReadString();
-    const QString folder = ar.ReadString();
+    QString folder = ar.ReadString();
     const QString fileName = ar.ReadString();
     ar.SkipReservedNarrow();
+    // Paths are kept with "/" here; a folder of another machine is looked up under ours when it is opened.
+    folder.replace(u'\\', u'/');
     filePath_ = folder.isEmpty() ? fileName : folder + u'/' + fileName;
     group_ = nullptr;
 }

@@ -2,6 +2,7 @@
 
 #include "binder/placeholder_section.h"
 #include "sections/diary/diary_section.h"
+#include "sections/supplements/supplements_section.h"
 
 std::unique_ptr<PlannerSectionData> MakeSection(CTessarineDoc& document, SectionId id) {
     switch (id) {
@@ -10,8 +11,9 @@ std::unique_ptr<PlannerSectionData> MakeSection(CTessarineDoc& document, Section
     case SectionId::Calendar:
     case SectionId::Tasks:
     case SectionId::Addresses:
-    case SectionId::Supplements:
         break;
+    case SectionId::Supplements:
+        return std::make_unique<SupplementsSection>(document, id);
     }
     return std::make_unique<PlaceholderSection>(document, id);
 }

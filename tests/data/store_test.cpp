@@ -232,9 +232,10 @@ TEST(SupplementTest, RecordAndNamesDerivedAfterReading) {
     EXPECT_EQ(london.PictureName(), "London.BMP");
     EXPECT_EQ(london.SortKey(), "Travel London");
 
+    // The folder is written with the separator the format expects.
     const QByteArray bytes = Written(london);
     EXPECT_TRUE(bytes.endsWith(Hex("00 06 54 72 61 76 65 6C 06 4C 6F 6E 64 6F 6E") +
-                               "\x1c/data/Supplements/Travel.old" +
+                               "\x1c\\data\\Supplements\\Travel.old" +
                                "\x0d"
                                "London.v2.Sup" +
                                Hex("00")));

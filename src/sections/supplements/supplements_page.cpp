@@ -1,0 +1,105 @@
+#include "sections/supplements/supplements_page.h"
+
+#include "binder/command_router_frame.h"
+#include "binder/draw_context.h"
+#include "binder/view_host.h"
+#include "content/supplement_layout.h"
+#include "resources/commands.h"
+#include "resources/menus.h"
+#include "resources/strings.h"
+#include "sections/supplements/supplement_book.h"
+
+#include <QWidget>
+
+namespace {
+
+const QColor kHeaderPurple(128, 0, 129);
+constexpr int kSupplementsName = 113;
+constexpr int kHelpId = 65797;
+constexpr int kPrinterPixelsPerInch = 72; // the printer draws in points
+
+} // namespace
+
+SupplementsPage::SupplementsPage(const QColor& sectionColour, bool rightPage, const SupplementBook& book)
+    : BinderPage(sectionColour, rightPage), book_(book) {
+    SetHeaderColour(kHeaderPurple);
+    SetEraseContent(true);
+    SetContextMenu(MenuId::SupplementsPair, Cmd::InsertSupplements);
+}
+
+SupplementsPage::~SupplementsPage() = default;
+
+CSupplement* SupplementsPage::Supplement() const {
+    return book_.At(place_.index);
+}
+
+Element* SupplementsPage::OnLButtonDblClk(MouseEvent& event) {
+    if (Supplement())
+        return BinderPage::OnLButtonDblClk(event);
+    // Posted, so that the dialog opens after this click is over.
+    auto* widget = dynamic_cast<QWidget*>(event.view);
+    if (auto* frame = widget ? dynamic_cast<FrameHost*>(widget->window()) : nullptr)
+        frame->PostCommand(Cmd::InsertSupplements);
+    return this;
+}
+
+int SupplementsPage::GetHelpId() const {
+    return kHelpId;
+}
+
+void SupplementsPage::Layout(DrawContext& context, int flag) {
+    BinderPage::Layout(context, flag);
+    if (CSupplement* supplement = Supplement(); supplement && flag != DrawFlag::Print)
+        PaginateSupplement(*supplement, book_.Metrics(), GetContentRect(), PageTarget::Screen,
+                           book_.Folder());
+}
+
+void SupplementsPage::Draw(DrawContext& context, int flag) {
+    DrawSheet(context, flag);
+    if (CSupplement* supplement = Supplement(); supplement && context.Surface()) {
+        const bool printing = flag == DrawFlag::Print;
+        const SupplementStyleMetrics& metrics = printing && printMetrics_ ? *printMetrics_ : book_.Metrics();
+        const QColor text = context.Surface()->TextColour();
+        context.Surface()->SetTextColour(QColor(0, 0, 0));
+        DrawSupplementPage(*supplement, metrics, GetContentRect(), place_.page,
+                           printing ? PageTarget::Printer : PageTarget::Screen, book_.Folder());
+        context.Surface()->SetTextColour(text);
+    }
+    DrawCorner(context, flag);
+}
+
+void SupplementsPage::Show(const SupplementPlace& place) {
+    place_ = place;
+    const CSupplement* supplement = Supplement();
+    SetHeaderIcon(supplement ? GroupIconOf(supplement->Group()) : QImage());
+}
+
+void SupplementsPage::Fill(PagePosition& position, const ItemSelection& selection) {
+    BinderPage::Fill(position, selection);
+    Show(PlaceOf(position));
+    // Stepping on lays the supplement out for the pair's page size.
+    book_.StepForward(PlaceOf(position));
+}
+
+void SupplementsPage::FillForPrint(DrawContext& context, PagePosition& position, const PagePosition&) {
+    Show(PlaceOf(position));
+    SupplementPlace& place = PlaceOf(position);
+    CSupplement* supplement = Supplement();
+    if (!supplement) {
+        place = kAfterLastSupplement;
+        return;
+    }
+    if (!printMetrics_)
+        printMetrics_ = std::make_unique<SupplementStyleMetrics>();
+    printMetrics_->Prepare(context, kPrinterPixelsPerInch);
+    PaginateSupplement(*supplement, *printMetrics_, GetContentRect(), PageTarget::Printer, book_.Folder());
+    if (place.page < ContentOf(*supplement).shownPageCount - 1)
+        ++place.page;
+    else
+        place = book_.StartOf(place.index + 1);
+}
+
+QString SupplementsPage::GetHeaderText() const {
+    const CSupplement* supplement = Supplement();
+    return supplement ? supplement->Title() : LoadString(kSupplementsName);
+}

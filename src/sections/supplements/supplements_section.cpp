@@ -1,0 +1,55 @@
+#include "sections/supplements/supplements_section.h"
+
+#include "binder/binder_host.h"
+#include "content/supplement_files.h"
+#include "data/tessarine_doc.h"
+#include "platform/data_paths.h"
+#include "sections/supplements/supplements_pair.h"
+
+SupplementsSection::SupplementsSection(CTessarineDoc& document, SectionId id) : PlannerSection(document, id) {
+    // The groups of a planner just read get their icons from our Supplements folder.
+    document.SetSupplementIconLoader([](SupplementGroup& group) { LoadGroupIcon(group, Folder()); });
+}
+
+QString SupplementsSection::Folder() {
+    return ResolveDataPath(DataKind::Supplements);
+}
+
+SupplementStore& SupplementsSection::List() const {
+    return Document()->Supplements();
+}
+
+int SupplementsSection::SetPosition(PagePosition& position, int mode) {
+    auto* supplements = dynamic_cast<SupplementPosition*>(&position);
+    if (!supplements)
+        return mode;
+    if (mode == PositionMode::Natural || mode == PositionMode::First)
+        supplements->value = List().empty() ? kAfterLastSupplement : SupplementPlace{0, 0};
+    else if (mode == PositionMode::Last)
+        supplements->value = kAfterLastSupplement;
+    return mode;
+}
+
+std::unique_ptr<PagePosition> SupplementsSection::NewPosition() {
+    return std::make_unique<SupplementPosition>();
+}
+
+std::unique_ptr<PagePair> SupplementsSection::CreatePagePair(const PageContext& context,
+                                                             const PagePosition* position) {
+    if (context.view)
+        metrics_.Prepare(context.view->SharedContext());
+    SupplementPosition start;
+    SetPosition(start, PositionMode::Natural);
+    if (position && dynamic_cast<const SupplementPosition*>(position))
+        start.Assign(*position);
+    return std::make_unique<SupplementsPagePair>(context, *this, start);
+}
+
+SupplementPlace SupplementsSection::PlaceOf(const QString& group, const QString& title, bool* found) const {
+    const FoundSupplement supplement = FindSupplement(List(), group, title);
+    if (found)
+        *found = bool(supplement);
+    if (supplement)
+        return {supplement.position - 1, 0};
+    return List().empty() ? kAfterLastSupplement : SupplementPlace{0, 0};
+}

@@ -1,0 +1,30 @@
+#pragma once
+// The document's Supplements section: the supplements in use (the document's list) shown one after another
+// as binder pages, each starting on a right page. It keeps the screen's style metrics for their layout.
+#include "binder/planner_section.h"
+#include "content/supplement_layout.h"
+#include "sections/supplements/supplement_position.h"
+
+class SupplementsSection : public PlannerSection {
+public:
+    SupplementsSection(CTessarineDoc& document, SectionId id);
+
+    // Modes 0 and 1: the first page of the first supplement (after the last when there is none); mode 2:
+    // after the last.
+    int SetPosition(PagePosition& position, int mode) override;
+    std::unique_ptr<PagePosition> NewPosition() override;
+    std::unique_ptr<PagePair> CreatePagePair(const PageContext& context,
+                                             const PagePosition* position) override;
+
+    // The first page of the supplement of `group` and `title` (an empty title: the group's first); the
+    // first supplement's when there is none, and `found` says so.
+    SupplementPlace PlaceOf(const QString& group, const QString& title, bool* found = nullptr) const;
+
+    SupplementStore& List() const;
+    const SupplementStyleMetrics& ScreenMetrics() const { return metrics_; }
+    // The Supplements folder, where the files of the supplements in use are looked up.
+    static QString Folder();
+
+private:
+    SupplementStyleMetrics metrics_;
+};

@@ -1,0 +1,116 @@
+#pragma once
+// A Supplements pair on a document of its own, drawn on recording surfaces with fixed metrics (body text
+// 10 pixels high, characters 5 wide). Supplement files are written to a temporary folder; a paragraph of
+// `LongParagraph` never fits on a page, so it makes exactly one page.
+#include "binder/binder_host.h"
+#include "binder/draw_context.h"
+#include "binder/page_context.h"
+#include "content/supplement_files.h"
+#include "data/tessarine_doc.h"
+#include "platform/settings.h"
+#include "sections/supplements/supplements_page.h"
+#include "sections/supplements/supplements_pair.h"
+#include "sections/supplements/supplements_section.h"
+#include "support/recording_surface.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace supplementstest {
+
+class Host : public BinderHost {
+public:
+    Host() {
+        context.CreateFonts(DrawContext::ScreenFontTable(), 100);
+        context.SetMemorySurfaceFactory([] { return std::make_unique<RecordingSurface>(); });
+    }
+    DrawContext& SharedContext() override { return context; }
+    std::unique_ptr<DrawSurface> AcquireWindowSurface() override {
+        return std::make_unique<RecordingSurface>();
+    }
+    void ReleaseWindowSurface(std::unique_ptr<DrawSurface>) override {}
+    void RedrawNow(const Rect&) override {}
+    QPoint ClientToScreen(QPoint client) const override { return client; }
+    QPoint CursorPos() const override { return {}; }
+    void SetWhatsThisTarget(int, QPoint) override {}
+    void TrackContextMenu(int, QPoint, int, Element*) override {}
+    DrawContext context;
+};
+
+inline QString LongParagraph(int n) {
+    QStringList words;
+    for (int i = 0; i < 1000; ++i)
+        words << QStringLiteral("p%1").arg(n);
+    return words.join(u' ');
+}
+
+class SupplementsTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder.isValid());
+        Settings::writeInt(QStringLiteral("Settings"), QStringLiteral("AnimatePages"), 0);
+    }
+    void TearDown() override { pair.reset(); }
+
+    // Adds supplement `title` of group "Group" made of `lines` (joined with CR LF).
+    CSupplement* AddSupplement(const QString& title, const QStringList& lines) {
+        QDir().mkpath(folder.filePath(QStringLiteral("Group")));
+        const QString path = folder.filePath(QStringLiteral("Group/%1.Sup").arg(title));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(lines.join(QStringLiteral("\r\n")).toUtf8());
+        file.close();
+        SupplementStore& list = doc.Supplements();
+        SupplementGroup* group =
+            list.Groups().empty() ? list.AdoptGroup(SupplementGroup::ForFolder(CSupplement::FolderOf(path)))
+                                  : list.Groups().front().get();
+        return static_cast<CSupplement*>(list.Insert(std::make_unique<CSupplement>(group, path)));
+    }
+    // A supplement of `pages` pages.
+    CSupplement* AddPages(const QString& title, int pages) {
+        QStringList lines;
+        for (int i = 0; i < pages; ++i)
+            lines << LongParagraph(i);
+        return AddSupplement(title, lines);
+    }
+
+    SupplementsPagePair& Make(const Rect& rect = Rect(26, 11, 826, 611)) {
+        const PageContext context = MakePageContext(&doc, &host, section);
+        SupplementPosition start;
+        section.SetPosition(start, PositionMode::Natural);
+        pair.reset(static_cast<SupplementsPagePair*>(section.CreatePagePair(context, &start).release()));
+        pair->SetRect(rect);
+        Paint();
+        return *pair;
+    }
+    void Paint() {
+        surface.Clear();
+        host.context.Attach(&surface);
+        pair->Update(host.context, DrawFlag::Full);
+        host.context.Detach();
+    }
+    // "card" for a divider, else the supplement's title (or "none") and page.
+    QString Side(int side) const {
+        if (pair->Page(side)->IsDivider())
+            return QStringLiteral("card");
+        const SupplementsPage* page = pair->SupplementsPageAt(side);
+        const CSupplement* supplement = page->Supplement();
+        return QStringLiteral("%1%2")
+            .arg(supplement ? supplement->Title() : QStringLiteral("none"))
+            .arg(page->Place().page);
+    }
+    QString Spread() const { return Side(PairSide::Left) + u'|' + Side(PairSide::Right); }
+
+    QTemporaryDir folder;
+    CTessarineDoc doc;
+    SupplementsSection section{doc, SectionId::Supplements};
+    Host host;
+    RecordingSurface surface;
+    std::unique_ptr<SupplementsPagePair> pair;
+};
+
+} // namespace supplementstest
