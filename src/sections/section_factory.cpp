@@ -1,15 +1,17 @@
 #include "sections/section_factory.h"
 
 #include "binder/placeholder_section.h"
+#include "sections/addresses/address_section.h"
 #include "sections/diary/diary_section.h"
 
 std::unique_ptr<PlannerSectionData> MakeSection(CTessarineDoc& document, SectionId id) {
     switch (id) {
     case SectionId::Diary:
         return std::make_unique<DiarySection>(document, id);
+    case SectionId::Addresses:
+        return std::make_unique<AddressSection>(document, id);
     case SectionId::Calendar:
     case SectionId::Tasks:
-    case SectionId::Addresses:
     case SectionId::Supplements:
         break;
     }
