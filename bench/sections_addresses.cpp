@@ -40,7 +40,8 @@ void FillBook(AddressStore& store) {
             QChar::fromLatin1(kInitials[initial(random)]) + QStringLiteral("surname%1").arg(i % 977);
         fields.texts[AddressFields::PostalAddress] =
             QStringLiteral("%1 High Street\r\nSomewhere, Some County\r\nAB%2 3CD").arg(i).arg(digit(random));
-        fields.texts[AddressFields::Number1] = QStringLiteral("0113 496 %1").arg(i % 10000, 4, 10, QChar(u'0'));
+        fields.texts[AddressFields::Number1] =
+            QStringLiteral("0113 496 %1").arg(i % 10000, 4, 10, QChar(u'0'));
         fields.labels[0] = 1;
         fields.texts[AddressFields::Number1 + 1] = QStringLiteral("person%1@example.org").arg(i);
         fields.labels[1] = 6;

@@ -42,7 +42,8 @@ protected:
             return QMessageBox::Ok;
         });
         ASSERT_TRUE(app.InitInstance({}, QSize(1024, 768)));
-        app.Exchange()->SetFileDialog([this](bool save, const QString&) { return save ? exportTo : importFrom; });
+        app.Exchange()->SetFileDialog(
+            [this](bool save, const QString&) { return save ? exportTo : importFrom; });
     }
     void TearDown() override { SetMessageHandlerForTesting({}); }
 

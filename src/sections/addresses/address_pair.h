@@ -15,7 +15,7 @@ class QWidget;
 // Where the index strips stand: a column `width` wide on each outer edge, cells `cellHeight` high from
 // `top`, one per letter group, the groups from `rightFirst` on the right-hand strip, the rest on the left.
 struct IndexStrips {
-    Rect left;  // the columns, from the pages' top to their bottom
+    Rect left; // the columns, from the pages' top to their bottom
     Rect right;
     int top = 0;
     int cellHeight = 0;

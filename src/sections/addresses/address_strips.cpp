@@ -85,9 +85,9 @@ void AddressPair::DrawStrips(DrawContext& context, bool full) {
         const int side = m_strips.OnRight(group) ? PairSide::Right : PairSide::Left;
         if (sideDrawn[side] || !moved)
             continue;
-        const Rect vacated = IndexStrips{m_strips.left, m_strips.right, m_strips.top, m_strips.cellHeight,
-                                         m_drawnRightFirst}
-                                 .Cell(group);
+        const Rect vacated =
+            IndexStrips{m_strips.left, m_strips.right, m_strips.top, m_strips.cellHeight, m_drawnRightFirst}
+                .Cell(group);
         context.Surface()->FillRect(vacated, SurfaceBrush::solid(GutterColour()));
         DrawCell(context, group);
     }
@@ -102,7 +102,8 @@ void AddressPair::DrawStripColumn(DrawContext& context, int side) {
     const SurfacePen previousPen = surface.SelectPen(SurfacePen{PenStyle::Solid, QColor(0, 0, 0)});
     if (Page(side)->IsDivider()) {
         // Over the card, the strip stands on that side's tab colour.
-        const SurfaceBrush previousBrush = surface.SelectBrush(SurfaceBrush::solid(Page(side)->PaperColour()));
+        const SurfaceBrush previousBrush =
+            surface.SelectBrush(SurfaceBrush::solid(Page(side)->PaperColour()));
         surface.DrawRectangle(column);
         surface.SelectBrush(previousBrush);
     } else {

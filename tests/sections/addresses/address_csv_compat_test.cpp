@@ -34,8 +34,8 @@ TEST(AddressCsvCompatibility, AMailProgramsExportGivesTheColumnsWeKnow) {
     const QByteArray plain = Fixture("mail_address_book.csv");
     ASSERT_FALSE(plain.isEmpty());
     const AddressFields expected[] = {
-        Expected("Ada", "Lovelace", "Analytical Engines, Ltd", "Programmer", "12 St James's Square\r\nLondon, SW1",
-                 6, "ada@example.org",
+        Expected("Ada", "Lovelace", "Analytical Engines, Ltd", "Programmer",
+                 "12 St James's Square\r\nLondon, SW1", 6, "ada@example.org",
                  "First line of notes\r\nsecond line, with a comma\r\nand a \"quoted\" word"),
         Expected("", "", "Widgets \"R\" Us, Inc.", "Support", "", 1, "555-0100", "Open 9-5\r\nweekdays"),
         Expected("\u00C9mile", "Zola", "", "", "21 bis, rue de Bruxelles", 4, "+33 1 23 45 67 89",

@@ -69,12 +69,14 @@ protected:
         host.context.Detach();
     }
     CAddress* Add(const QString& first, const QString& last) {
-        return static_cast<CAddress*>(doc.Addresses().Insert(std::make_unique<CAddress>(Person(first, last))));
+        return static_cast<CAddress*>(
+            doc.Addresses().Insert(std::make_unique<CAddress>(Person(first, last))));
     }
     // `count` people named "<letter>name<n>" in the letter's group.
     void AddMany(QChar letter, int count) {
         for (int i = 0; i < count; ++i)
-            Add(QStringLiteral("P%1").arg(i, 3, 10, QLatin1Char('0')), QString(letter) + QStringLiteral("name"));
+            Add(QStringLiteral("P%1").arg(i, 3, 10, QLatin1Char('0')),
+                QString(letter) + QStringLiteral("name"));
     }
     // The display names shown on a side, top to bottom; none for a divider card.
     QStringList Shown(int side) const {

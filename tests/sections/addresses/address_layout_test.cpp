@@ -22,8 +22,9 @@ TEST(AddressRowsPerPage, SizeRowsForTheirLinesWithAMinimum) {
 TEST_F(AddressTest, TheLayoutSettingIsLimitedAndWrittenBackWhenThePairGoes) {
     struct Case {
         int setting, layout, marked; // marked: the command with the radio mark, 0 for none
-    } cases[] = {{0, 0, Cmd::FullAddress},    {1, 1, Cmd::CompactAddress}, {2, 2, Cmd::TelephoneList},
-                 {3, 3, 0},                   {5, 1, Cmd::CompactAddress}, {-1, 1, Cmd::CompactAddress}};
+    } cases[] = {{0, 0, Cmd::FullAddress},    {1, 1, Cmd::CompactAddress},
+                 {2, 2, Cmd::TelephoneList},  {3, 3, 0},
+                 {5, 1, Cmd::CompactAddress}, {-1, 1, Cmd::CompactAddress}};
     for (const Case& c : cases) {
         Make(c.setting);
         EXPECT_EQ(pair->GetLayout(), c.layout) << c.setting;

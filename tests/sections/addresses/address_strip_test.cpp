@@ -32,7 +32,8 @@ TEST_F(AddressTest, TheStripsStandInTheMarginsWithACellPerGroup) {
     const IndexStrips& strips = pair->Strips();
     EXPECT_EQ(strips.top, kPairRect.top + 21);
     EXPECT_EQ(strips.cellHeight, (kPairRect.bottom - 3 - strips.top) / 28);
-    EXPECT_EQ(strips.right, Rect(kPairRect.right - 18, kPairRect.top, kPairRect.right - 3, kPairRect.bottom - 3));
+    EXPECT_EQ(strips.right,
+              Rect(kPairRect.right - 18, kPairRect.top, kPairRect.right - 3, kPairRect.bottom - 3));
     for (int group = 1; group <= 27; ++group) {
         const Rect cell = strips.Cell(group);
         EXPECT_EQ(cell.top, strips.top + (group - 1) * strips.cellHeight);
