@@ -5,6 +5,8 @@
 #include "resources/commands.h"
 #include "resources/strings.h"
 
+#include <QTemporaryDir>
+
 using namespace addresstest;
 
 TEST_F(AddressTest, TheSheetInsertsAndReplacesAddressesAndThePairTurnsToThem) {
@@ -151,4 +153,23 @@ TEST_F(AddressTest, CheckboxesAreShownOrHiddenAndRemembered) {
     }
     pair.reset();
     EXPECT_TRUE(ReadAddressCheckboxSetting());
+}
+
+TEST_F(AddressTest, AMarkSetFromTheMenuIsSavedWithThePlanner) {
+    Add(QStringLiteral("Ann"), QStringLiteral("Able"));
+    Add(QStringLiteral("Art"), QStringLiteral("Adams"));
+    Make(AddressLayout::Compact, false);
+    AddressLine* line = pair->AddressPageAt(PairSide::Right)->LineAt(1);
+    ASSERT_EQ(line->Address()->DisplayName(), QStringLiteral("Adams Art"));
+    line->OnCommand(Cmd::MarkAddress);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("marks.zmt"));
+    doc.SaveAs(path);
+    pair.reset();
+    doc.Close(); // lets go of the file
+    CTessarineDoc reopened;
+    reopened.Open(path);
+    ASSERT_EQ(reopened.Addresses().size(), 2);
+    EXPECT_FALSE(reopened.Addresses().AddressAt(0)->IsMarked());
+    EXPECT_TRUE(reopened.Addresses().AddressAt(1)->IsMarked());
 }
