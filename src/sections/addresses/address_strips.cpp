@@ -77,19 +77,28 @@ void AddressPair::DrawStrips(DrawContext& context, bool full) {
             sideDrawn[side] = true;
         }
     }
-    // Otherwise only the cells that changed side are painted, on both sides: the old place is cleared.
-    const int from = std::min(m_drawnRightFirst, m_strips.rightFirst);
-    const int to = std::max(m_drawnRightFirst, m_strips.rightFirst);
+    // Otherwise only the cells that changed side are painted: cleared where they stood, drawn where they
+    // stand now, except on a side painted whole just now.
+    const IndexStrips drawn{m_strips.left, m_strips.right, m_strips.top, m_strips.cellHeight,
+                            m_drawnRightFirst};
+    int vacated = -1;
     for (int group = AddressGroup::First; group <= AddressGroup::Other; ++group) {
-        const bool moved = group >= from && group < to;
-        const int side = m_strips.OnRight(group) ? PairSide::Right : PairSide::Left;
-        if (sideDrawn[side] || !moved)
+        if (drawn.OnRight(group) == m_strips.OnRight(group))
             continue;
-        const Rect vacated =
-            IndexStrips{m_strips.left, m_strips.right, m_strips.top, m_strips.cellHeight, m_drawnRightFirst}
-                .Cell(group);
-        context.Surface()->FillRect(vacated, SurfaceBrush::solid(GutterColour()));
-        DrawCell(context, group);
+        if (!sideDrawn[drawn.OnRight(group) ? PairSide::Right : PairSide::Left]) {
+            const Rect cell = drawn.Cell(group);
+            context.Surface()->FillRect(Rect(cell.left, cell.top, cell.right, cell.bottom + 1),
+                                        SurfaceBrush::solid(GutterColour()));
+            vacated = drawn.OnRight(group) ? PairSide::Right : PairSide::Left;
+        }
+        if (!sideDrawn[m_strips.OnRight(group) ? PairSide::Right : PairSide::Left])
+            DrawCell(context, group);
+    }
+    // Clearing took the line the cell shared with the one beside it on the side it left.
+    if (vacated >= 0) {
+        const int neighbour = vacated == PairSide::Left ? m_strips.rightFirst - 1 : m_strips.rightFirst;
+        if (neighbour >= AddressGroup::First && neighbour <= AddressGroup::Other)
+            DrawCell(context, neighbour);
     }
     m_drawnRightFirst = m_strips.rightFirst;
     for (int side : {PairSide::Left, PairSide::Right})

@@ -52,14 +52,17 @@ TEST_F(AddressTest, CellsChangeSidesAsThePagesTurnAndOnlyThoseArePainted) {
     struct Case {
         int group;    // the letter clicked
         int shown;    // the letter on the right page after the click
-        QString left; // the letters newly painted on the left strip
+        QString left; // the letters painted on the left strip
         QString right;
+        int cleared; // cells cleared where the moving cells stood
     } cases[] = {
-        {5, 5, "ABCD", ""},
-        {9, 9, "EFGH", ""},
-        {4, 5, "", "EFGH"},
-        {1, 1, "", "ABCD"},
-        {27, 27, "ABCDEFGHIJKLMNOPQRSTUVWXYZ", ""},
+        // From the divider card: the left strip is painted whole; on the right, the cell below the ones
+        // that left is painted again for the line they shared.
+        {5, 5, "ABCD", "E", 4},
+        {9, 9, "EFGH", "I", 4},
+        {4, 5, "D", "EFGH", 4},
+        {1, 1, "", "ABCD", 0},
+        {27, 27, "ABCDEFGHIJKLMNOPQRSTUVWXYZ", "*", 26},
     };
     for (const Case& c : cases) {
         const IndexStrips strips = pair->Strips();
@@ -72,6 +75,15 @@ TEST_F(AddressTest, CellsChangeSidesAsThePagesTurnAndOnlyThoseArePainted) {
         EXPECT_EQ(pair->Strips().rightFirst, c.shown);
         EXPECT_EQ(LettersIn(host.windowCalls, strips.left).join(QString()), c.left) << c.group;
         EXPECT_EQ(LettersIn(host.windowCalls, strips.right).join(QString()), c.right) << c.group;
+        // A cleared cell: its rectangle with the line under it, in the colour around the strips.
+        static const QRegularExpression fill(QStringLiteral("^FillRect \\d+,(\\d+),\\d+,(\\d+) solid (.*)$"));
+        int cleared = 0;
+        for (const QString& call : host.windowCalls) {
+            const QRegularExpressionMatch match = fill.match(call);
+            cleared += match.hasMatch() && match.captured(3) == PagePair::GutterColour().name() &&
+                       match.captured(2).toInt() - match.captured(1).toInt() == strips.cellHeight + 1;
+        }
+        EXPECT_EQ(cleared, c.cleared) << c.group;
     }
 }
 
