@@ -119,9 +119,12 @@ std::unique_ptr<CItem> ImportRecord(const QStringList& line, const std::vector<i
         present[column] = true;
     }
     AddressFields fields;
-    fields.showAs = values[Type] == QLatin1String("Name") ? CAddress::ByName : CAddress::ByCompany;
     fields.texts[AddressFields::FirstName] = values[FirstName];
     fields.texts[AddressFields::LastName] = values[LastName];
+    // Other programs' files have no Type column: a record naming a person shows the person.
+    const bool named = !values[FirstName].isEmpty() || !values[LastName].isEmpty();
+    const bool byName = present[Type] ? values[Type] == QLatin1String("Name") : named;
+    fields.showAs = byName ? CAddress::ByName : CAddress::ByCompany;
     QStringList postal;
     for (int i = 0; i < kAddressLines; ++i) {
         if (!values[Address1 + i].isEmpty())
@@ -199,6 +202,12 @@ int AddressesFromCsv(AddressStore& store, const QString& text, const QString& pa
     CsvFormat format;
     if (!DetectCsvFormat(text, format))
         throw FileError(FileError::Cause::InvalidFile, path);
+    // Mail programs and spreadsheets write a plain header and quote only the fields that hold commas,
+    // quotes or line breaks.
+    if (format.quote.isNull() && format.separator == u',') {
+        format.quote = u'"';
+        format.quoteOpensFieldOnly = true;
+    }
     CsvReader reader(text, format);
     QStringList line;
     if (reader.ReadLine(line) == CsvReader::Result::TooLong)

@@ -20,7 +20,8 @@ void ExportAddresses(const AddressStore& store, const QString& path);
 // Adds one address per record of `text` to the store and returns how many it added. A file whose format
 // cannot be detected, or a line longer than the reading window, throws FileError(InvalidFile); the
 // addresses read before it are added all the same. A file with more records than the store may hold
-// throws FileError(InvalidFile) and adds none.
+// throws FileError(InvalidFile) and adds none. In a comma-separated file with a plain header a double
+// quote still quotes a field; a file without a Type column shows records naming a person by name.
 int AddressesFromCsv(AddressStore& store, const QString& text, const QString& path = {});
 // Reads an import file (UTF-8 when valid, else Windows-1252). Throws FileError.
 int ImportAddresses(AddressStore& store, const QString& path);

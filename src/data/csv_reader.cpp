@@ -99,7 +99,8 @@ CsvReader::Result CsvReader::ReadLine(QStringList& fields) {
     bool quoted = false;
     for (qsizetype i = pos_; i < limit; ++i) {
         const QChar c = data[i];
-        if (quoting && c == quote) {
+        const bool atFieldStart = i == pos_ || data[i - 1] == format_.separator;
+        if (quoting && c == quote && (quoted || atFieldStart || !format_.quoteOpensFieldOnly)) {
             if (quoted && i + 1 < limit && data[i + 1] == quote) {
                 field.append(quote);
                 ++i;

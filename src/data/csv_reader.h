@@ -10,6 +10,9 @@ struct CsvFormat {
     QChar quote; // null when fields are not quoted
     QChar separator;
     QString lineEnd;
+    // Set for plain files whose fields are quoted only where needed: a quote opens a quoted field only at
+    // the field's start, and one inside an unquoted field is kept as text.
+    bool quoteOpensFieldOnly = false;
 
     bool operator==(const CsvFormat&) const = default;
 };

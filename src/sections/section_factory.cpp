@@ -1,6 +1,7 @@
 #include "sections/section_factory.h"
 
 #include "binder/placeholder_section.h"
+#include "sections/addresses/address_section.h"
 #include "sections/diary/diary_section.h"
 #include "sections/supplements/supplements_section.h"
 
@@ -8,9 +9,10 @@ std::unique_ptr<PlannerSectionData> MakeSection(CTessarineDoc& document, Section
     switch (id) {
     case SectionId::Diary:
         return std::make_unique<DiarySection>(document, id);
+    case SectionId::Addresses:
+        return std::make_unique<AddressSection>(document, id);
     case SectionId::Calendar:
     case SectionId::Tasks:
-    case SectionId::Addresses:
         break;
     case SectionId::Supplements:
         return std::make_unique<SupplementsSection>(document, id);

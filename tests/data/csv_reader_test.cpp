@@ -86,6 +86,7 @@ TEST_P(CsvRead, SplitsLinesAndFields) {
 
 const CsvFormat kQuoted{u'"', u',', "\r\n"};
 const CsvFormat kPlain{QChar(), u';', "\n"};
+const CsvFormat kQuotedWhereNeeded{u'"', u',', "\r\n", true};
 
 INSTANTIATE_TEST_SUITE_P(
     Table, CsvRead,
@@ -102,6 +103,11 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"LoneCrAndLfStayInFields", "a\rb,c\nd\r\ne\r\n", kQuoted, {{"a\rb", "c\nd"}, {"e"}}},
         ReadCase{"UnquotedKeepsQuotes", "\"a\";b\n", kPlain, {{"\"a\"", "b"}}},
         ReadCase{"UnquotedCrLfMix", "a;b\r\nc\n", kPlain, {{"a", "b\r"}, {"c"}}},
+        ReadCase{"QuoteOpensOnlyAtAFieldsStart",
+                 "a\"b,\"c,\r\nd\",\"\"\"e\"\r\n",
+                 kQuotedWhereNeeded,
+                 {{"a\"b", "c,\r\nd", "\"e"}}},
+        ReadCase{"QuoteAfterALineEndOpensAField", "x\r\n\"y,z\"\r\n", kQuotedWhereNeeded, {{"x"}, {"y,z"}}},
         ReadCase{"EmptyText", "", kQuoted, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -1,0 +1,134 @@
+#include "sections/addresses/address_page.h"
+
+#include "binder/command_router.h"
+#include "binder/draw_context.h"
+#include "binder/view_host.h"
+#include "data/address.h"
+#include "data/address_store.h"
+#include "resources/artwork/artwork.h"
+#include "resources/commands.h"
+#include "resources/menus.h"
+#include "resources/strings.h"
+#include "sections/addresses/address_position.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kHeaderFont = 3;
+constexpr int kRowFont = 1;
+constexpr int kRuleGap = 2;
+constexpr int kOtherGroupHeader = 127;
+
+} // namespace
+
+QString AddressHeaderText(const std::vector<const CAddress*>& shown, int rows, int group) {
+    if (shown.empty())
+        return group == AddressGroup::Other ? LoadString(kOtherGroupHeader) : GroupLetter(group);
+    const CAddress* first = shown.front();
+    if (rows == 1)
+        return first->ShortName(true);
+    const CAddress* last = shown.back();
+    if (last == first)
+        return first->ShortName(false);
+    // Initials tell apart two ends that would read the same.
+    const bool initials = first->ShortName(false) == last->ShortName(false);
+    return first->ShortName(initials) + QStringLiteral(" - ") + last->ShortName(initials);
+}
+
+AddressPage::AddressPage(const QColor& sectionColour, bool rightPage, const AddressStore* store,
+                         AddressMarker marker, ViewHost* view)
+    : BinderPage(sectionColour, rightPage), m_store(store), m_marker(std::move(marker)), m_view(view) {
+    SetHeaderIcon(ArtworkIcon(IconId::Addresses, 16));
+    SetContextMenu(MenuId::AddressesPair, Cmd::InsertAddress);
+    SetEraseContent(true);
+}
+
+int AddressPage::GetHelpId() const {
+    return AddressHelpId::Page;
+}
+
+AddressLine* AddressPage::LineAt(int index) const {
+    return static_cast<AddressLine*>(ChildAt(index));
+}
+
+Element* AddressPage::OnLButtonDblClk(MouseEvent& event) {
+    if (auto* target = dynamic_cast<CommandTarget*>(event.view))
+        target->OnCommand(Cmd::InsertAddress);
+    return nullptr;
+}
+
+void AddressPage::SetShape(int layout, int rows, bool checkboxes) {
+    m_layout = layout;
+    m_rows = std::max(1, rows);
+    m_checkboxes = checkboxes;
+}
+
+int AddressPage::MeasureRows(DrawContext& context, int pageHeight, int layout) const {
+    const int content = pageHeight - (context.FontHeight(kHeaderFont) + 6) - MarginTop() - MarginBottom();
+    return AddressRowsPerPage(layout, content, context.FontHeight(kRowFont));
+}
+
+void AddressPage::Fill(PagePosition& position, const ItemSelection& selection) {
+    BinderPage::Fill(position, selection);
+    DeleteChildren();
+    AddressPlace& place = PlaceOf(position);
+    m_group = std::clamp(place.group, int(AddressGroup::First), int(AddressGroup::End));
+    if (!m_store || place.group >= AddressGroup::End)
+        return;
+    const AddressBook book(*m_store, m_rows);
+    const int start = book.GroupStart(place.group);
+    const int size = book.GroupSize(place.group);
+    const int from = std::max(0, place.offset);
+    for (int i = from; i < size && i < from + m_rows; ++i) {
+        CAddress* address = m_store->AddressAt(start + i);
+        AddNew<AddressLine>(address, AddressLineText(*address, m_layout), address == selection.Item(),
+                            m_checkboxes, m_marker, m_view);
+    }
+    place.offset = from + m_rows;
+    if (place.offset >= size && place.group < AddressGroup::End)
+        place = {place.group + 1, 0};
+}
+
+void AddressPage::Layout(DrawContext& context, int flag) {
+    SetHeaderHeight(context.FontHeight(kHeaderFont) + 6);
+    m_rowHeight = GetContentRect().height() / std::max(1, m_rows);
+    ContainerElement::Layout(context, flag);
+}
+
+void AddressPage::PlaceChild(ChildPlacement& placement, Rect& running) {
+    const int i = placement.position;
+    const Rect content = GetContentRect();
+    Rect row(running.left, content.top + i * m_rowHeight, running.right, content.top + (i + 1) * m_rowHeight);
+    if (m_layout != AddressLayout::Telephone) {
+        // Room for the rules between the rows.
+        if (i > 0)
+            row.top += kRuleGap;
+        row.bottom -= kRuleGap;
+    }
+    auto* line = static_cast<AddressLine*>(placement.child);
+    // The telephone number stands in a column at the row's middle.
+    line->SetTabStop(m_layout == AddressLayout::Telephone ? (row.width() - line->Indent()) * 3 / 5 : 0);
+    line->Measure(placement.context, row);
+}
+
+void AddressPage::Draw(DrawContext& context, int flag) {
+    BinderPage::Draw(context, flag);
+    if (flag == DrawFlag::Print || context.IsPrinter() || m_layout == AddressLayout::Telephone)
+        return;
+    const int top = GetContentRect().top;
+    for (int i = 1; i < m_rows; ++i)
+        DrawRule(context, top + i * m_rowHeight);
+}
+
+void AddressPage::SetHighlight(DrawContext& context, const ItemSelection& selection, bool on) {
+    for (int i = 0; i < ChildCount(); ++i)
+        LineAt(i)->SetHighlight(context, selection.Item(), on);
+}
+
+QString AddressPage::GetHeaderText() const {
+    std::vector<const CAddress*> shown;
+    for (int i = 0; i < ChildCount(); ++i)
+        shown.push_back(LineAt(i)->Address());
+    return AddressHeaderText(shown, m_rows, m_group);
+}

@@ -1,0 +1,55 @@
+#pragma once
+// An address page: rows of equal height down the page, one address to a row in the layout shown, grey
+// dotted rules between the rows (not in the Telephone List), and a header naming the first and last
+// addresses of the page, or the letter of a page without addresses.
+#include "binder/binder_page.h"
+#include "sections/addresses/address_line.h"
+
+#include <vector>
+
+class AddressStore;
+class CAddress;
+class ViewHost;
+
+// The header of a page showing `shown` (in book order) of letter group `group`, with `rows` rows a page.
+QString AddressHeaderText(const std::vector<const CAddress*>& shown, int rows, int group);
+
+class AddressPage : public BinderPage {
+public:
+    AddressPage(const QColor& sectionColour, bool rightPage, const AddressStore* store, AddressMarker marker,
+                ViewHost* view);
+
+    int GetHelpId() const override;
+    // A double click outside the lines inserts an address.
+    Element* OnLButtonDblClk(MouseEvent& event) override;
+    void Layout(DrawContext& context, int flag) override;
+    void Draw(DrawContext& context, int flag) override;
+    // Gives each line its row and lets it measure itself there.
+    void PlaceChild(ChildPlacement& placement, Rect& running) override;
+    // Shows the rows of the position's group from its offset; the position moves past them, to the next
+    // group when the group is done.
+    void Fill(PagePosition& position, const ItemSelection& selection) override;
+    void SetHighlight(DrawContext& context, const ItemSelection& selection, bool on) override;
+    QString GetHeaderText() const override;
+
+    // How the next Fill shows the book.
+    void SetShape(int layout, int rows, bool checkboxes);
+    // The rows a page `pageHeight` high holds in `layout`.
+    int MeasureRows(DrawContext& context, int pageHeight, int layout) const;
+
+    int ShownLayout() const { return m_layout; }
+    int Rows() const { return m_rows; }
+    int RowHeight() const { return m_rowHeight; }
+    int Group() const { return m_group; }
+    AddressLine* LineAt(int index) const;
+
+private:
+    const AddressStore* m_store;
+    AddressMarker m_marker;
+    ViewHost* m_view;
+    int m_layout = 1;
+    int m_rows = 1;
+    int m_rowHeight = 0;
+    bool m_checkboxes = false;
+    int m_group = 1;
+};

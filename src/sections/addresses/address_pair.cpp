@@ -1,0 +1,196 @@
+#include "sections/addresses/address_pair.h"
+
+#include "binder/binder_host.h"
+#include "binder/draw_context.h"
+#include "binder/surface_scopes.h"
+#include "data/address_store.h"
+#include "data/tessarine_doc.h"
+#include "resources/commands.h"
+#include "sections/addresses/address_page.h"
+
+#include <QWidget>
+
+#include <algorithm>
+
+namespace {
+
+std::unique_ptr<AddressPosition> PositionAt(const PagePosition& position) {
+    const bool ours = dynamic_cast<const AddressPosition*>(&position) != nullptr;
+    return std::make_unique<AddressPosition>(ours ? PlaceOf(position) : AddressPlace{});
+}
+
+} // namespace
+
+AddressPair::AddressPair(const PageContext& context, const PagePosition& position)
+    : PagePair(context, PositionAt(position), PositionAt(position), PositionAt(position),
+               std::make_unique<AddressSelection>(), true),
+      m_layout(ReadAddressLayoutSetting()), m_checkboxes(ReadAddressCheckboxSetting()) {
+    const AddressMarker marker = [this](CAddress& address, bool marked) { MarkAddress(address, marked); };
+    auto left = std::make_unique<AddressPage>(context.colour, false, Store(), marker, context.view);
+    auto right = std::make_unique<AddressPage>(context.colour, true, Store(), marker, context.view);
+    m_leftPage = left.get();
+    m_rightPage = right.get();
+    SetPages(std::move(left), std::move(right));
+    Reshape(nullptr);
+}
+
+AddressPair::~AddressPair() {
+    WriteAddressLayoutSetting(m_layout);
+    WriteAddressCheckboxSetting(m_checkboxes);
+}
+
+AddressStore* AddressPair::Store() const {
+    return Context().document ? &Context().document->Addresses() : nullptr;
+}
+
+QWidget* AddressPair::Window() const {
+    return dynamic_cast<QWidget*>(Context().view);
+}
+
+CAddress* AddressPair::SelectedAddress() const {
+    return static_cast<const AddressSelection&>(Selection()).Address();
+}
+
+AddressBook AddressPair::Book() const {
+    static const AddressStore kEmpty;
+    return AddressBook(Store() ? *Store() : kEmpty, m_rows);
+}
+
+void AddressPair::MarkAddress(CAddress& address, bool marked) {
+    address.SetMarked(marked);
+    if (Context().document)
+        Context().document->SetModifiedFlag(true);
+}
+
+bool AddressPair::IsStart(const PagePosition& position) const {
+    return PlaceOf(position) <= AddressPlace{};
+}
+
+bool AddressPair::IsEnd(const PagePosition& position) const {
+    return PlaceOf(position).group >= AddressGroup::End;
+}
+
+bool AddressPair::IsAtEnd() const {
+    return IsEnd(FirstPosition()) || IsEnd(EndPosition());
+}
+
+bool AddressPair::TurnPage(int direction) {
+    if (direction == 1 && IsAtEnd())
+        return true;
+    return PagePair::TurnPage(direction);
+}
+
+void AddressPair::StepPosition(PagePosition& position, int step) {
+    if (step == 1) {
+        position.Assign(EndPosition());
+    } else if (step == 2) {
+        const AddressBook book = Book();
+        const int page = book.PageOf(PlaceOf(FirstPosition())) - 2;
+        PlaceOf(position) = page < 0 ? AddressPlace{} : book.PlaceOfPage(page);
+    }
+}
+
+int AddressPair::CompareWithFirst(PagePosition& position) {
+    PlaceOf(position) = Book().PairStart(PlaceOf(position));
+    return position.Compare(FirstPosition());
+}
+
+void AddressPair::PositionOfItem(PagePosition& position, const CItem* item) {
+    if (auto* address = dynamic_cast<const CAddress*>(item))
+        PlaceOf(position) = Book().PlaceOf(address);
+}
+
+void AddressPair::Reshape(DrawContext* context) {
+    if (context)
+        m_rows = m_leftPage->MeasureRows(*context, rect_.bottom - 3 - rect_.top, m_layout);
+    for (AddressPage* page : {m_leftPage, m_rightPage})
+        page->SetShape(m_layout, m_rows, m_checkboxes);
+}
+
+void AddressPair::OnLayout(DrawContext& context) {
+    Reshape(&context);
+    const int headerHeight = context.FontHeight(3) + 6;
+    m_strips.top = rect_.top + headerHeight;
+    m_strips.cellHeight = std::max(1, (rect_.bottom - 3 - m_strips.top) / 28);
+    m_strips.left = Rect(rect_.left + 4, rect_.top, rect_.left + 4 + marginLeft_, rect_.bottom - 3);
+    m_strips.right = Rect(rect_.right - 3 - marginRight_, rect_.top, rect_.right - 3, rect_.bottom - 3);
+}
+
+void AddressPair::AfterFill() {
+    if (RightPage()->IsDivider())
+        m_strips.rightFirst = AddressGroup::End;
+    else if (LeftPage()->IsDivider())
+        m_strips.rightFirst = AddressGroup::First;
+    else
+        m_strips.rightFirst = m_rightPage->Group();
+}
+
+void AddressPair::RefillAt(const AddressPlace& place) {
+    SetSuppress(true);
+    GoTo(AddressPosition(place));
+    if (!Context().view)
+        return;
+    WindowSurfaceScope scope(*Context().view);
+    if (scope.Context().IsAttached())
+        Update(scope.Context(), DrawFlag::Full);
+}
+
+void AddressPair::GoToGroup(int group) {
+    GoTo(AddressPosition({std::clamp(group, int(AddressGroup::First), int(AddressGroup::Other)), 0}));
+}
+
+void AddressPair::SetLayout(int command) {
+    const int layout = command - kFirstAddressLayoutCommand;
+    if (layout < AddressLayout::Full || layout > AddressLayout::Telephone)
+        return;
+    m_layout = layout;
+    Reshape(ViewContext());
+    // Stay with the selection when it is on view; otherwise keep the first place shown.
+    CAddress* selected = SelectedAddress();
+    const AddressBook book = Book();
+    const bool shown = selected && IsItemShown(selected);
+    RefillAt(shown ? book.PlaceOf(selected) : PlaceOf(FirstPosition()));
+}
+
+void AddressPair::ShowCheckboxes(bool show) {
+    m_checkboxes = show;
+    Reshape(nullptr);
+    RefillAt(PlaceOf(FirstPosition()));
+}
+
+bool AddressPair::OnCommand(int id) {
+    switch (id) {
+    case Cmd::FullAddress:
+    case Cmd::CompactAddress:
+    case Cmd::TelephoneList:
+        SetLayout(id);
+        return true;
+    case Cmd::ShowHideCheckboxes:
+    case Cmd::ShowCheckboxes:
+    case Cmd::HideCheckboxes:
+        ShowCheckboxes(!m_checkboxes);
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool AddressPair::OnUpdateCommand(int id, CommandState& state) {
+    switch (id) {
+    case Cmd::FullAddress:
+    case Cmd::CompactAddress:
+    case Cmd::TelephoneList:
+        state.radio = true;
+        state.checked = id == m_layout + kFirstAddressLayoutCommand;
+        return true;
+    case Cmd::ShowHideCheckboxes:
+        state.checked = m_checkboxes;
+        return true;
+    case Cmd::ShowCheckboxes:
+    case Cmd::HideCheckboxes:
+        state.removed = (id == Cmd::ShowCheckboxes) == m_checkboxes;
+        return true;
+    default:
+        return false;
+    }
+}

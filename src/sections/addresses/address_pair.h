@@ -1,0 +1,107 @@
+#pragma once
+// The Addresses' two facing pages, with the A-Z index strips along the binder's outer edges like the cut
+// letter tabs of a paper address book. The layout (Full Address, Compact Address, Telephone List) fixes the
+// rows of a page; the pages run through the book group after group, and a click on a letter cell turns to
+// that letter's first page. The pair carries out the Addresses' editing, mark, layout and checkbox commands.
+#include "binder/command_router.h"
+#include "binder/page_pair.h"
+#include "sections/addresses/address_position.h"
+
+class AddressPage;
+struct AddressFields;
+class AddressStore;
+class QWidget;
+
+// Where the index strips stand: a column `width` wide on each outer edge, cells `cellHeight` high from
+// `top`, one per letter group, the groups from `rightFirst` on the right-hand strip, the rest on the left.
+struct IndexStrips {
+    Rect left; // the columns, from the pages' top to their bottom
+    Rect right;
+    int top = 0;
+    int cellHeight = 0;
+    int rightFirst = AddressGroup::First;
+
+    // The cell of a group (1 to 27), on the side it stands on now.
+    Rect Cell(int group) const;
+    bool OnRight(int group) const { return group >= rightFirst; }
+    // The group whose cell holds the point, or 0.
+    int GroupAt(int x, int y) const;
+};
+
+// The address a pasted text makes: its first line the name (the last word the last name), the other lines
+// the postal address.
+AddressFields AddressFieldsFromText(const QString& text);
+
+class AddressPair : public PagePair, public CommandTarget {
+public:
+    // Shows the pages holding `position`; layout and checkboxes come from the settings.
+    AddressPair(const PageContext& context, const PagePosition& position);
+    // Remembers the layout and the checkboxes for next time.
+    ~AddressPair() override;
+
+    // Makes room for the strips beside the pages, then lays the pair out.
+    void Layout(DrawContext& context, int flag) override;
+    // The pair, then the strips: all of them on a full paint, the cells that changed side otherwise.
+    void Draw(DrawContext& context, int flag) override;
+    // A letter cell claims the point even over a divider card.
+    Element* HitTest(int x, int y) override;
+    // A click on a letter cell turns to the letter's first page.
+    Element* OnLButtonDown(MouseEvent& event) override;
+
+    bool TurnPage(int direction) override;
+    void InsertItem(std::unique_ptr<CItem> item, int flag) override;
+    void EditItem(const ItemSelection& selection, int existing) override;
+    void Paste(std::unique_ptr<CItem> item) override;
+    void PasteText(const QString& text) override;
+    void DeleteSelection() override;
+    // Step 1: the end position; step 2: two pages back.
+    void StepPosition(PagePosition& position, int step) override;
+    void PositionOfItem(PagePosition& position, const CItem* item) override;
+    bool IsAtEnd() const override;
+    // Moves the position back to the start of the pair that shows it, then compares it with the first.
+    int CompareWithFirst(PagePosition& position) override;
+    void OnLayout(DrawContext& context) override;
+    void AfterFill() override;
+    bool IsStart(const PagePosition& position) const override;
+    bool IsEnd(const PagePosition& position) const override;
+
+    // Layouts (a radio group) and Show/Hide Checkboxes.
+    bool OnCommand(int id) override;
+    bool OnUpdateCommand(int id, CommandState& state) override;
+
+    // Shows the layout of a layout command, keeping the selection in view; others are ignored.
+    void SetLayout(int command);
+    int GetLayout() const { return m_layout; }
+    void ShowCheckboxes(bool show);
+    bool CheckboxesShown() const { return m_checkboxes; }
+    // Turns to the first page of a letter group.
+    void GoToGroup(int group);
+
+    int RowsPerPage() const { return m_rows; }
+    const IndexStrips& Strips() const { return m_strips; }
+    AddressPage* AddressPageAt(int side) const { return side == PairSide::Left ? m_leftPage : m_rightPage; }
+    CAddress* SelectedAddress() const;
+    AddressBook Book() const;
+
+private:
+    AddressStore* Store() const;
+    QWidget* Window() const;
+    void MarkAddress(CAddress& address, bool marked);
+    // Measures the rows again and hands the shape to the pages.
+    void Reshape(DrawContext* context);
+    // Fills both pages again from `place` and repaints the pair in full.
+    void RefillAt(const AddressPlace& place);
+    void DrawStrips(DrawContext& context, bool full);
+    void DrawStripColumn(DrawContext& context, int side);
+    void DrawCell(DrawContext& context, int group);
+
+    int m_layout;
+    bool m_checkboxes;
+    int m_rows = 1;
+    IndexStrips m_strips;
+    // What the strips showed when last drawn: the first group on the right, and the dividers.
+    int m_drawnRightFirst = 0;
+    bool m_drawnDivider[2] = {false, false};
+    AddressPage* m_leftPage = nullptr;
+    AddressPage* m_rightPage = nullptr;
+};

@@ -1,0 +1,117 @@
+#include "sections/addresses/address_position.h"
+
+#include "data/address_store.h"
+#include "platform/settings.h"
+
+#include <algorithm>
+
+namespace {
+
+struct RowShape {
+    int lines;   // text lines of font 1 a row is sized for
+    int minimum; // rows a page shows however small it is
+};
+constexpr RowShape kRowShapes[] = {{20, 1}, {6, 2}, {1, 2}};
+
+} // namespace
+
+int ReadAddressLayoutSetting() {
+    const int layout = Settings::readInt(QStringLiteral("Settings"), QStringLiteral("DefaultAddressView"),
+                                         kDefaultAddressLayout);
+    return layout < 0 || layout >= AddressLayout::Count ? kDefaultAddressLayout : layout;
+}
+
+void WriteAddressLayoutSetting(int layout) {
+    Settings::writeInt(QStringLiteral("Settings"), QStringLiteral("DefaultAddressView"), layout);
+}
+
+bool ReadAddressCheckboxSetting() {
+    return Settings::readInt(QStringLiteral("Settings"), QStringLiteral("AddressShowCheckbox"), 0) != 0;
+}
+
+void WriteAddressCheckboxSetting(bool show) {
+    Settings::writeInt(QStringLiteral("Settings"), QStringLiteral("AddressShowCheckbox"), show ? 1 : 0);
+}
+
+int AddressRowsPerPage(int layout, int contentHeight, int lineHeight) {
+    if (layout < AddressLayout::Full || layout >= AddressLayout::Single)
+        return 1;
+    const RowShape shape = kRowShapes[layout];
+    const int rowHeight = shape.lines * std::max(1, lineHeight);
+    return std::max(shape.minimum, (contentHeight - 1) / rowHeight);
+}
+
+QString AddressLineText(const CAddress& address, int layout) {
+    switch (layout) {
+    case AddressLayout::Compact:
+        return address.CompactText();
+    case AddressLayout::Telephone: {
+        QString text;
+        address.TelephoneLine({}, text);
+        return text;
+    }
+    default:
+        return address.FullText();
+    }
+}
+
+QString GroupLetter(int group) {
+    if (group >= 1 && group <= 26)
+        return QString(QChar(u'A' + group - 1));
+    return QStringLiteral("*");
+}
+
+int AddressBook::GroupStart(int group) const {
+    // The store is ordered by sort letter first, so each group is one run of it.
+    const auto at = std::partition_point(m_store.begin(), m_store.end(), [group](const auto& item) {
+        return static_cast<const CAddress&>(*item).SortLetter() < group;
+    });
+    return int(at - m_store.begin());
+}
+
+int AddressBook::PagesOfGroup(int group) const {
+    if (group < AddressGroup::First || group >= AddressGroup::End)
+        return 0;
+    return std::max(1, (GroupSize(group) + m_rows - 1) / m_rows);
+}
+
+int AddressBook::FirstPageOf(int group) const {
+    int pages = 0;
+    for (int g = AddressGroup::First; g < std::min(group, int(AddressGroup::End)); ++g)
+        pages += PagesOfGroup(g);
+    return pages;
+}
+
+int AddressBook::PageOf(const AddressPlace& place) const {
+    if (place.group >= AddressGroup::End)
+        return PageCount();
+    const int group = std::max(place.group, int(AddressGroup::First));
+    const int page = std::clamp(std::max(0, place.offset) / m_rows, 0, PagesOfGroup(group) - 1);
+    return FirstPageOf(group) + page;
+}
+
+AddressPlace AddressBook::PlaceOfPage(int page) const {
+    page = std::max(0, page);
+    for (int group = AddressGroup::First; group < AddressGroup::End; ++group) {
+        const int pages = PagesOfGroup(group);
+        if (page < pages)
+            return {group, page * m_rows};
+        page -= pages;
+    }
+    return {AddressGroup::End, 0};
+}
+
+AddressPlace AddressBook::PairStart(const AddressPlace& place) const {
+    const int page = std::min(PageOf(place), PageCount() - 1);
+    if (page <= 0)
+        return {};
+    return PlaceOfPage(page % 2 == 1 ? page : page - 1);
+}
+
+AddressPlace AddressBook::PlaceOf(const CAddress* address) const {
+    const int index = m_store.IndexOf(address);
+    if (index < 0)
+        return {AddressGroup::End, 0};
+    const int group = address->SortLetter();
+    return {group, index - GroupStart(group)};
+}

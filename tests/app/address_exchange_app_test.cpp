@@ -1,0 +1,111 @@
+// Import and Export of addresses through the real window: a mail program's address book comes in through
+// the File menu's command, shows on the Addresses pages, and goes out again to a file that reads back the
+// same; a damaged file keeps the addresses read before the damage.
+#include "app/main_frame.h"
+#include "app/tessarine_app.h"
+#include "binder/command_router_messages.h"
+#include "binder/tessarine_view.h"
+#include "data/address.h"
+#include "data/address_store.h"
+#include "data/csv_exchange.h"
+#include "data/tessarine_doc.h"
+#include "resources/commands.h"
+#include "sections/addresses/address_exchange.h"
+#include "sections/addresses/address_page.h"
+#include "sections/addresses/address_pair.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList ShownNames(const AddressPair& pair) {
+    QStringList names;
+    for (int side : {PairSide::Left, PairSide::Right}) {
+        if (pair.Page(side)->IsDivider())
+            continue;
+        const AddressPage* page = pair.AddressPageAt(side);
+        for (int i = 0; i < page->ChildCount(); ++i)
+            names << page->LineAt(i)->Address()->DisplayName();
+    }
+    return names;
+}
+
+class AddressExchangeAppTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        SetMessageHandlerForTesting([this](const MessageRequest& request) {
+            messages.append(request.text);
+            return QMessageBox::Ok;
+        });
+        ASSERT_TRUE(app.InitInstance({}, QSize(1024, 768)));
+        app.Exchange()->SetFileDialog(
+            [this](bool save, const QString&) { return save ? exportTo : importFrom; });
+    }
+    void TearDown() override { SetMessageHandlerForTesting({}); }
+
+    QString Write(const char* name, const QByteArray& bytes) {
+        QFile file(dir.filePath(QString::fromLatin1(name)));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return file.fileName();
+    }
+    AddressPair* Pair() const { return dynamic_cast<AddressPair*>(app.View()->Pair()); }
+
+    QTemporaryDir dir;
+    QStringList messages;
+    CTessarineApp app;
+    QString importFrom;
+    QString exportTo;
+};
+
+TEST_F(AddressExchangeAppTest, AMailProgramsBookComesInAndGoesOutUnchanged) {
+    QFile fixture(QStringLiteral(TESSARINE_FIXTURES "/mail_address_book.csv"));
+    ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+    importFrom = Write("book.csv", "\xEF\xBB\xBF" + fixture.readAll());
+    exportTo = dir.filePath(QStringLiteral("Addresses.csv"));
+
+    EXPECT_TRUE(app.Frame()->Router().Execute(Cmd::Import));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "the wait cursor goes with the import";
+    EXPECT_TRUE(messages.isEmpty());
+    const AddressStore& book = app.Document()->Addresses();
+    ASSERT_EQ(book.size(), 3);
+    EXPECT_TRUE(app.Document()->IsModified());
+    ASSERT_NE(Pair(), nullptr) << "the view turned to the Addresses";
+    for (int i = 0; i < book.size(); ++i) {
+        Pair()->GoToGroup(book.AddressAt(i)->SortLetter());
+        EXPECT_TRUE(ShownNames(*Pair()).contains(book.AddressAt(i)->DisplayName())) << i;
+    }
+
+    EXPECT_TRUE(app.Frame()->Router().Execute(Cmd::Export));
+    QFile exported(exportTo);
+    ASSERT_TRUE(exported.open(QIODevice::ReadOnly));
+    const QByteArray bytes = exported.readAll();
+    EXPECT_EQ(bytes, AddressesToCsv(book));
+    AddressStore back;
+    ASSERT_EQ(AddressesFromCsv(back, QString::fromUtf8(bytes)), book.size());
+    for (int i = 0; i < book.size(); ++i)
+        EXPECT_TRUE(back.AddressAt(i)->IsSameAs(*book.AddressAt(i))) << i;
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(AddressExchangeAppTest, ADamagedFileKeepsTheAddressesReadBeforeTheDamage) {
+    app.View()->SwitchToSection(SectionId::Addresses);
+    ASSERT_NE(Pair(), nullptr);
+    ASSERT_TRUE(ShownNames(*Pair()).isEmpty());
+    importFrom = Write("damaged.csv", "FirstName,LastName\r\nAda,Adams\r\nAlan,Able\r\nX," +
+                                          QByteArray(20000, 'n') + "\r\nLast,One\r\n");
+    EXPECT_TRUE(app.Frame()->Router().Execute(Cmd::Import));
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages.front(), QStringLiteral("Unexpected file format."));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(app.Document()->Addresses().size(), 2);
+    ASSERT_NE(Pair(), nullptr);
+    // The first page, shown before the import, was rebuilt with them.
+    EXPECT_EQ(ShownNames(*Pair()), QStringList({QStringLiteral("Able Alan"), QStringLiteral("Adams Ada")}));
+}
+
+} // namespace

@@ -1,0 +1,175 @@
+// The Addresses' item commands: Insert and Properties through the sheet, paste, delete, and marking with or
+// without checkboxes.
+#include "address_fixture.h"
+
+#include "resources/commands.h"
+#include "resources/strings.h"
+
+#include <QTemporaryDir>
+
+using namespace addresstest;
+
+TEST_F(AddressTest, TheSheetInsertsAndReplacesAddressesAndThePairTurnsToThem) {
+    AddMany(u'A', 30);
+    CAddress* bea = Add(QStringLiteral("Bea"), QStringLiteral("Brown"));
+    Make(AddressLayout::Compact);
+    std::vector<const CAddress*> edited;
+    AddressFields next = Person(QStringLiteral("Mia"), QStringLiteral("Moss"));
+    SetAddressSheet([&](const AddressSheetRequest& request) {
+        edited.push_back(request.address);
+        request.apply(std::make_unique<CAddress>(next), request.address != nullptr);
+    });
+
+    pair->EditItem(pair->Selection(), 0);
+    ASSERT_EQ(edited.size(), 1u);
+    EXPECT_EQ(edited.back(), nullptr) << "a new address";
+    EXPECT_EQ(doc.Addresses().size(), 32);
+    CAddress* moss = pair->SelectedAddress();
+    ASSERT_NE(moss, nullptr);
+    EXPECT_EQ(moss->DisplayName(), QStringLiteral("Moss Mia"));
+    EXPECT_TRUE(pair->IsItemShown(moss)) << "the pair turns to the new address";
+    EXPECT_TRUE(Shown(PairSide::Left).contains(QStringLiteral("Moss Mia")) ||
+                Shown(PairSide::Right).contains(QStringLiteral("Moss Mia")));
+    EXPECT_TRUE(doc.IsModified());
+
+    // Properties replace the selected address; with nothing selected there is nothing to edit.
+    pair->Select(AddressSelection(bea));
+    next = Person(QStringLiteral("Bea"), QStringLiteral("Black"));
+    pair->EditItem(pair->Selection(), 1);
+    EXPECT_EQ(edited.back(), bea);
+    EXPECT_EQ(doc.Addresses().size(), 32);
+    EXPECT_EQ(pair->SelectedAddress()->DisplayName(), QStringLiteral("Black Bea"));
+    pair->Select(AddressSelection());
+    pair->EditItem(pair->Selection(), 1);
+    EXPECT_EQ(edited.size(), 2u);
+}
+
+TEST_F(AddressTest, ADoubleClickOnAnEmptyPartOfAPageInsertsAnAddress) {
+    Add(QStringLiteral("Ann"), QStringLiteral("Able"));
+    Make(AddressLayout::Compact);
+    AddressPage* page = pair->AddressPageAt(PairSide::Right);
+    MouseEvent below = Click(page->Left() + 40, page->Bottom() - 30);
+    ASSERT_EQ(pair->HitTest(below.x, below.y), page);
+    page->OnLButtonDblClk(below);
+    EXPECT_EQ(host.commands, QList<int>{Cmd::InsertAddress});
+    // On a line it is the line's Properties.
+    host.commands.clear();
+    AddressLine* line = page->LineAt(0);
+    MouseEvent on = Click(line->Left() + 30, line->Top() + 2);
+    ASSERT_EQ(pair->HitTest(on.x, on.y), line);
+    line->OnLButtonDblClk(on);
+    EXPECT_EQ(host.commands, QList<int>{Cmd::Properties});
+}
+
+TEST_F(AddressTest, PasteTakesAddressesAndTextAndRefusesOtherRecords) {
+    Make(AddressLayout::Compact);
+    pair->Paste(std::make_unique<CAddress>(Person(QStringLiteral("Ann"), QStringLiteral("Able"))));
+    EXPECT_EQ(doc.Addresses().size(), 1);
+    pair->Select(AddressSelection());
+    pair->PasteText(QStringLiteral("Ada King Lovelace\r\n12 St James's Square\r\nLondon\r\n"));
+    ASSERT_EQ(doc.Addresses().size(), 2);
+    const AddressFields fields = pair->SelectedAddress()->Fields();
+    EXPECT_EQ(fields.texts[AddressFields::FirstName], QStringLiteral("Ada King"));
+    EXPECT_EQ(fields.texts[AddressFields::LastName], QStringLiteral("Lovelace"));
+    EXPECT_EQ(fields.texts[AddressFields::PostalAddress], QStringLiteral("12 St James's Square\r\nLondon"));
+    pair->Select(AddressSelection());
+    pair->PasteText(QStringLiteral("  \r\n "));
+    EXPECT_EQ(doc.Addresses().size(), 2) << "blank text makes no address";
+
+    DiaryEventFields event;
+    event.description = QStringLiteral("Lunch");
+    event.date = MakeTime(1, 1, 2000);
+    pair->Paste(std::make_unique<CDiaryEvent>(event, nullptr));
+    EXPECT_EQ(doc.Addresses().size(), 2);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages.front(), LoadString(171));
+}
+
+TEST_F(AddressTest, DeleteTakesTheSelectedAddressOffThePages) {
+    CAddress* able = Add(QStringLiteral("Ann"), QStringLiteral("Able"));
+    Add(QStringLiteral("Art"), QStringLiteral("Adams"));
+    Make(AddressLayout::Compact);
+    pair->Select(AddressSelection(able));
+    pair->DeleteSelection();
+    EXPECT_EQ(doc.Addresses().size(), 1);
+    EXPECT_EQ(pair->SelectedAddress(), nullptr);
+    EXPECT_EQ(Shown(PairSide::Right), QStringList{QStringLiteral("Adams Art")});
+    EXPECT_TRUE(doc.IsModified());
+}
+
+TEST_F(AddressTest, MarkAndUnmarkWorkWithAndWithoutCheckboxes) {
+    for (bool checkboxes : {false, true}) {
+        doc.Addresses().Clear();
+        CAddress* able = Add(QStringLiteral("Ann"), QStringLiteral("Able"));
+        doc.SetModifiedFlag(false);
+        Make(AddressLayout::Compact, checkboxes);
+        AddressLine* line = pair->AddressPageAt(PairSide::Right)->LineAt(0);
+        EXPECT_EQ(line->Checkbox() != nullptr, checkboxes);
+        struct Step {
+            int command;
+            bool marked;
+        } steps[] = {{Cmd::MarkAddress, true}, {Cmd::UnmarkAddress, false}};
+        for (const Step& step : steps) {
+            CommandState state;
+            ASSERT_TRUE(line->OnUpdateCommand(step.command, state));
+            EXPECT_FALSE(state.removed) << "the item that applies stays in the menu";
+            EXPECT_TRUE(line->OnCommand(step.command));
+            EXPECT_EQ(able->IsMarked(), step.marked) << checkboxes;
+            if (checkboxes) {
+                EXPECT_EQ(line->Checkbox()->IsChecked(), step.marked);
+            }
+            ASSERT_TRUE(line->OnUpdateCommand(step.command, state));
+            EXPECT_TRUE(state.removed) << "done, the item leaves the menu";
+            EXPECT_TRUE(doc.IsModified());
+        }
+    }
+    // A click on the checkbox marks the address as well.
+    AddressLine* line = pair->AddressPageAt(PairSide::Right)->LineAt(0);
+    const Rect box = line->Checkbox()->GetRect();
+    Element* hit = pair->HitTest(box.left + 1, box.top + 1);
+    ASSERT_EQ(hit, line->Checkbox());
+    MouseEvent click = Click(box.left + 1, box.top + 1);
+    hit->OnLButtonDown(click);
+    EXPECT_TRUE(line->Address()->IsMarked());
+}
+
+TEST_F(AddressTest, CheckboxesAreShownOrHiddenAndRemembered) {
+    Add(QStringLiteral("Ann"), QStringLiteral("Able"));
+    Make(AddressLayout::Compact, false);
+    for (int command : {Cmd::ShowHideCheckboxes, Cmd::HideCheckboxes, Cmd::ShowCheckboxes}) {
+        const bool before = pair->CheckboxesShown();
+        EXPECT_TRUE(pair->OnCommand(command));
+        EXPECT_NE(pair->CheckboxesShown(), before) << command;
+        AddressLine* line = pair->AddressPageAt(PairSide::Right)->LineAt(0);
+        EXPECT_EQ(line->Checkbox() != nullptr, pair->CheckboxesShown());
+        EXPECT_EQ(line->Indent() > 0, pair->CheckboxesShown());
+        CommandState show, hide, toggle;
+        pair->OnUpdateCommand(Cmd::ShowCheckboxes, show);
+        pair->OnUpdateCommand(Cmd::HideCheckboxes, hide);
+        pair->OnUpdateCommand(Cmd::ShowHideCheckboxes, toggle);
+        EXPECT_EQ(show.removed, pair->CheckboxesShown());
+        EXPECT_EQ(hide.removed, !pair->CheckboxesShown());
+        EXPECT_EQ(toggle.checked, pair->CheckboxesShown());
+    }
+    pair.reset();
+    EXPECT_TRUE(ReadAddressCheckboxSetting());
+}
+
+TEST_F(AddressTest, AMarkSetFromTheMenuIsSavedWithThePlanner) {
+    Add(QStringLiteral("Ann"), QStringLiteral("Able"));
+    Add(QStringLiteral("Art"), QStringLiteral("Adams"));
+    Make(AddressLayout::Compact, false);
+    AddressLine* line = pair->AddressPageAt(PairSide::Right)->LineAt(1);
+    ASSERT_EQ(line->Address()->DisplayName(), QStringLiteral("Adams Art"));
+    line->OnCommand(Cmd::MarkAddress);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("marks.zmt"));
+    doc.SaveAs(path);
+    pair.reset();
+    doc.Close(); // lets go of the file
+    CTessarineDoc reopened;
+    reopened.Open(path);
+    ASSERT_EQ(reopened.Addresses().size(), 2);
+    EXPECT_FALSE(reopened.Addresses().AddressAt(0)->IsMarked());
+    EXPECT_TRUE(reopened.Addresses().AddressAt(1)->IsMarked());
+}

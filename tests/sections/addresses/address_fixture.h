@@ -1,0 +1,109 @@
+#pragma once
+// An Addresses pair on a document of its own, drawn on recording surfaces with fixed metrics (font 1 is 8
+// high, font 3 15, font 4 11 with characters 5 wide), on the same host as the Diary's tests; the host also
+// takes the view's commands.
+#include "../diary/diary_fixture.h"
+
+#include "binder/command_router.h"
+#include "data/address.h"
+#include "data/address_store.h"
+#include "sections/addresses/address_line.h"
+#include "sections/addresses/address_page.h"
+#include "sections/addresses/address_pair.h"
+#include "sections/addresses/address_section.h"
+#include "sections/addresses/address_sheet.h"
+
+namespace addresstest {
+
+class Host : public diarytest::Host, public CommandTarget {
+public:
+    bool OnCommand(int id) override {
+        commands << id;
+        return true;
+    }
+    bool OnUpdateCommand(int, CommandState&) override { return true; }
+    QList<int> commands;
+};
+
+inline AddressFields Person(const QString& first, const QString& last) {
+    AddressFields fields;
+    fields.texts[AddressFields::FirstName] = first;
+    fields.texts[AddressFields::LastName] = last;
+    return fields;
+}
+
+class AddressTest : public testing::Test {
+protected:
+    // The pair's rectangle: pages 597 high, so 555 of content below a 21-pixel header.
+    static constexpr Rect kPairRect{26, 11, 826, 611};
+
+    void SetUp() override {
+        SetAddressSheet({});
+        Settings::writeInt(QStringLiteral("Settings"), QStringLiteral("AnimatePages"), 0);
+        SetMessageHandlerForTesting([this](const MessageRequest& request) {
+            messages << request.text;
+            return QMessageBox::Yes;
+        });
+    }
+    void TearDown() override {
+        pair.reset();
+        SetMessageHandlerForTesting({});
+        SetAddressSheet({});
+    }
+
+    // A pair in `layout` on the book's first page, laid out and drawn once.
+    AddressPair& Make(int layout = 1, bool checkboxes = false) {
+        pair.reset(); // it writes its own settings back as it goes
+        Settings::writeInt(QStringLiteral("Settings"), QStringLiteral("DefaultAddressView"), layout);
+        Settings::writeInt(QStringLiteral("Settings"), QStringLiteral("AddressShowCheckbox"), checkboxes);
+        const PageContext context = MakePageContext(&doc, &host, section);
+        pair = std::make_unique<AddressPair>(context, AddressPosition());
+        pair->SetRect(kPairRect);
+        Paint();
+        return *pair;
+    }
+    void Paint() {
+        surface.Clear();
+        host.context.Attach(&surface);
+        pair->Update(host.context, DrawFlag::Full);
+        host.context.Detach();
+    }
+    CAddress* Add(const QString& first, const QString& last) {
+        return static_cast<CAddress*>(
+            doc.Addresses().Insert(std::make_unique<CAddress>(Person(first, last))));
+    }
+    // `count` people named "<letter>name<n>" in the letter's group.
+    void AddMany(QChar letter, int count) {
+        for (int i = 0; i < count; ++i)
+            Add(QStringLiteral("P%1").arg(i, 3, 10, QLatin1Char('0')),
+                QString(letter) + QStringLiteral("name"));
+    }
+    // The display names shown on a side, top to bottom; none for a divider card.
+    QStringList Shown(int side) const {
+        QStringList names;
+        if (pair->Page(side)->IsDivider())
+            return names;
+        AddressPage* page = pair->AddressPageAt(side);
+        for (int i = 0; i < page->ChildCount(); ++i)
+            names << page->LineAt(i)->Address()->DisplayName();
+        return names;
+    }
+    MouseEvent Click(int x, int y) {
+        MouseEvent event;
+        event.document = &doc;
+        event.view = &host;
+        event.pair = pair.get();
+        event.x = x;
+        event.y = y;
+        return event;
+    }
+
+    CTessarineDoc doc;
+    AddressSection section{doc, SectionId::Addresses};
+    Host host;
+    RecordingSurface surface;
+    std::unique_ptr<AddressPair> pair;
+    QStringList messages;
+};
+
+} // namespace addresstest

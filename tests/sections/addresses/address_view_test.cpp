@@ -1,0 +1,80 @@
+// The Addresses in a real view: the view's Cut, Copy, Paste and Insert Address reach the section's pair,
+// and an address goes through the clipboard and comes back whole.
+#include "binder/command_router_messages.h"
+#include "binder/tessarine_view.h"
+#include "data/address.h"
+#include "data/address_store.h"
+#include "data/tessarine_doc.h"
+#include "platform/settings.h"
+#include "resources/commands.h"
+#include "sections/addresses/address_pair.h"
+#include "sections/addresses/address_sheet.h"
+#include "sections/section_factory.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <gtest/gtest.h>
+
+namespace {
+
+class AddressViewTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Settings::writeInt(QStringLiteral("Settings"), QStringLiteral("AnimatePages"), 0);
+        SetMessageHandlerForTesting([](const MessageRequest&) { return QMessageBox::Yes; });
+        view.resize(900, 700);
+        view.OnInitialUpdate();
+        view.SwitchToSection(SectionId::Addresses);
+    }
+    void TearDown() override {
+        SetMessageHandlerForTesting({});
+        SetAddressSheet({});
+    }
+    AddressPair& Pair() { return dynamic_cast<AddressPair&>(*view.Pair()); }
+    CAddress* Add(const QString& first, const QString& last) {
+        AddressFields fields;
+        fields.texts[AddressFields::FirstName] = first;
+        fields.texts[AddressFields::LastName] = last;
+        fields.texts[AddressFields::PostalAddress] = QStringLiteral("1 Long Lane\r\nLeeds");
+        auto address = std::make_unique<CAddress>(fields);
+        Pair().InsertItem(std::move(address), 0);
+        return Pair().SelectedAddress();
+    }
+
+    CTessarineDoc doc{false, MakeSectionFactory()};
+    CTessarineView view{&doc, nullptr};
+};
+
+TEST_F(AddressViewTest, CutAndPasteMoveAnAddressThroughTheClipboardWhole) {
+    CAddress* ada = Add(QStringLiteral("Ada"), QStringLiteral("Adams"));
+    Add(QStringLiteral("Bob"), QStringLiteral("Brown"));
+    const QByteArray packed = ada->PackedData();
+    Pair().Select(AddressSelection(ada));
+    view.OnCommand(Cmd::Cut);
+    EXPECT_EQ(doc.Addresses().size(), 1);
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().contains(QStringLiteral("Ada Adams")))
+        << "the mailing label goes along as text";
+    view.OnCommand(Cmd::Paste);
+    ASSERT_EQ(doc.Addresses().size(), 2);
+    EXPECT_EQ(doc.Addresses().AddressAt(0)->PackedData(), packed);
+    EXPECT_EQ(Pair().SelectedAddress(), doc.Addresses().AddressAt(0));
+}
+
+TEST_F(AddressViewTest, InsertAddressOpensTheSheetFromAnySection) {
+    int opened = 0;
+    SetAddressSheet([&](const AddressSheetRequest& request) {
+        ++opened;
+        EXPECT_EQ(request.address, nullptr);
+        AddressFields fields;
+        fields.texts[AddressFields::LastName] = QStringLiteral("Zane");
+        request.apply(std::make_unique<CAddress>(fields), false);
+    });
+    view.SwitchToSection(SectionId::Diary);
+    view.OnCommand(Cmd::InsertAddress);
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(view.CurrentSection(), SectionId::Addresses);
+    ASSERT_EQ(doc.Addresses().size(), 1);
+    EXPECT_TRUE(Pair().IsItemShown(doc.Addresses().AddressAt(0)));
+}
+
+} // namespace
