@@ -70,14 +70,9 @@ void ExamineWord(QString& text, int start, int end, const QString& exceptions) {
     }
 }
 
-int SteppedIndex(int current, int count, bool up, StepList mode) {
-    if (count == 0)
-        return -1;
-    if (!up)
-        return current + 1 < count ? current + 1 : -1;
-    if (mode == StepList::Labels)
-        return current - 1 <= 0 ? -1 : current - 1;
-    return std::max(current - 1, 0);
+bool IsStepKey(const QKeyEvent* event) {
+    return (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) &&
+           (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
 }
 
 // Leaving for another application is not leaving the field: the user comes back to it as it was.
@@ -119,6 +114,16 @@ QString CapitaliseLastWord(const QString& text, const QString& exceptions) {
     return fixed;
 }
 
+int SteppedListIndex(int current, int count, bool up, StepList mode) {
+    if (count == 0)
+        return -1;
+    if (!up)
+        return current + 1 < count ? current + 1 : -1;
+    if (mode == StepList::Labels)
+        return current - 1 <= 0 ? -1 : current - 1;
+    return std::max(current - 1, 0);
+}
+
 const QString& CapitalisingExceptions() {
     static const QString exceptions = LoadString(kExceptionList);
     return exceptions;
@@ -133,10 +138,9 @@ void CAddressLineEdit::SetStepList(QComboBox* list, StepList mode) {
 }
 
 void CAddressLineEdit::keyPressEvent(QKeyEvent* event) {
-    const bool up = event->key() == Qt::Key_Up;
-    if (list_ && (up || event->key() == Qt::Key_Down) &&
-        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-        list_->setCurrentIndex(SteppedIndex(list_->currentIndex(), list_->count(), up, mode_));
+    if (list_ && IsStepKey(event)) {
+        const bool up = event->key() == Qt::Key_Up;
+        list_->setCurrentIndex(SteppedListIndex(list_->currentIndex(), list_->count(), up, mode_));
         event->accept();
         return;
     }
@@ -161,6 +165,22 @@ void CAddressLineEdit::Rewrite(const QString& fixed) {
     setSelection(first, last - first);
     insert(fixed.mid(first, last - first));
     setCursorPosition(caret);
+}
+
+CLabelList::CLabelList(QWidget* parent) : QComboBox(parent) {
+    connect(this, &QComboBox::activated, this, [this](int index) {
+        if (index == 0)
+            setCurrentIndex(-1);
+    });
+}
+
+void CLabelList::keyPressEvent(QKeyEvent* event) {
+    if (!IsStepKey(event)) {
+        QComboBox::keyPressEvent(event);
+        return;
+    }
+    setCurrentIndex(SteppedListIndex(currentIndex(), count(), event->key() == Qt::Key_Up, StepList::Labels));
+    event->accept();
 }
 
 CAddressTextEdit::CAddressTextEdit(QWidget* parent) : QPlainTextEdit(parent) {}

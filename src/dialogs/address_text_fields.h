@@ -3,11 +3,10 @@
 // words as they are typed, the way people write them on an envelope; a number field (and the small page's
 // name field) steps the list before it with Up and Down, so that the label can be changed without leaving
 // the keyboard's home row.
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QString>
-
-class QComboBox;
 
 // The text after a character has been typed at `caret - 1`: when that character ends a word, the word
 // before it (and, by the digit rules, the word before that) rewritten. Only letter case changes, so every
@@ -27,6 +26,9 @@ enum class StepList {
     // Up stops at the first entry.
     Choices,
 };
+
+// The entry Up or Down moves a list of `count` entries to from `current` (-1 for none).
+int SteppedListIndex(int current, int count, bool up, StepList mode);
 
 enum class Capitals { Off, Auto };
 
@@ -50,6 +52,19 @@ private:
     Capitals capitals_;
     QComboBox* list_ = nullptr;
     StepList mode_ = StepList::Choices;
+};
+
+// The label list of a number row. Its first entry, "(none)", is no label: choosing it from the list
+// leaves the row without one. Up and Down step it as they do from its number field, so that stepping
+// through the list from the keyboard passes over "(none)" instead of being caught by it.
+class CLabelList : public QComboBox {
+    Q_OBJECT
+
+public:
+    explicit CLabelList(QWidget* parent);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // A multi-line field that capitalises words (the postal address).
