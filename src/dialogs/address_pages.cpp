@@ -9,6 +9,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 
 #include <array>
 
@@ -53,6 +54,13 @@ QLabel* BuddyLabel(const QString& text, QWidget* field, QWidget* page) {
     auto* label = new QLabel(text, page);
     label->setBuddy(field);
     return label;
+}
+
+constexpr int kBoxLines = 4;
+
+int BoxHeight(const QPlainTextEdit* box, int lines) {
+    const int margin = static_cast<int>(box->document()->documentMargin());
+    return lines * box->fontMetrics().lineSpacing() + 2 * (box->frameWidth() + margin);
 }
 
 bool Filled(const QString& text) {
@@ -144,12 +152,15 @@ CLargeAddressPage::CLargeAddressPage(CItemPropertySheet* sheet, const AddressFie
     grid->addWidget(ShowAsList(), 2, 1);
     grid->addWidget(marked_, 2, 3);
     grid->addWidget(BuddyLabel(QStringLiteral("&Address:"), AddressField(), this), 3, 0, 1, 2);
-    grid->addWidget(AddressField(), 4, 0, kMaxRows - 1, 2);
+    grid->addWidget(AddressField(), 4, 0, kMaxRows - 1, 2, Qt::AlignTop);
     AddNumberRows(grid, 3, 2);
     grid->addWidget(BuddyLabel(QStringLiteral("N&otes:"), NotesField(), this), 3 + kMaxRows, 0, 1, 4);
     grid->addWidget(NotesField(), 4 + kMaxRows, 0, 1, 4);
     grid->setColumnStretch(1, 2);
     grid->setColumnStretch(3, 3);
+    // Four lines each keep the page no taller than a screen needs: the boxes scroll for more.
+    AddressField()->setFixedHeight(BoxHeight(AddressField(), kBoxLines));
+    NotesField()->setFixedHeight(BoxHeight(NotesField(), kBoxLines));
     SetTabChain({title_, NameField(), company_, position_, ShowAsList(), marked_, AddressField(),
                  LabelList(0), NumberField(0), LabelList(1), NumberField(1), LabelList(2), NumberField(2),
                  LabelList(3), NumberField(3), NotesField()});
