@@ -40,10 +40,11 @@ bool CAddressPropertySheet::LargeRequested(bool shiftHeld) {
 
 bool CAddressPropertySheet::NeedsLargePage(const AddressFields& fields) {
     const auto has = [&fields](int index) { return !fields.texts[index].isEmpty(); };
-    // The small page's name is a person's or a company's, never both.
-    const bool personAtCompany =
-        has(AddressFields::Company) && (has(AddressFields::FirstName) || has(AddressFields::LastName));
-    return personAtCompany || has(AddressFields::Salutation) || has(AddressFields::Position) ||
+    // The small page's one name field holds the person's names when the address is shown by name and the
+    // company when it is shown by company; whatever else it holds would be lost there.
+    const bool names = has(AddressFields::FirstName) || has(AddressFields::LastName);
+    const bool hidden = fields.showAs == CAddress::ByCompany ? names : has(AddressFields::Company);
+    return hidden || has(AddressFields::Salutation) || has(AddressFields::Position) ||
            has(AddressFields::Number1 + 2) || has(AddressFields::Number1 + 3);
 }
 

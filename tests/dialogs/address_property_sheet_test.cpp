@@ -85,6 +85,13 @@ TEST_F(AddressPropertySheetTest, ThePageSizeFollowsTheSettingShiftAndWhatTheAddr
              f.showAs = CAddress::ByCompany;
          },
          false},
+        {"a company alone shown by name", 0, false,
+         [](AddressFields& f) {
+             f = CAddressPropertySheet::EmptyFields();
+             f.texts[AddressFields::Company] = "Acme";
+         },
+         true},
+        {"a name shown by company", 0, false, [](AddressFields& f) { f.showAs = CAddress::ByCompany; }, true},
         {"a person alone", 0, false, [](AddressFields& f) { f = Person("Jane", "Smith"); }, false},
         {"a title", 0, false, [](AddressFields& f) { f.texts[AddressFields::Salutation] = "Mr"; }, true},
         {"a position", 1, true, [](AddressFields& f) { f.texts[AddressFields::Position] = "Buyer"; }, true},
