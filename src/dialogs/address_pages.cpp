@@ -1,5 +1,6 @@
 #include "dialogs/address_pages.h"
 
+#include "data/address.h"
 #include "dialogs/address_text_fields.h"
 #include "dialogs/help.h"
 #include "resources/strings.h"
@@ -71,7 +72,7 @@ bool Filled(const QString& text) {
 
 CSmallAddressPage::CSmallAddressPage(CItemPropertySheet* sheet, const AddressFields& fields)
     : CAddressDetailsPage(sheet, fields, kRows) {
-    if (fields.showAs == CAddressDetailsPage::kShowCompany + 1) {
+    if (fields.showAs == CAddress::ByCompany) {
         SetNameText(fields.texts[AddressFields::Company]);
     } else {
         SetNameText(JoinedName(fields));
@@ -108,7 +109,7 @@ bool CSmallAddressPage::DoDataExchange(bool save) {
 
 void CSmallAddressPage::FillFields(AddressFields& fields) const {
     CAddressDetailsPage::FillFields(fields);
-    if (fields.showAs == CAddressDetailsPage::kShowName + 1) {
+    if (fields.showAs == CAddress::ByName) {
         fields.texts[AddressFields::FirstName] = firstName_;
         fields.texts[AddressFields::LastName] = lastName_;
     } else {
