@@ -115,6 +115,32 @@ constexpr std::array kControlHelp{
     HelpName{HelpId::RepeatUntil, "The last day the event may repeat on; leave it empty to repeat for ever."},
     HelpName{HelpId::RepeatPreview, "The first dates the event falls on, worked out from your choices; they "
                                     "change as you change them."},
+    HelpName{HelpId::AddressTabs, "Address properties: everything written about one person or company in "
+                                  "your address book. Hold Shift as you open an address to get the other "
+                                  "size of page."},
+    HelpName{HelpId::AddressSmallShowAs, "Says whether the name beside it is a person's or a company's. The "
+                                         "Up and Down keys in the name change it too."},
+    HelpName{HelpId::AddressSmallName,
+             "The person's first and last name, or the company's name. Words get their capitals as you "
+             "type; the last word is the last name."},
+    HelpName{HelpId::AddressShowAs, "Whether the address book files this address under the person or under "
+                                    "the company. You can choose only when both are filled in."},
+    HelpName{HelpId::AddressName, "The person's first and last name. Words get their capitals as you type; "
+                                  "the last word is the last name, and a single word after a title is too."},
+    HelpName{HelpId::AddressPostal, "The postal address, a line for each line of the envelope. Enter starts "
+                                    "a new line; words get their capitals and postcodes their upper case."},
+    HelpName{HelpId::AddressNotes,
+             "Anything else worth keeping about this address. Enter starts a new line."},
+    HelpName{HelpId::AddressLabel, "What kind of number stands beside it: telephone, fax, home, work, mobile "
+                                   "or e-mail. Choose (none) for a number without a label."},
+    HelpName{HelpId::AddressNumber,
+             "A telephone number or an e-mail address. The Up and Down keys change the "
+             "label in the list before it."},
+    HelpName{HelpId::AddressTitle, "How the person is addressed, such as Mr or Ms. Choose one or type your "
+                                   "own; leave it empty for none."},
+    HelpName{HelpId::AddressCompany, "The company the person works for, or the company this address is for."},
+    HelpName{HelpId::AddressPosition, "The person's job at the company, such as \"Sales Manager\"."},
+    HelpName{HelpId::AddressMarked, "Marks the address, so that you can print only the marked addresses."},
     HelpName{HelpId::GoToDateField, "The date to turn the diary to, such as \"27 Sep 1996\", \"fri\" or "
                                     "\"tom\". Ctrl+comma and Ctrl+full stop step it a day back or on (with "
                                     "Shift, a month). Enter goes there."},

@@ -16,6 +16,7 @@ inline constexpr int ContextPopup = 8;
 // The help numbers of dialog controls: each names a topic with a text of its own.
 namespace HelpId {
 inline constexpr int DiaryEventTabs = 65810;
+inline constexpr int AddressTabs = 65812;
 inline constexpr int SheetOk = 66001;
 inline constexpr int SheetCancel = 66002;
 inline constexpr int SheetAddAnother = 66003;
@@ -38,6 +39,18 @@ inline constexpr int RepeatPreview = 66034;
 inline constexpr int GoToDateField = 66040;
 inline constexpr int GoToDateButton = 66041;
 inline constexpr int DialogCancel = 66042;
+inline constexpr int AddressSmallShowAs = 66220;
+inline constexpr int AddressSmallName = 66221;
+inline constexpr int AddressShowAs = 66222;
+inline constexpr int AddressName = 66223;
+inline constexpr int AddressPostal = 66224;
+inline constexpr int AddressNotes = 66225;
+inline constexpr int AddressLabel = 66226;
+inline constexpr int AddressNumber = 66227;
+inline constexpr int AddressTitle = 66228;
+inline constexpr int AddressCompany = 66229;
+inline constexpr int AddressPosition = 66230;
+inline constexpr int AddressMarked = 66231;
 inline constexpr int GoToSupplementTree = 66250;
 inline constexpr int GoToSupplementButton = 66251;
 inline constexpr int InsertSupplementsAvailable = 66252;

@@ -1,6 +1,7 @@
 // Every control of every dialog answers F1 with a text written for it (each dialog's help table is walked
 // through its controls), so a control a user can point at never falls back to the program's name.
 #include "content/supplement_files.h"
+#include "dialogs/address_property_sheet.h"
 #include "dialogs/context_help.h"
 #include "dialogs/etched_line.h"
 #include "dialogs/go_to_date_dialog.h"
@@ -70,6 +71,14 @@ TEST_F(HelpTexts, EveryControlOfEveryDialogHasAText) {
     for (int page = 0; page < sheet->PageCount(); ++page) {
         ASSERT_TRUE(sheet->SetActivePage(page));
         ExpectEveryControlExplained(sheet.get(), "Diary Event Properties");
+    }
+
+    for (bool large : {false, true}) {
+        CAddressPropertySheet address(
+            nullptr, [](std::unique_ptr<CItem>, bool) {}, nullptr, large);
+        address.show();
+        ExpectEveryControlExplained(&address,
+                                    large ? "Address Properties, large" : "Address Properties, small");
     }
 }
 

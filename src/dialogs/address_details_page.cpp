@@ -1,0 +1,158 @@
+#include "dialogs/address_details_page.h"
+
+#include "data/address.h"
+#include "dialogs/address_text_fields.h"
+#include "dialogs/item_property_sheet.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kNoLabel = 0;
+constexpr int kTelLabel = 1;
+
+QString Id(int id) {
+    return QString::number(id);
+}
+
+QString WithoutCarriageReturns(const QString& text) {
+    return QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+} // namespace
+
+void SplitName(const QString& text, const QString& title, QString& first, QString& last) {
+    if (const qsizetype blank = text.lastIndexOf(u' '); blank >= 0) {
+        first = text.left(blank);
+        last = text.mid(blank + 1);
+    } else if (!title.isEmpty()) {
+        first.clear();
+        last = text;
+    } else {
+        first = text;
+        last.clear();
+    }
+}
+
+QString CAddressDetailsPage::JoinedName(const AddressFields& fields) {
+    const QString& first = fields.texts[AddressFields::FirstName];
+    const QString& last = fields.texts[AddressFields::LastName];
+    // A lone blank would be a name that is not there.
+    if (first.isEmpty() && last.isEmpty())
+        return {};
+    return first + u' ' + last;
+}
+
+CAddressDetailsPage::CAddressDetailsPage(CItemPropertySheet* sheet, const AddressFields& fields, int rowCount)
+    : CItemPropertyPage(sheet, kNameId, QStringLiteral("Address")), rowCount_(rowCount),
+      name_(new CAddressLineEdit(Capitals::Auto, this)), address_(new CAddressTextEdit(this)),
+      notes_(new QPlainTextEdit(this)), showAs_(new QComboBox(this)) {
+    address_text_ = WithoutCarriageReturns(fields.texts[AddressFields::PostalAddress]);
+    notes_text_ = WithoutCarriageReturns(fields.texts[AddressFields::Notes]);
+    showAs_index_ = std::clamp(fields.showAs - 1, int{kShowName}, int{kShowCompany});
+    marked_value_ = fields.marked;
+    for (int row = 0; row < rowCount_; ++row) {
+        number_text_[row] = fields.Number(row);
+        const int label = fields.labels[row];
+        // The first number is a telephone number unless it says otherwise; the others have no label.
+        if (label > kNoLabel && label < AddressFields::kLabelCount)
+            label_index_[row] = label;
+        else
+            label_index_[row] = row == 0 ? kTelLabel : -1;
+    }
+
+    name_->setObjectName(Id(kNameId));
+    address_->setObjectName(Id(kAddressId));
+    notes_->setObjectName(Id(kNotesId));
+    showAs_->setObjectName(Id(kShowAsId));
+    showAs_->addItems({QStringLiteral("Name"), QStringLiteral("Company")});
+    for (QPlainTextEdit* field : {static_cast<QPlainTextEdit*>(address_), notes_}) {
+        field->setTabChangesFocus(true);
+        SetEnterStartsNewLine(field);
+    }
+    for (int row = 0; row < rowCount_; ++row) {
+        auto* list = new CLabelList(this);
+        list->setObjectName(Id(kLabelIds[row]));
+        for (int label = 0; label < AddressFields::kLabelCount; ++label)
+            list->addItem(CAddress::LabelName(label));
+        auto* number = new CAddressLineEdit(Capitals::Off, this);
+        number->setObjectName(Id(kNumberIds[row]));
+        number->SetStepList(list, StepList::Labels);
+        labels_[row] = list;
+        numbers_[row] = number;
+    }
+}
+
+void CAddressDetailsPage::AddNumberRows(QGridLayout* grid, int row, int column) {
+    for (int i = 0; i < rowCount_; ++i) {
+        grid->addWidget(labels_[i], row + i, column);
+        grid->addWidget(numbers_[i], row + i, column + 1);
+    }
+}
+
+void CAddressDetailsPage::SetTabChain(std::initializer_list<QWidget*> controls) {
+    QWidget* previous = nullptr;
+    for (QWidget* control : controls) {
+        if (previous)
+            setTabOrder(previous, control);
+        previous = control;
+    }
+}
+
+void CAddressDetailsPage::LoadDefaults() {
+    name_text_.clear();
+    firstName_.clear();
+    lastName_.clear();
+    address_text_.clear();
+    notes_text_.clear();
+    showAs_index_ = kShowName;
+    marked_value_ = false;
+    for (int row = 0; row < rowCount_; ++row) {
+        label_index_[row] = row == 0 ? kTelLabel : -1;
+        number_text_[row].clear();
+    }
+}
+
+void CAddressDetailsPage::ResetForNewItem() {
+    LoadDefaults();
+    CItemPropertyPage::ResetForNewItem();
+}
+
+bool CAddressDetailsPage::DoDataExchange(bool save) {
+    if (!save) {
+        notes_->setPlainText(notes_text_);
+        address_->setPlainText(address_text_);
+        // The name before the list: the large page's show-as rule runs on the name and must not undo
+        // the choice loaded after it.
+        name_->setText(name_text_);
+        showAs_->setCurrentIndex(showAs_index_);
+        for (int row = 0; row < rowCount_; ++row) {
+            labels_[row]->setCurrentIndex(label_index_[row]);
+            numbers_[row]->setText(number_text_[row]);
+        }
+        return true;
+    }
+    notes_text_ = notes_->toPlainText();
+    address_text_ = address_->toPlainText();
+    showAs_index_ = showAs_->currentIndex();
+    name_text_ = name_->text();
+    for (int row = 0; row < rowCount_; ++row) {
+        label_index_[row] = labels_[row]->currentIndex();
+        number_text_[row] = numbers_[row]->text();
+    }
+    return true;
+}
+
+void CAddressDetailsPage::FillFields(AddressFields& fields) const {
+    fields.showAs = std::max(showAs_index_ + 1, 1);
+    fields.texts[AddressFields::PostalAddress] = WithCarriageReturns(address_text_);
+    fields.texts[AddressFields::Notes] = WithCarriageReturns(notes_text_);
+    for (int row = 0; row < rowCount_; ++row) {
+        fields.texts[AddressFields::Number1 + row] = number_text_[row];
+        fields.labels[row] = std::max(label_index_[row], kNoLabel);
+    }
+    fields.marked = marked_value_;
+}

@@ -1,0 +1,92 @@
+#pragma once
+// What the two address pages share: the name, the postal address, the notes, the show-as list and the
+// rows of labelled numbers. The small page shows two rows, the large page four and the fields of a
+// person at a company besides.
+#include "data/address_fields.h"
+#include "dialogs/item_property_page.h"
+
+#include <array>
+#include <initializer_list>
+
+class CAddressLineEdit;
+class CAddressTextEdit;
+class CLabelList;
+class QComboBox;
+class QGridLayout;
+class QPlainTextEdit;
+
+// Splits a name as typed into a first and a last name: at the last blank; a single word is the last name
+// after a title ("Mr Smith") and the first name without one.
+void SplitName(const QString& text, const QString& title, QString& first, QString& last);
+
+class CAddressDetailsPage : public CItemPropertyPage {
+    Q_OBJECT
+
+public:
+    enum ControlId : int {
+        kShowAsId = 1055,
+        kNameId = 1056,
+        kAddressId = 1064,
+        kNotesId = 1070,
+    };
+    static constexpr int kMaxRows = AddressFields::kNumberCount;
+    // The label list and number field of each row.
+    static constexpr std::array<int, kMaxRows> kLabelIds{1057, 1061, 1065, 118};
+    static constexpr std::array<int, kMaxRows> kNumberIds{1058, 1062, 1066, 1068};
+    enum ShowAsIndex : int { kShowName = 0, kShowCompany = 1 };
+
+    // Writes the page's saved data into `fields`.
+    virtual void FillFields(AddressFields& fields) const;
+
+    void ResetForNewItem() override;
+
+    int RowCount() const { return rowCount_; }
+    CAddressLineEdit* NameField() const { return name_; }
+    CAddressTextEdit* AddressField() const { return address_; }
+    QPlainTextEdit* NotesField() const { return notes_; }
+    QComboBox* ShowAsList() const { return showAs_; }
+    CLabelList* LabelList(int row) const { return labels_.at(row); }
+    CAddressLineEdit* NumberField(int row) const { return numbers_.at(row); }
+
+protected:
+    // Loads the page's data from `fields` as the sheet read them from the edited address.
+    CAddressDetailsPage(CItemPropertySheet* sheet, const AddressFields& fields, int rowCount);
+
+    // Shows or saves the fields both pages have; a page adds its own, then its checks.
+    bool DoDataExchange(bool save) override;
+    // Puts the number rows in `grid` from `row` down, at `column` and the one after.
+    void AddNumberRows(QGridLayout* grid, int row, int column);
+
+    // The name as typed, with the blanks around it gone: what the name checks look at.
+    QString TrimmedName() const { return name_text_.trimmed(); }
+    const QString& NameText() const { return name_text_; }
+    void SetNameText(const QString& text) { name_text_ = text; }
+    // Both names as one text, a blank between them, so that splitting it gives them back as they were.
+    static QString JoinedName(const AddressFields& fields);
+
+    // Lists the page's controls in the order Tab visits them.
+    static void SetTabChain(std::initializer_list<QWidget*> controls);
+
+    QString firstName_;
+    QString lastName_;
+    bool marked_value_ = false;
+
+private:
+    // Empties the data both pages share, as for a new address.
+    void LoadDefaults();
+
+    int rowCount_;
+    QString name_text_;
+    QString address_text_;
+    QString notes_text_;
+    int showAs_index_ = kShowName;
+    std::array<int, kMaxRows> label_index_{};
+    std::array<QString, kMaxRows> number_text_;
+
+    CAddressLineEdit* name_;
+    CAddressTextEdit* address_;
+    QPlainTextEdit* notes_;
+    QComboBox* showAs_;
+    std::array<CLabelList*, kMaxRows> labels_{};
+    std::array<CAddressLineEdit*, kMaxRows> numbers_{};
+};

@@ -1,0 +1,222 @@
+#include "dialogs/address_pages.h"
+
+#include "data/address.h"
+#include "dialogs/address_text_fields.h"
+#include "dialogs/help.h"
+#include "resources/strings.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTextDocument>
+
+#include <array>
+
+namespace {
+
+constexpr int kNoNameMessage = 154;
+constexpr int kNoNameOrCompanyMessage = 166;
+
+using Page = CAddressDetailsPage;
+
+constexpr std::array kSmallHelpIds{
+    HelpIdPair{Page::kShowAsId, HelpId::AddressSmallShowAs},
+    HelpIdPair{Page::kNameId, HelpId::AddressSmallName},
+    HelpIdPair{Page::kAddressId, HelpId::AddressPostal},
+    HelpIdPair{Page::kNotesId, HelpId::AddressNotes},
+    HelpIdPair{Page::kLabelIds[0], HelpId::AddressLabel},
+    HelpIdPair{Page::kNumberIds[0], HelpId::AddressNumber},
+    HelpIdPair{Page::kLabelIds[1], HelpId::AddressLabel},
+    HelpIdPair{Page::kNumberIds[1], HelpId::AddressNumber},
+};
+
+constexpr std::array kLargeHelpIds{
+    HelpIdPair{CLargeAddressPage::kTitleId, HelpId::AddressTitle},
+    HelpIdPair{Page::kNameId, HelpId::AddressName},
+    HelpIdPair{CLargeAddressPage::kCompanyId, HelpId::AddressCompany},
+    HelpIdPair{CLargeAddressPage::kPositionId, HelpId::AddressPosition},
+    HelpIdPair{Page::kShowAsId, HelpId::AddressShowAs},
+    HelpIdPair{CLargeAddressPage::kMarkedId, HelpId::AddressMarked},
+    HelpIdPair{Page::kAddressId, HelpId::AddressPostal},
+    HelpIdPair{Page::kNotesId, HelpId::AddressNotes},
+    HelpIdPair{Page::kLabelIds[0], HelpId::AddressLabel},
+    HelpIdPair{Page::kNumberIds[0], HelpId::AddressNumber},
+    HelpIdPair{Page::kLabelIds[1], HelpId::AddressLabel},
+    HelpIdPair{Page::kNumberIds[1], HelpId::AddressNumber},
+    HelpIdPair{Page::kLabelIds[2], HelpId::AddressLabel},
+    HelpIdPair{Page::kNumberIds[2], HelpId::AddressNumber},
+    HelpIdPair{Page::kLabelIds[3], HelpId::AddressLabel},
+    HelpIdPair{Page::kNumberIds[3], HelpId::AddressNumber},
+};
+
+QLabel* BuddyLabel(const QString& text, QWidget* field, QWidget* page) {
+    auto* label = new QLabel(text, page);
+    label->setBuddy(field);
+    return label;
+}
+
+constexpr int kBoxLines = 4;
+
+int BoxHeight(const QPlainTextEdit* box, int lines) {
+    const int margin = static_cast<int>(box->document()->documentMargin());
+    return lines * box->fontMetrics().lineSpacing() + 2 * (box->frameWidth() + margin);
+}
+
+bool Filled(const QString& text) {
+    return !text.trimmed().isEmpty();
+}
+
+} // namespace
+
+CSmallAddressPage::CSmallAddressPage(CItemPropertySheet* sheet, const AddressFields& fields)
+    : CAddressDetailsPage(sheet, fields, kRows) {
+    if (fields.showAs == CAddress::ByCompany) {
+        SetNameText(fields.texts[AddressFields::Company]);
+    } else {
+        SetNameText(JoinedName(fields));
+        firstName_ = fields.texts[AddressFields::FirstName];
+        lastName_ = fields.texts[AddressFields::LastName];
+    }
+    // The list before the name says whether it names a person or a company.
+    NameField()->SetStepList(ShowAsList(), StepList::Choices);
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(ShowAsList(), 0, 0);
+    grid->addWidget(NameField(), 0, 1);
+    grid->addWidget(BuddyLabel(QStringLiteral("&Address:"), AddressField(), this), 1, 0, 1, 2);
+    grid->addWidget(AddressField(), 2, 0, 2, 2);
+    AddNumberRows(grid, 0, 2);
+    grid->addWidget(BuddyLabel(QStringLiteral("N&otes:"), NotesField(), this), 2, 2, 1, 2);
+    grid->addWidget(NotesField(), 3, 2, 1, 2);
+    grid->setColumnStretch(1, 3);
+    grid->setColumnStretch(3, 2);
+    grid->setRowStretch(3, 1);
+    SetTabChain({ShowAsList(), NameField(), AddressField(), LabelList(0), NumberField(0), LabelList(1),
+                 NumberField(1), NotesField()});
+}
+
+bool CSmallAddressPage::DoDataExchange(bool save) {
+    CAddressDetailsPage::DoDataExchange(save);
+    if (!save)
+        return true;
+    if (TrimmedName().isEmpty())
+        return Fail(NameField(), LoadString(kNoNameMessage));
+    SplitName(NameText(), QString(), firstName_, lastName_);
+    return true;
+}
+
+void CSmallAddressPage::FillFields(AddressFields& fields) const {
+    CAddressDetailsPage::FillFields(fields);
+    if (fields.showAs == CAddress::ByName) {
+        fields.texts[AddressFields::FirstName] = firstName_;
+        fields.texts[AddressFields::LastName] = lastName_;
+    } else {
+        fields.texts[AddressFields::Company] = NameText();
+    }
+}
+
+std::span<const HelpIdPair> CSmallAddressPage::GetHelpIds() const {
+    return kSmallHelpIds;
+}
+
+CLargeAddressPage::CLargeAddressPage(CItemPropertySheet* sheet, const AddressFields& fields)
+    : CAddressDetailsPage(sheet, fields, kMaxRows), company_text_(fields.texts[AddressFields::Company]),
+      position_text_(fields.texts[AddressFields::Position]),
+      title_text_(fields.texts[AddressFields::Salutation]), title_(new QComboBox(this)),
+      company_(new CAddressLineEdit(Capitals::Auto, this)),
+      position_(new CAddressLineEdit(Capitals::Auto, this)),
+      marked_(new QCheckBox(QStringLiteral("Mar&ked"), this)) {
+    SetNameText(JoinedName(fields));
+    firstName_ = fields.texts[AddressFields::FirstName];
+    lastName_ = fields.texts[AddressFields::LastName];
+    title_->setObjectName(QString::number(kTitleId));
+    company_->setObjectName(QString::number(kCompanyId));
+    position_->setObjectName(QString::number(kPositionId));
+    marked_->setObjectName(QString::number(kMarkedId));
+    title_->setEditable(true);
+    title_->setInsertPolicy(QComboBox::NoInsert);
+    title_->addItems({QStringLiteral("Mr"), QStringLiteral("Mrs"), QStringLiteral("Miss"),
+                      QStringLiteral("Ms"), QStringLiteral("Mr & Mrs")});
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(BuddyLabel(QStringLiteral("&Title:"), title_, this), 0, 0);
+    grid->addWidget(title_, 0, 1);
+    grid->addWidget(BuddyLabel(QStringLiteral("&Name:"), NameField(), this), 0, 2);
+    grid->addWidget(NameField(), 0, 3);
+    grid->addWidget(BuddyLabel(QStringLiteral("Compan&y:"), company_, this), 1, 0);
+    grid->addWidget(company_, 1, 1);
+    grid->addWidget(BuddyLabel(QStringLiteral("&Position:"), position_, this), 1, 2);
+    grid->addWidget(position_, 1, 3);
+    grid->addWidget(BuddyLabel(QStringLiteral("Show &as:"), ShowAsList(), this), 2, 0);
+    grid->addWidget(ShowAsList(), 2, 1);
+    grid->addWidget(marked_, 2, 3);
+    grid->addWidget(BuddyLabel(QStringLiteral("&Address:"), AddressField(), this), 3, 0, 1, 2);
+    grid->addWidget(AddressField(), 4, 0, kMaxRows - 1, 2, Qt::AlignTop);
+    AddNumberRows(grid, 3, 2);
+    grid->addWidget(BuddyLabel(QStringLiteral("N&otes:"), NotesField(), this), 3 + kMaxRows, 0, 1, 4);
+    grid->addWidget(NotesField(), 4 + kMaxRows, 0, 1, 4);
+    grid->setColumnStretch(1, 2);
+    grid->setColumnStretch(3, 3);
+    // Four lines each keep the page no taller than a screen needs: the boxes scroll for more.
+    AddressField()->setFixedHeight(BoxHeight(AddressField(), kBoxLines));
+    NotesField()->setFixedHeight(BoxHeight(NotesField(), kBoxLines));
+    SetTabChain({title_, NameField(), company_, position_, ShowAsList(), marked_, AddressField(),
+                 LabelList(0), NumberField(0), LabelList(1), NumberField(1), LabelList(2), NumberField(2),
+                 LabelList(3), NumberField(3), NotesField()});
+
+    connect(NameField(), &QLineEdit::textChanged, this, &CLargeAddressPage::ApplyShowAsRule);
+    connect(company_, &QLineEdit::textChanged, this, &CLargeAddressPage::ApplyShowAsRule);
+}
+
+void CLargeAddressPage::ApplyShowAsRule() {
+    const bool name = Filled(NameField()->text());
+    const bool company = Filled(company_->text());
+    if (name && company) {
+        ShowAsList()->setEnabled(true);
+        return;
+    }
+    ShowAsList()->setCurrentIndex(company ? kShowCompany : kShowName);
+    ShowAsList()->setEnabled(false);
+}
+
+bool CLargeAddressPage::DoDataExchange(bool save) {
+    CAddressDetailsPage::DoDataExchange(save);
+    if (!save) {
+        company_->setText(company_text_);
+        position_->setText(position_text_);
+        title_->setCurrentText(title_text_);
+        marked_->setChecked(marked_value_);
+        ApplyShowAsRule();
+        return true;
+    }
+    company_text_ = company_->text();
+    position_text_ = position_->text();
+    title_text_ = title_->currentText();
+    marked_value_ = marked_->isChecked();
+    if (TrimmedName().isEmpty() && !Filled(company_text_))
+        return Fail(NameField(), LoadString(kNoNameOrCompanyMessage));
+    SplitName(NameText(), title_text_, firstName_, lastName_);
+    return true;
+}
+
+void CLargeAddressPage::FillFields(AddressFields& fields) const {
+    CAddressDetailsPage::FillFields(fields);
+    fields.texts[AddressFields::Company] = company_text_;
+    fields.texts[AddressFields::Position] = position_text_;
+    fields.texts[AddressFields::Salutation] = title_text_;
+    fields.texts[AddressFields::FirstName] = firstName_;
+    fields.texts[AddressFields::LastName] = lastName_;
+}
+
+void CLargeAddressPage::ResetForNewItem() {
+    company_text_.clear();
+    position_text_.clear();
+    title_text_.clear();
+    CAddressDetailsPage::ResetForNewItem();
+}
+
+std::span<const HelpIdPair> CLargeAddressPage::GetHelpIds() const {
+    return kLargeHelpIds;
+}
