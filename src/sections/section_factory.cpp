@@ -1,6 +1,7 @@
 #include "sections/section_factory.h"
 
 #include "binder/placeholder_section.h"
+#include "sections/calendar/calendar_section.h"
 #include "sections/diary/diary_section.h"
 
 std::unique_ptr<PlannerSectionData> MakeSection(CTessarineDoc& document, SectionId id) {
@@ -8,6 +9,7 @@ std::unique_ptr<PlannerSectionData> MakeSection(CTessarineDoc& document, Section
     case SectionId::Diary:
         return std::make_unique<DiarySection>(document, id);
     case SectionId::Calendar:
+        return std::make_unique<CalendarSection>(document, id);
     case SectionId::Tasks:
     case SectionId::Addresses:
     case SectionId::Supplements:
