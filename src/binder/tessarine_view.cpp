@@ -193,10 +193,9 @@ void CTessarineView::RecomputeGeometry() {
     if (width() <= 0 || height() <= 0)
         return;
     const bool calendarShown = showCalendar_ && calendar_;
-    const ViewGeometry g =
-        ComputeViewGeometry(width(), height(),
-                            calendarShown ? std::optional(MonthElement::MeasureMonth(context_).width())
-                                          : std::nullopt);
+    const ViewGeometry g = ComputeViewGeometry(
+        width(), height(),
+        calendarShown ? std::optional(MonthElement::MeasureMonth(context_).width()) : std::nullopt);
     calendarWidth_ = g.strip;
     binder_ = g.binder;
     PlaceTabs();
