@@ -11,6 +11,7 @@
 #include "resources/commands.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <gtest/gtest.h>
@@ -49,10 +50,13 @@ protected:
 TEST_F(CalendarWindowTest, TheViewMenuHidesAndShowsTheStripAndThePagesTakeItsRoom) {
     CTessarineApp app;
     ASSERT_TRUE(app.InitInstance({}, QSize(1000, 700)));
+    app.Frame()->show();
+    QApplication::processEvents();
     CTessarineView& view = *app.View();
     ASSERT_TRUE(view.CalendarShown()) << "shown unless the settings say otherwise";
     const int shownPair = view.PairRect().width();
     const int shownPage = view.Pair()->LeftPage()->Width();
+    view.BackingImage(); // a paint lays the strip out
     EXPECT_GT(view.Calendar()->MonthCount(), 0);
 
     QMenu* menu = OpenViewMenu(*app.Frame());
