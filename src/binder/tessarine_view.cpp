@@ -12,14 +12,18 @@
 #include "binder/surface_scopes.h"
 #include "binder/view_geometry.h"
 #include "data/tessarine_doc.h"
+#include "datetime/clock.h"
 #include "platform/settings.h"
 #include "resources/menus.h"
 #include "resources/strings.h"
+
+#include <QTimer>
 
 namespace {
 
 const QString kSettings = QStringLiteral("Settings");
 const QString kShowCalendar = QStringLiteral("ShowCalendar");
+constexpr int kDateCheckMs = 2000;
 
 QColor TabColour(SectionId id) {
     const SectionColour& c = TraitsOf(id).tabColour;
@@ -47,6 +51,10 @@ CTessarineView::CTessarineView(CTessarineDoc* document, FrameHost* frame, QWidge
     background_ = std::make_unique<ViewBackground>();
     for (const SectionTraits& traits : AllSectionTraits())
         placeholders_[size_t(IndexOf(traits.id))] = std::make_unique<PlaceholderSection>(traits.id);
+    shownDay_ = Today();
+    auto* dateCheck = new QTimer(this);
+    connect(dateCheck, &QTimer::timeout, this, &CTessarineView::FollowTheDate);
+    dateCheck->start(kDateCheckMs);
 }
 
 CTessarineView::~CTessarineView() = default;
@@ -77,6 +85,8 @@ void CTessarineView::OnInitialUpdate() {
         CreateTabs();
     pair_.reset();
     rightClickTarget_ = nullptr;
+    if (!calendar_)
+        calendar_ = std::make_unique<CalendarStrip>();
     currentTab_ = TabOf(SectionId::Diary);
     CreatePair(SectionId::Diary, nullptr);
     RecomputeGeometry();
@@ -150,6 +160,26 @@ void CTessarineView::GoToDiaryDate(TimeValue date) {
         SwitchToSection(SectionId::Diary);
 }
 
+void CTessarineView::OpenDiaryFromCalendar(TimeValue date) {
+    GoToDiaryDate(date);
+    pressPick_ = date;
+}
+
+void CTessarineView::PostCalendarCommand(int id) {
+    if (frame_)
+        frame_->PostCommand(id);
+    else
+        QTimer::singleShot(0, this, [this, id] { RunCommand(id); });
+}
+
+void CTessarineView::FollowTheDate() {
+    if (Today() == shownDay_)
+        return;
+    shownDay_ = Today();
+    RecomputeGeometry();
+    Redraw();
+}
+
 void CTessarineView::InsertInSection(SectionId id) {
     if (id != currentSection_)
         SwitchToSection(id);
@@ -164,15 +194,18 @@ void CTessarineView::RecomputeGeometry() {
         return;
     const bool calendarShown = showCalendar_ && calendar_;
     const ViewGeometry g = ComputeViewGeometry(
-        width(), height(), calendarShown ? std::optional(calendar_->Width()) : std::nullopt);
+        width(), height(),
+        calendarShown ? std::optional(MonthElement::MeasureMonth(context_).width()) : std::nullopt);
     calendarWidth_ = g.strip;
     binder_ = g.binder;
     PlaceTabs();
     pairRect_ = g.pair;
     if (pair_)
         pair_->SetRect(pairRect_);
-    if (calendarShown)
+    if (calendarShown) {
         calendar_->SetRect(g.calendar);
+        calendar_->SetNeedsLayout(true); // its months centre on the current month at every layout
+    }
     background_->SetRect(Rect(0, 0, width(), height()));
     backingValid_ = false;
 }

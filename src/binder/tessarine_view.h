@@ -3,8 +3,10 @@
 // page pair and the optional month calendar strip) into a backing image, turns window input into element
 // input, switches between sections and carries out the editing, locating and clipboard commands.
 #include "binder/binder_host.h"
+#include "binder/calendar_strip.h"
 #include "binder/command_router.h"
 #include "binder/draw_context.h"
+#include "binder/month_element.h"
 #include "datetime/time_value.h"
 #include "resources/sections.h"
 
@@ -30,7 +32,7 @@ inline constexpr int kViewHelpId = 65785;
 // The name of the planner's own clipboard format.
 inline constexpr const char* kClipboardFormat = "Zemrik Tessarine";
 
-class CTessarineView : public QWidget, public BinderHost, public CommandTarget {
+class CTessarineView : public QWidget, public BinderHost, public CommandTarget, public CalendarHost {
 public:
     CTessarineView(CTessarineDoc* document, FrameHost* frame, QWidget* parent = nullptr);
     ~CTessarineView() override;
@@ -57,7 +59,14 @@ public:
     void InsertInSection(SectionId id);
     // The date last picked on the on-screen calendar.
     TimeValue LastPickedCalendarDate() const { return lastPicked_; }
-    void SetLastPickedCalendarDate(TimeValue date) { lastPicked_ = date; }
+    // Repaints when the day has changed since the last look, so that the calendar strip moves on to a new
+    // month and today's mark to the new day. A timer looks every few seconds.
+    void FollowTheDate();
+
+    // ---- CalendarHost ----
+    void OpenDiaryFromCalendar(TimeValue date) override;
+    void SetLastPickedCalendarDate(TimeValue date) override { lastPicked_ = date; }
+    void PostCalendarCommand(int id) override;
 
     SectionId CurrentSection() const { return currentSection_; }
     PagePair* Pair() const { return pair_.get(); }
@@ -68,6 +77,7 @@ public:
     Rect PairRect() const { return pairRect_; }
     int CalendarStripWidth() const { return calendarWidth_; }
     bool CalendarShown() const { return showCalendar_; }
+    CalendarStrip* Calendar() const { return calendar_.get(); }
     const std::vector<std::unique_ptr<SectionTab>>& Tabs() const { return tabs_; }
     SectionTab* CurrentTab() const { return currentTab_; }
     SectionTab* TabOf(SectionId id) const { return tabs_[size_t(IndexOf(id))].get(); }
@@ -146,7 +156,7 @@ private:
     std::array<std::unique_ptr<PlannerSection>, kSectionCount> placeholders_;
     std::function<std::unique_ptr<PagePosition>(TimeValue)> diaryPositionMaker_;
     std::function<bool(TimeValue&)> goToDateDialog_;
-    std::unique_ptr<Element> calendar_;
+    std::unique_ptr<CalendarStrip> calendar_;
     bool showCalendar_ = true;
     int calendarWidth_ = 10;
     Element* rightClickTarget_ = nullptr;
@@ -155,4 +165,9 @@ private:
     int whatsThisId_ = 0;
     QPoint whatsThisPoint_;
     TimeValue lastPicked_ = kNoDate;
+    // The day a calendar click opened in the Diary during the latest press, and during the press before:
+    // the first click of a double click may have turned the pages away from the month clicked.
+    TimeValue pressPick_ = kNoDate;
+    TimeValue previousPressPick_ = kNoDate;
+    TimeValue shownDay_ = kNoDate;
 };

@@ -54,6 +54,8 @@ MouseEvent CTessarineView::MouseEventFrom(const QMouseEvent* event) {
 }
 
 void CTessarineView::mousePressEvent(QMouseEvent* event) {
+    previousPressPick_ = pressPick_;
+    pressPick_ = kNoDate;
     const QPoint point = event->position().toPoint();
     MouseEvent me = MouseEventFrom(event);
     if (event->button() == Qt::LeftButton) {
@@ -99,6 +101,15 @@ void CTessarineView::mouseReleaseEvent(QMouseEvent* event) {
 void CTessarineView::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton)
         return;
+    // The first click on a calendar day turned the pages to the Diary: the double click still belongs to the
+    // day clicked, not to whatever the Diary shows under the pointer now.
+    if (previousPressPick_ != kNoDate) {
+        const TimeValue day = previousPressPick_;
+        previousPressPick_ = kNoDate;
+        MonthElement::InsertEventOn(*this, day);
+        SendCommandStateChanged();
+        return;
+    }
     const QPoint point = event->position().toPoint();
     MouseEvent me = MouseEventFrom(event);
     if (Element* element = HitTestElement(point.x(), point.y()))

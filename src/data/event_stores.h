@@ -1,8 +1,12 @@
 #pragma once
 
 #include "data/item_store.h"
+#include "datetime/time_value.h"
+
+#include <vector>
 
 class CDiaryEvent;
+class CRepeatingEvent;
 class CTask;
 class ReminderQueue;
 
@@ -33,11 +37,28 @@ private:
 // The Diary's events and repeating events, latest end first; among equal ends the newest comes last.
 class DiaryStore : public EventStore {
 public:
+    DiaryStore();
+    ~DiaryStore() override;
     bool Accepts(const CItem& item) const override;
+
+    // One flag for each of the `days` days from the midnight `from`: set when an event occurs on that day
+    // (a repeating event on any of its occurrences). Theme and holiday entries count when `withTransient`
+    // is set. Answered from an index by date that is built on first use after the store changes.
+    std::vector<bool> DaysWithEvents(TimeValue from, int days, bool withTransient = true) const;
 
 protected:
     bool Precedes(const CItem& a, const CItem& b) const override;
     void Sort(Items::iterator first, Items::iterator last) const override;
+    void OnInserted(CItem& item) override;
+    void OnInsertedAll(const std::vector<CItem*>& added) override;
+    void OnRemoving(CItem& item) override;
+    void OnClearing() override;
+
+private:
+    struct DateIndex;
+    const DateIndex& Index() const;
+
+    mutable std::unique_ptr<DateIndex> index_;
 };
 
 // The tasks: dated before undated, earlier due dates first, then by priority, Highest first.

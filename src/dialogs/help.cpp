@@ -27,8 +27,10 @@ constexpr std::array kHelpNames{
     HelpName{65781, "Ribbon bar: the buttons of the section open in the binder; they change when you open "
                     "another section. Click a button to run its command. Right-click the bar to show or hide "
                     "the bars."},
-    HelpName{65782, "Calendar pages: the Calendar section of your binder. Turn its pages with the page "
-                    "corners, Page Up and Page Down. Right-click a page for its menu."},
+    HelpName{65782, "Calendar: months at a glance, on the Calendar pages and in the strip at the right of "
+                    "the window. Click a day to open the diary at it; double-click a day to add an event "
+                    "on it. Right-click a day for a menu to add an event there or go to a date. Turn the "
+                    "pages with the page corners, Page Up and Page Down."},
     HelpName{65783, "Status bar: while you point at a menu item or a button it says what the command does. "
                     "The pane at the right shows today's date; double-click it to go to a date (Ctrl+J). "
                     "Right-click the bar to show or hide the bars."},
@@ -69,7 +71,10 @@ constexpr std::array kHelpNames{
                     "the page corners, Page Up and Page Down; Ctrl+M goes straight to a supplement. "
                     "Right-click a page to go to a supplement or to choose which supplements the binder "
                     "holds."},
-    HelpName{65798, "Calendar page: a page of months in the Calendar section. Right-click it for its menu."},
+    HelpName{65798,
+             "Calendar page: a page of months. Click a day to open the diary at it; double-click a day "
+             "to add an event on it. Right-click for a menu to turn to this month, add an event or "
+             "show the days that have events in bold."},
     HelpName{65808, "Window menu: close, save or print the planner."},
     HelpName{65809, "Diary theme entry: a day from a diary theme or a country's holidays that you added to "
                     "the diary. It is shown in grey and is not one of your own events. Right-click it to "

@@ -2,6 +2,7 @@
 
 #include "binder/placeholder_section.h"
 #include "sections/addresses/address_section.h"
+#include "sections/calendar/calendar_section.h"
 #include "sections/diary/diary_section.h"
 #include "sections/supplements/supplements_section.h"
 
@@ -12,6 +13,7 @@ std::unique_ptr<PlannerSectionData> MakeSection(CTessarineDoc& document, Section
     case SectionId::Addresses:
         return std::make_unique<AddressSection>(document, id);
     case SectionId::Calendar:
+        return std::make_unique<CalendarSection>(document, id);
     case SectionId::Tasks:
         break;
     case SectionId::Supplements:

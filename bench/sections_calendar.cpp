@@ -1,0 +1,163 @@
+// The Calendar with events shown on a large planner: 100,000 diary events from 1980 to 2030, 10,000 of
+// them repeating (daily, weekly, monthly and yearly, half of them for good) and 2,000 holiday entries.
+// Measures the first paint of a pair of 24 months (the store's index by date built afresh) and turning
+// to the next pair, with animation off.
+#include "binder/binder_host.h"
+#include "binder/draw_context.h"
+#include "data/diary_event.h"
+#include "data/repeating_event.h"
+#include "data/tessarine_doc.h"
+#include "platform/gui/painter_surface.h"
+#include "platform/settings.h"
+#include "sections/calendar/calendar_pair.h"
+#include "sections/calendar/calendar_section.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <random>
+
+namespace {
+
+void FillPlanner(CTessarineDoc& doc) {
+    std::mt19937 random(1996);
+    const int days = (kLatestDate - kEarliestDate) / kSecondsPerDay;
+    std::uniform_int_distribution<int> day(1, days);
+    std::uniform_int_distribution<int> hour(7, 20);
+    std::uniform_int_distribution<int> unit(kUnitDay, kUnitYear);
+    std::uniform_int_distribution<int> count(1, 3);
+    std::uniform_int_distribution<int> length(30, 2000);
+    std::vector<std::unique_ptr<CItem>> items;
+    for (int i = 0; i < 100000; ++i) {
+        DiaryEventFields fields;
+        fields.description = QStringLiteral("Event %1").arg(i);
+        fields.date = PlusDays(kEarliestDate, day(random));
+        if (i % 3 != 0) {
+            fields.startTime = MakeSpan(0, hour(random), 0);
+            fields.endTime = fields.startTime + 3600;
+        }
+        if (i % 10 == 0) {
+            const TimeValue until = i % 20 == 0 ? kNoDate : PlusDays(fields.date, length(random));
+            items.push_back(std::make_unique<CRepeatingEvent>(
+                fields, Interval::FromUnit(unit(random), count(random)), until, nullptr));
+        } else {
+            items.push_back(std::make_unique<CDiaryEvent>(fields, nullptr));
+        }
+    }
+    for (int i = 0; i < 2000; ++i) {
+        DiaryEventFields fields;
+        fields.description = QStringLiteral("Holiday %1").arg(i);
+        fields.date = PlusDays(kEarliestDate, day(random));
+        auto holiday = std::make_unique<CDiaryEvent>(fields, nullptr);
+        holiday->SetTransient(true);
+        items.push_back(std::move(holiday));
+    }
+    doc.Diary().InsertAll(std::move(items));
+}
+
+class ImageHost : public BinderHost {
+public:
+    explicit ImageHost(QImage& image) : image_(image) {
+        context.CreateFonts(DrawContext::ScreenFontTable(), 100);
+    }
+    DrawContext& SharedContext() override { return context; }
+    std::unique_ptr<DrawSurface> AcquireWindowSurface() override {
+        return std::make_unique<PainterSurface>(&image_);
+    }
+    void ReleaseWindowSurface(std::unique_ptr<DrawSurface>) override {}
+    void RedrawNow(const Rect&) override {}
+    QPoint ClientToScreen(QPoint client) const override { return client; }
+    QPoint CursorPos() const override { return {}; }
+    void SetWhatsThisTarget(int, QPoint) override {}
+    void TrackContextMenu(int, QPoint, int, Element*) override {}
+    DrawContext context;
+
+private:
+    QImage& image_;
+};
+
+struct Planner {
+    CTessarineDoc doc;
+    CalendarSection section{doc, SectionId::Calendar};
+    QImage image{1400, 900, QImage::Format_ARGB32_Premultiplied};
+    ImageHost host{image};
+
+    Planner() {
+        FillPlanner(doc);
+        Settings::writeInt(QStringLiteral("Settings"), QStringLiteral("AnimatePages"), 0);
+        Settings::writeInt(QStringLiteral("Settings"), QStringLiteral("CalendarShowEvents"), 1);
+    }
+    // A pair of twelve months a page, laid out, filled and painted.
+    std::unique_ptr<CalendarPagePair> Paint(TimeValue date) {
+        auto pair = std::make_unique<CalendarPagePair>(MakePageContext(&doc, &host, section), date);
+        pair->SetRect(Rect(26, 11, 1374, 880));
+        PainterSurface surface(&image);
+        host.context.Attach(&surface);
+        pair->Update(host.context, DrawFlag::Full);
+        host.context.Detach();
+        return pair;
+    }
+    // Any change to the store makes the next query build the index again.
+    void TouchStore() {
+        DiaryEventFields fields;
+        fields.date = MakeTime(1, 1, 1990);
+        doc.Diary().Take(doc.Diary().Insert(std::make_unique<CDiaryEvent>(fields, nullptr)));
+    }
+};
+
+std::unique_ptr<Planner> g_planner;
+
+Planner& SharedPlanner() {
+    if (!g_planner)
+        g_planner = std::make_unique<Planner>();
+    return *g_planner;
+}
+
+void BM_FirstPaintOf24Months(benchmark::State& state) {
+    Planner& planner = SharedPlanner();
+    int pass = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        planner.TouchStore();
+        const TimeValue date = MakeTime(1, 1, 1982 + 2 * (pass++ % 24));
+        state.ResumeTiming();
+        auto pair = planner.Paint(date);
+        if (pair->MonthsPerPair() != 24)
+            state.SkipWithError("the pages do not hold twelve months each");
+        state.PauseTiming();
+        pair.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_FirstPaintOf24Months)->Unit(benchmark::kMillisecond);
+
+void BM_NextPage(benchmark::State& state) {
+    Planner& planner = SharedPlanner();
+    auto pair = planner.Paint(MakeTime(1, 1, 1982));
+    for (auto _ : state) {
+        if (pair->FirstMonth() >= MakeTime(1, 1, 2028)) {
+            state.PauseTiming();
+            pair->GoTo(CalendarPosition(MakeTime(1, 1, 1982)));
+            state.ResumeTiming();
+        }
+        pair->TurnPage(1);
+    }
+}
+BENCHMARK(BM_NextPage)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    g_planner.reset(); // before the application, which its fonts need
+    benchmark::Shutdown();
+    return 0;
+}

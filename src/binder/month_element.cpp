@@ -1,0 +1,185 @@
+#include "binder/month_element.h"
+
+#include "binder/draw_context.h"
+#include "binder/view_host.h"
+#include "datetime/clock.h"
+#include "datetime/names.h"
+#include "resources/commands.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kTitleFont = 6;
+constexpr int kDayFont = 4;
+constexpr int kBoldFont = 5; // measures the columns, and prints the marked days
+constexpr int kMonday = 2;
+const QColor kBlack(0, 0, 0);
+const QColor kRed(255, 0, 0);
+const QColor kWhite(255, 255, 255);
+
+int PrinterPixel(DrawContext& context, int flag) {
+    return flag == DrawFlag::Print || context.IsPrinter() ? 1 : 0;
+}
+
+// The width of the widest day number: "23" in the bold font.
+int DigitsWidth(DrawContext& context) {
+    return context.CharWidth(kBoldFont, U'2') + context.CharWidth(kBoldFont, U'3');
+}
+
+} // namespace
+
+CalendarHost* CalendarHostOf(const ElementEvent& event) {
+    return dynamic_cast<CalendarHost*>(event.view);
+}
+
+MonthElement::MonthElement() = default;
+
+void MonthElement::SetMonth(TimeValue date, const std::vector<bool>& marks) {
+    m_year = YearOf(date);
+    m_month = MonthOf(date);
+    m_first = MakeTime(1, m_month, m_year);
+    m_firstWeekday = WeekdayOf(m_first) + 1;
+    m_days = ::DaysInMonth(m_month, m_year);
+    m_blanks = m_firstWeekday - kMonday;
+    if (m_blanks < 0)
+        m_blanks += 7;
+    std::fill(m_marks.begin(), m_marks.end(), false);
+    std::copy_n(marks.begin(), std::min<size_t>(marks.size(), m_marks.size()), m_marks.begin());
+    needsLayout_ = true;
+}
+
+QSize MonthElement::MeasureMonth(DrawContext& context) {
+    const int p = PrinterPixel(context, DrawFlag::Full);
+    const int cx = DigitsWidth(context);
+    return QSize((p + cx + 2) * 7 + cx / 2,
+                 context.FontHeight(kTitleFont) + 5 + (p + context.FontHeight(kBoldFont)) * 7);
+}
+
+void MonthElement::Layout(DrawContext& context, int flag) {
+    const int p = PrinterPixel(context, flag);
+    m_titleHeight = context.FontHeight(kTitleFont) + 5;
+    m_columnWidth = p + DigitsWidth(context) + 2;
+    m_rowHeight = p + context.FontHeight(kBoldFont);
+    needsLayout_ = false;
+}
+
+void MonthElement::Draw(DrawContext& context, int flag) {
+    DrawSurface* surface = context.Surface();
+    if (!surface || m_first == kNoDate)
+        return;
+    const bool printing = flag == DrawFlag::Print;
+    const int l = rect_.left, t = rect_.top, r = rect_.right, b = rect_.bottom;
+    if (flag == DrawFlag::Immediate) {
+        const SurfacePen pen = surface->SelectPen(SurfacePen{PenStyle::Solid, kWhite});
+        const SurfaceBrush brush = surface->SelectBrush(SurfaceBrush::solid(kWhite));
+        surface->DrawRectangle(Rect(l, t, r, t + m_titleHeight));
+        surface->DrawRectangle(Rect(l, t + m_titleHeight + m_rowHeight, r, b));
+        surface->SelectPen(pen);
+        surface->SelectBrush(brush);
+    }
+    const BackMode mode = surface->SetBackMode(BackMode::Transparent);
+    const QColor colour = surface->TextColour();
+    const SurfaceFont* font = context.SelectFont(kTitleFont);
+    const QString name = MonthName(m_month);
+    surface->TextOut(l + (r - l) / 2 - surface->TextExtent(name).width() / 2, t, name);
+
+    // Today is looked up at each drawing, so the red day moves on at midnight.
+    const TimeValue today = Today();
+    const int todayDay = YearOf(today) == m_year && MonthOf(today) == m_month ? DayOf(today) : 0;
+    context.SelectFont(kDayFont);
+    int y = t + m_titleHeight;
+    int day = -7; // the seven weekday initials come first
+    if (flag == DrawFlag::Immediate) {
+        day = 0;
+        y += m_rowHeight;
+    }
+    int weekday = kMonday;
+    int x = l;
+    for (; day <= m_days; ++day) {
+        if (day == 0) {
+            day = 1;
+            weekday = m_firstWeekday;
+            y += 1;
+            x += m_columnWidth * m_blanks;
+        }
+        surface->SetTextColour(kBlack);
+        QString text;
+        bool marked = false;
+        if (day < 0) {
+            text = DayName(weekday - 1).left(1);
+        } else {
+            text = QString::number(day);
+            marked = IsMarked(day);
+            if (day == todayDay && !printing) {
+                surface->SetTextColour(kRed);
+                marked = true;
+            }
+        }
+        if (printing && marked) {
+            context.SelectFont(kBoldFont);
+            surface->TextOut(x + m_columnWidth - surface->TextExtent(text).width(), y, text);
+            context.SelectFont(kDayFont);
+        } else {
+            const int right = x + m_columnWidth - surface->TextExtent(text).width();
+            surface->TextOut(right, y, text);
+            if (marked)
+                surface->TextOut(right + 1, y, text); // double-struck
+        }
+        weekday = weekday == 7 ? 1 : weekday + 1;
+        if (weekday == kMonday) {
+            x = l;
+            y += m_rowHeight;
+        } else {
+            x += m_columnWidth;
+        }
+    }
+    surface->SelectFont(font);
+    surface->SetTextColour(colour);
+    surface->SetBackMode(mode);
+}
+
+TimeValue MonthElement::DayAt(int px, int py) const {
+    if (m_first == kNoDate)
+        return kNoDate;
+    const int l = rect_.left;
+    int x = l + m_columnWidth * m_blanks;
+    int y = rect_.top + m_titleHeight + m_rowHeight + 1;
+    for (int day = 1; day <= m_days; ++day) {
+        if (Rect(x - 1, y, x + m_columnWidth + 1, y + m_rowHeight).contains(px, py))
+            return PlusDays(m_first, day - 1);
+        if (x >= l + 6 * m_columnWidth) {
+            x = l;
+            y += m_rowHeight;
+        } else {
+            x += m_columnWidth;
+        }
+    }
+    return kNoDate;
+}
+
+void MonthElement::InsertEventOn(CalendarHost& host, TimeValue day) {
+    host.SetLastPickedCalendarDate(day);
+    host.PostCalendarCommand(Cmd::CalendarInsertDiaryEvent);
+}
+
+Element* MonthElement::OnLButtonDown(MouseEvent& event) {
+    const TimeValue day = DayAt(event.x, event.y);
+    if (CalendarHost* host = CalendarHostOf(event); host && day != kNoDate)
+        host->OpenDiaryFromCalendar(day);
+    return nullptr;
+}
+
+Element* MonthElement::OnLButtonDblClk(MouseEvent& event) {
+    const TimeValue day = DayAt(event.x, event.y);
+    if (CalendarHost* host = CalendarHostOf(event); host && day != kNoDate)
+        InsertEventOn(*host, day);
+    return nullptr;
+}
+
+Element* MonthElement::OnRButtonDown(MouseEvent& event) {
+    const TimeValue day = DayAt(event.x, event.y);
+    if (CalendarHost* host = CalendarHostOf(event))
+        host->SetLastPickedCalendarDate(day != kNoDate ? day : Today());
+    return nullptr;
+}

@@ -1,0 +1,80 @@
+#pragma once
+// One drawn month: its name, the weekday initials and the days in weeks from Monday, today in red and the
+// days with events double-struck. The Calendar section fills its pages with them and the view stacks them
+// in the calendar strip; a day in any of them is a way into the Diary.
+#include "binder/element.h"
+#include "datetime/time_value.h"
+
+#include <QSize>
+
+#include <vector>
+
+// What a month needs of the view to lead into the Diary. The planner's view implements it.
+class CalendarHost {
+public:
+    virtual ~CalendarHost() = default;
+    // Turns the binder to the Diary at `date` and selects that day (a click on a day).
+    virtual void OpenDiaryFromCalendar(TimeValue date) = 0;
+    // The day "Insert Diary Event..." of the calendar menus inserts on.
+    virtual void SetLastPickedCalendarDate(TimeValue date) = 0;
+    // Sends a command to the main window once the current input is handled.
+    virtual void PostCalendarCommand(int id) = 0;
+};
+
+// The view an input event came through, as a calendar host; none when it is not one.
+CalendarHost* CalendarHostOf(const ElementEvent& event);
+
+class MonthElement : public Element {
+public:
+    MonthElement();
+
+    // Shows the month holding `date`. `marks` holds one flag per day of the month (day 1 first): the days
+    // drawn double-struck; none when empty.
+    void SetMonth(TimeValue date, const std::vector<bool>& marks = {});
+    // The size one month needs on the context's surface (a printer adds a pixel to each column and row).
+    static QSize MeasureMonth(DrawContext& context);
+
+    void Layout(DrawContext& context, int flag) override;
+    // Flag 1 paints the title and the days over a white ground and leaves the weekday row alone; flag 4
+    // prints the marked days in the bold font and today in black.
+    void Draw(DrawContext& context, int flag) override;
+    // The day whose box holds the point, or kNoDate.
+    TimeValue DayAt(int x, int y) const;
+
+    // A click opens the Diary at the day, a double click inserts an event on it, a right click makes it (or
+    // today, outside every day) the day of the menu's "Insert Diary Event...". Each returns none.
+    Element* OnLButtonDown(MouseEvent& event) override;
+    Element* OnLButtonDblClk(MouseEvent& event) override;
+    Element* OnRButtonDown(MouseEvent& event) override;
+    int GetHelpId() const override { return m_helpId; }
+    void SetHelpId(int helpId) { m_helpId = helpId; }
+
+    // What a double click on `day` does: the day becomes the last picked one and a new event is asked for.
+    static void InsertEventOn(CalendarHost& host, TimeValue day);
+
+    TimeValue FirstDay() const { return m_first; }
+    int Year() const { return m_year; }
+    int Month() const { return m_month; }
+    // 1 Sunday .. 7 Saturday.
+    int FirstWeekday() const { return m_firstWeekday; }
+    int DaysInMonth() const { return m_days; }
+    // Empty columns before day 1: weeks begin on Monday.
+    int LeadingBlanks() const { return m_blanks; }
+    bool IsMarked(int day) const { return day >= 1 && day <= 31 && m_marks[size_t(day - 1)]; }
+    int ColumnWidth() const { return m_columnWidth; }
+    int RowHeight() const { return m_rowHeight; }
+    int TitleHeight() const { return m_titleHeight; }
+
+private:
+    TimeValue m_first = kNoDate;
+    int m_year = 0;
+    int m_month = 0;
+    int m_firstWeekday = 2;
+    int m_days = 0;
+    int m_blanks = 0;
+    int m_columnWidth = 0;
+    int m_rowHeight = 0;
+    int m_titleHeight = 0;
+    std::vector<bool> m_marks = std::vector<bool>(31, false);
+    int m_helpId = kDefaultHelpId;
+};

@@ -1,0 +1,52 @@
+#pragma once
+// A Calendar page: as many months as its shape holds, in a grid of 12, 6, 4, 3, 2 or 1, marking the days
+// that have diary entries when asked to.
+#include "binder/binder_page.h"
+#include "datetime/time_value.h"
+
+#include <QSize>
+
+class DiaryStore;
+class MonthElement;
+
+// Months across and down a page.
+struct MonthGrid {
+    int columns = 0;
+    int rows = 0;
+    int Count() const { return columns * rows; }
+};
+
+// The grid for a content area `width` x `height` and months of `month` size: the largest of 12, 6, 4, 3, 2
+// and 1 months that fits, in the arrangement nearest the area's own shape (on a tie, more columns). An
+// area too small for one month gets no month.
+MonthGrid ChooseMonthGrid(int width, int height, QSize month);
+
+class CalendarPage : public BinderPage {
+public:
+    CalendarPage(const QColor& sectionColour, bool rightPage, const DiaryStore* store, bool showEvents);
+
+    // Makes today the day of "Insert Diary Event...".
+    Element* OnRButtonDown(MouseEvent& event) override;
+    int GetHelpId() const override;
+    // Chooses the grid, makes new months only when their number changes, and places them with even gaps.
+    void Layout(DrawContext& context, int flag) override;
+    // The months are placed on the grid by Layout.
+    void PlaceChild(ChildPlacement&, Rect&) override {}
+    // Shows the months from the position's month on; the position moves on past them.
+    void Fill(PagePosition& position, const ItemSelection& selection) override;
+    // The months shown: "January - December 1996".
+    QString GetHeaderText() const override;
+
+    void SetShowEvents(bool show) { m_showEvents = show; }
+    bool ShowsEvents() const { return m_showEvents; }
+    TimeValue FirstMonth() const { return m_firstMonth; }
+    int MonthCount() const { return ChildCount(); }
+    MonthElement* MonthAt(int index) const;
+
+private:
+    void FillMonths();
+
+    const DiaryStore* m_store;
+    bool m_showEvents;
+    TimeValue m_firstMonth = kNoDate;
+};

@@ -1,0 +1,51 @@
+#pragma once
+// The Calendar's two pages. The months per pair follow the pages' shape at each layout; the pair always
+// shows a block of that many months (see CompareWithFirst), turns by whole blocks, and carries out This
+// Month and Show/Hide Events.
+#include "binder/command_router.h"
+#include "binder/page_pair.h"
+#include "datetime/time_value.h"
+
+class CalendarPage;
+
+class CalendarPagePair : public PagePair, public CommandTarget {
+public:
+    // Shows the months around `date`; whether days with events are marked comes from
+    // "Settings"/"CalendarShowEvents".
+    CalendarPagePair(const PageContext& context, TimeValue date);
+    // Remembers whether events are shown.
+    ~CalendarPagePair() override;
+
+    // Places and lays out the pages, takes the months per pair from them and fills again from the first
+    // month shown, realigned to the new block.
+    void Layout(DrawContext& context, int flag) override;
+    // Makes today the day of "Insert Diary Event...".
+    Element* OnRButtonDown(MouseEvent& event) override;
+    // The Calendar stores nothing.
+    void InsertItem(std::unique_ptr<CItem>, int) override {}
+    // Step 1 moves a block of months forwards from the first month shown, step 2 a block back.
+    void StepPosition(PagePosition& position, int step) override;
+    // Moves the position to the first month of its block, then compares it with the first position.
+    int CompareWithFirst(PagePosition& position) override;
+    bool IsStart(const PagePosition&) const override { return false; }
+    bool IsEnd(const PagePosition&) const override { return false; }
+
+    // This Month and Show/Hide Events (with the menu item that does not apply removed).
+    bool OnCommand(int id) override;
+    bool OnUpdateCommand(int id, CommandState& state) override;
+
+    // Marks (or stops marking) the days with events, and shows the same months again.
+    void ToggleEvents();
+    bool ShowsEvents() const { return m_showEvents; }
+    int MonthsPerPair() const { return m_monthsPerPair; }
+    TimeValue FirstMonth() const;
+    CalendarPage* CalendarPageAt(int side) const { return side == PairSide::Left ? m_leftPage : m_rightPage; }
+
+private:
+    void RedrawPages();
+
+    bool m_showEvents;
+    int m_monthsPerPair = 0;
+    CalendarPage* m_leftPage = nullptr;
+    CalendarPage* m_rightPage = nullptr;
+};

@@ -1,0 +1,77 @@
+// Clicks on a day of a Calendar page in the real view: a click turns to the Diary at that day, and a double
+// click opens a new event on that day, although its first click has already turned the pages.
+#include "binder/month_element.h"
+#include "binder/tessarine_view.h"
+#include "data/tessarine_doc.h"
+#include "datetime/clock.h"
+#include "platform/settings.h"
+#include "sections/calendar/calendar_page.h"
+#include "sections/calendar/calendar_pair.h"
+#include "sections/diary/diary_event_sheet.h"
+#include "sections/diary/diary_pair.h"
+#include "sections/diary/diary_section.h"
+#include "sections/section_factory.h"
+
+#include <QCoreApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class CalendarClicksTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Settings::writeInt(QStringLiteral("Settings"), QStringLiteral("AnimatePages"), 0);
+        SetDiaryEventSheet([this](const EventSheetRequest& request) { sheetDates.push_back(request.date); });
+        view.SetDiaryPositionMaker(MakeDiaryPosition);
+        view.resize(1000, 700);
+        view.OnInitialUpdate();
+        view.SwitchToSection(SectionId::Calendar);
+    }
+    void TearDown() override { SetDiaryEventSheet({}); }
+
+    // A point inside the box of `date` on the Calendar pages.
+    QPoint PointOn(TimeValue date) {
+        auto* pair = dynamic_cast<CalendarPagePair*>(view.Pair());
+        for (int side : {PairSide::Left, PairSide::Right}) {
+            CalendarPage* page = pair->CalendarPageAt(side);
+            for (int i = 0; i < page->MonthCount(); ++i) {
+                const MonthElement* month = page->MonthAt(i);
+                const Rect r = month->GetRect();
+                for (int y = r.top; y < r.bottom; ++y)
+                    for (int x = r.left; x < r.right; ++x)
+                        if (month->DayAt(x, y) == date)
+                            return QPoint(x + 2, y + 2);
+            }
+        }
+        ADD_FAILURE() << "no box for the date";
+        return {};
+    }
+
+    ScopedTestClock clock{MakeTime(5, 9, 1996, 10, 0)};
+    CTessarineDoc doc{false, MakeSectionFactory()};
+    CTessarineView view{&doc, nullptr};
+    std::vector<TimeValue> sheetDates;
+};
+
+TEST_F(CalendarClicksTest, AClickTurnsToTheDiaryAtTheDay) {
+    QTest::mouseClick(&view, Qt::LeftButton, Qt::NoModifier, PointOn(MakeTime(17, 9, 1996)));
+    ASSERT_EQ(view.CurrentSection(), SectionId::Diary);
+    EXPECT_EQ(view.Pair()->Selection().Date(), MakeTime(17, 9, 1996));
+}
+
+TEST_F(CalendarClicksTest, ADoubleClickOnThe17thOpensANewEventOnThe17th) {
+    // A double click comes as press, release, press, double click, release.
+    const QPoint at = PointOn(MakeTime(17, 9, 1996));
+    QTest::mousePress(&view, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseRelease(&view, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mousePress(&view, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseDClick(&view, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseRelease(&view, Qt::LeftButton, Qt::NoModifier, at);
+    QCoreApplication::processEvents(); // the command is posted
+    EXPECT_EQ(sheetDates, std::vector<TimeValue>{MakeTime(17, 9, 1996)});
+    EXPECT_EQ(view.CurrentSection(), SectionId::Diary);
+    EXPECT_EQ(view.LastPickedCalendarDate(), MakeTime(17, 9, 1996));
+}
+
+} // namespace
