@@ -66,6 +66,11 @@ bool TasksPair::IsAtEnd() const {
     return IsEnd(EndPosition());
 }
 
+void TasksPair::Rebuild() {
+    m_starts.Forget();
+    PagePair::Rebuild();
+}
+
 bool TasksPair::TurnPage(int direction) {
     if (direction == 1 && IsAtEnd())
         return true;

@@ -18,6 +18,8 @@ public:
     // Shows the pair that holds `position`'s task.
     TasksPair(const PageContext& context, const PagePosition& position);
 
+    // The list may have changed behind the pair's back: the page starts are found afresh.
+    void Rebuild() override;
     bool TurnPage(int direction) override;
     void InsertItem(std::unique_ptr<CItem> item, int flag) override;
     void EditItem(const ItemSelection& selection, int existing) override;
