@@ -8,6 +8,7 @@
 #include "dialogs/help.h"
 #include "dialogs/insert_supplements_dialog.h"
 #include "dialogs/item_property_page.h"
+#include "dialogs/task_property_sheet.h"
 #include "event_sheet_fixture.h"
 #include "resources/strings.h"
 
@@ -71,6 +72,9 @@ TEST_F(HelpTexts, EveryControlOfEveryDialogHasAText) {
         ASSERT_TRUE(sheet->SetActivePage(page));
         ExpectEveryControlExplained(sheet.get(), "Diary Event Properties");
     }
+    CTaskPropertySheet taskSheet(nullptr, [](std::unique_ptr<CItem>, bool) {}, nullptr);
+    taskSheet.show();
+    ExpectEveryControlExplained(&taskSheet, "Task Properties");
 }
 
 TEST_F(HelpTexts, ALabelExplainsTheFieldItNames) {
