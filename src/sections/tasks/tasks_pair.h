@@ -21,6 +21,9 @@ public:
     // The list may have changed behind the pair's back: the page starts are found afresh.
     void Rebuild() override;
     bool TurnPage(int direction) override;
+    // Up and Down move the selection a task at a time, turning at the pages' edge; Home and End select the
+    // first and last task shown.
+    void OnKeyDown(KeyEvent& event) override;
     void InsertItem(std::unique_ptr<CItem> item, int flag) override;
     void EditItem(const ItemSelection& selection, int existing) override;
     // A task, or a diary event made into a task; anything else is refused.
@@ -43,6 +46,8 @@ public:
     bool IsStart(const PagePosition& position) const override;
     bool IsEnd(const PagePosition& position) const override;
 
+    // Selects the task at `index` (held within the list), turning to it when it is not shown.
+    void SelectIndex(int index);
     // Marks the task completed or not and stores it again (its checkbox or its line's menu).
     void SetCompleted(CTask* task, bool completed);
 

@@ -103,6 +103,28 @@ TEST_F(TasksTest, LastPageAndGoingToATaskFindTheirPair) {
     EXPECT_EQ(pair->FirstIndex(), last);
 }
 
+// The keys move the selection a task at a time and turn the pages at their edge.
+TEST_F(TasksTest, ArrowKeysWalkTheTasksAcrossPairs) {
+    AddMixed(90);
+    Make(0, 300);
+    const auto press = [this](int key) {
+        KeyEvent event;
+        event.key = key;
+        pair->OnKeyDown(event);
+        return doc.Tasks().IndexOf(pair->Selection().Item());
+    };
+    EXPECT_EQ(press(Qt::Key_Down), 0); // nothing selected: the first task shown
+    EXPECT_EQ(press(Qt::Key_Up), 0);   // held at the start
+    const int end = pair->EndIndex();
+    EXPECT_EQ(press(Qt::Key_End), end - 1);
+    EXPECT_EQ(pair->FirstIndex(), 0);
+    EXPECT_EQ(press(Qt::Key_Down), end); // over the edge: the next pair
+    EXPECT_EQ(pair->FirstIndex(), end);
+    EXPECT_EQ(press(Qt::Key_Up), end - 1); // and back
+    EXPECT_EQ(pair->FirstIndex(), 0);
+    EXPECT_EQ(press(Qt::Key_Home), 0);
+}
+
 struct ColumnCase {
     const char* name;
     TimeValue due;
