@@ -89,6 +89,37 @@ TEST_F(TasksTest, PreviousPageRetracesNextPage) {
     walk();
 }
 
+// Page starts found before a change stay right for the pages before it and are found again after it: the
+// pair turns as one made afresh on the changed list does.
+TEST_F(TasksTest, PageStartsFollowAChangeBeforeThem) {
+    AddMixed(90);
+    Make(0, 300);
+    const auto walk = [this] {
+        std::vector<int> firsts{pair->FirstIndex()};
+        while (!pair->IsAtEnd()) {
+            pair->TurnPage(1);
+            firsts.push_back(pair->FirstIndex());
+        }
+        while (!pair->IsAtStart()) {
+            pair->TurnPage(0);
+            firsts.push_back(pair->FirstIndex());
+        }
+        return firsts;
+    };
+    for (int turn = 0; turn < 4; ++turn)
+        pair->TurnPage(1);
+    pair->Select(ItemSelection(pair->TasksPageAt(PairSide::Left)->Line(0)->Task()));
+    pair->DeleteSelection();
+    DiaryEventFields fields;
+    fields.description = QString(QStringLiteral("long dated task ")).repeated(30);
+    fields.date = MakeTime(1, 9, 1996);
+    pair->InsertItem(std::make_unique<CTask>(fields, false), 0); // the first task: the pair turns to it
+    EXPECT_EQ(pair->FirstIndex(), 0);
+    const std::vector<int> changed = walk();
+    Make(0, 300);
+    EXPECT_EQ(changed, walk());
+}
+
 TEST_F(TasksTest, LastPageAndGoingToATaskFindTheirPair) {
     AddMixed(60);
     Make();
