@@ -58,6 +58,9 @@ constexpr std::array kHelpNames{
                     "Tab and Shift+Tab move from section to section."},
     HelpName{65791, "Tasks pages: the Tasks section of your binder. Turn its pages with the page corners, "
                     "Page Up and Page Down. Right-click a page for its menu."},
+    HelpName{65792, "Task: click it to select it; double-click it (or press Alt+Enter) to change it. Click its "
+                    "box to tick it off as done, or right-click it for a menu to cut, copy, delete or mark "
+                    "it."},
     HelpName{65793, "Addresses tab: click it to open the Addresses section. Right-click it for the section's "
                     "menu. Tab and Shift+Tab move from section to section."},
     HelpName{65794, "Addresses pages: the Addresses section of your binder. Turn its pages with the page "
@@ -151,6 +154,16 @@ constexpr std::array kControlHelp{
                                     "Shift, a month). Enter goes there."},
     HelpName{HelpId::GoToDateButton, "Turns the diary to the date and closes the window."},
     HelpName{HelpId::DialogCancel, "Closes the window without doing anything. Esc does the same."},
+    HelpName{HelpId::TaskTabs, "Task properties: what the task is, when it is due, how much it matters and "
+                               "whether it is done."},
+    HelpName{HelpId::TaskDescription, "What there is to do. Enter saves the task; Ctrl+Enter starts a new "
+                                      "line."},
+    HelpName{HelpId::TaskDueDate, "The day the task should be done by, such as \"27 Sep 1996\" or \"2 "
+                                  "weeks\"; leave it empty for a task with no date. Undated tasks come "
+                                  "after the dated ones."},
+    HelpName{HelpId::TaskPriority, "How much the task matters. Tasks due on the same day are listed from the "
+                                   "highest priority down."},
+    HelpName{HelpId::TaskCompleted, "Tick it once the task is done. A done task is never overdue."},
     HelpName{HelpId::GoToSupplementTree,
              "The supplements in this planner, by group. Click one to choose it, or "
              "double-click it to turn to it at once; a group stands for its first supplement."},

@@ -16,6 +16,7 @@ inline constexpr int ContextPopup = 8;
 // The help numbers of dialog controls: each names a topic with a text of its own.
 namespace HelpId {
 inline constexpr int DiaryEventTabs = 65810;
+inline constexpr int TaskTabs = 65811;
 inline constexpr int AddressTabs = 65812;
 inline constexpr int SheetOk = 66001;
 inline constexpr int SheetCancel = 66002;
@@ -39,6 +40,10 @@ inline constexpr int RepeatPreview = 66034;
 inline constexpr int GoToDateField = 66040;
 inline constexpr int GoToDateButton = 66041;
 inline constexpr int DialogCancel = 66042;
+inline constexpr int TaskDescription = 66060;
+inline constexpr int TaskDueDate = 66061;
+inline constexpr int TaskPriority = 66062;
+inline constexpr int TaskCompleted = 66063;
 inline constexpr int AddressSmallShowAs = 66220;
 inline constexpr int AddressSmallName = 66221;
 inline constexpr int AddressShowAs = 66222;

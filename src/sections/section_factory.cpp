@@ -5,6 +5,7 @@
 #include "sections/calendar/calendar_section.h"
 #include "sections/diary/diary_section.h"
 #include "sections/supplements/supplements_section.h"
+#include "sections/tasks/tasks_section.h"
 
 std::unique_ptr<PlannerSectionData> MakeSection(CTessarineDoc& document, SectionId id) {
     switch (id) {
@@ -15,7 +16,7 @@ std::unique_ptr<PlannerSectionData> MakeSection(CTessarineDoc& document, Section
     case SectionId::Calendar:
         return std::make_unique<CalendarSection>(document, id);
     case SectionId::Tasks:
-        break;
+        return std::make_unique<TasksSection>(document, id);
     case SectionId::Supplements:
         return std::make_unique<SupplementsSection>(document, id);
     }

@@ -9,6 +9,7 @@
 #include "dialogs/help.h"
 #include "dialogs/insert_supplements_dialog.h"
 #include "dialogs/item_property_page.h"
+#include "dialogs/task_property_sheet.h"
 #include "event_sheet_fixture.h"
 #include "resources/strings.h"
 
@@ -80,6 +81,9 @@ TEST_F(HelpTexts, EveryControlOfEveryDialogHasAText) {
         ExpectEveryControlExplained(&address,
                                     large ? "Address Properties, large" : "Address Properties, small");
     }
+    CTaskPropertySheet taskSheet(nullptr, [](std::unique_ptr<CItem>, bool) {}, nullptr);
+    taskSheet.show();
+    ExpectEveryControlExplained(&taskSheet, "Task Properties");
 }
 
 TEST_F(HelpTexts, ALabelExplainsTheFieldItNames) {

@@ -1,0 +1,118 @@
+#include "dialogs/task_details_page.h"
+
+#include "data/task.h"
+#include "datetime/fields/date_field.h"
+#include "dialogs/help.h"
+#include "resources/strings.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr int kNoDescriptionMessage = 143;
+constexpr int kNewTaskText = 170;
+
+constexpr std::array kHelpIds{
+    HelpIdPair{CTaskDetailsPage::kDescriptionId, HelpId::TaskDescription},
+    HelpIdPair{CTaskDetailsPage::kDueDateId, HelpId::TaskDueDate},
+    HelpIdPair{CTaskDetailsPage::kPriorityId, HelpId::TaskPriority},
+    HelpIdPair{CTaskDetailsPage::kCompletedId, HelpId::TaskCompleted},
+};
+
+} // namespace
+
+CTaskDetailsPage::CTaskDetailsPage(CItemPropertySheet* sheet, const CTask* edited)
+    : CItemPropertyPage(sheet, kDescriptionId, QStringLiteral("Details")),
+      description_(new QPlainTextEdit(this)), dueDate_(new DateField(kDateFieldFuture, this)),
+      priority_(new QComboBox(this)), completedBox_(new QCheckBox(QStringLiteral("Co&mpleted"), this)) {
+    if (edited) {
+        const DiaryEventFields fields = edited->Fields();
+        descriptionText_ = QString(fields.description).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        if (descriptionText_.isEmpty())
+            descriptionText_ = LoadString(kNewTaskText);
+        due_ = edited->DueDate();
+        completed_ = edited->IsCompleted();
+        priorityIndex_ = std::clamp(fields.priority + kPriorityOffset, 0, 4);
+    } else {
+        LoadDefaults();
+    }
+
+    description_->setObjectName(QString::number(kDescriptionId));
+    dueDate_->setObjectName(QString::number(kDueDateId));
+    priority_->setObjectName(QString::number(kPriorityId));
+    completedBox_->setObjectName(QString::number(kCompletedId));
+    description_->setTabChangesFocus(true);
+    priority_->addItems({QStringLiteral("Highest"), QStringLiteral("High"), QStringLiteral("Normal"),
+                         QStringLiteral("Low"), QStringLiteral("Lowest")});
+
+    auto* descriptionLabel = new QLabel(QStringLiteral("&Description:"), this);
+    auto* dueLabel = new QLabel(QStringLiteral("Due &on:"), this);
+    auto* priorityLabel = new QLabel(QStringLiteral("&Priority:"), this);
+    descriptionLabel->setBuddy(description_);
+    dueLabel->setBuddy(dueDate_);
+    priorityLabel->setBuddy(priority_);
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(descriptionLabel, 0, 0, 1, 4);
+    grid->addWidget(description_, 1, 0, 1, 4);
+    grid->addWidget(dueLabel, 2, 0);
+    grid->addWidget(dueDate_, 2, 1);
+    grid->addWidget(priorityLabel, 2, 2);
+    grid->addWidget(priority_, 2, 3);
+    grid->addWidget(completedBox_, 3, 0, 1, 4);
+    grid->setColumnStretch(1, 1);
+    grid->setRowStretch(1, 1);
+    setTabOrder(description_, dueDate_);
+    setTabOrder(dueDate_, priority_);
+    setTabOrder(priority_, completedBox_);
+}
+
+void CTaskDetailsPage::LoadDefaults() {
+    descriptionText_ = LoadString(kNewTaskText);
+    due_ = kNoDate;
+    priorityIndex_ = kPriorityOffset;
+    completed_ = false;
+}
+
+DiaryEventFields CTaskDetailsPage::GetFields() const {
+    DiaryEventFields fields;
+    fields.description = WithCarriageReturns(descriptionText_);
+    fields.date = due_;
+    fields.priority = static_cast<qint8>(priorityIndex_ - kPriorityOffset);
+    return fields;
+}
+
+void CTaskDetailsPage::ResetForNewItem() {
+    LoadDefaults();
+    CItemPropertyPage::ResetForNewItem();
+}
+
+std::span<const HelpIdPair> CTaskDetailsPage::GetHelpIds() const {
+    return kHelpIds;
+}
+
+bool CTaskDetailsPage::DoDataExchange(bool save) {
+    if (!save) {
+        dueDate_->SetValue(due_);
+        completedBox_->setChecked(completed_);
+        priority_->setCurrentIndex(priorityIndex_);
+        description_->setPlainText(descriptionText_);
+        return true;
+    }
+    // Only a description with nothing in it at all is refused: blanks are text here.
+    const QString description = description_->toPlainText();
+    if (description.isEmpty())
+        return Fail(description_, LoadString(kNoDescriptionMessage));
+    due_ = dueDate_->GetValue();
+    completed_ = completedBox_->isChecked();
+    priorityIndex_ = std::max(0, priority_->currentIndex());
+    descriptionText_ = description;
+    return true;
+}

@@ -1,0 +1,111 @@
+#include "sections/tasks/task_line.h"
+
+#include "binder/draw_context.h"
+#include "binder/item_selection.h"
+#include "binder/page_pair.h"
+#include "data/task.h"
+#include "resources/commands.h"
+#include "resources/menus.h"
+#include "sections/tasks/tasks_position.h"
+
+namespace {
+
+const QColor kOverdueRed(128, 0, 0);
+
+QString DayTextOf(const CTask* task, TimeValue today, bool& tabMode) {
+    QString text;
+    tabMode = false;
+    if (task)
+        task->GetDayText(today, text, tabMode);
+    return text;
+}
+
+} // namespace
+
+TaskLine::TaskLine(CTask* task, TimeValue today, int tabStop, bool highlighted)
+    : TextLine(task, QString(), highlighted),
+      m_checkbox(std::make_unique<CheckboxElement>(task && task->IsCompleted())),
+      m_overdue(task && task->DaysOverdue(today) > 0) {
+    bool tabMode = false;
+    SetText(DayTextOf(task, today, tabMode));
+    SetTabMode(tabMode);
+    SetTabStop(tabMode ? tabStop : 0);
+    SetIndent(kCheckboxRoom);
+    SetContextMenu(MenuId::TaskLine, Cmd::Properties);
+    m_checkbox->SetOnToggled([this](bool checked) {
+        if (m_onCompletion)
+            m_onCompletion(Task(), checked);
+    });
+}
+
+CTask* TaskLine::Task() const {
+    return static_cast<CTask*>(Item());
+}
+
+void TaskLine::SetCompletionHandler(CompletionHandler handler) {
+    m_onCompletion = std::move(handler);
+}
+
+Element* TaskLine::HitTest(int x, int y) {
+    if (Element* box = m_checkbox->HitTest(x, y))
+        return box;
+    return TextLine::HitTest(x, y);
+}
+
+Element* TaskLine::OnLButtonDown(MouseEvent& event) {
+    if (event.pair)
+        event.pair->Select(ItemSelection(Item()));
+    return nullptr;
+}
+
+Element* TaskLine::OnRButtonDown(MouseEvent& event) {
+    return OnLButtonDown(event);
+}
+
+int TaskLine::GetHelpId() const {
+    return TasksHelpId::Line;
+}
+
+bool TaskLine::Measure(DrawContext& context, const Rect& available) {
+    const bool fits = TextLine::Measure(context, available);
+    // The box sits on the first text line, as a tick on paper would.
+    const int top = rect_.top + std::max(0, (context.FontHeight(0) - CheckboxElement::kSize) / 2);
+    m_checkbox->SetRect(
+        Rect(rect_.left, top, rect_.left + CheckboxElement::kSize, top + CheckboxElement::kSize));
+    return fits;
+}
+
+void TaskLine::Draw(DrawContext& context, int flag) {
+    DrawSurface* surface = context.Surface();
+    if (!surface || rect_.top >= rect_.bottom)
+        return;
+    if (m_checkbox->Bottom() <= rect_.bottom)
+        m_checkbox->Draw(context, flag);
+    // Overdue tasks stand out in dark red on the screen; paper gets them in black.
+    const bool red = m_overdue && flag != DrawFlag::Print && !context.IsPrinter();
+    const QColor previous = surface->SetTextColour(red ? kOverdueRed : QColor(0, 0, 0));
+    TextLine::Draw(context, flag);
+    surface->SetTextColour(previous);
+}
+
+void TaskLine::Toggle(bool completed) {
+    m_checkbox->SetChecked(completed);
+    if (m_onCompletion)
+        m_onCompletion(Task(), completed); // the last thing done: the handler may refill the page
+}
+
+bool TaskLine::OnCommand(int id) {
+    if (id != Cmd::MarkCompleted && id != Cmd::MarkUncompleted)
+        return false;
+    Toggle(id == Cmd::MarkCompleted);
+    return true;
+}
+
+bool TaskLine::OnUpdateCommand(int id, CommandState& state) {
+    if (id != Cmd::MarkCompleted && id != Cmd::MarkUncompleted)
+        return false;
+    const bool completed = m_checkbox->IsChecked();
+    state.enabled = true;
+    state.removed = id == Cmd::MarkCompleted ? completed : !completed;
+    return true;
+}

@@ -1,0 +1,135 @@
+#include "sections/tasks/tasks_page.h"
+
+#include "binder/command_router.h"
+#include "binder/draw_context.h"
+#include "binder/item_selection.h"
+#include "binder/page_pair.h"
+#include "binder/surface_scopes.h"
+#include "binder/view_host.h"
+#include "data/event_stores.h"
+#include "data/task.h"
+#include "datetime/clock.h"
+#include "datetime/date_format.h"
+#include "resources/artwork/artwork.h"
+#include "resources/commands.h"
+#include "resources/menus.h"
+#include "resources/strings.h"
+#include "sections/tasks/tasks_position.h"
+
+namespace {
+
+constexpr int kTextFont = 0;
+constexpr int kHeaderString = 110;
+constexpr int kLineGap = 2;        // below every line
+constexpr int kMeasureRoom = 1000; // lines are measured first without a bottom limit
+
+} // namespace
+
+int MeasureDueDateColumn(DrawContext& context) {
+    const QString widest = FormatDate(MakeTime(23, 6, 1995), kDateFormAbbreviated) + QStringLiteral("  ");
+    int width = 0;
+    for (const char32_t ch : widest.toUcs4())
+        width += context.CharWidth(kTextFont, ch);
+    return width;
+}
+
+int LayOutTaskPage(DrawContext& context, const TaskPageLayout& layout, int from,
+                   const std::function<void(std::unique_ptr<TaskLine>)>& keep) {
+    const int count = layout.store ? layout.store->size() : 0;
+    const Rect& content = layout.content;
+    int top = content.top;
+    int index = std::max(0, from);
+    bool first = true;
+    for (; index < count; ++index) {
+        CTask* task = layout.store->TaskAt(index);
+        auto line = std::make_unique<TaskLine>(task, layout.today, layout.tabStop, task == layout.selected);
+        line->Measure(context, Rect(content.left, top, content.right, content.bottom + kMeasureRoom));
+        Rect placed = line->GetRect();
+        if (placed.bottom + kLineGap > content.bottom) {
+            if (!first)
+                break;
+            placed.bottom = content.bottom; // alone on its page, cut off
+        } else {
+            placed.bottom += kLineGap;
+        }
+        line->SetRect(placed);
+        top = placed.bottom;
+        first = false;
+        if (keep)
+            keep(std::move(line));
+    }
+    return index >= count ? count + 1 : index;
+}
+
+TasksPage::TasksPage(const QColor& sectionColour, bool rightPage, const TaskStore* store,
+                     DrawContext* measure)
+    : BinderPage(sectionColour, rightPage), m_store(store), m_measure(measure) {
+    SetHeaderIcon(ArtworkIcon(IconId::Tasks, 16));
+    SetContextMenu(MenuId::TasksPage, Cmd::InsertTask);
+    SetEraseContent(true);
+}
+
+Element* TasksPage::OnLButtonDown(MouseEvent& event) {
+    if (Element* corner = BinderPage::OnLButtonDown(event))
+        return corner;
+    if (event.pair)
+        event.pair->Select(ItemSelection());
+    return nullptr;
+}
+
+Element* TasksPage::OnLButtonDblClk(MouseEvent& event) {
+    if (CornerRect().contains(event.x, event.y))
+        return nullptr;
+    if (auto* target = dynamic_cast<CommandTarget*>(event.view))
+        target->OnCommand(Cmd::InsertTask);
+    return nullptr;
+}
+
+int TasksPage::GetHelpId() const {
+    return TasksHelpId::Page;
+}
+
+void TasksPage::PlaceChild(ChildPlacement&, Rect&) {}
+
+TaskPageLayout TasksPage::LayoutFor(DrawContext& context, const CItem* selected) {
+    BinderPage::Layout(context, DrawFlag::Full); // the header's height fixes the content's top
+    TaskPageLayout layout;
+    layout.store = m_store;
+    layout.content = GetContentRect();
+    layout.tabStop = MeasureDueDateColumn(context);
+    layout.today = Today();
+    layout.selected = selected;
+    return layout;
+}
+
+void TasksPage::Fill(PagePosition& position, const ItemSelection& selection) {
+    DeleteChildren();
+    m_first = IndexOfPosition(position);
+    if (!m_measure)
+        return;
+    MemorySurfaceScope scope(*m_measure);
+    DrawContext& context = scope.Context();
+    const TaskPageLayout layout = LayoutFor(context, selection.Item());
+    const int next = LayOutTaskPage(context, layout, m_first, [this](std::unique_ptr<TaskLine> line) {
+        line->SetCompletionHandler(m_onCompletion);
+        AddChild(std::move(line));
+    });
+    SetIndexOfPosition(position, next);
+    needsLayout_ = true;
+}
+
+TaskLine* TasksPage::LineOf(const CItem* item) const {
+    for (int i = 0; i < ChildCount(); ++i)
+        if (Line(i)->Item() == item)
+            return Line(i);
+    return nullptr;
+}
+
+void TasksPage::SetHighlight(DrawContext& context, const ItemSelection& selection, bool on) {
+    if (TaskLine* line = LineOf(selection.Item()))
+        line->SetHighlight(context, selection.Item(), on);
+}
+
+QString TasksPage::GetHeaderText() const {
+    return LoadString(kHeaderString);
+}

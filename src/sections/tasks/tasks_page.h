@@ -1,0 +1,62 @@
+#pragma once
+// A Tasks page: the "Tasks" header and as many whole task lines as fit, in the task list's order. A task
+// taller than the page stands alone on its page, cut off at the bottom.
+#include "binder/binder_page.h"
+#include "datetime/time_value.h"
+#include "sections/tasks/task_line.h"
+
+#include <functional>
+#include <memory>
+
+class TaskStore;
+
+// The due-date column: the width in the text font of 23 June 1995 in the abbreviated date form and two
+// blanks, so that every date of the planner's range fits.
+int MeasureDueDateColumn(DrawContext& context);
+
+// Lays the tasks out down `content` from index `from` and hands each line that stays to `keep` (an empty
+// `keep` only measures). Returns the index after the last line placed, or one past the end of the list when
+// the list ran out.
+struct TaskPageLayout {
+    const TaskStore* store = nullptr;
+    Rect content;
+    int tabStop = 0;
+    TimeValue today = kNoDate;
+    const CItem* selected = nullptr;
+};
+int LayOutTaskPage(DrawContext& context, const TaskPageLayout& layout, int from,
+                   const std::function<void(std::unique_ptr<TaskLine>)>& keep);
+
+class TasksPage : public BinderPage {
+public:
+    // `measure` is the drawing context the lines are measured in (the view's); none leaves the page empty.
+    TasksPage(const QColor& sectionColour, bool rightPage, const TaskStore* store, DrawContext* measure);
+
+    // Clicks beside the lines select nothing; a click on the corner turns the page.
+    Element* OnLButtonDown(MouseEvent& event) override;
+    // Beside the lines: Insert Task.
+    Element* OnLButtonDblClk(MouseEvent& event) override;
+    int GetHelpId() const override;
+    // The lines were placed when the page was filled: the layout only measures the header.
+    void PlaceChild(ChildPlacement& placement, Rect& running) override;
+    // Shows the tasks from the position's index; the position moves past the last one shown.
+    void Fill(PagePosition& position, const ItemSelection& selection) override;
+    void SetHighlight(DrawContext& context, const ItemSelection& selection, bool on) override;
+    QString GetHeaderText() const override;
+
+    // Every line gets this handler for its checkbox and its menu.
+    void SetCompletionHandler(TaskLine::CompletionHandler handler) { m_onCompletion = std::move(handler); }
+    // The content rectangle and column a fill of this page uses, measured in `context`.
+    TaskPageLayout LayoutFor(DrawContext& context, const CItem* selected);
+    int FirstIndex() const { return m_first; }
+    int LineCount() const { return ChildCount(); }
+    TaskLine* Line(int index) const { return static_cast<TaskLine*>(ChildAt(index)); }
+    // The line showing `item`, or none.
+    TaskLine* LineOf(const CItem* item) const;
+
+private:
+    const TaskStore* m_store;
+    DrawContext* m_measure;
+    TaskLine::CompletionHandler m_onCompletion;
+    int m_first = 0;
+};

@@ -1,0 +1,156 @@
+#include "sections/tasks/tasks_pair.h"
+
+#include "binder/binder_host.h"
+#include "binder/draw_context.h"
+#include "binder/item_selection.h"
+#include "binder/surface_scopes.h"
+#include "data/task.h"
+#include "data/tessarine_doc.h"
+#include "sections/tasks/tasks_page.h"
+#include "sections/tasks/tasks_position.h"
+
+#include <QWidget>
+
+#include <optional>
+
+namespace {
+
+std::unique_ptr<TasksPosition> PositionAt(int index) {
+    return std::make_unique<TasksPosition>(SectionId::Tasks, index);
+}
+
+} // namespace
+
+TasksPair::TasksPair(const PageContext& context, const PagePosition& position)
+    : PagePair(context, PositionAt(0), PositionAt(0), PositionAt(std::max(0, IndexOfPosition(position))),
+               std::make_unique<ItemSelection>(), true) {
+    DrawContext* measure = ViewContext();
+    auto left = std::make_unique<TasksPage>(context.colour, false, Store(), measure);
+    auto right = std::make_unique<TasksPage>(context.colour, true, Store(), measure);
+    m_leftPage = left.get();
+    m_rightPage = right.get();
+    for (TasksPage* page : {m_leftPage, m_rightPage})
+        page->SetCompletionHandler([this](CTask* task, bool completed) { SetCompleted(task, completed); });
+    SetPages(std::move(left), std::move(right));
+}
+
+TaskStore* TasksPair::Store() const {
+    return Context().document ? &Context().document->Tasks() : nullptr;
+}
+
+QWidget* TasksPair::Window() const {
+    return dynamic_cast<QWidget*>(Context().view);
+}
+
+int TasksPair::ListEnd() const {
+    return (Store() ? Store()->size() : 0) + 1;
+}
+
+int TasksPair::FirstIndex() const {
+    return IndexOfPosition(FirstPosition());
+}
+
+int TasksPair::EndIndex() const {
+    return IndexOfPosition(EndPosition());
+}
+
+bool TasksPair::IsStart(const PagePosition& position) const {
+    return IndexOfPosition(position) <= 0;
+}
+
+bool TasksPair::IsEnd(const PagePosition& position) const {
+    return IndexOfPosition(position) >= ListEnd();
+}
+
+bool TasksPair::IsAtEnd() const {
+    return IsEnd(EndPosition());
+}
+
+void TasksPair::Rebuild() {
+    m_starts.Forget();
+    PagePair::Rebuild();
+}
+
+bool TasksPair::TurnPage(int direction) {
+    if (direction == 1 && IsAtEnd())
+        return true;
+    return PagePair::TurnPage(direction);
+}
+
+int TasksPair::PairStartOf(int index, bool previous) {
+    DrawContext* context = ViewContext();
+    if (!context)
+        return 0;
+    // Measured with the left page's geometry, set up only when a start is not known yet.
+    std::optional<MemorySurfaceScope> scope;
+    std::optional<TaskPageLayout> layout;
+    const auto fill = [&](int from) {
+        if (!layout) {
+            scope.emplace(*context);
+            layout = m_leftPage->LayoutFor(*context, nullptr);
+        }
+        return LayOutTaskPage(*context, *layout, from, {});
+    };
+    return previous ? m_starts.PreviousPairStart(index, ListEnd(), fill)
+                    : m_starts.PairStartOf(index, ListEnd(), fill);
+}
+
+void TasksPair::StepPosition(PagePosition& position, int step) {
+    if (step == 1)
+        position.Assign(EndPosition());
+    else if (step == 2)
+        SetIndexOfPosition(position, PairStartOf(FirstIndex(), true));
+}
+
+int TasksPair::CompareWithFirst(PagePosition& position) {
+    SetIndexOfPosition(position, PairStartOf(IndexOfPosition(position), false));
+    return position.Compare(FirstPosition());
+}
+
+void TasksPair::FillSide(PagePosition& position, bool&, int side) {
+    Page(side)->Fill(position, Selection());
+}
+
+void TasksPair::OnLayout(DrawContext&) {
+    if (GetRect() == m_filledFor)
+        return;
+    // The first layout fills for the position the pair was made for; a resize from the first task shown.
+    if (m_filledFor != Rect())
+        CurrentPosition().Assign(FirstPosition());
+    m_filledFor = GetRect();
+    m_starts.Forget();
+    SetSuppress(true);
+}
+
+void TasksPair::PositionOfItem(PagePosition& position, const CItem* item) {
+    const int index = Store() && item ? Store()->IndexOf(item) : -1;
+    if (index >= 0)
+        SetIndexOfPosition(position, index);
+}
+
+bool TasksPair::IsItemShown(const CItem* item) {
+    const int index = Store() && item ? Store()->IndexOf(item) : -1;
+    return index >= FirstIndex() && index < EndIndex();
+}
+
+int TasksPair::GetDeleteMessageId() const {
+    return 147;
+}
+
+void TasksPair::Refill() {
+    SetSuppress(true);
+    TasksPosition first(SectionId::Tasks, FirstIndex());
+    GoTo(first);
+}
+
+void TasksPair::RedrawPages() {
+    if (!Context().view)
+        return;
+    WindowSurfaceScope scope(*Context().view);
+    DrawContext& context = scope.Context();
+    if (!context.IsAttached())
+        return;
+    LeftPage()->Update(context, DrawFlag::Full);
+    RightPage()->Update(context, DrawFlag::Full);
+    Draw(context, DrawFlag::Immediate);
+}

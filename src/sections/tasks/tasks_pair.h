@@ -1,0 +1,81 @@
+#pragma once
+// The Tasks section's two facing pages: the task list flowing from the left page to the right one. Page
+// pairs begin where filling pages from the first task puts them, so that Previous Page returns exactly to
+// the pair shown before Next Page whatever the line heights. The pair stores, replaces, completes and
+// deletes tasks and updates its pages in place after each change.
+#include "binder/page_pair.h"
+#include "sections/tasks/task_page_starts.h"
+
+#include <utility>
+#include <vector>
+
+class CTask;
+class TaskStore;
+class TasksPage;
+
+class TasksPair : public PagePair {
+public:
+    // Shows the pair that holds `position`'s task.
+    TasksPair(const PageContext& context, const PagePosition& position);
+
+    // The list may have changed behind the pair's back: the page starts are found afresh.
+    void Rebuild() override;
+    bool TurnPage(int direction) override;
+    // Up and Down move the selection a task at a time, turning at the pages' edge; Home and End select the
+    // first and last task shown.
+    void OnKeyDown(KeyEvent& event) override;
+    void InsertItem(std::unique_ptr<CItem> item, int flag) override;
+    void EditItem(const ItemSelection& selection, int existing) override;
+    // A task, or a diary event made into a task; anything else is refused.
+    void Paste(std::unique_ptr<CItem> item) override;
+    void PasteText(const QString& text) override;
+    void DeleteSelection() override;
+    int GetDeleteMessageId() const override;
+    // Step 1: the end position; step 2: the start of the pair before.
+    void StepPosition(PagePosition& position, int step) override;
+    void PositionOfItem(PagePosition& position, const CItem* item) override;
+    // The list ran out on this pair.
+    bool IsAtEnd() const override;
+    // Moves the position to the start of the pair that holds it, then compares it with the first position.
+    int CompareWithFirst(PagePosition& position) override;
+    // Both sides always show task pages: the list has no divider cards of its own.
+    void FillSide(PagePosition& position, bool& changed, int side) override;
+    // After a resize the pages are filled again from the first task shown, with the new line heights.
+    void OnLayout(DrawContext& context) override;
+    bool IsItemShown(const CItem* item) override;
+    bool IsStart(const PagePosition& position) const override;
+    bool IsEnd(const PagePosition& position) const override;
+
+    // Selects the task at `index` (held within the list), turning to it when it is not shown.
+    void SelectIndex(int index);
+    // Marks the task completed or not and stores it again (its checkbox or its line's menu).
+    void SetCompleted(CTask* task, bool completed);
+
+    TasksPage* TasksPageAt(int side) const { return side == PairSide::Left ? m_leftPage : m_rightPage; }
+    int FirstIndex() const;
+    int EndIndex() const;
+    const TaskPageStarts& PageStarts() const { return m_starts; }
+
+private:
+    TaskStore* Store() const;
+    QWidget* Window() const;
+    // One past the last task: the end position of the last pair.
+    int ListEnd() const;
+    // The start of the pair holding `index`, or of the pair before it.
+    int PairStartOf(int index, bool previous);
+    // Shows the list after it changed from index `changedFrom` on: the shown pair in place when the change
+    // lies on it, else the pair that shows `task`.
+    void ShowChange(const CTask* task, int changedFrom);
+    // Fills both pages again from the first position without drawing.
+    void Refill();
+    // Paints both pages and the pair in full at once.
+    void RedrawPages();
+    // Whites out the lines that moved or went and redraws the lines that are new or moved.
+    void RepaintChangedLines(const std::vector<std::pair<const CItem*, Rect>> (&before)[2],
+                             const CTask* changed);
+
+    TasksPage* m_leftPage = nullptr;
+    TasksPage* m_rightPage = nullptr;
+    TaskPageStarts m_starts;
+    Rect m_filledFor;
+};

@@ -1,0 +1,14 @@
+#pragma once
+// The document's Tasks section: positions are indexes into the task list; it opens on its first page.
+#include "binder/planner_section.h"
+
+class TasksSection : public PlannerSection {
+public:
+    TasksSection(CTessarineDoc& document, SectionId id);
+
+    // The first task (modes 0 and 1) or past the last one, which the pair shows as its last page (2).
+    int SetPosition(PagePosition& position, int mode) override;
+    std::unique_ptr<PagePosition> NewPosition() override;
+    std::unique_ptr<PagePair> CreatePagePair(const PageContext& context,
+                                             const PagePosition* position) override;
+};

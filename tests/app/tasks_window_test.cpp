@@ -1,0 +1,78 @@
+// The Tasks section in the real window: Ctrl+T opens the task sheet, the typed task stands on the page,
+// and it is in the file after a save.
+#include "app/empty_planner.h"
+#include "app/main_frame.h"
+#include "app/tessarine_app.h"
+#include "binder/command_router_messages.h"
+#include "binder/item_selection.h"
+#include "binder/tessarine_view.h"
+#include "data/task.h"
+#include "data/tessarine_doc.h"
+#include "datetime/clock.h"
+#include "datetime/fields/date_field.h"
+#include "dialogs/task_details_page.h"
+#include "dialogs/task_property_sheet.h"
+#include "platform/settings.h"
+#include "sections/tasks/tasks_page.h"
+#include "sections/tasks/tasks_pair.h"
+
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(TasksWindow, CtrlTAddsADatedTaskThatIsShownAndSaved) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ScopedTestClock clock(MakeTime(3, 6, 1996, 9, 0));
+    SetMessageHandlerForTesting([](const MessageRequest&) { return QMessageBox::Ok; });
+    const QString path = WriteEmptyPlanner(dir.filePath(QStringLiteral("Tasks.zmt")));
+    {
+        CTessarineApp app;
+        ASSERT_TRUE(app.InitInstance({path}, QSize(1024, 768)));
+        app.Frame()->show();
+        app.Frame()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(app.Frame()));
+        bool filled = false;
+        QTimer::singleShot(0, [&] {
+            auto* sheet = qobject_cast<CTaskPropertySheet*>(QApplication::activeModalWidget());
+            ASSERT_NE(sheet, nullptr);
+            CTaskDetailsPage* details = sheet->Details();
+            details->DescriptionField()->selectAll();
+            QTest::keyClicks(details->DescriptionField(), QStringLiteral("Renew the car insurance"));
+            details->DueDateField()->setFocus();
+            details->DueDateField()->clear();
+            QTest::keyClicks(details->DueDateField(), QStringLiteral("10 Jun 1996"));
+            QTest::mouseClick(sheet->OkButton(), Qt::LeftButton);
+            filled = true;
+            if (sheet->isVisible())
+                sheet->reject(); // whatever went wrong, the test goes on rather than waiting on the sheet
+        });
+        QTest::keyClick(app.View(), Qt::Key_T, Qt::ControlModifier);
+        ASSERT_TRUE(filled);
+        EXPECT_EQ(app.View()->CurrentSection(), SectionId::Tasks);
+        ASSERT_EQ(app.Document()->Tasks().size(), 1);
+        auto* pair = dynamic_cast<TasksPair*>(app.View()->Pair());
+        ASSERT_NE(pair, nullptr);
+        TasksPage* left = pair->TasksPageAt(PairSide::Left);
+        ASSERT_EQ(left->LineCount(), 1);
+        EXPECT_EQ(left->Line(0)->Text(), QStringLiteral("10 Jun 96\t Renew the car insurance"));
+        EXPECT_EQ(pair->Selection().Item(), app.Document()->Tasks().TaskAt(0));
+        app.Document()->Save();
+        EXPECT_FALSE(app.Document()->IsModified());
+    }
+    CTessarineDoc reopened;
+    reopened.Open(path);
+    ASSERT_EQ(reopened.Tasks().size(), 1);
+    EXPECT_EQ(reopened.Tasks().TaskAt(0)->Description(), QStringLiteral("Renew the car insurance"));
+    EXPECT_EQ(reopened.Tasks().TaskAt(0)->DueDate(), MakeTime(10, 6, 1996));
+    reopened.Close();
+    SetMessageHandlerForTesting({});
+}
+
+} // namespace

@@ -1,0 +1,218 @@
+// Editing on the Tasks pages: paste, the in-place update after a change, completion and the sheet.
+#include "tasks_fixture.h"
+
+#include "data/address.h"
+#include "resources/commands.h"
+#include "resources/strings.h"
+
+#include <QRegularExpression>
+
+namespace taskstest {
+namespace {
+
+QString RectText(const Rect& r) {
+    return QStringLiteral("%1,%2,%3,%4").arg(r.left).arg(r.top).arg(r.right).arg(r.bottom);
+}
+
+struct PasteCase {
+    const char* name;
+    std::function<std::unique_ptr<CItem>()> make;
+    QString description; // of the task made; empty when nothing is stored
+    TimeValue due;
+    int message; // 0 for none
+};
+
+class TasksPaste : public TasksTest, public testing::WithParamInterface<PasteCase> {};
+
+TEST_P(TasksPaste, StoresATaskOrRefuses) {
+    const PasteCase& c = GetParam();
+    Make();
+    pair->Paste(c.make());
+    if (c.description.isEmpty()) {
+        EXPECT_EQ(doc.Tasks().size(), 0);
+    } else {
+        ASSERT_EQ(doc.Tasks().size(), 1);
+        EXPECT_EQ(doc.Tasks().TaskAt(0)->Description(), c.description);
+        EXPECT_EQ(doc.Tasks().TaskAt(0)->DueDate(), c.due);
+        EXPECT_EQ(pair->Selection().Item(), doc.Tasks().TaskAt(0));
+        EXPECT_EQ(Descriptions(PairSide::Left), QStringList{c.description});
+    }
+    EXPECT_EQ(messages, c.message ? QStringList{LoadString(c.message)} : QStringList{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Tasks, TasksPaste,
+                         testing::Values(PasteCase{"DiaryEvent",
+                                                   [] {
+                                                       DiaryEventFields fields;
+                                                       fields.description = QStringLiteral("Dentist");
+                                                       fields.date = MakeTime(20, 9, 1996);
+                                                       fields.startTime = MakeSpan(0, 9, 30);
+                                                       return std::make_unique<CDiaryEvent>(fields, nullptr);
+                                                   },
+                                                   QStringLiteral("Dentist"), MakeTime(20, 9, 1996), 0},
+                                         PasteCase{"Task",
+                                                   [] {
+                                                       DiaryEventFields fields;
+                                                       fields.description = QStringLiteral("Post the letter");
+                                                       return std::make_unique<CTask>(fields, false);
+                                                   },
+                                                   QStringLiteral("Post the letter"), kNoDate, 0},
+                                         PasteCase{"Address", [] { return std::make_unique<CAddress>(); },
+                                                   QString(), kNoDate, 171}),
+                         [](const testing::TestParamInfo<PasteCase>& info) { return info.param.name; });
+
+TEST_F(TasksTest, PastedTextBecomesATask) {
+    Make();
+    pair->PasteText(QStringLiteral("Water the plants"));
+    pair->PasteText(QString());
+    ASSERT_EQ(doc.Tasks().size(), 1);
+    EXPECT_EQ(doc.Tasks().TaskAt(0)->Description(), QStringLiteral("Water the plants"));
+    EXPECT_TRUE(doc.IsModified());
+}
+
+// Short tasks, one line each: `count` of them.
+void AddShort(TasksTest&, std::function<CTask*(const QString&)> add, int count) {
+    for (int i = 0; i < count; ++i)
+        add(QStringLiteral("Undated %1").arg(i, 2, 10, QChar(u'0')));
+}
+
+// A task inserted at the top pushes the left page's last line over to the right page: the lines that moved
+// are whited out where they stood and drawn where they now stand, without repainting the pages whole.
+TEST_F(TasksTest, InsertUpdatesThePagesInPlace) {
+    AddShort(
+        *this, [this](const QString& text) { return AddTask(text); }, 100);
+    Make();
+    TasksPage* left = pair->TasksPageAt(PairSide::Left);
+    const int perPage = left->LineCount();
+    ASSERT_LT(2 * perPage, 100);
+    TaskLine* last = left->Line(perPage - 1);
+    const CTask* pushed = last->Task();
+    const Rect oldRect = last->GetRect();
+    host.windowCalls.clear();
+
+    DiaryEventFields fields;
+    fields.description = QStringLiteral("Dated first");
+    fields.date = MakeTime(30, 9, 1996);
+    pair->InsertItem(std::make_unique<CTask>(fields, false), 0);
+
+    EXPECT_EQ(pair->FirstIndex(), 0);
+    EXPECT_EQ(left->Line(0)->Task()->Description(), QStringLiteral("Dated first"));
+    EXPECT_EQ(pair->TasksPageAt(PairSide::Right)->Line(0)->Task(), pushed);
+    EXPECT_TRUE(host.windowCalls.contains(QStringLiteral("FillRect %1 solid #ffffff").arg(RectText(oldRect))))
+        << host.windowCalls.join(u'\n').toStdString();
+    EXPECT_FALSE(host.windowCalls.filter(QStringLiteral("Dated first")).isEmpty());
+    // No full repaint: the headers were not drawn again.
+    EXPECT_TRUE(host.windowCalls.filter(QRegularExpression(QStringLiteral("^TextOut .* Tasks$"))).isEmpty());
+    EXPECT_TRUE(doc.IsModified());
+}
+
+// A right page left empty by a delete, and a change off the pages shown, repaint the pair whole.
+TEST_F(TasksTest, EmptiedRightPageAndFarChangesRefillWhole) {
+    Make();
+    const int perPage = [this] {
+        AddShort(
+            *this, [this](const QString& text) { return AddTask(text); }, 100);
+        pair->Rebuild();
+        return pair->TasksPageAt(PairSide::Left)->LineCount();
+    }();
+    // Keep the left page full and one task on the right.
+    while (doc.Tasks().size() > perPage + 1)
+        doc.Tasks().Remove(doc.Tasks().TaskAt(doc.Tasks().size() - 1));
+    pair->Rebuild();
+    ASSERT_EQ(pair->TasksPageAt(PairSide::Right)->LineCount(), 1);
+    pair->Select(ItemSelection(pair->TasksPageAt(PairSide::Right)->Line(0)->Task()));
+    host.windowCalls.clear();
+    pair->DeleteSelection();
+    EXPECT_EQ(pair->TasksPageAt(PairSide::Right)->LineCount(), 0);
+    EXPECT_EQ(pair->Selection().Item(), nullptr);
+    EXPECT_FALSE(host.windowCalls.filter(QRegularExpression(QStringLiteral("^TextOut .* Tasks$"))).isEmpty());
+
+    // A task that goes beyond the pages shown turns to the pair that shows it.
+    AddShort(
+        *this, [this](const QString& text) { return AddTask(text); }, 2 * perPage);
+    pair->Rebuild();
+    DiaryEventFields fields;
+    fields.description = QStringLiteral("Lowest of all");
+    fields.priority = CTask::Lowest;
+    pair->InsertItem(std::make_unique<CTask>(fields, false), 0);
+    const CItem* inserted = pair->Selection().Item();
+    ASSERT_NE(inserted, nullptr);
+    EXPECT_GT(pair->FirstIndex(), 0);
+    EXPECT_TRUE(pair->IsItemShown(inserted));
+    EXPECT_TRUE(pair->IsAtEnd());
+}
+
+struct CompletionCase {
+    const char* name;
+    TimeValue due;
+    QString before; // the line's text before and after it is marked completed
+    QString after;
+};
+
+class TasksCompletion : public TasksTest, public testing::WithParamInterface<CompletionCase> {};
+
+// Mark as Completed from the line's menu, then Mark as Uncompleted: the menu offers the one that applies,
+// the task follows and its line shows the new state.
+TEST_P(TasksCompletion, FromTheLineMenu) {
+    const CompletionCase& c = GetParam();
+    CTask* task = AddTask(QStringLiteral("File the tax return"), c.due);
+    Make();
+    TaskLine* line = pair->TasksPageAt(PairSide::Left)->Line(0);
+    EXPECT_EQ(line->Text(), c.before);
+    CommandState completed;
+    CommandState uncompleted;
+    ASSERT_TRUE(line->OnUpdateCommand(Cmd::MarkCompleted, completed));
+    ASSERT_TRUE(line->OnUpdateCommand(Cmd::MarkUncompleted, uncompleted));
+    EXPECT_FALSE(completed.removed);
+    EXPECT_TRUE(uncompleted.removed);
+
+    EXPECT_TRUE(line->OnCommand(Cmd::MarkCompleted));
+    EXPECT_TRUE(task->IsCompleted());
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(pair->Selection().Item(), task);
+    line = pair->TasksPageAt(PairSide::Left)->Line(0);
+    EXPECT_EQ(line->Text(), c.after);
+    EXPECT_TRUE(line->Checkbox().IsChecked());
+    ASSERT_TRUE(line->OnUpdateCommand(Cmd::MarkCompleted, completed));
+    EXPECT_TRUE(completed.removed);
+
+    // The checkbox turns it back.
+    MouseEvent click;
+    line->Checkbox().OnLButtonDown(click);
+    EXPECT_FALSE(task->IsCompleted());
+    EXPECT_EQ(pair->TasksPageAt(PairSide::Left)->Line(0)->Text(), c.before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tasks, TasksCompletion,
+    testing::Values(CompletionCase{"Undated", kNoDate, QStringLiteral("File the tax return"),
+                                   QStringLiteral("File the tax return")},
+                    CompletionCase{"Overdue", MakeTime(17, 9, 1996),
+                                   QStringLiteral("17 Sep 96\t File the tax return (1 day overdue)"),
+                                   QStringLiteral("17 Sep 96\t File the tax return")}),
+    [](const testing::TestParamInfo<CompletionCase>& info) { return info.param.name; });
+
+TEST_F(TasksTest, PropertiesReplaceTheTaskThroughTheSheet) {
+    CTask* task = AddTask(QStringLiteral("Old text"));
+    Make();
+    pair->Select(ItemSelection(task));
+    const CTask* asked = nullptr;
+    SetTaskSheet([&asked](const TaskSheetRequest& request) {
+        asked = request.task;
+        DiaryEventFields fields;
+        fields.description = QStringLiteral("New text");
+        request.apply(std::make_unique<CTask>(fields, false), request.task != nullptr);
+    });
+    pair->EditItem(ItemSelection(task), 1);
+    EXPECT_EQ(asked, task);
+    ASSERT_EQ(doc.Tasks().size(), 1);
+    EXPECT_EQ(Descriptions(PairSide::Left), QStringList{QStringLiteral("New text")});
+    pair->EditItem(pair->Selection(), 0);
+    EXPECT_EQ(asked, nullptr);
+    EXPECT_EQ(doc.Tasks().size(), 2);
+    EXPECT_EQ(pair->GetDeleteMessageId(), 147);
+    SetTaskSheet({});
+}
+
+} // namespace
+} // namespace taskstest

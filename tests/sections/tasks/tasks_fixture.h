@@ -1,0 +1,78 @@
+#pragma once
+// A Tasks pair on a document of its own, drawn on recording surfaces with fixed metrics; the clock stands
+// at Wednesday 18 September 1996, 10:00.
+#include "../diary/diary_fixture.h"
+#include "data/task.h"
+#include "sections/tasks/task_sheet.h"
+#include "sections/tasks/tasks_page.h"
+#include "sections/tasks/tasks_pair.h"
+#include "sections/tasks/tasks_position.h"
+#include "sections/tasks/tasks_section.h"
+
+namespace taskstest {
+
+using diarytest::Day;
+
+class TasksTest : public testing::Test {
+protected:
+    void SetUp() override {
+        SetClockForTesting([] { return MakeTime(18, 9, 1996, 10, 0); });
+        SetTaskSheet({}); // no modal sheet in these tests; a test that edits puts in its own
+        Settings::writeInt(QStringLiteral("Settings"), QStringLiteral("AnimatePages"), 0);
+        SetMessageHandlerForTesting([this](const MessageRequest& request) {
+            messages << request.text;
+            return QMessageBox::Yes;
+        });
+    }
+    void TearDown() override {
+        pair.reset();
+        SetMessageHandlerForTesting({});
+        SetClockForTesting({});
+    }
+
+    // A pair at `index` in a rectangle `height` high, laid out and drawn once.
+    TasksPair& Make(int index = 0, int height = 400) {
+        const PageContext context = MakePageContext(&doc, &host, section);
+        pair = std::make_unique<TasksPair>(context, TasksPosition(SectionId::Tasks, index));
+        pair->SetRect(Rect(26, 11, 826, 11 + height));
+        Paint();
+        return *pair;
+    }
+    void Paint() {
+        surface.Clear();
+        host.context.Attach(&surface);
+        pair->Update(host.context, DrawFlag::Full);
+        host.context.Detach();
+    }
+
+    CTask* AddTask(const QString& text, TimeValue due = kNoDate, int priority = 0, bool completed = false) {
+        DiaryEventFields fields;
+        fields.description = text;
+        fields.date = due;
+        fields.priority = static_cast<qint8>(priority);
+        return static_cast<CTask*>(doc.Tasks().Insert(std::make_unique<CTask>(fields, completed)));
+    }
+    // `count` undated tasks whose texts take 1, 2, 3, 1, 2, 3... wrapped lines.
+    void AddMixed(int count) {
+        for (int i = 0; i < count; ++i)
+            AddTask(QStringLiteral("Task %1 ").arg(i, 3, 10, QChar(u'0')) +
+                    QString(QStringLiteral("word ")).repeated(1 + 40 * (i % 3)));
+    }
+    QStringList Descriptions(int side) const {
+        QStringList texts;
+        TasksPage* page = pair->TasksPageAt(side);
+        for (int i = 0; i < page->LineCount(); ++i)
+            texts << page->Line(i)->Task()->Description();
+        return texts;
+    }
+    int LineHeight() { return host.context.FontHeight(0); }
+
+    CTessarineDoc doc;
+    TasksSection section{doc, SectionId::Tasks};
+    diarytest::Host host;
+    RecordingSurface surface;
+    std::unique_ptr<TasksPair> pair;
+    QStringList messages;
+};
+
+} // namespace taskstest

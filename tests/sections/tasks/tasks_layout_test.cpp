@@ -1,0 +1,210 @@
+// The Tasks pages on the fixed-metric surface: lines, the due-date column, pages and page turns.
+#include "tasks_fixture.h"
+
+#include "resources/strings.h"
+
+namespace taskstest {
+namespace {
+
+TEST_F(TasksTest, EmptyListShowsTwoEmptyPagesThatDoNotTurn) {
+    Make();
+    for (int side : {PairSide::Left, PairSide::Right}) {
+        EXPECT_FALSE(pair->Page(side)->IsDivider());
+        EXPECT_EQ(pair->TasksPageAt(side)->LineCount(), 0);
+        EXPECT_EQ(pair->Page(side)->GetHeaderText(), LoadString(110));
+    }
+    EXPECT_TRUE(pair->IsAtStart());
+    EXPECT_TRUE(pair->IsAtEnd());
+    EXPECT_EQ(pair->EndIndex(), 1); // one past the end of an empty list
+}
+
+TEST_F(TasksTest, TaskTallerThanAPageStandsAloneCutOff) {
+    AddTask(QStringLiteral("short before"), Day(1, 9, 1996));
+    AddTask(QString(QStringLiteral("very long text ")).repeated(400));
+    AddTask(QStringLiteral("short after"));
+    Make();
+    EXPECT_EQ(Descriptions(PairSide::Left), QStringList{QStringLiteral("short before")});
+    TasksPage* right = pair->TasksPageAt(PairSide::Right);
+    ASSERT_EQ(right->LineCount(), 1);
+    EXPECT_EQ(right->Line(0)->GetRect().bottom, right->GetContentRect().bottom);
+    EXPECT_FALSE(pair->IsAtEnd());
+    pair->TurnPage(1);
+    EXPECT_EQ(Descriptions(PairSide::Left), QStringList{QStringLiteral("short after")});
+    EXPECT_TRUE(pair->IsAtEnd());
+    EXPECT_EQ(pair->EndIndex(), 4);
+}
+
+TEST_F(TasksTest, PagesHoldWholeLinesOnly) {
+    AddMixed(40);
+    Make();
+    for (int side : {PairSide::Left, PairSide::Right}) {
+        TasksPage* page = pair->TasksPageAt(side);
+        ASSERT_GT(page->LineCount(), 1);
+        int top = page->GetContentRect().top;
+        for (int i = 0; i < page->LineCount(); ++i) {
+            EXPECT_EQ(page->Line(i)->Top(), top) << i;
+            top = page->Line(i)->Bottom() + 2;
+        }
+        EXPECT_LE(top, page->GetContentRect().bottom);
+    }
+    // The right page goes on where the left one stopped.
+    const int leftCount = pair->TasksPageAt(PairSide::Left)->LineCount();
+    EXPECT_EQ(pair->TasksPageAt(PairSide::Right)->Line(0)->Task(), doc.Tasks().TaskAt(leftCount));
+}
+
+// Previous Page comes back to exactly the pairs Next Page showed, whatever the line heights; after a resize
+// the first task shown stays on view and the walk holds again.
+TEST_F(TasksTest, PreviousPageRetracesNextPage) {
+    AddMixed(90);
+    Make(0, 300);
+    // From the pair shown back to the start, then on to the end and back again.
+    const auto walk = [this] {
+        const int shown = pair->FirstIndex();
+        while (!pair->IsAtStart())
+            pair->TurnPage(0);
+        std::vector<int> forwards{pair->FirstIndex()};
+        while (!pair->IsAtEnd()) {
+            pair->TurnPage(1);
+            forwards.push_back(pair->FirstIndex());
+        }
+        std::vector<int> backwards{pair->FirstIndex()};
+        while (!pair->IsAtStart()) {
+            pair->TurnPage(0);
+            backwards.insert(backwards.begin(), pair->FirstIndex());
+        }
+        EXPECT_GT(forwards.size(), 4u);
+        EXPECT_EQ(backwards, forwards);
+        EXPECT_NE(std::find(forwards.begin(), forwards.end(), shown), forwards.end());
+    };
+    walk();
+
+    for (int turn = 0; turn < 3; ++turn)
+        pair->TurnPage(1);
+    const CTask* firstShown = pair->TasksPageAt(PairSide::Left)->Line(0)->Task();
+    pair->SetRect(Rect(26, 11, 626, 261)); // narrower and shorter: more wrapping, fewer lines a page
+    Paint();
+    const int index = doc.Tasks().IndexOf(firstShown);
+    EXPECT_LE(pair->FirstIndex(), index);
+    EXPECT_GT(pair->EndIndex(), index);
+    walk();
+}
+
+// Page starts found before a change stay right for the pages before it and are found again after it: the
+// pair turns as one made afresh on the changed list does.
+TEST_F(TasksTest, PageStartsFollowAChangeBeforeThem) {
+    AddMixed(90);
+    Make(0, 300);
+    const auto walk = [this] {
+        std::vector<int> firsts{pair->FirstIndex()};
+        while (!pair->IsAtEnd()) {
+            pair->TurnPage(1);
+            firsts.push_back(pair->FirstIndex());
+        }
+        while (!pair->IsAtStart()) {
+            pair->TurnPage(0);
+            firsts.push_back(pair->FirstIndex());
+        }
+        return firsts;
+    };
+    for (int turn = 0; turn < 4; ++turn)
+        pair->TurnPage(1);
+    pair->Select(ItemSelection(pair->TasksPageAt(PairSide::Left)->Line(0)->Task()));
+    pair->DeleteSelection();
+    DiaryEventFields fields;
+    fields.description = QString(QStringLiteral("long dated task ")).repeated(30);
+    fields.date = MakeTime(1, 9, 1996);
+    pair->InsertItem(std::make_unique<CTask>(fields, false), 0); // the first task: the pair turns to it
+    EXPECT_EQ(pair->FirstIndex(), 0);
+    const std::vector<int> changed = walk();
+    Make(0, 300);
+    EXPECT_EQ(changed, walk());
+}
+
+TEST_F(TasksTest, LastPageAndGoingToATaskFindTheirPair) {
+    AddMixed(60);
+    Make();
+    pair->MoveToMode(PositionMode::Last);
+    EXPECT_TRUE(pair->IsAtEnd());
+    EXPECT_EQ(pair->EndIndex(), 61);
+    const int last = pair->FirstIndex();
+    pair->MoveToMode(PositionMode::First);
+    EXPECT_EQ(pair->FirstIndex(), 0);
+    TasksPosition position(SectionId::Tasks, 60);
+    pair->GoTo(position);
+    EXPECT_EQ(pair->FirstIndex(), last);
+}
+
+// The keys move the selection a task at a time and turn the pages at their edge.
+TEST_F(TasksTest, ArrowKeysWalkTheTasksAcrossPairs) {
+    AddMixed(90);
+    Make(0, 300);
+    const auto press = [this](int key) {
+        KeyEvent event;
+        event.key = key;
+        pair->OnKeyDown(event);
+        return doc.Tasks().IndexOf(pair->Selection().Item());
+    };
+    EXPECT_EQ(press(Qt::Key_Down), 0); // nothing selected: the first task shown
+    EXPECT_EQ(press(Qt::Key_Up), 0);   // held at the start
+    const int end = pair->EndIndex();
+    EXPECT_EQ(press(Qt::Key_End), end - 1);
+    EXPECT_EQ(pair->FirstIndex(), 0);
+    EXPECT_EQ(press(Qt::Key_Down), end); // over the edge: the next pair
+    EXPECT_EQ(pair->FirstIndex(), end);
+    EXPECT_EQ(press(Qt::Key_Up), end - 1); // and back
+    EXPECT_EQ(pair->FirstIndex(), 0);
+    EXPECT_EQ(press(Qt::Key_Home), 0);
+}
+
+struct ColumnCase {
+    const char* name;
+    TimeValue due;
+    int priority;
+    bool completed;
+    QString expectedText;
+    bool tabMode;
+    bool overdue;
+};
+
+class TaskLineColumn : public TasksTest, public testing::WithParamInterface<ColumnCase> {};
+
+// The due date stands in its column with the description beside it; without one the text runs whole.
+TEST_P(TaskLineColumn, LaysOutTheDayLine) {
+    const ColumnCase& c = GetParam();
+    AddTask(QStringLiteral("Pay the rent"), c.due, c.priority, c.completed);
+    Make();
+    TaskLine* line = pair->TasksPageAt(PairSide::Left)->Line(0);
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->Text(), c.expectedText);
+    EXPECT_EQ(line->TabMode(), c.tabMode);
+    EXPECT_EQ(line->IsOverdue(), c.overdue);
+    EXPECT_EQ(line->Checkbox().IsChecked(), c.completed);
+    host.context.Attach(&surface);
+    const int column = MeasureDueDateColumn(host.context);
+    host.context.Detach();
+    EXPECT_EQ(line->TabStop(), c.tabMode ? column : 0);
+    // Where the description is written: beside the column, or at the text's left edge.
+    const int textLeft = line->Left() + TaskLine::kCheckboxRoom;
+    bool found = false;
+    for (const auto& call : surface.texts)
+        if (call.text.contains(QStringLiteral("Pay the rent"))) {
+            EXPECT_EQ(call.x, c.tabMode ? textLeft + column : textLeft);
+            found = true;
+        }
+    EXPECT_TRUE(found);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tasks, TaskLineColumn,
+    testing::Values(ColumnCase{"Undated", kNoDate, 0, false, QStringLiteral("Pay the rent"), false, false},
+                    ColumnCase{"DueLater", MakeTime(20, 9, 1996), 0, false,
+                               QStringLiteral("20 Sep 96\t Pay the rent"), true, false},
+                    ColumnCase{"OverdueHigh", MakeTime(15, 9, 1996), -1, false,
+                               QStringLiteral("15 Sep 96\t Pay the rent (High Priority, 3 days overdue)"),
+                               true, true},
+                    ColumnCase{"CompletedNotOverdue", MakeTime(15, 9, 1996), 0, true,
+                               QStringLiteral("15 Sep 96\t Pay the rent"), true, false}),
+    [](const testing::TestParamInfo<ColumnCase>& info) { return info.param.name; });
+
+} // namespace
+} // namespace taskstest
