@@ -68,6 +68,7 @@ bool CTessarineApp::InitInstance(const QStringList& arguments, QSize screen, int
     if (!sectionFactory_)
         sectionFactory_ = MakeSectionFactory();
     document_ = std::make_unique<CTessarineDoc>(false, sectionFactory_);
+    document_->SetDiaryContentHooks(&diaryThemes_);
     frame_ = std::make_unique<CMainFrame>();
     view_ = new CTessarineView(document_.get(), frame_.get(), frame_.get());
     view_->SetDiaryPositionMaker(

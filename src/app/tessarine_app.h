@@ -5,6 +5,7 @@
 #include "app/frame_placement.h"
 #include "app/recent_files.h"
 #include "binder/command_router.h"
+#include "content/diary_themes.h"
 #include "data/section_interface.h"
 
 #include <QSize>
@@ -74,6 +75,7 @@ private:
     void UpdateTitle();
     QString AskFileName(bool save, const QString& suggested);
 
+    DiaryThemes diaryThemes_; // before the document, which refers to it
     std::unique_ptr<CTessarineDoc> document_;
     std::unique_ptr<CMainFrame> frame_;
     CTessarineView* view_ = nullptr; // owned by the frame

@@ -3,6 +3,7 @@
 #include "data/reminder_queue.h"
 #include "data/task.h"
 
+#include <algorithm>
 #include <functional>
 #include <unordered_set>
 
@@ -47,6 +48,16 @@ void EventStore::OnClearing() {
 
 bool DiaryStore::Accepts(const CItem& item) const {
     return dynamic_cast<const CDiaryEvent*>(&item) && !dynamic_cast<const CTask*>(&item);
+}
+
+void DiaryStore::RemoveThemeEntries() {
+    const auto gone =
+        std::stable_partition(items_.begin(), items_.end(), [](const std::unique_ptr<CItem>& item) {
+            return !static_cast<const CDiaryEvent&>(*item).IsTransient();
+        });
+    for (auto it = gone; it != items_.end(); ++it)
+        OnRemoving(**it);
+    items_.erase(gone, items_.end());
 }
 
 bool DiaryStore::Precedes(const CItem& a, const CItem& b) const {

@@ -34,6 +34,9 @@ private:
 class DiaryStore : public EventStore {
 public:
     bool Accepts(const CItem& item) const override;
+    // Removes and destroys every transient record (the diary theme and national holiday entries); the
+    // user's own events keep their order.
+    void RemoveThemeEntries();
 
 protected:
     bool Precedes(const CItem& a, const CItem& b) const override;
