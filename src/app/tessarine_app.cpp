@@ -17,6 +17,7 @@
 #include "resources/strings.h"
 #include "sections/addresses/address_exchange.h"
 #include "sections/diary/diary_position.h"
+#include "sections/diary/diary_theme_command.h"
 #include "sections/section_factory.h"
 
 #include <QFileDialog>
@@ -55,6 +56,7 @@ CTessarineApp::~CTessarineApp() {
     if (frame_) {
         frame_->Router().RemoveTarget(this);
         frame_->Router().RemoveTarget(addressExchange_.get());
+        frame_->Router().RemoveTarget(diaryThemeCommand_.get());
     }
     frame_.reset(); // the view goes with the frame, before the document it shows
 }
@@ -79,6 +81,8 @@ bool CTessarineApp::InitInstance(const QStringList& arguments, QSize screen, int
     frame_->Router().AddTarget(this);
     addressExchange_ = std::make_unique<AddressExchange>(*view_);
     frame_->Router().AddTarget(addressExchange_.get());
+    diaryThemeCommand_ = std::make_unique<DiaryThemeCommand>(*view_);
+    frame_->Router().AddTarget(diaryThemeCommand_.get());
     frame_->SetCloseGuard([this] { return SaveModified(); });
     frame_->SetDocumentPath([this] { return document_ ? document_->PathName() : QString(); });
     frame_->SetRecentFiles([this] { return recent_.Files(); });

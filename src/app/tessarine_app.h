@@ -15,6 +15,7 @@
 #include <memory>
 
 class AddressExchange;
+class DiaryThemeCommand;
 class CMainFrame;
 class CTessarineDoc;
 class CTessarineView;
@@ -80,6 +81,7 @@ private:
     std::unique_ptr<CMainFrame> frame_;
     CTessarineView* view_ = nullptr; // owned by the frame
     std::unique_ptr<AddressExchange> addressExchange_;
+    std::unique_ptr<DiaryThemeCommand> diaryThemeCommand_;
     RecentFileList recent_;
     StartPlacement placement_;
     std::function<bool()> startCompoundFiles_;
