@@ -332,11 +332,14 @@ TEST_F(AppTest, AReminderSetInTheSheetRingsWhenItsTimeComes) {
     ASSERT_TRUE(sounds.isValid());
     QFile(sounds.filePath(QStringLiteral("Chime.wav"))).open(QIODevice::WriteOnly);
     Settings::writeString(kSettings, QStringLiteral("SoundsPath"), sounds.path());
+    // A planner without holidays, so that the diary holds only the event made here.
+    Settings::writeString(kSettings, QStringLiteral("DefaultNationalHoliday"), QString());
     struct Restore {
         ~Restore() {
             SetAlarmDialogHookForTesting({});
             SetDesktopNotifierForTesting({});
             Settings::remove(kSettings, QStringLiteral("SoundsPath"));
+            Settings::remove(kSettings, QStringLiteral("DefaultNationalHoliday"));
         }
     } restore;
     SetDesktopNotifierForTesting([](const QString&, const QString&) {});
