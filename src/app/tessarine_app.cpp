@@ -17,6 +17,7 @@
 #include "resources/strings.h"
 #include "sections/addresses/address_exchange.h"
 #include "sections/diary/diary_position.h"
+#include "sections/diary/diary_theme_command.h"
 #include "sections/section_factory.h"
 #include "sections/supplements/supplement_commands.h"
 
@@ -99,6 +100,7 @@ CTessarineApp::~CTessarineApp() {
         frame_->Router().RemoveTarget(this);
         frame_->Router().RemoveTarget(addressExchange_.get());
         frame_->Router().RemoveTarget(supplementCommands_.get());
+        frame_->Router().RemoveTarget(diaryThemeCommand_.get());
     }
     frame_.reset(); // the view goes with the frame, before the document it shows
 }
@@ -112,6 +114,7 @@ bool CTessarineApp::InitInstance(const QStringList& arguments, QSize screen, int
     if (!sectionFactory_)
         sectionFactory_ = MakeSectionFactory();
     document_ = std::make_unique<CTessarineDoc>(false, sectionFactory_);
+    document_->SetDiaryContentHooks(&diaryThemes_);
     frame_ = std::make_unique<CMainFrame>();
     view_ = new CTessarineView(document_.get(), frame_.get(), frame_.get());
     view_->SetDiaryPositionMaker(
@@ -124,6 +127,8 @@ bool CTessarineApp::InitInstance(const QStringList& arguments, QSize screen, int
     frame_->Router().AddTarget(addressExchange_.get());
     supplementCommands_ = std::make_unique<SupplementCommands>(*view_);
     frame_->Router().AddTarget(supplementCommands_.get());
+    diaryThemeCommand_ = std::make_unique<DiaryThemeCommand>(*view_);
+    frame_->Router().AddTarget(diaryThemeCommand_.get());
     frame_->SetCloseGuard([this] { return SaveModified(); });
     frame_->SetDocumentPath([this] { return document_ ? document_->PathName() : QString(); });
     frame_->SetRecentFiles([this] { return recent_.Files(); });

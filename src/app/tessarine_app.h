@@ -5,6 +5,7 @@
 #include "app/frame_placement.h"
 #include "app/recent_files.h"
 #include "binder/command_router.h"
+#include "content/diary_themes.h"
 #include "data/section_interface.h"
 
 #include <QIcon>
@@ -18,6 +19,7 @@
 
 class AddressExchange;
 class SupplementCommands;
+class DiaryThemeCommand;
 class CMainFrame;
 class CTessarineDoc;
 class CTessarineView;
@@ -83,11 +85,13 @@ private:
     void UpdateTitle();
     QString AskFileName(bool save, const QString& suggested);
 
+    DiaryThemes diaryThemes_; // before the document, which refers to it
     std::unique_ptr<CTessarineDoc> document_;
     std::unique_ptr<CMainFrame> frame_;
     CTessarineView* view_ = nullptr; // owned by the frame
     std::unique_ptr<AddressExchange> addressExchange_;
     std::unique_ptr<SupplementCommands> supplementCommands_;
+    std::unique_ptr<DiaryThemeCommand> diaryThemeCommand_;
     RecentFileList recent_;
     StartPlacement placement_;
     std::function<bool()> startCompoundFiles_;

@@ -1,33 +1,15 @@
 #include "content/supplement_files.h"
 
-#include <QCursor>
+#include "content/wait_cursor.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QImageReader>
 
 namespace {
 
 constexpr int kIconSize = 16;
-
-// Shows the wait cursor while a folder or file is read, when there is a screen to show it on.
-class WaitCursor {
-public:
-    WaitCursor() : shown_(qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
-        if (shown_)
-            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    }
-    ~WaitCursor() {
-        if (shown_)
-            QGuiApplication::restoreOverrideCursor();
-    }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-
-private:
-    bool shown_;
-};
 
 } // namespace
 

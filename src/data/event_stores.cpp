@@ -91,6 +91,16 @@ bool DiaryStore::Accepts(const CItem& item) const {
     return dynamic_cast<const CDiaryEvent*>(&item) && !dynamic_cast<const CTask*>(&item);
 }
 
+void DiaryStore::RemoveThemeEntries() {
+    const auto gone =
+        std::stable_partition(items_.begin(), items_.end(), [](const std::unique_ptr<CItem>& item) {
+            return !static_cast<const CDiaryEvent&>(*item).IsTransient();
+        });
+    for (auto it = gone; it != items_.end(); ++it)
+        OnRemoving(**it);
+    items_.erase(gone, items_.end());
+}
+
 bool DiaryStore::Precedes(const CItem& a, const CItem& b) const {
     return static_cast<const CDiaryEvent&>(a).CompareEnd(static_cast<const CDiaryEvent&>(b)) > 0;
 }

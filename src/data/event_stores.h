@@ -40,6 +40,9 @@ public:
     DiaryStore();
     ~DiaryStore() override;
     bool Accepts(const CItem& item) const override;
+    // Removes and destroys every transient record (the diary theme and national holiday entries); the
+    // user's own events keep their order.
+    void RemoveThemeEntries();
 
     // One flag for each of the `days` days from the midnight `from`: set when an event occurs on that day
     // (a repeating event on any of its occurrences). Theme and holiday entries count when `withTransient`

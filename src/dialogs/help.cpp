@@ -178,6 +178,15 @@ constexpr std::array kControlHelp{
     HelpName{HelpId::InsertSupplementsRemoveAll, "Takes every supplement out of those in use."},
     HelpName{HelpId::InsertSupplementsOk, "Keeps the supplements in use as listed, shows them in the binder "
                                           "and closes the window."},
+    HelpName{HelpId::InsertDiaryThemeList,
+             "The diary themes found in the Diary Themes folder. Choose the one to lay over your diary, or "
+             "(none) for no theme; double-click a theme to take it and close the window."},
+    HelpName{HelpId::InsertDiaryThemeHolidays,
+             "The national holidays shown in your diary, from the sets in the National Holidays folder; "
+             "(none) shows no holidays. New planners start with the set chosen here."},
+    HelpName{HelpId::InsertDiaryThemeOk,
+             "Shows the chosen theme and holidays in grey in your diary and closes "
+             "the window. They are never saved with your own events."},
 };
 
 const HelpName* FindHelpName(int helpId) {

@@ -64,6 +64,9 @@ inline constexpr int InsertSupplementsAdd = 66254;
 inline constexpr int InsertSupplementsRemove = 66255;
 inline constexpr int InsertSupplementsRemoveAll = 66256;
 inline constexpr int InsertSupplementsOk = 66257;
+inline constexpr int InsertDiaryThemeList = 66424;
+inline constexpr int InsertDiaryThemeHolidays = 66425;
+inline constexpr int InsertDiaryThemeOk = 66426;
 } // namespace HelpId
 
 // The text written for a help id: a part of the window, a dialog's control or a command; none for an id

@@ -3,12 +3,14 @@
 #include "app/tessarine_app.h"
 #include "binder/command_router_messages.h"
 #include "binder/tessarine_view.h"
+#include "content/diary_themes_fixture.h"
 #include "data/tessarine_doc.h"
 #include "datetime/clock.h"
 #include "datetime/fields/time_field.h"
 #include "dialogs/diary_event_dialog.h"
 #include "dialogs/event_details_page.h"
 #include "dialogs/event_reminder_page.h"
+#include "dialogs/insert_diary_theme_dialog.h"
 #include "platform/settings.h"
 #include "reminders/alarm_test_support.h"
 #include "reminders/desktop_notification.h"
@@ -16,6 +18,7 @@
 #include "reminders/reminder_check.h"
 #include "resources/commands.h"
 #include "sections/addresses/address_exchange.h"
+#include "sections/diary/diary_theme_command.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -182,6 +185,32 @@ TEST_F(AppTest, ImportAndExportReachTheAddressesThroughTheFramesCommandChain) {
     EXPECT_EQ(asked, 2);
 }
 
+// The program's documents get their holiday sets: a new one the default set, shown as theme entries and
+// still unmodified; Insert Diary Theme reaches the Diary from any section through the frame's chain.
+TEST_F(AppTest, ANewPlannerShowsItsHolidaysAndTheThemeCommandWorksFromAnySection) {
+    themetest::ThemeFolders folders;
+    themetest::ThemeFolders::Write(folders.Holidays(), "United Kingdom",
+                                   {{"Christmas Day", MakeTime(25, 12, 1996)}});
+    CTessarineApp app;
+    ASSERT_TRUE(app.InitInstance({}, QSize(1024, 768)));
+    CTessarineDoc& doc = *app.Document();
+    EXPECT_EQ(doc.HolidayNames(), QStringList{"United Kingdom"});
+    EXPECT_EQ(themetest::Descriptions(doc.Diary(), true), QStringList{"Christmas Day"});
+    EXPECT_FALSE(doc.IsModified());
+
+    int dialogs = 0;
+    SetDiaryThemeDialogRunner([&](CInsertDiaryThemeDialog&) {
+        ++dialogs;
+        return int(QDialog::Rejected);
+    });
+    app.View()->SwitchToSection(SectionId::Tasks);
+    EXPECT_TRUE(app.Frame()->Router().Execute(Cmd::InsertDiaryTheme));
+    SetDiaryThemeDialogRunner({});
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_EQ(app.View()->CurrentSection(), SectionId::Diary);
+    EXPECT_TRUE(messages.isEmpty());
+}
+
 TEST_F(AppTest, ClosingAModifiedDocumentAsksToSaveIt) {
     CTessarineApp app;
     ASSERT_TRUE(app.InitInstance({}, QSize(1024, 768)));
@@ -303,11 +332,14 @@ TEST_F(AppTest, AReminderSetInTheSheetRingsWhenItsTimeComes) {
     ASSERT_TRUE(sounds.isValid());
     QFile(sounds.filePath(QStringLiteral("Chime.wav"))).open(QIODevice::WriteOnly);
     Settings::writeString(kSettings, QStringLiteral("SoundsPath"), sounds.path());
+    // A planner without holidays, so that the diary holds only the event made here.
+    Settings::writeString(kSettings, QStringLiteral("DefaultNationalHoliday"), QString());
     struct Restore {
         ~Restore() {
             SetAlarmDialogHookForTesting({});
             SetDesktopNotifierForTesting({});
             Settings::remove(kSettings, QStringLiteral("SoundsPath"));
+            Settings::remove(kSettings, QStringLiteral("DefaultNationalHoliday"));
         }
     } restore;
     SetDesktopNotifierForTesting([](const QString&, const QString&) {});

@@ -158,6 +158,30 @@ TEST_F(DiaryStoreTest, TransientRecordsAreNotWritten) {
     EXPECT_TRUE(bytes.endsWith(Hex("00 00")));
 }
 
+// Theme entries go, with their reminders; the user's own events stay in their order and keep theirs.
+TEST_F(DiaryStoreTest, RemovingThemeEntriesKeepsTheUsersOwnInOrder) {
+    struct Entry {
+        const char* name;
+        int day;
+        bool transient;
+        bool reminder;
+    } const entries[] = {{"own 1", 1, false, true},   {"moon", 2, true, true},   {"own 2", 3, false, false},
+                         {"holiday", 4, true, false}, {"own 3", 5, false, true}, {"season", 6, true, false}};
+    for (const Entry& e : entries) {
+        auto event = Event(e.name, At(e.day, 10, 1996, 10), e.reminder ? At(e.day, 10, 1996, 9) : kNoDate);
+        event->SetTransient(e.transient);
+        store.Insert(std::move(event));
+    }
+    ASSERT_EQ(queue.size(), 3);
+
+    store.RemoveThemeEntries();
+    EXPECT_EQ(Descriptions(store), (QStringList{"own 3", "own 2", "own 1"}));
+    EXPECT_EQ(QueueOrder(queue), (QStringList{"own 1", "own 3"}));
+
+    store.RemoveThemeEntries(); // nothing left to remove
+    EXPECT_EQ(store.size(), 3);
+}
+
 // Many addresses placed at once (by collation keys) land where placing them one by one (by comparing names
 // in the collator) puts them; names equal but for case keep the order they came in.
 TEST(AddressStoreTest, PlacingManyAtOnceGivesTheOrderOfPlacingThemOneByOne) {

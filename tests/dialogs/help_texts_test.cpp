@@ -7,6 +7,7 @@
 #include "dialogs/go_to_date_dialog.h"
 #include "dialogs/go_to_supplement_dialog.h"
 #include "dialogs/help.h"
+#include "dialogs/insert_diary_theme_dialog.h"
 #include "dialogs/insert_supplements_dialog.h"
 #include "dialogs/item_property_page.h"
 #include "dialogs/task_property_sheet.h"
@@ -67,6 +68,11 @@ TEST_F(HelpTexts, EveryControlOfEveryDialogHasAText) {
     CGoToSupplementDialog goToSupplement(list, QString(), QString());
     goToSupplement.show();
     ExpectEveryControlExplained(&goToSupplement, "Go to Supplement");
+    QStringList holidays;
+    QStringList themes;
+    CInsertDiaryThemeDialog diaryTheme(holidays, themes, folder.path(), folder.path());
+    diaryTheme.show();
+    ExpectEveryControlExplained(&diaryTheme, "Insert Diary Theme");
 
     auto sheet = Open(MakeTime(27, 9, 1996));
     for (int page = 0; page < sheet->PageCount(); ++page) {

@@ -52,7 +52,8 @@ public:
     bool IsStart(const PagePosition& position) const override;
     bool IsEnd(const PagePosition& position) const override;
 
-    // The four layouts (a radio group marking the one shown), Set/Clear Reminder and Make/Clear Repeating.
+    // The four layouts (a radio group marking the one shown), Set/Clear Reminder and Make/Clear Repeating,
+    // and Properties on a theme entry (the Insert Diary Theme dialog).
     bool OnCommand(int id) override;
     bool OnUpdateCommand(int id, CommandState& state) override;
 
@@ -69,6 +70,7 @@ public:
 
 private:
     DiaryStore* Store() const;
+    bool IsThemeEntrySelected() const;
     QWidget* Window() const;
     // The selected date, or the first date shown when none is selected.
     TimeValue SelectedDate() const;

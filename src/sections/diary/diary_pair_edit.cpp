@@ -6,12 +6,14 @@
 #include "binder/command_router_messages.h"
 #include "binder/draw_context.h"
 #include "binder/surface_scopes.h"
+#include "binder/tessarine_view.h"
 #include "data/diary_event.h"
 #include "data/repeating_event.h"
 #include "data/task.h"
 #include "data/tessarine_doc.h"
 #include "resources/commands.h"
 #include "sections/diary/diary_page.h"
+#include "sections/diary/diary_theme_command.h"
 
 #include <QWidget>
 
@@ -144,7 +146,20 @@ void DiaryPair::ClearRepeat(CDiaryEvent& event) {
     InsertItem(repeating->FirstOccurrenceOnly(), 1);
 }
 
+bool DiaryPair::IsThemeEntrySelected() const {
+    const CDiaryEvent* event = CurrentSelection().Event();
+    return event && event->IsTransient();
+}
+
 bool DiaryPair::OnCommand(int id) {
+    if (id == Cmd::Properties) {
+        // A theme entry's properties are the theme and holidays in use.
+        if (!IsThemeEntrySelected())
+            return false;
+        if (auto* view = dynamic_cast<CTessarineView*>(Context().view))
+            InsertDiaryTheme(*view);
+        return true;
+    }
     CDiaryEvent* event = CurrentSelection().CanDelete() ? CurrentSelection().Event() : nullptr;
     switch (id) {
     case Cmd::DayPerPage:
@@ -173,6 +188,8 @@ bool DiaryPair::OnCommand(int id) {
 }
 
 bool DiaryPair::OnUpdateCommand(int id, CommandState& state) {
+    if (id == Cmd::Properties)
+        return IsThemeEntrySelected(); // enabled; the view answers for everything else
     const CDiaryEvent* event = CurrentSelection().CanDelete() ? CurrentSelection().Event() : nullptr;
     switch (id) {
     case Cmd::DayPerPage:

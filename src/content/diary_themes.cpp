@@ -1,0 +1,70 @@
+#include "content/diary_themes.h"
+
+#include "content/wait_cursor.h"
+#include "data/archive_error.h"
+#include "data/tessarine_doc.h"
+#include "platform/data_paths.h"
+#include "platform/settings.h"
+
+namespace {
+
+const QString kSettings = QStringLiteral("Settings");
+const QString kDefaultHoliday = QStringLiteral("DefaultNationalHoliday");
+
+void MergeAll(CTessarineDoc& loader, int folderKind, const QStringList& names, DiaryStore& target,
+              QStringList* problems) {
+    if (names.isEmpty())
+        return;
+    const QString folder = ResolveDataPath(folderKind);
+    for (const QString& name : names)
+        MergeThemeFile(loader, ThemeFilePath(folder, name), target, problems);
+}
+
+} // namespace
+
+QString ThemeFilePath(const QString& folder, const QString& name) {
+    return folder + QLatin1Char('/') + name + QStringLiteral(".zmt");
+}
+
+bool MergeThemeFile(CTessarineDoc& loader, const QString& path, DiaryStore& target, QStringList* problems) {
+    const WaitCursor wait;
+    QString message;
+    try {
+        if (loader.LoadContentFile(path, target, &message))
+            return true;
+    } catch (const FileError& e) {
+        // A damaged theme is told as any bad planner file would be; it never stops the caller's own file.
+        message = MessageFor(e, false);
+    }
+    if (problems)
+        problems->append(message);
+    return false;
+}
+
+void LoadThemes(CTessarineDoc& document, QStringList* problems) {
+    if (document.HolidayNames().isEmpty() && document.ThemeNames().isEmpty())
+        return;
+    // The loader is a content document: a theme file that names themes of its own does not load them.
+    CTessarineDoc loader(true);
+    MergeAll(loader, DataKind::NationalHolidays, document.HolidayNames(), document.Diary(), problems);
+    MergeAll(loader, DataKind::DiaryThemes, document.ThemeNames(), document.Diary(), problems);
+}
+
+QString DefaultNationalHoliday() {
+    return Settings::readString(kSettings, kDefaultHoliday, QStringLiteral("United Kingdom"));
+}
+
+void SetDefaultNationalHoliday(const QString& name) {
+    Settings::writeString(kSettings, kDefaultHoliday, name);
+}
+
+void DiaryThemes::AfterNameListsRead(CTessarineDoc& document) {
+    LoadThemes(document);
+}
+
+void DiaryThemes::PrepareNewDocument(CTessarineDoc& document) {
+    const QString holiday = DefaultNationalHoliday();
+    if (!holiday.isEmpty())
+        document.HolidayNames().append(holiday);
+    LoadThemes(document);
+}

@@ -1,0 +1,166 @@
+// Diary themes and national holidays laid over a document: the default set of a new document, the quiet
+// load while a planner file is opened, names saved without their entries, files that are missing or
+// damaged, and theme files that name themes of their own. Real planner files in folders of the test's own.
+#include "content/diary_themes.h"
+#include "content/diary_themes_fixture.h"
+
+#include "binder/command_router_messages.h"
+#include "datetime/time_value.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+using themetest::Descriptions;
+using themetest::ThemeFolders;
+
+const QString kNotFound =
+    QStringLiteral("'%1' Diary Theme not found. You may need to install this Diary Theme on your computer.");
+
+class DiaryThemesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SetMessageHandlerForTesting([this](const MessageRequest& request) {
+            boxes << request.text;
+            return QMessageBox::Ok;
+        });
+        ThemeFolders::Write(
+            folders.Holidays(), "United Kingdom",
+            {{"Christmas Day", MakeTime(25, 12, 1996)}, {"Boxing Day", MakeTime(26, 12, 1996)}});
+        ThemeFolders::Write(folders.Holidays(), "Scotland", {{"St Andrew's Day", MakeTime(30, 11, 1996)}});
+        ThemeFolders::Write(folders.Themes(), "Moon Phases", {{"Full moon", MakeTime(27, 9, 1996)}});
+    }
+    void TearDown() override { SetMessageHandlerForTesting({}); }
+
+    // A user's planner with one event of its own and the given names, written and closed.
+    QString WritePlanner(const QStringList& holidays, const QStringList& themes) {
+        CTessarineDoc doc;
+        DiaryEventFields fields;
+        fields.description = QStringLiteral("Dentist");
+        fields.date = MakeTime(27, 9, 1996);
+        doc.Diary().Insert(std::make_unique<CDiaryEvent>(fields, nullptr));
+        doc.HolidayNames() = holidays;
+        doc.ThemeNames() = themes;
+        const QString path = folders.Path(QStringLiteral("Mine.zmt"));
+        doc.SaveAs(path);
+        doc.Close();
+        return path;
+    }
+
+    ThemeFolders folders;
+    DiaryThemes hooks;
+    QStringList boxes;
+};
+
+TEST_F(DiaryThemesTest, ANewDocumentStartsWithTheDefaultHolidaySet) {
+    struct Case {
+        const char* name;
+        std::optional<QString> setting; // none: the value is not there
+        QStringList holidays;
+        QStringList entries;
+    } const cases[] = {
+        {"no setting", std::nullopt, {"United Kingdom"}, {"Boxing Day", "Christmas Day"}},
+        {"another set", QStringLiteral("Scotland"), {"Scotland"}, {"St Andrew's Day"}},
+        {"none chosen", QString(), {}, {}},
+        {"a set whose file is gone", QStringLiteral("Atlantis"), {"Atlantis"}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.setting)
+            SetDefaultNationalHoliday(*c.setting);
+        else
+            Settings::remove(QStringLiteral("Settings"), QStringLiteral("DefaultNationalHoliday"));
+        CTessarineDoc doc;
+        doc.SetDiaryContentHooks(&hooks);
+        doc.OnNewDocument();
+        EXPECT_EQ(doc.HolidayNames(), c.holidays);
+        EXPECT_TRUE(doc.ThemeNames().isEmpty());
+        EXPECT_EQ(Descriptions(doc.Diary(), true), c.entries);
+        EXPECT_FALSE(doc.IsModified());
+        EXPECT_TRUE(boxes.isEmpty()) << "a new document never shows a message";
+    }
+}
+
+TEST_F(DiaryThemesTest, SavingKeepsTheNamesButNoneOfTheEntriesAndReopeningShowsThemAgain) {
+    const QString path = WritePlanner({"United Kingdom"}, {"Moon Phases"});
+    CTessarineDoc doc;
+    doc.SetDiaryContentHooks(&hooks);
+    doc.Open(path);
+    EXPECT_EQ(Descriptions(doc.Diary(), false), QStringList{"Dentist"});
+    EXPECT_EQ(Descriptions(doc.Diary(), true), (QStringList{"Boxing Day", "Christmas Day", "Full moon"}));
+    EXPECT_FALSE(doc.IsModified());
+
+    doc.Save();
+    doc.Close();
+    CTessarineDoc plain; // without the hooks: what the file itself holds
+    plain.Open(path);
+    EXPECT_EQ(plain.HolidayNames(), QStringList{"United Kingdom"});
+    EXPECT_EQ(plain.ThemeNames(), QStringList{"Moon Phases"});
+    EXPECT_EQ(Descriptions(plain.Diary(), false), QStringList{"Dentist"});
+    EXPECT_TRUE(Descriptions(plain.Diary(), true).isEmpty());
+    plain.Close();
+
+    doc.Open(path);
+    EXPECT_EQ(Descriptions(doc.Diary(), true), (QStringList{"Boxing Day", "Christmas Day", "Full moon"}));
+    EXPECT_EQ(doc.Diary().size(), 4) << "the entries are merged once";
+}
+
+TEST_F(DiaryThemesTest, AThemeFileThatNamesAThemeDoesNotLoadIt) {
+    ThemeFolders::Write(folders.Themes(), "Fixtures", {{"Cup final", MakeTime(18, 5, 1996)}},
+                        {"Moon Phases"});
+    CTessarineDoc doc;
+    doc.SetDiaryContentHooks(&hooks);
+    doc.Open(WritePlanner({}, {"Fixtures"}));
+    EXPECT_EQ(Descriptions(doc.Diary(), true), QStringList{"Cup final"});
+}
+
+TEST_F(DiaryThemesTest, MissingOrDamagedFilesAreQuietOnOpenAndToldWhenAsked) {
+    ThemeFolders::WriteBytes(folders.Themes(), "Torn", QByteArray("\xD0\xCF\x11\xE0 not really", 15));
+    ThemeFolders::WriteBytes(folders.Themes(), "Notes", "a text file, not a planner\n");
+    ASSERT_FALSE(folders.Themes().contains(QLatin1Char('.'))) << "the message cuts the path at its first dot";
+    struct Case {
+        const char* theme;
+        QString problem; // empty: any message that names no missing theme
+    } const cases[] = {
+        {"Atlantis", kNotFound.arg(folders.Themes() + QStringLiteral("/Atlantis"))},
+        {"Torn", QString()},
+        {"Notes", QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.theme);
+        CTessarineDoc doc;
+        doc.SetDiaryContentHooks(&hooks);
+        ASSERT_NO_THROW(doc.Open(WritePlanner({"United Kingdom"}, {QString::fromLatin1(c.theme)})));
+        EXPECT_EQ(Descriptions(doc.Diary(), false), QStringList{"Dentist"}) << "the user's file still opens";
+        EXPECT_EQ(Descriptions(doc.Diary(), true), (QStringList{"Boxing Day", "Christmas Day"}));
+        EXPECT_EQ(doc.ThemeNames(), QStringList{c.theme}) << "the name stays for the next open to try";
+        EXPECT_TRUE(boxes.isEmpty());
+
+        doc.Diary().RemoveThemeEntries();
+        QStringList problems;
+        LoadThemes(doc, &problems);
+        ASSERT_EQ(problems.size(), 1);
+        if (!c.problem.isEmpty())
+            EXPECT_EQ(problems[0], c.problem);
+        else
+            EXPECT_FALSE(problems[0].contains(QStringLiteral("Diary Theme not found")))
+                << problems[0].toStdString();
+        EXPECT_EQ(Descriptions(doc.Diary(), true), (QStringList{"Boxing Day", "Christmas Day"}));
+        doc.Close();
+    }
+}
+
+TEST_F(DiaryThemesTest, HolidaySetsMergeBeforeThemesInListOrder) {
+    ThemeFolders::Write(folders.Themes(), "Same Day", {{"Theme first?", MakeTime(25, 12, 1996)}});
+    CTessarineDoc doc;
+    doc.HolidayNames() = QStringList{"Scotland", "United Kingdom"};
+    doc.ThemeNames() = QStringList{"Same Day"};
+    LoadThemes(doc);
+    // Among entries that end together the one merged first stays first.
+    EXPECT_EQ(Descriptions(doc.Diary(), true),
+              (QStringList{"Boxing Day", "Christmas Day", "Theme first?", "St Andrew's Day"}));
+}
+
+} // namespace

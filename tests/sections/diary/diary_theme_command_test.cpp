@@ -1,0 +1,152 @@
+// Insert Diary Theme on a real view: it turns to the Diary, changes the entries only after an OK that
+// changed something, tells of a missing file after the dialog, and Properties on a theme entry opens it.
+#include "binder/command_router_messages.h"
+#include "binder/tessarine_view.h"
+#include "content/diary_themes.h"
+#include "content/diary_themes_fixture.h"
+#include "dialogs/insert_diary_theme_dialog.h"
+#include "resources/commands.h"
+#include "sections/diary/diary_event_sheet.h"
+#include "sections/diary/diary_pair.h"
+#include "sections/diary/diary_theme_command.h"
+#include "sections/section_factory.h"
+
+#include <QComboBox>
+#include <QListWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+using themetest::Descriptions;
+using themetest::ThemeFolders;
+
+class DiaryThemeCommandTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ThemeFolders::Write(folders.Holidays(), "United Kingdom",
+                            {{"Christmas Day", MakeTime(25, 12, 1996)}});
+        ThemeFolders::Write(folders.Holidays(), "Scotland", {{"St Andrew's Day", MakeTime(30, 11, 1996)}});
+        ThemeFolders::Write(folders.Themes(), "Moon Phases", {{"Full moon", MakeTime(24, 12, 1996)}});
+        SetMessageHandlerForTesting([this](const MessageRequest& request) {
+            messages << request.text;
+            return QMessageBox::Ok;
+        });
+        SetDiaryEventSheet([this](const EventSheetRequest&) { ++sheets; });
+        doc.SetDiaryContentHooks(&hooks);
+        doc.OnNewDocument();
+        view.resize(900, 700);
+        view.OnInitialUpdate();
+    }
+    void TearDown() override {
+        SetDiaryThemeDialogRunner({});
+        SetDiaryEventSheet({});
+        SetMessageHandlerForTesting({});
+    }
+
+    // The dialog picks `holiday` and `theme` (entries of its lists) and is OK'd, or is cancelled.
+    void Answer(const QString& holiday, const QString& theme, bool ok = true) {
+        SetDiaryThemeDialogRunner([=, this](CInsertDiaryThemeDialog& dialog) {
+            ++dialogs;
+            messagesDuringDialog += messages.size();
+            dialog.HolidayBox()->setCurrentText(holiday);
+            dialog.ThemeList()->setCurrentItem(
+                dialog.ThemeList()->findItems(theme, Qt::MatchExactly).value(0));
+            if (ok)
+                dialog.accept();
+            else
+                dialog.reject();
+            return dialog.result();
+        });
+    }
+
+    ThemeFolders folders;
+    DiaryThemes hooks;
+    CTessarineDoc doc{false, MakeSectionFactory()};
+    CTessarineView view{&doc, nullptr};
+    DiaryThemeCommand command{view};
+    QStringList messages;
+    int messagesDuringDialog = 0;
+    int dialogs = 0;
+    int sheets = 0;
+};
+
+TEST_F(DiaryThemeCommandTest, OkWithAChangeReplacesTheEntriesFromAnySection) {
+    struct Case {
+        const char* name;
+        QString holiday;
+        QString theme;
+        bool ok;
+        bool changed;
+        QStringList entries;
+    } const cases[] = {
+        {"cancelled", "Scotland", "(none)", false, false, {"Christmas Day", "Full moon"}},
+        {"OK without a change", "United Kingdom", "Moon Phases", true, false, {"Christmas Day", "Full moon"}},
+        {"another set, no theme", "Scotland", "(none)", true, true, {"St Andrew's Day"}},
+        {"none for both", "(none)", "(none)", true, true, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        doc.HolidayNames() = QStringList{"United Kingdom"};
+        doc.ThemeNames() = QStringList{"Moon Phases"};
+        doc.Diary().RemoveThemeEntries();
+        LoadThemes(doc);
+        doc.SetModifiedFlag(false);
+        view.SwitchToSection(SectionId::Addresses);
+        Answer(c.holiday, c.theme, c.ok);
+
+        EXPECT_TRUE(command.OnCommand(Cmd::InsertDiaryTheme));
+        EXPECT_EQ(view.CurrentSection(), SectionId::Diary);
+        EXPECT_EQ(doc.IsModified(), c.changed);
+        EXPECT_EQ(Descriptions(doc.Diary(), true), c.entries);
+        EXPECT_TRUE(messages.isEmpty());
+    }
+}
+
+TEST_F(DiaryThemeCommandTest, AFileGoneBeforeOkIsToldAfterTheDialog) {
+    SetDiaryThemeDialogRunner([this](CInsertDiaryThemeDialog& dialog) {
+        QFile::remove(ThemeFolders::FileIn(folders.Themes(), QStringLiteral("Moon Phases")));
+        dialog.ThemeList()->setCurrentRow(1);
+        dialog.accept();
+        messagesDuringDialog = messages.size();
+        return dialog.result();
+    });
+    EXPECT_TRUE(InsertDiaryTheme(view));
+    EXPECT_EQ(messagesDuringDialog, 0);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("Moon Phases' Diary Theme not found")))
+        << messages[0].toStdString();
+    EXPECT_EQ(doc.ThemeNames(), QStringList{"Moon Phases"}) << "the name stays for the next try";
+    EXPECT_EQ(Descriptions(doc.Diary(), true), QStringList{"Christmas Day"});
+}
+
+TEST_F(DiaryThemeCommandTest, PropertiesOnAThemeEntryOpensTheDialog) {
+    DiaryEventFields fields;
+    fields.description = QStringLiteral("Carols");
+    fields.date = MakeTime(25, 12, 1996);
+    CDiaryEvent* own =
+        static_cast<CDiaryEvent*>(doc.Diary().Insert(std::make_unique<CDiaryEvent>(fields, nullptr)));
+    CDiaryEvent* holiday = nullptr;
+    for (int i = 0; i < doc.Diary().size(); ++i)
+        if (doc.Diary().EventAt(i)->IsTransient())
+            holiday = doc.Diary().EventAt(i);
+    ASSERT_TRUE(holiday);
+    view.GoToDiaryDate(MakeTime(25, 12, 1996));
+    Answer("United Kingdom", "(none)", false);
+    auto* pair = dynamic_cast<DiaryPair*>(view.Pair());
+    ASSERT_TRUE(pair);
+
+    struct Case {
+        CDiaryEvent* event;
+        int dialogs;
+        int sheets;
+    } const cases[] = {{holiday, 1, 0}, {own, 0, 1}};
+    for (const Case& c : cases) {
+        dialogs = sheets = 0;
+        pair->Select(DiarySelection(c.event, MakeTime(25, 12, 1996)));
+        EXPECT_TRUE(view.OnCommand(Cmd::Properties));
+        EXPECT_EQ(dialogs, c.dialogs) << c.event->Description().toStdString();
+        EXPECT_EQ(sheets, c.sheets) << c.event->Description().toStdString();
+    }
+}
+
+} // namespace
