@@ -1,12 +1,12 @@
 // The Addresses with a large book: 20,000 addresses spread over the letters as names are. Measures a
 // layout change, a Next Page and Previous Page, a click on a letter cell of the index strips (each drawn
 // on an image, with animation off), and importing 20,000 comma-separated rows.
-#include "binder/binder_host.h"
 #include "binder/draw_context.h"
 #include "data/address.h"
 #include "data/address_store.h"
 #include "data/csv_exchange.h"
 #include "data/tessarine_doc.h"
+#include "image_host.h"
 #include "platform/gui/painter_surface.h"
 #include "platform/settings.h"
 #include "resources/commands.h"
@@ -51,27 +51,6 @@ void FillBook(AddressStore& store) {
     }
     store.InsertAll(std::move(items));
 }
-
-class ImageHost : public BinderHost {
-public:
-    explicit ImageHost(QImage& image) : image_(image) {
-        context.CreateFonts(DrawContext::ScreenFontTable(), 100);
-    }
-    DrawContext& SharedContext() override { return context; }
-    std::unique_ptr<DrawSurface> AcquireWindowSurface() override {
-        return std::make_unique<PainterSurface>(&image_);
-    }
-    void ReleaseWindowSurface(std::unique_ptr<DrawSurface>) override {}
-    void RedrawNow(const Rect&) override {}
-    QPoint ClientToScreen(QPoint client) const override { return client; }
-    QPoint CursorPos() const override { return {}; }
-    void SetWhatsThisTarget(int, QPoint) override {}
-    void TrackContextMenu(int, QPoint, int, Element*) override {}
-    DrawContext context;
-
-private:
-    QImage& image_;
-};
 
 struct Book {
     CTessarineDoc doc;

@@ -2,11 +2,11 @@
 // them repeating (daily, weekly, monthly and yearly, half of them for good) and 2,000 holiday entries.
 // Measures the first paint of a pair of 24 months (the store's index by date built afresh) and turning
 // to the next pair, with animation off.
-#include "binder/binder_host.h"
 #include "binder/draw_context.h"
 #include "data/diary_event.h"
 #include "data/repeating_event.h"
 #include "data/tessarine_doc.h"
+#include "image_host.h"
 #include "platform/gui/painter_surface.h"
 #include "platform/settings.h"
 #include "sections/calendar/calendar_pair.h"
@@ -57,27 +57,6 @@ void FillPlanner(CTessarineDoc& doc) {
     }
     doc.Diary().InsertAll(std::move(items));
 }
-
-class ImageHost : public BinderHost {
-public:
-    explicit ImageHost(QImage& image) : image_(image) {
-        context.CreateFonts(DrawContext::ScreenFontTable(), 100);
-    }
-    DrawContext& SharedContext() override { return context; }
-    std::unique_ptr<DrawSurface> AcquireWindowSurface() override {
-        return std::make_unique<PainterSurface>(&image_);
-    }
-    void ReleaseWindowSurface(std::unique_ptr<DrawSurface>) override {}
-    void RedrawNow(const Rect&) override {}
-    QPoint ClientToScreen(QPoint client) const override { return client; }
-    QPoint CursorPos() const override { return {}; }
-    void SetWhatsThisTarget(int, QPoint) override {}
-    void TrackContextMenu(int, QPoint, int, Element*) override {}
-    DrawContext context;
-
-private:
-    QImage& image_;
-};
 
 struct Planner {
     CTessarineDoc doc;

@@ -1,11 +1,11 @@
 // The Diary with a large planner: 100,000 events from 1980 to 2030 (2,000 of them repeating: yearly,
 // monthly, weekly and daily series). Measures
 // filling and painting one Week to View page pair, and turning 52 pages forward, with animation off.
-#include "binder/binder_host.h"
 #include "binder/draw_context.h"
 #include "data/diary_event.h"
 #include "data/repeating_event.h"
 #include "data/tessarine_doc.h"
+#include "image_host.h"
 #include "platform/gui/painter_surface.h"
 #include "platform/settings.h"
 #include "sections/diary/diary_pair.h"
@@ -79,27 +79,6 @@ void FillPlanner(CTessarineDoc& doc) {
     }
     doc.Diary().InsertAll(std::move(items));
 }
-
-class ImageHost : public BinderHost {
-public:
-    explicit ImageHost(QImage& image) : image_(image) {
-        context.CreateFonts(DrawContext::ScreenFontTable(), 100);
-    }
-    DrawContext& SharedContext() override { return context; }
-    std::unique_ptr<DrawSurface> AcquireWindowSurface() override {
-        return std::make_unique<PainterSurface>(&image_);
-    }
-    void ReleaseWindowSurface(std::unique_ptr<DrawSurface>) override {}
-    void RedrawNow(const Rect&) override {}
-    QPoint ClientToScreen(QPoint client) const override { return client; }
-    QPoint CursorPos() const override { return {}; }
-    void SetWhatsThisTarget(int, QPoint) override {}
-    void TrackContextMenu(int, QPoint, int, Element*) override {}
-    DrawContext context;
-
-private:
-    QImage& image_;
-};
 
 struct Planner {
     CTessarineDoc doc;

@@ -1,10 +1,10 @@
 // The Tasks section with a long list: 20,000 tasks of mixed lengths, priorities, due dates and states.
 // Measures the first paint of a new pair, and Next Page and Previous Page deep in the list, where finding
 // a pair's start means knowing every page before it.
-#include "binder/binder_host.h"
 #include "binder/draw_context.h"
 #include "data/task.h"
 #include "data/tessarine_doc.h"
+#include "image_host.h"
 #include "platform/gui/painter_surface.h"
 #include "platform/settings.h"
 #include "sections/tasks/tasks_pair.h"
@@ -43,27 +43,6 @@ void FillTasks(CTessarineDoc& doc) {
     }
     doc.Tasks().InsertAll(std::move(items));
 }
-
-class ImageHost : public BinderHost {
-public:
-    explicit ImageHost(QImage& image) : image_(image) {
-        context.CreateFonts(DrawContext::ScreenFontTable(), 100);
-    }
-    DrawContext& SharedContext() override { return context; }
-    std::unique_ptr<DrawSurface> AcquireWindowSurface() override {
-        return std::make_unique<PainterSurface>(&image_);
-    }
-    void ReleaseWindowSurface(std::unique_ptr<DrawSurface>) override {}
-    void RedrawNow(const Rect&) override {}
-    QPoint ClientToScreen(QPoint client) const override { return client; }
-    QPoint CursorPos() const override { return {}; }
-    void SetWhatsThisTarget(int, QPoint) override {}
-    void TrackContextMenu(int, QPoint, int, Element*) override {}
-    DrawContext context;
-
-private:
-    QImage& image_;
-};
 
 struct Planner {
     CTessarineDoc doc;
