@@ -6,18 +6,16 @@
 #include "data/address_store.h"
 #include "data/csv_exchange.h"
 #include "data/tessarine_doc.h"
-#include "image_host.h"
 #include "platform/gui/painter_surface.h"
 #include "platform/settings.h"
 #include "resources/commands.h"
+#include "section_bench.h"
 #include "sections/addresses/address_pair.h"
 #include "sections/addresses/address_section.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QImage>
-#include <QTemporaryDir>
 
 #include <random>
 
@@ -138,13 +136,5 @@ BENCHMARK(BM_Import20000Rows)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir config;
-    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    g_book.reset(); // before the application, which its fonts need
-    benchmark::Shutdown();
-    return 0;
+    return RunSectionBenchmarks(argc, argv, [] { g_book.reset(); });
 }

@@ -6,17 +6,15 @@
 #include "data/diary_event.h"
 #include "data/repeating_event.h"
 #include "data/tessarine_doc.h"
-#include "image_host.h"
 #include "platform/gui/painter_surface.h"
 #include "platform/settings.h"
+#include "section_bench.h"
 #include "sections/calendar/calendar_pair.h"
 #include "sections/calendar/calendar_section.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QImage>
-#include <QTemporaryDir>
 
 #include <random>
 
@@ -130,13 +128,5 @@ BENCHMARK(BM_NextPage)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir config;
-    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    g_planner.reset(); // before the application, which its fonts need
-    benchmark::Shutdown();
-    return 0;
+    return RunSectionBenchmarks(argc, argv, [] { g_planner.reset(); });
 }
