@@ -134,11 +134,23 @@ void PagePair::DrawGutterAndRings(DrawContext& context) {
 void PagePair::Rebuild() {
     m_suppress = true;
     MoveToMode(1);
+    DrawNow([this](DrawContext& context) { Update(context, DrawFlag::Full); });
+}
+
+void PagePair::DrawNow(const std::function<void(DrawContext&)>& draw) {
     if (!m_context.view)
         return;
     WindowSurfaceScope scope(*m_context.view);
     if (scope.Context().IsAttached())
-        Update(scope.Context(), DrawFlag::Full);
+        draw(scope.Context());
+}
+
+void PagePair::RedrawPages() {
+    DrawNow([this](DrawContext& context) {
+        m_left->Update(context, DrawFlag::Full);
+        m_right->Update(context, DrawFlag::Full);
+        Draw(context, DrawFlag::Immediate);
+    });
 }
 
 bool PagePair::TurnPage(int direction) {

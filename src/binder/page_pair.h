@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -129,6 +130,10 @@ protected:
     void PlacePages();
     // The draw context of the view, or none.
     DrawContext* ViewContext() const;
+    // Runs `draw` at once on the window's drawing surface; nothing while the pair is on no window.
+    void DrawNow(const std::function<void(DrawContext&)>& draw);
+    // Draws both pages in full and the pair over them, at once.
+    void RedrawPages();
 
 private:
     void DrawStackEdges(DrawContext& context);

@@ -2,7 +2,6 @@
 
 #include "binder/binder_host.h"
 #include "binder/draw_context.h"
-#include "binder/surface_scopes.h"
 #include "data/address_store.h"
 #include "data/tessarine_doc.h"
 #include "resources/commands.h"
@@ -128,11 +127,7 @@ void AddressPair::AfterFill() {
 void AddressPair::RefillAt(const AddressPlace& place) {
     SetSuppress(true);
     GoTo(AddressPosition(place));
-    if (!Context().view)
-        return;
-    WindowSurfaceScope scope(*Context().view);
-    if (scope.Context().IsAttached())
-        Update(scope.Context(), DrawFlag::Full);
+    DrawNow([this](DrawContext& context) { Update(context, DrawFlag::Full); });
 }
 
 void AddressPair::GoToGroup(int group) {

@@ -4,7 +4,6 @@
 #include "binder/draw_context.h"
 #include "binder/item_selection.h"
 #include "binder/month_element.h"
-#include "binder/surface_scopes.h"
 #include "data/tessarine_doc.h"
 #include "datetime/clock.h"
 #include "platform/settings.h"
@@ -89,18 +88,6 @@ void CalendarPagePair::ToggleEvents() {
     SetSuppress(true);
     GoTo(CalendarPosition(FirstMonth()));
     RedrawPages();
-}
-
-void CalendarPagePair::RedrawPages() {
-    if (!Context().view)
-        return;
-    WindowSurfaceScope scope(*Context().view);
-    DrawContext& context = scope.Context();
-    if (!context.IsAttached())
-        return;
-    LeftPage()->Update(context, DrawFlag::Full);
-    RightPage()->Update(context, DrawFlag::Full);
-    Draw(context, DrawFlag::Immediate);
 }
 
 bool CalendarPagePair::OnCommand(int id) {

@@ -42,8 +42,6 @@ public:
     CalendarPage* CalendarPageAt(int side) const { return side == PairSide::Left ? m_leftPage : m_rightPage; }
 
 private:
-    void RedrawPages();
-
     bool m_showEvents;
     int m_monthsPerPair = 0;
     CalendarPage* m_leftPage = nullptr;

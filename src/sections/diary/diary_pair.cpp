@@ -2,7 +2,6 @@
 
 #include "binder/binder_host.h"
 #include "binder/draw_context.h"
-#include "binder/surface_scopes.h"
 #include "data/diary_event.h"
 #include "data/tessarine_doc.h"
 #include "sections/diary/diary_events.h"
@@ -171,18 +170,6 @@ void DiaryPair::RefillAndRedraw() {
     DiaryPosition first(FirstDate());
     GoTo(first);
     RedrawPages();
-}
-
-void DiaryPair::RedrawPages() {
-    if (!Context().view)
-        return;
-    WindowSurfaceScope scope(*Context().view);
-    DrawContext& context = scope.Context();
-    if (!context.IsAttached())
-        return;
-    LeftPage()->Update(context, DrawFlag::Full);
-    RightPage()->Update(context, DrawFlag::Full);
-    Draw(context, DrawFlag::Immediate);
 }
 
 void DiaryPair::SetLayout(int command) {

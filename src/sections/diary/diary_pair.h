@@ -76,8 +76,6 @@ private:
     TimeValue SelectedDate() const;
     // Fills both pages again from the first position and repaints them.
     void RefillAndRedraw();
-    // Paints both pages and the pair in full at once, after a move that was drawn with redraws held back.
-    void RedrawPages();
     void OpenSheet(const DiarySelection& selection, bool existing, EventSheetMode mode);
     void ClearReminder(CDiaryEvent& event);
     void ClearRepeat(CDiaryEvent& event);

@@ -5,7 +5,6 @@
 #include "binder/binder_host.h"
 #include "binder/command_router_messages.h"
 #include "binder/draw_context.h"
-#include "binder/surface_scopes.h"
 #include "binder/tessarine_view.h"
 #include "data/diary_event.h"
 #include "data/repeating_event.h"
@@ -47,14 +46,10 @@ void DiaryPair::InsertItem(std::unique_ptr<CItem> item, int flag) {
     if (Context().document)
         Context().document->SetModifiedFlag(true);
     if (IsItemShown(storedEvent)) {
-        if (!Context().view)
-            return;
-        WindowSurfaceScope scope(*Context().view);
-        DrawContext& context = scope.Context();
-        if (!context.IsAttached())
-            return;
-        for (int side : {PairSide::Left, PairSide::Right})
-            Page(side)->OnItemChanged(context, storedEvent, replaced);
+        DrawNow([&](DrawContext& context) {
+            for (int side : {PairSide::Left, PairSide::Right})
+                Page(side)->OnItemChanged(context, storedEvent, replaced);
+        });
         return;
     }
     DiaryPosition position(DateOf(storedEvent->Start()));

@@ -3,7 +3,6 @@
 #include "binder/binder_host.h"
 #include "binder/draw_context.h"
 #include "binder/item_selection.h"
-#include "binder/surface_scopes.h"
 #include "resources/commands.h"
 #include "sections/supplements/supplements_page.h"
 #include "sections/supplements/supplements_section.h"
@@ -146,11 +145,7 @@ void SupplementsPagePair::ResetPositions() {
 void SupplementsPagePair::Refill(const SupplementPlace& place) {
     SetSuppress(true);
     GoToPlace(place);
-    if (!Context().view)
-        return;
-    WindowSurfaceScope scope(*Context().view);
-    if (scope.Context().IsAttached())
-        Update(scope.Context(), DrawFlag::Full);
+    DrawNow([this](DrawContext& context) { Update(context, DrawFlag::Full); });
 }
 
 bool SupplementsPagePair::OnCommand(int id) {

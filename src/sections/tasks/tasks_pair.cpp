@@ -142,15 +142,3 @@ void TasksPair::Refill() {
     TasksPosition first(SectionId::Tasks, FirstIndex());
     GoTo(first);
 }
-
-void TasksPair::RedrawPages() {
-    if (!Context().view)
-        return;
-    WindowSurfaceScope scope(*Context().view);
-    DrawContext& context = scope.Context();
-    if (!context.IsAttached())
-        return;
-    LeftPage()->Update(context, DrawFlag::Full);
-    RightPage()->Update(context, DrawFlag::Full);
-    Draw(context, DrawFlag::Immediate);
-}

@@ -68,8 +68,6 @@ private:
     void ShowChange(const CTask* task, int changedFrom);
     // Fills both pages again from the first position without drawing.
     void Refill();
-    // Paints both pages and the pair in full at once.
-    void RedrawPages();
     // Whites out the lines that moved or went and redraws the lines that are new or moved.
     void RepaintChangedLines(const std::vector<std::pair<const CItem*, Rect>> (&before)[2],
                              const CTask* changed);

@@ -5,7 +5,6 @@
 #include "binder/binder_host.h"
 #include "binder/draw_context.h"
 #include "binder/item_selection.h"
-#include "binder/surface_scopes.h"
 #include "data/event_stores.h"
 #include "data/task.h"
 #include "data/tessarine_doc.h"
@@ -128,29 +127,25 @@ void TasksPair::ShowChange(const CTask* task, int changedFrom) {
 
 void TasksPair::RepaintChangedLines(const std::vector<std::pair<const CItem*, Rect>> (&before)[2],
                                     const CTask* changed) {
-    if (!Context().view)
-        return;
-    WindowSurfaceScope scope(*Context().view);
-    DrawContext& context = scope.Context();
-    if (!context.IsAttached())
-        return;
-    for (int side : {PairSide::Left, PairSide::Right}) {
-        TasksPage* page = TasksPageAt(side);
-        const auto stays = [page](const std::pair<const CItem*, Rect>& line) {
-            const TaskLine* now = page->LineOf(line.first);
-            return now && now->GetRect() == line.second;
-        };
-        for (const auto& line : before[side])
-            if (line.first == changed || !stays(line))
-                context.Surface()->FillRect(line.second, SurfaceBrush::solid(page->PaperColour()));
-        for (int i = 0; i < page->LineCount(); ++i) {
-            TaskLine* line = page->Line(i);
-            const bool same =
-                std::find(before[side].begin(), before[side].end(),
-                          std::pair<const CItem*, Rect>(line->Item(), line->GetRect())) != before[side].end();
-            if (!same || line->Item() == changed)
-                line->Update(context, DrawFlag::Immediate);
+    DrawNow([&](DrawContext& context) {
+        for (int side : {PairSide::Left, PairSide::Right}) {
+            TasksPage* page = TasksPageAt(side);
+            const auto stays = [page](const std::pair<const CItem*, Rect>& line) {
+                const TaskLine* now = page->LineOf(line.first);
+                return now && now->GetRect() == line.second;
+            };
+            for (const auto& line : before[side])
+                if (line.first == changed || !stays(line))
+                    context.Surface()->FillRect(line.second, SurfaceBrush::solid(page->PaperColour()));
+            for (int i = 0; i < page->LineCount(); ++i) {
+                TaskLine* line = page->Line(i);
+                const bool same = std::find(before[side].begin(), before[side].end(),
+                                            std::pair<const CItem*, Rect>(line->Item(), line->GetRect())) !=
+                                  before[side].end();
+                if (!same || line->Item() == changed)
+                    line->Update(context, DrawFlag::Immediate);
+            }
         }
-    }
-    Draw(context, DrawFlag::Immediate);
+        Draw(context, DrawFlag::Immediate);
+    });
 }
