@@ -1,6 +1,6 @@
 #pragma once
 // A small section for page-pair tests: positions are page numbers, each page shows one number, and the
-// section has pages 0 to 3. The host records what is drawn on its window surface and every immediate redraw.
+// section has pages 0 to 3.
 #include "binder/binder_host.h"
 #include "binder/binder_page.h"
 #include "binder/draw_context.h"
@@ -8,13 +8,15 @@
 #include "binder/page_pair.h"
 #include "binder/page_position.h"
 #include "binder/planner_section.h"
-#include "support/recording_surface.h"
+#include "support/recording_host.h"
 
 #include <QStringList>
 
 #include <vector>
 
 namespace pairtest {
+
+using ::RecordingHost;
 
 inline constexpr SectionId kSection = SectionId::Tasks;
 inline constexpr int kLastPage = 3;
@@ -132,57 +134,6 @@ class TabStub : public Element {
 public:
     explicit TabStub(const Rect& rect) { SetRect(rect); }
     void Draw(DrawContext&, int) override {}
-};
-
-class RecordingHost : public BinderHost {
-public:
-    RecordingHost() {
-        context.CreateFonts(DrawContext::ScreenFontTable(), 100);
-        context.SetMemorySurfaceFactory([] { return std::make_unique<RecordingSurface>(); });
-    }
-    DrawContext& SharedContext() override { return context; }
-    std::unique_ptr<DrawSurface> AcquireWindowSurface() override {
-        ++acquired;
-        auto surface = std::make_unique<RecordingSurface>();
-        window = surface.get();
-        return surface;
-    }
-    void ReleaseWindowSurface(std::unique_ptr<DrawSurface> surface) override {
-        windowCalls += static_cast<RecordingSurface*>(surface.get())->calls;
-        window = nullptr;
-    }
-    void RedrawNow(const Rect& rect) override {
-        redraws.push_back(rect);
-        if (onRedraw)
-            onRedraw();
-    }
-    QPoint ClientToScreen(QPoint client) const override { return client; }
-    QPoint CursorPos() const override { return {}; }
-    void SetWhatsThisTarget(int helpId, QPoint client) override {
-        whatsThisHelpId = helpId;
-        whatsThisPoint = client;
-    }
-    void TrackContextMenu(int menuId, QPoint, int defaultCommand, Element*) override {
-        menus << QStringLiteral("menu %1 default %2").arg(menuId).arg(defaultCommand);
-    }
-    // Calls drawn on window surfaces that start with `prefix`.
-    QStringList WindowCalls(const QString& prefix) const {
-        QStringList result;
-        for (const QString& call : windowCalls)
-            if (call.startsWith(prefix))
-                result << call;
-        return result;
-    }
-
-    DrawContext context;
-    RecordingSurface* window = nullptr;
-    int acquired = 0;
-    QStringList windowCalls;
-    std::vector<Rect> redraws;
-    std::function<void()> onRedraw;
-    int whatsThisHelpId = -1;
-    QPoint whatsThisPoint;
-    QStringList menus;
 };
 
 } // namespace pairtest

@@ -14,7 +14,7 @@
 #include "sections/diary/diary_pair.h"
 #include "sections/diary/diary_section.h"
 #include "sections/diary/event_line.h"
-#include "support/recording_surface.h"
+#include "support/recording_host.h"
 
 #include <gtest/gtest.h>
 
@@ -26,30 +26,7 @@ inline TimeValue Day(int day, int month, int year) {
     return MakeTime(day, month, year);
 }
 
-class Host : public BinderHost {
-public:
-    Host() {
-        context.CreateFonts(DrawContext::ScreenFontTable(), 100);
-        context.SetMemorySurfaceFactory([] { return std::make_unique<RecordingSurface>(); });
-    }
-    DrawContext& SharedContext() override { return context; }
-    std::unique_ptr<DrawSurface> AcquireWindowSurface() override {
-        return std::make_unique<RecordingSurface>();
-    }
-    void ReleaseWindowSurface(std::unique_ptr<DrawSurface> surface) override {
-        windowCalls += static_cast<RecordingSurface*>(surface.get())->calls;
-    }
-    void RedrawNow(const Rect&) override {}
-    QPoint ClientToScreen(QPoint client) const override { return client; }
-    QPoint CursorPos() const override { return {}; }
-    void SetWhatsThisTarget(int, QPoint) override {}
-    void TrackContextMenu(int menuId, QPoint, int defaultCommand, Element*) override {
-        menus << QStringLiteral("menu %1 default %2").arg(menuId).arg(defaultCommand);
-    }
-    DrawContext context;
-    QStringList windowCalls;
-    QStringList menus;
-};
+using Host = RecordingHost;
 
 class DiaryTest : public testing::Test {
 protected:

@@ -11,7 +11,7 @@
 #include "sections/supplements/supplements_page.h"
 #include "sections/supplements/supplements_pair.h"
 #include "sections/supplements/supplements_section.h"
-#include "support/recording_surface.h"
+#include "support/recording_host.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,24 +22,7 @@
 
 namespace supplementstest {
 
-class Host : public BinderHost {
-public:
-    Host() {
-        context.CreateFonts(DrawContext::ScreenFontTable(), 100);
-        context.SetMemorySurfaceFactory([] { return std::make_unique<RecordingSurface>(); });
-    }
-    DrawContext& SharedContext() override { return context; }
-    std::unique_ptr<DrawSurface> AcquireWindowSurface() override {
-        return std::make_unique<RecordingSurface>();
-    }
-    void ReleaseWindowSurface(std::unique_ptr<DrawSurface>) override {}
-    void RedrawNow(const Rect&) override {}
-    QPoint ClientToScreen(QPoint client) const override { return client; }
-    QPoint CursorPos() const override { return {}; }
-    void SetWhatsThisTarget(int, QPoint) override {}
-    void TrackContextMenu(int, QPoint, int, Element*) override {}
-    DrawContext context;
-};
+using Host = RecordingHost;
 
 inline QString LongParagraph(int n) {
     QStringList words;
