@@ -144,10 +144,12 @@ TEST_F(ScrollArrowsTest, RepeatStartsAfter300msThenEvery100msWhileOnTheStrip) {
         EXPECT_EQ(owner.shown.size(), 1u);
     }
     ASSERT_TRUE(QTest::qWaitFor([&] { return owner.shown.size() >= 4; }, 3000));
-    // Timers may fire late on a busy machine but never early (coarse timers allow 5%).
+    // Timers may fire late on a busy machine but never early (coarse timers allow 5%). A repeat timer keeps
+    // its schedule, so after a late repeat the next may follow sooner than 100 ms: each repeat is checked
+    // against the time it was due.
     EXPECT_GE(owner.times[1], 285) << "the first repeat waits 200 ms and then 100 ms";
     for (size_t i = 2; i < owner.times.size(); ++i)
-        EXPECT_GE(owner.times[i] - owner.times[i - 1], 90) << i;
+        EXPECT_GE(owner.times[i], 285 + 95 * qint64(i - 1)) << i;
     EXPECT_EQ(owner.shown[3], 4);
 
     view.cursor = QPoint(105, 100); // off the strip: the repeat goes on without scrolling
