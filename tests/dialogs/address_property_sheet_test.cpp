@@ -142,8 +142,8 @@ TEST_F(AddressPropertySheetTest, TheTypedNameIsCapitalisedAndSplitIntoFirstAndLa
         applied_.clear();
         Show(nullptr, c.large);
         if (c.large)
-            Type(Large().TitleList()->lineEdit(), c.title);
-        Type(Page().NameField(), c.typed); // OK takes the focus, which finishes the last word
+            TypeInto(Large().TitleList()->lineEdit(), c.title);
+        TypeInto(Page().NameField(), c.typed); // OK takes the focus, which finishes the last word
         ClickOk();
         EXPECT_FALSE(sheet_->isVisible());
         ASSERT_EQ(applied_.size(), 1u);
@@ -173,8 +173,8 @@ TEST_F(AddressPropertySheetTest, AnAddressWithoutANameStaysOpenWithTheNameFocuse
         SCOPED_TRACE(c.name);
         messages_.clear();
         Show(nullptr, c.large);
-        Type(Page().AddressField(), "1 high street");
-        Type(Page().NameField(), c.typedName);
+        TypeInto(Page().AddressField(), "1 high street");
+        TypeInto(Page().NameField(), c.typedName);
         ClickOk();
         EXPECT_EQ(messages_, QStringList{LoadString(c.message)});
         EXPECT_TRUE(sheet_->isVisible());
@@ -186,7 +186,7 @@ TEST_F(AddressPropertySheetTest, AnAddressWithoutANameStaysOpenWithTheNameFocuse
 
 TEST_F(AddressPropertySheetTest, ACompanyAloneNeedsNoNameOnTheLargePage) {
     Show(nullptr, true);
-    Type(Large().CompanyField(), "acme widgets");
+    TypeInto(Large().CompanyField(), "acme widgets");
     ClickOk();
     EXPECT_TRUE(messages_.empty());
     ASSERT_EQ(applied_.size(), 1u);
@@ -200,10 +200,10 @@ TEST_F(AddressPropertySheetTest, TheLargePagesShowAsListFollowsTheNameAndCompany
     Show(nullptr, true);
     QComboBox* showAs = Page().ShowAsList();
     EXPECT_FALSE(showAs->isEnabled());
-    Type(Large().CompanyField(), "Acme");
+    TypeInto(Large().CompanyField(), "Acme");
     EXPECT_EQ(showAs->currentText(), "Company");
     EXPECT_FALSE(showAs->isEnabled());
-    Type(Page().NameField(), "Jane Smith");
+    TypeInto(Page().NameField(), "Jane Smith");
     EXPECT_TRUE(showAs->isEnabled());
     EXPECT_EQ(showAs->currentText(), "Company"); // the choice is left alone
     showAs->setCurrentIndex(CAddressDetailsPage::kShowName);
@@ -229,7 +229,7 @@ TEST_F(AddressPropertySheetTest, AStoredPersonAtACompanyShownByCompanyOpensThatW
 
 TEST_F(AddressPropertySheetTest, TheSmallPagesNameIsACompanyWhenTheListBeforeItSaysSo) {
     Show(nullptr, false);
-    Type(Page().NameField(), "acme ltd");
+    TypeInto(Page().NameField(), "acme ltd");
     QTest::keyClick(Page().NameField(), Qt::Key_Down); // the name field steps the show-as list
     EXPECT_EQ(Page().ShowAsList()->currentText(), "Company");
     ClickOk();
@@ -245,7 +245,7 @@ TEST_F(AddressPropertySheetTest, LabelsAreChosenFromTheListOrSteppedFromTheNumbe
     Show(nullptr, true);
     QComboBox* first = Page().LabelList(0);
     // Up in the first number field while "Tel" is shown leaves no label; Down then shows "(none)".
-    Type(Page().NumberField(0), "01234 567890");
+    TypeInto(Page().NumberField(0), "01234 567890");
     QTest::keyClick(Page().NumberField(0), Qt::Key_Up);
     EXPECT_EQ(first->currentIndex(), -1);
     QTest::keyClick(Page().NumberField(0), Qt::Key_Down);
@@ -254,7 +254,7 @@ TEST_F(AddressPropertySheetTest, LabelsAreChosenFromTheListOrSteppedFromTheNumbe
     EXPECT_EQ(first->currentText(), "Tel");
     // Stepping the list itself from the keyboard passes over "(none)"; choosing it clears the label.
     CLabelList* second = Page().LabelList(1);
-    Focus(second);
+    FocusField(second);
     QTest::keyClick(second, Qt::Key_Down);
     EXPECT_EQ(second->currentText(), "(none)");
     QTest::keyClick(second, Qt::Key_Down);
@@ -267,10 +267,10 @@ TEST_F(AddressPropertySheetTest, LabelsAreChosenFromTheListOrSteppedFromTheNumbe
     QTest::keyClick(second, Qt::Key_Down);
     QTest::keyClick(second, Qt::Key_Down);
     EXPECT_EQ(second->currentText(), "Fax");
-    Type(Page().NumberField(1), "01234 567891");
+    TypeInto(Page().NumberField(1), "01234 567891");
     Page().LabelList(2)->setCurrentIndex(6);
-    Type(Page().NumberField(2), "jane@example.org");
-    Type(Page().NameField(), "Jane Smith");
+    TypeInto(Page().NumberField(2), "jane@example.org");
+    TypeInto(Page().NameField(), "Jane Smith");
     ClickOk();
     ASSERT_EQ(applied_.size(), 1u);
     EXPECT_EQ(AppliedAddress().NumbersText(),
@@ -289,11 +289,11 @@ TEST_F(AddressPropertySheetTest, OkLooksPlainWhileEnterStartsNewLines) {
         {Page().NumberField(1), true},
     };
     for (const auto& c : cases) {
-        Focus(c.field);
+        FocusField(c.field);
         EXPECT_EQ(sheet_->OkButton()->isDefault(), c.okIsDefault) << ControlId(c.field);
     }
     // Enter in the address box starts a new line and leaves the sheet open.
-    Type(Page().AddressField(), "1 high street");
+    TypeInto(Page().AddressField(), "1 high street");
     QTest::keyClick(Page().AddressField(), Qt::Key_Return);
     QTest::keyClicks(Page().AddressField(), "york");
     EXPECT_TRUE(sheet_->isVisible());
@@ -317,7 +317,7 @@ TEST_F(AddressPropertySheetTest, AddAnotherAppliesTheEditAndClearsTheLargePage) 
     ASSERT_TRUE(sheet_->IsLarge());
     EXPECT_EQ(Large().TitleList()->currentText(), "Mr");
     EXPECT_TRUE(Large().MarkedBox()->isChecked());
-    Type(Large().PositionField(), "chief buyer");
+    TypeInto(Large().PositionField(), "chief buyer");
     QTest::mouseClick(sheet_->AddAnotherButton(), Qt::LeftButton);
     ASSERT_EQ(applied_.size(), 1u);
     EXPECT_TRUE(applied_[0].replacing);
@@ -340,7 +340,7 @@ TEST_F(AddressPropertySheetTest, AddAnotherAppliesTheEditAndClearsTheLargePage) 
     EXPECT_EQ(Page().ShowAsList()->currentText(), "Name");
     EXPECT_FALSE(Large().MarkedBox()->isChecked());
 
-    Type(Page().NameField(), "ann lee");
+    TypeInto(Page().NameField(), "ann lee");
     ClickOk();
     ASSERT_EQ(applied_.size(), 2u);
     EXPECT_FALSE(applied_[1].replacing);
@@ -354,14 +354,14 @@ TEST_F(AddressPropertySheetTest, AddAnotherClearsTheSmallPage) {
     const CAddress address(fields);
     Show(&address, false);
     ASSERT_FALSE(sheet_->IsLarge());
-    Type(Page().NameField(), "ann green");
+    TypeInto(Page().NameField(), "ann green");
     QTest::mouseClick(sheet_->AddAnotherButton(), Qt::LeftButton);
     ASSERT_EQ(applied_.size(), 1u);
     EXPECT_TRUE(AppliedAddress().IsMarked()); // kept, though the small page does not show it
     EXPECT_EQ(AppliedAddress().DisplayName(), "Green Ann");
     EXPECT_EQ(Page().NameField()->text(), "");
     EXPECT_EQ(Page().NumberField(0)->text(), "");
-    Type(Page().NameField(), "bo");
+    TypeInto(Page().NameField(), "bo");
     ClickOk();
     ASSERT_EQ(applied_.size(), 2u);
     EXPECT_FALSE(applied_[1].replacing);

@@ -6,6 +6,7 @@
 #include "dialogs/address_details_page.h"
 #include "dialogs/address_property_sheet.h"
 #include "event_sheet_fixture.h"
+#include "support/typing.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -42,23 +43,10 @@ protected:
 
     CAddressDetailsPage& Page() { return *sheet_->DetailsPage(); }
 
-    static void Focus(QWidget* widget) {
-        widget->setFocus(Qt::TabFocusReason);
-        ASSERT_TRUE(widget->hasFocus());
-    }
-    // Replaces the field's text as typed, without leaving it.
-    static void Type(QWidget* field, const QString& text) {
-        Focus(field);
-        if (auto* line = qobject_cast<QLineEdit*>(field))
-            line->clear();
-        else if (auto* edit = qobject_cast<QPlainTextEdit*>(field))
-            edit->clear();
-        QTest::keyClicks(field, text);
-    }
     // Types, then moves on to the notes, which change nothing.
     void TypeAndLeave(QWidget* field, const QString& text) {
-        Type(field, text);
-        Focus(Page().NotesField());
+        TypeInto(field, text);
+        FocusField(Page().NotesField());
     }
 
     const CAddress& AppliedAddress(size_t index = 0) const {

@@ -13,6 +13,7 @@
 #include "dialogs/event_repeat_page.h"
 #include "dialogs/event_sheet_fixture.h"
 #include "dialogs/help.h"
+#include "support/typing.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -57,22 +58,9 @@ protected:
 
     CEventDetailsPage& Details() { return *dialog_->Details(); }
 
-    void Focus(QWidget* widget) {
-        widget->setFocus(Qt::TabFocusReason);
-        ASSERT_TRUE(widget->hasFocus());
-    }
-    // Replaces the field's text as typed, without leaving it.
-    void Type(QWidget* field, const QString& text) {
-        Focus(field);
-        if (auto* line = qobject_cast<QLineEdit*>(field))
-            line->clear();
-        else if (auto* edit = qobject_cast<QPlainTextEdit*>(field))
-            edit->clear();
-        QTest::keyClicks(field, text);
-    }
     void TypeAndLeave(QWidget* field, const QString& text) {
-        Type(field, text);
-        Focus(Details().DescriptionField());
+        TypeInto(field, text);
+        FocusField(Details().DescriptionField());
     }
     QStringList FieldTexts() {
         return {Details().StartDateField()->text(), Details().StartTimeField()->text(),
@@ -169,9 +157,9 @@ TEST_F(DiaryEventDialogTest, LeavingAFieldKeepsTheEndAfterTheStart) {
 
 TEST_F(DiaryEventDialogTest, OkBuildsTheTypedEventAndCloses) {
     Show();
-    Type(Details().DescriptionField(), "Dentist");
-    Type(Details().StartTimeField(), "3pm");
-    Type(Details().EndTimeField(), "2 hours");
+    TypeInto(Details().DescriptionField(), "Dentist");
+    TypeInto(Details().StartTimeField(), "3pm");
+    TypeInto(Details().EndTimeField(), "2 hours");
     QTest::mouseClick(dialog_->OkButton(), Qt::LeftButton);
     EXPECT_FALSE(dialog_->isVisible());
     EXPECT_EQ(dialog_->result(), QDialog::Accepted);
@@ -188,7 +176,7 @@ TEST_F(DiaryEventDialogTest, OkBuildsTheTypedEventAndCloses) {
 
 TEST_F(DiaryEventDialogTest, DescriptionLinesAndTrailingSpaceAreStoredAsThePlannerStoresText) {
     Show();
-    Type(Details().DescriptionField(), "Pack");
+    TypeInto(Details().DescriptionField(), "Pack");
     QTest::keyClick(Details().DescriptionField(), Qt::Key_Return, Qt::ControlModifier);
     EXPECT_TRUE(dialog_->isVisible()); // Ctrl+Enter starts a line
     QTest::keyClicks(Details().DescriptionField(), "passport   ");
@@ -200,7 +188,7 @@ TEST_F(DiaryEventDialogTest, DescriptionLinesAndTrailingSpaceAreStoredAsThePlann
 
 TEST_F(DiaryEventDialogTest, EmptyDescriptionIsRefusedAndNothingApplied) {
     Show();
-    Type(Details().DescriptionField(), "  ");
+    TypeInto(Details().DescriptionField(), "  ");
     QTest::keyClick(Details().DescriptionField(), Qt::Key_Return, Qt::ControlModifier);
     QTest::keyClick(Details().DescriptionField(), Qt::Key_Space);
     dialog_->OkButton()->click();
@@ -220,8 +208,8 @@ TEST_F(DiaryEventDialogTest, AStartDateClearedOrUnreadableIsRefusedWithTheFocusO
         SCOPED_TRACE(typed);
         messages_.clear();
         Show();
-        Type(Details().DescriptionField(), "Dentist");
-        Type(Details().StartDateField(), typed);
+        TypeInto(Details().DescriptionField(), "Dentist");
+        TypeInto(Details().StartDateField(), typed);
         dialog_->OkButton()->click();
         EXPECT_TRUE(dialog_->isVisible());
         EXPECT_EQ(messages_, QStringList{"The diary event has no start date. Please type a date before "
@@ -234,7 +222,7 @@ TEST_F(DiaryEventDialogTest, AStartDateClearedOrUnreadableIsRefusedWithTheFocusO
 
 TEST_F(DiaryEventDialogTest, EscapeFromTheDescriptionCancelsWithoutApplying) {
     Show();
-    Type(Details().DescriptionField(), "Half typed");
+    TypeInto(Details().DescriptionField(), "Half typed");
     QTest::keyClick(Details().DescriptionField(), Qt::Key_Escape);
     EXPECT_FALSE(dialog_->isVisible());
     EXPECT_EQ(dialog_->result(), QDialog::Rejected);
@@ -254,7 +242,7 @@ TEST_F(DiaryEventDialogTest, OkWithoutAChangeLeavesTheStoredEventAlone) {
 TEST_F(DiaryEventDialogTest, EditingReplacesTheStoredEvent) {
     const auto stored = StoredEvent("Standup");
     Show(stored.get());
-    Type(Details().DescriptionField(), "Retro");
+    TypeInto(Details().DescriptionField(), "Retro");
     dialog_->OkButton()->click();
     ASSERT_EQ(applied_.size(), 1u);
     EXPECT_TRUE(applied_[0].replacing);
@@ -268,9 +256,9 @@ TEST_F(DiaryEventDialogTest, AddAnotherTurnsAnEditIntoInsertsAndResetsThePages) 
     Show(stored.get());
     dialog_->SetActivePage(2);
     dialog_->RepeatPage()->RepeatOnButton()->click();
-    Type(dialog_->RepeatPage()->CountField(), "2");
+    TypeInto(dialog_->RepeatPage()->CountField(), "2");
     dialog_->SetActivePage(0);
-    Type(Details().DescriptionField(), "Retro");
+    TypeInto(Details().DescriptionField(), "Retro");
     dialog_->AddAnotherButton()->click();
     QApplication::processEvents();
     ASSERT_EQ(applied_.size(), 1u);
@@ -282,7 +270,7 @@ TEST_F(DiaryEventDialogTest, AddAnotherTurnsAnEditIntoInsertsAndResetsThePages) 
     EXPECT_EQ(Details().DescriptionField()->toPlainText(), "New event");
     EXPECT_EQ(Details().DescriptionField()->textCursor().selectedText(), "New event");
     EXPECT_EQ(FieldTexts(), (QStringList{"5 July 2002", "-", "-", "-"}));
-    Type(Details().DescriptionField(), "Lunch");
+    TypeInto(Details().DescriptionField(), "Lunch");
     dialog_->OkButton()->click();
     ASSERT_EQ(applied_.size(), 2u);
     EXPECT_FALSE(applied_[1].replacing);
@@ -292,7 +280,7 @@ TEST_F(DiaryEventDialogTest, AddAnotherTurnsAnEditIntoInsertsAndResetsThePages) 
 
 TEST_F(DiaryEventDialogTest, ChoosingATabSelectsItsFirstField) {
     Show();
-    Type(Details().DescriptionField(), "Gym");
+    TypeInto(Details().DescriptionField(), "Gym");
     dialog_->Tabs()->setCurrentIndex(2);
     QApplication::processEvents();
     EXPECT_EQ(dialog_->ActiveIndex(), 2);
@@ -346,12 +334,12 @@ TEST_F(DiaryEventDialogTest, APastReminderTimeAsksBeforeInserting) {
         applied_.clear();
         answer_ = c.answer;
         Show();
-        Type(Details().DescriptionField(), "Call");
-        Type(Details().StartDateField(), "18 June 2002");
-        Type(Details().StartTimeField(), "9:00");
+        TypeInto(Details().DescriptionField(), "Call");
+        TypeInto(Details().StartDateField(), "18 June 2002");
+        TypeInto(Details().StartTimeField(), "9:00");
         dialog_->SetActivePage(1);
         dialog_->ReminderPage()->ReminderOnButton()->click();
-        Type(dialog_->ReminderPage()->CountField(), "0");
+        TypeInto(dialog_->ReminderPage()->CountField(), "0");
         dialog_->OkButton()->click();
         ASSERT_EQ(messages_.size(), 1);
         EXPECT_EQ(messages_[0],
@@ -395,9 +383,9 @@ TEST_F(DiaryEventDialogTest, ASeriesRemindsOfItsNextOccurrenceInsteadOfAsking) {
         messages_.clear();
         applied_.clear();
         Show();
-        Type(Details().DescriptionField(), "Choir");
-        Type(Details().StartDateField(), "4 June 2002");
-        Type(Details().StartTimeField(), c.time);
+        TypeInto(Details().DescriptionField(), "Choir");
+        TypeInto(Details().StartDateField(), "4 June 2002");
+        TypeInto(Details().StartTimeField(), c.time);
         dialog_->SetActivePage(kRepeatTab);
         CEventRepeatPage* repeat = dialog_->RepeatPage();
         repeat->RepeatOnButton()->click();
@@ -406,7 +394,7 @@ TEST_F(DiaryEventDialogTest, ASeriesRemindsOfItsNextOccurrenceInsteadOfAsking) {
         repeat->UntilField()->SetValue(c.until);
         dialog_->SetActivePage(kReminderTab);
         dialog_->ReminderPage()->ReminderOnButton()->click();
-        Type(dialog_->ReminderPage()->CountField(), c.advance);
+        TypeInto(dialog_->ReminderPage()->CountField(), c.advance);
         dialog_->ReminderPage()->UnitList()->setCurrentIndex(c.advanceUnit);
         dialog_->OkButton()->click();
         EXPECT_EQ(messages_.size(), c.asks ? 1 : 0);

@@ -11,6 +11,7 @@
 #include "dialogs/help.h"
 #include "dialogs/task_details_page.h"
 #include "resources/strings.h"
+#include "support/typing.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -46,14 +47,6 @@ protected:
         return *sheet_;
     }
     CTaskDetailsPage& Details() { return *sheet_->Details(); }
-    void Type(QWidget* field, const QString& text) {
-        field->setFocus(Qt::TabFocusReason);
-        if (auto* line = qobject_cast<QLineEdit*>(field))
-            line->clear();
-        else if (auto* edit = qobject_cast<QPlainTextEdit*>(field))
-            edit->clear();
-        QTest::keyClicks(field, text);
-    }
     static std::unique_ptr<CTask> Stored(const QString& text, TimeValue due, int priority, bool completed) {
         DiaryEventFields fields;
         fields.description = text;
@@ -109,8 +102,8 @@ TEST_F(TaskSheetTest, NewTaskStartsWithTheDefaults) {
 
 TEST_F(TaskSheetTest, TypedTaskIsBuiltOnOk) {
     Show();
-    Type(Details().DescriptionField(), "Book flights");
-    Type(Details().DueDateField(), "5 July 2002");
+    TypeInto(Details().DescriptionField(), "Book flights");
+    TypeInto(Details().DueDateField(), "5 July 2002");
     Details().PriorityList()->setCurrentIndex(1);
     QTest::keyClick(Details().CompletedBox(), Qt::Key_Space);
     Details().DescriptionField()->setFocus();
@@ -133,7 +126,7 @@ TEST_F(TaskSheetTest, OnlyAnEmptyDescriptionIsRefused) {
     EXPECT_TRUE(sheet_->isVisible());
     EXPECT_TRUE(applied_.empty());
     EXPECT_EQ(messages_, QStringList{LoadString(143)});
-    Type(Details().DescriptionField(), "   ");
+    TypeInto(Details().DescriptionField(), "   ");
     QTest::keyClick(Details().DescriptionField(), Qt::Key_Return, Qt::ControlModifier);
     EXPECT_TRUE(sheet_->isVisible()); // Ctrl+Enter starts a line
     sheet_->OkButton()->click();
@@ -144,7 +137,7 @@ TEST_F(TaskSheetTest, OnlyAnEmptyDescriptionIsRefused) {
 TEST_F(TaskSheetTest, AddAnotherResetsToANewNormalTask) {
     const auto stored = Stored("Call plumber", MakeTime(20, 6, 2002), -1, true);
     Show(stored.get());
-    Type(Details().DescriptionField(), "Call electrician");
+    TypeInto(Details().DescriptionField(), "Call electrician");
     sheet_->AddAnotherButton()->click();
     QApplication::processEvents();
     ASSERT_EQ(applied_.size(), 1u);
@@ -171,7 +164,7 @@ TEST_F(TaskSheetTest, AnEditKeepsTheTasksReminder) {
     stored->SetReminder(
         std::make_unique<CReminder>(Interval::FromUnit(kUnitDay, 1), QString(), MakeTime(24, 6, 2002)));
     Show(stored.get());
-    Type(Details().DescriptionField(), "Send a birthday card");
+    TypeInto(Details().DescriptionField(), "Send a birthday card");
     sheet_->OkButton()->click();
     ASSERT_EQ(applied_.size(), 1u);
     const CReminder* reminder = TaskOf(applied_[0]).Reminder();

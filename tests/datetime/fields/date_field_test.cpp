@@ -26,7 +26,7 @@ TEST_F(DateFieldTest, DashBecomesEmptyOnFocusAndComesBackWhenLeftEmpty) {
     Show({field});
     Leave();
     EXPECT_EQ(field->text(), "-");
-    Focus(field);
+    FocusField(field);
     EXPECT_EQ(field->text(), "") << "the dash is cleared for typing";
     Leave();
     EXPECT_EQ(field->text(), "-");

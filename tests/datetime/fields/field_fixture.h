@@ -5,6 +5,7 @@
 #include "datetime/clock.h"
 #include "datetime/names.h"
 #include "datetime/time_value.h"
+#include "support/typing.h"
 
 #include <QLineEdit>
 #include <QLocale>
@@ -40,24 +41,19 @@ protected:
             window_.activateWindow();
             ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
         }
-        Focus(*fields.begin());
-    }
-
-    void Focus(QWidget* widget) {
-        widget->setFocus(Qt::TabFocusReason);
-        ASSERT_TRUE(widget->hasFocus());
+        FocusField(*fields.begin());
     }
 
     // Focuses the field, replaces its text by typing, and leaves it.
     void TypeAndLeave(QLineEdit* field, const QString& text) {
-        Focus(field);
+        FocusField(field);
         field->selectAll();
         QTest::keyClick(field, Qt::Key_Backspace);
         QTest::keyClicks(field, text);
         Leave();
     }
 
-    void Leave() { Focus(away_); }
+    void Leave() { FocusField(away_); }
 
     static void Press(QWidget* field, Qt::Key key, Qt::KeyboardModifiers modifiers) {
         QTest::keyClick(field, key, modifiers);
