@@ -1,6 +1,7 @@
 #include "binder/binder_page.h"
 
 #include "binder/draw_context.h"
+#include "binder/page_formats.h"
 #include "binder/page_pair.h"
 #include "binder/view_host.h"
 #include "resources/artwork/artwork.h"
@@ -221,6 +222,29 @@ void BinderPage::PrintUpdate(DrawContext& context) {
     if (needsLayout_)
         Layout(context, DrawFlag::Print);
     Print(context);
+}
+
+void BinderPage::ApplyPageFormat(DrawContext& context, int format, const Rect& fullPage, bool wide) {
+    const PageFormat* planner = FindPageFormat(format);
+    if (!planner) {
+        SetRect(fullPage);
+        SetMargins(0, marginTop_, 0, 0);
+        m_border = false;
+    } else {
+        // The extra unit lets neighbouring pages on a sheet share their outline, the cutting line.
+        m_border = true;
+        if (wide) {
+            SetRect(Rect(fullPage.left, fullPage.top, fullPage.left + planner->longSide + 1,
+                         fullPage.top + planner->shortSide + 1));
+            // The margins turn with the page: the ring side goes to the top.
+            SetMargins(planner->bottom, planner->left, planner->top, planner->right);
+        } else {
+            SetRect(Rect(fullPage.left, fullPage.top, fullPage.left + planner->shortSide + 1,
+                         fullPage.top + planner->longSide + 1));
+            SetMargins(planner->left, planner->top, planner->right, planner->bottom);
+        }
+    }
+    SetMargins(marginLeft_, marginTop_, marginRight_, marginBottom_ + context.FontHeight(kFooterFont) + 8);
 }
 
 DividerPage::DividerPage(const QColor& colour, bool rightPage, const Element* tab)

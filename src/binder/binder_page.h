@@ -52,6 +52,9 @@ public:
     void DrawRule(DrawContext& context, int y);
     // Lays out for the printer if needed, then prints.
     void PrintUpdate(DrawContext& context);
+    // Sizes the page for print format `format` (Full page or a planner format, upright or wide) within
+    // `fullPage`, with the format's margins and room for the footer line below them.
+    virtual void ApplyPageFormat(DrawContext& context, int format, const Rect& fullPage, bool wide);
 
     virtual bool IsDivider() const { return false; }
     bool IsRightPage() const { return m_rightPage; }

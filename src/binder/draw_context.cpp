@@ -48,6 +48,19 @@ const FontTable& DrawContext::ScreenFontTable() {
     return table;
 }
 
+const FontTable& DrawContext::PrintFontTable() {
+    static const FontTable table = [] {
+        FontTable fonts = ScreenFontTable();
+        // Font 19 keeps the dialog font: it measures what the screen's dialogs show.
+        for (int i = 0; i < kFontCount; ++i) {
+            if (i != 19 && fonts[i].face == QLatin1String("MS Sans Serif"))
+                fonts[i].face = QStringLiteral("Arial");
+        }
+        return fonts;
+    }();
+    return table;
+}
+
 void DrawContext::Attach(DrawSurface* surface) {
     surface_ = surface;
     lastMeasured_ = kNoFont;

@@ -25,6 +25,8 @@ public:
 
     // The fonts of the main window, as the font indices of the sections expect them.
     static const FontTable& ScreenFontTable();
+    // The same fonts for the printer, with Arial where the screen uses the dialog font.
+    static const FontTable& PrintFontTable();
 
     // ---- the surface ----
     // Attaching forgets which font was measured last.

@@ -1,0 +1,133 @@
+// The planner page formats, the stored print layout, and how a print page takes a format.
+#include "binder/binder_page.h"
+#include "binder/draw_context.h"
+#include "binder/page_formats.h"
+#include "platform/settings.h"
+#include "support/recording_surface.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kKey = PrintSettingsKey(QStringLiteral("Diary"));
+const Rect kFullPage(50, 30, 450, 770);
+
+class PageFormatTest : public ::testing::Test {
+protected:
+    PageFormatTest() {
+        context.SetMemorySurfaceFactory([] { return std::make_unique<RecordingSurface>(true); });
+        for (const char* value : {"PageFormat", "WidePageFormat", "FontSize", "Style", "SeparateListPages"})
+            Settings::remove(kKey, QString::fromLatin1(value));
+    }
+    // A page prepared from the stored layout, as every section's print page is.
+    void Prepare() {
+        RecordingSurface printer(true);
+        context.Attach(&printer);
+        PreparePrintPage(kKey, page, context, kFullPage);
+        context.Detach();
+    }
+    DrawContext context;
+    BinderPage page{QColor(0, 0, 200), true};
+};
+
+TEST_F(PageFormatTest, TheListHasFullPageThenTheSixteenPlannerFormats) {
+    const QStringList texts = PageFormatTexts();
+    ASSERT_EQ(texts.size(), kPageFormatCount);
+    EXPECT_EQ(texts[0], "Full page");
+    EXPECT_EQ(texts[1], QString::fromUtf8("Standard Filofax (6 \u00BE\" x 3 \u00BE\")"));
+    EXPECT_EQ(texts[4], QString::fromUtf8("Filofax System (8 \u00BD\" x 5 \u00BD\")"));
+    EXPECT_EQ(texts[16], QString::fromUtf8("Rolodex Large (8 \u00BD\" x 5 \u00BD\")"));
+    for (int index : {-1, 0, 17})
+        EXPECT_EQ(FindPageFormat(index), nullptr) << index;
+    EXPECT_EQ(FindPageFormat(11)->longSide, 558); // the size cut, not the one in the list text
+}
+
+TEST_F(PageFormatTest, StoredValuesOutsideTheTableReadAsTheDefaults) {
+    struct Case {
+        int pageFormat, fontSize;
+        int expectedFormat, expectedSize;
+    };
+    const Case cases[] = {
+        {0, 0, 0, FontSize::Small},   {16, 2, 16, FontSize::Large}, {17, 1, 0, FontSize::Medium},
+        {-1, 3, 0, FontSize::Medium}, {5, -1, 5, FontSize::Medium},
+    };
+    for (const Case& c : cases) {
+        Settings::writeInt(kKey, "PageFormat", c.pageFormat);
+        Settings::writeInt(kKey, "FontSize", c.fontSize);
+        const PrintLayout layout = ReadPrintLayout(kKey);
+        EXPECT_EQ(layout.pageFormat, c.expectedFormat) << c.pageFormat;
+        EXPECT_EQ(layout.fontSize, c.expectedSize) << c.fontSize;
+    }
+    const PrintLayout written{4, true, FontSize::Large, 3, true};
+    WritePrintLayout(kKey, written);
+    EXPECT_EQ(ReadPrintLayout(kKey), written);
+}
+
+TEST_F(PageFormatTest, APlannerFormatGivesTheCutSizeTheMarginsAndTheFooterRoom) {
+    struct Case {
+        int format;
+        bool wide;
+        int width, height, left, top, right, bottom;
+    };
+    // The footer font 20 is 6 high on the recording surface: 14 more at the bottom.
+    const Case cases[] = {
+        {1, false, 270, 485, 28, 14, 14, 11 + 14},
+        {1, true, 485, 270, 11, 28, 14, 14 + 14},
+        {5, false, 253, 468, 17, 25, 5, 5 + 14},
+        {5, true, 468, 253, 5, 17, 25, 5 + 14},
+    };
+    for (const Case& c : cases) {
+        Settings::writeInt(kKey, "PageFormat", c.format);
+        Settings::writeInt(kKey, "WidePageFormat", c.wide);
+        page.SetBorder(false);
+        Prepare();
+        EXPECT_EQ(page.Width(), c.width) << c.format << c.wide;
+        EXPECT_EQ(page.Height(), c.height) << c.format << c.wide;
+        EXPECT_EQ(page.GetRect().left, kFullPage.left);
+        EXPECT_EQ(page.MarginLeft(), c.left);
+        EXPECT_EQ(page.MarginTop(), c.top);
+        EXPECT_EQ(page.MarginRight(), c.right);
+        EXPECT_EQ(page.MarginBottom(), c.bottom);
+        EXPECT_TRUE(page.HasBorder()) << "the outline is the cutting line";
+    }
+}
+
+TEST_F(PageFormatTest, FullPageTakesTheRectangleWithoutOutlineAndKeepsTheTopMargin) {
+    Settings::writeInt(kKey, "PageFormat", 17); // outside the table: Full page
+    Settings::writeInt(kKey, "WidePageFormat", 1);
+    Prepare();
+    EXPECT_EQ(page.GetRect(), kFullPage);
+    EXPECT_FALSE(page.HasBorder());
+    EXPECT_EQ(page.MarginLeft(), 0);
+    EXPECT_EQ(page.MarginTop(), 4);
+    EXPECT_EQ(page.MarginRight(), 0);
+    EXPECT_EQ(page.MarginBottom(), 14);
+}
+
+TEST_F(PageFormatTest, TheFontSizeScalesEveryPrinterFontTruncating) {
+    struct Case {
+        int fontSize, percent;
+    };
+    for (const Case& c : {Case{0, 75}, Case{1, 100}, Case{2, 150}, Case{7, 100}}) {
+        Settings::writeInt(kKey, "FontSize", c.fontSize);
+        Prepare();
+        EXPECT_EQ(context.FontScale(), c.percent) << c.fontSize;
+        // Font 3 is 15 high on the screen: 11 (not 11.25) at 75 percent.
+        EXPECT_EQ(context.FontHeight(3), 15 * c.percent / 100) << c.fontSize;
+    }
+}
+
+TEST_F(PageFormatTest, ThePrinterUsesArialWhereTheScreenUsesTheDialogFont) {
+    const FontTable& screen = DrawContext::ScreenFontTable();
+    const FontTable& print = DrawContext::PrintFontTable();
+    for (int i = 0; i < kFontCount; ++i) {
+        const bool dialogFont = screen[i].face == "MS Sans Serif" && i != 19;
+        EXPECT_EQ(print[i].face, dialogFont ? QString("Arial") : screen[i].face) << i;
+        EXPECT_EQ(print[i].height, screen[i].height) << i;
+        EXPECT_EQ(print[i].weight, screen[i].weight) << i;
+    }
+    EXPECT_EQ(print[19].face, "MS Sans Serif");
+    EXPECT_EQ(print[0].face, "Arial");
+}
+
+} // namespace
