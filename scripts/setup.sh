@@ -6,9 +6,9 @@ packages=(
     cmake ninja-build g++ pkg-config ccache
     clang libclang-rt-14-dev
     qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libgl-dev
-    libgsf-1-dev libgtest-dev libbenchmark-dev
+    libgsf-1-dev libical-dev libgtest-dev libbenchmark-dev
     fonts-liberation fonts-urw-base35 fonts-dejavu-core
-    python3 python3-olefile
+    python3 python3-olefile poppler-utils
     desktop-file-utils dpkg-dev shared-mime-info libglib2.0-bin
 )
 

@@ -1,0 +1,85 @@
+#pragma once
+// Lays one section's printed pages out on sheets of paper: as many planner pages as fit across and down,
+// the paper turned when the other way round holds more, one page element refilled from a moving position
+// at every place until the section's print range is used up. The Print Layout dialog's miniature uses the
+// layout-only variant, which fills every place and never touches the printer.
+#include "binder/draw_context.h"
+#include "platform/gui/rect.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class BinderPage;
+class DrawSurface;
+class ItemSelection;
+class PagePosition;
+class PlannerSection;
+
+class PrintComposer {
+public:
+    // Builds the print page of `section` for `printable` (in points) and starts the range. `selection` is
+    // the selection on screen when `section` is the one shown, else none. What the section throws while
+    // building passes through, with everything built so far released.
+    PrintComposer(DrawSurface& surface, PlannerSection& section, const ItemSelection* selection,
+                  const Rect& printable);
+    virtual ~PrintComposer();
+    PrintComposer(const PrintComposer&) = delete;
+    PrintComposer& operator=(const PrintComposer&) = delete;
+
+    // The current position has reached the range end.
+    virtual bool IsRangeDone() const;
+    // Turns the paper when that fits more pages: the printer's orientation (when `turnPrinter` is given,
+    // it is called to turn it) and the composer's own paper size and counts. True when it turned.
+    bool TryOtherOrientation(const std::function<void()>& turnPrinter = {});
+    // Starts the range again at sheet 1, re-reading it from the section.
+    void Restart();
+    // Moves on to the next sheet; false when the range is used up.
+    bool NextSheet();
+    int SheetNumber() const { return m_sheetNumber; }
+    // Prints the current sheet on `surface`, the block of pages centred in `rect`.
+    void DrawSheet(DrawSurface& surface, const Rect& rect);
+
+    int Columns() const { return m_columns; }
+    int Rows() const { return m_rows; }
+    int PaperWidth() const { return m_paperWidth; }
+    int PaperHeight() const { return m_paperHeight; }
+    int CellWidth() const { return m_cellWidth; }
+    int CellHeight() const { return m_cellHeight; }
+    const QString& SettingsKey() const { return m_key; }
+
+protected:
+    // The layout-only variant: every place is filled, the printer is never turned.
+    struct LayoutOnly {};
+    PrintComposer(LayoutOnly, DrawSurface& surface, PlannerSection& section, const ItemSelection* selection,
+                  const Rect& printable);
+
+private:
+    void Fit(int paperWidth, int paperHeight, int& columns, int& rows) const;
+
+    PlannerSection& m_section;
+    const ItemSelection* m_selection;
+    QString m_key;
+    DrawContext m_context;
+    bool m_layoutOnly = false;
+    int m_paperWidth = 0;
+    int m_paperHeight = 0;
+    int m_cellWidth = 0;
+    int m_cellHeight = 0;
+    int m_columns = 0;
+    int m_rows = 0;
+    int m_sheetNumber = 1;
+    std::unique_ptr<PagePosition> m_sheetStart;
+    std::unique_ptr<PagePosition> m_current;
+    std::unique_ptr<PagePosition> m_end;
+    std::unique_ptr<BinderPage> m_page;
+};
+
+// The miniature's composer: never at the end of its range, so every place on the sheet shows a page.
+class LayoutComposer : public PrintComposer {
+public:
+    LayoutComposer(DrawSurface& surface, PlannerSection& section, const ItemSelection* selection,
+                   const Rect& printable);
+    bool IsRangeDone() const override { return false; }
+};

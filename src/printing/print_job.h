@@ -1,0 +1,23 @@
+#pragma once
+// A print job of one section: the composer's sheets on a QPrinter (a real printer through CUPS, a PDF file,
+// or a print preview's printer), one sheet per printed page, in points.
+#include "resources/sections.h"
+
+#include <QString>
+
+class CTessarineDoc;
+class ItemSelection;
+class QPrinter;
+class QWidget;
+
+enum class PrintOutcome {
+    Printed,    // every sheet of the range went to the printer
+    EmptyRange, // the range holds nothing: message 175, nothing printed
+    Failed,     // the printer could not be started
+};
+
+// Prints `section` of `document` with the print settings stored for it. `selection` is the selection on
+// screen when `section` is the one shown, else none. The paper may be turned when that fits more pages.
+// Throws what the section's pages throw; shows no message.
+PrintOutcome PrintSection(QPrinter& printer, CTessarineDoc& document, SectionId section,
+                          const ItemSelection* selection);
