@@ -37,4 +37,10 @@ inline constexpr int IsFolder = 61101;         // "%1 is a folder, not a file."
 inline constexpr int NotRegularFile = 61102;   // "Unable to read from %1, it is a device, a pipe or ..."
 inline constexpr int FileTooLarge = 61103;     // "Unable to read from %1, it is too large."
 
+// Our own texts of the printing dialogs.
+inline constexpr int PageTooBig = 61120;     // "Page too big to fit"
+inline constexpr int PrintToPdf = 61121;     // "Print to PDF file"
+inline constexpr int PdfFileFilter = 61122;  // "PDF files (*.pdf)"
+inline constexpr int PdfFileCaption = 61123; // "Print to PDF File"
+
 } // namespace StringId
