@@ -2,6 +2,7 @@
 
 #include "binder/page_pair.h"
 #include "binder/planner_section.h"
+#include "binder/tessarine_view.h"
 #include "dialogs/help.h"
 #include "platform/settings.h"
 #include "printing/date_range_panels.h"
@@ -56,6 +57,17 @@ QIcon SectionIcon(SectionId section, qreal ratio) {
 }
 
 } // namespace
+
+PrintDialogContext PrintContextOf(CTessarineView& view, QPrinter* printer) {
+    PrintDialogContext context;
+    context.document = view.Document();
+    for (const SectionTraits& traits : AllSectionTraits())
+        context.sections[size_t(IndexOf(traits.id))] = view.SectionObject(traits.id);
+    context.current = view.CurrentSection();
+    context.pair = view.Pair();
+    context.printer = printer;
+    return context;
+}
 
 void CSectionListCtrl::mousePressEvent(QMouseEvent* event) {
     const QListWidgetItem* item = itemAt(event->position().toPoint());

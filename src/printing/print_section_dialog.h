@@ -12,6 +12,7 @@
 
 class CPrintRangePanel;
 class CTessarineDoc;
+class CTessarineView;
 class ItemSelection;
 class PagePair;
 class PlannerSection;
@@ -45,6 +46,9 @@ struct PrintDialogContext {
     const PagePair* pair = nullptr; // the current section's pair, or none
     QPrinter* printer = nullptr;
 };
+
+// The context of the planner on screen in `view`, printing on `printer`.
+PrintDialogContext PrintContextOf(CTessarineView& view, QPrinter* printer);
 
 class CPrintSectionDialog : public CContextHelpDialog {
     Q_OBJECT
