@@ -10,16 +10,15 @@
 
 namespace {
 
-constexpr double kPointsPerMillimetre = 72.0 / 25.4;
+constexpr double kPointsPerInch = 72.0;
 
 QPageLayout::Orientation Turned(QPageLayout::Orientation orientation) {
     return orientation == QPageLayout::Portrait ? QPageLayout::Landscape : QPageLayout::Portrait;
 }
 
-// One logical unit is one point of the printable area, whatever the printer's resolution.
-void MapToPoints(QPainter& painter, const QPrinter& printer, const Rect& printable) {
-    painter.setWindow(0, 0, printable.width(), printable.height());
-    painter.setViewport(0, 0, printer.width(), printer.height());
+// One logical unit is one point, the same across as down, whatever the printer's resolution.
+void MapToPoints(QPainter& painter, const QPrinter& printer) {
+    painter.scale(printer.logicalDpiX() / kPointsPerInch, printer.logicalDpiY() / kPointsPerInch);
 }
 
 } // namespace
@@ -31,8 +30,8 @@ void UsePrintableArea(QPrinter& printer) {
 }
 
 Rect PrintableArea(const QPrinter& printer) {
-    return Rect(0, 0, int(printer.widthMM() * kPointsPerMillimetre),
-                int(printer.heightMM() * kPointsPerMillimetre));
+    return Rect(0, 0, int(printer.width() * kPointsPerInch / printer.logicalDpiX()),
+                int(printer.height() * kPointsPerInch / printer.logicalDpiY()));
 }
 
 PrintOutcome PrintSection(QPrinter& printer, CTessarineDoc& document, SectionId id,
@@ -56,7 +55,7 @@ PrintOutcome PrintSection(QPrinter& printer, CTessarineDoc& document, SectionId 
     if (!painter.begin(&printer))
         return PrintOutcome::Failed;
     const Rect printable = PrintableArea(printer);
-    MapToPoints(painter, printer, printable);
+    MapToPoints(painter, printer);
     bool pagesStarted = true;
     try {
         PainterSurface surface(painter, true);

@@ -28,5 +28,5 @@ PrintOutcome PrintSection(QPrinter& printer, CTessarineDoc& document, SectionId 
 // Makes the printer print on everything it can reach: the page layout's margins become the least the printer
 // allows (none for a PDF file).
 void UsePrintableArea(QPrinter& printer);
-// The printer's printable area in points from its origin: its size in millimetres x 72 / 25.4, truncated.
+// The printer's printable area in whole points from its origin.
 Rect PrintableArea(const QPrinter& printer);
