@@ -233,7 +233,9 @@ void CPrintLayoutDialog::DrawMiniature() {
             p.fillRect(sheet.adjusted(-1, -1, 1, 1), QColor(128, 128, 128));
             p.fillRect(sheet.translated(3, 3), Qt::black);
             p.fillRect(sheet, Qt::white);
-            if (composer.Columns() >= 1 && composer.Rows() >= 1) {
+            if (composer.CellWidth() <= 0) {
+                // The section prints no pages: blank paper.
+            } else if (composer.Columns() >= 1 && composer.Rows() >= 1) {
                 p.setWindow(0, 0, composer.PaperWidth(), composer.PaperHeight());
                 p.setViewport(sheet);
                 composer.DrawSheet(surface, Rect(0, 0, composer.PaperWidth(), composer.PaperHeight()));

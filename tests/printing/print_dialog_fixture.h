@@ -11,7 +11,9 @@
 
 #include <QFile>
 #include <QPrinter>
+#include <QSettings>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -19,6 +21,9 @@
 class PrintDialogFixture : public ::testing::Test {
 protected:
     void SetUp() override {
+        // Each test starts from no print settings at all.
+        QSettings(QString::fromLatin1(Settings::kOrganisation), QString::fromLatin1(Settings::kApplication))
+            .remove(QStringLiteral("Printing"));
         Settings::writeInt(QStringLiteral("Settings"), QStringLiteral("AnimatePages"), 0);
         SetMessageHandlerForTesting([this](const MessageRequest& request) {
             messages.append(request.text);
@@ -34,8 +39,14 @@ protected:
     // The Print dialog as the Print command opens it over the section shown.
     std::unique_ptr<CPrintSectionDialog> OpenPrintDialog() {
         auto dialog = std::make_unique<CPrintSectionDialog>(PrintContextOf(view, &printer));
-        dialog->show();
+        Show(*dialog);
         return dialog;
+    }
+    // Shown and active, so that its fields take the focus as a user's clicks give it.
+    static void Show(QWidget& window) {
+        window.show();
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
     }
     static QByteArray SettingsFile() {
         QFile file(Settings::fileName());

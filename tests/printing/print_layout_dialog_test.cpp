@@ -4,6 +4,7 @@
 
 #include "binder/page_formats.h"
 #include "dialogs/help.h"
+#include "fake_print_section.h"
 #include "printing/print_layout_dialog.h"
 
 #include <QCheckBox>
@@ -17,7 +18,7 @@ class PrintLayoutDialogTest : public PrintDialogFixture {
 protected:
     std::unique_ptr<CPrintLayoutDialog> Open(SectionId section, const QPrinter* on) {
         auto dialog = std::make_unique<CPrintLayoutDialog>(*view.SectionObject(section), nullptr, on);
-        dialog->show();
+        Show(*dialog);
         return dialog;
     }
 };
@@ -42,7 +43,8 @@ TEST_F(PrintLayoutDialogTest, ControlsFollowTheSection) {
         auto dialog = Open(c.section, &printer);
         EXPECT_EQ(dialog->windowTitle(), c.caption);
         EXPECT_EQ(dialog->PageFormatList()->count(), kPageFormatCount);
-        EXPECT_EQ(dialog->PageFormatList()->itemText(1), QString::fromUtf8("Standard Filofax (6 ¾\" x 3 ¾\")"));
+        EXPECT_EQ(dialog->PageFormatList()->itemText(1),
+                  QString::fromUtf8("Standard Filofax (6 ¾\" x 3 ¾\")"));
         EXPECT_EQ(dialog->FontSizeList()->currentText(), "Medium");
         EXPECT_EQ(dialog->StyleList()->isVisible(), c.styles > 0);
         EXPECT_EQ(dialog->StyleList()->count(), c.styles);
@@ -78,22 +80,25 @@ TEST_F(PrintLayoutDialogTest, SettingsKeptCurrentWhileOpenAndPutBackByCancel) {
 }
 
 TEST_F(PrintLayoutDialogTest, MiniatureShowsThePrintedSheetOrSaysThePageIsTooBig) {
-    auto dialog = Open(SectionId::Tasks, &printer);
-    EXPECT_TRUE(dialog->Area().fromPrinter);
-    EXPECT_FALSE(dialog->PageTooBig());
-    EXPECT_EQ(dialog->Miniature().size(), dialog->Picture()->contentsRect().size());
-    const QImage fullPage = dialog->Miniature();
-    dialog->PageFormatList()->setCurrentIndex(2);
-    EXPECT_FALSE(dialog->PageTooBig());
-    EXPECT_NE(dialog->Miniature(), fullPage) << "the planner pages are drawn with their cutting lines";
+    FakePrintSection section(SectionId::Tasks);
+    CPrintLayoutDialog dialog(section, nullptr, &printer);
+    Show(dialog);
+    EXPECT_TRUE(dialog.Area().fromPrinter);
+    EXPECT_FALSE(dialog.PageTooBig());
+    EXPECT_EQ(dialog.Miniature().size(), dialog.Picture()->contentsRect().size());
+    const QImage fullPage = dialog.Miniature();
+    dialog.PageFormatList()->setCurrentIndex(2);
+    EXPECT_FALSE(dialog.PageTooBig());
+    EXPECT_NE(dialog.Miniature(), fullPage) << "the planner pages are drawn with their cutting lines";
 
     // The Deskfax page is larger than an A6 sheet either way round.
     QPrinter small(QPrinter::HighResolution);
     small.setOutputFormat(QPrinter::PdfFormat);
     small.setPageSize(QPageSize(QPageSize::A6));
-    auto tooBig = Open(SectionId::Tasks, &small);
-    tooBig->PageFormatList()->setCurrentIndex(3);
-    EXPECT_TRUE(tooBig->PageTooBig());
+    CPrintLayoutDialog tooBig(section, nullptr, &small);
+    tooBig.PageFormatList()->setCurrentIndex(3);
+    EXPECT_TRUE(tooBig.PageTooBig());
+    tooBig.reject();
 }
 
 TEST_F(PrintLayoutDialogTest, WithoutAPrinterTheSheetIsA4) {

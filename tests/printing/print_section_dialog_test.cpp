@@ -81,10 +81,12 @@ TEST_F(PrintSectionDialogTest, SelectedAddressIsForOneJobOnly) {
         dialog->PrintButton()->click();
         EXPECT_EQ(dialog->result(), CPrintSectionDialog::kPrintResult);
     }
-    EXPECT_EQ(Settings::readInt(QStringLiteral("Printing\\Addresses"), QStringLiteral("PrintSelection"), 0), 1);
+    EXPECT_EQ(Settings::readInt(QStringLiteral("Printing\\Addresses"), QStringLiteral("PrintSelection"), 0),
+              1);
     auto dialog = OpenPrintDialog();
     auto* panel = dynamic_cast<CAddressesRangePanel*>(dialog->CurrentPanel());
-    EXPECT_TRUE(panel->ChoiceButton(CAddressesRangePanel::kMarked)->isChecked()) << "the last Type comes back";
+    EXPECT_TRUE(panel->ChoiceButton(CAddressesRangePanel::kMarked)->isChecked())
+        << "the last Type comes back";
 }
 
 TEST_F(PrintSectionDialogTest, ACountOutOfRangeKeepsTheSection) {
@@ -135,7 +137,8 @@ TEST_F(PrintSectionDialogTest, CancelPutsEverythingBackAndCloseKeepsIt) {
             EXPECT_EQ(dialog->result(), 0);
             EXPECT_EQ(Settings::readInt(kDiaryKey, QStringLiteral("ForAmount"), 0), 5);
             EXPECT_EQ(Settings::readInt(kTasksKey, QStringLiteral("Status"), 0), 2);
-            EXPECT_EQ(Settings::readInt(kPrinting, QStringLiteral("PrintSection"), -1), IndexOf(SectionId::Calendar));
+            EXPECT_EQ(Settings::readInt(kPrinting, QStringLiteral("PrintSection"), -1),
+                      IndexOf(SectionId::Calendar));
         }
         EXPECT_TRUE(messages.isEmpty());
     }
@@ -174,7 +177,8 @@ TEST_F(PrintSectionDialogTest, DiarySelectedDayPrintsOneDay) {
     EXPECT_EQ(panel->UnitList()->currentIndex(), CDiaryRangePanel::kDays);
     dialog->CloseButton()->click();
     EXPECT_EQ(Settings::readInt(kDiaryKey, QStringLiteral("PrintSelection"), 0), 1);
-    EXPECT_FALSE(Settings::contains(kDiaryKey, QStringLiteral("FromDate"))) << "only a run of days keeps its start";
+    EXPECT_FALSE(Settings::contains(kDiaryKey, QStringLiteral("FromDate")))
+        << "only a run of days keeps its start";
 }
 
 TEST_F(PrintSectionDialogTest, CalendarThisYearIsTwelveMonthsFromJanuary) {
