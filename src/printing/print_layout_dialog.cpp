@@ -225,9 +225,9 @@ void CPrintLayoutDialog::DrawMiniature() {
             // The paper is shown turned when that holds more pages, as the job would print it.
             const bool turned = composer.TryOtherOrientation();
             const QSize paperPixels = turned ? m_area.pixels.transposed() : m_area.pixels;
+            // Room is left for the grey edge all round and for the shadow at the right and bottom.
             const QRect sheet =
-                FitCentred(paperPixels, QRect(QPoint(0, 0), client.size()).adjusted(2, 2, -2, -2))
-                    .translated(1, 1);
+                FitCentred(paperPixels, QRect(QPoint(0, 0), client.size()).adjusted(3, 3, -6, -6));
             QPainter& p = surface.Painter();
             p.save();
             p.fillRect(sheet.adjusted(-1, -1, 1, 1), QColor(128, 128, 128));

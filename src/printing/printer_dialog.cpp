@@ -39,6 +39,7 @@ constexpr std::array kHelpIds{
     HelpIdPair{Control::File, HelpId::PrinterFile},
     HelpIdPair{Control::Browse, HelpId::PrinterBrowse},
     HelpIdPair{1, HelpId::PrinterOk},
+    HelpIdPair{1075, HelpId::PrinterList},
     HelpIdPair{2, HelpId::DialogCancel},
 };
 

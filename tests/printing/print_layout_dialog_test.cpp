@@ -4,7 +4,7 @@
 
 #include "binder/page_formats.h"
 #include "dialogs/help.h"
-#include "fake_print_section.h"
+#include "printing/fake_print_section.h"
 #include "printing/print_layout_dialog.h"
 
 #include <QCheckBox>
