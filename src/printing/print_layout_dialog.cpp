@@ -71,10 +71,12 @@ QRect FitCentred(QSize inner, const QRect& outer) {
 
 } // namespace
 
-PrintableArea PrintableAreaOf(const QPrinter* printer) {
-    PrintableArea area;
+PrinterGeometry PrinterGeometryOf(const QPrinter* printer) {
+    PrinterGeometry area;
     if (printer) {
-        const QPageLayout layout = printer->pageLayout();
+        // The job prints on everything the printer can reach, so the miniature does too.
+        QPageLayout layout = printer->pageLayout();
+        layout.setMargins(layout.minimumMargins());
         area.pixels = layout.paintRectPixels(printer->resolution()).size();
         const QRectF mm = layout.paintRect(QPageLayout::Millimeter);
         area.points = QSize(int(mm.width() * kPointsPerMillimetre), int(mm.height() * kPointsPerMillimetre));
@@ -95,7 +97,7 @@ CPrintLayoutDialog::CPrintLayoutDialog(PlannerSection& section, const ItemSelect
       m_found(m_key,
               {QStringLiteral("PageFormat"), QStringLiteral("WidePageFormat"), QStringLiteral("FontSize"),
                QStringLiteral("Style"), QStringLiteral("SeparateListPages")}),
-      m_area(PrintableAreaOf(printer)), m_format(Named(new QComboBox(this), Control::PageFormat)),
+      m_area(PrinterGeometryOf(printer)), m_format(Named(new QComboBox(this), Control::PageFormat)),
       m_fontSize(Named(new QComboBox(this), Control::FontSize)),
       m_styleLabel(Named(new QLabel(QStringLiteral("&Style:"), this), Control::StyleLabel)),
       m_style(Named(new QComboBox(this), Control::Style)),

@@ -18,14 +18,14 @@ class QPrinter;
 class QPushButton;
 
 // The area a printer can print on, in device pixels and in points.
-struct PrintableArea {
+struct PrinterGeometry {
     QSize pixels;
     QSize points;
     bool fromPrinter = false;
 };
 
-// The printable area of `printer`, or of a whole A4 sheet when there is none.
-PrintableArea PrintableAreaOf(const QPrinter* printer);
+// The printable area of `printer` at its least margins, or a whole A4 sheet when there is none.
+PrinterGeometry PrinterGeometryOf(const QPrinter* printer);
 
 class CPrintLayoutDialog : public CContextHelpDialog {
     Q_OBJECT
@@ -42,7 +42,7 @@ public:
     QCheckBox* SeparateListsBox() const { return m_separate; }
     QLabel* Picture() const { return m_picture; }
     const QImage& Miniature() const { return m_miniature; }
-    const PrintableArea& Area() const { return m_area; }
+    const PrinterGeometry& Area() const { return m_area; }
     // The last miniature said "Page too big to fit".
     bool PageTooBig() const { return m_tooBig; }
 
@@ -61,7 +61,7 @@ private:
     QString m_key;
     PrintLayout m_layout;
     SettingsSnapshot m_found;
-    PrintableArea m_area;
+    PrinterGeometry m_area;
     QImage m_miniature;
     bool m_initialising = true;
     bool m_tooBig = false;

@@ -64,7 +64,8 @@ void CPrintPreviewView::SetZoomState(int state) {
 
 CPrintPreviewFrame::CPrintPreviewFrame(CTessarineDoc& document, SectionId section,
                                        const ItemSelection* selection, QPrinter& printer, QWidget* owner)
-    : CContextHelpDialog(owner), m_document(document), m_section(section), m_selection(selection),
+    : CContextHelpDialog(owner), m_printer(printer), m_orientation(printer.pageLayout().orientation()),
+      m_document(document), m_section(section), m_selection(selection),
       m_view(new CPrintPreviewView(&printer, this)),
       m_next(Button(QStringLiteral("&Next Page"), Control::Next, this)),
       m_first(Button(QStringLiteral("&First Page"), Control::First, this)),
@@ -187,5 +188,6 @@ void CPrintPreviewFrame::StorePlacement() {
 
 void CPrintPreviewFrame::done(int result) {
     StorePlacement();
+    m_printer.setPageOrientation(m_orientation);
     CContextHelpDialog::done(result);
 }

@@ -69,6 +69,9 @@ private:
     void UpdateButtons();
     void Compose(QPrinter* printer);
 
+    QPrinter& m_printer;
+    // The job may turn the paper; the printer goes back as it was for the jobs after the preview.
+    QPageLayout::Orientation m_orientation;
     CTessarineDoc& m_document;
     SectionId m_section;
     const ItemSelection* m_selection;

@@ -73,8 +73,8 @@ public:
     QPushButton* LayoutButton() const { return m_layout; }
     QPushButton* PrinterButton() const { return m_printer; }
 
-    // Runs the Print Layout dialog; replaced by tests that answer it. Returns the dialog's result.
-    void SetLayoutRunner(std::function<int(QDialog&)> run) { m_runDialog = std::move(run); }
+    // Runs the dialogs it opens (layout, printer, preview); tests answer them. Returns the result.
+    void SetDialogRunner(std::function<int(QDialog&)> run) { m_runDialog = std::move(run); }
 
     // Cancel: every panel shown puts its settings back; "PrintSection" keeps its last committed value.
     void reject() override;

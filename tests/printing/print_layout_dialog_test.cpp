@@ -102,7 +102,7 @@ TEST_F(PrintLayoutDialogTest, MiniatureShowsThePrintedSheetOrSaysThePageIsTooBig
 }
 
 TEST_F(PrintLayoutDialogTest, WithoutAPrinterTheSheetIsA4) {
-    const PrintableArea area = PrintableAreaOf(nullptr);
+    const PrinterGeometry area = PrinterGeometryOf(nullptr);
     EXPECT_FALSE(area.fromPrinter);
     EXPECT_EQ(area.points, QSize(595, 841));
     auto dialog = Open(SectionId::Diary, nullptr);

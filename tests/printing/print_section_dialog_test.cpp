@@ -149,7 +149,7 @@ TEST_F(PrintSectionDialogTest, DiaryWeekRuleAfterLayoutOkWithAWeekStyle) {
     CDiaryRangePanel* panel = DiaryPanel(*dialog);
     EXPECT_TRUE(panel->UnitList()->isEnabled());
     EXPECT_EQ(panel->FromField()->GetValue(), MakeTime(10, 6, 2021));
-    dialog->SetLayoutRunner([](QDialog& shown) {
+    dialog->SetDialogRunner([](QDialog& shown) {
         auto& layout = dynamic_cast<CPrintLayoutDialog&>(shown);
         EXPECT_EQ(layout.windowTitle(), "Print Layout - Diary");
         layout.StyleList()->setCurrentIndex(3); // "Seven day"
