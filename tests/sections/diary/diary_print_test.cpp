@@ -392,7 +392,7 @@ TEST_F(DiaryPrintTest, APrintedPageDrawsInBlackWithItsHeaderFooterAndRules) {
         EXPECT_EQ(print.printer.CallsStartingWith(QStringLiteral("Polyline")).size(), 1)
             << "one dotted rule, between the two days";
     });
-    EXPECT_TRUE(texts.contains(LoadString(185)));
+    EXPECT_TRUE(texts.contains(LoadString(StringId::PrintFooter)));
     EXPECT_TRUE(texts.contains(QStringLiteral("September 1996")));
     EXPECT_TRUE(texts.contains(QStringLiteral("Fair")));
     EXPECT_FALSE(grey) << "theme entries print black";
