@@ -31,8 +31,6 @@ const QString kFromButton = QStringLiteral("FromButton");
 
 constexpr int kFiveDayStyle = 2;
 constexpr int kSevenDayStyle = 3;
-// The date text form the Diary keeps its start date in.
-constexpr int kStoredDateForm = 0;
 
 constexpr std::array kDiaryHelpIds{
     HelpIdPair{1077, HelpId::DiarySelectedDay}, HelpIdPair{1075, HelpId::DiaryFrom},
@@ -178,7 +176,7 @@ void CDiaryRangePanel::SaveValues() {
     Settings::writeInt(key, kPrintSelection, m_printSelection ? 1 : 0);
     Settings::writeInt(key, kPrintDiaryThemes, m_printThemes ? 1 : 0);
     if (!m_printSelection) {
-        Settings::writeString(key, kFromDate, FormatDate(m_from, kStoredDateForm));
+        Settings::writeString(key, kFromDate, FormatDate(m_from, kDateFormDayMonthShortYear));
         Settings::writeInt(key, kForAmount, m_amount);
         Settings::writeInt(key, kForType, m_unitIndex);
     }
