@@ -34,6 +34,15 @@ Rect PrintableArea(const QPrinter& printer) {
                 int(printer.height() * kPointsPerInch / printer.logicalDpiY()));
 }
 
+bool HasSomethingToPrint(CTessarineDoc& document, SectionId id, const ItemSelection* selection) {
+    auto* section = dynamic_cast<PlannerSection*>(document.GetSection(id));
+    if (!section)
+        return false;
+    MemorySurface measuring(QSize(1, 1));
+    // Any paper will do: the range does not depend on it.
+    return !PrintComposer(measuring, *section, selection, Rect(0, 0, 595, 842)).IsRangeDone();
+}
+
 PrintOutcome PrintSection(QPrinter& printer, CTessarineDoc& document, SectionId id,
                           const ItemSelection* selection) {
     auto* section = dynamic_cast<PlannerSection*>(document.GetSection(id));
