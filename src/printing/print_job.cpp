@@ -21,6 +21,10 @@ void MapToPoints(QPainter& painter, const QPrinter& printer) {
     painter.scale(printer.logicalDpiX() / kPointsPerInch, printer.logicalDpiY() / kPointsPerInch);
 }
 
+PlannerSection* SectionOf(CTessarineDoc& document, SectionId id) {
+    return dynamic_cast<PlannerSection*>(document.GetSection(id));
+}
+
 } // namespace
 
 void UsePrintableArea(QPrinter& printer) {
@@ -35,7 +39,7 @@ Rect PrintableArea(const QPrinter& printer) {
 }
 
 bool HasSomethingToPrint(CTessarineDoc& document, SectionId id, const ItemSelection* selection) {
-    auto* section = dynamic_cast<PlannerSection*>(document.GetSection(id));
+    PlannerSection* section = SectionOf(document, id);
     if (!section)
         return false;
     MemorySurface measuring(QSize(1, 1));
@@ -45,7 +49,7 @@ bool HasSomethingToPrint(CTessarineDoc& document, SectionId id, const ItemSelect
 
 PrintOutcome PrintSection(QPrinter& printer, CTessarineDoc& document, SectionId id,
                           const ItemSelection* selection) {
-    auto* section = dynamic_cast<PlannerSection*>(document.GetSection(id));
+    PlannerSection* section = SectionOf(document, id);
     if (!section)
         return PrintOutcome::EmptyRange;
     UsePrintableArea(printer);
