@@ -29,7 +29,6 @@ inline constexpr int Close = 58112;
 inline constexpr int Sheets = 59648; // the preview view itself
 } // namespace Control
 
-constexpr int kEmptyRangeMessage = 175;
 constexpr int kTitle = 61464;
 
 constexpr std::array kHelpIds{
@@ -123,7 +122,7 @@ bool CPrintPreviewFrame::Start() {
         return true;
     }
     ShowMessage(parentWidget(),
-                m_outcome == PrintOutcome::EmptyRange ? kEmptyRangeMessage : StringId::CommandFailed);
+                m_outcome == PrintOutcome::EmptyRange ? StringId::PrintRangeEmpty : StringId::CommandFailed);
     return false;
 }
 

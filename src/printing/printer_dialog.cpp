@@ -86,7 +86,7 @@ CTessarinePrinterDialog::CTessarinePrinterDialog(QPrinter& printer, QWidget* par
 
     const QStringList names = QPrinterInfo::availablePrinterNames();
     m_list->addItems(names);
-    m_list->addItem(LoadString(StringId::PrintToPdf));
+    m_list->addItem(LoadString(StringId::PrintToPdfChoice));
     const bool toPdf = printer.outputFormat() == QPrinter::PdfFormat || names.isEmpty();
     m_list->setCurrentIndex(toPdf ? int(names.size())
                                   : std::max(0, int(names.indexOf(printer.printerName()))));
@@ -154,8 +154,8 @@ void CTessarinePrinterDialog::ShowDetails() {
 }
 
 void CTessarinePrinterDialog::Browse() {
-    const QString file = QFileDialog::getSaveFileName(this, LoadString(StringId::PdfFileCaption),
-                                                      m_file->text(), LoadString(StringId::PdfFileFilter));
+    const QString file = QFileDialog::getSaveFileName(this, LoadString(StringId::PrintToPdf), m_file->text(),
+                                                      LoadString(StringId::PdfFiles));
     if (!file.isEmpty())
         m_file->setText(file);
 }

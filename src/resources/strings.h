@@ -99,10 +99,15 @@ inline constexpr int IsFolder = 61101;         // "%1 is a folder, not a file."
 inline constexpr int NotRegularFile = 61102;   // "Unable to read from %1, it is a device, a pipe or ..."
 inline constexpr int FileTooLarge = 61103;     // "Unable to read from %1, it is too large."
 
+// Printing.
+inline constexpr int PrintRangeEmpty = 175;    // "The selected print range is empty. ..."
+inline constexpr int NoDefaultPrinter = 61471; // "No default printer selected. ..."
+inline constexpr int PrintToPdf = 61110;       // the caption of the dialog that asks for a PDF file
+inline constexpr int PdfFiles = 61111;         // its filter
+inline constexpr int PrinterFailed = 61112;    // "%1 could not print. ..."
+
 // Our own texts of the printing dialogs.
-inline constexpr int PageTooBig = 61120;     // "Page too big to fit"
-inline constexpr int PrintToPdf = 61121;     // "Print to PDF file"
-inline constexpr int PdfFileFilter = 61122;  // "PDF files (*.pdf)"
-inline constexpr int PdfFileCaption = 61123; // "Print to PDF File"
+inline constexpr int PageTooBig = 61120;       // "Page too big to fit"
+inline constexpr int PrintToPdfChoice = 61121; // "Print to PDF file", the printer list's last entry
 
 } // namespace StringId
