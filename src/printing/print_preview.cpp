@@ -29,8 +29,6 @@ inline constexpr int Close = 58112;
 inline constexpr int Sheets = 59648; // the preview view itself
 } // namespace Control
 
-constexpr int kTitle = 61464;
-
 constexpr std::array kHelpIds{
     HelpIdPair{Control::Next, HelpId::PreviewNext},     HelpIdPair{Control::First, HelpId::PreviewFirst},
     HelpIdPair{Control::ZoomIn, HelpId::PreviewZoomIn}, HelpIdPair{Control::ZoomOut, HelpId::PreviewZoomOut},
@@ -73,7 +71,7 @@ CPrintPreviewFrame::CPrintPreviewFrame(CTessarineDoc& document, SectionId sectio
       m_print(Button(QStringLiteral("&Print"), Control::Print, this)),
       m_close(Button(QStringLiteral("&Close"), Control::Close, this)) {
     setObjectName(QStringLiteral("130"));
-    setWindowTitle(LoadString(kTitle));
+    setWindowTitle(LoadString(StringId::PrintPreviewTitle));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint |
                    Qt::WindowContextHelpButtonHint);

@@ -66,7 +66,6 @@ inline constexpr int NewEventText = 169; // "New event"
 inline constexpr int NewTaskText = 170;  // "New task"
 inline constexpr int ClipboardWrongSection = 171;
 inline constexpr int LowerCaseWords = 172; // the words a name keeps in lower case
-inline constexpr int EmptyPrintRange = 175;
 inline constexpr int DatePatternLong = 178; // "%A %#d %B %Y"
 inline constexpr int CannotPlaySound = 179;
 inline constexpr int AlarmNext = 180; // "&Next"
@@ -101,7 +100,6 @@ inline constexpr int FileTooLarge = 61103;     // "Unable to read from %1, it is
 
 // Printing.
 inline constexpr int PrintRangeEmpty = 175;    // "The selected print range is empty. ..."
-inline constexpr int NoDefaultPrinter = 61471; // "No default printer selected. ..."
 inline constexpr int PrintToPdf = 61110;       // the caption of the dialog that asks for a PDF file
 inline constexpr int PdfFiles = 61111;         // its filter
 inline constexpr int PrinterFailed = 61112;    // "%1 could not print. ..."
