@@ -243,12 +243,19 @@ void CPrintLayoutDialog::DrawMiniature() {
                 composer.DrawSheet(surface, Rect(0, 0, composer.PaperWidth(), composer.PaperHeight()));
             } else {
                 m_tooBig = true;
+                // A quarter of the sheet's height, made smaller until the words fit across the sheet.
+                const QString text = LoadString(StringId::PageTooBig);
+                const int flags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
                 QFont font(StandInFamily(QStringLiteral("Arial")));
-                font.setPixelSize(std::max(1, sheet.height() / 4));
+                for (int size = std::max(1, sheet.height() / 4); size > 1; --size) {
+                    font.setPixelSize(size);
+                    const QRect needed = QFontMetrics(font).boundingRect(sheet, flags, text);
+                    if (needed.width() <= sheet.width() && needed.height() <= sheet.height())
+                        break;
+                }
                 p.setFont(font);
                 p.setPen(Qt::black);
-                p.drawText(QRect(sheet.left(), sheet.top(), sheet.width(), sheet.height()),
-                           Qt::AlignHCenter | Qt::AlignTop, LoadString(StringId::PageTooBig));
+                p.drawText(sheet, flags, text);
             }
             p.restore();
         } catch (const std::exception&) {

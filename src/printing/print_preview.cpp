@@ -7,8 +7,10 @@
 #include "printing/print_section_dialog.h"
 #include "resources/strings.h"
 
+#include <QGraphicsView>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QMouseEvent>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
@@ -94,7 +96,19 @@ CPrintPreviewFrame::CPrintPreviewFrame(CTessarineDoc& document, SectionId sectio
     connect(m_zoomOut, &QPushButton::clicked, this, [this] { Zoom(-1); });
     connect(m_print, &QPushButton::clicked, this, [this] { done(kPrintResult); });
     connect(m_close, &QPushButton::clicked, this, &CPrintPreviewFrame::reject);
+    if (auto* sheets = m_view->findChild<QGraphicsView*>())
+        sheets->viewport()->installEventFilter(this);
     PlaceWindow();
+}
+
+bool CPrintPreviewFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        const int zoom = m_view->ZoomState();
+        Zoom(zoom == CPrintPreviewView::kMaxZoom ? -zoom : 1);
+        return true;
+    }
+    return CContextHelpDialog::eventFilter(watched, event);
 }
 
 CPrintPreviewFrame::~CPrintPreviewFrame() = default;

@@ -59,6 +59,8 @@ public:
 
 protected:
     std::span<const HelpIdPair> GetHelpIds() const override;
+    // A left click on the sheet zooms in, and from the largest size back to the whole sheet.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void PlaceWindow();

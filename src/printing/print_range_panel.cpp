@@ -5,6 +5,7 @@
 #include "binder/planner_section.h"
 #include "resources/strings.h"
 
+#include <QKeyEvent>
 #include <QSpinBox>
 
 CPrintRangePanel::CPrintRangePanel(PlannerSection& section, const ItemSelection* selection, QWidget* parent)
@@ -39,6 +40,10 @@ bool CPrintRangePanel::SaveAndCheck() {
 void CPrintRangePanel::RestoreValues() {
     if (m_loaded)
         m_found.Restore();
+}
+
+void CPrintRangePanel::keyPressEvent(QKeyEvent* event) {
+    event->ignore();
 }
 
 bool CPrintRangePanel::ExchangeCount(bool save, QSpinBox* field, int& value) {

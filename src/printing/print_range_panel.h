@@ -52,6 +52,8 @@ protected:
 
     // Reads a count field into `value`, or shows the range message and focuses the field.
     bool ExchangeCount(bool save, QSpinBox* field, int& value);
+    // Esc and Enter are the Print dialog's: the panel is part of it, not a dialog of its own.
+    void keyPressEvent(QKeyEvent* event) override;
 
     // Set while the panel sets its own controls, so that their change handlers stay quiet.
     bool m_busy = false;

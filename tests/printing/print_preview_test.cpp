@@ -8,10 +8,12 @@
 #include "printing/fake_print_section.h"
 #include "printing/print_preview.h"
 
+#include <QGraphicsView>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -99,6 +101,14 @@ TEST_F(PrintPreviewTest, ZoomStepsBetweenTheWholeSheetAndTheLargest) {
     EXPECT_EQ(frame->View()->ZoomState(), CPrintPreviewView::kMaxZoom);
     EXPECT_FALSE(frame->ZoomInButton()->isEnabled());
     EXPECT_TRUE(frame->ZoomOutButton()->isEnabled());
+    // A click on the sheet at the largest size goes back to the whole sheet, and the next one zooms in.
+    frame->show();
+    QWidget* sheet = frame->View()->findChild<QGraphicsView*>()->viewport();
+    QTest::mouseClick(sheet, Qt::LeftButton, {}, sheet->rect().center());
+    EXPECT_EQ(frame->View()->ZoomState(), 0);
+    EXPECT_FALSE(frame->ZoomOutButton()->isEnabled());
+    QTest::mouseClick(sheet, Qt::LeftButton, {}, sheet->rect().center());
+    EXPECT_EQ(frame->View()->ZoomState(), 1);
 }
 
 TEST_F(PrintPreviewTest, PrintEndsThePreviewForTheOwnerToPrint) {

@@ -144,6 +144,20 @@ TEST_F(PrintSectionDialogTest, CancelPutsEverythingBackAndCloseKeepsIt) {
     }
 }
 
+TEST_F(PrintSectionDialogTest, EscInAPanelCancelsAndEnterPrints) {
+    for (const bool esc : {true, false}) {
+        SCOPED_TRACE(esc ? "Esc" : "Enter");
+        auto dialog = OpenPrintDialog();
+        QWidget* count = DiaryPanel(*dialog)->CountField()->findChild<QLineEdit*>();
+        TypeInto(count, QStringLiteral("9"));
+        QTest::keyClick(count, esc ? Qt::Key_Escape : Qt::Key_Return);
+        EXPECT_FALSE(dialog->isVisible());
+        EXPECT_TRUE(DiaryPanel(*dialog)->isVisibleTo(dialog.get())) << "the panel stays in its box";
+        EXPECT_EQ(dialog->result(), esc ? QDialog::Rejected : CPrintSectionDialog::kPrintResult);
+        EXPECT_EQ(Settings::contains(kDiaryKey, QStringLiteral("ForAmount")), !esc);
+    }
+}
+
 TEST_F(PrintSectionDialogTest, DiaryWeekRuleAfterLayoutOkWithAWeekStyle) {
     auto dialog = OpenPrintDialog();
     CDiaryRangePanel* panel = DiaryPanel(*dialog);
