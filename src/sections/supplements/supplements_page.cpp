@@ -21,7 +21,15 @@ constexpr int kPrinterPixelsPerInch = 72; // the printer draws in points
 } // namespace
 
 SupplementsPage::SupplementsPage(const QColor& sectionColour, bool rightPage, const SupplementBook& book)
-    : BinderPage(sectionColour, rightPage), book_(book) {
+    : SupplementsPage(sectionColour, rightPage, nullptr, &book) {}
+
+SupplementsPage::SupplementsPage(const QColor& sectionColour, bool rightPage,
+                                 std::unique_ptr<SupplementBook> book)
+    : SupplementsPage(sectionColour, rightPage, std::move(book), nullptr) {}
+
+SupplementsPage::SupplementsPage(const QColor& sectionColour, bool rightPage,
+                                 std::unique_ptr<SupplementBook> own, const SupplementBook* shared)
+    : BinderPage(sectionColour, rightPage), ownBook_(std::move(own)), book_(shared ? *shared : *ownBook_) {
     SetHeaderColour(kHeaderPurple);
     SetEraseContent(true);
     SetContextMenu(MenuId::SupplementsPair, Cmd::InsertSupplements);
@@ -81,9 +89,15 @@ void SupplementsPage::Fill(PagePosition& position, const ItemSelection& selectio
     book_.StepForward(PlaceOf(position));
 }
 
-void SupplementsPage::FillForPrint(DrawContext& context, PagePosition& position, const PagePosition&) {
-    Show(PlaceOf(position));
+void SupplementsPage::FillForPrint(DrawContext& context, PagePosition& position, const PagePosition& end) {
     SupplementPlace& place = PlaceOf(position);
+    if (place >= PlaceOf(end)) {
+        Show(kAfterLastSupplement);
+        return;
+    }
+    Show(place);
+    // The header's height fixes the content rectangle the supplement is laid out for.
+    BinderPage::Layout(context, DrawFlag::Print);
     CSupplement* supplement = Supplement();
     if (!supplement) {
         place = kAfterLastSupplement;
