@@ -50,10 +50,6 @@ AddressLine* AddressPrintPage::LineAt(int index) const {
     return static_cast<AddressLine*>(ChildAt(index));
 }
 
-void AddressPrintPage::Layout(DrawContext& context, int flag) {
-    BinderPage::Layout(context, flag);
-}
-
 void AddressPrintPage::PlaceChild(ChildPlacement&, Rect&) {}
 
 int AddressPrintPage::RowsPerPage(DrawContext& context) const {

@@ -23,8 +23,7 @@ public:
     AddressPrintPage(const QColor& sectionColour, const AddressStore* store, int style,
                      AddressTypeFilter filter, bool separateListPages);
 
-    // The header's height; the lines keep the places the fill gave them.
-    void Layout(DrawContext& context, int flag) override;
+    // The lines keep the places the fill gave them.
     void PlaceChild(ChildPlacement& placement, Rect& running) override;
     // Shows the addresses that pass the filter from the position on, up to `end`, as many as fit (always
     // at least one); the position moves to the address after the last one shown.
