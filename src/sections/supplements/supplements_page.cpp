@@ -106,6 +106,10 @@ void SupplementsPage::FillForPrint(DrawContext& context, PagePosition& position,
     if (!printMetrics_)
         printMetrics_ = std::make_unique<SupplementStyleMetrics>();
     printMetrics_->Prepare(context, kPrinterPixelsPerInch);
+    // A layout of the same size may have been made with other metrics (the screen's, a miniature's): a
+    // supplement is laid out afresh as its printing starts.
+    if (place.page == 0)
+        ContentOf(*supplement).laidWidth = -1;
     PaginateSupplement(*supplement, *printMetrics_, GetContentRect(), PageTarget::Printer, book_.Folder());
     if (place.page < ContentOf(*supplement).shownPageCount - 1)
         ++place.page;

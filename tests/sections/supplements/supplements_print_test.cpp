@@ -121,6 +121,14 @@ TEST_F(SupplementsPrintTest, ThePrintPageLaysSupplementsOutWithThePrintersMetric
     }
     // Larger printer fonts take more pages.
     EXPECT_GT(counts[1], counts[0]);
+
+    // A layout of the same size made with other metrics is not taken for the printer's.
+    PrintJob again(section, settings.key, printer.context, nullptr);
+    again.page->FillForPrint(printer.context, *again.current, *again.end);
+    ContentOf(*supplement).pageStarts.assign(1, 0);
+    ContentOf(*supplement).shownPageCount = 1;
+    again.current->Assign(*again.first);
+    EXPECT_EQ(PrintAll(again).size(), counts[1]);
 }
 
 } // namespace
