@@ -38,8 +38,6 @@ const QString kSettings = QStringLiteral("Settings");
 const QString kLastUsedFile = QStringLiteral("LastUsedFile");
 const QString kFilter = QStringLiteral("Zemrik Tessarine Files (*.zmt)");
 const QString kNewFileName = QStringLiteral("Tessarine");
-constexpr int kOleInitFailed = 100;
-constexpr int kNoDefaultPrinter = 61471;
 
 // The areas of the screens free for windows, the primary screen's first.
 QList<QRect> AvailableScreenAreas() {
@@ -107,7 +105,7 @@ CTessarineApp::~CTessarineApp() {
 
 bool CTessarineApp::InitInstance(const QStringList& arguments, QSize screen, int startShow) {
     if (startCompoundFiles_ && !startCompoundFiles_()) {
-        ShowMessage(nullptr, kOleInitFailed);
+        ShowMessage(nullptr, StringId::OleInitFailed);
         return false;
     }
     recent_.Load();
@@ -344,7 +342,7 @@ bool CTessarineApp::OnCommand(int id) {
         return true;
     case Cmd::Print:
         if (!HasDefaultPrinter())
-            ShowMessage(frame_.get(), kNoDefaultPrinter);
+            ShowMessage(frame_.get(), StringId::NoDefaultPrinter);
         return true;
     default:
         return false;

@@ -5,7 +5,9 @@
 #include "binder/view_host.h"
 #include "content/supplement_layout.h"
 #include "resources/commands.h"
+#include "resources/help_ids.h"
 #include "resources/menus.h"
+#include "resources/sections.h"
 #include "resources/strings.h"
 #include "sections/supplements/supplement_book.h"
 
@@ -14,8 +16,6 @@
 namespace {
 
 const QColor kHeaderPurple(128, 0, 129);
-constexpr int kSupplementsName = 113;
-constexpr int kHelpId = 65797;
 constexpr int kPrinterPixelsPerInch = 72; // the printer draws in points
 
 } // namespace
@@ -52,7 +52,7 @@ Element* SupplementsPage::OnLButtonDblClk(MouseEvent& event) {
 }
 
 int SupplementsPage::GetHelpId() const {
-    return kHelpId;
+    return HelpId::SupplementsPage;
 }
 
 void SupplementsPage::Layout(DrawContext& context, int flag) {
@@ -119,5 +119,5 @@ void SupplementsPage::FillForPrint(DrawContext& context, PagePosition& position,
 
 QString SupplementsPage::GetHeaderText() const {
     const CSupplement* supplement = Supplement();
-    return supplement ? supplement->Title() : LoadString(kSupplementsName);
+    return supplement ? supplement->Title() : LoadString(TraitsOf(SectionId::Supplements).nameId);
 }

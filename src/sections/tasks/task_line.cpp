@@ -5,6 +5,7 @@
 #include "binder/page_pair.h"
 #include "data/task.h"
 #include "resources/commands.h"
+#include "resources/help_ids.h"
 #include "resources/menus.h"
 #include "sections/tasks/tasks_position.h"
 
@@ -63,7 +64,7 @@ Element* TaskLine::OnRButtonDown(MouseEvent& event) {
 }
 
 int TaskLine::GetHelpId() const {
-    return TasksHelpId::Line;
+    return HelpId::TaskLine;
 }
 
 bool TaskLine::Measure(DrawContext& context, const Rect& available) {

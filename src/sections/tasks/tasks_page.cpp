@@ -12,14 +12,15 @@
 #include "datetime/date_format.h"
 #include "resources/artwork/artwork.h"
 #include "resources/commands.h"
+#include "resources/help_ids.h"
 #include "resources/menus.h"
+#include "resources/sections.h"
 #include "resources/strings.h"
 #include "sections/tasks/tasks_position.h"
 
 namespace {
 
 constexpr int kTextFont = 0;
-constexpr int kHeaderString = 110;
 constexpr int kLineGap = 2;        // below every line
 constexpr int kMeasureRoom = 1000; // lines are measured first without a bottom limit
 
@@ -104,7 +105,7 @@ Element* TasksPage::OnLButtonDblClk(MouseEvent& event) {
 }
 
 int TasksPage::GetHelpId() const {
-    return TasksHelpId::Page;
+    return HelpId::TasksPage;
 }
 
 void TasksPage::PlaceChild(ChildPlacement&, Rect&) {}
@@ -149,5 +150,5 @@ void TasksPage::SetHighlight(DrawContext& context, const ItemSelection& selectio
 }
 
 QString TasksPage::GetHeaderText() const {
-    return LoadString(kHeaderString);
+    return LoadString(TraitsOf(SectionId::Tasks).nameId);
 }
