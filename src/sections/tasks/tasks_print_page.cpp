@@ -4,6 +4,7 @@
 #include "datetime/clock.h"
 #include "datetime/date_format.h"
 #include "platform/settings.h"
+#include "resources/sections.h"
 #include "resources/strings.h"
 #include "sections/tasks/tasks_position.h"
 
@@ -11,8 +12,9 @@
 
 namespace {
 
-constexpr int kLastFilter = 4;                        // values above count as this
-constexpr int kFilterTitles[] = {110, 134, 176, 177}; // "Tasks", "Uncompleted Tasks", ...
+constexpr int kLastFilter = 4; // values above count as this
+const int kFilterTitles[] = {TraitsOf(SectionId::Tasks).nameId, StringId::UncompletedTasks,
+                             StringId::CompletedTasks, StringId::OverdueTasks};
 
 } // namespace
 

@@ -139,7 +139,7 @@ TEST_F(TasksPrintTest, APrintedPageIsBlackWithItsStatusAndTodayInTheHeader) {
         if (text.text.contains(QStringLiteral("late")) || text.text.contains(QStringLiteral("open"))) {
             EXPECT_EQ(text.colour, QColor(0, 0, 0)) << text.text.toStdString();
         }
-        footer = footer || text.text == LoadString(185);
+        footer = footer || text.text == LoadString(StringId::PrintFooter);
     }
     EXPECT_TRUE(footer);
     // The printer's checkboxes, not the screen's.
