@@ -83,6 +83,7 @@ void AddressPrintPage::FillForPrint(DrawContext& context, PagePosition& position
     int index = book.IndexOf(place);
     int top = content.top;
     int pageGroup = -1;
+    int lastGroup = -1; // of the last address that passed: the rest of its group has no heading
     for (; index < stop; ++index) {
         CAddress* address = m_store->AddressAt(index);
         if (!PassesAddressFilter(*address, m_filter))
@@ -92,7 +93,8 @@ void AddressPrintPage::FillForPrint(DrawContext& context, PagePosition& position
         // Separate list pages hold one group's rows; Single page is one address a page.
         if (m_separate && shown > 0 && (group != pageGroup || shown >= m_rows))
             break;
-        const bool heading = !m_separate && IsFirstOfGroup(index, group);
+        const bool heading = !m_separate && group != lastGroup && IsFirstOfGroup(index, group);
+        lastGroup = group;
         auto line = std::make_unique<AddressLine>(address, AddressLineText(*address, m_style), false, false,
                                                   AddressMarker(), nullptr);
         if (m_style == AddressLayout::Telephone)
