@@ -168,9 +168,11 @@ TEST_F(PrintPdfTest, ErrorsAreReportedAndWriteNothing) {
          LoadString(StringId::PrintRangeEmpty)},
         {"no file name", {"--print-pdf"}, 2, "--print-pdf needs a value"},
     };
+    const QByteArray settings = ReadSettings();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const ProgramResult result = Run(c.arguments);
+        EXPECT_EQ(ReadSettings(), settings);
         ASSERT_TRUE(result.finished) << "the print waited";
         EXPECT_EQ(result.exitCode, c.exitCode) << result.err.toStdString();
         EXPECT_TRUE(result.err.contains(c.message)) << result.err.toStdString();
