@@ -2,6 +2,8 @@
 #include "print_dialog_fixture.h"
 
 #include "data/address.h"
+#include "data/supplement.h"
+#include "data/supplement_store.h"
 #include "datetime/fields/date_field.h"
 #include "dialogs/help.h"
 #include "platform/settings.h"
@@ -16,6 +18,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
+#include <QTreeWidget>
 
 namespace {
 
@@ -212,6 +215,40 @@ TEST_F(PrintSectionDialogTest, CalendarThisYearIsTwelveMonthsFromJanuary) {
     EXPECT_EQ(Settings::readInt(QStringLiteral("Printing\\Calendar"), QStringLiteral("FromButton"), 0), 1);
     EXPECT_EQ(Settings::readString(QStringLiteral("Printing\\Calendar"), QStringLiteral("FromDate")),
               "1 March 2022");
+}
+
+TEST_F(PrintSectionDialogTest, SupplementsPrintAllOneOrAGroup) {
+    {
+        auto empty = OpenPrintDialog();
+        ClickSection(*empty, SectionId::Supplements);
+        auto* panel = dynamic_cast<CSupplementsRangePanel*>(empty->CurrentPanel());
+        ASSERT_NE(panel, nullptr);
+        EXPECT_FALSE(panel->List()->isEnabled()) << "no supplements to choose from";
+        EXPECT_FALSE(panel->AllButton()->isEnabled());
+        EXPECT_FALSE(panel->SupplementButton()->isEnabled());
+        empty->reject();
+    }
+    for (const char* path : {"/s/Sport/Cricket.Sup", "/s/Sport/Rugby.Sup", "/s/Travel/Berlin.Sup"})
+        doc.Supplements().Insert(std::make_unique<CSupplement>(nullptr, QString::fromLatin1(path)));
+    doc.Supplements().RebuildGroups();
+    const QString key = QStringLiteral("Printing\\Supplements");
+    Settings::writeString(key, QStringLiteral("Group"), QStringLiteral("Travel"));
+    Settings::writeString(key, QStringLiteral("Supplement"), QString());
+
+    auto dialog = OpenPrintDialog();
+    ClickSection(*dialog, SectionId::Supplements);
+    auto* panel = dynamic_cast<CSupplementsRangePanel*>(dialog->CurrentPanel());
+    EXPECT_TRUE(panel->AllButton()->isChecked());
+    QTreeWidget* list = panel->List();
+    ASSERT_EQ(list->topLevelItemCount(), 2);
+    EXPECT_EQ(list->currentItem(), list->topLevelItem(1)) << "the group last chosen";
+    list->setCurrentItem(list->topLevelItem(0)->child(1));
+    EXPECT_TRUE(panel->SupplementButton()->isChecked()) << "choosing an entry chooses one supplement";
+    dialog->CloseButton()->click();
+    EXPECT_EQ(Settings::readInt(key, QStringLiteral("AllButton"), 1), 0);
+    EXPECT_EQ(Settings::readInt(key, QStringLiteral("SupplementButton"), 0), 1);
+    EXPECT_EQ(Settings::readString(key, QStringLiteral("Group")), "Sport");
+    EXPECT_EQ(Settings::readString(key, QStringLiteral("Supplement")), "Rugby");
 }
 
 // Every control of the dialog and of each panel explains itself.
