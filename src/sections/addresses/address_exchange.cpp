@@ -5,6 +5,7 @@
 #include "binder/tessarine_view.h"
 #include "data/archive_error.h"
 #include "data/csv_exchange.h"
+#include "data/planner_exchange.h"
 #include "data/tessarine_doc.h"
 #include "resources/commands.h"
 #include "resources/strings.h"
@@ -17,6 +18,9 @@ namespace {
 constexpr int kExchangeExtension = 103;
 constexpr int kExchangeFileName = 126;
 constexpr int kExchangeFilter = 164;
+constexpr int kICalendarFilter = 61140;
+constexpr int kVCardFilter = 61141;
+constexpr int kVCard4Filter = 61142;
 
 // "Name (*.a)|*.a|Other (*.b;*.c)|*.b;*.c|" as a Qt file dialog filter.
 QString DialogFilter(const QString& pairs) {
@@ -46,7 +50,14 @@ bool AddressExchange::OnUpdateCommand(int id, CommandState& state) {
 }
 
 QString AddressExchange::AskFile(bool save) {
-    const QString filter = DialogFilter(LoadString(kExchangeFilter));
+    // Calendars and contact cards sit beside the comma-separated formats; Export writes vCard 4.0 only
+    // when that is chosen, since phones read 3.0 more widely.
+    QStringList filters{DialogFilter(LoadString(kExchangeFilter)), LoadString(kICalendarFilter),
+                        LoadString(kVCardFilter)};
+    if (save)
+        filters.append(LoadString(kVCard4Filter));
+    const QString filter = filters.join(QStringLiteral(";;"));
+    m_vcard4 = false;
     const QString suggested = LoadString(kExchangeFileName);
     if (fileDialog_)
         return fileDialog_(save, suggested);
@@ -58,6 +69,7 @@ QString AddressExchange::AskFile(bool save) {
         dialog.selectFile(suggested);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
+    m_vcard4 = dialog.selectedNameFilter() == LoadString(kVCard4Filter);
     return dialog.selectedFiles().front();
 }
 
@@ -70,13 +82,19 @@ void AddressExchange::Exchange(bool exporting) {
     const QString path = AskFile(exporting);
     if (path.isEmpty())
         return;
+    const ExchangeFormat format = ImportFormatOf(path);
     if (exporting) {
         try {
-            ExportAddresses(document->Addresses(), path);
+            ExportPlannerFile(*document, path,
+                              format == ExchangeFormat::VCard3 && m_vcard4 ? ExchangeFormat::VCard4 : format);
         } catch (const FileError& e) {
             ShowMessage(&view_,
                         MessageRequest{MessageFor(e, true), {}, QMessageBox::Warning, QMessageBox::Ok});
         }
+        return;
+    }
+    if (format != ExchangeFormat::Other) {
+        ImportCalendarOrCards(*document, path);
         return;
     }
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
@@ -95,4 +113,28 @@ void AddressExchange::Exchange(bool exporting) {
     QGuiApplication::restoreOverrideCursor();
     if (!failure.isEmpty())
         ShowMessage(&view_, MessageRequest{failure, {}, QMessageBox::Warning, QMessageBox::Ok});
+}
+
+void AddressExchange::ImportCalendarOrCards(CTessarineDoc& document, const QString& path) {
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    QString message;
+    bool failed = false;
+    try {
+        ImportResult result = ReadImportFile(path);
+        message = result.Summary(path);
+        const bool events = !result.diary.empty();
+        // One step into the document: every record of the file, or none.
+        document.AddImported(std::move(result));
+        if (events)
+            view_.SwitchToSection(SectionId::Diary);
+    } catch (const FileError& e) {
+        message = ImportFailureMessage(e);
+        failed = true;
+    }
+    if (PagePair* pair = view_.Pair())
+        pair->Rebuild();
+    QGuiApplication::restoreOverrideCursor();
+    ShowMessage(&view_,
+                MessageRequest{
+                    message, {}, failed ? QMessageBox::Warning : QMessageBox::Information, QMessageBox::Ok});
 }
