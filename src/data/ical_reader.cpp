@@ -266,6 +266,7 @@ private:
     struct Occurrences {
         std::vector<TimeValue> starts; // wall clock, within the planner's calendar, ascending
         bool finished = false;         // the rules end within the calendar
+        TimeValue untilDay = kNoDate;  // the day of the rule's UNTIL, when it has one
     };
 
     // Every start of the rule from `dtstart` that falls within the planner's calendar.
@@ -323,18 +324,30 @@ private:
         const int unit = UnitOf(rule.freq);
         if (unit == 0 || rule.interval < 1 || occ.starts.size() < 2)
             return nullptr;
-        const TimeValue first = occ.starts.front();
-        const TimeValue until = occ.finished ? DateOf(occ.starts.back()) : kNoDate;
-        auto series = std::make_unique<CRepeatingEvent>(
-            FieldsFor(text, first, AddSpan(first, TimeSpan(duration)), allDay),
-            Interval::FromUnit(unit, rule.interval), until, nullptr);
-        TimeValue t = series->Start();
-        for (const TimeValue start : occ.starts) {
-            if (t != start)
-                return nullptr;
-            t = series->NextOccurrence(t);
+        // The rule's own last day when it gives the same starts (it says what the user chose), else the
+        // day of the last start.
+        for (const TimeValue until :
+             {occ.finished ? occ.untilDay : kNoDate, occ.finished ? DateOf(occ.starts.back()) : kNoDate}) {
+            if (occ.finished && until == kNoDate)
+                continue;
+            const TimeValue first = occ.starts.front();
+            auto series = std::make_unique<CRepeatingEvent>(
+                FieldsFor(text, first, AddSpan(first, TimeSpan(duration)), allDay),
+                Interval::FromUnit(unit, rule.interval), until, nullptr);
+            if (SameStarts(*series, occ.starts))
+                return series;
         }
-        return t == kNoDate || t >= kRangeEnd ? std::move(series) : nullptr;
+        return nullptr;
+    }
+
+    static bool SameStarts(const CRepeatingEvent& series, const std::vector<TimeValue>& starts) {
+        TimeValue t = series.Start();
+        for (const TimeValue start : starts) {
+            if (t != start)
+                return false;
+            t = series.NextOccurrence(t);
+        }
+        return t == kNoDate || t >= kRangeEnd;
     }
 
     void ReadEvent(icalcomponent* event) {
@@ -342,6 +355,9 @@ private:
         if (!startProp)
             Damaged(kNoStartString);
         const icaltimetype dtstart = icalproperty_get_dtstart(startProp);
+        if (!QDate(dtstart.year, dtstart.month, dtstart.day).isValid() || dtstart.hour > 23 ||
+            dtstart.minute > 59 || dtstart.second > 60)
+            Damaged(kDamagedLineString, QStringLiteral("DTSTART"));
         const bool allDay = dtstart.is_date != 0;
         const TimeValue start = WallOf(startProp, dtstart);
         TimeValue end = kNoDate;
@@ -427,7 +443,11 @@ private:
             switch (icalproperty_isa(p)) {
             case ICAL_RRULE_PROPERTY: {
                 Occurrences one;
-                WalkRule(icalproperty_get_rrule(p), dtstart, startProp, one);
+                const icalrecurrencetype rule = icalproperty_get_rrule(p);
+                WalkRule(rule, dtstart, startProp, one);
+                if (!icaltime_is_null_time(rule.until))
+                    occ.untilDay =
+                        DateOf(WallOf(icaltime_is_utc(rule.until) ? nullptr : startProp, rule.until));
                 occ.starts.insert(occ.starts.end(), one.starts.begin(), one.starts.end());
                 occ.finished = occ.finished && one.finished;
                 anyRule = true;

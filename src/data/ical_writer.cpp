@@ -18,27 +18,29 @@ struct ComponentDeleter {
     void operator()(icalcomponent* c) const { icalcomponent_free(c); }
 };
 
-// How timed entries name their times: in a zone libical knows, in UTC, or as floating wall-clock times
-// when the system's zone has no name that others would know.
+// How timed entries name their times: in the user's zone by its plain name ("Europe/London", as calendars
+// on phones and on the web expect it) with libical's definition of it, in UTC, or as floating wall-clock
+// times when the system's zone is one libical does not know.
 class Clock {
 public:
-    explicit Clock(const QTimeZone& zone) : m_zone(zone) {
-        const QByteArray id = zone.id();
+    explicit Clock(const QTimeZone& zone) : m_id(zone.id()) {
         if (zone.isValid() && zone.offsetFromUtc(QDateTime::currentDateTimeUtc()) == 0 &&
-            (id == "UTC" || id == "Etc/UTC" || id == "GMT" || id.startsWith("UTC"))) {
+            !zone.hasDaylightTime())
             m_utc = true;
-        } else if (zone.isValid()) {
-            // Plain zone names ("Europe/London"), as calendars on phones and on the web expect them.
-            icaltimezone_set_tzid_prefix("");
-            m_builtin = icaltimezone_get_builtin_timezone(id.constData());
-        }
+        else if (zone.isValid())
+            m_builtin = icaltimezone_get_builtin_timezone(m_id.constData());
     }
 
     icalcomponent* ZoneComponent() const {
-        return m_builtin ? icalcomponent_new_clone(icaltimezone_get_component(m_builtin)) : nullptr;
+        if (!m_builtin)
+            return nullptr;
+        icalcomponent* comp = icalcomponent_new_clone(icaltimezone_get_component(m_builtin));
+        if (icalproperty* tzid = icalcomponent_get_first_property(comp, ICAL_TZID_PROPERTY))
+            icalproperty_set_tzid(tzid, m_id.constData());
+        return comp;
     }
 
-    icaltimetype Date(TimeValue t) const {
+    static icaltimetype Date(TimeValue t) {
         icaltimetype out = icaltime_null_date();
         out.year = YearOf(t);
         out.month = MonthOf(t);
@@ -46,7 +48,34 @@ public:
         return out;
     }
 
-    icaltimetype DateTime(TimeValue t) const {
+    // A wall-clock time as the property `kind` (DTSTART, DTEND) of `comp`.
+    void SetTime(icalcomponent* comp, icalproperty_kind kind, TimeValue t) const {
+        icaltimetype value = Wall(t);
+        if (m_utc)
+            value = icaltime_set_timezone(&value, icaltimezone_get_utc_timezone());
+        icalproperty* prop =
+            kind == ICAL_DTSTART_PROPERTY ? icalproperty_new_dtstart(value) : icalproperty_new_dtend(value);
+        if (m_builtin)
+            icalproperty_add_parameter(prop, icalparameter_new_tzid(m_id.constData()));
+        icalcomponent_add_property(comp, prop);
+    }
+
+    // A repeat's last day as RRULE's UNTIL: the date for all-day series, else the day's last second,
+    // in UTC unless the times are floating.
+    icaltimetype Until(TimeValue day, bool allDay) const {
+        if (allDay)
+            return Date(day);
+        icaltimetype value = Wall(PlusDays(day, 1) - 1);
+        if (m_utc)
+            return icaltime_set_timezone(&value, icaltimezone_get_utc_timezone());
+        if (!m_builtin)
+            return value;
+        value.zone = m_builtin;
+        return icaltime_convert_to_zone(value, icaltimezone_get_utc_timezone());
+    }
+
+private:
+    static icaltimetype Wall(TimeValue t) {
         icaltimetype out = icaltime_null_time();
         out.year = YearOf(t);
         out.month = MonthOf(t);
@@ -54,25 +83,10 @@ public:
         out.hour = HourOf(t);
         out.minute = MinuteOf(t);
         out.second = SecondOf(t);
-        if (m_utc)
-            return icaltime_set_timezone(&out, icaltimezone_get_utc_timezone());
-        if (m_builtin)
-            return icaltime_set_timezone(&out, m_builtin);
         return out;
     }
 
-    // A repeat's last start as RRULE's UNTIL: a date for all-day series, else UTC unless floating.
-    icaltimetype Until(TimeValue t, bool allDay) const {
-        if (allDay)
-            return Date(t);
-        icaltimetype local = DateTime(t);
-        if (!m_utc && !m_builtin)
-            return local;
-        return icaltime_convert_to_zone(local, icaltimezone_get_utc_timezone());
-    }
-
-private:
-    QTimeZone m_zone;
+    QByteArray m_id;
     bool m_utc = false;
     icaltimezone* m_builtin = nullptr;
 };
@@ -148,9 +162,9 @@ icalcomponent* EventComponent(const CDiaryEvent& event, const Clock& clock) {
         const TimeValue last = end > start ? DateOf(end - 1) : DateOf(start);
         icalcomponent_set_dtend(comp, clock.Date(PlusDays(std::max(last, DateOf(start)), 1)));
     } else {
-        icalcomponent_set_dtstart(comp, clock.DateTime(start));
+        clock.SetTime(comp, ICAL_DTSTART_PROPERTY, start);
         if (end > start)
-            icalcomponent_set_dtend(comp, clock.DateTime(end));
+            clock.SetTime(comp, ICAL_DTEND_PROPERTY, end);
     }
     AddText(comp, event.Description());
     if (series) {
@@ -160,10 +174,8 @@ icalcomponent* EventComponent(const CDiaryEvent& event, const Clock& clock) {
         rule.freq = FrequencyOf(interval);
         rule.interval = short(interval.unit >= kUnitMinute && interval.unit <= kUnitYear ? interval.count
                                                                                          : interval.amount);
-        if (series->RepeatUntil() != kNoDate) {
-            const TimeValue lastStart = series->PreviousOccurrence(PlusDays(series->RepeatUntil(), 1) - 1);
-            rule.until = clock.Until(lastStart == kNoDate ? start : lastStart, allDay);
-        }
+        if (series->RepeatUntil() != kNoDate)
+            rule.until = clock.Until(series->RepeatUntil(), allDay);
         icalcomponent_add_property(comp, icalproperty_new_rrule(rule));
     }
     if (const CReminder* reminder = event.Reminder())

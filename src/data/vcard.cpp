@@ -305,7 +305,8 @@ bool ParseLine(const Line& line, Property& p) {
 QByteArray Escaped(const QString& text) {
     QString out;
     out.reserve(text.size());
-    for (const QChar c : QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))) {
+    const QString plain = QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    for (const QChar c : plain) {
         if (c == u'\\' || c == u',' || c == u';')
             out.append(u'\\').append(c);
         else if (c == u'\n')
@@ -409,7 +410,8 @@ ImportResult ReadVCards(const QByteArray& bytes, const QString& path) {
             result.addresses.push_back(card->Finish());
             card.reset();
         } else if (!card) {
-            throw damaged(LoadString(sawCard ? kBadLineString : kNotVCardString).arg(line.number));
+            throw damaged(sawCard ? LoadString(kBadLineString).arg(line.number)
+                                  : LoadString(kNotVCardString));
         } else {
             card->Add(p);
         }
