@@ -181,7 +181,8 @@ public:
         const bool byCompany = !company.isEmpty() && (m_organisation || (first.isEmpty() && last.isEmpty()) ||
                                                       m_formatted == company);
         m_fields.showAs = byCompany ? CAddress::ByCompany : CAddress::ByName;
-        m_fields.texts[AddressFields::Notes] = JoinNonEmpty(m_notes, QStringLiteral("\r\n"));
+        // What an address has no field for follows the card's own notes.
+        m_fields.texts[AddressFields::Notes] = JoinNonEmpty(m_notes + m_extras, QStringLiteral("\r\n"));
         return std::make_unique<CAddress>(m_fields);
     }
 
@@ -192,7 +193,7 @@ private:
         if (m_fields.texts[AddressFields::PostalAddress].isEmpty())
             m_fields.texts[AddressFields::PostalAddress] = postal;
         else
-            AddNote(postal);
+            m_extras.append(postal);
     }
 
     void AddNumber(int label, const QString& number) {
@@ -204,7 +205,7 @@ private:
             ++m_numbers;
             return;
         }
-        m_notes.append(QStringLiteral("%1: %2").arg(CAddress::LabelName(label), number));
+        m_extras.append(QStringLiteral("%1: %2").arg(CAddress::LabelName(label), number));
     }
 
     void AddNote(const QString& note) {
@@ -217,6 +218,7 @@ private:
     QString m_formatted;
     QString m_label;
     QStringList m_notes;
+    QStringList m_extras; // numbers beyond the four, postal addresses after the first
     int m_numbers = 0;
     bool m_organisation = false;
 };

@@ -135,3 +135,16 @@ TEST(VCardTest, ACardWithoutAnyNameIsStillImported) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(VCardTest, WhatAnAddressHasNoFieldForFollowsTheNotes) {
+    const ImportResult result = ReadVCards("BEGIN:VCARD\nVERSION:3.0\nN:Lee;Kim\nTEL:1\nTEL:2\nTEL:3\nTEL:4\n"
+                                           "TEL;TYPE=FAX:5\nADR:;;1 Main St;Leeds\nADR:;;2 Side St;York\n"
+                                           "NOTE:Friend\nEND:VCARD\n");
+    ASSERT_EQ(result.addresses.size(), 1u);
+    EXPECT_EQ(FieldsOf(result, 0).texts[AddressFields::PostalAddress], "1 Main St\r\nLeeds");
+    EXPECT_EQ(FieldsOf(result, 0).texts[AddressFields::Notes], "Friend\r\nFax: 5\r\n2 Side St\r\nYork");
+}
+
+} // namespace
