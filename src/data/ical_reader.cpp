@@ -141,7 +141,7 @@ private:
              p = icalcomponent_get_next_property(comp, ICAL_ANY_PROPERTY)) {
             const QByteArray name = PropertyName(p);
             if (!used.contains(name) && !kBookkeeping.contains(name))
-                ++m_result.properties[QString::fromLatin1(name)];
+                m_result.CountProperty(QString::fromLatin1(name));
         }
     }
 

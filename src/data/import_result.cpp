@@ -20,6 +20,7 @@ constexpr int kPhotosLine = 61153;
 constexpr int kComponentLine = 61154;
 constexpr int kTaskTimesLine = 61155;
 constexpr int kCannotImport = 61156;
+constexpr int kOtherProperties = 61168;
 constexpr int kUnknownZonesLine = 61164;
 
 void AddCount(QStringList& lines, int count, int stringId) {
@@ -54,6 +55,14 @@ QString ImportResult::Summary(const QString& path) const {
         lines.append(lost);
     }
     return lines.join(u'\n');
+}
+
+void ImportResult::CountProperty(const QString& name) {
+    constexpr int kMaxNames = 40;
+    if (properties.size() < kMaxNames || properties.contains(name))
+        ++properties[name];
+    else
+        ++properties[LoadString(kOtherProperties)];
 }
 
 ImportDamage::ImportDamage(QString reason, QString path)

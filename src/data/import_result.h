@@ -33,7 +33,9 @@ struct ImportResult {
     QMap<QString, int> properties; // properties with nowhere to go, by name
     QMap<QString, int> components; // whole entries with nowhere to go (journals, free/busy), by name
 
-    int Total() const { return int(diary.size() + tasks.size() + addresses.size()); }
+    // Counts a property with nowhere to go under its name; past a few dozen names, under one for the rest.
+    void CountProperty(const QString& name);
+
     // The lines the user reads after the import of `path`.
     QString Summary(const QString& path) const;
 };

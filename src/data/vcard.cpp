@@ -165,7 +165,7 @@ public:
         } else if (p.name == "PHOTO") {
             ++m_result.photos;
         } else if (!kBookkeeping.contains(p.name)) {
-            ++m_result.properties[QString::fromLatin1(p.name)];
+            m_result.CountProperty(QString::fromLatin1(p.name));
         }
     }
 
@@ -223,40 +223,63 @@ private:
     bool m_organisation = false;
 };
 
-// The logical lines of the file: folded lines joined, quoted-printable soft breaks removed.
+// The logical lines of the file, one at a time: folded lines joined, quoted-printable soft breaks removed,
+// blank lines skipped. Only the line being read is held, whatever the file's size.
 struct Line {
     QByteArray text;
     int number = 0;
 };
 
-std::vector<Line> LogicalLines(const QByteArray& bytes) {
-    std::vector<Line> lines;
-    int number = 0;
-    qsizetype pos = 0;
-    while (pos < bytes.size()) {
-        qsizetype end = bytes.indexOf('\n', pos);
-        if (end < 0)
-            end = bytes.size();
-        QByteArray physical = bytes.mid(pos, end - pos);
-        pos = end + 1;
-        ++number;
-        if (physical.endsWith('\r'))
-            physical.chop(1);
-        const bool continues = !lines.empty() && (physical.startsWith(' ') || physical.startsWith('\t'));
-        const bool softBreak =
-            !lines.empty() && lines.back().text.endsWith('=') &&
-            lines.back().text.left(lines.back().text.indexOf(':')).toUpper().contains("QUOTED-PRINTABLE");
-        if (continues) {
-            lines.back().text.append(physical.mid(1));
-        } else if (softBreak) {
-            lines.back().text.chop(1);
-            lines.back().text.append(physical);
-        } else if (!physical.trimmed().isEmpty()) {
-            lines.push_back({physical, number});
+class LineReader {
+public:
+    explicit LineReader(const QByteArray& bytes) : m_bytes(bytes) {}
+
+    bool Next(Line& line) {
+        QByteArray physical;
+        do {
+            if (!Physical(physical))
+                return false;
+        } while (physical.trimmed().isEmpty());
+        line.text = physical;
+        line.number = m_number;
+        while (m_pos < m_bytes.size()) {
+            const char next = m_bytes[m_pos];
+            const bool continues = next == ' ' || next == '\t';
+            const bool softBreak =
+                line.text.endsWith('=') &&
+                line.text.left(line.text.indexOf(':')).toUpper().contains("QUOTED-PRINTABLE");
+            if (!continues && !softBreak)
+                break;
+            Physical(physical);
+            if (continues) {
+                line.text.append(physical.mid(1));
+            } else {
+                line.text.chop(1);
+                line.text.append(physical);
+            }
         }
+        return true;
     }
-    return lines;
-}
+
+private:
+    bool Physical(QByteArray& out) {
+        if (m_pos >= m_bytes.size())
+            return false;
+        qsizetype end = m_bytes.indexOf('\n', m_pos);
+        if (end < 0)
+            end = m_bytes.size();
+        out = m_bytes.mid(m_pos, end - m_pos);
+        if (out.endsWith('\r'))
+            out.chop(1);
+        m_pos = end + 1;
+        ++m_number;
+        return true;
+    }
+
+    const QByteArray& m_bytes;
+    qsizetype m_pos = 0;
+    int m_number = 0;
+};
 
 // The name, parameters and value of a line; false when it has no value.
 bool ParseLine(const Line& line, Property& p) {
@@ -394,7 +417,9 @@ ImportResult ReadVCards(const QByteArray& bytes, const QString& path) {
     std::unique_ptr<CardBuilder> card;
     bool sawCard = false;
     const auto damaged = [&path](const QString& reason) { return ImportDamage(reason, path); };
-    for (const Line& line : LogicalLines(bytes)) {
+    LineReader reader(bytes);
+    Line line;
+    while (reader.Next(line)) {
         Property p;
         if (!ParseLine(line, p))
             throw damaged(LoadString(kBadLineString).arg(line.number));

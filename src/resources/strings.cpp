@@ -149,6 +149,7 @@ constexpr NumberedText kTexts[] = {
     {61165, u"a card is not closed."},
     {61166, u"line %1 cannot be read."},
     {61167, u"it is neither an iCalendar (.ics) nor a vCard (.vcf) file."},
+    {61168, u"other"},
     {61191, u"'%1' Diary Theme not found. You may need to install this Diary Theme on your computer."},
     {61204, u"* imported item *"},
     {61205, u"at"},
