@@ -7,6 +7,7 @@
 #include "resources/strings.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QSet>
 
 #include <libical/ical.h>
@@ -148,6 +149,18 @@ private:
     void ReadCalendar(icalcomponent* cal) {
         m_calendar = cal;
         CountProperties(cal, {});
+        // Occurrences of a series that were changed one by one come as events of their own, naming the
+        // occurrence they replace: the series leaves those out.
+        m_replaced.clear();
+        for (icalcomponent* c = icalcomponent_get_first_component(cal, ICAL_VEVENT_COMPONENT); c;
+             c = icalcomponent_get_next_component(cal, ICAL_VEVENT_COMPONENT)) {
+            icalproperty* id = icalcomponent_get_first_property(c, ICAL_RECURRENCEID_PROPERTY);
+            const char* uid = icalcomponent_get_uid(c);
+            if (id && uid) {
+                CountStep();
+                m_replaced[QByteArray(uid)].insert(WallOf(id, icalproperty_get_recurrenceid(id)));
+            }
+        }
         for (icalcomponent* c = icalcomponent_get_first_component(cal, ICAL_ANY_COMPONENT); c;
              c = icalcomponent_get_next_component(cal, ICAL_ANY_COMPONENT)) {
             switch (icalcomponent_isa(c)) {
@@ -374,12 +387,19 @@ private:
         const QString text = EntryText(event);
         std::unique_ptr<CReminder> reminder = ReadAlarms(event, allDay ? 0 : TimeOfDay(start), false);
 
-        int rules = 0, others = 0;
+        const bool replacement =
+            icalcomponent_get_first_property(event, ICAL_RECURRENCEID_PROPERTY) != nullptr;
+        const char* uid = icalcomponent_get_uid(event);
+        const QSet<TimeValue> replaced =
+            uid && !replacement ? m_replaced.value(QByteArray(uid)) : QSet<TimeValue>();
+        int rules = 0, others = replaced.isEmpty() ? 0 : 1;
         icalproperty* ruleProp = nullptr;
         for (icalproperty* p = icalcomponent_get_first_property(event, ICAL_ANY_PROPERTY); p;
              p = icalcomponent_get_next_property(event, ICAL_ANY_PROPERTY)) {
             const icalproperty_kind kind = icalproperty_isa(p);
-            if (kind == ICAL_RRULE_PROPERTY) {
+            if (replacement) {
+                // A replaced occurrence is one event, whatever its series' rules.
+            } else if (kind == ICAL_RRULE_PROPERTY) {
                 ++rules;
                 ruleProp = p;
             } else if (kind == ICAL_RDATE_PROPERTY || kind == ICAL_EXDATE_PROPERTY ||
@@ -388,7 +408,7 @@ private:
             }
         }
         CountProperties(event, {"DTSTART", "DTEND", "DURATION", "SUMMARY", "LOCATION", "DESCRIPTION", "RRULE",
-                                "RDATE", "EXDATE", "EXRULE"});
+                                "RDATE", "EXDATE", "EXRULE", "RECURRENCE-ID"});
         if (start == kNoDate && rules + others == 0) {
             ++m_result.outsideCalendar;
             return;
@@ -404,7 +424,7 @@ private:
             return;
         }
 
-        const Occurrences occ = Expand(event, dtstart, startProp);
+        const Occurrences occ = Expand(event, dtstart, startProp, replaced);
         if (occ.starts.empty()) {
             ++m_result.outsideCalendar;
             return;
@@ -433,10 +453,11 @@ private:
     }
 
     // The starts of every rule and extra date of the event, without its excluded dates.
-    Occurrences Expand(icalcomponent* event, icaltimetype dtstart, icalproperty* startProp) {
+    Occurrences Expand(icalcomponent* event, icaltimetype dtstart, icalproperty* startProp,
+                       const QSet<TimeValue>& replaced) {
         Occurrences occ;
         occ.finished = true;
-        QSet<TimeValue> excluded;
+        QSet<TimeValue> excluded = replaced;
         bool anyRule = false;
         for (icalproperty* p = icalcomponent_get_first_property(event, ICAL_ANY_PROPERTY); p;
              p = icalcomponent_get_next_property(event, ICAL_ANY_PROPERTY)) {
@@ -539,6 +560,7 @@ private:
     QString m_path;
     ImportResult& m_result;
     icalcomponent* m_calendar = nullptr;
+    QHash<QByteArray, QSet<TimeValue>> m_replaced; // by UID, the starts of occurrences replaced
     int m_steps = 0;
 };
 

@@ -58,11 +58,11 @@ protected:
 
 TEST_F(ICalendarTest, CalendarProgramFileImportsAsItsSummarySays) {
     const ImportResult result = ReadICalendar(Fixture("calendar_program.ics"), kLondon);
-    EXPECT_EQ(result.events, 5);
+    EXPECT_EQ(result.events, 6);
     EXPECT_EQ(result.repeating, 2);
     EXPECT_EQ(result.expandedSeries, 2);
-    EXPECT_EQ(result.expandedEvents, 15 + 6);
-    EXPECT_EQ(result.diary.size(), 5u + 21u);
+    EXPECT_EQ(result.expandedEvents, 14 + 6);
+    EXPECT_EQ(result.diary.size(), 6u + 20u);
     EXPECT_EQ(result.reminders, 2);
     EXPECT_EQ(result.tasks.size(), 2u);
     EXPECT_EQ(result.outsideCalendar, 1);
@@ -72,7 +72,7 @@ TEST_F(ICalendarTest, CalendarProgramFileImportsAsItsSummarySays) {
     EXPECT_EQ(result.properties.value("ATTENDEE"), 2);
     const QString summary = result.Summary("calendar_program.ics");
     EXPECT_TRUE(
-        summary.contains("2 repeating events that the planner cannot repeat, added as 21 single events"))
+        summary.contains("2 repeating events that the planner cannot repeat, added as 20 single events"))
         << summary.toStdString();
     EXPECT_TRUE(summary.contains("2 ATTENDEE properties"));
 
@@ -110,13 +110,15 @@ TEST_F(ICalendarTest, CalendarProgramFileImportsAsItsSummarySays) {
     EXPECT_EQ(birthday.RepeatUntil(), kNoDate);
     EXPECT_TRUE(birthday.OccursBetween(MakeTime(12, 6, 2030), MakeTime(13, 6, 2030)));
 
-    // Mondays and Wednesdays without the excluded Wednesday; second Tuesdays of six months.
+    // Mondays and Wednesdays without the excluded Wednesday, one Monday moved an hour on; second
+    // Tuesdays of six months.
     const auto swims = EventsNamed(result, "Swimming");
     ASSERT_EQ(swims.size(), 15u);
     for (const CDiaryEvent* swim : swims) {
         EXPECT_NE(DateOf(swim->Start()), MakeTime(13, 1, 2027));
         EXPECT_TRUE(WeekdayOf(swim->Start()) == 1 || WeekdayOf(swim->Start()) == 3);
-        EXPECT_EQ(TimeOfDay(swim->Start()), MakeSpan(0, 7, 0));
+        EXPECT_EQ(TimeOfDay(swim->Start()),
+                  DateOf(swim->Start()) == MakeTime(18, 1, 2027) ? MakeSpan(0, 8, 0) : MakeSpan(0, 7, 0));
     }
     std::vector<TimeValue> clubs;
     for (const CDiaryEvent* club : EventsNamed(result, "Book club"))
@@ -353,11 +355,11 @@ TEST_F(ImportCommandTest, ImportsIntoThePlannerAndSavesIt) {
     const QString planner = dir_.filePath("diary.zmt");
     const QString ics = QStringLiteral(TESSARINE_FIXTURES "/exchange/calendar_program.ics");
     EXPECT_EQ(Run(ics, planner), 0) << err_.toStdString();
-    EXPECT_TRUE(out_.contains("5 diary events, 2 of them repeating"));
+    EXPECT_TRUE(out_.contains("6 diary events, 2 of them repeating"));
     EXPECT_EQ(Run(QStringLiteral(TESSARINE_FIXTURES "/exchange/contacts.vcf"), planner), 0);
     CTessarineDoc doc;
     doc.Open(planner);
-    EXPECT_EQ(doc.Diary().size(), 5 + 21);
+    EXPECT_EQ(doc.Diary().size(), 6 + 20);
     EXPECT_EQ(doc.Tasks().size(), 2);
     EXPECT_EQ(doc.Addresses().size(), 3);
 }
