@@ -49,6 +49,27 @@ QByteArray PropertyName(icalproperty* prop) {
     return QByteArray(icalproperty_get_property_name(prop));
 }
 
+// Calendars nest a few levels deep (a calendar, an event, an alarm); libical walks and frees its tree by
+// recursion, so a file nested deeper than any calendar is refused before it is parsed.
+constexpr int kMaxNesting = 16;
+
+bool NestsTooDeep(const QByteArray& bytes) {
+    int depth = 0;
+    qsizetype pos = 0;
+    while (pos < bytes.size()) {
+        qsizetype end = bytes.indexOf('\n', pos);
+        if (end < 0)
+            end = bytes.size();
+        const auto line = QByteArrayView(bytes).sliced(pos, end - pos);
+        if (line.size() >= 6 && qstrnicmp(line.data(), "BEGIN:", 6) == 0 && ++depth > kMaxNesting)
+            return true;
+        if (line.size() >= 4 && qstrnicmp(line.data(), "END:", 4) == 0)
+            depth = std::max(0, depth - 1);
+        pos = end + 1;
+    }
+    return false;
+}
+
 // The first X-LIC-ERROR that libical left in the tree, or none.
 const char* FirstParseError(icalcomponent* comp) {
     if (icalproperty* error = icalcomponent_get_first_property(comp, ICAL_XLICERROR_PROPERTY))
@@ -572,6 +593,8 @@ ImportResult ReadICalendar(const QByteArray& bytes, const QTimeZone& zone, const
     const QByteArray head = bytes.left(64).trimmed();
     if (bytes.contains('\0') || !head.toUpper().startsWith("BEGIN:VCALENDAR"))
         throw ImportDamage(LoadString(kNotCalendarString), path);
+    if (NestsTooDeep(bytes))
+        throw ImportDamage(LoadString(kDamagedLineString).arg(QStringLiteral("BEGIN")), path);
     Component root(icalparser_parse_string(bytes.constData()));
     icalerror_clear_errno();
     if (!root)

@@ -238,6 +238,8 @@ TEST_F(ICalendarTest, DamagedFilesAreRefusedWithTheirReason) {
         {"an event without a start", Calendar("SUMMARY:x"), "an event has no start"},
         {"a rule that cannot be read", Calendar("DTSTART:20270104T090000Z|RRULE:FREQ=SOMETIMES"),
          "a line is damaged"},
+        {"nested beyond any calendar", Calendar(QByteArray("BEGIN:VALARM|").repeated(100000)),
+         "a line is damaged"},
         {"endless seconds", Calendar("DTSTART:20270104T090000Z|RRULE:FREQ=SECONDLY"),
          "more entries than the planner can take"},
     };
