@@ -128,11 +128,14 @@ void AddressExchange::ImportCalendarOrCards(CTessarineDoc& document, const QStri
     try {
         ImportResult result = ReadImportFile(path);
         message = result.Summary(path);
-        const bool events = !result.diary.empty();
+        // The section that shows what came in: the diary, else the tasks, else the addresses.
+        const SectionId shown = !result.diary.empty()   ? SectionId::Diary
+                                : !result.tasks.empty() ? SectionId::Tasks
+                                                        : SectionId::Addresses;
         // One step into the document: every record of the file, or none.
         document.AddImported(std::move(result));
-        if (events)
-            view_.SwitchToSection(SectionId::Diary);
+        if (view_.CurrentSection() != shown)
+            view_.SwitchToSection(shown);
     } catch (const FileError& e) {
         message = ImportFailureMessage(e);
         failed = true;
