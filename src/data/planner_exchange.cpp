@@ -90,7 +90,8 @@ int RunImport(const QString& file, const QString& planner, QTextStream& out, QTe
             doc.AddImported(std::move(result));
             doc.SaveAs(planner);
         }
-    } catch (const ImportDamage& e) {
+    } catch (ImportDamage& e) {
+        e.setPath(file);
         err << e.Message() << '\n';
         return 1;
     } catch (const FileError& e) {

@@ -166,7 +166,7 @@ void CTessarineDoc::AddImported(ImportResult result) {
         return std::ssize(items) <= store.MaxRecords() - store.size();
     };
     if (!fits(*diary_, result.diary) || !fits(*tasks_, result.tasks) || !fits(*addresses_, result.addresses))
-        throw ImportDamage(LoadString(kTooManyToImport), path_);
+        throw ImportDamage(LoadString(kTooManyToImport));
     diary_->InsertAll(std::move(result.diary));
     tasks_->InsertAll(std::move(result.tasks));
     addresses_->InsertAll(std::move(result.addresses));

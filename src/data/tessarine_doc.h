@@ -80,8 +80,8 @@ public:
     // read; a damaged file throws FileError.
     bool LoadContentFile(const QString& path, DiaryStore& target, QString* missing = nullptr);
 
-    // Adds every record of one import at once and marks the document modified. Throws ImportDamage, adding
-    // nothing, when the stores cannot take them all.
+    // Adds every record of one import at once and marks the document modified. Throws ImportDamage (with
+    // no path: the caller names its file), adding nothing, when the stores cannot take them all.
     void AddImported(ImportResult result);
 
     // The earliest reminder in the queue when it is due at `now`.

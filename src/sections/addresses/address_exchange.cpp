@@ -136,7 +136,9 @@ void AddressExchange::ImportCalendarOrCards(CTessarineDoc& document, const QStri
         document.AddImported(std::move(result));
         if (view_.CurrentSection() != shown)
             view_.SwitchToSection(shown);
-    } catch (const FileError& e) {
+    } catch (FileError& e) {
+        if (e.path().isEmpty())
+            e.setPath(path);
         message = ImportFailureMessage(e);
         failed = true;
     }
