@@ -13,7 +13,6 @@ namespace {
 
 const QString kSettings = QStringLiteral("Settings");
 const QString kDefaultHoliday = QStringLiteral("DefaultNationalHoliday");
-constexpr int kThemeNotFound = 61191;
 
 void MergeAll(CTessarineDoc& loader, int folderKind, const QStringList& names, DiaryStore& target,
               QStringList* problems) {
@@ -29,7 +28,7 @@ void MergeAll(CTessarineDoc& loader, int folderKind, const QStringList& names, D
 bool MergeCalendarFile(const QString& path, DiaryStore& target, QString& missing) {
     if (!FileIsReadable(path)) {
         const qsizetype dot = path.indexOf(u'.');
-        missing = LoadString(kThemeNotFound).arg(dot < 0 ? path : path.left(dot));
+        missing = LoadString(StringId::ThemeNotFound).arg(dot < 0 ? path : path.left(dot));
         return false;
     }
     ImportResult result = ReadImportFile(path);

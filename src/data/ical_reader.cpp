@@ -17,14 +17,6 @@
 
 namespace {
 
-constexpr int kImportedItemString = 61204;
-constexpr int kNotCalendarString = 61157;
-constexpr int kDamagedLineString = 61159;
-constexpr int kNoStartString = 61160;
-constexpr int kTooManyString = 61161;
-constexpr int kBadRuleString = 61163;
-constexpr int kLocationString = 61162;
-
 // The first midnight after the planner's calendar.
 const TimeValue kRangeEnd = PlusDays(kLatestDate, 1);
 
@@ -248,15 +240,15 @@ private:
 
     void CountStep() {
         if (++m_steps > kMaxCalendarOccurrences)
-            Damaged(kTooManyString);
+            Damaged(StringId::TooManyToImport);
     }
 
     QString EntryText(icalcomponent* comp) {
         QString text = Text(icalcomponent_get_summary(comp));
         if (text.isEmpty())
-            text = LoadString(kImportedItemString);
+            text = LoadString(StringId::ImportedItem);
         if (const QString location = Text(icalcomponent_get_location(comp)); !location.isEmpty())
-            text += QStringLiteral("\r\n") + LoadString(kLocationString).arg(location);
+            text += QStringLiteral("\r\n") + LoadString(StringId::LocationLine).arg(location);
         if (const QString description = Text(icalcomponent_get_description(comp)); !description.isEmpty())
             text += QStringLiteral("\r\n") + description;
         return text;
@@ -293,7 +285,7 @@ private:
         if (event->Reminder())
             ++m_result.reminders;
         if (std::ssize(to) >= kMaxCalendarOccurrences)
-            Damaged(kTooManyString);
+            Damaged(StringId::TooManyToImport);
         to.push_back(std::move(event));
     }
 
@@ -308,7 +300,7 @@ private:
                   Occurrences& out) {
         std::unique_ptr<icalrecur_iterator, IteratorDeleter> it(icalrecur_iterator_new(rule, dtstart));
         if (!it)
-            Damaged(kBadRuleString);
+            Damaged(StringId::BadRepeatRule);
         // A series begun long before the calendar starts is joined where the calendar begins.
         if (rule.count == 0 && dtstart.year < kFirstYear) {
             icaltimetype from = dtstart;
@@ -387,11 +379,11 @@ private:
     void ReadEvent(icalcomponent* event) {
         icalproperty* startProp = icalcomponent_get_first_property(event, ICAL_DTSTART_PROPERTY);
         if (!startProp)
-            Damaged(kNoStartString);
+            Damaged(StringId::EventWithoutStart);
         const icaltimetype dtstart = icalproperty_get_dtstart(startProp);
         if (!QDate(dtstart.year, dtstart.month, dtstart.day).isValid() || dtstart.hour > 23 ||
             dtstart.minute > 59 || dtstart.second > 60)
-            Damaged(kDamagedLineString, QStringLiteral("DTSTART"));
+            Damaged(StringId::DamagedLine, QStringLiteral("DTSTART"));
         const bool allDay = dtstart.is_date != 0;
         const TimeValue start = WallOf(startProp, dtstart);
         TimeValue end = kNoDate;
@@ -592,15 +584,15 @@ ImportResult ReadICalendar(const QByteArray& bytes, const QTimeZone& zone, const
     icalerror_set_errors_are_fatal(0);
     const QByteArray head = bytes.left(64).trimmed();
     if (bytes.contains('\0') || !head.toUpper().startsWith("BEGIN:VCALENDAR"))
-        throw ImportDamage(LoadString(kNotCalendarString), path);
+        throw ImportDamage(LoadString(StringId::NotICalendar), path);
     if (NestsTooDeep(bytes))
-        throw ImportDamage(LoadString(kDamagedLineString).arg(QStringLiteral("BEGIN")), path);
+        throw ImportDamage(LoadString(StringId::DamagedLine).arg(QStringLiteral("BEGIN")), path);
     Component root(icalparser_parse_string(bytes.constData()));
     icalerror_clear_errno();
     if (!root)
-        throw ImportDamage(LoadString(kNotCalendarString), path);
+        throw ImportDamage(LoadString(StringId::NotICalendar), path);
     if (const char* error = FirstParseError(root.get()))
-        throw ImportDamage(LoadString(kDamagedLineString).arg(QString::fromUtf8(error)), path);
+        throw ImportDamage(LoadString(StringId::DamagedLine).arg(QString::fromUtf8(error)), path);
     ImportResult result;
     CalendarReader(zone, path, result).Read(root.get());
     return result;

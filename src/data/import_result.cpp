@@ -6,23 +6,6 @@
 
 namespace {
 
-constexpr int kImportedFrom = 61143;
-constexpr int kEventsLine = 61144;
-constexpr int kExpandedLine = 61145;
-constexpr int kRemindersLine = 61146;
-constexpr int kTasksLine = 61147;
-constexpr int kAddressesLine = 61148;
-constexpr int kNotCarried = 61149;
-constexpr int kOutsideLine = 61150;
-constexpr int kAlarmsLine = 61151;
-constexpr int kPropertyLine = 61152;
-constexpr int kPhotosLine = 61153;
-constexpr int kComponentLine = 61154;
-constexpr int kTaskTimesLine = 61155;
-constexpr int kCannotImport = 61156;
-constexpr int kOtherProperties = 61168;
-constexpr int kUnknownZonesLine = 61164;
-
 void AddCount(QStringList& lines, int count, int stringId) {
     if (count > 0)
         lines.append(QStringLiteral("  ") + LoadString(stringId).arg(count));
@@ -31,27 +14,29 @@ void AddCount(QStringList& lines, int count, int stringId) {
 } // namespace
 
 QString ImportResult::Summary(const QString& path) const {
-    QStringList lines{LoadString(kImportedFrom).arg(QFileInfo(path).fileName())};
+    QStringList lines{LoadString(StringId::ImportedFrom).arg(QFileInfo(path).fileName())};
     if (!diary.empty())
-        lines.append(QStringLiteral("  ") + LoadString(kEventsLine).arg(events).arg(repeating));
+        lines.append(QStringLiteral("  ") + LoadString(StringId::ImportedEvents).arg(events).arg(repeating));
     if (expandedSeries > 0)
         lines.append(QStringLiteral("  ") +
-                     LoadString(kExpandedLine).arg(expandedSeries).arg(expandedEvents));
-    AddCount(lines, reminders, kRemindersLine);
-    AddCount(lines, int(tasks.size()), kTasksLine);
-    AddCount(lines, int(addresses.size()), kAddressesLine);
+                     LoadString(StringId::ImportedExpanded).arg(expandedSeries).arg(expandedEvents));
+    AddCount(lines, reminders, StringId::ImportedReminders);
+    AddCount(lines, int(tasks.size()), StringId::ImportedTasks);
+    AddCount(lines, int(addresses.size()), StringId::ImportedAddresses);
     QStringList lost;
-    AddCount(lost, outsideCalendar, kOutsideLine);
-    AddCount(lost, alarms, kAlarmsLine);
-    AddCount(lost, taskTimes, kTaskTimesLine);
-    AddCount(lost, unknownZones, kUnknownZonesLine);
-    AddCount(lost, photos, kPhotosLine);
+    AddCount(lost, outsideCalendar, StringId::NotCarriedOutside);
+    AddCount(lost, alarms, StringId::NotCarriedAlarms);
+    AddCount(lost, taskTimes, StringId::NotCarriedTaskTimes);
+    AddCount(lost, unknownZones, StringId::NotCarriedZones);
+    AddCount(lost, photos, StringId::NotCarriedPhotos);
     for (auto it = components.begin(); it != components.end(); ++it)
-        lost.append(QStringLiteral("  ") + LoadString(kComponentLine).arg(it.value()).arg(it.key()));
+        lost.append(QStringLiteral("  ") +
+                    LoadString(StringId::NotCarriedEntries).arg(it.value()).arg(it.key()));
     for (auto it = properties.begin(); it != properties.end(); ++it)
-        lost.append(QStringLiteral("  ") + LoadString(kPropertyLine).arg(it.value()).arg(it.key()));
+        lost.append(QStringLiteral("  ") +
+                    LoadString(StringId::NotCarriedProperties).arg(it.value()).arg(it.key()));
     if (!lost.isEmpty()) {
-        lines.append(LoadString(kNotCarried));
+        lines.append(LoadString(StringId::NotCarried));
         lines.append(lost);
     }
     return lines.join(u'\n');
@@ -62,12 +47,12 @@ void ImportResult::CountProperty(const QString& name) {
     if (properties.size() < kMaxNames || properties.contains(name))
         ++properties[name];
     else
-        ++properties[LoadString(kOtherProperties)];
+        ++properties[LoadString(StringId::OtherProperties)];
 }
 
 ImportDamage::ImportDamage(QString reason, QString path)
     : FileError(Cause::InvalidFile, std::move(path)), m_reason(std::move(reason)) {}
 
 QString ImportDamage::Message() const {
-    return LoadString(kCannotImport).arg(path(), m_reason);
+    return LoadString(StringId::CannotImport).arg(path(), m_reason);
 }

@@ -12,12 +12,6 @@
 #include <QTextStream>
 #include <QTimeZone>
 
-namespace {
-
-constexpr int kUnknownKind = 61167;
-
-} // namespace
-
 ExchangeFormat ImportFormatOf(const QString& path) {
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix == QLatin1String("ics") || suffix == QLatin1String("ical"))
@@ -41,7 +35,7 @@ ImportResult ReadImportFile(const QString& path) {
     case ExchangeFormat::Other:
         break;
     }
-    throw ImportDamage(LoadString(kUnknownKind), path);
+    throw ImportDamage(LoadString(StringId::UnknownExchangeFile), path);
 }
 
 QString ImportFailureMessage(const FileError& e) {

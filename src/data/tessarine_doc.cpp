@@ -10,12 +10,7 @@
 #include "platform/data_paths.h"
 #include "resources/strings.h"
 
-namespace {
-
-constexpr int kThemeNotFound = 61191;
-constexpr int kTooManyToImport = 61161;
-
-} // namespace
+namespace {} // namespace
 
 CTessarineDoc::CTessarineDoc(bool contentDocument, SectionFactory makeSection)
     : contentDocument_(contentDocument), diary_(std::make_unique<DiaryStore>()),
@@ -142,7 +137,7 @@ bool CTessarineDoc::LoadContentFile(const QString& path, DiaryStore& target, QSt
     if (!FileIsReadable(path)) {
         if (missing) {
             const qsizetype dot = path.indexOf(u'.');
-            *missing = LoadString(kThemeNotFound).arg(dot < 0 ? path : path.left(dot));
+            *missing = LoadString(StringId::ThemeNotFound).arg(dot < 0 ? path : path.left(dot));
         }
         return false;
     }
@@ -166,7 +161,7 @@ void CTessarineDoc::AddImported(ImportResult result) {
         return std::ssize(items) <= store.MaxRecords() - store.size();
     };
     if (!fits(*diary_, result.diary) || !fits(*tasks_, result.tasks) || !fits(*addresses_, result.addresses))
-        throw ImportDamage(LoadString(kTooManyToImport));
+        throw ImportDamage(LoadString(StringId::TooManyToImport));
     diary_->InsertAll(std::move(result.diary));
     tasks_->InsertAll(std::move(result.tasks));
     addresses_->InsertAll(std::move(result.addresses));

@@ -10,11 +10,6 @@
 
 namespace {
 
-constexpr int kImportedItemString = 61204;
-constexpr int kNotVCardString = 61158;
-constexpr int kTooManyString = 61161;
-constexpr int kNotClosedString = 61165;
-constexpr int kBadLineString = 61166;
 constexpr int kFoldWidth = 75;
 
 enum Label : int { NoLabel = 0, Tel = 1, Fax = 2, Home = 3, Work = 4, Mobile = 5, Email = 6 };
@@ -176,7 +171,7 @@ public:
         const QString& last = m_fields.texts[AddressFields::LastName];
         const QString& company = m_fields.texts[AddressFields::Company];
         if (first.isEmpty() && last.isEmpty() && company.isEmpty())
-            first = m_formatted.isEmpty() ? LoadString(kImportedItemString) : m_formatted;
+            first = m_formatted.isEmpty() ? LoadString(StringId::ImportedItem) : m_formatted;
         // A card whose display name is its company shows the company.
         const bool byCompany = !company.isEmpty() && (m_organisation || (first.isEmpty() && last.isEmpty()) ||
                                                       m_formatted == company);
@@ -384,7 +379,8 @@ void AppendCard(QByteArray& out, const CAddress& address, VCardVersion version) 
                                         QStringLiteral(" "));
     QString formatted = address.ShowsCompany() ? f.texts[AddressFields::Company] : person;
     if (formatted.isEmpty())
-        formatted = address.DisplayName().isEmpty() ? LoadString(kImportedItemString) : address.DisplayName();
+        formatted =
+            address.DisplayName().isEmpty() ? LoadString(StringId::ImportedItem) : address.DisplayName();
     AppendFolded(out, "FN:" + Escaped(formatted));
     AppendFolded(out, "N:" + text(AddressFields::LastName) + ';' + text(AddressFields::FirstName) + ";;" +
                           text(AddressFields::Salutation) + ';');
@@ -422,31 +418,31 @@ ImportResult ReadVCards(const QByteArray& bytes, const QString& path) {
     while (reader.Next(line)) {
         Property p;
         if (!ParseLine(line, p))
-            throw damaged(LoadString(kBadLineString).arg(line.number));
+            throw damaged(LoadString(StringId::UnreadableLine).arg(line.number));
         const QByteArray value = p.value.trimmed().toUpper();
         if (p.name == "BEGIN" && value == "VCARD") {
             if (card)
-                throw damaged(LoadString(kNotClosedString));
+                throw damaged(LoadString(StringId::CardNotClosed));
             if (std::ssize(result.addresses) >= AddressStore::kMaxAddresses)
-                throw damaged(LoadString(kTooManyString));
+                throw damaged(LoadString(StringId::TooManyToImport));
             card = std::make_unique<CardBuilder>(result);
             sawCard = true;
         } else if (p.name == "END" && value == "VCARD") {
             if (!card)
-                throw damaged(LoadString(kBadLineString).arg(line.number));
+                throw damaged(LoadString(StringId::UnreadableLine).arg(line.number));
             result.addresses.push_back(card->Finish());
             card.reset();
         } else if (!card) {
-            throw damaged(sawCard ? LoadString(kBadLineString).arg(line.number)
-                                  : LoadString(kNotVCardString));
+            throw damaged(sawCard ? LoadString(StringId::UnreadableLine).arg(line.number)
+                                  : LoadString(StringId::NotVCard));
         } else {
             card->Add(p);
         }
     }
     if (card)
-        throw damaged(LoadString(kNotClosedString));
+        throw damaged(LoadString(StringId::CardNotClosed));
     if (!sawCard)
-        throw damaged(LoadString(kNotVCardString));
+        throw damaged(LoadString(StringId::NotVCard));
     return result;
 }
 

@@ -86,7 +86,7 @@ constexpr NumberedText kTexts[] = {
     {171, u"The Clipboard contains information from the wrong section. Only diary events and tasks can be "
           u"copied between sections."},
     {172, u" a and de on "},
-    {175, u"The selected print range is empty. Try again with a different range."},
+    {StringId::PrintRangeEmpty, u"The selected print range is empty. Try again with a different range."},
     {176, u"Completed Tasks"},
     {177, u"Overdue Tasks"},
     {178, u"%A %#d %B %Y"},
@@ -120,6 +120,9 @@ constexpr NumberedText kTexts[] = {
     {StringId::IsFolder, u"%1 is a folder, not a file."},
     {StringId::NotRegularFile, u"Unable to read from %1, it is a device, a pipe or a socket, not a file."},
     {StringId::FileTooLarge, u"Unable to read from %1, it is too large."},
+    {StringId::PrintToPdf, u"Print to PDF File"},
+    {StringId::PdfFiles, u"PDF Files (*.pdf)"},
+    {StringId::PrinterFailed, u"The printer %1 could not print. Check that it is ready, then try again."},
     // Calendar and contact exchange.
     {61140, u"iCalendar files (*.ics)"},
     {61141, u"vCard files (*.vcf)"},
@@ -167,7 +170,8 @@ constexpr NumberedText kTexts[] = {
     {61455, u"Seven day"},
     {61464, u"Print Preview"},
     {61468, u"Reminder..."},
-    {61471, u"No default printer selected. Please add a printer to your system and try again."},
+    {StringId::NoDefaultPrinter,
+     u"No default printer selected. Please add a printer to your system and try again."},
     {StringId::FailedToOpenDoc, u"Failed to open document."},
     {StringId::FailedToSaveDoc, u"Failed to save document."},
     {StringId::AskToSave, u"Save changes to %1?"},

@@ -15,13 +15,6 @@
 
 namespace {
 
-constexpr int kExchangeExtension = 103;
-constexpr int kExchangeFileName = 126;
-constexpr int kExchangeFilter = 164;
-constexpr int kICalendarFilter = 61140;
-constexpr int kVCardFilter = 61141;
-constexpr int kVCard4Filter = 61142;
-
 // "Name (*.a)|*.a|Other (*.b;*.c)|*.b;*.c|" as a Qt file dialog filter.
 QString DialogFilter(const QString& pairs) {
     const QStringList parts = pairs.split(QLatin1Char('|'), Qt::SkipEmptyParts);
@@ -52,19 +45,19 @@ bool AddressExchange::OnUpdateCommand(int id, CommandState& state) {
 QString AddressExchange::AskFile(bool save) {
     // Calendars and contact cards sit beside the comma-separated formats; Export writes vCard 4.0 only
     // when that is chosen, since phones read 3.0 more widely.
-    QStringList filters{DialogFilter(LoadString(kExchangeFilter)), LoadString(kICalendarFilter),
-                        LoadString(kVCardFilter)};
+    QStringList filters{DialogFilter(LoadString(StringId::ExchangeFilter)),
+                        LoadString(StringId::ICalendarFilter), LoadString(StringId::VCardFilter)};
     if (save)
-        filters.append(LoadString(kVCard4Filter));
+        filters.append(LoadString(StringId::VCard4Filter));
     const QString filter = filters.join(QStringLiteral(";;"));
     m_vcard4 = false;
-    const QString suggested = LoadString(kExchangeFileName);
+    const QString suggested = LoadString(StringId::ExchangeFileName);
     if (fileDialog_)
         return fileDialog_(save, suggested);
     QFileDialog dialog(&view_, save ? QStringLiteral("Export") : QStringLiteral("Import"), QString(), filter);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    dialog.setDefaultSuffix(LoadString(kExchangeExtension).toLower());
+    dialog.setDefaultSuffix(LoadString(StringId::ExchangeExtension).toLower());
     // A name typed without an extension gets the chosen format's.
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& chosen) {
         const qsizetype star = chosen.indexOf(QLatin1String("*."));
@@ -75,7 +68,7 @@ QString AddressExchange::AskFile(bool save) {
         dialog.selectFile(suggested);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
-    m_vcard4 = dialog.selectedNameFilter() == LoadString(kVCard4Filter);
+    m_vcard4 = dialog.selectedNameFilter() == LoadString(StringId::VCard4Filter);
     return dialog.selectedFiles().front();
 }
 
