@@ -1,5 +1,7 @@
+#include "app/recent_files.h"
 #include "app/tessarine_app.h"
 #include "data/agenda.h"
+#include "data/planner_exchange.h"
 #include "platform/settings.h"
 
 #include <QCoreApplication>
@@ -16,6 +18,7 @@ const char* const kUsage =
     "       tessarine --render OUT.png [--size WxH] [--section NAME] [--date DATE] [FILE]\n"
     "       tessarine --print-pdf OUT.pdf [--section NAME] [FILE]\n"
     "       tessarine --agenda FILE [--from DATE] [--days N]\n"
+    "       tessarine --import FILE.ics|FILE.vcf [PLANNER]\n"
     "Zemrik Tessarine, a personal planner.\n"
     "\n"
     "  FILE        the planner file (.zmt) to open\n"
@@ -34,6 +37,10 @@ const char* const kUsage =
     "  --from DATE the agenda's first day: YYYY-MM-DD or a date as the planner reads it\n"
     "              (\"today\", \"fri\", \"15/3/27\"); today when not given\n"
     "  --days N    the number of days the agenda covers (default 7)\n"
+    "  --import FILE [PLANNER]\n"
+    "              add the events and to-dos of an iCalendar file, or the cards of a vCard\n"
+    "              file, to the planner file (the most recent one when not given; made when\n"
+    "              it does not exist), save it and print what was carried, then exit\n"
     "  --help      show this text and exit\n";
 
 bool HasOption(int argc, char** argv, const char* option) {
@@ -68,6 +75,31 @@ int RunAgendaCommand(int argc, char** argv) {
     return RunAgenda(path, from, days, out, err);
 }
 
+// The import runs without a window and saves only the planner file it names.
+int RunImportCommand(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    Settings::freeze();
+    const QStringList args = QCoreApplication::arguments().mid(1);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    QStringList files;
+    for (const QString& arg : args) {
+        if (arg != QLatin1String("--import"))
+            files.append(arg);
+    }
+    if (files.isEmpty() || files.size() > 2) {
+        err << "tessarine: --import takes the file to import and a planner file; see --help\n";
+        return 2;
+    }
+    QString planner = files.value(1);
+    if (planner.isEmpty()) {
+        RecentFileList recent;
+        recent.Load();
+        planner = recent.Files().value(0);
+    }
+    return RunImport(files[0], planner, out, err);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -77,5 +109,7 @@ int main(int argc, char** argv) {
     }
     if (HasOption(argc, argv, "--agenda"))
         return RunAgendaCommand(argc, argv);
+    if (HasOption(argc, argv, "--import"))
+        return RunImportCommand(argc, argv);
     return RunTessarine(argc, argv);
 }

@@ -2,9 +2,12 @@
 
 #include "content/wait_cursor.h"
 #include "data/archive_error.h"
+#include "data/diary_event.h"
+#include "data/planner_exchange.h"
 #include "data/tessarine_doc.h"
 #include "platform/data_paths.h"
 #include "platform/settings.h"
+#include "resources/strings.h"
 
 namespace {
 
@@ -20,21 +23,44 @@ void MergeAll(CTessarineDoc& loader, int folderKind, const QStringList& names, D
         MergeThemeFile(loader, ThemeFilePath(folder, name), target, problems);
 }
 
+// The events of an iCalendar file as theme entries; false, with the planner's message for a missing theme,
+// when the file cannot be read.
+bool MergeCalendarFile(const QString& path, DiaryStore& target, QString& missing) {
+    if (!FileIsReadable(path)) {
+        const qsizetype dot = path.indexOf(u'.');
+        missing = LoadString(StringId::ThemeNotFound).arg(dot < 0 ? path : path.left(dot));
+        return false;
+    }
+    ImportResult result = ReadImportFile(path);
+    for (const auto& item : result.diary)
+        static_cast<CDiaryEvent&>(*item).SetTransient(true);
+    target.InsertAll(std::move(result.diary));
+    return true;
+}
+
 } // namespace
 
 QString ThemeFilePath(const QString& folder, const QString& name) {
+    // Calendars from elsewhere keep their extension in the name, so that they never meet a planner file.
+    if (IsCalendarTheme(name))
+        return folder + QLatin1Char('/') + name;
     return folder + QLatin1Char('/') + name + QStringLiteral(".zmt");
+}
+
+bool IsCalendarTheme(const QString& name) {
+    return name.endsWith(kCalendarSuffix, Qt::CaseInsensitive);
 }
 
 bool MergeThemeFile(CTessarineDoc& loader, const QString& path, DiaryStore& target, QStringList* problems) {
     const WaitCursor wait;
     QString message;
     try {
-        if (loader.LoadContentFile(path, target, &message))
+        if (IsCalendarTheme(path) ? MergeCalendarFile(path, target, message)
+                                  : loader.LoadContentFile(path, target, &message))
             return true;
     } catch (const FileError& e) {
         // A damaged theme is told as any bad planner file would be; it never stops the caller's own file.
-        message = MessageFor(e, false);
+        message = ImportFailureMessage(e);
     }
     if (problems)
         problems->append(message);

@@ -11,7 +11,11 @@
 class CTessarineDoc;
 class DiaryStore;
 
-// The file of the theme or holiday set `name` in `folder`.
+// A theme may also be an iCalendar file from elsewhere: its name keeps this extension.
+inline const QString kCalendarSuffix = QStringLiteral(".ics");
+bool IsCalendarTheme(const QString& name);
+
+// The file of the theme or holiday set `name` in `folder`: "name.zmt", or the calendar file "name" itself.
 QString ThemeFilePath(const QString& folder, const QString& name);
 
 // Reads the planner file at `path` into `loader` (a content document) and inserts copies of its diary

@@ -174,7 +174,10 @@ QByteArray AddressesToCsv(const AddressStore& store) {
 }
 
 void ExportAddresses(const AddressStore& store, const QString& path) {
-    const QByteArray bytes = AddressesToCsv(store);
+    WriteExchangeFile(AddressesToCsv(store), path);
+}
+
+void WriteExchangeFile(const QByteArray& bytes, const QString& path) {
     const bool replacing = QFileInfo::exists(path);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {

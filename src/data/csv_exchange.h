@@ -16,6 +16,8 @@ const QStringList& AddressColumns();
 QByteArray AddressesToCsv(const AddressStore& store);
 // Writes the export file. Throws FileError (saving causes).
 void ExportAddresses(const AddressStore& store, const QString& path);
+// Writes the bytes of any exchange file atomically; a new file is private to the user. Throws FileError.
+void WriteExchangeFile(const QByteArray& bytes, const QString& path);
 
 // Adds one address per record of `text` to the store and returns how many it added. A file whose format
 // cannot be detected, or a line longer than the reading window, throws FileError(InvalidFile); the

@@ -5,6 +5,7 @@
 #include "data/archive_classes.h"
 #include "data/diary_content.h"
 #include "data/diary_event.h"
+#include "data/import_result.h"
 #include "data/planner_file.h"
 #include "platform/data_paths.h"
 #include "resources/strings.h"
@@ -153,6 +154,18 @@ bool CTessarineDoc::LoadContentFile(const QString& path, DiaryStore& target, QSt
     }
     target.InsertAll(std::move(copies));
     return true;
+}
+
+void CTessarineDoc::AddImported(ImportResult result) {
+    const auto fits = [](const ItemStore& store, const std::vector<std::unique_ptr<CItem>>& items) {
+        return std::ssize(items) <= store.MaxRecords() - store.size();
+    };
+    if (!fits(*diary_, result.diary) || !fits(*tasks_, result.tasks) || !fits(*addresses_, result.addresses))
+        throw ImportDamage(LoadString(StringId::TooManyToImport));
+    diary_->InsertAll(std::move(result.diary));
+    tasks_->InsertAll(std::move(result.tasks));
+    addresses_->InsertAll(std::move(result.addresses));
+    SetModifiedFlag(true);
 }
 
 bool CTessarineDoc::CheckReminders(TimeValue now) {

@@ -18,6 +18,7 @@ class AlarmPresenter;
 class CArchive;
 class CReminder;
 class DiaryContentHooks;
+struct ImportResult;
 class PlannerFile;
 
 // The planner document: five sections with their stores, the queue of pending reminders, and the planner
@@ -78,6 +79,10 @@ public:
     // transient, into `target`. False, with the message to show in `missing`, when the file cannot be
     // read; a damaged file throws FileError.
     bool LoadContentFile(const QString& path, DiaryStore& target, QString* missing = nullptr);
+
+    // Adds every record of one import at once and marks the document modified. Throws ImportDamage (with
+    // no path: the caller names its file), adding nothing, when the stores cannot take them all.
+    void AddImported(ImportResult result);
 
     // The earliest reminder in the queue when it is due at `now`.
     CReminder* DueReminder(TimeValue now) const { return reminders_.DueReminder(now); }

@@ -23,13 +23,15 @@ constexpr std::array kHelpIds{
     HelpIdPair{2, HelpId::DialogCancel},
 };
 
-// "(none)", then the names of the folder's planner files (without their extension) in sorted order.
+// "(none)", then the names of the folder's planner files (without their extension) and of its iCalendar
+// files (with theirs) in sorted order.
 QStringList Choices(const QString& folder) {
     QStringList names;
     for (const QString& file : QDir(folder).entryList({QStringLiteral("*.zmt")}, QDir::Files)) {
         const qsizetype dot = file.lastIndexOf(QLatin1Char('.'));
         names.append(dot < 0 ? file : file.left(dot));
     }
+    names.append(QDir(folder).entryList({QLatin1Char('*') + kCalendarSuffix}, QDir::Files));
     std::sort(names.begin(), names.end(),
               [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
     names.prepend(LoadString(StringId::NoThemeText));

@@ -111,4 +111,36 @@ inline constexpr int PrinterFailed = 61112;    // "%1 could not print. ..."
 inline constexpr int PageTooBig = 61120;       // "Page too big to fit"
 inline constexpr int PrintToPdfChoice = 61121; // "Print to PDF file", the printer list's last entry
 
+// Calendar and contact exchange: the file filters, the lines of an import's summary, the reasons a file is
+// refused.
+inline constexpr int ICalendarFilter = 61140;
+inline constexpr int VCardFilter = 61141;
+inline constexpr int VCard4Filter = 61142;
+inline constexpr int ImportedFrom = 61143; // "Imported from %1:"
+inline constexpr int ImportedEvents = 61144;
+inline constexpr int ImportedExpanded = 61145;
+inline constexpr int ImportedReminders = 61146;
+inline constexpr int ImportedTasks = 61147;
+inline constexpr int ImportedAddresses = 61148;
+inline constexpr int NotCarried = 61149; // "Not carried:"
+inline constexpr int NotCarriedOutside = 61150;
+inline constexpr int NotCarriedAlarms = 61151;
+inline constexpr int NotCarriedProperties = 61152;
+inline constexpr int NotCarriedPhotos = 61153;
+inline constexpr int NotCarriedEntries = 61154;
+inline constexpr int NotCarriedTaskTimes = 61155;
+inline constexpr int CannotImport = 61156; // "%1 cannot be imported: %2\nNothing was imported."
+inline constexpr int NotICalendar = 61157;
+inline constexpr int NotVCard = 61158;
+inline constexpr int DamagedLine = 61159;
+inline constexpr int EventWithoutStart = 61160;
+inline constexpr int TooManyToImport = 61161;
+inline constexpr int LocationLine = 61162; // "Location: %1"
+inline constexpr int BadRepeatRule = 61163;
+inline constexpr int NotCarriedZones = 61164;
+inline constexpr int CardNotClosed = 61165;
+inline constexpr int UnreadableLine = 61166;
+inline constexpr int UnknownExchangeFile = 61167;
+inline constexpr int OtherProperties = 61168; // "other"
+
 } // namespace StringId

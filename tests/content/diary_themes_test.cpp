@@ -164,3 +164,46 @@ TEST_F(DiaryThemesTest, HolidaySetsMergeBeforeThemesInListOrder) {
 }
 
 } // namespace
+
+namespace {
+
+// A holiday calendar from elsewhere, put in the folder as it came, merges as theme entries do.
+TEST_F(DiaryThemesTest, CalendarFilesInTheFoldersMergeAsThemeEntries) {
+    const auto write = [](const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    write(folders.Themes() + QStringLiteral("/Fixtures.ics"),
+          "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Test//EN\r\n"
+          "BEGIN:VEVENT\r\nUID:a\r\nDTSTART;VALUE=DATE:19961005\r\nSUMMARY:Cup final\r\nEND:VEVENT\r\n"
+          "BEGIN:VEVENT\r\nUID:b\r\nDTSTART;VALUE=DATE:19960101\r\nRRULE:FREQ=YEARLY\r\n"
+          "SUMMARY:New Year's Day\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
+    write(folders.Themes() + QStringLiteral("/Torn.ics"), "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nno line\r\n");
+
+    CTessarineDoc doc;
+    doc.SetDiaryContentHooks(&hooks);
+    doc.Open(WritePlanner({}, {QStringLiteral("Fixtures.ics")}));
+    EXPECT_EQ(Descriptions(doc.Diary(), false), QStringList{"Dentist"});
+    QStringList themed = Descriptions(doc.Diary(), true);
+    themed.sort();
+    EXPECT_EQ(themed, (QStringList{"Cup final", "New Year's Day"}));
+    doc.Save();
+    doc.Close();
+
+    CTessarineDoc plain;
+    plain.Open(folders.Path(QStringLiteral("Mine.zmt")));
+    EXPECT_EQ(Descriptions(plain.Diary(), true), QStringList{}) << "theme entries are never saved";
+    EXPECT_EQ(plain.ThemeNames(), QStringList{"Fixtures.ics"});
+    plain.Close();
+
+    CTessarineDoc torn;
+    torn.ThemeNames() = {QStringLiteral("Torn.ics")};
+    QStringList problems;
+    LoadThemes(torn, &problems);
+    ASSERT_EQ(problems.size(), 1);
+    EXPECT_TRUE(problems[0].contains(QStringLiteral("cannot be imported"))) << problems[0].toStdString();
+    EXPECT_TRUE(Descriptions(torn.Diary(), true).isEmpty());
+}
+
+} // namespace

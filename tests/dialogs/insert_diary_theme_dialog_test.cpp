@@ -169,3 +169,20 @@ TEST_F(InsertDiaryThemeTest, DoubleClickingAThemeTakesIt) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(InsertDiaryThemeTest, CalendarFilesAreOfferedWithTheirExtensionBesidePlannerFiles) {
+    Touch(Themes() + QStringLiteral("/World Cup.ics"));
+    Touch(Holidays() + QStringLiteral("/Ireland.ics"));
+    CInsertDiaryThemeDialog dialog(holidays, themes, Holidays(), Themes());
+    EXPECT_EQ(Entries(dialog.HolidayBox()),
+              (QStringList{"(none)", "Ireland.ics", "Scotland", "United Kingdom", "United States"}));
+    EXPECT_EQ(Entries(dialog.ThemeList()),
+              (QStringList{"(none)", "moon phases", "Seasons", "Week.Numbers", "World Cup.ics"}));
+    EXPECT_EQ(ThemeFilePath(Themes(), QStringLiteral("World Cup.ics")),
+              Themes() + QStringLiteral("/World Cup.ics"));
+    EXPECT_EQ(ThemeFilePath(Themes(), QStringLiteral("Seasons")), Themes() + QStringLiteral("/Seasons.zmt"));
+}
+
+} // namespace

@@ -5,6 +5,7 @@
 #include "binder/tessarine_view.h"
 #include "data/archive_error.h"
 #include "data/csv_exchange.h"
+#include "data/planner_exchange.h"
 #include "data/tessarine_doc.h"
 #include "resources/commands.h"
 #include "resources/strings.h"
@@ -42,7 +43,14 @@ bool AddressExchange::OnUpdateCommand(int id, CommandState& state) {
 }
 
 QString AddressExchange::AskFile(bool save) {
-    const QString filter = DialogFilter(LoadString(StringId::ExchangeFilter));
+    // Calendars and contact cards sit beside the comma-separated formats; Export writes vCard 4.0 only
+    // when that is chosen, since phones read 3.0 more widely.
+    QStringList filters{DialogFilter(LoadString(StringId::ExchangeFilter)),
+                        LoadString(StringId::ICalendarFilter), LoadString(StringId::VCardFilter)};
+    if (save)
+        filters.append(LoadString(StringId::VCard4Filter));
+    const QString filter = filters.join(QStringLiteral(";;"));
+    m_vcard4 = false;
     const QString suggested = LoadString(StringId::ExchangeFileName);
     if (fileDialog_)
         return fileDialog_(save, suggested);
@@ -50,10 +58,17 @@ QString AddressExchange::AskFile(bool save) {
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setDefaultSuffix(LoadString(StringId::ExchangeExtension).toLower());
+    // A name typed without an extension gets the chosen format's.
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& chosen) {
+        const qsizetype star = chosen.indexOf(QLatin1String("*."));
+        if (star >= 0)
+            dialog.setDefaultSuffix(chosen.mid(star + 2).section(QLatin1Char(')'), 0, 0).section(u' ', 0, 0));
+    });
     if (save)
         dialog.selectFile(suggested);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
+    m_vcard4 = dialog.selectedNameFilter() == LoadString(StringId::VCard4Filter);
     return dialog.selectedFiles().front();
 }
 
@@ -66,13 +81,19 @@ void AddressExchange::Exchange(bool exporting) {
     const QString path = AskFile(exporting);
     if (path.isEmpty())
         return;
+    const ExchangeFormat format = ImportFormatOf(path);
     if (exporting) {
         try {
-            ExportAddresses(document->Addresses(), path);
+            ExportPlannerFile(*document, path,
+                              format == ExchangeFormat::VCard3 && m_vcard4 ? ExchangeFormat::VCard4 : format);
         } catch (const FileError& e) {
             ShowMessage(&view_,
                         MessageRequest{MessageFor(e, true), {}, QMessageBox::Warning, QMessageBox::Ok});
         }
+        return;
+    }
+    if (format != ExchangeFormat::Other) {
+        ImportCalendarOrCards(*document, path);
         return;
     }
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
@@ -91,4 +112,33 @@ void AddressExchange::Exchange(bool exporting) {
     QGuiApplication::restoreOverrideCursor();
     if (!failure.isEmpty())
         ShowMessage(&view_, MessageRequest{failure, {}, QMessageBox::Warning, QMessageBox::Ok});
+}
+
+void AddressExchange::ImportCalendarOrCards(CTessarineDoc& document, const QString& path) {
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    QString message;
+    bool failed = false;
+    try {
+        ImportResult result = ReadImportFile(path);
+        message = result.Summary(path);
+        // The section that shows what came in: the diary, else the tasks, else the addresses.
+        const SectionId shown = !result.diary.empty()   ? SectionId::Diary
+                                : !result.tasks.empty() ? SectionId::Tasks
+                                                        : SectionId::Addresses;
+        // One step into the document: every record of the file, or none.
+        document.AddImported(std::move(result));
+        if (view_.CurrentSection() != shown)
+            view_.SwitchToSection(shown);
+    } catch (FileError& e) {
+        if (e.path().isEmpty())
+            e.setPath(path);
+        message = ImportFailureMessage(e);
+        failed = true;
+    }
+    if (PagePair* pair = view_.Pair())
+        pair->Rebuild();
+    QGuiApplication::restoreOverrideCursor();
+    ShowMessage(&view_,
+                MessageRequest{
+                    message, {}, failed ? QMessageBox::Warning : QMessageBox::Information, QMessageBox::Ok});
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Import and Export of addresses, the Addresses section's entry points from the File menu: both turn the
-// view to the Addresses, then read or write the comma-separated file the user picks. A command target the
+// view to the Addresses, then read or write the file the user picks: comma-separated addresses, an
+// iCalendar file of diary events and tasks, or a vCard file of addresses. A command target the
 // frame's router asks after the view, so the commands work from any section.
 #include "binder/command_router.h"
 
@@ -8,6 +9,7 @@
 
 #include <functional>
 
+class CTessarineDoc;
 class CTessarineView;
 
 class AddressExchange : public CommandTarget {
@@ -25,7 +27,10 @@ public:
 private:
     QString AskFile(bool save);
     void Exchange(bool exporting);
+    // Reads an iCalendar or vCard file into the document and tells what it carried.
+    void ImportCalendarOrCards(CTessarineDoc& document, const QString& path);
 
     CTessarineView& view_;
     std::function<QString(bool, const QString&)> fileDialog_;
+    bool m_vcard4 = false; // the Export dialog's vCard 4.0 choice
 };

@@ -100,3 +100,51 @@ TEST_F(AddressExchangeTest, OnlyImportAndExportAreClaimedAndNeedADocument) {
 }
 
 } // namespace
+
+namespace {
+
+// Calendars and contact cards go through the same commands, chosen by the file's extension; each import
+// is one step into the document that tells what it carried, or refuses a damaged file whole.
+TEST_F(AddressExchangeTest, CalendarsAndCardsGoOutAndComeBackThroughTheSameCommands) {
+    Answer(QStringLiteral(TESSARINE_FIXTURES "/exchange/calendar_program.ics"));
+    EXPECT_TRUE(exchange.OnCommand(Cmd::Import));
+    EXPECT_EQ(doc.Diary().size(), 26);
+    EXPECT_EQ(doc.Tasks().size(), 2);
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(view.CurrentSection(), SectionId::Diary) << "the events are shown";
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith("Imported from calendar_program.ics:"));
+    EXPECT_TRUE(messages[0].contains("Not carried:"));
+
+    Answer(QStringLiteral(TESSARINE_FIXTURES "/exchange/contacts.vcf"));
+    EXPECT_TRUE(exchange.OnCommand(Cmd::Import));
+    EXPECT_EQ(doc.Addresses().size(), 3);
+
+    Answer(Path("diary.ics"));
+    EXPECT_TRUE(exchange.OnCommand(Cmd::Export));
+    Answer(Path("people.vcf"));
+    EXPECT_TRUE(exchange.OnCommand(Cmd::Export));
+    CTessarineDoc back{false, MakeSectionFactory()};
+    CTessarineView backView{&back, nullptr};
+    AddressExchange backExchange{backView};
+    for (const char* name : {"diary.ics", "people.vcf"}) {
+        backExchange.SetFileDialog([&](bool, const QString&) { return Path(name); });
+        EXPECT_TRUE(backExchange.OnCommand(Cmd::Import));
+    }
+    EXPECT_EQ(back.Diary().size(), doc.Diary().size());
+    EXPECT_EQ(back.Tasks().size(), doc.Tasks().size());
+    EXPECT_EQ(back.Addresses().size(), doc.Addresses().size());
+
+    messages.clear();
+    QFile damaged(Path("damaged.vcf"));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write("BEGIN:VCARD\r\nFN:Kept out\r\nEND:VCARD\r\nBEGIN:VCARD\r\nFN:Unfinished\r\n");
+    damaged.close();
+    Answer(damaged.fileName());
+    EXPECT_TRUE(exchange.OnCommand(Cmd::Import));
+    EXPECT_EQ(doc.Addresses().size(), 3) << "nothing of a damaged file is added";
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains("a card is not closed.")) << messages[0].toStdString();
+}
+
+} // namespace

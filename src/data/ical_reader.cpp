@@ -1,0 +1,599 @@
+#include "data/ical_reader.h"
+
+#include "data/diary_event.h"
+#include "data/repeating_event.h"
+#include "data/task.h"
+#include "datetime/clock.h"
+#include "resources/strings.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QSet>
+
+#include <libical/ical.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+// The first midnight after the planner's calendar.
+const TimeValue kRangeEnd = PlusDays(kLatestDate, 1);
+
+// Properties that keep a program's bookkeeping rather than anything the user wrote.
+const QSet<QByteArray> kBookkeeping = {"UID",    "DTSTAMP", "CREATED", "LAST-MODIFIED", "SEQUENCE",
+                                       "TRANSP", "VERSION", "PRODID",  "CALSCALE",      "METHOD"};
+
+struct ComponentDeleter {
+    void operator()(icalcomponent* c) const { icalcomponent_free(c); }
+};
+using Component = std::unique_ptr<icalcomponent, ComponentDeleter>;
+
+struct IteratorDeleter {
+    void operator()(icalrecur_iterator* i) const { icalrecur_iterator_free(i); }
+};
+
+QString Text(const char* utf8) {
+    return utf8 ? WithCarriageReturns(QString::fromUtf8(utf8)) : QString();
+}
+
+QByteArray PropertyName(icalproperty* prop) {
+    return QByteArray(icalproperty_get_property_name(prop));
+}
+
+// Calendars nest a few levels deep (a calendar, an event, an alarm); libical walks and frees its tree by
+// recursion, so a file nested deeper than any calendar is refused before it is parsed.
+constexpr int kMaxNesting = 16;
+
+bool NestsTooDeep(const QByteArray& bytes) {
+    int depth = 0;
+    qsizetype pos = 0;
+    while (pos < bytes.size()) {
+        qsizetype end = bytes.indexOf('\n', pos);
+        if (end < 0)
+            end = bytes.size();
+        const auto line = QByteArrayView(bytes).sliced(pos, end - pos);
+        if (line.size() >= 6 && qstrnicmp(line.data(), "BEGIN:", 6) == 0 && ++depth > kMaxNesting)
+            return true;
+        if (line.size() >= 4 && qstrnicmp(line.data(), "END:", 4) == 0)
+            depth = std::max(0, depth - 1);
+        pos = end + 1;
+    }
+    return false;
+}
+
+// The first X-LIC-ERROR that libical left in the tree, or none.
+const char* FirstParseError(icalcomponent* comp) {
+    if (icalproperty* error = icalcomponent_get_first_property(comp, ICAL_XLICERROR_PROPERTY))
+        return icalproperty_get_xlicerror(error);
+    for (icalcomponent* child = icalcomponent_get_first_component(comp, ICAL_ANY_COMPONENT); child;
+         child = icalcomponent_get_next_component(comp, ICAL_ANY_COMPONENT)) {
+        if (const char* found = FirstParseError(child))
+            return found;
+    }
+    return nullptr;
+}
+
+// The interval of a reminder due `offset` seconds before a start `timeOfDay` seconds after midnight:
+// reminders in days and weeks fall on a midnight, so they are chosen only when they land exactly.
+bool ReminderInterval(qint64 offset, TimeSpan timeOfDay, Interval& interval) {
+    if (offset < 0 || offset % 60 != 0 || offset > qint64(366) * 30 * kSecondsPerDay)
+        return false;
+    if (offset == 0) {
+        interval = Interval::FromUnit(kUnitMinute, 0);
+        return true;
+    }
+    const qint64 beforeMidnight = offset - timeOfDay;
+    if (beforeMidnight > 0 && beforeMidnight % kSecondsPerDay == 0) {
+        const qint64 days = beforeMidnight / kSecondsPerDay;
+        interval = days % 7 == 0 ? Interval::FromUnit(kUnitWeek, int(days / 7))
+                                 : Interval::FromUnit(kUnitDay, int(days));
+        return true;
+    }
+    interval = offset % 3600 == 0 ? Interval::FromUnit(kUnitHour, int(offset / 3600))
+                                  : Interval::FromUnit(kUnitMinute, int(offset / 60));
+    return true;
+}
+
+// A reminder's due time from now on: the first alert still ahead, none when all are past.
+void ArmReminder(CDiaryEvent& event) {
+    CReminder* reminder = event.Reminder();
+    if (!reminder)
+        return;
+    const TimeValue now = Now();
+    TimeValue due = CReminder::DueFor(event.Start(), reminder->GetInterval());
+    if (event.IsRepeating() && (due == kNoDate || due <= now)) {
+        const TimeValue next = reminder->OccurrenceAlertedAfter(now);
+        due = next == kNoDate ? kNoDate : CReminder::DueFor(next, reminder->GetInterval());
+    }
+    reminder->SetDue(due != kNoDate && due > now ? due : kNoDate);
+}
+
+// The fields of an event from `start` to `end` (wall clock); an all-day end is the midnight after it.
+DiaryEventFields FieldsFor(const QString& text, TimeValue start, TimeValue end, bool allDay) {
+    DiaryEventFields fields;
+    fields.description = text;
+    fields.date = DateOf(start);
+    if (allDay) {
+        if (end != kNoDate && end > start && DateOf(end - 1) > fields.date)
+            fields.endDate = DateOf(end - 1);
+        return fields;
+    }
+    fields.startTime = TimeOfDay(start);
+    if (end != kNoDate && end > start) {
+        if (DateOf(end) != fields.date)
+            fields.endDate = DateOf(end);
+        fields.endTime = TimeOfDay(end);
+    }
+    return fields;
+}
+
+class CalendarReader {
+public:
+    CalendarReader(const QTimeZone& zone, const QString& path, ImportResult& result)
+        : m_zone(zone), m_path(path), m_result(result) {}
+
+    void Read(icalcomponent* root) {
+        if (icalcomponent_isa(root) == ICAL_VCALENDAR_COMPONENT) {
+            ReadCalendar(root);
+            return;
+        }
+        // Several calendars in one file come inside a root of libical's own.
+        for (icalcomponent* cal = icalcomponent_get_first_component(root, ICAL_VCALENDAR_COMPONENT); cal;
+             cal = icalcomponent_get_next_component(root, ICAL_VCALENDAR_COMPONENT))
+            ReadCalendar(cal);
+    }
+
+private:
+    [[noreturn]] void Damaged(int reason, const QString& detail = {}) const {
+        const QString text = LoadString(reason);
+        throw ImportDamage(detail.isEmpty() ? text : text.arg(detail), m_path);
+    }
+
+    void CountProperties(icalcomponent* comp, const QSet<QByteArray>& used) {
+        for (icalproperty* p = icalcomponent_get_first_property(comp, ICAL_ANY_PROPERTY); p;
+             p = icalcomponent_get_next_property(comp, ICAL_ANY_PROPERTY)) {
+            const QByteArray name = PropertyName(p);
+            if (!used.contains(name) && !kBookkeeping.contains(name))
+                m_result.CountProperty(QString::fromLatin1(name));
+        }
+    }
+
+    void ReadCalendar(icalcomponent* cal) {
+        m_calendar = cal;
+        CountProperties(cal, {});
+        // Occurrences of a series that were changed one by one come as events of their own, naming the
+        // occurrence they replace: the series leaves those out.
+        m_replaced.clear();
+        for (icalcomponent* c = icalcomponent_get_first_component(cal, ICAL_VEVENT_COMPONENT); c;
+             c = icalcomponent_get_next_component(cal, ICAL_VEVENT_COMPONENT)) {
+            icalproperty* id = icalcomponent_get_first_property(c, ICAL_RECURRENCEID_PROPERTY);
+            const char* uid = icalcomponent_get_uid(c);
+            if (id && uid) {
+                CountStep();
+                m_replaced[QByteArray(uid)].insert(WallOf(id, icalproperty_get_recurrenceid(id)));
+            }
+        }
+        for (icalcomponent* c = icalcomponent_get_first_component(cal, ICAL_ANY_COMPONENT); c;
+             c = icalcomponent_get_next_component(cal, ICAL_ANY_COMPONENT)) {
+            switch (icalcomponent_isa(c)) {
+            case ICAL_VEVENT_COMPONENT:
+                ReadEvent(c);
+                break;
+            case ICAL_VTODO_COMPONENT:
+                ReadTodo(c);
+                break;
+            case ICAL_VTIMEZONE_COMPONENT:
+                break;
+            default:
+                ++m_result
+                      .components[QString::fromLatin1(icalcomponent_kind_to_string(icalcomponent_isa(c)))];
+                break;
+            }
+        }
+    }
+
+    // The zone a time names: the file's own VTIMEZONE, libical's zone of that name, or the system's.
+    TimeValue WallOf(icalproperty* prop, icaltimetype t) {
+        if (icaltime_is_null_time(t) || !icaltime_is_valid_time(t))
+            return kNoDate;
+        if (t.is_date)
+            return MakeTime(t.day, t.month, t.year);
+        const QDate day(t.year, t.month, t.day);
+        const QTime time(t.hour, t.minute, std::min(t.second, 59));
+        if (!day.isValid() || !time.isValid())
+            return kNoDate;
+        QDateTime instant;
+        if (icaltime_is_utc(t)) {
+            instant = QDateTime(day, time, QTimeZone::utc());
+        } else {
+            const char* tzid = nullptr;
+            if (icalparameter* param =
+                    prop ? icalproperty_get_first_parameter(prop, ICAL_TZID_PARAMETER) : nullptr)
+                tzid = icalparameter_get_tzid(param);
+            icaltimezone* zone = tzid ? icalcomponent_get_timezone(m_calendar, tzid) : nullptr;
+            if (tzid && !zone)
+                zone = icaltimezone_get_builtin_timezone(tzid);
+            if (zone) {
+                icaltimetype zoned = t;
+                zoned.zone = zone;
+                instant = QDateTime::fromSecsSinceEpoch(qint64(icaltime_as_timet_with_zone(zoned, zone)),
+                                                        QTimeZone::utc());
+            } else if (tzid && QTimeZone(QByteArray(tzid)).isValid()) {
+                instant = QDateTime(day, time, QTimeZone(QByteArray(tzid)));
+            } else {
+                // A floating time is wall-clock time wherever the user is; so, as the best that can be
+                // done, is a time in a zone nobody knows.
+                if (tzid)
+                    ++m_result.unknownZones;
+                return MakeTime(t.day, t.month, t.year, t.hour, t.minute, t.second);
+            }
+        }
+        const QDateTime wall = instant.toTimeZone(m_zone);
+        if (!wall.isValid())
+            return kNoDate;
+        return MakeTime(wall.date().day(), wall.date().month(), wall.date().year(), wall.time().hour(),
+                        wall.time().minute(), wall.time().second());
+    }
+
+    static bool InCalendar(TimeValue t) { return t != kNoDate && t >= kEarliestDate && t < kRangeEnd; }
+
+    void CountStep() {
+        if (++m_steps > kMaxCalendarOccurrences)
+            Damaged(StringId::TooManyToImport);
+    }
+
+    QString EntryText(icalcomponent* comp) {
+        QString text = Text(icalcomponent_get_summary(comp));
+        if (text.isEmpty())
+            text = LoadString(StringId::ImportedItem);
+        if (const QString location = Text(icalcomponent_get_location(comp)); !location.isEmpty())
+            text += QStringLiteral("\r\n") + LoadString(StringId::LocationLine).arg(location);
+        if (const QString description = Text(icalcomponent_get_description(comp)); !description.isEmpty())
+            text += QStringLiteral("\r\n") + description;
+        return text;
+    }
+
+    // The reminder of the first display alarm due a whole number of minutes before `reference`
+    // (`timeOfDay` after midnight of the entry's start day); every other alarm is counted.
+    std::unique_ptr<CReminder> ReadAlarms(icalcomponent* comp, TimeSpan timeOfDay, bool relatedToEnd) {
+        std::unique_ptr<CReminder> reminder;
+        for (icalcomponent* alarm = icalcomponent_get_first_component(comp, ICAL_VALARM_COMPONENT); alarm;
+             alarm = icalcomponent_get_next_component(comp, ICAL_VALARM_COMPONENT)) {
+            icalproperty* action = icalcomponent_get_first_property(alarm, ICAL_ACTION_PROPERTY);
+            icalproperty* trigger = icalcomponent_get_first_property(alarm, ICAL_TRIGGER_PROPERTY);
+            Interval interval;
+            bool carried = false;
+            if (!reminder && action && trigger && icalproperty_get_action(action) == ICAL_ACTION_DISPLAY) {
+                const icaltriggertype value = icalproperty_get_trigger(trigger);
+                icalparameter* related = icalproperty_get_first_parameter(trigger, ICAL_RELATED_PARAMETER);
+                const bool toEnd = related && icalparameter_get_related(related) == ICAL_RELATED_END;
+                carried =
+                    icaltime_is_null_time(value.time) && toEnd == relatedToEnd &&
+                    ReminderInterval(-qint64(icaldurationtype_as_int(value.duration)), timeOfDay, interval);
+            }
+            if (carried)
+                reminder = std::make_unique<CReminder>(interval, QString(), kNoDate);
+            else
+                ++m_result.alarms;
+        }
+        return reminder;
+    }
+
+    void Add(std::unique_ptr<CDiaryEvent> event, std::vector<std::unique_ptr<CItem>>& to) {
+        ArmReminder(*event);
+        if (event->Reminder())
+            ++m_result.reminders;
+        if (std::ssize(to) >= kMaxCalendarOccurrences)
+            Damaged(StringId::TooManyToImport);
+        to.push_back(std::move(event));
+    }
+
+    struct Occurrences {
+        std::vector<TimeValue> starts; // wall clock, within the planner's calendar, ascending
+        bool finished = false;         // the rules end within the calendar
+        TimeValue untilDay = kNoDate;  // the day of the rule's UNTIL, when it has one
+    };
+
+    // Every start of the rule from `dtstart` that falls within the planner's calendar.
+    void WalkRule(const icalrecurrencetype& rule, icaltimetype dtstart, icalproperty* startProp,
+                  Occurrences& out) {
+        std::unique_ptr<icalrecur_iterator, IteratorDeleter> it(icalrecur_iterator_new(rule, dtstart));
+        if (!it)
+            Damaged(StringId::BadRepeatRule);
+        // A series begun long before the calendar starts is joined where the calendar begins.
+        if (rule.count == 0 && dtstart.year < kFirstYear) {
+            icaltimetype from = dtstart;
+            from.year = kFirstYear - 1;
+            from.month = 12;
+            from.day = 1;
+            icalrecur_iterator_set_start(it.get(), from);
+        }
+        while (true) {
+            const icaltimetype next = icalrecur_iterator_next(it.get());
+            if (icaltime_is_null_time(next)) {
+                out.finished = true;
+                return;
+            }
+            CountStep();
+            const TimeValue wall = WallOf(startProp, next);
+            if (wall == kNoDate) {
+                if (next.year >= kLastYear)
+                    return;
+                continue;
+            }
+            if (wall >= kRangeEnd)
+                return;
+            if (wall >= kEarliestDate)
+                out.starts.push_back(wall);
+        }
+    }
+
+    static int UnitOf(icalrecurrencetype_frequency freq) {
+        switch (freq) {
+        case ICAL_DAILY_RECURRENCE:
+            return kUnitDay;
+        case ICAL_WEEKLY_RECURRENCE:
+            return kUnitWeek;
+        case ICAL_MONTHLY_RECURRENCE:
+            return kUnitMonth;
+        case ICAL_YEARLY_RECURRENCE:
+            return kUnitYear;
+        default:
+            return 0;
+        }
+    }
+
+    // The series as one repeating event when the planner's repeat gives exactly the rule's starts.
+    std::unique_ptr<CRepeatingEvent> AsSeries(const icalrecurrencetype& rule, const Occurrences& occ,
+                                              const QString& text, qint64 duration, bool allDay) {
+        const int unit = UnitOf(rule.freq);
+        if (unit == 0 || rule.interval < 1 || occ.starts.size() < 2)
+            return nullptr;
+        // The rule's own last day when it gives the same starts (it says what the user chose), else the
+        // day of the last start.
+        for (const TimeValue until :
+             {occ.finished ? occ.untilDay : kNoDate, occ.finished ? DateOf(occ.starts.back()) : kNoDate}) {
+            if (occ.finished && until == kNoDate)
+                continue;
+            const TimeValue first = occ.starts.front();
+            auto series = std::make_unique<CRepeatingEvent>(
+                FieldsFor(text, first, AddSpan(first, TimeSpan(duration)), allDay),
+                Interval::FromUnit(unit, rule.interval), until, nullptr);
+            if (SameStarts(*series, occ.starts))
+                return series;
+        }
+        return nullptr;
+    }
+
+    static bool SameStarts(const CRepeatingEvent& series, const std::vector<TimeValue>& starts) {
+        TimeValue t = series.Start();
+        for (const TimeValue start : starts) {
+            if (t != start)
+                return false;
+            t = series.NextOccurrence(t);
+        }
+        return t == kNoDate || t >= kRangeEnd;
+    }
+
+    void ReadEvent(icalcomponent* event) {
+        icalproperty* startProp = icalcomponent_get_first_property(event, ICAL_DTSTART_PROPERTY);
+        if (!startProp)
+            Damaged(StringId::EventWithoutStart);
+        const icaltimetype dtstart = icalproperty_get_dtstart(startProp);
+        if (!QDate(dtstart.year, dtstart.month, dtstart.day).isValid() || dtstart.hour > 23 ||
+            dtstart.minute > 59 || dtstart.second > 60)
+            Damaged(StringId::DamagedLine, QStringLiteral("DTSTART"));
+        const bool allDay = dtstart.is_date != 0;
+        const TimeValue start = WallOf(startProp, dtstart);
+        TimeValue end = kNoDate;
+        if (icalproperty* endProp = icalcomponent_get_first_property(event, ICAL_DTEND_PROPERTY)) {
+            end = WallOf(endProp, icalproperty_get_dtend(endProp));
+        } else if (icalproperty* durProp = icalcomponent_get_first_property(event, ICAL_DURATION_PROPERTY)) {
+            const qint64 seconds = icaldurationtype_as_int(icalproperty_get_duration(durProp));
+            if (start != kNoDate && seconds > 0)
+                end = AddSpan(start, TimeSpan(std::min<qint64>(seconds, qint64(3660) * kSecondsPerDay)));
+        }
+        if (allDay && (end == kNoDate || end <= start))
+            end = start == kNoDate ? kNoDate : PlusDays(start, 1);
+        const qint64 duration = end == kNoDate || start == kNoDate ? 0 : qint64(end) - start;
+        const QString text = EntryText(event);
+        std::unique_ptr<CReminder> reminder = ReadAlarms(event, allDay ? 0 : TimeOfDay(start), false);
+
+        const bool replacement =
+            icalcomponent_get_first_property(event, ICAL_RECURRENCEID_PROPERTY) != nullptr;
+        const char* uid = icalcomponent_get_uid(event);
+        const QSet<TimeValue> replaced =
+            uid && !replacement ? m_replaced.value(QByteArray(uid)) : QSet<TimeValue>();
+        int rules = 0, others = replaced.isEmpty() ? 0 : 1;
+        icalproperty* ruleProp = nullptr;
+        for (icalproperty* p = icalcomponent_get_first_property(event, ICAL_ANY_PROPERTY); p;
+             p = icalcomponent_get_next_property(event, ICAL_ANY_PROPERTY)) {
+            const icalproperty_kind kind = icalproperty_isa(p);
+            if (replacement) {
+                // A replaced occurrence is one event, whatever its series' rules.
+            } else if (kind == ICAL_RRULE_PROPERTY) {
+                ++rules;
+                ruleProp = p;
+            } else if (kind == ICAL_RDATE_PROPERTY || kind == ICAL_EXDATE_PROPERTY ||
+                       kind == ICAL_EXRULE_PROPERTY) {
+                ++others;
+            }
+        }
+        CountProperties(event, {"DTSTART", "DTEND", "DURATION", "SUMMARY", "LOCATION", "DESCRIPTION", "RRULE",
+                                "RDATE", "EXDATE", "EXRULE", "RECURRENCE-ID"});
+        if (start == kNoDate && rules + others == 0) {
+            ++m_result.outsideCalendar;
+            return;
+        }
+        if (rules + others == 0) {
+            if (!InCalendar(start)) {
+                ++m_result.outsideCalendar;
+                return;
+            }
+            ++m_result.events;
+            Add(std::make_unique<CDiaryEvent>(FieldsFor(text, start, end, allDay), std::move(reminder)),
+                m_result.diary);
+            return;
+        }
+
+        const Occurrences occ = Expand(event, dtstart, startProp, replaced);
+        if (occ.starts.empty()) {
+            ++m_result.outsideCalendar;
+            return;
+        }
+        if (rules == 1 && others == 0) {
+            if (auto series = AsSeries(icalproperty_get_rrule(ruleProp), occ, text, duration, allDay)) {
+                series->SetReminder(std::move(reminder));
+                ++m_result.events;
+                ++m_result.repeating;
+                Add(std::move(series), m_result.diary);
+                return;
+            }
+        }
+        if (occ.starts.size() > 1) {
+            ++m_result.expandedSeries;
+            m_result.expandedEvents += int(occ.starts.size());
+        } else {
+            ++m_result.events;
+        }
+        for (const TimeValue s : occ.starts) {
+            const TimeValue e = duration > 0 ? AddSpan(s, TimeSpan(duration)) : kNoDate;
+            Add(std::make_unique<CDiaryEvent>(FieldsFor(text, s, e, allDay),
+                                              reminder ? reminder->CloneReminder() : nullptr),
+                m_result.diary);
+        }
+    }
+
+    // The starts of every rule and extra date of the event, without its excluded dates.
+    Occurrences Expand(icalcomponent* event, icaltimetype dtstart, icalproperty* startProp,
+                       const QSet<TimeValue>& replaced) {
+        Occurrences occ;
+        occ.finished = true;
+        QSet<TimeValue> excluded = replaced;
+        bool anyRule = false;
+        for (icalproperty* p = icalcomponent_get_first_property(event, ICAL_ANY_PROPERTY); p;
+             p = icalcomponent_get_next_property(event, ICAL_ANY_PROPERTY)) {
+            switch (icalproperty_isa(p)) {
+            case ICAL_RRULE_PROPERTY: {
+                Occurrences one;
+                const icalrecurrencetype rule = icalproperty_get_rrule(p);
+                WalkRule(rule, dtstart, startProp, one);
+                if (!icaltime_is_null_time(rule.until))
+                    occ.untilDay =
+                        DateOf(WallOf(icaltime_is_utc(rule.until) ? nullptr : startProp, rule.until));
+                occ.starts.insert(occ.starts.end(), one.starts.begin(), one.starts.end());
+                occ.finished = occ.finished && one.finished;
+                anyRule = true;
+                break;
+            }
+            case ICAL_EXRULE_PROPERTY: {
+                Occurrences one;
+                WalkRule(icalproperty_get_exrule(p), dtstart, startProp, one);
+                excluded.unite(QSet<TimeValue>(one.starts.begin(), one.starts.end()));
+                break;
+            }
+            case ICAL_RDATE_PROPERTY: {
+                CountStep();
+                const icaldatetimeperiodtype rdate = icalproperty_get_rdate(p);
+                const TimeValue wall =
+                    WallOf(p, icaltime_is_null_time(rdate.time) ? rdate.period.start : rdate.time);
+                if (InCalendar(wall))
+                    occ.starts.push_back(wall);
+                break;
+            }
+            case ICAL_EXDATE_PROPERTY:
+                CountStep();
+                excluded.insert(WallOf(p, icalproperty_get_exdate(p)));
+                break;
+            default:
+                break;
+            }
+        }
+        // The first start always belongs to the series, whether or not its rules produce it.
+        if (const TimeValue first = WallOf(startProp, dtstart); InCalendar(first))
+            occ.starts.push_back(first);
+        if (!anyRule)
+            occ.finished = true;
+        std::sort(occ.starts.begin(), occ.starts.end());
+        occ.starts.erase(std::unique(occ.starts.begin(), occ.starts.end()), occ.starts.end());
+        std::erase_if(occ.starts, [&](TimeValue t) { return excluded.contains(t); });
+        return occ;
+    }
+
+    void ReadTodo(icalcomponent* todo) {
+        DiaryEventFields fields;
+        fields.description = EntryText(todo);
+        icalproperty* dateProp = icalcomponent_get_first_property(todo, ICAL_DUE_PROPERTY);
+        const bool fromDue = dateProp != nullptr;
+        if (!dateProp)
+            dateProp = icalcomponent_get_first_property(todo, ICAL_DTSTART_PROPERTY);
+        TimeValue when = kNoDate;
+        if (dateProp) {
+            when = WallOf(dateProp, icalproperty_get_dtstart(dateProp));
+            if (!InCalendar(when)) {
+                ++m_result.outsideCalendar;
+                when = kNoDate;
+            } else if (TimeOfDay(when) != 0) {
+                ++m_result.taskTimes;
+            }
+        }
+        fields.date = when == kNoDate ? kNoDate : DateOf(when);
+        if (icalproperty* p = icalcomponent_get_first_property(todo, ICAL_PRIORITY_PROPERTY))
+            fields.priority = PriorityOf(icalproperty_get_priority(p));
+        bool completed = icalcomponent_get_status(todo) == ICAL_STATUS_COMPLETED ||
+                         icalcomponent_get_first_property(todo, ICAL_COMPLETED_PROPERTY) != nullptr;
+        if (icalproperty* p = icalcomponent_get_first_property(todo, ICAL_PERCENTCOMPLETE_PROPERTY))
+            completed = completed || icalproperty_get_percentcomplete(p) >= 100;
+        CountProperties(todo, {"DUE", "DTSTART", "SUMMARY", "LOCATION", "DESCRIPTION", "PRIORITY", "STATUS",
+                               "COMPLETED", "PERCENT-COMPLETE"});
+        auto task = std::make_unique<CTask>(fields, completed);
+        // A task's reminder counts back from midnight of its due day.
+        std::unique_ptr<CReminder> reminder =
+            ReadAlarms(todo, when == kNoDate ? 0 : TimeOfDay(when), fromDue);
+        if (reminder && task->HasDueDate())
+            task->SetReminder(std::move(reminder));
+        else if (reminder)
+            ++m_result.alarms;
+        Add(std::move(task), m_result.tasks);
+    }
+
+    // iCalendar's 1 (highest) to 9 (lowest), 0 for none, onto the planner's five.
+    static qint8 PriorityOf(int priority) {
+        if (priority <= 0 || priority == 5 || priority > 9)
+            return CTask::Normal;
+        if (priority <= 2)
+            return CTask::Highest;
+        if (priority <= 4)
+            return CTask::High;
+        return priority <= 7 ? CTask::Low : CTask::Lowest;
+    }
+
+    QTimeZone m_zone;
+    QString m_path;
+    ImportResult& m_result;
+    icalcomponent* m_calendar = nullptr;
+    QHash<QByteArray, QSet<TimeValue>> m_replaced; // by UID, the starts of occurrences replaced
+    int m_steps = 0;
+};
+
+} // namespace
+
+ImportResult ReadICalendar(const QByteArray& bytes, const QTimeZone& zone, const QString& path) {
+    // libical aborts on its errors unless told otherwise; a damaged file is ours to report.
+    icalerror_set_errors_are_fatal(0);
+    const QByteArray head = bytes.left(64).trimmed();
+    if (bytes.contains('\0') || !head.toUpper().startsWith("BEGIN:VCALENDAR"))
+        throw ImportDamage(LoadString(StringId::NotICalendar), path);
+    if (NestsTooDeep(bytes))
+        throw ImportDamage(LoadString(StringId::DamagedLine).arg(QStringLiteral("BEGIN")), path);
+    Component root(icalparser_parse_string(bytes.constData()));
+    icalerror_clear_errno();
+    if (!root)
+        throw ImportDamage(LoadString(StringId::NotICalendar), path);
+    if (const char* error = FirstParseError(root.get()))
+        throw ImportDamage(LoadString(StringId::DamagedLine).arg(QString::fromUtf8(error)), path);
+    ImportResult result;
+    CalendarReader(zone, path, result).Read(root.get());
+    return result;
+}

@@ -1,0 +1,19 @@
+#pragma once
+// Reading iCalendar files (RFC 5545) into the planner's records with libical: events become diary
+// events and repeating events, to-dos become tasks, display alarms become reminders.
+#include "data/import_result.h"
+
+#include <QByteArray>
+#include <QTimeZone>
+
+#include <cstddef>
+
+// Calendar files larger than this are refused: libical holds a file's whole tree in memory.
+inline constexpr std::size_t kMaxCalendarFileSize = std::size_t(16) << 20;
+// The most occurrences one file's repeat rules may be walked for (fifty years of a daily event is
+// under twenty thousand); a file that asks for more is refused.
+inline constexpr int kMaxCalendarOccurrences = 250000;
+
+// The records of the calendar in `bytes`, with every time turned into the wall clock of `zone`.
+// Reminders already past are kept without a due time. Throws ImportDamage naming `path`.
+ImportResult ReadICalendar(const QByteArray& bytes, const QTimeZone& zone, const QString& path = {});

@@ -1,0 +1,240 @@
+#include "data/ical_writer.h"
+
+#include "data/diary_event.h"
+#include "data/event_stores.h"
+#include "data/repeating_event.h"
+#include "data/task.h"
+
+#include <QDateTime>
+#include <QUuid>
+
+#include <libical/ical.h>
+
+#include <memory>
+
+namespace {
+
+struct ComponentDeleter {
+    void operator()(icalcomponent* c) const { icalcomponent_free(c); }
+};
+
+// How timed entries name their times: in the user's zone by its plain name ("Europe/London", as calendars
+// on phones and on the web expect it) with libical's definition of it, in UTC, or as floating wall-clock
+// times when the system's zone is one libical does not know.
+class Clock {
+public:
+    explicit Clock(const QTimeZone& zone) : m_id(zone.id()) {
+        if (zone.isValid() && zone.offsetFromUtc(QDateTime::currentDateTimeUtc()) == 0 &&
+            !zone.hasDaylightTime())
+            m_utc = true;
+        else if (zone.isValid())
+            m_builtin = icaltimezone_get_builtin_timezone(m_id.constData());
+    }
+
+    icalcomponent* ZoneComponent() const {
+        if (!m_builtin)
+            return nullptr;
+        icalcomponent* comp = icalcomponent_new_clone(icaltimezone_get_component(m_builtin));
+        if (icalproperty* tzid = icalcomponent_get_first_property(comp, ICAL_TZID_PROPERTY))
+            icalproperty_set_tzid(tzid, m_id.constData());
+        return comp;
+    }
+
+    static icaltimetype Date(TimeValue t) {
+        icaltimetype out = icaltime_null_date();
+        out.year = YearOf(t);
+        out.month = MonthOf(t);
+        out.day = DayOf(t);
+        return out;
+    }
+
+    // A wall-clock time as the property `kind` (DTSTART, DTEND) of `comp`.
+    void SetTime(icalcomponent* comp, icalproperty_kind kind, TimeValue t) const {
+        icaltimetype value = Wall(t);
+        if (m_utc)
+            value = icaltime_set_timezone(&value, icaltimezone_get_utc_timezone());
+        icalproperty* prop =
+            kind == ICAL_DTSTART_PROPERTY ? icalproperty_new_dtstart(value) : icalproperty_new_dtend(value);
+        if (m_builtin)
+            icalproperty_add_parameter(prop, icalparameter_new_tzid(m_id.constData()));
+        icalcomponent_add_property(comp, prop);
+    }
+
+    // A repeat's last day as RRULE's UNTIL: the date for all-day series, else the day's last second,
+    // in UTC unless the times are floating.
+    icaltimetype Until(TimeValue day, bool allDay) const {
+        if (allDay)
+            return Date(day);
+        icaltimetype value = Wall(PlusDays(day, 1) - 1);
+        if (m_utc)
+            return icaltime_set_timezone(&value, icaltimezone_get_utc_timezone());
+        if (!m_builtin)
+            return value;
+        value.zone = m_builtin;
+        return icaltime_convert_to_zone(value, icaltimezone_get_utc_timezone());
+    }
+
+private:
+    static icaltimetype Wall(TimeValue t) {
+        icaltimetype out = icaltime_null_time();
+        out.year = YearOf(t);
+        out.month = MonthOf(t);
+        out.day = DayOf(t);
+        out.hour = HourOf(t);
+        out.minute = MinuteOf(t);
+        out.second = SecondOf(t);
+        return out;
+    }
+
+    QByteArray m_id;
+    bool m_utc = false;
+    icaltimezone* m_builtin = nullptr;
+};
+
+icalrecurrencetype_frequency FrequencyOf(const Interval& interval) {
+    switch (interval.unit) {
+    case kUnitHour:
+        return ICAL_HOURLY_RECURRENCE;
+    case kUnitDay:
+        return ICAL_DAILY_RECURRENCE;
+    case kUnitWeek:
+        return ICAL_WEEKLY_RECURRENCE;
+    case kUnitMonth:
+        return ICAL_MONTHLY_RECURRENCE;
+    case kUnitYear:
+        return ICAL_YEARLY_RECURRENCE;
+    default:
+        return ICAL_MINUTELY_RECURRENCE;
+    }
+}
+
+void AddText(icalcomponent* comp, const QString& text) {
+    // The first line is the summary every program lists; the rest is the description.
+    QString plain = text;
+    plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    const qsizetype nl = plain.indexOf(u'\n');
+    const QByteArray summary = (nl < 0 ? plain : plain.left(nl)).toUtf8();
+    icalcomponent_add_property(comp, icalproperty_new_summary(summary.constData()));
+    if (nl >= 0) {
+        const QByteArray rest = plain.mid(nl + 1).toUtf8();
+        icalcomponent_add_property(comp, icalproperty_new_description(rest.constData()));
+    }
+}
+
+void AddIdentity(icalcomponent* comp) {
+    const QByteArray uid = QUuid::createUuid().toString(QUuid::WithoutBraces).toLatin1() + "@tessarine";
+    icalcomponent_add_property(comp, icalproperty_new_uid(uid.constData()));
+    icalcomponent_add_property(
+        comp, icalproperty_new_dtstamp(icaltime_current_time_with_zone(icaltimezone_get_utc_timezone())));
+}
+
+// A display alarm due as the reminder is, counted back from `start` (or from a to-do's due date).
+void AddAlarm(icalcomponent* comp, const CReminder& reminder, TimeValue start, const QString& text,
+              bool relatedToEnd) {
+    const TimeValue due = CReminder::DueFor(start, reminder.GetInterval());
+    if (due == kNoDate)
+        return;
+    icalcomponent* alarm = icalcomponent_new(ICAL_VALARM_COMPONENT);
+    icalcomponent_add_property(alarm, icalproperty_new_action(ICAL_ACTION_DISPLAY));
+    const QByteArray description = text.section(u'\r', 0, 0).section(u'\n', 0, 0).toUtf8();
+    icalcomponent_add_property(alarm, icalproperty_new_description(description.constData()));
+    icaltriggertype trigger;
+    trigger.time = icaltime_null_time();
+    trigger.duration = icaldurationtype_from_int(int(qint64(due) - start));
+    icalproperty* prop = icalproperty_new_trigger(trigger);
+    if (relatedToEnd)
+        icalproperty_add_parameter(prop, icalparameter_new_related(ICAL_RELATED_END));
+    icalcomponent_add_property(alarm, prop);
+    icalcomponent_add_component(comp, alarm);
+}
+
+icalcomponent* EventComponent(const CDiaryEvent& event, const Clock& clock) {
+    icalcomponent* comp = icalcomponent_new(ICAL_VEVENT_COMPONENT);
+    AddIdentity(comp);
+    const bool allDay = !event.IsTimed();
+    const TimeValue start = event.Start();
+    // One occurrence's end: a repeating event's in-memory end is its last occurrence's.
+    const auto* series = dynamic_cast<const CRepeatingEvent*>(&event);
+    const TimeValue end = series ? AddSpan(start, series->Duration()) : event.End();
+    if (allDay) {
+        icalcomponent_set_dtstart(comp, clock.Date(start));
+        // An all-day end is the midnight after the last day.
+        const TimeValue last = end > start ? DateOf(end - 1) : DateOf(start);
+        icalcomponent_set_dtend(comp, clock.Date(PlusDays(std::max(last, DateOf(start)), 1)));
+    } else {
+        clock.SetTime(comp, ICAL_DTSTART_PROPERTY, start);
+        if (end > start)
+            clock.SetTime(comp, ICAL_DTEND_PROPERTY, end);
+    }
+    AddText(comp, event.Description());
+    if (series) {
+        icalrecurrencetype rule;
+        icalrecurrencetype_clear(&rule);
+        const Interval& interval = series->RepeatInterval();
+        rule.freq = FrequencyOf(interval);
+        rule.interval = short(interval.unit >= kUnitMinute && interval.unit <= kUnitYear ? interval.count
+                                                                                         : interval.amount);
+        if (series->RepeatUntil() != kNoDate)
+            rule.until = clock.Until(series->RepeatUntil(), allDay);
+        icalcomponent_add_property(comp, icalproperty_new_rrule(rule));
+    }
+    if (const CReminder* reminder = event.Reminder())
+        AddAlarm(comp, *reminder, start, event.Description(), false);
+    return comp;
+}
+
+// iCalendar's priorities: 1 highest, 5 medium, 9 lowest; a Normal task leaves it unset.
+int IcalPriority(int priority) {
+    switch (priority) {
+    case CTask::Highest:
+        return 1;
+    case CTask::High:
+        return 3;
+    case CTask::Low:
+        return 7;
+    case CTask::Lowest:
+        return 9;
+    default:
+        return 0;
+    }
+}
+
+icalcomponent* TodoComponent(const CTask& task, const Clock& clock) {
+    icalcomponent* comp = icalcomponent_new(ICAL_VTODO_COMPONENT);
+    AddIdentity(comp);
+    AddText(comp, task.Description());
+    if (task.HasDueDate())
+        icalcomponent_add_property(comp, icalproperty_new_due(clock.Date(task.DueDate())));
+    if (const int priority = IcalPriority(task.Priority()); priority != 0)
+        icalcomponent_add_property(comp, icalproperty_new_priority(priority));
+    icalcomponent_add_property(
+        comp, icalproperty_new_status(task.IsCompleted() ? ICAL_STATUS_COMPLETED : ICAL_STATUS_NEEDSACTION));
+    if (const CReminder* reminder = task.Reminder(); reminder && task.HasDueDate())
+        AddAlarm(comp, *reminder, task.DueDate(), task.Description(), true);
+    return comp;
+}
+
+} // namespace
+
+QByteArray WriteICalendar(const DiaryStore& diary, const TaskStore& tasks, const QTimeZone& zone) {
+    icalerror_set_errors_are_fatal(0);
+    const Clock clock(zone);
+    std::unique_ptr<icalcomponent, ComponentDeleter> cal(icalcomponent_new(ICAL_VCALENDAR_COMPONENT));
+    icalcomponent_add_property(cal.get(), icalproperty_new_version("2.0"));
+    icalcomponent_add_property(cal.get(),
+                               icalproperty_new_prodid("-//Zemrik International//Zemrik Tessarine//EN"));
+    icalcomponent_add_property(cal.get(), icalproperty_new_calscale("GREGORIAN"));
+    if (icalcomponent* vtimezone = clock.ZoneComponent())
+        icalcomponent_add_component(cal.get(), vtimezone);
+    for (int i = 0; i < diary.size(); ++i) {
+        const CDiaryEvent* event = diary.EventAt(i);
+        if (!event->IsTransient() && event->Start() != kNoDate)
+            icalcomponent_add_component(cal.get(), EventComponent(*event, clock));
+    }
+    for (int i = 0; i < tasks.size(); ++i)
+        icalcomponent_add_component(cal.get(), TodoComponent(*tasks.TaskAt(i), clock));
+    char* text = icalcomponent_as_ical_string_r(cal.get());
+    QByteArray out(text);
+    icalmemory_free_buffer(text);
+    return out;
+}

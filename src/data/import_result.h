@@ -1,0 +1,53 @@
+#pragma once
+// What reading one outside calendar or contact file gives: the records for the document's stores, counts
+// of what was carried and of what could not be, and the summary told to the user at the end. A file that
+// cannot be read whole throws ImportDamage and gives nothing, so an import is all or nothing per file.
+#include "data/archive_error.h"
+#include "data/item.h"
+
+#include <QMap>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class CTessarineDoc;
+
+struct ImportResult {
+    std::vector<std::unique_ptr<CItem>> diary;     // diary events and repeating events
+    std::vector<std::unique_ptr<CItem>> tasks;     // tasks
+    std::vector<std::unique_ptr<CItem>> addresses; // addresses
+
+    // Carried.
+    int events = 0;         // stored diary records made from calendar events
+    int repeating = 0;      // of those, repeating events
+    int expandedSeries = 0; // series the repeat model cannot hold
+    int expandedEvents = 0; // the single events they became
+    int reminders = 0;
+    // Not carried.
+    int outsideCalendar = 0; // events before 1980 or after 2030
+    int alarms = 0;          // alarms an event cannot hold
+    int photos = 0;
+    int taskTimes = 0;             // times of day of due dates (tasks keep the day)
+    int unknownZones = 0;          // times in a zone the system does not know, read as wall-clock times
+    QMap<QString, int> properties; // properties with nowhere to go, by name
+    QMap<QString, int> components; // whole entries with nowhere to go (journals, free/busy), by name
+
+    // Counts a property with nowhere to go under its name; past a few dozen names, under one for the rest.
+    void CountProperty(const QString& name);
+
+    // The lines the user reads after the import of `path`.
+    QString Summary(const QString& path) const;
+};
+
+// A file that is damaged or holds more than the planner can take; `reason` says which, in a sentence.
+class ImportDamage : public FileError {
+public:
+    ImportDamage(QString reason, QString path = {});
+    const QString& reason() const { return m_reason; }
+    // "<path> cannot be imported: <reason> Nothing was imported."
+    QString Message() const;
+
+private:
+    QString m_reason;
+};

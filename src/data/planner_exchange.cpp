@@ -1,0 +1,97 @@
+#include "data/planner_exchange.h"
+
+#include "data/csv_exchange.h"
+#include "data/file_reading.h"
+#include "data/ical_reader.h"
+#include "data/ical_writer.h"
+#include "data/tessarine_doc.h"
+#include "data/vcard.h"
+#include "resources/strings.h"
+
+#include <QFileInfo>
+#include <QTextStream>
+#include <QTimeZone>
+
+ExchangeFormat ImportFormatOf(const QString& path) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("ics") || suffix == QLatin1String("ical"))
+        return ExchangeFormat::ICalendar;
+    if (suffix == QLatin1String("vcf") || suffix == QLatin1String("vcard"))
+        return ExchangeFormat::VCard3;
+    return ExchangeFormat::Other;
+}
+
+ImportResult ReadImportFile(const QString& path) {
+    switch (ImportFormatOf(path)) {
+    case ExchangeFormat::ICalendar: {
+        const std::string bytes = ReadWholeFile(path, kMaxCalendarFileSize);
+        return ReadICalendar(QByteArray::fromStdString(bytes), QTimeZone::systemTimeZone(), path);
+    }
+    case ExchangeFormat::VCard3:
+    case ExchangeFormat::VCard4: {
+        const std::string bytes = ReadWholeFile(path, kMaxVCardFileSize);
+        return ReadVCards(QByteArray::fromStdString(bytes), path);
+    }
+    case ExchangeFormat::Other:
+        break;
+    }
+    throw ImportDamage(LoadString(StringId::UnknownExchangeFile), path);
+}
+
+QString ImportFailureMessage(const FileError& e) {
+    if (const auto* damage = dynamic_cast<const ImportDamage*>(&e))
+        return damage->Message();
+    return MessageFor(e, false);
+}
+
+void ExportPlannerFile(const CTessarineDoc& doc, const QString& path, ExchangeFormat format) {
+    switch (format) {
+    case ExchangeFormat::ICalendar:
+        WriteExchangeFile(WriteICalendar(doc.Diary(), doc.Tasks(), QTimeZone::systemTimeZone()), path);
+        return;
+    case ExchangeFormat::VCard3:
+        WriteExchangeFile(WriteVCards(doc.Addresses(), VCardVersion::V3), path);
+        return;
+    case ExchangeFormat::VCard4:
+        WriteExchangeFile(WriteVCards(doc.Addresses(), VCardVersion::V4), path);
+        return;
+    case ExchangeFormat::Other:
+        break;
+    }
+    ExportAddresses(doc.Addresses(), path);
+}
+
+int RunImport(const QString& file, const QString& planner, QTextStream& out, QTextStream& err) {
+    if (file.isEmpty() || planner.isEmpty()) {
+        err << "tessarine: --import needs the file to import and the planner file to import into\n";
+        return 2;
+    }
+    ImportResult result;
+    try {
+        result = ReadImportFile(file);
+    } catch (const FileError& e) {
+        err << ImportFailureMessage(e) << '\n';
+        return 1;
+    }
+    const QString summary = result.Summary(file);
+    CTessarineDoc doc;
+    try {
+        if (QFileInfo::exists(planner)) {
+            doc.Open(planner);
+            doc.AddImported(std::move(result));
+            doc.Save();
+        } else {
+            doc.AddImported(std::move(result));
+            doc.SaveAs(planner);
+        }
+    } catch (ImportDamage& e) {
+        e.setPath(file);
+        err << e.Message() << '\n';
+        return 1;
+    } catch (const FileError& e) {
+        err << MessageFor(e, doc.IsModified()) << '\n';
+        return 1;
+    }
+    out << summary << '\n';
+    return 0;
+}

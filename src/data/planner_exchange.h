@@ -1,0 +1,29 @@
+#pragma once
+// The planner's exchange with other programs beyond the address CSV: iCalendar files for the diary and
+// the tasks, vCard files for the addresses. Reading gives records that the document adds in one step;
+// writing produces the whole file and saves it atomically.
+#include "data/import_result.h"
+
+#include <QString>
+
+class CTessarineDoc;
+class QTextStream;
+
+// The kinds of outside file, known by their extensions.
+enum class ExchangeFormat { Other, ICalendar, VCard3, VCard4 };
+// The import format of `path` (a .vcf reads as any vCard version); Other for anything else.
+ExchangeFormat ImportFormatOf(const QString& path);
+
+// Reads the iCalendar or vCard file at `path`, with times in the system's zone. Throws FileError
+// (ImportDamage for a damaged file and for a file of another kind).
+ImportResult ReadImportFile(const QString& path);
+// The message for a failed import: ImportDamage's own, else the file error's.
+QString ImportFailureMessage(const FileError& e);
+
+// Writes the diary and tasks (ICalendar) or the addresses (VCard3, VCard4) of `doc` to `path`.
+// Throws FileError (saving causes).
+void ExportPlannerFile(const CTessarineDoc& doc, const QString& path, ExchangeFormat format);
+
+// The command "--import FILE [PLANNER]": reads FILE into the planner file PLANNER (made when it does not
+// exist) and saves it, then writes the summary to `out`, or a message to `err`. Returns the exit code.
+int RunImport(const QString& file, const QString& planner, QTextStream& out, QTextStream& err);

@@ -1,0 +1,22 @@
+#pragma once
+// Reading and writing vCard files (versions 2.1, 3.0 and 4.0) for the address book: names, company and
+// position, postal address, numbers with their labels, notes. A file holds any number of cards.
+#include "data/import_result.h"
+
+#include <QByteArray>
+
+#include <cstddef>
+
+class AddressStore;
+
+// Contact files carry photos: they may be larger than calendars, but never larger than this.
+inline constexpr std::size_t kMaxVCardFileSize = std::size_t(128) << 20;
+
+enum class VCardVersion { V3, V4 };
+
+// One address per card. Numbers beyond the four an address holds, and postal addresses after the first,
+// go into the notes; photos and properties with nowhere to go are counted. Throws ImportDamage.
+ImportResult ReadVCards(const QByteArray& bytes, const QString& path = {});
+
+// Every address of the store, in store order, one card each (UTF-8, lines folded at 75 bytes).
+QByteArray WriteVCards(const AddressStore& store, VCardVersion version);
