@@ -68,7 +68,8 @@ public:
                 ADD_FAILURE() << "more than " << limit << " pages";
                 break;
             }
-            page->MoveTo(kFullPage.left + (pages % 2) * (page->Width() - 1), kFullPage.top);
+            const int x = kFullPage.left + (pages % 2) * (page->Width() - 1);
+            page->SetRect(Rect(x, kFullPage.top, x + page->Width(), kFullPage.top + page->Height()));
             before->Assign(*current);
             printer.Clear();
             page->FillForPrint(context, *current, *end);

@@ -42,6 +42,8 @@ public:
     void SetTimeColumn(int width) { m_timeColumn = width; }
     int TimeColumn() const { return m_timeColumn; }
     EventLine* LineAt(int index) const;
+    // Destroys the lines after the first `count`.
+    void KeepLines(int count);
 
 private:
     void DrawHeading(DrawContext& context);
