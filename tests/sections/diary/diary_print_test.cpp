@@ -399,3 +399,64 @@ TEST_F(DiaryPrintTest, APrintedPageDrawsInBlackWithItsHeaderFooterAndRules) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(DiaryPositionOrder, ComesByDateThenByTheLinesPrinted) {
+    const struct {
+        TimeValue a;
+        int aLines;
+        TimeValue b;
+        int bLines;
+        int order;
+    } cases[] = {
+        {Day(17, 9, 1996), 0, Day(18, 9, 1996), 0, -1},
+        {Day(17, 9, 1996), 30, Day(18, 9, 1996), 0, -1},
+        {Day(17, 9, 1996), 30, Day(17, 9, 1996), 12, 1},
+        {Day(17, 9, 1996), 12, Day(17, 9, 1996), 12, 0},
+    };
+    for (const auto& c : cases) {
+        DiaryPosition a(c.a, c.aLines);
+        EXPECT_EQ(a.Compare(DiaryPosition(c.b, c.bLines)), c.order);
+        DiaryPosition copy;
+        copy.Assign(a);
+        EXPECT_EQ(copy.Compare(a), 0) << "a copy keeps the lines printed";
+        copy.SetDate(c.a);
+        EXPECT_EQ(copy.PrintedLines(), 0) << "a new day has none printed";
+    }
+}
+
+TEST_F(DiaryPrintTest, ADailyListGathersAgainWhenThePageDoesNotGoOnOrTheDiaryChanged) {
+    for (int i = 0; i < 40; ++i)
+        AddEvent(QStringLiteral("Busy %1").arg(i, 2, 10, QLatin1Char('0')), Day(17, 9, 1996),
+                 MakeSpan(0, 8, i));
+    CDiaryEvent* gone = AddEvent(QStringLiteral("Gone"), Day(18, 9, 1996), MakeSpan(0, 9, 0));
+    print.Set("PageFormat", 2);
+    print.SetText("FromDate", DateText(Day(16, 9, 1996)));
+    ASSERT_TRUE(print.Range());
+    auto page = section.CreatePrintPage(print.key, print.context, SectionPrinter::kFullPage, 1);
+    auto& list = static_cast<DailyListPage&>(*page);
+    const auto linesOn = [&list] {
+        QStringList lines;
+        for (int i = 0; i < list.ChildCount(); ++i)
+            for (int j = 0; j < list.Box(i)->ChildCount(); ++j)
+                lines << list.Box(i)->LineAt(j)->Event()->Description();
+        return lines;
+    };
+    DiaryPosition position(Day(16, 9, 1996));
+    list.FillForPrint(print.context, position, *print.end);
+    ASSERT_EQ(position.Date(), Day(17, 9, 1996)) << "the busy day goes on over the page";
+
+    // The event the next page would show is deleted before it is filled.
+    doc.Diary().Take(gone).reset();
+    list.FillForPrint(print.context, position, *print.end);
+    EXPECT_FALSE(linesOn().contains(QStringLiteral("Gone")));
+
+    // Filled again from the start, the page shows what the diary holds now.
+    AddEvent(QStringLiteral("New"), Day(16, 9, 1996), MakeSpan(0, 7, 0));
+    DiaryPosition start(Day(16, 9, 1996));
+    list.FillForPrint(print.context, start, *print.end);
+    EXPECT_TRUE(linesOn().contains(QStringLiteral("New")));
+}
+
+} // namespace
