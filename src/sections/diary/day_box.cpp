@@ -44,7 +44,6 @@ void DayBox::Fill(const std::vector<CDiaryEvent*>& events, TimeValue date, const
     if (date != m_date)
         Arrows().SetPosition(0); // a new day starts unscrolled
     m_date = date;
-    m_skip = skip;
     m_today = date == Today();
     const CDiaryEvent* selected = selection.Event();
     m_selected = !selected && selection.Date() == date;

@@ -51,7 +51,6 @@ private:
     TimeValue m_date = kNoDate;
     bool m_today = false;
     bool m_selected = false;
-    int m_skip = 0;
     bool m_right;
     int m_headingHeight = 0;
     int m_fitting = 0;
