@@ -74,31 +74,16 @@ bool DrawContext::IsPrinter() const {
     return surface_ && surface_->IsPrinter();
 }
 
-namespace {
-
-LogicalFont Scaled(LogicalFont logical, int percent) {
-    logical.height = int(qint64(logical.height) * percent / 100);
-    return logical;
-}
-
-} // namespace
-
 void DrawContext::CreateFonts(const FontTable& table, int percent, FontTarget target) {
-    // A print job asks for its fonts at the job's size more than once (the composer, then each section's
-    // page preparation); the fonts and what was measured of them stay.
     percent_ = percent;
-    bool same = target == target_;
-    for (int i = 0; same && i < kFontCount; ++i)
-        same = fonts_[i].font && fonts_[i].font->logical == Scaled(table[i], percent);
-    if (same)
-        return;
-    target_ = target;
     for (int i = 0; i < kFontCount; ++i) {
         FontCache& cache = fonts_[i];
         if (surface_ && cache.font && surface_->CurrentFont() == cache.font.get())
             surface_->SelectFont(nullptr); // never leave the surface holding a font that is about to go
+        LogicalFont logical = table[i];
+        logical.height = int(qint64(logical.height) * percent / 100);
         cache = FontCache{};
-        cache.font = CreateSurfaceFont(Scaled(table[i], percent), target);
+        cache.font = CreateSurfaceFont(logical, target);
     }
     lastMeasured_ = kNoFont;
 }

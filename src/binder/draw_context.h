@@ -39,8 +39,7 @@ public:
 
     // ---- fonts ----
     // Replaces the fonts with the table's, each height scaled by percent / 100 (truncating), and forgets
-    // every measurement; asking again for the fonts already made keeps them and their measurements. A
-    // printer context creates its fonts with FontTarget::Printer.
+    // every measurement. A printer context creates its fonts with FontTarget::Printer.
     void CreateFonts(const FontTable& table, int percent, FontTarget target = FontTarget::Screen);
     int FontScale() const { return percent_; }
     // Font `index` (0..20), none when out of range or not created.
@@ -93,7 +92,6 @@ private:
     DrawSurface* surface_ = nullptr;
     std::array<FontCache, kFontCount> fonts_;
     int percent_ = 100;
-    FontTarget target_ = FontTarget::Screen;
     int lastMeasured_ = kNoFont;
     std::function<std::unique_ptr<DrawSurface>()> memoryFactory_;
 };

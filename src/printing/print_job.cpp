@@ -21,6 +21,10 @@ void MapToPoints(QPainter& painter, const QPrinter& printer) {
     painter.scale(printer.logicalDpiX() / kPointsPerInch, printer.logicalDpiY() / kPointsPerInch);
 }
 
+PlannerSection* SectionOf(CTessarineDoc& document, SectionId id) {
+    return dynamic_cast<PlannerSection*>(document.GetSection(id));
+}
+
 } // namespace
 
 void UsePrintableArea(QPrinter& printer) {
@@ -34,9 +38,18 @@ Rect PrintableArea(const QPrinter& printer) {
                 int(printer.height() * kPointsPerInch / printer.logicalDpiY()));
 }
 
+bool HasSomethingToPrint(CTessarineDoc& document, SectionId id, const ItemSelection* selection) {
+    PlannerSection* section = SectionOf(document, id);
+    if (!section)
+        return false;
+    MemorySurface measuring(QSize(1, 1));
+    // Any paper will do: the range does not depend on it.
+    return !PrintComposer(measuring, *section, selection, Rect(0, 0, 595, 842)).IsRangeDone();
+}
+
 PrintOutcome PrintSection(QPrinter& printer, CTessarineDoc& document, SectionId id,
                           const ItemSelection* selection) {
-    auto* section = dynamic_cast<PlannerSection*>(document.GetSection(id));
+    PlannerSection* section = SectionOf(document, id);
     if (!section)
         return PrintOutcome::EmptyRange;
     UsePrintableArea(printer);

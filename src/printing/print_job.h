@@ -25,6 +25,10 @@ enum class PrintOutcome {
 PrintOutcome PrintSection(QPrinter& printer, CTessarineDoc& document, SectionId section,
                           const ItemSelection* selection);
 
+// True when the range stored for `section` holds something to print (checked before a printer or a file is
+// asked for). Throws what the section throws.
+bool HasSomethingToPrint(CTessarineDoc& document, SectionId section, const ItemSelection* selection);
+
 // Makes the printer print on everything it can reach: the page layout's margins become the least the printer
 // allows (none for a PDF file).
 void UsePrintableArea(QPrinter& printer);

@@ -45,6 +45,7 @@ inline constexpr int ClipboardBusy = 129;
 inline constexpr int Yesterday = 130;
 inline constexpr int Today = 131;
 inline constexpr int Tomorrow = 132;
+inline constexpr int UncompletedTasks = 134;
 inline constexpr int DatePatternShort = 135;  // "%#d %B %y"
 inline constexpr int TimePatternMarker = 137; // "%#I:%M %p"
 inline constexpr int TimePattern = 138;       // "%#I:%M"
@@ -66,7 +67,8 @@ inline constexpr int NewEventText = 169; // "New event"
 inline constexpr int NewTaskText = 170;  // "New task"
 inline constexpr int ClipboardWrongSection = 171;
 inline constexpr int LowerCaseWords = 172; // the words a name keeps in lower case
-inline constexpr int EmptyPrintRange = 175;
+inline constexpr int CompletedTasks = 176; // the printed Tasks pages' titles, with UncompletedTasks
+inline constexpr int OverdueTasks = 177;
 inline constexpr int DatePatternLong = 178; // "%A %#d %B %Y"
 inline constexpr int CannotPlaySound = 179;
 inline constexpr int AlarmNext = 180; // "&Next"
@@ -91,12 +93,18 @@ inline constexpr int WorksAt = 61206;      // "Works at"
 inline constexpr int Contact = 61207;      // "Contact: "
 inline constexpr int PrintPreviewTitle = 61464;
 inline constexpr int AlarmTitle = 61468; // "Reminder..."
-inline constexpr int NoDefaultPrinter = 61471;
 
 // Our own messages for files that cannot be read, each naming its true cause.
 inline constexpr int NoPermissionRead = 61100; // "Unable to read from %1, you are not allowed to read it."
 inline constexpr int IsFolder = 61101;         // "%1 is a folder, not a file."
 inline constexpr int NotRegularFile = 61102;   // "Unable to read from %1, it is a device, a pipe or ..."
 inline constexpr int FileTooLarge = 61103;     // "Unable to read from %1, it is too large."
+
+// Printing.
+inline constexpr int PrintRangeEmpty = 175;    // "The selected print range is empty. ..."
+inline constexpr int NoDefaultPrinter = 61471; // "No default printer selected. ..."
+inline constexpr int PrintToPdf = 61110;       // the caption of the dialog that asks for a PDF file
+inline constexpr int PdfFiles = 61111;         // its filter
+inline constexpr int PrinterFailed = 61112;    // "%1 could not print. ..."
 
 } // namespace StringId

@@ -79,20 +79,6 @@ TEST_F(DrawContextTest, RecreatingFontsForgetsMeasurements) {
     EXPECT_EQ(context.FontHeight(0), 16);
 }
 
-TEST_F(DrawContextTest, AskingAgainForTheSameFontsKeepsThemAndTheirMeasurements) {
-    EXPECT_EQ(context.FontHeight(0), 8);
-    const SurfaceFont* font = context.Font(0);
-    const int measured = surface.MeasureCount();
-    context.CreateFonts(DrawContext::ScreenFontTable(), 100);
-    EXPECT_EQ(context.Font(0), font);
-    EXPECT_EQ(context.FontHeight(0), 8);
-    EXPECT_EQ(surface.MeasureCount(), measured);
-    // Another target makes them anew, though the heights are the same.
-    context.CreateFonts(DrawContext::ScreenFontTable(), 100, FontTarget::Printer);
-    EXPECT_EQ(context.FontHeight(0), 8);
-    EXPECT_GT(surface.MeasureCount(), measured);
-}
-
 TEST_F(DrawContextTest, CharacterWidthsAreCachedForEveryCharacter) {
     surface.SetCharWidth(U'W', 9);
     surface.SetCharWidth(U'\u263A', 11);

@@ -64,6 +64,8 @@ TEST_F(PrintComposerTest, PagesFitAcrossAndDownAndThePaperTurnsOnlyWhenThatHolds
          1, 1},
         {"too big either way", kFilofaxSystem, false, Rect(0, 0, 200, 300), 396, 612, 0, 0, false, 0, 0},
         {"Full page", 0, false, kPrintable, 447, 735, 1, 1, false, 1, 1},
+        // The miniature with no printer installed: no paper at all.
+        {"no paper", 0, false, Rect(0, 0, 0, 0), -1, -1, 0, 0, false, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -21,7 +21,15 @@ constexpr int kPrinterPixelsPerInch = 72; // the printer draws in points
 } // namespace
 
 SupplementsPage::SupplementsPage(const QColor& sectionColour, bool rightPage, const SupplementBook& book)
-    : BinderPage(sectionColour, rightPage), book_(book) {
+    : SupplementsPage(sectionColour, rightPage, nullptr, &book) {}
+
+SupplementsPage::SupplementsPage(const QColor& sectionColour, bool rightPage,
+                                 std::unique_ptr<SupplementBook> book)
+    : SupplementsPage(sectionColour, rightPage, std::move(book), nullptr) {}
+
+SupplementsPage::SupplementsPage(const QColor& sectionColour, bool rightPage,
+                                 std::unique_ptr<SupplementBook> own, const SupplementBook* shared)
+    : BinderPage(sectionColour, rightPage), ownBook_(std::move(own)), book_(shared ? *shared : *ownBook_) {
     SetHeaderColour(kHeaderPurple);
     SetEraseContent(true);
     SetContextMenu(MenuId::SupplementsPair, Cmd::InsertSupplements);
@@ -81,9 +89,15 @@ void SupplementsPage::Fill(PagePosition& position, const ItemSelection& selectio
     book_.StepForward(PlaceOf(position));
 }
 
-void SupplementsPage::FillForPrint(DrawContext& context, PagePosition& position, const PagePosition&) {
-    Show(PlaceOf(position));
+void SupplementsPage::FillForPrint(DrawContext& context, PagePosition& position, const PagePosition& end) {
     SupplementPlace& place = PlaceOf(position);
+    if (place >= PlaceOf(end)) {
+        Show(kAfterLastSupplement);
+        return;
+    }
+    Show(place);
+    // The header's height fixes the content rectangle the supplement is laid out for.
+    BinderPage::Layout(context, DrawFlag::Print);
     CSupplement* supplement = Supplement();
     if (!supplement) {
         place = kAfterLastSupplement;
@@ -92,6 +106,10 @@ void SupplementsPage::FillForPrint(DrawContext& context, PagePosition& position,
     if (!printMetrics_)
         printMetrics_ = std::make_unique<SupplementStyleMetrics>();
     printMetrics_->Prepare(context, kPrinterPixelsPerInch);
+    // A layout of the same size may have been made with other metrics (the screen's, a miniature's): a
+    // supplement is laid out afresh as its printing starts.
+    if (place.page == 0)
+        ContentOf(*supplement).laidWidth = -1;
     PaginateSupplement(*supplement, *printMetrics_, GetContentRect(), PageTarget::Printer, book_.Folder());
     if (place.page < ContentOf(*supplement).shownPageCount - 1)
         ++place.page;

@@ -34,6 +34,20 @@ int MeasureDueDateColumn(DrawContext& context) {
     return width;
 }
 
+bool PassesTaskFilter(const CTask& task, TaskFilter filter, TimeValue today) {
+    switch (filter) {
+    case TaskFilter::Uncompleted:
+        return !task.IsCompleted();
+    case TaskFilter::Completed:
+        return task.IsCompleted();
+    case TaskFilter::Overdue:
+        return task.DaysOverdue(today) > 0;
+    case TaskFilter::All:
+        break;
+    }
+    return true;
+}
+
 int LayOutTaskPage(DrawContext& context, const TaskPageLayout& layout, int from,
                    const std::function<void(std::unique_ptr<TaskLine>)>& keep) {
     const int count = layout.store ? layout.store->size() : 0;
@@ -42,7 +56,11 @@ int LayOutTaskPage(DrawContext& context, const TaskPageLayout& layout, int from,
     int index = std::max(0, from);
     bool first = true;
     for (; index < count; ++index) {
+        if (index >= layout.end)
+            return layout.end;
         CTask* task = layout.store->TaskAt(index);
+        if (!PassesTaskFilter(*task, layout.filter, layout.today))
+            continue;
         auto line = std::make_unique<TaskLine>(task, layout.today, layout.tabStop, task == layout.selected);
         line->Measure(context, Rect(content.left, top, content.right, content.bottom + kMeasureRoom));
         Rect placed = line->GetRect();
