@@ -10,6 +10,7 @@
 #include "support/recording_surface.h"
 
 #include <QStringList>
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
@@ -23,7 +24,8 @@ inline constexpr Rect kFullPage{56, 32, 504, 768};
 struct PrintSettings {
     explicit PrintSettings(const QString& sectionName) : key(PrintSettingsKey(sectionName)) {
         for (const char* value : {"PageFormat", "WidePageFormat", "FontSize", "Style", "SeparateListPages",
-                                  "Status", "Type", "PrintSelection", "AllButton", "Supplement", "Group"})
+                                  "Status", "Type", "PrintSelection", "AllButton", "Supplement", "Group",
+                                  "FromDate", "ForAmount", "ForType", "PrintDiaryThemes"})
             Settings::remove(key, QString::fromLatin1(value));
     }
     void Set(const char* value, int number) const {
@@ -50,7 +52,8 @@ struct Printer {
 struct PrintJob {
     PrintJob(PlannerSection& section, const QString& key, DrawContext& context,
              const ItemSelection* selection, const Rect& fullPage = kFullPage)
-        : first(section.NewPosition()), end(section.NewPosition()), current(section.NewPosition()) {
+        : first(section.NewPosition()), end(section.NewPosition()), current(section.NewPosition()),
+          before(section.NewPosition()) {
         found = section.GetPrintRange(key, *first, *end, selection);
         current->Assign(*first);
         page = section.CreatePrintPage(key, context, fullPage, 1);
@@ -70,9 +73,64 @@ struct PrintJob {
         return pages;
     }
 
+    // The same walk with the page set at the places of a sheet in turn, as the composer sets it, and
+    // `onPage` told the position each page was filled from. A page that does not move the position on
+    // fails the test and ends the walk.
+    int RunOverSheet(DrawContext& context,
+                     const std::function<void(BinderPage&, const PagePosition& from)>& onPage,
+                     int limit = 500) {
+        const Rect home = page->GetRect();
+        int pages = 0;
+        while (!Done()) {
+            if (pages == limit) {
+                ADD_FAILURE() << "more than " << limit << " pages";
+                break;
+            }
+            const int x = home.left + (pages % 2) * (home.width() - 1);
+            page->SetRect(Rect(x, home.top, x + home.width(), home.bottom));
+            before->Assign(*current);
+            page->FillForPrint(context, *current, *end);
+            page->PrintUpdate(context);
+            ++pages;
+            if (onPage)
+                onPage(*page, *before);
+            if (current->Compare(*before) <= 0) {
+                ADD_FAILURE() << "page " << pages << " did not move the position on";
+                break;
+            }
+        }
+        return pages;
+    }
+
     bool found = false;
     std::unique_ptr<PagePosition> first, end, current;
+    std::unique_ptr<PagePosition> before; // where the page walked over last was filled from
     std::unique_ptr<BinderPage> page;
+};
+
+// A section printed as the composer prints it: its print settings, a printer, and the job of the range
+// asked for last.
+struct SectionPrinting {
+    explicit SectionPrinting(PlannerSection& section) : section(section) { Clear(); }
+    // Forgets every print value of the section.
+    void Clear() { settings = std::make_unique<PrintSettings>(section.Name()); }
+    // The range the section reports, with its page made as a job makes it.
+    bool Range(const ItemSelection* selection = nullptr) {
+        job = std::make_unique<PrintJob>(section, settings->key, printer.context, selection);
+        return job->found;
+    }
+    // Every page of the range, set at the places of a sheet in turn, filled and printed; the number of
+    // pages.
+    int Print(const std::function<void(BinderPage&, const PagePosition&)>& onPage,
+              const ItemSelection* selection = nullptr) {
+        Range(selection);
+        return job->page ? job->RunOverSheet(printer.context, onPage) : 0;
+    }
+
+    PlannerSection& section;
+    Printer printer;
+    std::unique_ptr<PrintSettings> settings;
+    std::unique_ptr<PrintJob> job;
 };
 
 } // namespace printkit

@@ -1,5 +1,6 @@
 #include "sections/calendar/calendar_print_page.h"
 
+#include "binder/draw_context.h"
 #include "binder/month_element.h"
 #include "sections/calendar/calendar_section.h"
 #include "sections/diary/diary_page.h"
@@ -9,7 +10,10 @@ CalendarPrintPage::CalendarPrintPage(const QColor& sectionColour, const DiarySto
     SetMarkThemes(themes);
 }
 
-void CalendarPrintPage::FillForPrint(DrawContext&, PagePosition& position, const PagePosition& end) {
+void CalendarPrintPage::FillForPrint(DrawContext& context, PagePosition& position, const PagePosition& end) {
+    // The grid as the surface printed on measures it (a printer adds a unit to every row and column), so
+    // that the months counted here are the months printed.
+    Layout(context, DrawFlag::Print);
     TimeValue& date = CalendarPosition::Of(position).value;
     const TimeValue endDate = CalendarPosition::Of(end).value;
     ShowMonthsFrom(date);

@@ -1,6 +1,7 @@
 #include "sections/diary/daily_list_page.h"
 
 #include "binder/draw_context.h"
+#include "data/event_stores.h"
 #include "sections/diary/day_box.h"
 #include "sections/diary/diary_events.h"
 #include "sections/diary/diary_position.h"
@@ -10,6 +11,7 @@
 
 namespace {
 
+constexpr int kTextFont = 0;
 constexpr int kBoxGap = 3;     // between one day and the next
 constexpr int kWindowDays = 7; // days looked at for events at once, to pass quickly over empty weeks
 
@@ -37,39 +39,43 @@ void DailyListPage::FillForPrint(DrawContext& context, PagePosition& position, c
     m_filledAt = QPoint(Left(), Top());
     DiaryPage::Layout(context, DrawFlag::Print); // the header's height and the time column
     const Rect content = GetContentRect();
+    const int unit = std::max(1, context.FontHeight(kTextFont));
     const DiarySelection none;
 
+    // The events gathered for the page before serve on while this page goes on where that one stopped.
+    const int storeSize = Store() ? Store()->size() : 0;
+    if (m_window.next.Compare(diary) != 0 || m_window.end != endDate || m_window.storeSize != storeSize)
+        m_window = Window();
     TimeValue day = diary.Date();
     int printed = diary.PrintedLines();
     int top = content.top;
-    std::vector<CDiaryEvent*> events;
-    TimeValue windowEnd = day;
     while (day < endDate) {
-        if (day >= windowEnd) {
-            windowEnd = std::min(PlusDays(day, kWindowDays), endDate);
-            events = Store() ? GatherEvents(*Store(), day, windowEnd, PrintsThemes())
-                             : std::vector<CDiaryEvent*>();
-            if (events.empty()) {
-                day = windowEnd;
+        if (day >= m_window.to) {
+            m_window.to = std::min(PlusDays(day, kWindowDays), endDate);
+            m_window.events = Store() ? GatherEvents(*Store(), day, m_window.to, PrintsThemes())
+                                      : std::vector<CDiaryEvent*>();
+            if (m_window.events.empty()) {
+                day = m_window.to;
                 printed = 0;
                 continue;
             }
         }
         auto box = std::make_unique<DayBox>(this, false);
-        box->Fill(events, day, none, printed);
+        box->Fill(m_window.events, day, none, printed);
         const int lines = box->ChildCount();
         if (lines == 0) {
             day = PlusDays(day, 1);
             printed = 0;
             continue;
         }
+        // Every line takes a row at least: the lines past the rows left cannot be printed here.
+        box->KeepLines(std::max(1, (content.bottom - top) / unit));
         box->SetTimeColumn(TimeColumn());
         box->SetRect(Rect(content.left, top, content.right, content.bottom));
         const int keep = LinesToKeep(context, *box, content.bottom, ChildCount() == 0);
         if (keep == 0)
             break; // the day begins the next page
-        while (box->ChildCount() > keep)
-            box->RemoveChild(box->ChildAt(box->ChildCount() - 1));
+        box->KeepLines(keep);
         // The box ends under its last line; the lines keep their places when it is laid out again.
         const int bottom = std::max(box->Top() + box->HeadingHeight(), box->LineAt(keep - 1)->Bottom());
         box->SetRect(Rect(content.left, top, content.right, std::min(bottom, content.bottom)));
@@ -85,6 +91,9 @@ void DailyListPage::FillForPrint(DrawContext& context, PagePosition& position, c
     }
     diary.SetDate(day);
     diary.SetPrintedLines(printed);
+    m_window.next = diary;
+    m_window.end = endDate;
+    m_window.storeSize = storeSize;
     needsLayout_ = true;
 }
 

@@ -2,6 +2,9 @@
 // The printed daily list: the days that have events, one under the other down the page, each as wide as
 // the page. A day too long for what is left of a page is continued at the top of the next.
 #include "sections/diary/diary_page.h"
+#include "sections/diary/diary_position.h"
+
+#include <vector>
 
 class DailyListPage : public DiaryPage {
 public:
@@ -24,5 +27,17 @@ private:
     // one fits, unless `first`, when the first line is kept whatever its room.
     int LinesToKeep(DrawContext& context, DayBox& box, int bottom, bool first) const;
 
+    // The events of the days up to `to`, gathered for the page filled last. A print job fills page after
+    // page with nothing changing the diary in between; a page that does not go on where the last one
+    // stopped (a preview gone back to its start, another job) gathers afresh.
+    struct Window {
+        TimeValue to = kNoDate;
+        std::vector<CDiaryEvent*> events;
+        DiaryPosition next{kNoDate}; // where the page filled last left the position
+        TimeValue end = kNoDate;
+        int storeSize = -1;
+    };
+
     QPoint m_filledAt; // the page's top-left corner when it was filled
+    Window m_window;
 };

@@ -12,6 +12,10 @@
 #include "sections/diary/diary_position.h"
 #include "sections/diary/event_line.h"
 
+#include <algorithm>
+#include <memory>
+#include <vector>
+
 namespace {
 
 constexpr int kTextFont = 0;
@@ -29,35 +33,31 @@ EventLine* DayBox::LineAt(int index) const {
     return static_cast<EventLine*>(ChildAt(index));
 }
 
+void DayBox::KeepLines(int count) {
+    if (count >= 0 && count < ChildCount())
+        children_.resize(size_t(count));
+}
+
 void DayBox::Fill(const std::vector<CDiaryEvent*>& events, TimeValue date, const DiarySelection& selection,
                   int skip) {
     DeleteChildren();
     if (date != m_date)
         Arrows().SetPosition(0); // a new day starts unscrolled
     m_date = date;
-    m_skip = skip;
     m_today = date == Today();
     const CDiaryEvent* selected = selection.Event();
     m_selected = !selected && selection.Date() == date;
     const TimeValue next = PlusDays(date, 1);
-    for (CDiaryEvent* event : events) {
-        if (!event->OccursBetween(date, next))
-            continue;
-        auto line = std::make_unique<EventLine>(event, date, event == selected);
-        // After the lines that show the same time or an earlier one: untimed events first, equal times in
-        // the order the events came.
-        int at = ChildCount();
-        for (int i = 0; i < ChildCount(); ++i) {
-            if (line->CompareKey(*LineAt(i)) > 0) {
-                at = i;
-                break;
-            }
-        }
-        InsertChild(at, std::move(line));
-    }
+    std::vector<std::unique_ptr<EventLine>> lines;
+    for (CDiaryEvent* event : events)
+        if (event->OccursBetween(date, next))
+            lines.push_back(std::make_unique<EventLine>(event, date, event == selected));
+    // In the order of the times they show: untimed events first, equal times in the order the events came.
+    std::stable_sort(lines.begin(), lines.end(),
+                     [](const auto& a, const auto& b) { return a->CompareKey(*b) > 0; });
     // The lines skipped are the first ones shown, those an earlier printed page ended with.
-    for (int i = std::min(skip, ChildCount()); i > 0; --i)
-        RemoveChild(ChildAt(0));
+    for (size_t i = size_t(std::clamp(skip, 0, int(lines.size()))); i < lines.size(); ++i)
+        AddChild(std::move(lines[i]));
     needsLayout_ = true;
 }
 

@@ -42,6 +42,8 @@ public:
     void SetTimeColumn(int width) { m_timeColumn = width; }
     int TimeColumn() const { return m_timeColumn; }
     EventLine* LineAt(int index) const;
+    // Destroys the lines after the first `count`.
+    void KeepLines(int count);
 
 private:
     void DrawHeading(DrawContext& context);
@@ -49,7 +51,6 @@ private:
     TimeValue m_date = kNoDate;
     bool m_today = false;
     bool m_selected = false;
-    int m_skip = 0;
     bool m_right;
     int m_headingHeight = 0;
     int m_fitting = 0;

@@ -8,7 +8,7 @@
 #include "sections/calendar/calendar_print_page.h"
 #include "sections/calendar/calendar_section.h"
 #include "sections/diary/diary_fixture.h"
-#include "sections/section_print.h"
+#include "sections/print_kit.h"
 
 #include <gtest/gtest.h>
 
@@ -20,8 +20,6 @@ using diarytest::Day;
 
 class CalendarPrintTest : public ::testing::Test {
 protected:
-    void SetUp() override { print.ClearSettings(); }
-
     void AddEvent(const QString& text, TimeValue date, bool transient = false) {
         DiaryEventFields fields;
         fields.description = text;
@@ -30,13 +28,13 @@ protected:
         event->SetTransient(transient);
         doc.Diary().Insert(std::move(event));
     }
-    TimeValue First() const { return CalendarPosition::Of(*print.first).value; }
-    TimeValue End() const { return CalendarPosition::Of(*print.end).value; }
+    TimeValue First() const { return CalendarPosition::Of(*print.job->first).value; }
+    TimeValue End() const { return CalendarPosition::Of(*print.job->end).value; }
 
     ScopedTestClock clock{MakeTime(18, 9, 1996, 10, 0)};
     CTessarineDoc doc;
     CalendarSection section{doc, SectionId::Calendar};
-    SectionPrinter print{section};
+    printkit::SectionPrinting print{section};
 };
 
 TEST_F(CalendarPrintTest, TheRangeRunsWholeMonthsFromTheFromDatesMonth) {
@@ -94,11 +92,11 @@ TEST_F(CalendarPrintTest, TheRangeRunsWholeMonthsFromTheFromDatesMonth) {
         {"a negative count is empty", {{"ForAmount", -3}}, {}, false, Day(1, 9, 1996), Day(1, 9, 1996)},
     };
     for (const auto& c : cases) {
-        print.ClearSettings();
+        print.Clear();
         for (const auto& [value, number] : c.values)
-            print.Set(value, number);
+            print.settings->Set(value, number);
         if (!c.from.isNull())
-            print.SetText("FromDate", c.from);
+            print.settings->Set("FromDate", c.from);
         EXPECT_EQ(print.Range(), c.found) << c.name;
         EXPECT_EQ(First(), c.first) << c.name;
         EXPECT_EQ(End(), c.end) << c.name;
@@ -113,19 +111,19 @@ TEST_F(CalendarPrintTest, PagesOfMonthsStopAtTheEndOfTheRange) {
     } cases[] = {{0, 18, {12, 6}},   {0, 12, {12}},  {0, 1, {1}},
                  {1, 18, {6, 6, 6}}, {1, 7, {6, 1}}, {1, 36, {6, 6, 6, 6, 6, 6}}};
     for (const auto& c : cases) {
-        print.Set("PageFormat", c.format);
-        print.SetText("FromDate", QStringLiteral("1 January 96"));
-        print.Set("ForType", 0);
-        print.Set("ForAmount", c.months);
+        print.settings->Set("PageFormat", c.format);
+        print.settings->Set("FromDate", QStringLiteral("1 January 96"));
+        print.settings->Set("ForType", 0);
+        print.settings->Set("ForAmount", c.months);
         std::vector<int> printed;
         TimeValue next = Day(1, 1, 1996);
-        print.PrintAll([&](BinderPage& binderPage, const PagePosition& from) {
+        print.Print([&](BinderPage& binderPage, const PagePosition& from) {
             auto& page = static_cast<CalendarPrintPage&>(binderPage);
             EXPECT_EQ(CalendarPosition::Of(from).value, next) << "no month left out or printed twice";
             EXPECT_EQ(page.FirstMonth(), next);
             printed.push_back(page.PrintedMonths());
             QStringList names;
-            for (const auto& call : print.printer.texts)
+            for (const auto& call : print.printer.surface.texts)
                 names << call.text;
             for (int i = 0; i < page.MonthCount(); ++i) {
                 const MonthElement* month = page.MonthAt(i);
@@ -134,9 +132,10 @@ TEST_F(CalendarPrintTest, PagesOfMonthsStopAtTheEndOfTheRange) {
                     << "only the months in the range print";
             }
             next = MonthAfter(next, page.PrintedMonths());
+            print.printer.surface.Clear();
         });
         EXPECT_EQ(printed, c.printed) << "format " << c.format << ", " << c.months << " months";
-        EXPECT_EQ(CalendarPosition::Of(*print.last).value, MonthAfter(Day(1, 1, 1996), c.months));
+        EXPECT_EQ(CalendarPosition::Of(*print.job->current).value, MonthAfter(Day(1, 1, 1996), c.months));
     }
 }
 
@@ -144,12 +143,12 @@ TEST_F(CalendarPrintTest, ThePageNamesItsPrintedMonthsAndMarksDaysWithEntries) {
     AddEvent(QStringLiteral("Dentist"), Day(20, 9, 1996));
     AddEvent(QStringLiteral("Harvest festival"), Day(29, 9, 1996), true);
     for (const int themes : {1, 0}) {
-        print.Set("PrintDiaryThemes", themes);
-        print.SetText("FromDate", QStringLiteral("1 July 96"));
-        print.Set("ForType", 0);
-        print.Set("ForAmount", 3);
+        print.settings->Set("PrintDiaryThemes", themes);
+        print.settings->Set("FromDate", QStringLiteral("1 July 96"));
+        print.settings->Set("ForType", 0);
+        print.settings->Set("ForAmount", 3);
         int pages = 0;
-        print.PrintAll([&](BinderPage& binderPage, const PagePosition&) {
+        print.Print([&](BinderPage& binderPage, const PagePosition&) {
             auto& page = static_cast<CalendarPrintPage&>(binderPage);
             ++pages;
             EXPECT_EQ(page.GetHeaderText(), QStringLiteral("July - September 1996"));
@@ -157,8 +156,9 @@ TEST_F(CalendarPrintTest, ThePageNamesItsPrintedMonthsAndMarksDaysWithEntries) {
             EXPECT_TRUE(september->IsMarked(20));
             EXPECT_EQ(september->IsMarked(29), themes != 0) << "a theme entry marks its day only when asked";
             EXPECT_FALSE(september->IsMarked(18)) << "today is not marked on paper";
-            for (const auto& call : print.printer.texts)
+            for (const auto& call : print.printer.surface.texts)
                 EXPECT_NE(call.colour, QColor(255, 0, 0)) << call.text.toStdString() << ": no red today";
+            print.printer.surface.Clear();
         });
         EXPECT_EQ(pages, 1);
     }
