@@ -3,16 +3,13 @@
 // errors, each on standard error with a non-zero exit and no file written.
 #include "app/empty_planner.h"
 #include "app/program_run.h"
-#include "binder/binder_page.h"
-#include "binder/draw_context.h"
-#include "binder/page_formats.h"
-#include "binder/planner_section.h"
 #include "data/address.h"
 #include "data/address_store.h"
+#include "data/diary_event.h"
+#include "data/event_stores.h"
 #include "data/supplement.h"
 #include "data/task.h"
 #include "data/tessarine_doc.h"
-#include "platform/gui/painter_surface.h"
 #include "resources/strings.h"
 #include "sections/section_factory.h"
 #include "support/pdf_tools.h"
@@ -29,8 +26,7 @@ namespace {
 const QString kSupplements = QStringLiteral(TESSARINE_BINARY_DIR "/share/tessarine/Supplements");
 const QString kFooter = QString::fromUtf8("Printed with Zemrik\u00AE Tessarine 1.0");
 
-// A section to print: what its planner holds, and a text its printed pages show. Add a row when a section
-// gets its printed pages.
+// A section to print: what its planner holds, a text its printed pages show, and its range.
 struct SectionRow {
     const char* section;
     std::function<void(CTessarineDoc&)> fill;
@@ -53,6 +49,30 @@ const SectionRow kRows[] = {
      },
      "Roman Numerals",
      {"AllButton=1"}},
+    {"Diary",
+     [](CTessarineDoc& doc) {
+         for (int day = 1; day <= 7; ++day) {
+             for (int hour = 8; hour < 18; hour += 3) {
+                 DiaryEventFields f;
+                 f.description = QStringLiteral("Dentist visit %1").arg(day);
+                 f.date = MakeTime(day, 3, 2027);
+                 f.startTime = hour * 3600;
+                 f.endTime = hour * 3600 + 1800;
+                 doc.Diary().Insert(std::make_unique<CDiaryEvent>(f, nullptr));
+             }
+         }
+     },
+     "Dentist visit 7",
+     {"FromDate=1 March 2027", "ForAmount=7", "ForType=0"}},
+    {"Calendar",
+     [](CTessarineDoc& doc) {
+         DiaryEventFields f;
+         f.description = QStringLiteral("Dentist");
+         f.date = MakeTime(9, 4, 2027);
+         doc.Diary().Insert(std::make_unique<CDiaryEvent>(f, nullptr));
+     },
+     "April",
+     {"FromDate=1 March 2027", "ForAmount=3", "ForType=0"}},
     {"Tasks",
      [](CTessarineDoc& doc) {
          for (int i = 0; i < 40; ++i) {
@@ -129,31 +149,9 @@ protected:
     QTemporaryDir dir;
 };
 
-// Whether the section builds printed pages at all yet; a row of a section without them is skipped.
-bool SectionPrints(const char* name) {
-    CTessarineDoc doc(false, MakeSectionFactory());
-    doc.OnNewDocument();
-    for (const SectionTraits& traits : AllSectionTraits()) {
-        if (LoadString(traits.nameId) != QLatin1String(name))
-            continue;
-        auto* section = dynamic_cast<PlannerSection*>(doc.GetSection(traits.id));
-        DrawContext context;
-        MemorySurface surface(QSize(1, 1));
-        context.Attach(&surface);
-        return section && section->CreatePrintPage(PrintSettingsKey(section->Name()), context,
-                                                   Rect(59, 33, 536, 808), 1) != nullptr;
-    }
-    return false;
-}
-
 TEST_F(PrintPdfTest, EachSectionPrintsOnFullPageAndOnPlannerFormats) {
-    QStringList waiting;
     for (const SectionRow& row : kRows) {
         SCOPED_TRACE(row.section);
-        if (!SectionPrints(row.section)) {
-            waiting << QString::fromLatin1(row.section);
-            continue;
-        }
         const QString planner = MakePlanner(row);
         for (const FormatColumn& format : kFormats) {
             SCOPED_TRACE(format.name);
@@ -176,8 +174,6 @@ TEST_F(PrintPdfTest, EachSectionPrintsOnFullPageAndOnPlannerFormats) {
             EXPECT_NEAR(info.pageSize.height(), a4.height(), 0.5);
         }
     }
-    if (!waiting.isEmpty())
-        GTEST_SKIP() << "no printed pages yet: " << waiting.join(", ").toStdString();
 }
 
 TEST_F(PrintPdfTest, ErrorsAreReportedAndWriteNothing) {
@@ -215,8 +211,6 @@ TEST_F(PrintPdfTest, ErrorsAreReportedAndWriteNothing) {
 
 TEST_F(PrintPdfTest, AFileThatCannotBeWrittenIsReported) {
     const SectionRow& row = kRows[0];
-    if (!SectionPrints(row.section))
-        GTEST_SKIP() << row.section << " has no printed pages";
     WriteSettings(PrintSettings(row, QStringLiteral("PageFormat=0")));
     const QString out = dir.filePath("no such folder/out.pdf");
     const ProgramResult result = Run({"--print-pdf", out, "--section", row.section, MakePlanner(row)});
