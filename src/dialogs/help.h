@@ -67,6 +67,13 @@ inline constexpr int InsertSupplementsOk = 66257;
 inline constexpr int InsertDiaryThemeList = 66424;
 inline constexpr int InsertDiaryThemeHolidays = 66425;
 inline constexpr int InsertDiaryThemeOk = 66426;
+inline constexpr int FindText = 66700;
+inline constexpr int FindThemeEntries = 66701;
+inline constexpr int FindButton = 66702;
+inline constexpr int FindResults = 66703;
+inline constexpr int FindGoTo = 66704;
+inline constexpr int BackupList = 66710;
+inline constexpr int BackupRevert = 66711;
 } // namespace HelpId
 
 // The text written for a help id: a part of the window, a dialog's control or a command; none for an id
