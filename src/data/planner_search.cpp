@@ -79,6 +79,26 @@ bool IsAscii(QStringView text) {
     return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
 }
 
+constexpr char16_t LowerAscii(char16_t c) {
+    return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c;
+}
+
+// `needle` (lower-case ASCII, not empty) in ASCII `text` whatever its case.
+bool ContainsAscii(QStringView text, QStringView needle) {
+    const qsizetype last = text.size() - needle.size();
+    const char16_t first = needle[0].unicode();
+    for (qsizetype i = 0; i <= last; ++i) {
+        if (LowerAscii(text[i].unicode()) != first)
+            continue;
+        qsizetype j = 1;
+        while (j < needle.size() && LowerAscii(text[i + j].unicode()) == needle[j].unicode())
+            ++j;
+        if (j == needle.size())
+            return true;
+    }
+    return false;
+}
+
 // What a search looks for, folded once.
 class Needle {
 public:
@@ -90,7 +110,7 @@ public:
     // Most texts are plain ASCII: those are matched as they stand, without building a folded copy.
     bool FoundIn(const QString& text) const {
         if (m_ascii && IsAscii(text))
-            return text.contains(m_folded, Qt::CaseInsensitive);
+            return ContainsAscii(text, m_folded);
         return FoldForSearch(text).contains(m_folded);
     }
 
