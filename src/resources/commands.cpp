@@ -104,7 +104,7 @@ constexpr std::array kCommands{
                 "Turns to the last page of the section\nLast Page"},
     CommandInfo{Cmd::CalendarInsertDiaryEvent, "Insert Diary Event", "Insert &Diary Event...", "",
                 "appointment-new", R::Always, "Inserts a diary event on the chosen day\nInsert Diary Event"},
-    CommandInfo{Cmd::RevertToBackup, "Revert to Backup", "Revert to "Re&vert to Backup..."Backup...", "", "document-revert",
+    CommandInfo{Cmd::RevertToBackup, "Revert to Backup", "Revert to &Backup...", "", "document-revert",
                 R::Enabled, "Returns the planner to a version kept when it was saved\nRevert to Backup"},
     CommandInfo{Cmd::FileNew, "New", "&New", "Ctrl+N", "document-new", R::Always,
                 "Creates a new planner\nNew"},
