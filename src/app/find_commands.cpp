@@ -7,12 +7,6 @@
 #include "resources/commands.h"
 #include "resources/strings.h"
 
-namespace {
-
-constexpr int kNothingFound = 61215;
-
-} // namespace
-
 bool FindCommands::OnCommand(int id) {
     if (id == Cmd::Find)
         Find();
@@ -55,7 +49,7 @@ void FindCommands::FindNext() {
     // Searched afresh: records may have changed since the last search.
     const std::vector<FindHit> hits = FindInPlanner(*view_.Document(), query_, options_);
     if (hits.empty()) {
-        ShowMessage(&view_, MessageRequest{LoadString(kNothingFound).arg(query_),
+        ShowMessage(&view_, MessageRequest{LoadString(StringId::NothingFound).arg(query_),
                                            {},
                                            QMessageBox::Information,
                                            QMessageBox::Ok});

@@ -18,14 +18,6 @@
 class DatePane;
 class QToolBar;
 
-namespace HelpContext {
-inline constexpr int MainToolbar = 65780;
-inline constexpr int RibbonBar = 65781;
-inline constexpr int StatusBar = 65783;
-inline constexpr int WindowMenu = 65808;
-inline constexpr int Button = 0x10000; // plus the command of a toolbar button
-} // namespace HelpContext
-
 class CMainFrame : public QMainWindow, public FrameHost, public CommandTarget {
 public:
     explicit CMainFrame(QWidget* parent = nullptr);

@@ -4,6 +4,7 @@
 #include "app/find_commands.h"
 #include "app/fortune_cookie_dialog.h"
 #include "app/main_frame.h"
+#include "app/print_command.h"
 #include "binder/command_router_messages.h"
 #include "binder/tessarine_view.h"
 #include "data/archive_error.h"
@@ -41,12 +42,6 @@ const QString kSettings = QStringLiteral("Settings");
 const QString kLastUsedFile = QStringLiteral("LastUsedFile");
 const QString kFilter = QStringLiteral("Zemrik Tessarine Files (*.zmt)");
 const QString kNewFileName = QStringLiteral("Tessarine");
-constexpr int kOleInitFailed = 100;
-constexpr int kNoDefaultPrinter = 61471;
-constexpr int kSaveElsewhere = 61210;
-constexpr int kOfferRecovery = 61211;
-constexpr int kNoBackups = 61212;
-constexpr int kRecoveryUnreadable = 61213;
 const QString kBackupCount = QStringLiteral("BackupCount");
 
 // Reads `contents` into a scratch document, so that a damaged file is refused before the planner shown is
@@ -117,13 +112,14 @@ CTessarineApp::~CTessarineApp() {
         frame_->Router().RemoveTarget(supplementCommands_.get());
         frame_->Router().RemoveTarget(diaryThemeCommand_.get());
         frame_->Router().RemoveTarget(findCommands_.get());
+        frame_->Router().RemoveTarget(printCommand_.get());
     }
     frame_.reset(); // the view goes with the frame, before the document it shows
 }
 
 bool CTessarineApp::InitInstance(const QStringList& arguments, QSize screen, int startShow) {
     if (startCompoundFiles_ && !startCompoundFiles_()) {
-        ShowMessage(nullptr, kOleInitFailed);
+        ShowMessage(nullptr, StringId::OleInitFailed);
         return false;
     }
     recent_.Load();
@@ -147,6 +143,8 @@ bool CTessarineApp::InitInstance(const QStringList& arguments, QSize screen, int
     frame_->Router().AddTarget(diaryThemeCommand_.get());
     findCommands_ = std::make_unique<FindCommands>(*view_);
     frame_->Router().AddTarget(findCommands_.get());
+    printCommand_ = std::make_unique<PrintCommand>(*view_);
+    frame_->Router().AddTarget(printCommand_.get());
     frame_->SetCloseGuard([this] { return SaveModified(); });
     frame_->SetDocumentPath([this] { return document_ ? document_->PathName() : QString(); });
     frame_->SetRecentFiles([this] { return recent_.Files(); });
@@ -287,7 +285,7 @@ bool CTessarineApp::DoSave(bool saveAs) {
     if (!failure.isEmpty()) {
         // A save writes beside the file and renames, so the file on disk is still the one last saved.
         ShowMessage(frame_.get(),
-                    MessageRequest{failure + QStringLiteral("\n\n") + LoadString(kSaveElsewhere),
+                    MessageRequest{failure + QStringLiteral("\n\n") + LoadString(StringId::SaveElsewhere),
                                    {},
                                    QMessageBox::Warning,
                                    QMessageBox::Ok});
@@ -325,10 +323,11 @@ void CTessarineApp::RevertToBackup() {
         return;
     std::vector<PlannerBackups::Backup> backups = BackupsOf(path).List();
     if (backups.empty()) {
-        ShowMessage(frame_.get(), MessageRequest{LoadString(kNoBackups).arg(QFileInfo(path).fileName()),
-                                                 {},
-                                                 QMessageBox::Information,
-                                                 QMessageBox::Ok});
+        ShowMessage(frame_.get(),
+                    MessageRequest{LoadString(StringId::NoBackups).arg(QFileInfo(path).fileName()),
+                                   {},
+                                   QMessageBox::Information,
+                                   QMessageBox::Ok});
         return;
     }
     CRevertToBackupDialog dialog(std::move(backups), frame_.get());
@@ -363,10 +362,11 @@ bool CTessarineApp::OfferRecovery() {
         const QString name = leftover.planner.isEmpty() ? LoadString(StringId::Untitled)
                                                         : QFileInfo(leftover.planner).fileName();
         const QMessageBox::StandardButton answer = ShowMessage(
-            frame_.get(), MessageRequest{LoadString(kOfferRecovery).arg(name, KeptTimeText(leftover.written)),
-                                         {},
-                                         QMessageBox::Question,
-                                         QMessageBox::Yes | QMessageBox::No});
+            frame_.get(),
+            MessageRequest{LoadString(StringId::OfferRecovery).arg(name, KeptTimeText(leftover.written)),
+                           {},
+                           QMessageBox::Question,
+                           QMessageBox::Yes | QMessageBox::No});
         if (answer != QMessageBox::Yes) {
             RecoveryFile::Remove(leftover);
             continue;
@@ -385,7 +385,7 @@ bool CTessarineApp::RestoreRecovery(const RecoveryFile::Leftover& leftover) {
     } catch (const FileError&) {
         recovery_->Discard();
         RecoveryFile::Remove(leftover);
-        ShowMessage(frame_.get(), kRecoveryUnreadable);
+        ShowMessage(frame_.get(), StringId::RecoveryUnreadable);
         return false;
     }
     // Back in its own planner when that can still be written, so that Save puts the changes where they
@@ -482,10 +482,6 @@ bool CTessarineApp::OnCommand(int id) {
     case Cmd::FortuneCookies:
         ShowFortuneCookies(frame_.get());
         return true;
-    case Cmd::Print:
-        if (!HasDefaultPrinter())
-            ShowMessage(frame_.get(), kNoDefaultPrinter);
-        return true;
     default:
         return false;
     }
@@ -506,7 +502,6 @@ bool CTessarineApp::OnUpdateCommand(int id, CommandState& state) {
     case Cmd::HelpIndex:
     case Cmd::ContextHelp:
     case Cmd::FortuneCookies:
-    case Cmd::Print:
         return true;
     case Cmd::PrintSetup:
     case Cmd::PrintPreview:
@@ -523,6 +518,7 @@ bool CTessarineApp::OnUpdateCommand(int id, CommandState& state) {
 // ---- the program ----
 
 #include "app/open_requests.h"
+#include "app/print_pdf.h"
 #include "app/render.h"
 #include "platform/gui/qt_sound_player.h"
 
@@ -532,8 +528,9 @@ bool CTessarineApp::OnUpdateCommand(int id, CommandState& state) {
 #include <cstdlib>
 
 int RunTessarine(int argc, char** argv) {
-    // A render needs no display.
-    if (WantsRender(argc, argv) && !std::getenv("QT_QPA_PLATFORM"))
+    // A render or a PDF print needs no display.
+    const bool printPdf = WantsPrintPdf(argc, argv);
+    if ((WantsRender(argc, argv) || printPdf) && !std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication qapp(argc, argv);
     QCoreApplication::setOrganizationName(QString::fromLatin1(Settings::kOrganisation));
@@ -542,6 +539,15 @@ int RunTessarine(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral("tessarine"));
     QApplication::setWindowIcon(ApplicationIcon(QCoreApplication::applicationDirPath()));
 
+    if (printPdf) {
+        const PrintPdfOptions print = ParsePrintPdfOptions(QCoreApplication::arguments().mid(1));
+        if (!print.error.isEmpty()) {
+            std::fprintf(stderr, "tessarine: %s\n", qPrintable(print.error));
+            return 2;
+        }
+        CTessarineApp app;
+        return RunPrintPdf(app, print);
+    }
     const RenderOptions options = ParseRenderOptions(QCoreApplication::arguments().mid(1));
     if (!options.error.isEmpty()) {
         std::fprintf(stderr, "tessarine: %s\n", qPrintable(options.error));

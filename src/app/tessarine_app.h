@@ -24,6 +24,7 @@ class CRevertToBackupDialog;
 class FindCommands;
 class SupplementCommands;
 class DiaryThemeCommand;
+class PrintCommand;
 class CMainFrame;
 class CTessarineDoc;
 class CTessarineView;
@@ -67,6 +68,8 @@ public:
     AddressExchange* Exchange() const { return addressExchange_.get(); }
     // Insert Supplements and Go to Supplement, asked by the frame's router after the application.
     SupplementCommands* Supplements() const { return supplementCommands_.get(); }
+    // File > Print, asked by the frame's router after the application.
+    PrintCommand* Printing() const { return printCommand_.get(); }
     const RecentFileList& RecentFiles() const { return recent_; }
     // Find and Find Next, asked by the frame's router after the application.
     FindCommands* Finder() const { return findCommands_.get(); }
@@ -117,6 +120,7 @@ private:
     std::unique_ptr<SupplementCommands> supplementCommands_;
     std::unique_ptr<DiaryThemeCommand> diaryThemeCommand_;
     std::unique_ptr<FindCommands> findCommands_;
+    std::unique_ptr<PrintCommand> printCommand_;
     RecentFileList recent_;
     StartPlacement placement_;
     std::function<bool()> startCompoundFiles_;
@@ -136,5 +140,6 @@ QList<QUrl> SidebarPlaces(QList<QUrl> places, const QStringList& recentFiles);
 QIcon ApplicationIcon(const QString& programFolder);
 
 // The whole program: "tessarine [FILE]" opens the planner; "tessarine --render OUT.png [--size WxH]
-// [--section NAME] [--date DATE] [FILE]" paints the main window off screen into OUT.png and exits.
+// [--section NAME] [--date DATE] [FILE]" paints the main window off screen into OUT.png and exits;
+// "tessarine --print-pdf OUT.pdf [--section NAME] [FILE]" prints a section into OUT.pdf and exits.
 int RunTessarine(int argc, char** argv);

@@ -12,6 +12,8 @@
 #include "binder/surface_scopes.h"
 #include "data/item.h"
 #include "platform/settings.h"
+#include "resources/sections.h"
+#include "resources/strings.h"
 
 #include <QGuiApplication>
 #include <QPalette>
@@ -20,8 +22,6 @@
 
 namespace {
 
-constexpr int kWrongSectionMessage = 171;
-constexpr int kDeleteMessage = 142;
 const QColor kEndGrey(128, 128, 128);
 
 } // namespace
@@ -314,7 +314,7 @@ int PagePair::GetHelpId() const {
 void PagePair::EditItem(const ItemSelection&, int) {}
 
 void PagePair::Paste(std::unique_ptr<CItem> item) {
-    ShowMessage(nullptr, kWrongSectionMessage);
+    ShowMessage(nullptr, StringId::ClipboardWrongSection);
     item.reset();
 }
 
@@ -323,7 +323,7 @@ void PagePair::PasteText(const QString&) {}
 void PagePair::DeleteSelection() {}
 
 int PagePair::GetDeleteMessageId() const {
-    return kDeleteMessage;
+    return StringId::DeleteItemQuestion;
 }
 
 void PagePair::StepPosition(PagePosition& position, int step) {

@@ -25,10 +25,6 @@ constexpr int kResultList = 1703;
 constexpr int kGoToButton = 1704;
 constexpr int kCloseButton = 2;
 
-constexpr int kFoundCount = 61214;   // "%1 found."
-constexpr int kNothingFound = 61215; // "No diary event, task or address holds \"%1\"."
-constexpr int kNoDueDate = 61216;    // "(no due date)"
-
 constexpr std::array kHelpIds{
     HelpIdPair{kTextField, HelpId::FindText},    HelpIdPair{kThemeBox, HelpId::FindThemeEntries},
     HelpIdPair{kFindButton, HelpId::FindButton}, HelpIdPair{kResultList, HelpId::FindResults},
@@ -42,7 +38,8 @@ QString FoundPlace(const FindHit& hit) {
     case SectionId::Diary:
         return FormatDate(hit.date, kDateFormLocaleShort);
     case SectionId::Tasks:
-        return hit.date == kNoDate ? LoadString(kNoDueDate) : FormatDate(hit.date, kDateFormLocaleShort);
+        return hit.date == kNoDate ? LoadString(StringId::NoDueDate)
+                                   : FormatDate(hit.date, kDateFormLocaleShort);
     default:
         return hit.name;
     }
@@ -122,8 +119,8 @@ void CFindDialog::Search() {
     }
     for (int column = 0; column < 2; ++column)
         results_->resizeColumnToContents(column);
-    summary_->setText(hits_.empty() ? LoadString(kNothingFound).arg(Query())
-                                    : LoadString(kFoundCount).arg(hits_.size()));
+    summary_->setText(hits_.empty() ? LoadString(StringId::NothingFound).arg(Query())
+                                    : LoadString(StringId::FoundCount).arg(hits_.size()));
     goTo_->setEnabled(!hits_.empty());
     if (!hits_.empty()) {
         results_->setCurrentItem(results_->topLevelItem(0));

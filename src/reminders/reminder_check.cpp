@@ -23,7 +23,7 @@ void ReminderAlarmPresenter::ShowReminderAlarm(CTessarineDoc& document, TimeValu
     if (!reminder || !reminder->IsDue(now))
         return;
     const DiaryEventFields occurrence = AlarmOccurrence(*reminder);
-    BringWindowForward(window_, LoadString(AlarmStringId::Title),
+    BringWindowForward(window_, LoadString(StringId::AlarmTitle),
                        AlarmDateLine(occurrence) + u'\n' + AlarmDetails(occurrence));
     CReminderAlarmDialog dialog(cursor, window_);
     if (DialogHook())

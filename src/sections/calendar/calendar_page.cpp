@@ -6,6 +6,7 @@
 #include "datetime/clock.h"
 #include "resources/artwork/artwork.h"
 #include "resources/commands.h"
+#include "resources/help_ids.h"
 #include "resources/menus.h"
 #include "sections/diary/diary_page.h"
 
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr int kPageHelpId = 65798;
 constexpr int kCounts[] = {12, 6, 4, 3, 2, 1};
 
 TimeValue MonthAfter(TimeValue first, int months) {
@@ -68,7 +68,7 @@ Element* CalendarPage::OnRButtonDown(MouseEvent& event) {
 }
 
 int CalendarPage::GetHelpId() const {
-    return kPageHelpId;
+    return HelpId::CalendarPage;
 }
 
 MonthElement* CalendarPage::MonthAt(int index) const {
@@ -85,7 +85,7 @@ void CalendarPage::Layout(DrawContext& context, int flag) {
         for (int i = 0; i < grid.Count(); ++i) {
             MonthElement* cell = AddNew<MonthElement>();
             cell->SetContextMenu(MenuId::CalendarPage, Cmd::CalendarInsertDiaryEvent);
-            cell->SetHelpId(kPageHelpId);
+            cell->SetHelpId(HelpId::CalendarPage);
         }
         FillMonths();
     }

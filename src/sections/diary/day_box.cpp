@@ -7,6 +7,7 @@
 #include "datetime/clock.h"
 #include "datetime/names.h"
 #include "resources/commands.h"
+#include "resources/help_ids.h"
 #include "resources/menus.h"
 #include "sections/diary/diary_position.h"
 #include "sections/diary/event_line.h"
@@ -71,7 +72,7 @@ Element* DayBox::OnLButtonDown(MouseEvent& event) {
 }
 
 int DayBox::GetHelpId() const {
-    return DiaryHelpId::Page;
+    return HelpId::DiaryPage;
 }
 
 void DayBox::Layout(DrawContext& context, int flag) {

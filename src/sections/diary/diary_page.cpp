@@ -5,6 +5,7 @@
 #include "datetime/names.h"
 #include "resources/artwork/artwork.h"
 #include "resources/commands.h"
+#include "resources/help_ids.h"
 #include "resources/menus.h"
 #include "sections/diary/day_box.h"
 #include "sections/diary/diary_position.h"
@@ -67,7 +68,7 @@ DiaryPage::DiaryPage(const QColor& sectionColour, bool rightPage, ItemStore* sto
 }
 
 int DiaryPage::GetHelpId() const {
-    return DiaryHelpId::Page;
+    return HelpId::DiaryPage;
 }
 
 DayBox* DiaryPage::Box(int index) const {

@@ -11,17 +11,13 @@
 #include "data/task.h"
 #include "data/tessarine_doc.h"
 #include "resources/commands.h"
+#include "resources/strings.h"
 #include "sections/diary/diary_page.h"
 #include "sections/diary/diary_theme_command.h"
 
 #include <QWidget>
 
-namespace {
-
-constexpr int kClearReminderMessage = 191;
-constexpr int kClearRepeatMessage = 190;
-
-} // namespace
+namespace {} // namespace
 
 void DiaryPair::InsertItem(std::unique_ptr<CItem> item, int flag) {
     DiaryStore* store = Store();
@@ -123,7 +119,7 @@ void DiaryPair::DeleteSelection() {
 
 void DiaryPair::ClearReminder(CDiaryEvent& event) {
     DiaryStore* store = Store();
-    if (!store || !AskYesNo(Window(), kClearReminderMessage))
+    if (!store || !AskYesNo(Window(), StringId::ClearReminderQuestion))
         return;
     // Taken out and stored again, so the store and the reminder queue let go of the reminder first.
     std::unique_ptr<CItem> taken = store->Take(&event);
@@ -136,7 +132,7 @@ void DiaryPair::ClearReminder(CDiaryEvent& event) {
 
 void DiaryPair::ClearRepeat(CDiaryEvent& event) {
     auto* repeating = dynamic_cast<CRepeatingEvent*>(&event);
-    if (!repeating || !AskYesNo(Window(), kClearRepeatMessage))
+    if (!repeating || !AskYesNo(Window(), StringId::ClearRepeatQuestion))
         return;
     InsertItem(repeating->FirstOccurrenceOnly(), 1);
 }
