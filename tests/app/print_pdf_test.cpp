@@ -7,7 +7,10 @@
 #include "binder/draw_context.h"
 #include "binder/page_formats.h"
 #include "binder/planner_section.h"
+#include "data/address.h"
+#include "data/address_store.h"
 #include "data/supplement.h"
+#include "data/task.h"
 #include "data/tessarine_doc.h"
 #include "platform/gui/painter_surface.h"
 #include "resources/strings.h"
@@ -32,6 +35,7 @@ struct SectionRow {
     const char* section;
     std::function<void(CTessarineDoc&)> fill;
     QString shows;
+    QStringList range; // the range settings under the section's print key
 };
 
 void AddSupplement(CTessarineDoc& doc, const QString& group, const QString& title) {
@@ -47,8 +51,40 @@ const SectionRow kRows[] = {
          AddSupplement(doc, "Travel", "Tipping");
          AddSupplement(doc, "Reference", "Roman Numerals");
      },
-     "Roman Numerals"},
+     "Roman Numerals",
+     {"AllButton=1"}},
+    {"Tasks",
+     [](CTessarineDoc& doc) {
+         for (int i = 0; i < 40; ++i) {
+             DiaryEventFields f;
+             f.description = QStringLiteral("Task number %1").arg(i);
+             f.date = MakeTime(1 + i % 28, 3, 2027);
+             doc.Tasks().Insert(std::make_unique<CTask>(f, i % 3 == 0));
+         }
+     },
+     "Task number 39",
+     {}},
+    {"Addresses",
+     [](CTessarineDoc& doc) {
+         for (const char* name : {"Ash", "Birch", "Cedar", "Douglas", "Elm", "Fir", "Hazel", "Oak", "Yew"}) {
+             AddressFields a;
+             a.texts[AddressFields::FirstName] = QStringLiteral("Robin");
+             a.texts[AddressFields::LastName] = QString::fromLatin1(name);
+             a.texts[AddressFields::PostalAddress] = QStringLiteral("1 Wood Lane\r\nLeeds");
+             doc.Addresses().Insert(std::make_unique<CAddress>(a));
+         }
+     },
+     "Hazel",
+     {}},
 };
+
+// The settings of `row`'s print key: its range and `layout`.
+QByteArray PrintSettings(const SectionRow& row, const QString& layout) {
+    QString lines = QStringLiteral("[Printing]\n");
+    for (const QString& value : row.range + QStringList(layout))
+        lines += QString::fromLatin1(row.section) + '\\' + value + '\n';
+    return lines.toUtf8();
+}
 
 // Formats and how many pages an A4 sheet holds of them, and which way round.
 struct FormatColumn {
@@ -121,10 +157,7 @@ TEST_F(PrintPdfTest, EachSectionPrintsOnFullPageAndOnPlannerFormats) {
         const QString planner = MakePlanner(row);
         for (const FormatColumn& format : kFormats) {
             SCOPED_TRACE(format.name);
-            WriteSettings(QStringLiteral("[Printing]\n%1\\PageFormat=%2\n")
-                              .arg(QString::fromLatin1(row.section))
-                              .arg(format.format)
-                              .toUtf8());
+            WriteSettings(PrintSettings(row, QStringLiteral("PageFormat=%1").arg(format.format)));
             const QByteArray settings = ReadSettings();
             const QString pdf = dir.filePath(QStringLiteral("%1 %2.pdf").arg(row.section, format.name));
             const ProgramResult result = Run({"--print-pdf", pdf, "--section", row.section, planner});
@@ -184,7 +217,7 @@ TEST_F(PrintPdfTest, AFileThatCannotBeWrittenIsReported) {
     const SectionRow& row = kRows[0];
     if (!SectionPrints(row.section))
         GTEST_SKIP() << row.section << " has no printed pages";
-    WriteSettings({});
+    WriteSettings(PrintSettings(row, QStringLiteral("PageFormat=0")));
     const QString out = dir.filePath("no such folder/out.pdf");
     const ProgramResult result = Run({"--print-pdf", out, "--section", row.section, MakePlanner(row)});
     EXPECT_EQ(result.exitCode, 1);
