@@ -8,7 +8,6 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -139,11 +138,4 @@ void CFindDialog::accept() {
     chosen_ = hits_[size_t(index)];
     chosenIndex_ = index;
     CContextHelpDialog::accept();
-}
-
-void CFindDialog::keyPressEvent(QKeyEvent* event) {
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && results_->hasFocus())
-        return;
-    CContextHelpDialog::keyPressEvent(event);
 }

@@ -43,8 +43,6 @@ public:
 
 protected:
     std::span<const HelpIdPair> GetHelpIds() const override;
-    // Enter on the list goes to the result (the list has said so) instead of searching again.
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     const CTessarineDoc& document_;
