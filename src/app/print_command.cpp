@@ -8,34 +8,67 @@
 #include "data/archive_error.h"
 #include "data/tessarine_doc.h"
 #include "printing/print_job.h"
+#include "printing/print_section_dialog.h"
 #include "resources/commands.h"
 #include "resources/strings.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QPageSetupDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 
-PrintChoice ChooseSectionToPrint(const CTessarineView& view) {
+std::optional<PrintChoice> ChooseSectionToPrint(CTessarineView& view, QPrinter& printer,
+                                                const PrintDialogRunner& run) {
+    CPrintSectionDialog dialog(PrintContextOf(view, &printer), &view);
+    const int result = run ? run(dialog) : dialog.exec();
+    if (result != CPrintSectionDialog::kPrintResult)
+        return std::nullopt;
     PrintChoice choice;
-    choice.section = view.CurrentSection();
-    if (const PagePair* pair = view.Pair())
+    choice.section = dialog.SelectedSection();
+    // The selection belongs to the section on screen only.
+    if (const PagePair* pair = view.Pair(); pair && choice.section == view.CurrentSection())
         choice.selection = &pair->Selection();
     return choice;
 }
 
+PrintCommand::PrintCommand(CTessarineView& view) : m_view(view) {}
+
+PrintCommand::~PrintCommand() = default;
+
+QPrinter& PrintCommand::Printer() {
+    if (!m_printer) {
+        const bool hasPrinter = m_hasPrinter ? m_hasPrinter() : CTessarineApp::HasDefaultPrinter();
+        if (hasPrinter) {
+            m_printer = std::make_unique<QPrinter>(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
+        } else {
+            m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+            m_printer->setOutputFormat(QPrinter::PdfFormat);
+        }
+    }
+    return *m_printer;
+}
+
 bool PrintCommand::OnCommand(int id) {
-    if (id != Cmd::Print)
+    if (id == Cmd::Print)
+        Print();
+    else if (id == Cmd::PrintSetup)
+        PrintSetup();
+    else
         return false;
-    Print();
     return true;
 }
 
 bool PrintCommand::OnUpdateCommand(int id, CommandState& state) {
-    if (id != Cmd::Print)
+    if (id != Cmd::Print && id != Cmd::PrintSetup)
         return false;
     state.enabled = true;
     return true;
+}
+
+void PrintCommand::PrintSetup() {
+    QPageSetupDialog dialog(&Printer(), &m_view);
+    dialog.exec();
 }
 
 QString PrintCommand::AskPdfFile(const QString& suggested) {
@@ -55,29 +88,35 @@ void PrintCommand::Print() {
     CTessarineDoc* document = m_view.Document();
     if (!document)
         return;
-    const PrintChoice choice = ChooseSectionToPrint(m_view);
+    QPrinter& printer = Printer();
     try {
-        if (!HasSomethingToPrint(*document, choice.section, choice.selection)) {
+        const std::optional<PrintChoice> choice = ChooseSectionToPrint(m_view, printer, m_runPrintDialog);
+        if (!choice)
+            return;
+        if (!HasSomethingToPrint(*document, choice->section, choice->selection)) {
             ShowMessage(&m_view, StringId::PrintRangeEmpty);
             return;
         }
-        const bool hasPrinter = m_hasPrinter ? m_hasPrinter() : CTessarineApp::HasDefaultPrinter();
-        if (hasPrinter) {
-            QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
-            RunJob(printer, choice, printer.printerName());
+        if (printer.outputFormat() != QPrinter::PdfFormat) {
+            RunJob(printer, *choice, printer.printerName());
             return;
         }
-        const QString name = LoadString(TraitsOf(choice.section).nameId) + QStringLiteral(".pdf");
-        const QString path = AskPdfFile(name);
-        if (path.isEmpty()) {
-            // Neither a printer nor a file to print into.
-            ShowMessage(&m_view, StringId::NoDefaultPrinter);
-            return;
+        // A PDF file named in "Printer..." is kept for later jobs; without one the file is asked for each
+        // time.
+        QString path = printer.outputFileName();
+        const bool asked = path.isEmpty();
+        if (asked) {
+            path = AskPdfFile(LoadString(TraitsOf(choice->section).nameId) + QStringLiteral(".pdf"));
+            if (path.isEmpty()) {
+                // Neither a printer nor a file to print into.
+                ShowMessage(&m_view, StringId::NoDefaultPrinter);
+                return;
+            }
+            printer.setOutputFileName(path);
         }
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(path);
-        RunJob(printer, choice, path);
+        RunJob(printer, *choice, path);
+        if (asked)
+            printer.setOutputFileName(QString());
     } catch (const FileError& e) {
         ShowMessage(&m_view, MessageRequest{MessageFor(e, false), {}, QMessageBox::Warning, QMessageBox::Ok});
     } catch (const std::exception&) {
@@ -88,8 +127,11 @@ void PrintCommand::Print() {
 void PrintCommand::RunJob(QPrinter& printer, const PrintChoice& choice, const QString& target) {
     PrintOutcome outcome;
     {
+        // The job may turn the paper; the printer is kept for later jobs as the user set it.
+        const QPageLayout::Orientation orientation = printer.pageLayout().orientation();
         WaitCursor wait;
         outcome = PrintSection(printer, *m_view.Document(), choice.section, choice.selection);
+        printer.setPageOrientation(orientation);
     }
     if (outcome == PrintOutcome::EmptyRange) {
         ShowMessage(&m_view, StringId::PrintRangeEmpty);

@@ -2,13 +2,13 @@
 // The application object: the start-up steps (settings root, name tables, the main window and its view, the
 // first document), the document commands of the File menu with the save question and the recent-file list,
 // help routing and the printer query. RunTessarine is the whole program behind main().
-#include "app/frame_placement.h"
 #include "app/recent_files.h"
 #include "app/recovery_file.h"
 #include "binder/command_router.h"
 #include "content/diary_themes.h"
 #include "data/planner_backups.h"
 #include "data/section_interface.h"
+#include "platform/gui/frame_placement.h"
 
 #include <QIcon>
 #include <QList>

@@ -203,6 +203,84 @@ constexpr std::array kControlHelp{
     HelpName{HelpId::InsertDiaryThemeOk,
              "Shows the chosen theme and holidays in grey in your diary and closes "
              "the window. They are never saved with your own events."},
+    HelpName{HelpId::PrintSectionList,
+             "The sections of your planner. Click the one to print; its print range appears beside the list. "
+             "You cannot choose another section while the range shown is not valid."},
+    HelpName{HelpId::PrintPreview, "Shows the sheets that will be printed, in a window of their own, before "
+                                   "anything goes to the printer."},
+    HelpName{HelpId::PrintLayout, "Chooses the page format, the font size and the style the chosen section "
+                                  "is printed in, with a picture of a printed sheet."},
+    HelpName{HelpId::PrintPrinter, "Chooses the printer, or a PDF file, that the printing goes to."},
+    HelpName{HelpId::PrintPrint,
+             "Prints the chosen section and range and closes the window. Enter does the same."},
+    HelpName{HelpId::PrintClose,
+             "Keeps the section and range you chose for next time and closes the window without printing."},
+    HelpName{HelpId::PrintRangeBox,
+             "What part of the chosen section is printed. Each section keeps its own choice."},
+    HelpName{HelpId::DiarySelectedDay, "Prints the day selected in the diary, and nothing else."},
+    HelpName{HelpId::DiaryFrom,
+             "Prints a run of days from the date beside it, for as long as you choose below."},
+    HelpName{HelpId::DiaryFromDate, "The first day to print, such as \"27 Sep\", \"fri\" or \"tom\". In the "
+                                    "five and seven day styles it moves back to the Monday of its week."},
+    HelpName{HelpId::DiaryCount,
+             "How many days, weeks or months to print, from 1 to 100: type a number or use the arrows."},
+    HelpName{HelpId::DiaryUnit, "Whether the count is of days, weeks or months. The five and seven day "
+                                "styles always print whole weeks."},
+    HelpName{HelpId::DiaryThemes, "Prints the diary theme entries and holidays along with your own events."},
+    HelpName{HelpId::CalendarThisYear, "Prints the twelve months of this year, January to December."},
+    HelpName{HelpId::CalendarFrom,
+             "Prints a run of months from the month beside it, for as long as you choose below."},
+    HelpName{HelpId::CalendarFromDate, "A day in the first month to print, such as \"Sep 1996\"; printing "
+                                       "starts at the first of that month."},
+    HelpName{HelpId::CalendarCount,
+             "How many months or years to print, from 1 to 100: type a number or use the arrows."},
+    HelpName{HelpId::CalendarUnit, "Whether the count is of months or years."},
+    HelpName{HelpId::CalendarThemes,
+             "Shows the days of diary theme entries and holidays on the printed months."},
+    HelpName{HelpId::TasksAll, "Prints every task."},
+    HelpName{HelpId::TasksUncompleted, "Prints the tasks that are not yet done."},
+    HelpName{HelpId::TasksCompleted, "Prints the tasks that are done."},
+    HelpName{HelpId::TasksOverdue, "Prints the tasks that are not done and whose day has passed."},
+    HelpName{HelpId::AddressesAll, "Prints every address."},
+    HelpName{HelpId::AddressesMarked, "Prints the addresses you marked in their properties."},
+    HelpName{HelpId::AddressesUnmarked, "Prints the addresses that are not marked."},
+    HelpName{HelpId::AddressesSelected, "Prints the address selected in the address book, and nothing else. "
+                                        "Next time the choice goes back to the one before."},
+    HelpName{HelpId::SupplementsAll, "Prints every supplement in this planner."},
+    HelpName{HelpId::SupplementsOne,
+             "Prints only the supplement, or the whole group, chosen in the list below."},
+    HelpName{HelpId::SupplementsList, "The supplements in this planner, by group. Click a supplement to "
+                                      "print it alone, or a group to print all its supplements."},
+    HelpName{HelpId::LayoutPageFormat,
+             "The paper planner the pages are cut out for, or Full page to print each page on a whole sheet. "
+             "As many planner pages as fit go on each sheet, each with a cutting line round it."},
+    HelpName{HelpId::LayoutFontSize, "How large the printed text is."},
+    HelpName{HelpId::LayoutStyle, "How the section's pages are laid out on paper."},
+    HelpName{HelpId::LayoutWide, "Turns the planner page on its side, its long side across. Only for a "
+                                 "planner format, not for Full page."},
+    HelpName{HelpId::LayoutSeparateLists, "Starts the addresses of each letter on a page of their own."},
+    HelpName{HelpId::LayoutPicture, "A printed sheet as it will come out with the choices beside it, drawn "
+                                    "on the paper of your printer."},
+    HelpName{HelpId::LayoutOk, "Keeps the layout and closes the window."},
+    HelpName{HelpId::LayoutCancel,
+             "Puts the layout back as it was when the window opened and closes it. Esc does the same."},
+    HelpName{HelpId::PreviewNext, "Shows the next sheet."},
+    HelpName{HelpId::PreviewFirst, "Goes back to the first sheet, worked out afresh from the range."},
+    HelpName{HelpId::PreviewZoomIn, "Shows the sheet larger."},
+    HelpName{HelpId::PreviewZoomOut, "Shows the sheet smaller, back to the whole sheet."},
+    HelpName{HelpId::PreviewPrint,
+             "Prints what is shown, without asking again, and closes the preview and the Print window."},
+    HelpName{HelpId::PreviewClose, "Closes the preview and goes back to the Print window."},
+    HelpName{HelpId::PreviewSheets,
+             "The sheets as they will be printed. Resize the window to see them larger."},
+    HelpName{
+        HelpId::PrinterList,
+        "The printers of this computer, and Print to PDF file to write the sheets into a PDF file instead."},
+    HelpName{HelpId::PrinterFile, "The PDF file the sheets are written to when Print to PDF file is chosen."},
+    HelpName{HelpId::PrinterBrowse, "Chooses the PDF file to write."},
+    HelpName{HelpId::PrinterDetails, "What the system says about the chosen printer: its state, its kind, "
+                                     "where it is and its description."},
+    HelpName{HelpId::PrinterOk, "Prints on the chosen printer from now on and closes the window."},
     HelpName{HelpId::FindText, "Type a word or a few letters of the diary event, task or address you are "
                                "looking for, then press Enter. Capitals and accents do not matter: "
                                "\"cafe\" finds \"Café\"."},

@@ -123,6 +123,8 @@ constexpr NumberedText kTexts[] = {
     {StringId::PrintToPdf, u"Print to PDF File"},
     {StringId::PdfFiles, u"PDF Files (*.pdf)"},
     {StringId::PrinterFailed, u"The printer %1 could not print. Check that it is ready, then try again."},
+    {StringId::PageTooBig, u"Page too big to fit"},
+    {StringId::PrintToPdfChoice, u"Print to PDF file"},
     {61191, u"'%1' Diary Theme not found. You may need to install this Diary Theme on your computer."},
     {61204, u"* imported item *"},
     {61205, u"at"},

@@ -107,6 +107,10 @@ inline constexpr int PrintToPdf = 61110;       // the caption of the dialog that
 inline constexpr int PdfFiles = 61111;         // its filter
 inline constexpr int PrinterFailed = 61112;    // "%1 could not print. ..."
 
+// Our own texts of the printing dialogs.
+inline constexpr int PageTooBig = 61120;       // "Page too big to fit"
+inline constexpr int PrintToPdfChoice = 61121; // "Print to PDF file", the printer list's last entry
+
 // Find, the recovery copy and the backups.
 inline constexpr int SaveElsewhere = 61210;      // "The planner file on disk has not been changed. ..."
 inline constexpr int OfferRecovery = 61211;      // "... Changes to %1 were kept at %2 but never saved. ..."

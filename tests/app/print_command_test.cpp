@@ -1,5 +1,6 @@
-// File > Print through the real window: it prints the section shown, into a PDF file the user names when
-// the system has no printer, and says why when there is nothing to print or nowhere to print it.
+// File > Print through the real window: the Print dialog chooses the section, which is printed into a PDF
+// file the user names when the system has no printer; it says why when there is nothing to print or nowhere
+// to print it.
 #include "app/main_frame.h"
 #include "app/print_command.h"
 #include "app/tessarine_app.h"
@@ -8,6 +9,7 @@
 #include "binder/page_formats.h"
 #include "binder/page_pair.h"
 #include "binder/tessarine_view.h"
+#include "printing/print_section_dialog.h"
 #include "resources/commands.h"
 #include "resources/strings.h"
 #include "sections/section_factory.h"
@@ -15,6 +17,8 @@
 #include "support/pdf_tools.h"
 
 #include <QFile>
+#include <QPrinter>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -70,12 +74,19 @@ protected:
             asked << suggested;
             return answer;
         });
+        app.Printing()->SetPrintDialog([this](CPrintSectionDialog& dialog) {
+            ++dialogs;
+            (print ? dialog.PrintButton() : dialog.CloseButton())->click();
+            return dialog.result();
+        });
     }
     void TearDown() override { SetMessageHandlerForTesting({}); }
 
     QTemporaryDir dir;
     QStringList messages;
     QStringList asked;
+    int dialogs = 0;
+    bool print = true; // the Print dialog's answer
     QString answer = dir.filePath("Supplements.pdf");
     CTessarineApp app;
 };
@@ -84,16 +95,46 @@ TEST_F(PrintCommandTest, WithoutAPrinterTheSectionShownGoesIntoThePdfFileNamed) 
     EXPECT_TRUE(app.Frame()->Router().Update(Cmd::Print).enabled);
     ASSERT_TRUE(app.Frame()->Router().Execute(Cmd::Print));
     EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+    EXPECT_EQ(dialogs, 1);
     EXPECT_EQ(asked, QStringList{"Supplements.pdf"});
     // Full page: one page a sheet.
     EXPECT_EQ(ReadPdfInfo(answer).pages, 2);
     EXPECT_EQ(ReadPdfText(answer).count(LoadString(185)), 2);
 }
 
-TEST_F(PrintCommandTest, TheSectionShownIsPrintedWithItsSelection) {
-    const PrintChoice choice = ChooseSectionToPrint(*app.View());
-    EXPECT_EQ(choice.section, SectionId::Supplements);
-    EXPECT_EQ(choice.selection, &app.View()->Pair()->Selection());
+TEST_F(PrintCommandTest, TheDialogChoosesTheSectionAndOnlyTheSectionShownHasItsSelection) {
+    QPrinter printer;
+    const auto shown = ChooseSectionToPrint(*app.View(), printer, [](CPrintSectionDialog& dialog) {
+        dialog.PrintButton()->click();
+        return dialog.result();
+    });
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->section, SectionId::Supplements);
+    EXPECT_EQ(shown->selection, &app.View()->Pair()->Selection());
+
+    const auto other = ChooseSectionToPrint(*app.View(), printer, [](CPrintSectionDialog& dialog) {
+        dialog.SectionList()->setCurrentRow(IndexOf(SectionId::Tasks));
+        dialog.PrintButton()->click();
+        return dialog.result();
+    });
+    ASSERT_TRUE(other);
+    EXPECT_EQ(other->section, SectionId::Tasks);
+    EXPECT_EQ(other->selection, nullptr);
+}
+
+TEST_F(PrintCommandTest, CloseInTheDialogPrintsNothing) {
+    print = false;
+    ASSERT_TRUE(app.Frame()->Router().Execute(Cmd::Print));
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_TRUE(asked.isEmpty());
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_FALSE(QFile::exists(answer));
+}
+
+TEST_F(PrintCommandTest, PrintSetupIsOffered) {
+    EXPECT_TRUE(app.Frame()->Router().Update(Cmd::PrintSetup).enabled);
+    EXPECT_FALSE(app.Frame()->Router().Update(Cmd::PrintPreview).enabled)
+        << "the preview is the Print dialog's";
 }
 
 TEST_F(PrintCommandTest, NothingToPrintOrNowhereToPrintItIsSaidAndWritesNothing) {

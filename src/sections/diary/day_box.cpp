@@ -40,14 +40,9 @@ void DayBox::Fill(const std::vector<CDiaryEvent*>& events, TimeValue date, const
     const CDiaryEvent* selected = selection.Event();
     m_selected = !selected && selection.Date() == date;
     const TimeValue next = PlusDays(date, 1);
-    int toSkip = skip;
     for (CDiaryEvent* event : events) {
         if (!event->OccursBetween(date, next))
             continue;
-        if (toSkip > 0) {
-            --toSkip;
-            continue;
-        }
         auto line = std::make_unique<EventLine>(event, date, event == selected);
         // After the lines that show the same time or an earlier one: untimed events first, equal times in
         // the order the events came.
@@ -60,6 +55,9 @@ void DayBox::Fill(const std::vector<CDiaryEvent*>& events, TimeValue date, const
         }
         InsertChild(at, std::move(line));
     }
+    // The lines skipped are the first ones shown, those an earlier printed page ended with.
+    for (int i = std::min(skip, ChildCount()); i > 0; --i)
+        RemoveChild(ChildAt(0));
     needsLayout_ = true;
 }
 
