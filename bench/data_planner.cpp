@@ -2,108 +2,20 @@
 // reminders; 20,000 tasks; 20,000 addresses): opening, saving, the agenda for one week, and address
 // export and import.
 #include "core_bench_main.h"
-#include "data/address.h"
 #include "data/agenda.h"
 #include "data/csv_exchange.h"
-#include "data/diary_event.h"
 #include "data/planner_file.h"
-#include "data/reminder.h"
-#include "data/repeating_event.h"
-#include "data/task.h"
 #include "data/tessarine_doc.h"
+#include "large_planner.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <benchmark/benchmark.h>
 
-#include <memory>
-#include <vector>
-
 namespace {
 
-class Random {
-public:
-    quint32 Next() {
-        state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
-        return quint32(state_ >> 33);
-    }
-    int Below(int n) { return int(Next() % quint32(n)); }
-
-private:
-    quint64 state_ = 0x5EED;
-};
-
-const char* const kWords[] = {"Dentist",  "Meeting", "Lunch with", "Call", "Review", "Birthday",
-                              "Train to", "Choir",   "Budget",     "Gym",  "Doctor", "School run"};
-const char* const kNames[] = {"Smith",  "Jones",   "Brown",  "Taylor", "Wilson",      "Evans",
-                              "Thomas", "Roberts", "Walker", "Wright", "\u00c9clair", "Zhang"};
-
-QString Text(Random& r) {
-    return QString::fromUtf8(kWords[r.Below(12)]) + u' ' + QString::fromUtf8(kNames[r.Below(12)]) + u' ' +
-           QString::number(r.Below(1000));
-}
-
-TimeValue RandomDay(Random& r) {
-    const int days = (kLastYear - kFirstYear + 1) * 365;
-    return AddDays(MakeTime(1, 1, kFirstYear), r.Below(days));
-}
-
-// Fills `doc` with the large planner.
-void MakeLargePlanner(CTessarineDoc& doc) {
-    Random r;
-    std::vector<std::unique_ptr<CItem>> events;
-    events.reserve(100000);
-    for (int i = 0; i < 100000; ++i) {
-        DiaryEventFields f;
-        f.description = Text(r);
-        f.date = RandomDay(r);
-        if (r.Below(3) != 0) {
-            f.startTime = MakeSpan(0, 8 + r.Below(10), 15 * r.Below(4));
-            f.endTime = f.startTime + MakeSpan(0, 1, 0);
-        }
-        std::unique_ptr<CReminder> reminder;
-        if (i % 5 == 1) // 20,000 reminders
-            reminder = std::make_unique<CReminder>(Interval::FromUnit(kUnitMinute, 15), QString(),
-                                                   f.date + (f.startTime > 0 ? f.startTime : 0) - 900);
-        if (i % 10 == 0) { // 10,000 repeating
-            const int unit = kUnitDay + r.Below(4);
-            const TimeValue until = r.Below(2) ? AddDays(f.date, 30 + r.Below(2000)) : kNoDate;
-            events.push_back(std::make_unique<CRepeatingEvent>(f, Interval::FromUnit(unit, 1 + r.Below(3)),
-                                                               until, std::move(reminder)));
-        } else {
-            events.push_back(std::make_unique<CDiaryEvent>(f, std::move(reminder)));
-        }
-    }
-    doc.Diary().InsertAll(std::move(events));
-
-    std::vector<std::unique_ptr<CItem>> tasks;
-    for (int i = 0; i < 20000; ++i) {
-        DiaryEventFields f;
-        f.description = Text(r);
-        f.date = r.Below(10) ? RandomDay(r) : kNoDate;
-        f.priority = qint8(r.Below(5) - 2);
-        tasks.push_back(std::make_unique<CTask>(f, r.Below(2) == 0));
-    }
-    doc.Tasks().InsertAll(std::move(tasks));
-
-    std::vector<std::unique_ptr<CItem>> addresses;
-    for (int i = 0; i < 20000; ++i) {
-        AddressFields a;
-        a.texts[AddressFields::FirstName] = QString::fromUtf8(kWords[r.Below(12)]);
-        a.texts[AddressFields::LastName] = QString::fromUtf8(kNames[r.Below(12)]) + QString::number(i);
-        a.texts[AddressFields::PostalAddress] =
-            QStringLiteral("%1 High Street\r\nLeeds\r\nLS%2 1AA").arg(i).arg(i % 30);
-        a.texts[AddressFields::Number1] = QStringLiteral("0113 %1").arg(i);
-        a.labels[0] = 1 + r.Below(6);
-        a.texts[AddressFields::Notes] = Text(r);
-        a.showAs = r.Below(4) ? CAddress::ByName : CAddress::ByCompany;
-        a.texts[AddressFields::Company] = Text(r);
-        addresses.push_back(std::make_unique<CAddress>(a));
-    }
-    doc.Addresses().InsertAll(std::move(addresses));
-    doc.HolidayNames() = QStringList{"United Kingdom"};
-}
+using large_planner::MakeLargePlanner;
 
 struct Fixture {
     QTemporaryDir dir;

@@ -1,16 +1,19 @@
 #include "app/tessarine_app.h"
 
 #include "app/about_dialog.h"
+#include "app/find_commands.h"
 #include "app/fortune_cookie_dialog.h"
 #include "app/main_frame.h"
 #include "app/print_command.h"
 #include "binder/command_router_messages.h"
 #include "binder/tessarine_view.h"
 #include "data/archive_error.h"
+#include "data/planner_file.h"
 #include "data/tessarine_doc.h"
 #include "datetime/names.h"
 #include "dialogs/go_to_date_dialog.h"
 #include "dialogs/help.h"
+#include "dialogs/revert_backup_dialog.h"
 #include "platform/data_paths.h"
 #include "platform/settings.h"
 #include "reminders/reminder_check.h"
@@ -39,6 +42,14 @@ const QString kSettings = QStringLiteral("Settings");
 const QString kLastUsedFile = QStringLiteral("LastUsedFile");
 const QString kFilter = QStringLiteral("Zemrik Tessarine Files (*.zmt)");
 const QString kNewFileName = QStringLiteral("Tessarine");
+const QString kBackupCount = QStringLiteral("BackupCount");
+
+// Reads `contents` into a scratch document, so that a damaged file is refused before the planner shown is
+// emptied for it. Throws FileError.
+void CheckContents(const QByteArray& contents, const QString& path) {
+    CTessarineDoc scratch(true);
+    scratch.ReadContents(contents, path);
+}
 
 // The areas of the screens free for windows, the primary screen's first.
 QList<QRect> AvailableScreenAreas() {
@@ -100,6 +111,7 @@ CTessarineApp::~CTessarineApp() {
         frame_->Router().RemoveTarget(addressExchange_.get());
         frame_->Router().RemoveTarget(supplementCommands_.get());
         frame_->Router().RemoveTarget(diaryThemeCommand_.get());
+        frame_->Router().RemoveTarget(findCommands_.get());
         frame_->Router().RemoveTarget(printCommand_.get());
     }
     frame_.reset(); // the view goes with the frame, before the document it shows
@@ -129,6 +141,8 @@ bool CTessarineApp::InitInstance(const QStringList& arguments, QSize screen, int
     frame_->Router().AddTarget(supplementCommands_.get());
     diaryThemeCommand_ = std::make_unique<DiaryThemeCommand>(*view_);
     frame_->Router().AddTarget(diaryThemeCommand_.get());
+    findCommands_ = std::make_unique<FindCommands>(*view_);
+    frame_->Router().AddTarget(findCommands_.get());
     printCommand_ = std::make_unique<PrintCommand>(*view_);
     frame_->Router().AddTarget(printCommand_.get());
     frame_->SetCloseGuard([this] { return SaveModified(); });
@@ -144,10 +158,15 @@ bool CTessarineApp::InitInstance(const QStringList& arguments, QSize screen, int
 
     BuildDateNames();
 
-    // The first document: the command line, else the file used last, else a new one.
+    // The first document: the changes a run that died left, else the command line, else the file used
+    // last, else a new one.
+    if (crashRecovery_)
+        recovery_ = std::make_unique<RecoveryFile>(*document_);
     const QString named = arguments.join(QLatin1Char(' ')).trimmed();
     const QString last = Settings::readString(kSettings, kLastUsedFile);
-    if (!named.isEmpty()) {
+    if (recovery_ && OfferRecovery()) {
+        // restored
+    } else if (!named.isEmpty()) {
         if (!OpenDocumentFile(named))
             return false;
     } else if (!last.isEmpty() && FileIsReadable(last)) {
@@ -196,6 +215,8 @@ void CTessarineApp::UpdateTitle() {
 }
 
 bool CTessarineApp::NewDocument() {
+    if (recovery_)
+        recovery_->Discard(); // the planner left was saved or given up
     document_->OnNewDocument();
     UpdateTitle();
     view_->OnInitialUpdate();
@@ -203,6 +224,8 @@ bool CTessarineApp::NewDocument() {
 }
 
 bool CTessarineApp::OpenDocumentFile(const QString& path) {
+    if (recovery_)
+        recovery_->Discard();
     QString message;
     try {
         document_->Open(path);
@@ -245,19 +268,31 @@ bool CTessarineApp::DoSave(bool saveAs) {
         if (QFileInfo(path).suffix().isEmpty())
             path += QStringLiteral(".zmt");
     }
+    // The version about to be replaced is kept first; a backup that cannot be made does not stop the save.
+    if (QFileInfo(path).isFile())
+        BackupsOf(path).KeepCurrent(Settings::readInt(kSettings, kBackupCount, PlannerBackups::kDefaultKept));
+    QString failure;
     try {
         if (path == document_->PathName() && !saveAs)
             document_->Save();
         else
             document_->SaveAs(path);
     } catch (const FileError& e) {
-        ShowMessage(frame_.get(),
-                    MessageRequest{MessageFor(e, true), {}, QMessageBox::Warning, QMessageBox::Ok});
-        return false;
+        failure = MessageFor(e, true);
     } catch (const std::exception&) {
-        ShowMessage(frame_.get(), StringId::FailedToSaveDoc);
+        failure = LoadString(StringId::FailedToSaveDoc);
+    }
+    if (!failure.isEmpty()) {
+        // A save writes beside the file and renames, so the file on disk is still the one last saved.
+        ShowMessage(frame_.get(),
+                    MessageRequest{failure + QStringLiteral("\n\n") + LoadString(StringId::SaveElsewhere),
+                                   {},
+                                   QMessageBox::Warning,
+                                   QMessageBox::Ok});
         return false;
     }
+    if (recovery_)
+        recovery_->Discard();
     recent_.Add(document_->PathName());
     UpdateTitle();
     return true;
@@ -276,6 +311,106 @@ bool CTessarineApp::SaveModified() {
     if (answer == QMessageBox::Yes)
         return DoSave(false);
     return answer == QMessageBox::No;
+}
+
+PlannerBackups CTessarineApp::BackupsOf(const QString& path) {
+    return PlannerBackups(QFileInfo(Settings::fileName()).absolutePath() + QStringLiteral("/Backups"), path);
+}
+
+void CTessarineApp::RevertToBackup() {
+    const QString path = document_->PathName();
+    if (path.isEmpty())
+        return;
+    std::vector<PlannerBackups::Backup> backups = BackupsOf(path).List();
+    if (backups.empty()) {
+        ShowMessage(frame_.get(),
+                    MessageRequest{LoadString(StringId::NoBackups).arg(QFileInfo(path).fileName()),
+                                   {},
+                                   QMessageBox::Information,
+                                   QMessageBox::Ok});
+        return;
+    }
+    CRevertToBackupDialog dialog(std::move(backups), frame_.get());
+    if ((runRevert_ ? runRevert_(dialog) : dialog.exec()) != QDialog::Accepted ||
+        dialog.ChosenPath().isEmpty())
+        return;
+    // Read before the save question: saving may rotate the chosen version out of the folder.
+    QByteArray contents;
+    try {
+        contents = PlannerFile::ReadContents(dialog.ChosenPath());
+        CheckContents(contents, dialog.ChosenPath());
+    } catch (const FileError& e) {
+        ShowMessage(frame_.get(),
+                    MessageRequest{MessageFor(e, false), {}, QMessageBox::Warning, QMessageBox::Ok});
+        return;
+    }
+    if (!SaveModified())
+        return;
+    try {
+        document_->ReadContents(contents, path);
+    } catch (const FileError&) {
+        OpenDocumentFile(path); // never leave an emptied planner that a save would write over the file
+        return;
+    }
+    document_->SetModifiedFlag(true);
+    UpdateTitle();
+    view_->OnInitialUpdate();
+}
+
+bool CTessarineApp::OfferRecovery() {
+    for (const RecoveryFile::Leftover& leftover : recovery_->Leftovers()) {
+        const QString name = leftover.planner.isEmpty() ? LoadString(StringId::Untitled)
+                                                        : QFileInfo(leftover.planner).fileName();
+        const QMessageBox::StandardButton answer = ShowMessage(
+            frame_.get(),
+            MessageRequest{LoadString(StringId::OfferRecovery).arg(name, KeptTimeText(leftover.written)),
+                           {},
+                           QMessageBox::Question,
+                           QMessageBox::Yes | QMessageBox::No});
+        if (answer != QMessageBox::Yes) {
+            RecoveryFile::Remove(leftover);
+            continue;
+        }
+        if (RestoreRecovery(leftover))
+            return true;
+    }
+    return false;
+}
+
+bool CTessarineApp::RestoreRecovery(const RecoveryFile::Leftover& leftover) {
+    QByteArray contents;
+    try {
+        contents = recovery_->Adopt(leftover);
+        CheckContents(contents, leftover.copy);
+    } catch (const FileError&) {
+        recovery_->Discard();
+        RecoveryFile::Remove(leftover);
+        ShowMessage(frame_.get(), StringId::RecoveryUnreadable);
+        return false;
+    }
+    // Back in its own planner when that can still be written, so that Save puts the changes where they
+    // belong; otherwise they come back as an untitled planner.
+    bool titled = false;
+    if (!leftover.planner.isEmpty() && FileIsReadable(leftover.planner)) {
+        try {
+            document_->Open(leftover.planner);
+            titled = !document_->IsReadOnly();
+        } catch (const FileError&) {
+        }
+    }
+    if (!titled)
+        document_->OnNewDocument();
+    try {
+        document_->ReadContents(contents, leftover.copy);
+    } catch (const FileError&) {
+        document_->OnNewDocument(); // checked above; kept safe all the same
+    }
+    document_->SetModifiedFlag(true);
+    if (titled)
+        recent_.Add(leftover.planner);
+    UpdateTitle();
+    view_->OnInitialUpdate();
+    return true;
 }
 
 void CTessarineApp::OnDropFile(const QString& path) {
@@ -325,6 +460,9 @@ bool CTessarineApp::OnCommand(int id) {
     case Cmd::FileSaveAs:
         DoSave(true);
         return true;
+    case Cmd::RevertToBackup:
+        RevertToBackup();
+        return true;
     case Cmd::FileClose:
     case Cmd::Exit:
         frame_->close();
@@ -367,6 +505,9 @@ bool CTessarineApp::OnUpdateCommand(int id, CommandState& state) {
         return true;
     case Cmd::PrintPreview:
         state.enabled = false; // the preview is opened from the Print dialog
+        return true;
+    case Cmd::RevertToBackup:
+        state.enabled = document_ && !document_->PathName().isEmpty();
         return true;
     default:
         return false;
@@ -418,6 +559,7 @@ int RunTessarine(int argc, char** argv) {
     const QString socket = DefaultOpenRequestSocket();
     if (!file.isEmpty() && SendOpenRequest(socket, file))
         return 0; // the running copy opens it
+    app.SetCrashRecovery(true);
     if (!app.InitInstance(options.files))
         return 1;
     // The first copy takes the files of later starts; a second copy started without a file does not.

@@ -3,8 +3,10 @@
 // first document), the document commands of the File menu with the save question and the recent-file list,
 // help routing and the printer query. RunTessarine is the whole program behind main().
 #include "app/recent_files.h"
+#include "app/recovery_file.h"
 #include "binder/command_router.h"
 #include "content/diary_themes.h"
+#include "data/planner_backups.h"
 #include "data/section_interface.h"
 #include "platform/gui/frame_placement.h"
 
@@ -18,6 +20,8 @@
 #include <memory>
 
 class AddressExchange;
+class CRevertToBackupDialog;
+class FindCommands;
 class SupplementCommands;
 class DiaryThemeCommand;
 class PrintCommand;
@@ -41,6 +45,13 @@ public:
     void SetFileDialog(std::function<QString(bool save, const QString& suggested)> dialog) {
         fileDialog_ = std::move(dialog);
     }
+    // Keeps a recovery copy of unsaved changes and offers the copies of runs that died at start-up (the
+    // program itself; off for the command-line modes and by default in tests).
+    void SetCrashRecovery(bool on) { crashRecovery_ = on; }
+    // Runs the Revert to Backup dialog; tests answer it instead.
+    void SetRevertDialogRunner(std::function<int(CRevertToBackupDialog&)> run) {
+        runRevert_ = std::move(run);
+    }
 
     // Runs the start-up steps with the command-line arguments (a file to open, taken whole). False when the
     // program must end (the file named could not be opened; its message has been shown). `screen` is
@@ -60,6 +71,12 @@ public:
     // File > Print, asked by the frame's router after the application.
     PrintCommand* Printing() const { return printCommand_.get(); }
     const RecentFileList& RecentFiles() const { return recent_; }
+    // Find and Find Next, asked by the frame's router after the application.
+    FindCommands* Finder() const { return findCommands_.get(); }
+    // The recovery copy, when crash recovery is on.
+    RecoveryFile* Recovery() const { return recovery_.get(); }
+    // The backups of the planner at `path`, in the Backups folder beside the settings.
+    static PlannerBackups BackupsOf(const QString& path);
 
     // ---- document commands ----
     bool NewDocument();
@@ -69,6 +86,9 @@ public:
     bool DoSave(bool saveAs);
     // "Save changes to %1?" for a modified document: false when the user cancels or saving fails.
     bool SaveModified();
+    // File > Revert to Backup: the chosen earlier version becomes the document, modified, in place of the
+    // planner shown (after the save question); nothing is written until the user saves.
+    void RevertToBackup();
     // Opens a file dropped on the window, after the save question.
     void OnDropFile(const QString& path);
     // A file handed over by a later start of the program: the window comes to the front and opens it as
@@ -86,21 +106,28 @@ public:
 
 private:
     void UpdateTitle();
+    // At start-up: offers each copy a run that died left behind; true when one became the document.
+    bool OfferRecovery();
+    bool RestoreRecovery(const RecoveryFile::Leftover& leftover);
     QString AskFileName(bool save, const QString& suggested);
 
     DiaryThemes diaryThemes_; // before the document, which refers to it
     std::unique_ptr<CTessarineDoc> document_;
+    std::unique_ptr<RecoveryFile> recovery_; // follows the document, and goes before it
     std::unique_ptr<CMainFrame> frame_;
     CTessarineView* view_ = nullptr; // owned by the frame
     std::unique_ptr<AddressExchange> addressExchange_;
     std::unique_ptr<SupplementCommands> supplementCommands_;
     std::unique_ptr<DiaryThemeCommand> diaryThemeCommand_;
+    std::unique_ptr<FindCommands> findCommands_;
     std::unique_ptr<PrintCommand> printCommand_;
     RecentFileList recent_;
     StartPlacement placement_;
     std::function<bool()> startCompoundFiles_;
     SectionFactory sectionFactory_;
     std::function<QString(bool, const QString&)> fileDialog_;
+    std::function<int(CRevertToBackupDialog&)> runRevert_;
+    bool crashRecovery_ = false;
 };
 
 // Where the file dialogs start: the folder of `suggested` when it names one that exists, else the user's

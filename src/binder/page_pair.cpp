@@ -295,6 +295,10 @@ void PagePair::Select(const ItemSelection& selection) {
 
 void PagePair::SelectAt(const PagePosition&) {}
 
+void PagePair::SelectItem(CItem* item) {
+    Select(ItemSelection(item));
+}
+
 void PagePair::OnKeyDown(KeyEvent&) {}
 
 void PagePair::OnChar(KeyEvent&) {}

@@ -67,6 +67,8 @@ public:
     // Selects what `position` stands for before the pair is moved there; sections whose positions name no
     // selectable thing keep their selection.
     virtual void SelectAt(const PagePosition& position);
+    // Selects one record of the section (a found one); the base selects it as a plain record.
+    virtual void SelectItem(CItem* item);
     // Stores a record built by an item sheet or a paste; `flag` 1 replaces the selected record.
     virtual void InsertItem(std::unique_ptr<CItem> item, int flag) = 0;
     // Existing 0 inserts a new record at the selection; 1 shows the selected record's properties.

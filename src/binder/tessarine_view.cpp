@@ -153,6 +153,20 @@ void CTessarineView::GoToDiaryDate(TimeValue date) {
         SwitchToSection(SectionId::Diary);
 }
 
+void CTessarineView::ShowItem(SectionId section, CItem* item) {
+    if (tabs_.empty() || !item)
+        return;
+    if (section != currentSection_ || !pair_)
+        SwitchToSection(section);
+    if (!pair_ || currentSection_ != section)
+        return;
+    std::unique_ptr<PagePosition> position = SectionObject(section)->NewPosition();
+    pair_->PositionOfItem(*position, item);
+    // Selected first, so that the pages are filled with the record highlighted.
+    pair_->SelectItem(item);
+    SwitchTo(*position);
+}
+
 void CTessarineView::OpenDiaryFromCalendar(TimeValue date) {
     GoToDiaryDate(date);
     pressPick_ = date;

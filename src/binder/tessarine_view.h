@@ -19,6 +19,7 @@
 #include <memory>
 #include <vector>
 
+class CItem;
 class CTessarineDoc;
 class FrameHost;
 class PagePair;
@@ -47,6 +48,8 @@ public:
     // Shows `position`: a move within the current section, or a switch to the position's section.
     void SwitchTo(const PagePosition& position);
     void GoToDiaryDate(TimeValue date);
+    // Turns to a record of `section` and selects it.
+    void ShowItem(SectionId section, CItem* item);
     // Builds a Diary position for a date (the Diary section's kind of position lives above this layer).
     void SetDiaryPositionMaker(std::function<std::unique_ptr<PagePosition>(TimeValue)> maker) {
         diaryPositionMaker_ = std::move(maker);

@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class AlarmPresenter;
@@ -68,7 +69,13 @@ public:
     bool IsReadOnly() const;
 
     bool IsModified() const { return modified_; }
-    void SetModifiedFlag(bool modified = true) { modified_ = modified; }
+    void SetModifiedFlag(bool modified = true) {
+        modified_ = modified;
+        if (modified && changed_)
+            changed_();
+    }
+    // Called each time the document is marked modified (the recovery copy follows the changes).
+    void SetChangeHook(std::function<void()> hook) { changed_ = std::move(hook); }
 
     // The "Contents" stream of this document, and reading one into it (emptied first). Reading throws
     // FileError with `path` filled in and leaves the document empty when it fails.
@@ -110,4 +117,5 @@ private:
     DiaryContentHooks* diaryContent_ = nullptr;
     AlarmPresenter* alarm_ = nullptr;
     SupplementStore::IconLoader loadIcon_;
+    std::function<void()> changed_;
 };

@@ -281,6 +281,21 @@ constexpr std::array kControlHelp{
     HelpName{HelpId::PrinterDetails, "What the system says about the chosen printer: its state, its kind, "
                                      "where it is and its description."},
     HelpName{HelpId::PrinterOk, "Prints on the chosen printer from now on and closes the window."},
+    HelpName{HelpId::FindText, "Type a word or a few letters of the diary event, task or address you are "
+                               "looking for, then press Enter. Capitals and accents do not matter: "
+                               "\"cafe\" finds \"Café\"."},
+    HelpName{HelpId::FindThemeEntries, "Tick it to search the diary theme and national holiday entries shown "
+                                       "in grey too; otherwise only your own events are searched."},
+    HelpName{HelpId::FindButton, "Lists every diary event, task and address that holds the text typed."},
+    HelpName{HelpId::FindResults, "The records found: their section, their date or name, and the line that "
+                                  "holds the text. Double-click one, or select it and press Enter, to turn "
+                                  "the binder to it. F3 later goes on to the next one."},
+    HelpName{HelpId::FindGoTo, "Turns the binder to the selected record, selects it and closes the window."},
+    HelpName{HelpId::BackupList, "The versions of your planner kept each time you saved it, newest first, "
+                                 "with the time each was saved. Choose the one to go back to."},
+    HelpName{HelpId::BackupRevert, "Opens the chosen version in place of the planner shown. Nothing is "
+                                   "written until you save; then the version you replace is kept as a "
+                                   "backup too."},
 };
 
 const HelpName* FindHelpName(int helpId) {

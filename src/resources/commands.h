@@ -55,6 +55,7 @@ inline constexpr int PreviousPage = 32928;
 inline constexpr int FirstPage = 32930;
 inline constexpr int LastPage = 32931;
 inline constexpr int CalendarInsertDiaryEvent = 32937;
+inline constexpr int RevertToBackup = 33010;
 
 inline constexpr int FileNew = 57600;
 inline constexpr int FileOpen = 57601;
@@ -68,7 +69,9 @@ inline constexpr int RecentFile1 = 57616; // the four recent files are 57616..57
 inline constexpr int RecentFileCount = 4;
 inline constexpr int Cut = 57635;
 inline constexpr int Copy = 57634;
+inline constexpr int Find = 57636;
 inline constexpr int Paste = 57637;
+inline constexpr int FindNext = 57639;
 inline constexpr int About = 57664;
 inline constexpr int Exit = 57665;
 inline constexpr int ContextHelp = 57669; // enters What's This? mode

@@ -131,5 +131,12 @@ inline constexpr int PrinterFile = 66581;
 inline constexpr int PrinterBrowse = 66582;
 inline constexpr int PrinterDetails = 66583;
 inline constexpr int PrinterOk = 66584;
+inline constexpr int FindText = 66700;
+inline constexpr int FindThemeEntries = 66701;
+inline constexpr int FindButton = 66702;
+inline constexpr int FindResults = 66703;
+inline constexpr int FindGoTo = 66704;
+inline constexpr int BackupList = 66710;
+inline constexpr int BackupRevert = 66711;
 
 } // namespace HelpId

@@ -160,6 +160,17 @@ constexpr NumberedText kTexts[] = {
     {61205, u"at"},
     {61206, u"Works at"},
     {61207, u"Contact: "},
+    // Find, the recovery copy and the backups.
+    {61210, u"The planner file on disk has not been changed. To keep your work, choose Save As on the File "
+            u"menu and save the planner in another folder or on another disk."},
+    {61211, u"Zemrik Tessarine did not close properly. Changes to %1 were kept at %2 but never saved.\n\n"
+            u"Do you want to restore them?"},
+    {61212, u"No earlier versions of %1 have been kept yet. A backup is kept each time you save the "
+            u"planner."},
+    {61213, u"The kept changes could not be read and have been discarded."},
+    {61214, u"%1 found."},
+    {61215, u"No diary event, task or address holds \"%1\"."},
+    {61216, u"(no due date)"},
     {StringId::Untitled, u"Untitled"},
     // Print styles: Addresses, then Diary.
     {61448, u"Full address"},

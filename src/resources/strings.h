@@ -143,4 +143,13 @@ inline constexpr int UnreadableLine = 61166;
 inline constexpr int UnknownExchangeFile = 61167;
 inline constexpr int OtherProperties = 61168; // "other"
 
+// Find, the recovery copy and the backups.
+inline constexpr int SaveElsewhere = 61210;      // "The planner file on disk has not been changed. ..."
+inline constexpr int OfferRecovery = 61211;      // "... Changes to %1 were kept at %2 but never saved. ..."
+inline constexpr int NoBackups = 61212;          // "No earlier versions of %1 have been kept yet. ..."
+inline constexpr int RecoveryUnreadable = 61213; // "The kept changes could not be read ..."
+inline constexpr int FoundCount = 61214;         // "%1 found."
+inline constexpr int NothingFound = 61215;       // "No diary event, task or address holds "%1"."
+inline constexpr int NoDueDate = 61216;          // "(no due date)"
+
 } // namespace StringId

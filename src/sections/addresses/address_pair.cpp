@@ -94,6 +94,11 @@ int AddressPair::CompareWithFirst(PagePosition& position) {
     return position.Compare(FirstPosition());
 }
 
+void AddressPair::SelectItem(CItem* item) {
+    if (auto* address = dynamic_cast<CAddress*>(item))
+        Select(AddressSelection(address));
+}
+
 void AddressPair::PositionOfItem(PagePosition& position, const CItem* item) {
     if (auto* address = dynamic_cast<const CAddress*>(item))
         PlaceOf(position) = Book().PlaceOf(address);

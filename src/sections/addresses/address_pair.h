@@ -50,6 +50,7 @@ public:
 
     bool TurnPage(int direction) override;
     void InsertItem(std::unique_ptr<CItem> item, int flag) override;
+    void SelectItem(CItem* item) override;
     void EditItem(const ItemSelection& selection, int existing) override;
     void Paste(std::unique_ptr<CItem> item) override;
     void PasteText(const QString& text) override;

@@ -102,6 +102,12 @@ int DiaryPair::CompareWithFirst(PagePosition& position) {
     return position.Compare(FirstPosition());
 }
 
+void DiaryPair::SelectItem(CItem* item) {
+    auto* event = dynamic_cast<CDiaryEvent*>(item);
+    if (event && event->Start() != kNoDate)
+        Select(DiarySelection(event, DateOf(event->Start())));
+}
+
 void DiaryPair::PositionOfItem(PagePosition& position, const CItem* item) {
     auto* event = dynamic_cast<const CDiaryEvent*>(item);
     if (!event || event->Start() == kNoDate)

@@ -29,6 +29,7 @@ public:
     void EditItem(const ItemSelection& selection, int existing) override;
     // Selects the position's day (with no event).
     void SelectAt(const PagePosition& position) override;
+    void SelectItem(CItem* item) override;
     void Paste(std::unique_ptr<CItem> item) override;
     void PasteText(const QString& text) override;
     void DeleteSelection() override;

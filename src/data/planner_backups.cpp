@@ -1,0 +1,77 @@
+#include "data/planner_backups.h"
+
+#include "data/archive_error.h"
+#include "data/planner_file.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace {
+
+const QString kStampFormat = QStringLiteral("yyyy-MM-dd HH-mm-ss");
+const QString kSuffix = QStringLiteral(".zmt");
+
+// The planner's key: the same file under any spelling of its path gives the same folder.
+QString KeyOf(const QString& planner) {
+    const QFileInfo info(planner);
+    const QString canonical = info.canonicalFilePath();
+    const QByteArray path = (canonical.isEmpty() ? info.absoluteFilePath() : canonical).toUtf8();
+    return QString::fromLatin1(QCryptographicHash::hash(path, QCryptographicHash::Sha1).toHex().left(12));
+}
+
+// The time in a backup's name, or an invalid one for a file that is not a backup.
+QDateTime StampOf(const QString& fileName) {
+    if (!fileName.endsWith(kSuffix) || fileName.size() < kStampFormat.size() + kSuffix.size())
+        return {};
+    const QString stamp = fileName.chopped(kSuffix.size()).right(kStampFormat.size());
+    return QDateTime::fromString(stamp, kStampFormat);
+}
+
+} // namespace
+
+PlannerBackups::PlannerBackups(const QString& root, const QString& planner)
+    : m_planner(planner), m_folder(root + u'/' + QFileInfo(planner).fileName() + u' ' + KeyOf(planner)) {}
+
+bool PlannerBackups::KeepCurrent(int kept) {
+    kept = std::clamp(kept, 0, kMostKept);
+    const QFileInfo info(m_planner);
+    if (kept == 0 || !info.isFile()) {
+        RemoveBeyond(kept);
+        return false;
+    }
+    if (!QDir().mkpath(m_folder))
+        return false;
+    QFile::setPermissions(m_folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const QString name =
+        info.completeBaseName() + u' ' + info.lastModified().toString(kStampFormat) + kSuffix;
+    try {
+        PlannerFile copy;
+        copy.save(PlannerFile::ReadContents(m_planner), m_folder + u'/' + name);
+    } catch (const FileError&) {
+        return false;
+    }
+    RemoveBeyond(kept);
+    return true;
+}
+
+std::vector<PlannerBackups::Backup> PlannerBackups::List() const {
+    std::vector<Backup> backups;
+    const QDir folder(m_folder);
+    for (const QString& name : folder.entryList({u'*' + kSuffix}, QDir::Files)) {
+        const QDateTime saved = StampOf(name);
+        if (saved.isValid())
+            backups.push_back({folder.filePath(name), saved});
+    }
+    std::sort(backups.begin(), backups.end(),
+              [](const Backup& a, const Backup& b) { return a.saved > b.saved; });
+    return backups;
+}
+
+void PlannerBackups::RemoveBeyond(int kept) {
+    const std::vector<Backup> backups = List();
+    for (size_t i = size_t(std::max(kept, 0)); i < backups.size(); ++i)
+        QFile::remove(backups[i].path);
+}

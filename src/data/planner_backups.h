@@ -1,0 +1,36 @@
+#pragma once
+// The earlier versions of a planner, each kept when a save replaces it: dated copies in a folder of the
+// planner's own, "<root>/<file name> <key>/<base name> yyyy-MM-dd HH-mm-ss.zmt", where the key tells
+// apart planners of the same name in different folders and the date is when that version was saved.
+#include <QDateTime>
+#include <QString>
+
+#include <vector>
+
+class PlannerBackups {
+public:
+    static constexpr int kDefaultKept = 10;
+    static constexpr int kMostKept = 100;
+
+    struct Backup {
+        QString path;
+        QDateTime saved; // when this version of the planner was written
+    };
+
+    // The backups of the planner at `planner` under the folder `root`.
+    PlannerBackups(const QString& root, const QString& planner);
+
+    const QString& Folder() const { return m_folder; }
+    // Copies the planner file as it stands (before a save replaces it) in as the newest backup, written as
+    // a save writes (beside, flushed, renamed, private), then removes the oldest beyond `kept` (0 keeps
+    // none). False when no copy could be made; the planner itself is never touched.
+    bool KeepCurrent(int kept);
+    // The backups, newest first.
+    std::vector<Backup> List() const;
+
+private:
+    void RemoveBeyond(int kept);
+
+    QString m_planner;
+    QString m_folder;
+};

@@ -1,0 +1,193 @@
+#include "data/planner_search.h"
+
+#include "data/address.h"
+#include "data/diary_event.h"
+#include "data/tessarine_doc.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+// Letters that carry their difference in the letter itself rather than in a combining mark.
+QString SpeltOut(char32_t c) {
+    switch (c) {
+    case U'ß':
+    case U'ẞ':
+        return QStringLiteral("ss");
+    case U'æ':
+    case U'Æ':
+        return QStringLiteral("ae");
+    case U'œ':
+    case U'Œ':
+        return QStringLiteral("oe");
+    case U'ø':
+    case U'Ø':
+        return QStringLiteral("o");
+    case U'ł':
+    case U'Ł':
+        return QStringLiteral("l");
+    case U'đ':
+    case U'Đ':
+        return QStringLiteral("d");
+    case U'ħ':
+    case U'Ħ':
+        return QStringLiteral("h");
+    case U'þ':
+    case U'Þ':
+        return QStringLiteral("th");
+    case U'ı':
+        return QStringLiteral("i");
+    default:
+        return {};
+    }
+}
+
+QString FoldCodePoint(char32_t c) {
+    QString spelt = SpeltOut(c);
+    if (!spelt.isEmpty())
+        return spelt;
+    const QString decomposed = QString::fromUcs4(&c, 1).normalized(QString::NormalizationForm_KD);
+    QString kept;
+    for (qsizetype i = 0; i < decomposed.size(); ++i) {
+        char32_t part = decomposed[i].unicode();
+        if (decomposed[i].isHighSurrogate() && i + 1 < decomposed.size() &&
+            decomposed[i + 1].isLowSurrogate()) {
+            part = QChar::surrogateToUcs4(decomposed[i], decomposed[i + 1]);
+            ++i;
+        }
+        if (!QChar::isMark(part))
+            kept += QString::fromUcs4(&part, 1);
+    }
+    return kept.toCaseFolded();
+}
+
+// Latin letters, by far the most common outside ASCII, are folded from a table made once.
+constexpr char16_t kTableEnd = 0x0250;
+
+const std::array<QString, kTableEnd>& LatinFolds() {
+    static const std::array<QString, kTableEnd> table = [] {
+        std::array<QString, kTableEnd> folds;
+        for (char32_t c = 0x80; c < kTableEnd; ++c)
+            folds[c] = FoldCodePoint(c);
+        return folds;
+    }();
+    return table;
+}
+
+bool IsAscii(QStringView text) {
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
+constexpr char16_t LowerAscii(char16_t c) {
+    return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c;
+}
+
+// `needle` (lower-case ASCII, not empty) in ASCII `text` whatever its case.
+bool ContainsAscii(QStringView text, QStringView needle) {
+    const qsizetype last = text.size() - needle.size();
+    const char16_t first = needle[0].unicode();
+    for (qsizetype i = 0; i <= last; ++i) {
+        if (LowerAscii(text[i].unicode()) != first)
+            continue;
+        qsizetype j = 1;
+        while (j < needle.size() && LowerAscii(text[i + j].unicode()) == needle[j].unicode())
+            ++j;
+        if (j == needle.size())
+            return true;
+    }
+    return false;
+}
+
+// What a search looks for, folded once.
+class Needle {
+public:
+    explicit Needle(const QString& query)
+        : m_folded(FoldForSearch(query.trimmed())), m_ascii(IsAscii(m_folded)) {}
+
+    bool IsEmpty() const { return m_folded.isEmpty(); }
+
+    // Most texts are plain ASCII: those are matched as they stand, without building a folded copy.
+    bool FoundIn(const QString& text) const {
+        if (m_ascii && IsAscii(text))
+            return ContainsAscii(text, m_folded);
+        return FoldForSearch(text).contains(m_folded);
+    }
+
+    // The first line of `text` that holds the needle, without its surrounding blanks.
+    QString LineIn(const QString& text) const {
+        for (QStringView line : QStringView(text).split(u'\n')) {
+            const QString trimmed = line.trimmed().toString();
+            if (FoundIn(trimmed))
+                return trimmed;
+        }
+        return text.simplified();
+    }
+
+private:
+    QString m_folded;
+    bool m_ascii;
+};
+
+} // namespace
+
+QString FoldForSearch(const QString& text) {
+    QString folded;
+    folded.reserve(text.size());
+    const auto& latin = LatinFolds();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < 0x80)
+            folded += QChar(c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c);
+        else if (c < kTableEnd)
+            folded += latin[c];
+        else if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            folded += FoldCodePoint(QChar::surrogateToUcs4(text[i], text[i + 1]));
+            ++i;
+        } else
+            folded += FoldCodePoint(c);
+    }
+    return folded;
+}
+
+std::vector<FindHit> FindInPlanner(const CTessarineDoc& document, const QString& query,
+                                   const FindOptions& options) {
+    std::vector<FindHit> hits;
+    const Needle needle(query);
+    if (needle.IsEmpty())
+        return hits;
+
+    for (const auto& item : document.Diary()) {
+        auto* event = static_cast<CDiaryEvent*>(item.get());
+        if ((event->IsTransient() && !options.themeEntries) || !needle.FoundIn(event->Description()))
+            continue;
+        hits.push_back(
+            {SectionId::Diary, event, DateOf(event->Start()), {}, needle.LineIn(event->Description())});
+    }
+    // The store keeps the latest end first; a reader expects the earliest day first.
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const FindHit& a, const FindHit& b) { return a.date < b.date; });
+
+    for (const auto& item : document.Tasks()) {
+        auto* task = static_cast<CDiaryEvent*>(item.get());
+        if (needle.FoundIn(task->Description()))
+            hits.push_back({SectionId::Tasks,
+                            task,
+                            task->Start() == kNoDate ? kNoDate : DateOf(task->Start()),
+                            {},
+                            needle.LineIn(task->Description())});
+    }
+
+    for (const auto& item : document.Addresses()) {
+        auto* address = static_cast<CAddress*>(item.get());
+        for (int field = 0; field < AddressFields::Count; ++field) {
+            const QString& text = address->Text(field);
+            if (!text.isEmpty() && needle.FoundIn(text)) {
+                hits.push_back(
+                    {SectionId::Addresses, address, kNoDate, address->Heading(), needle.LineIn(text)});
+                break;
+            }
+        }
+    }
+    return hits;
+}

@@ -1,0 +1,74 @@
+#include "dialogs/revert_backup_dialog.h"
+
+#include "datetime/date_format.h"
+#include "dialogs/help.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <array>
+
+namespace {
+
+constexpr int kBackupList = 1710;
+constexpr int kRevertButton = 1711;
+constexpr int kCancelButton = 2;
+
+constexpr std::array kHelpIds{
+    HelpIdPair{kBackupList, HelpId::BackupList},
+    HelpIdPair{kRevertButton, HelpId::BackupRevert},
+    HelpIdPair{kCancelButton, HelpId::DialogCancel},
+};
+
+} // namespace
+
+QString KeptTimeText(const QDateTime& time) {
+    const QDate date = time.date();
+    const QTime clock = time.time();
+    return FormatDate(MakeTime(date.day(), date.month(), date.year()), kDateFormLong) + QStringLiteral(", ") +
+           FormatTimeOfDay(MakeSpan(0, clock.hour(), clock.minute()));
+}
+
+CRevertToBackupDialog::CRevertToBackupDialog(std::vector<PlannerBackups::Backup> backups, QWidget* parent)
+    : CContextHelpDialog(parent), backups_(std::move(backups)), list_(new QListWidget(this)),
+      revert_(new QPushButton(QStringLiteral("&Revert"), this)),
+      cancel_(new QPushButton(QStringLiteral("Cancel"), this)) {
+    setWindowTitle(QStringLiteral("Revert to Backup"));
+    auto* label = new QLabel(QStringLiteral("&Versions saved earlier:"), this);
+    label->setBuddy(list_);
+    list_->setObjectName(QString::number(kBackupList));
+    revert_->setObjectName(QString::number(kRevertButton));
+    cancel_->setObjectName(QString::number(kCancelButton));
+    for (const PlannerBackups::Backup& backup : backups_)
+        list_->addItem(KeptTimeText(backup.saved));
+    if (list_->count() > 0)
+        list_->setCurrentRow(0);
+    list_->setMinimumWidth(300);
+
+    revert_->setDefault(true);
+    revert_->setEnabled(!backups_.empty());
+    connect(revert_, &QPushButton::clicked, this, &CRevertToBackupDialog::accept);
+    connect(cancel_, &QPushButton::clicked, this, &CRevertToBackupDialog::reject);
+    connect(list_, &QListWidget::itemDoubleClicked, this, &CRevertToBackupDialog::accept);
+
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(label, 0, 0);
+    layout->addWidget(list_, 1, 0, 3, 1);
+    layout->addWidget(revert_, 1, 1);
+    layout->addWidget(cancel_, 2, 1);
+    layout->setRowStretch(3, 1);
+}
+
+std::span<const HelpIdPair> CRevertToBackupDialog::GetHelpIds() const {
+    return kHelpIds;
+}
+
+void CRevertToBackupDialog::accept() {
+    const int row = list_->currentRow();
+    if (row < 0 || row >= int(backups_.size()))
+        return;
+    chosen_ = backups_[size_t(row)].path;
+    CContextHelpDialog::accept();
+}

@@ -1,0 +1,241 @@
+// Never losing a planner to a crash: the recovery copy written a minute (here, moments) after the first
+// unsaved change, removed on save and on a close without saving, and offered back at the next start after
+// the program was killed. The crash is real: a child process runs the application, makes an edit, and is
+// killed with SIGKILL once its copy is on disk.
+#include "app/empty_planner.h"
+#include "app/recovery_file.h"
+#include "app/tessarine_app.h"
+#include "binder/command_router_messages.h"
+#include "binder/page_pair.h"
+#include "binder/tessarine_view.h"
+#include "data/diary_event.h"
+#include "data/planner_file.h"
+#include "data/tessarine_doc.h"
+#include "platform/settings.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <sys/stat.h>
+
+namespace {
+
+const QString kSettings = QStringLiteral("Settings");
+const QString kEdit = QStringLiteral("Written before the crash");
+constexpr const char* kChildPlanner = "TESSARINE_CRASH_CHILD";
+constexpr const char* kChildConfig = "TESSARINE_CRASH_CONFIG";
+
+std::unique_ptr<CDiaryEvent> Event(const QString& text) {
+    DiaryEventFields fields;
+    fields.description = text;
+    fields.date = MakeTime(31, 12, 2026);
+    return std::make_unique<CDiaryEvent>(fields, nullptr);
+}
+
+// The texts of a planner's diary as read from `contents`.
+QStringList DiaryTexts(const QByteArray& contents) {
+    CTessarineDoc doc(true);
+    doc.ReadContents(contents);
+    QStringList texts;
+    for (const auto& item : doc.Diary())
+        texts << static_cast<const CDiaryEvent*>(item.get())->Description();
+    return texts;
+}
+
+QStringList CopiesIn(const QString& folder) {
+    return QDir(folder).entryList({QStringLiteral("*.zmt")}, QDir::Files);
+}
+
+class RecoveryFileTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+
+    QTemporaryDir dir;
+    QString folder = dir.filePath(QStringLiteral("Recovery"));
+    CTessarineDoc doc;
+};
+
+TEST_F(RecoveryFileTest, CopyFollowsTheFirstChangeAndSteadyEditingDoesNotPostponeIt) {
+    RecoveryFile recovery(doc, folder);
+    recovery.SetDelay(300);
+    doc.OnNewDocument();
+    EXPECT_FALSE(recovery.IsPending()) << "no change yet";
+    QElapsedTimer clock;
+    clock.start();
+    // A change every 50 ms for a second: the copy must still appear about 300 ms after the first.
+    while (recovery.CopyPath().isEmpty() && clock.elapsed() < 1000) {
+        doc.Diary().Insert(Event(kEdit));
+        doc.SetModifiedFlag(true);
+        QTest::qWait(50);
+    }
+    ASSERT_FALSE(recovery.CopyPath().isEmpty());
+    EXPECT_LT(clock.elapsed(), 900);
+
+    const QString copy = recovery.CopyPath();
+    struct stat info;
+    ASSERT_EQ(::stat(QFile::encodeName(copy).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u) << "as private as a saved planner";
+    EXPECT_FALSE(DiaryTexts(PlannerFile::ReadContents(copy)).isEmpty());
+    EXPECT_TRUE(recovery.Leftovers().empty()) << "a copy its run still holds is no leftover";
+
+    recovery.Discard();
+    EXPECT_TRUE(CopiesIn(folder).isEmpty());
+    EXPECT_TRUE(QDir(folder).entryList(QDir::Files).isEmpty()) << "the note goes with the copy";
+}
+
+TEST_F(RecoveryFileTest, AnUnmodifiedDocumentHasNoCopyAndANormalEndRemovesIt) {
+    {
+        RecoveryFile recovery(doc, folder);
+        doc.SetModifiedFlag(true);
+        ASSERT_TRUE(recovery.WriteNow());
+        ASSERT_EQ(CopiesIn(folder).size(), 1);
+        doc.SetModifiedFlag(false);
+        ASSERT_TRUE(recovery.WriteNow());
+        EXPECT_TRUE(CopiesIn(folder).isEmpty());
+        doc.SetModifiedFlag(true);
+        ASSERT_TRUE(recovery.WriteNow());
+    }
+    EXPECT_TRUE(CopiesIn(folder).isEmpty());
+    doc.SetModifiedFlag(true); // the hook went with the recovery object
+}
+
+// Not a test of its own: the child process of CrashRecovery, which names the planner in the environment.
+TEST(CrashChild, EditsThePlannerAndWaitsToBeKilled) {
+    const QString planner = qEnvironmentVariable(kChildPlanner);
+    if (planner.isEmpty())
+        GTEST_SKIP() << "the child process of CrashRecovery";
+    // The settings folder of the test that started this process, so that it finds the copy.
+    setenv("XDG_CONFIG_HOME", qgetenv(kChildConfig).constData(), 1);
+    ASSERT_TRUE(Settings::fileName().startsWith(qEnvironmentVariable(kChildConfig)));
+    SetMessageHandlerForTesting([](const MessageRequest&) { return QMessageBox::Ok; });
+    CTessarineApp app;
+    app.SetCrashRecovery(true);
+    ASSERT_TRUE(app.InitInstance({planner}, QSize(1024, 768)));
+    app.ShowMainWindow();
+    ASSERT_NE(app.View()->Pair(), nullptr);
+    app.View()->Pair()->InsertItem(Event(kEdit), 0);
+    ASSERT_TRUE(app.Document()->IsModified());
+    QTest::qWait(60000);
+    ADD_FAILURE() << "never killed";
+    std::_Exit(1);
+}
+
+class CrashRecovery : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        Settings::remove(kSettings, QStringLiteral("LastUsedFile"));
+        QDir(RecoveryFile::SettingsFolderRecovery()).removeRecursively();
+        SetMessageHandlerForTesting([this](const MessageRequest& request) {
+            asked.append(request.text);
+            return request.buttons & QMessageBox::Yes ? answer : QMessageBox::Ok;
+        });
+        planner = WriteEmptyPlanner(dir.filePath(QStringLiteral("Binder.zmt")));
+    }
+    void TearDown() override {
+        SetMessageHandlerForTesting({});
+        QDir(RecoveryFile::SettingsFolderRecovery()).removeRecursively();
+    }
+
+    // Runs the application in a child process, lets it edit the planner and kills it once the copy of the
+    // edit is on disk.
+    void CrashAfterAnEdit() {
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QString::fromLatin1(kChildPlanner), planner);
+        env.insert(QString::fromLatin1(kChildConfig), qEnvironmentVariable("XDG_CONFIG_HOME"));
+        env.insert(QStringLiteral("TESSARINE_RECOVERY_DELAY"), QStringLiteral("200"));
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--gtest_filter=CrashChild.EditsThePlannerAndWaitsToBeKilled")});
+        ASSERT_TRUE(child.waitForStarted(10000));
+        const QString folder = RecoveryFile::SettingsFolderRecovery();
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                const QStringList copies = CopiesIn(folder);
+                return !copies.isEmpty() &&
+                       DiaryTexts(PlannerFile::ReadContents(folder + u'/' + copies[0])).contains(kEdit);
+            },
+            30000))
+            << "the child wrote no copy: " << child.readAllStandardOutput().toStdString();
+        ::kill(pid_t(child.processId()), SIGKILL);
+        ASSERT_TRUE(child.waitForFinished(10000));
+        EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
+        EXPECT_EQ(DiaryTexts(PlannerFile::ReadContents(planner)), QStringList())
+            << "the planner was never saved";
+    }
+
+    std::unique_ptr<CTessarineApp> Start() {
+        auto app = std::make_unique<CTessarineApp>();
+        app->SetCrashRecovery(true);
+        EXPECT_TRUE(app->InitInstance({}, QSize(1024, 768)));
+        return app;
+    }
+
+    QTemporaryDir dir;
+    QString planner;
+    QStringList asked;
+    QMessageBox::StandardButton answer = QMessageBox::Yes;
+};
+
+TEST_F(CrashRecovery, TheNextStartOffersTheChangesWithTheirTimeAndRestoresThemIntoThePlanner) {
+    ASSERT_NO_FATAL_FAILURE(CrashAfterAnEdit());
+    {
+        std::unique_ptr<CTessarineApp> app = Start();
+        ASSERT_EQ(asked.size(), 1) << asked.join(u'|').toStdString();
+        EXPECT_TRUE(asked[0].contains(QStringLiteral("did not close properly"))) << asked[0].toStdString();
+        EXPECT_TRUE(asked[0].contains(QStringLiteral("Binder.zmt"))) << asked[0].toStdString();
+        EXPECT_TRUE(asked[0].contains(QString::number(QDate::currentDate().year()))) << "the copy's time";
+
+        CTessarineDoc* doc = app->Document();
+        EXPECT_EQ(doc->PathName(), planner) << "Save writes the planner the changes belong to";
+        EXPECT_FALSE(doc->IsReadOnly());
+        EXPECT_TRUE(doc->IsModified());
+        ASSERT_EQ(DiaryTexts(doc->WriteContents()), QStringList{kEdit});
+
+        // The copy is kept (and held) until the planner is saved.
+        EXPECT_EQ(CopiesIn(RecoveryFile::SettingsFolderRecovery()).size(), 1);
+        EXPECT_TRUE(app->Recovery()->Leftovers().empty());
+        ASSERT_TRUE(app->DoSave(false));
+        EXPECT_TRUE(CopiesIn(RecoveryFile::SettingsFolderRecovery()).isEmpty());
+        EXPECT_EQ(DiaryTexts(PlannerFile::ReadContents(planner)), QStringList{kEdit});
+    }
+    asked.clear();
+    Start();
+    EXPECT_TRUE(asked.isEmpty()) << "nothing left to offer";
+}
+
+TEST_F(CrashRecovery, DecliningTheOfferDiscardsTheCopy) {
+    ASSERT_NO_FATAL_FAILURE(CrashAfterAnEdit());
+    answer = QMessageBox::No;
+    std::unique_ptr<CTessarineApp> app = Start();
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(app->Document()->PathName().isEmpty());
+    EXPECT_FALSE(app->Document()->IsModified());
+    EXPECT_TRUE(CopiesIn(RecoveryFile::SettingsFolderRecovery()).isEmpty());
+}
+
+TEST_F(CrashRecovery, ClosingWithoutSavingRemovesTheCopy) {
+    std::unique_ptr<CTessarineApp> app = std::make_unique<CTessarineApp>();
+    app->SetCrashRecovery(true);
+    ASSERT_TRUE(app->InitInstance({planner}, QSize(1024, 768)));
+    app->View()->Pair()->InsertItem(Event(kEdit), 0);
+    ASSERT_TRUE(app->Recovery()->IsPending());
+    ASSERT_TRUE(app->Recovery()->WriteNow());
+    ASSERT_EQ(CopiesIn(RecoveryFile::SettingsFolderRecovery()).size(), 1);
+    answer = QMessageBox::No; // "Save changes?"
+    ASSERT_TRUE(app->SaveModified());
+    app->NewDocument();
+    EXPECT_TRUE(CopiesIn(RecoveryFile::SettingsFolderRecovery()).isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,152 @@
+// Saves that fail: a full disk (a small file-size limit stands in for it), a folder that may no longer be
+// written, and a folder removed under the open planner. Each leaves the file on disk as it was, keeps the
+// changes in the program, and tells the user what failed and to save elsewhere with Save As.
+#include "app/empty_planner.h"
+#include "app/tessarine_app.h"
+#include "binder/command_router_messages.h"
+#include "binder/page_pair.h"
+#include "binder/tessarine_view.h"
+#include "data/diary_event.h"
+#include "data/planner_file.h"
+#include "data/tessarine_doc.h"
+#include "platform/settings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <fcntl.h>
+#include <functional>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+QByteArray FileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Sets or clears the immutable flag of a folder: the one way to stop the superuser writing in it.
+bool SetImmutable(const QString& folder, bool on) {
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0)
+        return false;
+    int flags = 0;
+    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (done) {
+        flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+        done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ::close(fd);
+    return done;
+}
+
+bool CanCreateIn(const QString& folder) {
+    QFile probe(folder + QStringLiteral("/probe"));
+    const bool created = probe.open(QIODevice::WriteOnly);
+    probe.remove();
+    return created;
+}
+
+class SaveFailure : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("planners")));
+        Settings::remove(QStringLiteral("Settings"), QStringLiteral("LastUsedFile"));
+        SetMessageHandlerForTesting([this](const MessageRequest& request) {
+            messages.append(request.text);
+            return QMessageBox::Ok;
+        });
+        planner = WriteEmptyPlanner(folder + QStringLiteral("/Binder.zmt"));
+        app = std::make_unique<CTessarineApp>();
+        ASSERT_TRUE(app->InitInstance({planner}, QSize(1024, 768)));
+        DiaryEventFields fields;
+        fields.description = QStringLiteral("Not yet saved");
+        fields.date = MakeTime(31, 12, 2026);
+        app->View()->Pair()->InsertItem(std::make_unique<CDiaryEvent>(fields, nullptr), 0);
+        ASSERT_TRUE(app->Document()->IsModified());
+        before = FileBytes(planner);
+    }
+    void TearDown() override {
+        app.reset();
+        SetMessageHandlerForTesting({});
+    }
+
+    // The save fails, says what failed and what to do, and loses nothing.
+    void ExpectFailedSave(const char* cause) {
+        messages.clear();
+        EXPECT_FALSE(app->DoSave(false)) << cause;
+        ASSERT_EQ(messages.size(), 1) << cause;
+        EXPECT_TRUE(messages[0].contains(QStringLiteral("Save As"))) << messages[0].toStdString();
+        EXPECT_TRUE(messages[0].contains(QStringLiteral("has not been changed")))
+            << messages[0].toStdString();
+        EXPECT_TRUE(app->Document()->IsModified()) << cause;
+        EXPECT_EQ(app->Document()->PathName(), planner) << cause;
+    }
+
+    QTemporaryDir dir;
+    QString folder = dir.filePath(QStringLiteral("planners"));
+    QString planner;
+    QByteArray before;
+    QStringList messages;
+    std::unique_ptr<CTessarineApp> app;
+};
+
+TEST_F(SaveFailure, FullDiskLeavesTheOldFileAndTheNextSaveWorks) {
+    // Past the limit a write fails with EFBIG, as on a full disk, instead of ending the process.
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit old{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    const rlimit small{rlim_t(before.size() / 2), old.rlim_max};
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool saved = app->DoSave(false);
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_FALSE(saved);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("Save As"))) << messages[0].toStdString();
+    EXPECT_EQ(FileBytes(planner), before);
+    EXPECT_TRUE(QDir(folder).entryList(QDir::Files | QDir::Hidden) ==
+                QStringList{QStringLiteral("Binder.zmt")})
+        << "no half-written file left beside it";
+    EXPECT_TRUE(app->Document()->IsModified());
+
+    EXPECT_TRUE(app->DoSave(false));
+    EXPECT_NE(FileBytes(planner), before);
+}
+
+TEST_F(SaveFailure, FolderThatCanNoLongerBeWrittenLeavesTheOldFile) {
+    ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    const bool immutable = CanCreateIn(folder) && SetImmutable(folder, true);
+    if (CanCreateIn(folder)) {
+        QFile::setPermissions(folder,
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        GTEST_SKIP() << "this user may write in any folder";
+    }
+    ExpectFailedSave("read-only folder");
+    if (immutable)
+        SetImmutable(folder, false);
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_EQ(FileBytes(planner), before);
+    EXPECT_TRUE(app->DoSave(false));
+}
+
+TEST_F(SaveFailure, FolderRemovedUnderTheOpenPlannerKeepsTheChangesForSaveAs) {
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    ExpectFailedSave("folder removed");
+    const QString elsewhere = dir.filePath(QStringLiteral("Elsewhere.zmt"));
+    app->SetFileDialog([&](bool, const QString&) { return elsewhere; });
+    EXPECT_TRUE(app->DoSave(true));
+    EXPECT_FALSE(app->Document()->IsModified());
+    EXPECT_EQ(app->Document()->PathName(), elsewhere);
+}
+
+} // namespace
