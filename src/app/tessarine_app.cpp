@@ -5,6 +5,7 @@
 #include "app/main_frame.h"
 #include "binder/command_router_messages.h"
 #include "binder/tessarine_view.h"
+#include "binder/undo_history.h"
 #include "data/archive_error.h"
 #include "data/tessarine_doc.h"
 #include "datetime/names.h"
@@ -137,7 +138,7 @@ bool CTessarineApp::InitInstance(const QStringList& arguments, QSize screen, int
         [](int helpId, QPoint point) { WinHelp(helpId, HelpCommand::ContextPopup, point); });
     frame_->SetReminderCheck([this](TimeValue now) {
         if (document_)
-            RunReminderCheck(*document_, frame_.get(), now);
+            RunReminderCheck(*document_, frame_.get(), now, &view_->History());
     });
 
     BuildDateNames();

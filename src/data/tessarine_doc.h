@@ -1,7 +1,9 @@
 #pragma once
 
 #include "data/address_store.h"
+#include "data/document_history.h"
 #include "data/event_stores.h"
+#include "data/record_change.h"
 #include "data/reminder_queue.h"
 #include "data/section_interface.h"
 #include "data/supplement_store.h"
@@ -49,6 +51,9 @@ public:
     void SetDiaryContentHooks(DiaryContentHooks* hooks) { diaryContent_ = hooks; }
     void SetAlarmPresenter(AlarmPresenter* presenter) { alarm_ = presenter; }
     void SetSupplementIconLoader(SupplementStore::IconLoader loader) { loadIcon_ = std::move(loader); }
+    // The history of undoable steps (not owned); it hears of saves, opens and changes no step records.
+    void SetHistory(DocumentHistory* history) { history_ = history; }
+    DocumentHistory* History() const { return history_; }
 
     // Empties every section and the reminder queue.
     void DeleteContents();
@@ -67,7 +72,18 @@ public:
     bool IsReadOnly() const;
 
     bool IsModified() const { return modified_; }
-    void SetModifiedFlag(bool modified = true) { modified_ = modified; }
+    // Marks the document modified by a change that no undoable step records; cleared, the document is
+    // taken to match its file (the history's clean state).
+    void SetModifiedFlag(bool modified = true);
+    // The flag as the history's clean state has it: modified whenever the history is not clean.
+    void FollowHistory(bool clean) { modified_ = !clean; }
+
+    // ---- record-level operations of undoable steps ----
+    // Sets a mark of a stored record and returns the one it had. A task is stored again, so that the
+    // store and the reminder queue see it changed.
+    bool SetMark(CItem& record, RecordMark mark, bool value);
+    // Gives a reminder of a stored record its due time again and queues it, or leaves it out.
+    void RestoreReminder(CReminder& reminder, TimeValue due, bool queued);
 
     // The "Contents" stream of this document, and reading one into it (emptied first). Reading throws
     // FileError with `path` filled in and leaves the document empty when it fails.
@@ -88,6 +104,8 @@ public:
 private:
     void SerializeContents(CArchive& ar);
     void SerializeSection(CArchive& ar, SectionId id);
+    // An unmodified document is the history's clean state.
+    void MatchHistory();
 
     bool contentDocument_;
     std::unique_ptr<DiaryStore> diary_;
@@ -105,4 +123,5 @@ private:
     DiaryContentHooks* diaryContent_ = nullptr;
     AlarmPresenter* alarm_ = nullptr;
     SupplementStore::IconLoader loadIcon_;
+    DocumentHistory* history_ = nullptr;
 };

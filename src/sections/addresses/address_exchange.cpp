@@ -3,8 +3,10 @@
 #include "binder/command_router_messages.h"
 #include "binder/page_pair.h"
 #include "binder/tessarine_view.h"
+#include "binder/undo_history.h"
 #include "data/archive_error.h"
 #include "data/csv_exchange.h"
+#include "data/record_change.h"
 #include "data/tessarine_doc.h"
 #include "resources/commands.h"
 #include "resources/strings.h"
@@ -80,18 +82,18 @@ void AddressExchange::Exchange(bool exporting) {
         return;
     }
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    int added = 0;
+    const std::vector<CItem*> before = HeldRecords(document->Addresses());
     QString failure;
     try {
-        added = ImportAddresses(document->Addresses(), path);
+        ImportAddresses(document->Addresses(), path);
     } catch (const FileError& e) {
         failure = MessageFor(e, false);
     }
-    // Addresses read before a damaged line are kept, so the pages are rebuilt either way.
-    if (added > 0 || !failure.isEmpty())
-        document->SetModifiedFlag();
-    if (PagePair* pair = view_.Pair())
-        pair->Rebuild();
+    // One step for the whole import, addresses read before a damaged line among them; doing it shows
+    // the first address imported.
+    RecordChange change;
+    change.SwapInAdded(document->Addresses(), before);
+    view_.History().PushRecordChange(SectionId::Addresses, CommandActionName(Cmd::Import), std::move(change));
     QGuiApplication::restoreOverrideCursor();
     if (!failure.isEmpty())
         ShowMessage(&view_, MessageRequest{failure, {}, QMessageBox::Warning, QMessageBox::Ok});
