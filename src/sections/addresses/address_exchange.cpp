@@ -1,7 +1,6 @@
 #include "sections/addresses/address_exchange.h"
 
 #include "binder/command_router_messages.h"
-#include "binder/page_pair.h"
 #include "binder/tessarine_view.h"
 #include "binder/undo_history.h"
 #include "data/archive_error.h"

@@ -19,14 +19,6 @@ DiaryThemeDialogRunner& Runner() {
     return runner;
 }
 
-} // namespace
-
-void SetDiaryThemeDialogRunner(DiaryThemeDialogRunner runner) {
-    Runner() = std::move(runner);
-}
-
-namespace {
-
 // Merges the theme and holiday files the document names in place of the old entries, and rebuilds the
 // pages before any message, so that nothing draws an entry that has gone.
 void ReloadThemes(CTessarineDoc& document, DiaryPair* pair, QWidget* parent) {
@@ -80,6 +72,10 @@ private:
 };
 
 } // namespace
+
+void SetDiaryThemeDialogRunner(DiaryThemeDialogRunner runner) {
+    Runner() = std::move(runner);
+}
 
 bool InsertDiaryTheme(CTessarineView& view) {
     CTessarineDoc* document = view.Document();
