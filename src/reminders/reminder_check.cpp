@@ -95,6 +95,10 @@ void ReminderAlarmPresenter::ShowReminderAlarm(CTessarineDoc& document, TimeValu
         return;
     bool dismissed = false;
     std::erase_if(before, [&](const ReminderState& state) {
+        // A theme entry's reminder goes with the entry when the theme changes: no step may name it.
+        const CDiaryEvent* event = state.reminder->Event();
+        if (!event || event->IsTransient())
+            return true;
         const bool same = state.reminder->Due() == state.due && document.Reminders().Contains(state.reminder);
         dismissed = dismissed || (!same && state.reminder->Due() == kNoDate);
         return same;
