@@ -55,7 +55,6 @@ public:
     void Undo() { m_stack.undo(); }
     void Redo() { m_stack.redo(); }
     int Count() const { return m_stack.count(); }
-    bool IsClean() const { return m_stack.isClean(); }
     // Called whenever a step is done, undone or redone, or the steps are forgotten.
     void SetChangeHook(std::function<void()> hook) { m_changed = std::move(hook); }
 
