@@ -17,6 +17,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <numeric>
@@ -134,6 +135,14 @@ const QString& FileFor(Kind kind, Order order) {
     return path;
 }
 
+// A request for a larger block makes the allocator merge the small blocks freed so far, as the next
+// open's first large allocation would.
+void SettleFreedMemory() {
+    void* block = std::malloc(64 * 1024);
+    benchmark::DoNotOptimize(block);
+    std::free(block);
+}
+
 void BM_OpenInOrder(benchmark::State& state) {
     const auto kind = static_cast<Kind>(state.range(0));
     const QString& path = FileFor(kind, static_cast<Order>(state.range(1)));
@@ -141,12 +150,15 @@ void BM_OpenInOrder(benchmark::State& state) {
     for (auto _ : state) {
         doc.Open(path);
         benchmark::DoNotOptimize(doc.Reminders().size());
-        // Freeing records in another order than they were made costs more, but that is closing.
         state.PauseTiming();
         if ((kind == kAddresses ? doc.Addresses().size() : doc.Diary().size()) != kRecords ||
             (kind == kReminders && doc.Reminders().size() != kRecords))
             state.SkipWithError("records lost");
+        // Freeing records in another order than they were made costs more, but that is closing. The
+        // allocator defers part of that work to the next large allocation, the next open's file buffer:
+        // settle it here so that each open is measured as a fresh program's first open.
         doc.Close();
+        SettleFreedMemory();
         state.ResumeTiming();
     }
 }

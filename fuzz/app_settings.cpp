@@ -4,8 +4,8 @@
 // new window must come out on the screen with a sane size, and a bar state the frame accepts must put its
 // bars back exactly as it reads them.
 #include "app/bar_state.h"
-#include "app/frame_placement.h"
 #include "app/main_frame.h"
+#include "platform/gui/frame_placement.h"
 
 #include <QApplication>
 #include <QByteArray>

@@ -67,7 +67,7 @@ CFortuneCookieDialog::CFortuneCookieDialog(QWidget* parent, const QString& path)
                                                                : path);
     switch (file_->GetState()) {
     case FortuneCookieFile::State::NotFound:
-        text_ = LoadString(FortuneStringId::NotFound);
+        text_ = LoadString(StringId::FortuneNotFound);
         next_->setEnabled(false);
         break;
     case FortuneCookieFile::State::Unreadable:
@@ -86,7 +86,7 @@ bool CFortuneCookieDialog::WantedAtStartUp() {
 }
 
 void CFortuneCookieDialog::ShowUnreadable() {
-    ShowMessage(this, FortuneStringId::Unreadable);
+    ShowMessage(this, StringId::FortuneUnreadable);
 }
 
 void CFortuneCookieDialog::OnNext() {
@@ -115,7 +115,7 @@ void CFortuneCookieDialog::paintEvent(QPaintEvent*) {
     painter.setPen(palette().color(QPalette::ToolTipText));
     painter.setFont(titleFont_);
     painter.drawText(titleRect_, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                     LoadString(FortuneStringId::Title));
+                     LoadString(StringId::FortuneTitle));
     painter.setFont(font());
     painter.save();
     painter.setClipRect(textRect_);

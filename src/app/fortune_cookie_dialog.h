@@ -12,12 +12,6 @@ class FortuneCookieFile;
 class QCheckBox;
 class QPushButton;
 
-namespace FortuneStringId {
-inline constexpr int Title = 240;      // "Today's Fortune Cookie..."
-inline constexpr int NotFound = 241;   // the file cannot be opened
-inline constexpr int Unreadable = 242; // the file cannot be moved in
-} // namespace FortuneStringId
-
 class CFortuneCookieDialog : public QDialog {
     Q_OBJECT
 public:

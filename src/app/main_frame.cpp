@@ -9,7 +9,9 @@
 #include "platform/settings.h"
 #include "resources/artwork/toolbar_icons.h"
 #include "resources/commands.h"
+#include "resources/help_ids.h"
 #include "resources/menus.h"
+#include "resources/sections.h"
 #include "resources/strings.h"
 
 #include <QApplication>
@@ -114,7 +116,7 @@ void CMainFrame::CreateToolbars() {
         addToolBar(Qt::TopToolBarArea, bar);
     }
     FillToolbar(*mainToolbar_, ToolbarId::Main);
-    ReplaceRibbonButtons(ToolbarId::Diary, LoadString(109));
+    ReplaceRibbonButtons(ToolbarId::Diary, LoadString(TraitsOf(SectionId::Diary).nameId));
     ribbonBar_->setVisible(Settings::readInt(kSettings, kShowRibbonBar, 1) != 0);
 }
 
@@ -345,13 +347,13 @@ int CMainFrame::HelpContextAt(QPoint globalPos) const {
         if (auto* bar = qobject_cast<QToolBar*>(w)) {
             if (QAction* action = bar->actionAt(bar->mapFromGlobal(globalPos));
                 action && !action->isSeparator())
-                return HelpContext::Button + action->data().toInt();
-            return bar == ribbonBar_ ? HelpContext::RibbonBar : HelpContext::MainToolbar;
+                return HelpId::CommandBase + action->data().toInt();
+            return bar == ribbonBar_ ? HelpId::RibbonBar : HelpId::MainToolbar;
         }
         if (w == statusBar())
-            return HelpContext::StatusBar;
+            return HelpId::StatusBar;
     }
-    return HelpContext::MainToolbar;
+    return HelpId::MainToolbar;
 }
 
 void CMainFrame::contextMenuEvent(QContextMenuEvent* event) {

@@ -2,11 +2,11 @@
 // The planner's one top-level window: the main toolbar, the ribbon bar whose buttons follow the section
 // shown, the status bar with its date pane, the menu bar built from the menu tables, its placement between
 // runs, and the two-second timer that keeps the date pane current and checks reminders.
-#include "app/frame_placement.h"
 #include "binder/command_router.h"
 #include "binder/command_router_frame.h"
 #include "binder/tessarine_view.h"
 #include "datetime/time_value.h"
+#include "platform/gui/frame_placement.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -17,14 +17,6 @@
 
 class DatePane;
 class QToolBar;
-
-namespace HelpContext {
-inline constexpr int MainToolbar = 65780;
-inline constexpr int RibbonBar = 65781;
-inline constexpr int StatusBar = 65783;
-inline constexpr int WindowMenu = 65808;
-inline constexpr int Button = 0x10000; // plus the command of a toolbar button
-} // namespace HelpContext
 
 class CMainFrame : public QMainWindow, public FrameHost, public CommandTarget {
 public:

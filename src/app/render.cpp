@@ -54,6 +54,13 @@ RenderOptions ParseRenderOptions(const QStringList& arguments) {
     return options;
 }
 
+std::optional<SectionId> SectionByName(const QString& name) {
+    for (const SectionTraits& section : AllSectionTraits())
+        if (LoadString(section.nameId).compare(name, Qt::CaseInsensitive) == 0)
+            return section.id;
+    return std::nullopt;
+}
+
 bool WantsRender(int argc, char** argv) {
     for (int i = 1; i < argc; ++i)
         if (std::strcmp(argv[i], "--render") == 0)
@@ -63,26 +70,11 @@ bool WantsRender(int argc, char** argv) {
 
 namespace {
 
-std::optional<SectionId> SectionByName(const QString& name) {
-    for (const SectionTraits& section : AllSectionTraits())
-        if (LoadString(section.nameId).compare(name, Qt::CaseInsensitive) == 0)
-            return section.id;
-    return std::nullopt;
-}
-
 TimeValue DateFromText(const QString& text) {
     const QDate iso = QDate::fromString(text, Qt::ISODate);
     if (iso.isValid())
         return MakeTime(iso.day(), iso.month(), iso.year());
     return ParseDate(text, Today());
-}
-
-// With no one to press a button, a box takes the answer that changes least.
-QMessageBox::StandardButton SafestAnswer(QMessageBox::StandardButtons buttons) {
-    for (const QMessageBox::StandardButton b : {QMessageBox::Cancel, QMessageBox::No, QMessageBox::Ok})
-        if (buttons.testFlag(b))
-            return b;
-    return QMessageBox::NoButton;
 }
 
 } // namespace
@@ -119,14 +111,23 @@ int RenderMainWindow(CTessarineApp& app, const RenderOptions& options) {
     return 0;
 }
 
-int RunRender(CTessarineApp& app, const RenderOptions& options) {
-    Settings::freeze();
+std::shared_ptr<bool> ReportMessagesOnStandardError() {
     const auto reported = std::make_shared<bool>(false);
     SetMessageHandler([reported](const MessageRequest& request) {
         std::fprintf(stderr, "tessarine: %s\n", qPrintable(request.text));
         *reported = true;
-        return SafestAnswer(request.buttons);
+        // With no one to press a button, a box takes the answer that changes least.
+        for (const QMessageBox::StandardButton b : {QMessageBox::Cancel, QMessageBox::No, QMessageBox::Ok})
+            if (request.buttons.testFlag(b))
+                return b;
+        return QMessageBox::NoButton;
     });
+    return reported;
+}
+
+int RunRender(CTessarineApp& app, const RenderOptions& options) {
+    Settings::freeze();
+    const std::shared_ptr<bool> reported = ReportMessagesOnStandardError();
     if (!app.InitInstance(options.files))
         return 1;
     const int result = RenderMainWindow(app, options);

@@ -1,9 +1,14 @@
 #pragma once
 // The headless picture of the main window: "--render OUT.png [--size WxH] [--section NAME] [--date DATE]
 // [FILE]" lays the window out off screen, paints it into OUT.png and ends.
+#include "resources/sections.h"
+
 #include <QSize>
 #include <QString>
 #include <QStringList>
+
+#include <memory>
+#include <optional>
 
 class CTessarineApp;
 
@@ -20,9 +25,16 @@ struct RenderOptions {
 // Reads the arguments (without the program name). Arguments that are not options are the file.
 RenderOptions ParseRenderOptions(const QStringList& arguments);
 
+// The section a command line names, in any case ("tasks"); none when no section has that name.
+std::optional<SectionId> SectionByName(const QString& name);
+
 // True when the arguments ask for a render (checked before the toolkit starts, to pick the off-screen
 // platform).
 bool WantsRender(int argc, char** argv);
+
+// Sends every message box to standard error, answered with the choice that changes least; the flag turns
+// true once one was shown.
+std::shared_ptr<bool> ReportMessagesOnStandardError();
 
 // Paints the started application's main window into the options' file; the process exit code.
 int RenderMainWindow(CTessarineApp& app, const RenderOptions& options);

@@ -3,6 +3,7 @@
 #include "app/about_dialog.h"
 #include "app/fortune_cookie_dialog.h"
 #include "app/main_frame.h"
+#include "app/print_command.h"
 #include "binder/command_router_messages.h"
 #include "binder/tessarine_view.h"
 #include "binder/undo_history.h"
@@ -39,8 +40,6 @@ const QString kSettings = QStringLiteral("Settings");
 const QString kLastUsedFile = QStringLiteral("LastUsedFile");
 const QString kFilter = QStringLiteral("Zemrik Tessarine Files (*.zmt)");
 const QString kNewFileName = QStringLiteral("Tessarine");
-constexpr int kOleInitFailed = 100;
-constexpr int kNoDefaultPrinter = 61471;
 
 // The areas of the screens free for windows, the primary screen's first.
 QList<QRect> AvailableScreenAreas() {
@@ -102,13 +101,14 @@ CTessarineApp::~CTessarineApp() {
         frame_->Router().RemoveTarget(addressExchange_.get());
         frame_->Router().RemoveTarget(supplementCommands_.get());
         frame_->Router().RemoveTarget(diaryThemeCommand_.get());
+        frame_->Router().RemoveTarget(printCommand_.get());
     }
     frame_.reset(); // the view goes with the frame, before the document it shows
 }
 
 bool CTessarineApp::InitInstance(const QStringList& arguments, QSize screen, int startShow) {
     if (startCompoundFiles_ && !startCompoundFiles_()) {
-        ShowMessage(nullptr, kOleInitFailed);
+        ShowMessage(nullptr, StringId::OleInitFailed);
         return false;
     }
     recent_.Load();
@@ -130,6 +130,8 @@ bool CTessarineApp::InitInstance(const QStringList& arguments, QSize screen, int
     frame_->Router().AddTarget(supplementCommands_.get());
     diaryThemeCommand_ = std::make_unique<DiaryThemeCommand>(*view_);
     frame_->Router().AddTarget(diaryThemeCommand_.get());
+    printCommand_ = std::make_unique<PrintCommand>(*view_);
+    frame_->Router().AddTarget(printCommand_.get());
     frame_->SetCloseGuard([this] { return SaveModified(); });
     frame_->SetDocumentPath([this] { return document_ ? document_->PathName() : QString(); });
     frame_->SetRecentFiles([this] { return recent_.Files(); });
@@ -343,10 +345,6 @@ bool CTessarineApp::OnCommand(int id) {
     case Cmd::FortuneCookies:
         ShowFortuneCookies(frame_.get());
         return true;
-    case Cmd::Print:
-        if (!HasDefaultPrinter())
-            ShowMessage(frame_.get(), kNoDefaultPrinter);
-        return true;
     default:
         return false;
     }
@@ -367,11 +365,9 @@ bool CTessarineApp::OnUpdateCommand(int id, CommandState& state) {
     case Cmd::HelpIndex:
     case Cmd::ContextHelp:
     case Cmd::FortuneCookies:
-    case Cmd::Print:
         return true;
-    case Cmd::PrintSetup:
     case Cmd::PrintPreview:
-        state.enabled = false; // until the printing dialogs exist
+        state.enabled = false; // the preview is opened from the Print dialog
         return true;
     default:
         return false;
@@ -381,6 +377,7 @@ bool CTessarineApp::OnUpdateCommand(int id, CommandState& state) {
 // ---- the program ----
 
 #include "app/open_requests.h"
+#include "app/print_pdf.h"
 #include "app/render.h"
 #include "platform/gui/qt_sound_player.h"
 
@@ -390,8 +387,9 @@ bool CTessarineApp::OnUpdateCommand(int id, CommandState& state) {
 #include <cstdlib>
 
 int RunTessarine(int argc, char** argv) {
-    // A render needs no display.
-    if (WantsRender(argc, argv) && !std::getenv("QT_QPA_PLATFORM"))
+    // A render or a PDF print needs no display.
+    const bool printPdf = WantsPrintPdf(argc, argv);
+    if ((WantsRender(argc, argv) || printPdf) && !std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication qapp(argc, argv);
     QCoreApplication::setOrganizationName(QString::fromLatin1(Settings::kOrganisation));
@@ -400,6 +398,15 @@ int RunTessarine(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral("tessarine"));
     QApplication::setWindowIcon(ApplicationIcon(QCoreApplication::applicationDirPath()));
 
+    if (printPdf) {
+        const PrintPdfOptions print = ParsePrintPdfOptions(QCoreApplication::arguments().mid(1));
+        if (!print.error.isEmpty()) {
+            std::fprintf(stderr, "tessarine: %s\n", qPrintable(print.error));
+            return 2;
+        }
+        CTessarineApp app;
+        return RunPrintPdf(app, print);
+    }
     const RenderOptions options = ParseRenderOptions(QCoreApplication::arguments().mid(1));
     if (!options.error.isEmpty()) {
         std::fprintf(stderr, "tessarine: %s\n", qPrintable(options.error));

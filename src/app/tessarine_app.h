@@ -2,11 +2,11 @@
 // The application object: the start-up steps (settings root, name tables, the main window and its view, the
 // first document), the document commands of the File menu with the save question and the recent-file list,
 // help routing and the printer query. RunTessarine is the whole program behind main().
-#include "app/frame_placement.h"
 #include "app/recent_files.h"
 #include "binder/command_router.h"
 #include "content/diary_themes.h"
 #include "data/section_interface.h"
+#include "platform/gui/frame_placement.h"
 
 #include <QIcon>
 #include <QList>
@@ -20,6 +20,7 @@
 class AddressExchange;
 class SupplementCommands;
 class DiaryThemeCommand;
+class PrintCommand;
 class CMainFrame;
 class CTessarineDoc;
 class CTessarineView;
@@ -56,6 +57,8 @@ public:
     AddressExchange* Exchange() const { return addressExchange_.get(); }
     // Insert Supplements and Go to Supplement, asked by the frame's router after the application.
     SupplementCommands* Supplements() const { return supplementCommands_.get(); }
+    // File > Print, asked by the frame's router after the application.
+    PrintCommand* Printing() const { return printCommand_.get(); }
     const RecentFileList& RecentFiles() const { return recent_; }
 
     // ---- document commands ----
@@ -92,6 +95,7 @@ private:
     std::unique_ptr<AddressExchange> addressExchange_;
     std::unique_ptr<SupplementCommands> supplementCommands_;
     std::unique_ptr<DiaryThemeCommand> diaryThemeCommand_;
+    std::unique_ptr<PrintCommand> printCommand_;
     RecentFileList recent_;
     StartPlacement placement_;
     std::function<bool()> startCompoundFiles_;
@@ -109,5 +113,6 @@ QList<QUrl> SidebarPlaces(QList<QUrl> places, const QStringList& recentFiles);
 QIcon ApplicationIcon(const QString& programFolder);
 
 // The whole program: "tessarine [FILE]" opens the planner; "tessarine --render OUT.png [--size WxH]
-// [--section NAME] [--date DATE] [FILE]" paints the main window off screen into OUT.png and exits.
+// [--section NAME] [--date DATE] [FILE]" paints the main window off screen into OUT.png and exits;
+// "tessarine --print-pdf OUT.pdf [--section NAME] [FILE]" prints a section into OUT.pdf and exits.
 int RunTessarine(int argc, char** argv);

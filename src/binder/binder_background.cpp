@@ -1,7 +1,10 @@
 #include "binder/binder_background.h"
 
+#include "resources/help_ids.h"
+#include "resources/menus.h"
+
 BinderBackground::BinderBackground() {
-    SetContextMenu(kBackgroundMenu, -1);
+    SetContextMenu(MenuId::Bars, -1);
 }
 
 Element* BinderBackground::HitTest(int, int) {
@@ -9,7 +12,7 @@ Element* BinderBackground::HitTest(int, int) {
 }
 
 int BinderBackground::GetHelpId() const {
-    return kDefaultHelpId;
+    return HelpId::View;
 }
 
 void BinderBackground::Draw(DrawContext&, int) {}

@@ -4,8 +4,6 @@
 // the view paints the binder itself.
 #include "binder/container_element.h"
 
-inline constexpr int kBackgroundMenu = 226;
-
 class BinderBackground : public ContainerElement {
 public:
     BinderBackground();

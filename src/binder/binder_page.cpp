@@ -5,16 +5,14 @@
 #include "binder/page_pair.h"
 #include "binder/view_host.h"
 #include "resources/artwork/artwork.h"
+#include "resources/help_ids.h"
+#include "resources/menus.h"
 #include "resources/strings.h"
 
 namespace {
 
-constexpr int kRightCorner = 148;
-constexpr int kLeftCorner = 149;
 constexpr int kHeaderFont = 3;
 constexpr int kFooterFont = 20;
-constexpr int kFooterString = 185;
-constexpr int kDividerMenu = 226;
 constexpr int kPictureRoom = 22; // what a header picture takes from the text
 constexpr int kIconSize = 16;
 const QColor kRuleGrey(128, 128, 128);
@@ -49,8 +47,8 @@ private:
 } // namespace
 
 BinderPage::BinderPage(const QColor& sectionColour, bool rightPage)
-    : m_cornerBitmap(rightPage ? kRightCorner : kLeftCorner), m_sectionColour(sectionColour),
-      m_headerColour(Lightened(sectionColour)), m_rightPage(rightPage) {
+    : m_cornerBitmap(rightPage ? ArtworkId::PageCornerRight : ArtworkId::PageCornerLeft),
+      m_sectionColour(sectionColour), m_headerColour(Lightened(sectionColour)), m_rightPage(rightPage) {
     // The wider margin lies on the ring side.
     if (rightPage)
         SetMargins(21, 4, 7, 17);
@@ -83,7 +81,7 @@ Element* BinderPage::OnLButtonDown(MouseEvent& event) {
 }
 
 Element* BinderPage::OnContextMenu(MouseEvent& event) {
-    int helpId = PageHelpId::Corner;
+    int helpId = HelpId::PageCorner;
     if (!CornerRect().contains(event.x, event.y)) {
         // A right click selects what lies under it, as a left click would, before the menu opens.
         OnLButtonDown(event);
@@ -99,7 +97,7 @@ Element* BinderPage::OnContextMenu(MouseEvent& event) {
 }
 
 int BinderPage::GetHelpId() const {
-    return kDefaultHelpId;
+    return HelpId::View;
 }
 
 void BinderPage::Layout(DrawContext& context, int flag) {
@@ -196,7 +194,7 @@ void BinderPage::Print(DrawContext& context) {
     surface->SetTextColour(QColor(0, 0, 0));
     surface->SetBackMode(BackMode::Transparent);
     surface->TextOut(rect_.left + marginLeft_, rect_.bottom - (context.FontHeight(kFooterFont) + 8),
-                     LoadString(kFooterString));
+                     LoadString(StringId::PrintFooter));
 }
 
 void BinderPage::DrawCorner(DrawContext& context, int flag) {
@@ -250,7 +248,7 @@ void BinderPage::ApplyPageFormat(DrawContext& context, int format, const Rect& f
 DividerPage::DividerPage(const QColor& colour, bool rightPage, const Element* tab)
     : BinderPage(colour, rightPage), m_tab(tab) {
     SetPaperColour(colour);
-    SetContextMenu(kDividerMenu);
+    SetContextMenu(MenuId::Bars);
 }
 
 Rect DividerPage::FlapRect() const {

@@ -12,10 +12,6 @@ class CItem;
 class ItemSelection;
 class PagePosition;
 
-namespace PageHelpId {
-inline constexpr int Corner = 65784;
-} // namespace PageHelpId
-
 class BinderPage : public ContainerElement {
 public:
     BinderPage(const QColor& sectionColour, bool rightPage);

@@ -3,20 +3,17 @@
 #include "binder/month_element.h"
 #include "datetime/clock.h"
 #include "resources/commands.h"
+#include "resources/help_ids.h"
 #include "resources/menus.h"
 
-namespace {
-
-constexpr int kStripHelpId = 65782;
-
-} // namespace
+namespace {} // namespace
 
 CalendarStrip::CalendarStrip() {
     SetContextMenu(MenuId::CalendarStrip, Cmd::CalendarInsertDiaryEvent);
 }
 
 int CalendarStrip::GetHelpId() const {
-    return kStripHelpId;
+    return HelpId::Calendar;
 }
 
 void CalendarStrip::Layout(DrawContext& context, int flag) {
@@ -27,7 +24,7 @@ void CalendarStrip::Layout(DrawContext& context, int flag) {
         for (int i = 0; i < count; ++i) {
             MonthElement* month = AddNew<MonthElement>();
             month->SetContextMenu(MenuId::CalendarStrip, Cmd::CalendarInsertDiaryEvent);
-            month->SetHelpId(kStripHelpId);
+            month->SetHelpId(HelpId::Calendar);
         }
     }
     const TimeValue today = Today();

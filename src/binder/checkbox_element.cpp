@@ -3,6 +3,7 @@
 #include "binder/draw_context.h"
 #include "binder/surface_scopes.h"
 #include "binder/view_host.h"
+#include "resources/artwork/artwork.h"
 
 namespace {
 
@@ -27,8 +28,8 @@ void CheckboxElement::LoadSharedBitmaps(DrawContext& context) {
     std::unique_ptr<MemorySurfaceScope> scope;
     if (!context.IsAttached())
         scope = std::make_unique<MemorySurfaceScope>(context);
-    Shared().checked = context.LoadBitmap(CheckboxBitmap::Checked);
-    Shared().unchecked = context.LoadBitmap(CheckboxBitmap::Unchecked);
+    Shared().checked = context.LoadBitmap(ArtworkId::CheckboxChecked);
+    Shared().unchecked = context.LoadBitmap(ArtworkId::CheckboxUnchecked);
 }
 
 void CheckboxElement::ReleaseSharedBitmaps() {
@@ -55,14 +56,14 @@ void CheckboxElement::Draw(DrawContext& context, int flag) {
         const int side = surface->TextMetrics().height - 2;
         if (side <= 0)
             return;
-        const QImage bitmap =
-            context.LoadBitmap(checked_ ? CheckboxBitmap::PrintChecked : CheckboxBitmap::PrintUnchecked);
+        const QImage bitmap = context.LoadBitmap(checked_ ? ArtworkId::PrintCheckboxChecked
+                                                          : ArtworkId::PrintCheckboxUnchecked);
         surface->StretchBlt(Rect(rect_.left, rect_.top, rect_.left + side, rect_.top + side), bitmap);
         return;
     }
     // The surface decides the bitmaps' scale. Its bitmap source keeps one shared image per number and scale,
     // the pair the view loaded at start among them, so asking again costs a lookup, not a drawing.
     surface->BitBlt(rect_.left, rect_.top,
-                    context.LoadBitmap(checked_ ? CheckboxBitmap::Checked : CheckboxBitmap::Unchecked),
+                    context.LoadBitmap(checked_ ? ArtworkId::CheckboxChecked : ArtworkId::CheckboxUnchecked),
                     BlitOp::Copy);
 }

@@ -7,13 +7,6 @@
 
 #include <functional>
 
-namespace CheckboxBitmap {
-inline constexpr int Checked = 176;
-inline constexpr int Unchecked = 177;
-inline constexpr int PrintUnchecked = 180;
-inline constexpr int PrintChecked = 181;
-} // namespace CheckboxBitmap
-
 class CheckboxElement : public Element {
 public:
     static constexpr int kSize = 11;

@@ -1,6 +1,7 @@
 #include "binder/element.h"
 
 #include "binder/view_host.h"
+#include "resources/help_ids.h"
 
 Element* Element::HitTest(int x, int y) {
     return rect_.contains(x, y) ? this : nullptr;
@@ -30,7 +31,7 @@ void Element::OnRButtonUp(MouseEvent& event) {
 }
 
 int Element::GetHelpId() const {
-    return kDefaultHelpId;
+    return HelpId::View;
 }
 
 void Element::Layout(DrawContext&, int) {

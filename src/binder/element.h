@@ -15,7 +15,6 @@ inline constexpr int Print = 4;     // drawing onto the printer
 } // namespace DrawFlag
 
 // The help id of everything that has no help of its own.
-inline constexpr int kDefaultHelpId = 0x100F9;
 
 class Element {
 public:

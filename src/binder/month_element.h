@@ -4,6 +4,7 @@
 // in the calendar strip; a day in any of them is a way into the Diary.
 #include "binder/element.h"
 #include "datetime/time_value.h"
+#include "resources/help_ids.h"
 
 #include <QSize>
 
@@ -76,5 +77,5 @@ private:
     int m_rowHeight = 0;
     int m_titleHeight = 0;
     std::vector<bool> m_marks = std::vector<bool>(31, false);
-    int m_helpId = kDefaultHelpId;
+    int m_helpId = HelpId::View;
 };

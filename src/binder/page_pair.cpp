@@ -15,6 +15,8 @@
 #include "data/record_change.h"
 #include "data/tessarine_doc.h"
 #include "platform/settings.h"
+#include "resources/sections.h"
+#include "resources/strings.h"
 
 #include <QGuiApplication>
 #include <QPalette>
@@ -23,8 +25,6 @@
 
 namespace {
 
-constexpr int kWrongSectionMessage = 171;
-constexpr int kDeleteMessage = 142;
 const QColor kEndGrey(128, 128, 128);
 
 } // namespace
@@ -313,7 +313,7 @@ int PagePair::GetHelpId() const {
 void PagePair::EditItem(const ItemSelection&, int) {}
 
 void PagePair::Paste(std::unique_ptr<CItem> item) {
-    ShowMessage(nullptr, kWrongSectionMessage);
+    ShowMessage(nullptr, StringId::ClipboardWrongSection);
     item.reset();
 }
 
@@ -349,7 +349,7 @@ void PagePair::ApplyChange(const QString& action, RecordChange change) {
 }
 
 int PagePair::GetDeleteMessageId() const {
-    return kDeleteMessage;
+    return StringId::DeleteItemQuestion;
 }
 
 void PagePair::StepPosition(PagePosition& position, int step) {

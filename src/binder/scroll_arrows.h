@@ -5,17 +5,9 @@
 // application loses the focus. The repeat runs on timers: nothing blocks and no event loop is nested.
 #include "binder/element.h"
 #include "binder/masked_bitmap.h"
+#include "resources/artwork/artwork.h"
 
 #include <memory>
-
-namespace ScrollArrowBitmap {
-inline constexpr int Up = 276;
-inline constexpr int UpAtLimit = 277;
-inline constexpr int UpMask = 282;
-inline constexpr int Down = 280;
-inline constexpr int DownAtLimit = 279;
-inline constexpr int DownMask = 283;
-} // namespace ScrollArrowBitmap
 
 // The element the arrows scroll.
 class ScrollTarget {
@@ -70,9 +62,9 @@ private:
     int maximum_ = 0;
     Rect upStrip_;
     Rect downStrip_;
-    MaskedBitmap up_{ScrollArrowBitmap::Up, ScrollArrowBitmap::UpMask};
-    MaskedBitmap upAtLimit_{ScrollArrowBitmap::UpAtLimit, ScrollArrowBitmap::UpMask};
-    MaskedBitmap down_{ScrollArrowBitmap::Down, ScrollArrowBitmap::DownMask};
-    MaskedBitmap downAtLimit_{ScrollArrowBitmap::DownAtLimit, ScrollArrowBitmap::DownMask};
+    MaskedBitmap up_{ArtworkId::ArrowUp, ArtworkId::ArrowUpMask};
+    MaskedBitmap upAtLimit_{ArtworkId::ArrowUpAtLimit, ArtworkId::ArrowUpMask};
+    MaskedBitmap down_{ArtworkId::ArrowDown, ArtworkId::ArrowDownMask};
+    MaskedBitmap downAtLimit_{ArtworkId::ArrowDownAtLimit, ArtworkId::ArrowDownMask};
     std::unique_ptr<Repeat> repeat_;
 };

@@ -1,6 +1,7 @@
 // The view's core: its sections and their pairs, switching between them, and the binder's layout.
 #include "binder/tessarine_view.h"
 
+#include "binder/binder_background.h"
 #include "binder/command_router_frame.h"
 #include "binder/container_element.h"
 #include "binder/page_context.h"
@@ -15,6 +16,7 @@
 #include "data/tessarine_doc.h"
 #include "datetime/clock.h"
 #include "platform/settings.h"
+#include "resources/help_ids.h"
 #include "resources/menus.h"
 #include "resources/strings.h"
 
@@ -31,15 +33,6 @@ QColor TabColour(SectionId id) {
     return QColor(c.red, c.green, c.blue);
 }
 
-// Takes every click and right click that nothing else claims, and the keyboard's menu request.
-class ViewBackground : public ContainerElement {
-public:
-    ViewBackground() { SetContextMenu(MenuId::Bars); }
-    Element* HitTest(int, int) override { return this; }
-    int GetHelpId() const override { return kViewHelpId; }
-    void Draw(DrawContext&, int) override {}
-};
-
 } // namespace
 
 CTessarineView::CTessarineView(CTessarineDoc* document, FrameHost* frame, QWidget* parent)
@@ -49,7 +42,7 @@ CTessarineView::CTessarineView(CTessarineDoc* document, FrameHost* frame, QWidge
     setMinimumSize(100, 100);
     context_.CreateFonts(DrawContext::ScreenFontTable(), 100);
     showCalendar_ = Settings::readInt(kSettings, kShowCalendar, 1) != 0;
-    background_ = std::make_unique<ViewBackground>();
+    background_ = std::make_unique<BinderBackground>();
     for (const SectionTraits& traits : AllSectionTraits())
         placeholders_[size_t(IndexOf(traits.id))] = std::make_unique<PlaceholderSection>(traits.id);
     shownDay_ = Today();

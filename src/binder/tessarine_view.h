@@ -29,7 +29,6 @@ class UndoHistory;
 struct MouseEvent;
 
 // The help id of everything without its own help.
-inline constexpr int kViewHelpId = 65785;
 // The name of the planner's own clipboard format.
 inline constexpr const char* kClipboardFormat = "Zemrik Tessarine";
 

@@ -21,12 +21,7 @@
 #include <QGuiApplication>
 #include <QMimeData>
 
-namespace {
-
-constexpr int kClipboardBusy = 129;
-constexpr int kClipboardWrongType = 168;
-
-} // namespace
+namespace {} // namespace
 
 void CTessarineView::RunCommand(int id) {
     if (frame_)
@@ -238,7 +233,7 @@ void CTessarineView::CopyToClipboard() {
         return;
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (!clipboard) {
-        ShowMessage(this, kClipboardBusy);
+        ShowMessage(this, StringId::ClipboardBusy);
         return;
     }
     QByteArray record;
@@ -259,7 +254,7 @@ void CTessarineView::CopyToClipboard() {
 void CTessarineView::PasteFromClipboard() {
     const QClipboard* clipboard = QGuiApplication::clipboard();
     if (!clipboard) {
-        ShowMessage(this, kClipboardBusy);
+        ShowMessage(this, StringId::ClipboardBusy);
         return;
     }
     if (!pair_)
@@ -283,5 +278,5 @@ void CTessarineView::PasteFromClipboard() {
         pair_->PasteText(data->text().trimmed());
         return;
     }
-    ShowMessage(this, kClipboardWrongType);
+    ShowMessage(this, StringId::ClipboardWrongType);
 }

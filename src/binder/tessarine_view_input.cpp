@@ -7,6 +7,7 @@
 #include "binder/page_pair.h"
 #include "binder/section_tab.h"
 #include "resources/commands.h"
+#include "resources/help_ids.h"
 
 #include <QContextMenuEvent>
 #include <QMenu>
@@ -168,7 +169,7 @@ bool CTessarineView::event(QEvent* event) {
         Element* element = HitTestElement(point.x(), point.y());
         int helpId = element ? element->GetHelpId() : 0;
         if (helpId == 0)
-            helpId = kViewHelpId;
+            helpId = HelpId::View;
         if (frame_)
             frame_->ShowHelpPopup(helpId, mapToGlobal(point));
         return true;

@@ -9,13 +9,6 @@
 
 namespace {
 
-constexpr int kUndoText = 61170;  // "&Undo %1"
-constexpr int kRedoText = 61171;  // "&Redo %1"
-constexpr int kFirstVerb = 61172; // "Insert %1", "Edit %1", "Delete %1", "Cut %1", "Paste %1"
-constexpr int kEventName = 61177;
-constexpr int kTaskName = 61178;
-constexpr int kAddressName = 61179;
-
 // A change of one section's records. Doing and undoing are the same: applying the change swaps what is
 // stored for what it holds aside.
 class RecordStep : public QUndoCommand {
@@ -51,10 +44,10 @@ private:
 } // namespace
 
 QString RecordActionName(RecordVerb verb, SectionId section) {
-    const int noun = section == SectionId::Tasks       ? kTaskName
-                     : section == SectionId::Addresses ? kAddressName
-                                                       : kEventName;
-    return LoadString(kFirstVerb + int(verb)).arg(LoadString(noun));
+    const int noun = section == SectionId::Tasks       ? StringId::TaskRecordName
+                     : section == SectionId::Addresses ? StringId::AddressRecordName
+                                                       : StringId::EventRecordName;
+    return LoadString(StringId::InsertStep + int(verb)).arg(LoadString(noun));
 }
 
 QString CommandActionName(int command) {
@@ -108,9 +101,9 @@ void UndoHistory::PushRecordChange(SectionId section, const QString& action, Rec
 }
 
 QString UndoHistory::UndoMenuText() const {
-    return CanUndo() ? LoadString(kUndoText).arg(m_stack.undoText()) : QString();
+    return CanUndo() ? LoadString(StringId::UndoMenuText).arg(m_stack.undoText()) : QString();
 }
 
 QString UndoHistory::RedoMenuText() const {
-    return CanRedo() ? LoadString(kRedoText).arg(m_stack.redoText()) : QString();
+    return CanRedo() ? LoadString(StringId::RedoMenuText).arg(m_stack.redoText()) : QString();
 }

@@ -9,10 +9,6 @@ namespace {
 constexpr quint8 kAddressFixedLength = 1;
 constexpr quint8 kShowAsMask = 0x03;
 constexpr quint8 kFlagMarked = 0x04;
-constexpr int kLabelNameBase = 155;
-constexpr int kAtString = 61205;
-constexpr int kWorksAtString = 61206;
-constexpr int kContactString = 61207;
 
 QString JoinNonEmpty(const QStringList& parts, const QString& separator) {
     QStringList kept;
@@ -69,7 +65,7 @@ bool CAddress::IsSameAs(const CAddress& other) const {
 QString CAddress::LabelName(int label) {
     if (label < 0 || label >= AddressFields::kLabelCount)
         label = 0;
-    return LoadString(kLabelNameBase + label);
+    return LoadString(StringId::LabelNone + label);
 }
 
 QString CAddress::Person() const {
@@ -116,17 +112,17 @@ QString CAddress::CompanyText() const {
         if (!position.isEmpty()) {
             QString text = position;
             if (!company.isEmpty())
-                text += u' ' + LoadString(kAtString) + u' ' + company;
+                text += u' ' + LoadString(StringId::At) + u' ' + company;
             return text;
         }
         if (!company.isEmpty())
-            return LoadString(kWorksAtString) + u' ' + company;
+            return LoadString(StringId::WorksAt) + u' ' + company;
         return {};
     }
     const QString person = Person();
     if (person.isEmpty() && position.isEmpty())
         return {};
-    QString text = LoadString(kContactString) + person;
+    QString text = LoadString(StringId::Contact) + person;
     if (!position.isEmpty())
         text += (person.isEmpty() ? QString() : QStringLiteral(", ")) + position;
     return text;

@@ -8,6 +8,7 @@
 #include "datetime/clock.h"
 #include "datetime/date_format.h"
 #include "datetime/date_parse.h"
+#include "resources/sections.h"
 #include "resources/strings.h"
 
 #include <QDate>
@@ -19,7 +20,6 @@
 
 namespace {
 
-constexpr int kTasksString = 110;
 // A range longer than the planner's calendar says nothing more.
 constexpr int kMaxDays = 366 * (kLastYear - kFirstYear + 2);
 
@@ -112,7 +112,7 @@ void WriteTasks(const CTessarineDoc& doc, TimeValue from, int days, TimeValue to
         if (task->DueDate() < from && task->DaysOverdue(today) <= 0)
             continue;
         if (!heading) {
-            out << LoadString(kTasksString) << '\n';
+            out << LoadString(TraitsOf(SectionId::Tasks).nameId) << '\n';
             heading = true;
         }
         QString text;

@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr int kImportedItemString = 61204;
 constexpr int kAddressLines = 7;
 // Import files larger than this are refused rather than read into memory.
 constexpr std::size_t kMaxImportSize = std::size_t(256) << 20;
@@ -148,10 +147,10 @@ std::unique_ptr<CItem> ImportRecord(const QStringList& line, const std::vector<i
 
     if (fields.showAs == CAddress::ByCompany) {
         if (fields.texts[AddressFields::Company].isEmpty())
-            fields.texts[AddressFields::Company] = LoadString(kImportedItemString);
+            fields.texts[AddressFields::Company] = LoadString(StringId::ImportedItem);
     } else if (fields.texts[AddressFields::FirstName].isEmpty() &&
                fields.texts[AddressFields::LastName].isEmpty()) {
-        fields.texts[AddressFields::FirstName] = LoadString(kImportedItemString);
+        fields.texts[AddressFields::FirstName] = LoadString(StringId::ImportedItem);
     }
     return std::make_unique<CAddress>(fields);
 }

@@ -54,11 +54,20 @@ std::vector<CItem*> ItemStore::InsertAll(std::vector<std::unique_ptr<CItem>> ite
 }
 
 void ItemStore::SortRange(Items::iterator first, Items::iterator last) const {
-    // Records read from a file are usually in order already; checking costs one comparison each.
-    if (!std::is_sorted(first, last,
-                        [this](const std::unique_ptr<CItem>& a, const std::unique_ptr<CItem>& b) {
-                            return Precedes(*a, *b);
-                        }))
+    const auto precedes = [this](const std::unique_ptr<CItem>& a, const std::unique_ptr<CItem>& b) {
+        return Precedes(*a, *b);
+    };
+    // Records read from a file are usually in order already, or in the opposite order (written by a
+    // program that keeps them the other way round); checking for either costs one comparison each.
+    if (std::is_sorted(first, last, precedes))
+        return;
+    // Strictly descending: no two compare equal, so turning the run round is the stable order.
+    const auto strictlyAfter = [&precedes](const std::unique_ptr<CItem>& a, const std::unique_ptr<CItem>& b) {
+        return !precedes(b, a);
+    };
+    if (std::adjacent_find(first, last, strictlyAfter) == last)
+        std::reverse(first, last);
+    else
         Sort(first, last);
 }
 

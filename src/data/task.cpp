@@ -10,7 +10,6 @@ namespace {
 
 constexpr quint8 kTaskFixedLength = 2;
 constexpr quint8 kFlagCompleted = 0x01;
-constexpr int kPriorityNameBase = 150;
 
 QString DaysWord(int days) {
     return days == 1 ? QStringLiteral("day overdue") : QStringLiteral("days overdue");
@@ -26,7 +25,7 @@ CTask::CTask(const DiaryEventFields& fields, bool completed)
     : CDiaryEvent(fields, nullptr), completed_(completed) {}
 
 QString CTask::PriorityName(int priority) {
-    return LoadString(kPriorityNameBase + std::clamp<int>(priority, Highest, Lowest));
+    return LoadString(StringId::PriorityNormal + std::clamp<int>(priority, Highest, Lowest));
 }
 
 int CTask::DaysOverdue(TimeValue today) const {

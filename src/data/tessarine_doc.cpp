@@ -12,11 +12,7 @@
 #include "platform/data_paths.h"
 #include "resources/strings.h"
 
-namespace {
-
-constexpr int kThemeNotFound = 61191;
-
-} // namespace
+namespace {} // namespace
 
 CTessarineDoc::CTessarineDoc(bool contentDocument, SectionFactory makeSection)
     : contentDocument_(contentDocument), diary_(std::make_unique<DiaryStore>()),
@@ -192,7 +188,7 @@ bool CTessarineDoc::LoadContentFile(const QString& path, DiaryStore& target, QSt
     if (!FileIsReadable(path)) {
         if (missing) {
             const qsizetype dot = path.indexOf(u'.');
-            *missing = LoadString(kThemeNotFound).arg(dot < 0 ? path : path.left(dot));
+            *missing = LoadString(StringId::ThemeNotFound).arg(dot < 0 ? path : path.left(dot));
         }
         return false;
     }

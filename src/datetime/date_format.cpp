@@ -108,15 +108,15 @@ QString FormatTimeValue(TimeValue t, QStringView pattern) {
 QString DateFormPattern(int form) {
     switch (form) {
     case kDateFormLong:
-        return LoadString(178);
+        return LoadString(StringId::DatePatternLong);
     case kDateFormLocaleShort:
         return ConvertShortDatePattern(DateNames().shortDatePattern);
     case kDateFormAbbreviated:
-        return LoadString(163);
+        return LoadString(StringId::DatePatternAbbreviated);
     case kDateFormDayMonthYear:
-        return LoadString(167);
+        return LoadString(StringId::DatePatternDayMonthYear);
     default:
-        return LoadString(135);
+        return LoadString(StringId::DatePatternShort);
     }
 }
 
@@ -129,7 +129,8 @@ QString FormatDate(TimeValue t, int form) {
 QString FormatTimeOfDay(TimeSpan span, bool withMarker) {
     if (span < 0)
         return {};
-    return FormatTimeValue(OnFirstDay(span), LoadString(withMarker ? 137 : 138));
+    return FormatTimeValue(OnFirstDay(span),
+                           LoadString(withMarker ? StringId::TimePatternMarker : StringId::TimePattern));
 }
 
 QString FormatTimeRange(TimeSpan start, TimeSpan end, QStringView pattern) {

@@ -75,11 +75,11 @@ TimeValue RelativeDate(TimeValue today, int unit, int n, RelativeDates relative)
     return result;
 }
 
-// 116..119 are the words "day" .. "year"; their units are kUnitDay .. kUnitYear.
+// StringId::UnitDay + 0..3 are the words "day" .. "year"; their units are kUnitDay .. kUnitYear.
 int MatchDateUnit(QStringView word) {
     QString units[4];
     for (int i = 0; i < 4; ++i)
-        units[i] = LoadString(116 + i);
+        units[i] = LoadString(StringId::UnitDay + i);
     const int found = MatchWord(word, units, 4);
     return found < 0 ? 0 : kUnitDay + found;
 }
@@ -247,7 +247,7 @@ TimeSpan ParseRelativeTime(QStringView text, TimeSpan reference, bool backwards,
         return kNoTime;
     int unit = defaultUnit;
     if (!tokens.word.isEmpty()) {
-        const QString units[2] = {LoadString(114), LoadString(115)};
+        const QString units[2] = {LoadString(StringId::UnitMinute), LoadString(StringId::UnitHour)};
         const int found = MatchWord(tokens.word, units, 2);
         if (found < 0)
             return kNoTime;

@@ -42,9 +42,9 @@ DateNameTable DateNameTable::FromLocale(const QLocale& locale) {
         t.shortDays[d] = Or(locale.dayName(QtDay(d), QLocale::ShortFormat), english.left(3));
         t.english = t.english && t.names[DateName::kSunday + d] == english;
     }
-    t.names[DateName::kYesterday] = LoadString(130);
-    t.names[DateName::kToday] = LoadString(131);
-    t.names[DateName::kTomorrow] = LoadString(132);
+    t.names[DateName::kYesterday] = LoadString(StringId::Yesterday);
+    t.names[DateName::kToday] = LoadString(StringId::Today);
+    t.names[DateName::kTomorrow] = LoadString(StringId::Tomorrow);
     t.names[DateName::kMorning] = Or(locale.amText(), u"AM");
     t.names[DateName::kAfternoon] = Or(locale.pmText(), u"PM");
     t.shortDatePattern = Or(locale.dateFormat(QLocale::ShortFormat), u"dd/MM/yy").left(30);

@@ -16,9 +16,6 @@
 
 namespace {
 
-constexpr int kNoNameMessage = 154;
-constexpr int kNoNameOrCompanyMessage = 166;
-
 using Page = CAddressDetailsPage;
 
 constexpr std::array kSmallHelpIds{
@@ -102,7 +99,7 @@ bool CSmallAddressPage::DoDataExchange(bool save) {
     if (!save)
         return true;
     if (TrimmedName().isEmpty())
-        return Fail(NameField(), LoadString(kNoNameMessage));
+        return Fail(NameField(), LoadString(StringId::NoAddressName));
     SplitName(NameText(), QString(), firstName_, lastName_);
     return true;
 }
@@ -196,7 +193,7 @@ bool CLargeAddressPage::DoDataExchange(bool save) {
     title_text_ = title_->currentText();
     marked_value_ = marked_->isChecked();
     if (TrimmedName().isEmpty() && !Filled(company_text_))
-        return Fail(NameField(), LoadString(kNoNameOrCompanyMessage));
+        return Fail(NameField(), LoadString(StringId::NoAddressNameOrCompany));
     SplitName(NameText(), title_text_, firstName_, lastName_);
     return true;
 }

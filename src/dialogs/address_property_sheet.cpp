@@ -4,10 +4,9 @@
 #include "dialogs/address_pages.h"
 #include "dialogs/help.h"
 #include "platform/settings.h"
+#include "resources/strings.h"
 
 namespace {
-
-constexpr int kCaption = 153;
 
 // The sheet has one page, so the page it closes on is always the first; kept for the sheet's sake.
 int& PageIndexStore() {
@@ -23,7 +22,7 @@ AddressFields FieldsOf(const CAddress* address) {
 
 CAddressPropertySheet::CAddressPropertySheet(const CAddress* address, ApplyItemFunction owner,
                                              QWidget* parent, bool large)
-    : CItemPropertySheet(std::move(owner), address, kCaption, parent, 0, &PageIndexStore()) {
+    : CItemPropertySheet(std::move(owner), address, StringId::AddressCaption, parent, 0, &PageIndexStore()) {
     const AddressFields fields = FieldsOf(address);
     large_ = large || NeedsLargePage(fields);
     if (large_)

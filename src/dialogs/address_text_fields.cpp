@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int kExceptionList = 172;
-
 // An apostrophe belongs to its word ("O'Neill", "don't"); any other blank, punctuation, symbol or
 // control character ends one.
 bool EndsWord(QChar c) {
@@ -125,7 +123,7 @@ int SteppedListIndex(int current, int count, bool up, StepList mode) {
 }
 
 const QString& CapitalisingExceptions() {
-    static const QString exceptions = LoadString(kExceptionList);
+    static const QString exceptions = LoadString(StringId::LowerCaseWords);
     return exceptions;
 }
 

@@ -7,11 +7,9 @@
 #include "dialogs/event_reminder_page.h"
 #include "dialogs/event_repeat_page.h"
 #include "dialogs/help.h"
+#include "resources/strings.h"
 
 namespace {
-
-constexpr int kCaption = 107;
-constexpr int kReminderPassedQuestion = 189;
 
 enum PageIndex : int { kDetailsPage = 0, kReminderPageIndex = 1, kRepeatPageIndex = 2 };
 
@@ -36,8 +34,8 @@ int FirstPage(bool editing, int openMode) {
 
 CDiaryEventDialog::CDiaryEventDialog(const CDiaryEvent* event, TimeValue date, ApplyItemFunction owner,
                                      QWidget* parent, int openMode)
-    : CItemPropertySheet(std::move(owner), event, kCaption, parent, FirstPage(event != nullptr, openMode),
-                         &RememberedPageStore()),
+    : CItemPropertySheet(std::move(owner), event, StringId::DiaryEventCaption, parent,
+                         FirstPage(event != nullptr, openMode), &RememberedPageStore()),
       details_(new CEventDetailsPage(this, event, date)),
       // An existing event's until date is checked against its first start, which need not be the day
       // it was opened from.
@@ -104,7 +102,7 @@ std::unique_ptr<CItem> CDiaryEventDialog::BuildItem() {
         reminder->SetDue(CReminder::DueFor(next, reminder->GetInterval()));
         return event;
     }
-    if (!AskYesNo(this, kReminderPassedQuestion))
+    if (!AskYesNo(this, StringId::ReminderPassedQuestion))
         return nullptr;
     reminder->SetDue(kNoDate); // kept, but no alarm for a time already gone
     return event;

@@ -13,10 +13,6 @@
 
 namespace {
 
-constexpr int kNoDescriptionMessage = 140;
-constexpr int kNewEventText = 169;
-constexpr int kNoStartDateMessage = 61000;
-
 constexpr std::array kHelpIds{
     HelpIdPair{CEventDetailsPage::kStartDateId, HelpId::EventStartDate},
     HelpIdPair{CEventDetailsPage::kStartTimeId, HelpId::EventStartTime},
@@ -51,7 +47,7 @@ CEventDetailsPage::CEventDetailsPage(CItemPropertySheet* sheet, const CDiaryEven
         startTime_value_ = fields.startTime;
         endTime_value_ = fields.endTime;
         if (description_text_.isEmpty())
-            description_text_ = LoadString(kNewEventText);
+            description_text_ = LoadString(StringId::NewEventText);
     } else {
         LoadDefaults();
     }
@@ -100,7 +96,7 @@ CEventDetailsPage::CEventDetailsPage(CItemPropertySheet* sheet, const CDiaryEven
 }
 
 void CEventDetailsPage::LoadDefaults() {
-    description_text_ = LoadString(kNewEventText);
+    description_text_ = LoadString(StringId::NewEventText);
     startDate_value_ = openingDate_;
     endDate_value_ = kNoDate;
     startTime_value_ = kNoTime;
@@ -151,10 +147,10 @@ bool CEventDetailsPage::DoDataExchange(bool save) {
     while (!description.isEmpty() && description.back().isSpace())
         description.chop(1);
     if (description.isEmpty())
-        return Fail(description_, LoadString(kNoDescriptionMessage));
+        return Fail(description_, LoadString(StringId::NoEventDescription));
     // An event without a start lies on no page, where it could be neither seen nor deleted.
     if (startDate == kNoDate)
-        return Fail(startDate_, LoadString(kNoStartDateMessage));
+        return Fail(startDate_, LoadString(StringId::NoStartDate));
     startDate_value_ = startDate;
     startTime_value_ = startTime;
     endDate_value_ = endDate;

@@ -33,8 +33,6 @@ constexpr int kDefaultCount = 10;
 // The unit list starts at minutes: a list index plus this is the interval's unit code.
 constexpr int kFirstUnit = kUnitMinute;
 constexpr int kUnitCount = 5;
-constexpr int kCannotPlayMessage = 179;
-constexpr int kNoReminderText = 184;
 
 const QString kSection = QStringLiteral("Settings");
 const QString kDefaultSoundEntry = QStringLiteral("DefaultReminderSound");
@@ -298,7 +296,7 @@ void CEventReminderPage::RefreshPreview() {
     dateLine_->setText(FormatDate(fields.date, kDateFormLong));
     detailsLine_->setText(PreviewDetailsText(fields));
     if (!reminder_) {
-        reminderLine_->setText(LoadString(kNoReminderText));
+        reminderLine_->setText(LoadString(StringId::NoReminderText));
         return;
     }
     const TimeValue alarm = AlarmTime();
@@ -323,7 +321,7 @@ void CEventReminderPage::OnTest() {
     const QString path = soundsFolder_ + u'/' + sound_->itemText(index) + QStringLiteral(".wav");
     if (!FileIsReadable(path) || !Sound().PlayWaveFile(path)) {
         MessageRequest request;
-        request.text = LoadString(kCannotPlayMessage);
+        request.text = LoadString(StringId::CannotPlaySound);
         ShowMessage(this, request);
     }
 }

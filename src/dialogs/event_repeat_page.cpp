@@ -25,8 +25,6 @@ constexpr int kMaxCount = 99;
 // The unit list starts at days: a list index plus this is the interval's unit code.
 constexpr int kFirstUnit = kUnitDay;
 constexpr int kUnitCount = 4;
-constexpr int kUntilBeforeStartMessage = 165;
-constexpr int kUntilWithinFirstMessage = 61001;
 
 constexpr std::array kHelpIds{
     HelpIdPair{CEventRepeatPage::kRepeatOffId, HelpId::RepeatOff},
@@ -158,13 +156,15 @@ bool CEventRepeatPage::UntilBeforeStart() const {
 bool CEventRepeatPage::CheckUntil() {
     if (!UntilBeforeStart())
         return true;
-    return Fail(until_,
-                LoadString(kUntilBeforeStartMessage).arg(FormatDate(startDate_, kDateFormDayMonthShortYear)));
+    return Fail(
+        until_,
+        LoadString(StringId::UntilBeforeStart).arg(FormatDate(startDate_, kDateFormDayMonthShortYear)));
 }
 
 void CEventRepeatPage::RefuseUntilWithin(TimeValue firstEnd) {
-    Fail(until_,
-         LoadString(kUntilWithinFirstMessage).arg(FormatDate(DateOf(firstEnd), kDateFormDayMonthShortYear)));
+    Fail(
+        until_,
+        LoadString(StringId::UntilWithinFirst).arg(FormatDate(DateOf(firstEnd), kDateFormDayMonthShortYear)));
 }
 
 void CEventRepeatPage::ResetForNewItem() {

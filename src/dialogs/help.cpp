@@ -20,68 +20,84 @@ struct HelpName {
 // The parts of the window that have help ids of their own. Each says what the part is, what the mouse
 // does there and which keys work on it, so that a "What's This?" answers the user's next question too.
 constexpr std::array kHelpNames{
-    HelpName{65780,
+    HelpName{HelpId::MainToolbar,
              "Toolbar: buttons for the commands you use most. Click a button to run its command; rest "
              "the pointer on it to see its name, and the status bar says what it does. Right-click the "
              "bar to show or hide the toolbar, the ribbon bar, the status bar and the calendar."},
-    HelpName{65781, "Ribbon bar: the buttons of the section open in the binder; they change when you open "
-                    "another section. Click a button to run its command. Right-click the bar to show or hide "
-                    "the bars."},
-    HelpName{65782, "Calendar: months at a glance, on the Calendar pages and in the strip at the right of "
-                    "the window. Click a day to open the diary at it; double-click a day to add an event "
-                    "on it. Right-click a day for a menu to add an event there or go to a date. Turn the "
-                    "pages with the page corners, Page Up and Page Down."},
-    HelpName{65783, "Status bar: while you point at a menu item or a button it says what the command does. "
-                    "The pane at the right shows today's date; double-click it to go to a date (Ctrl+J). "
-                    "Right-click the bar to show or hide the bars."},
-    HelpName{65784, "Page corner: click it to turn the page, forwards on a right page and back on a left "
-                    "page. Page Down and Page Up do the same from the keyboard."},
-    HelpName{65785,
+    HelpName{HelpId::RibbonBar,
+             "Ribbon bar: the buttons of the section open in the binder; they change when you open "
+             "another section. Click a button to run its command. Right-click the bar to show or hide "
+             "the bars."},
+    HelpName{HelpId::Calendar,
+             "Calendar: months at a glance, on the Calendar pages and in the strip at the right of "
+             "the window. Click a day to open the diary at it; double-click a day to add an event "
+             "on it. Right-click a day for a menu to add an event there or go to a date. Turn the "
+             "pages with the page corners, Page Up and Page Down."},
+    HelpName{HelpId::StatusBar,
+             "Status bar: while you point at a menu item or a button it says what the command does. "
+             "The pane at the right shows today's date; double-click it to go to a date (Ctrl+J). "
+             "Right-click the bar to show or hide the bars."},
+    HelpName{HelpId::PageCorner,
+             "Page corner: click it to turn the page, forwards on a right page and back on a left "
+             "page. Page Down and Page Up do the same from the keyboard."},
+    HelpName{HelpId::View,
              "Binder: your planner, shown as a ring binder. Click a coloured tab to open a section and "
              "turn pages with the page corners. Keys: Tab and Shift+Tab open the next or previous "
              "section, Page Down and Page Up turn pages, Home and End go to the first and last page, "
              "Insert adds a new item to the open section. Right-click an empty part of the window (or "
              "press Shift+F10) to show or hide the bars."},
-    HelpName{65786, "Calendar tab: click it to open the Calendar section. Right-click it for the section's "
-                    "menu. Tab and Shift+Tab move from section to section."},
-    HelpName{65787, "Diary tab: click it to open the diary. Right-click it for the section's menu. Ctrl+Home "
-                    "turns the diary to today."},
-    HelpName{65788, "Diary page: your days, each with its events. Click a day to select it; the arrow keys "
-                    "move the selection from day to day and across to the facing page, turning the page at "
-                    "its edge. Press Insert or Ctrl+D to add an event on the selected day. Right-click a day "
-                    "for a menu to add or paste an event, go to a date or choose how "
-                    "many days a page shows."},
-    HelpName{65789, "Diary event: click it to select it; double-click it (or press Alt+Enter) to change it "
-                    "in the Diary Event Properties window. Right-click it for a menu to cut, copy or delete "
-                    "it, set a reminder or make it repeat; Delete removes the selected event."},
-    HelpName{65790, "Tasks tab: click it to open the Tasks section. Right-click it for the section's menu. "
-                    "Tab and Shift+Tab move from section to section."},
-    HelpName{65791, "Tasks pages: the Tasks section of your binder. Turn its pages with the page corners, "
-                    "Page Up and Page Down. Right-click a page for its menu."},
-    HelpName{65792, "Task: click it to select it; double-click it (or press Alt+Enter) to change it. Click its "
-                    "box to tick it off as done, or right-click it for a menu to cut, copy, delete or mark "
-                    "it."},
-    HelpName{65793, "Addresses tab: click it to open the Addresses section. Right-click it for the section's "
-                    "menu. Tab and Shift+Tab move from section to section."},
-    HelpName{65794, "Addresses pages: the Addresses section of your binder. Turn its pages with the page "
-                    "corners, Page Up and Page Down. Right-click a page for its menu."},
-    HelpName{65795, "Address: click it to select it; double-click it (or press Alt+Enter) to change it. "
-                    "Right-click it for more."},
-    HelpName{65796,
+    HelpName{HelpId::CalendarTab,
+             "Calendar tab: click it to open the Calendar section. Right-click it for the section's "
+             "menu. Tab and Shift+Tab move from section to section."},
+    HelpName{HelpId::DiaryTab,
+             "Diary tab: click it to open the diary. Right-click it for the section's menu. Ctrl+Home "
+             "turns the diary to today."},
+    HelpName{HelpId::DiaryPage,
+             "Diary page: your days, each with its events. Click a day to select it; the arrow keys "
+             "move the selection from day to day and across to the facing page, turning the page at "
+             "its edge. Press Insert or Ctrl+D to add an event on the selected day. Right-click a day "
+             "for a menu to add or paste an event, go to a date or choose how "
+             "many days a page shows."},
+    HelpName{HelpId::EventLine,
+             "Diary event: click it to select it; double-click it (or press Alt+Enter) to change it "
+             "in the Diary Event Properties window. Right-click it for a menu to cut, copy or delete "
+             "it, set a reminder or make it repeat; Delete removes the selected event."},
+    HelpName{HelpId::TasksTab,
+             "Tasks tab: click it to open the Tasks section. Right-click it for the section's menu. "
+             "Tab and Shift+Tab move from section to section."},
+    HelpName{HelpId::TasksPage,
+             "Tasks pages: the Tasks section of your binder. Turn its pages with the page corners, "
+             "Page Up and Page Down. Right-click a page for its menu."},
+    HelpName{HelpId::TaskLine,
+             "Task: click it to select it; double-click it (or press Alt+Enter) to change it. Click its "
+             "box to tick it off as done, or right-click it for a menu to cut, copy, delete or mark "
+             "it."},
+    HelpName{HelpId::AddressesTab,
+             "Addresses tab: click it to open the Addresses section. Right-click it for the section's "
+             "menu. Tab and Shift+Tab move from section to section."},
+    HelpName{HelpId::AddressesPage,
+             "Addresses pages: the Addresses section of your binder. Turn its pages with the page "
+             "corners, Page Up and Page Down. Right-click a page for its menu."},
+    HelpName{HelpId::AddressLine,
+             "Address: click it to select it; double-click it (or press Alt+Enter) to change it. "
+             "Right-click it for more."},
+    HelpName{HelpId::SupplementsTab,
              "Supplements tab: click it to open your supplements, the reference pages kept at the back "
              "of the binder. Right-click it for the section's menu."},
-    HelpName{65797, "Supplements pages: the reference pages you chose to keep in your binder. Turn them with "
-                    "the page corners, Page Up and Page Down; Ctrl+M goes straight to a supplement. "
-                    "Right-click a page to go to a supplement or to choose which supplements the binder "
-                    "holds."},
-    HelpName{65798,
+    HelpName{HelpId::SupplementsPage,
+             "Supplements pages: the reference pages you chose to keep in your binder. Turn them with "
+             "the page corners, Page Up and Page Down; Ctrl+M goes straight to a supplement. "
+             "Right-click a page to go to a supplement or to choose which supplements the binder "
+             "holds."},
+    HelpName{HelpId::CalendarPage,
              "Calendar page: a page of months. Click a day to open the diary at it; double-click a day "
              "to add an event on it. Right-click for a menu to turn to this month, add an event or "
              "show the days that have events in bold."},
-    HelpName{65808, "Window menu: close, save or print the planner."},
-    HelpName{65809, "Diary theme entry: a day from a diary theme or a country's holidays that you added to "
-                    "the diary. It is shown in grey and is not one of your own events. Right-click it to "
-                    "copy it or to add diary themes."},
+    HelpName{HelpId::WindowMenu, "Window menu: close, save or print the planner."},
+    HelpName{HelpId::ThemeEventLine,
+             "Diary theme entry: a day from a diary theme or a country's holidays that you added to "
+             "the diary. It is shown in grey and is not one of your own events. Right-click it to "
+             "copy it or to add diary themes."},
 };
 
 // The controls of the dialogs and property sheets.
@@ -187,6 +203,84 @@ constexpr std::array kControlHelp{
     HelpName{HelpId::InsertDiaryThemeOk,
              "Shows the chosen theme and holidays in grey in your diary and closes "
              "the window. They are never saved with your own events."},
+    HelpName{HelpId::PrintSectionList,
+             "The sections of your planner. Click the one to print; its print range appears beside the list. "
+             "You cannot choose another section while the range shown is not valid."},
+    HelpName{HelpId::PrintPreview, "Shows the sheets that will be printed, in a window of their own, before "
+                                   "anything goes to the printer."},
+    HelpName{HelpId::PrintLayout, "Chooses the page format, the font size and the style the chosen section "
+                                  "is printed in, with a picture of a printed sheet."},
+    HelpName{HelpId::PrintPrinter, "Chooses the printer, or a PDF file, that the printing goes to."},
+    HelpName{HelpId::PrintPrint,
+             "Prints the chosen section and range and closes the window. Enter does the same."},
+    HelpName{HelpId::PrintClose,
+             "Keeps the section and range you chose for next time and closes the window without printing."},
+    HelpName{HelpId::PrintRangeBox,
+             "What part of the chosen section is printed. Each section keeps its own choice."},
+    HelpName{HelpId::DiarySelectedDay, "Prints the day selected in the diary, and nothing else."},
+    HelpName{HelpId::DiaryFrom,
+             "Prints a run of days from the date beside it, for as long as you choose below."},
+    HelpName{HelpId::DiaryFromDate, "The first day to print, such as \"27 Sep\", \"fri\" or \"tom\". In the "
+                                    "five and seven day styles it moves back to the Monday of its week."},
+    HelpName{HelpId::DiaryCount,
+             "How many days, weeks or months to print, from 1 to 100: type a number or use the arrows."},
+    HelpName{HelpId::DiaryUnit, "Whether the count is of days, weeks or months. The five and seven day "
+                                "styles always print whole weeks."},
+    HelpName{HelpId::DiaryThemes, "Prints the diary theme entries and holidays along with your own events."},
+    HelpName{HelpId::CalendarThisYear, "Prints the twelve months of this year, January to December."},
+    HelpName{HelpId::CalendarFrom,
+             "Prints a run of months from the month beside it, for as long as you choose below."},
+    HelpName{HelpId::CalendarFromDate, "A day in the first month to print, such as \"Sep 1996\"; printing "
+                                       "starts at the first of that month."},
+    HelpName{HelpId::CalendarCount,
+             "How many months or years to print, from 1 to 100: type a number or use the arrows."},
+    HelpName{HelpId::CalendarUnit, "Whether the count is of months or years."},
+    HelpName{HelpId::CalendarThemes,
+             "Shows the days of diary theme entries and holidays on the printed months."},
+    HelpName{HelpId::TasksAll, "Prints every task."},
+    HelpName{HelpId::TasksUncompleted, "Prints the tasks that are not yet done."},
+    HelpName{HelpId::TasksCompleted, "Prints the tasks that are done."},
+    HelpName{HelpId::TasksOverdue, "Prints the tasks that are not done and whose day has passed."},
+    HelpName{HelpId::AddressesAll, "Prints every address."},
+    HelpName{HelpId::AddressesMarked, "Prints the addresses you marked in their properties."},
+    HelpName{HelpId::AddressesUnmarked, "Prints the addresses that are not marked."},
+    HelpName{HelpId::AddressesSelected, "Prints the address selected in the address book, and nothing else. "
+                                        "Next time the choice goes back to the one before."},
+    HelpName{HelpId::SupplementsAll, "Prints every supplement in this planner."},
+    HelpName{HelpId::SupplementsOne,
+             "Prints only the supplement, or the whole group, chosen in the list below."},
+    HelpName{HelpId::SupplementsList, "The supplements in this planner, by group. Click a supplement to "
+                                      "print it alone, or a group to print all its supplements."},
+    HelpName{HelpId::LayoutPageFormat,
+             "The paper planner the pages are cut out for, or Full page to print each page on a whole sheet. "
+             "As many planner pages as fit go on each sheet, each with a cutting line round it."},
+    HelpName{HelpId::LayoutFontSize, "How large the printed text is."},
+    HelpName{HelpId::LayoutStyle, "How the section's pages are laid out on paper."},
+    HelpName{HelpId::LayoutWide, "Turns the planner page on its side, its long side across. Only for a "
+                                 "planner format, not for Full page."},
+    HelpName{HelpId::LayoutSeparateLists, "Starts the addresses of each letter on a page of their own."},
+    HelpName{HelpId::LayoutPicture, "A printed sheet as it will come out with the choices beside it, drawn "
+                                    "on the paper of your printer."},
+    HelpName{HelpId::LayoutOk, "Keeps the layout and closes the window."},
+    HelpName{HelpId::LayoutCancel,
+             "Puts the layout back as it was when the window opened and closes it. Esc does the same."},
+    HelpName{HelpId::PreviewNext, "Shows the next sheet."},
+    HelpName{HelpId::PreviewFirst, "Goes back to the first sheet, worked out afresh from the range."},
+    HelpName{HelpId::PreviewZoomIn, "Shows the sheet larger."},
+    HelpName{HelpId::PreviewZoomOut, "Shows the sheet smaller, back to the whole sheet."},
+    HelpName{HelpId::PreviewPrint,
+             "Prints what is shown, without asking again, and closes the preview and the Print window."},
+    HelpName{HelpId::PreviewClose, "Closes the preview and goes back to the Print window."},
+    HelpName{HelpId::PreviewSheets,
+             "The sheets as they will be printed. Resize the window to see them larger."},
+    HelpName{
+        HelpId::PrinterList,
+        "The printers of this computer, and Print to PDF file to write the sheets into a PDF file instead."},
+    HelpName{HelpId::PrinterFile, "The PDF file the sheets are written to when Print to PDF file is chosen."},
+    HelpName{HelpId::PrinterBrowse, "Chooses the PDF file to write."},
+    HelpName{HelpId::PrinterDetails, "What the system says about the chosen printer: its state, its kind, "
+                                     "where it is and its description."},
+    HelpName{HelpId::PrinterOk, "Prints on the chosen printer from now on and closes the window."},
 };
 
 const HelpName* FindHelpName(int helpId) {

@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr int kNoneText = 186;
-
 constexpr std::array kHelpIds{
     HelpIdPair{1016, HelpId::InsertDiaryThemeList},
     HelpIdPair{1193, HelpId::InsertDiaryThemeHolidays},
@@ -34,7 +32,7 @@ QStringList Choices(const QString& folder) {
     }
     std::sort(names.begin(), names.end(),
               [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
-    names.prepend(LoadString(kNoneText));
+    names.prepend(LoadString(StringId::NoThemeText));
     return names;
 }
 

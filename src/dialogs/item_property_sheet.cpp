@@ -54,7 +54,7 @@ CItemPropertySheet::CItemPropertySheet(ApplyItemFunction owner, const CItem* edi
       pageIndexStore_(pageIndexStore), tabs_(new QTabWidget(this)),
       ok_(new QPushButton(QStringLiteral("OK"), this)),
       cancel_(new QPushButton(QStringLiteral("Cancel"), this)),
-      addAnother_(new QPushButton(LoadString(106), this)) {
+      addAnother_(new QPushButton(LoadString(StringId::AddAnother), this)) {
     setWindowTitle(LoadString(captionId));
     setModal(true);
     tabs_->setObjectName(QStringLiteral("12320"));

@@ -16,9 +16,6 @@
 
 namespace {
 
-constexpr int kNoDescriptionMessage = 143;
-constexpr int kNewTaskText = 170;
-
 constexpr std::array kHelpIds{
     HelpIdPair{CTaskDetailsPage::kDescriptionId, HelpId::TaskDescription},
     HelpIdPair{CTaskDetailsPage::kDueDateId, HelpId::TaskDueDate},
@@ -36,7 +33,7 @@ CTaskDetailsPage::CTaskDetailsPage(CItemPropertySheet* sheet, const CTask* edite
         const DiaryEventFields fields = edited->Fields();
         descriptionText_ = QString(fields.description).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         if (descriptionText_.isEmpty())
-            descriptionText_ = LoadString(kNewTaskText);
+            descriptionText_ = LoadString(StringId::NewTaskText);
         due_ = edited->DueDate();
         completed_ = edited->IsCompleted();
         priorityIndex_ = std::clamp(fields.priority + kPriorityOffset, 0, 4);
@@ -75,7 +72,7 @@ CTaskDetailsPage::CTaskDetailsPage(CItemPropertySheet* sheet, const CTask* edite
 }
 
 void CTaskDetailsPage::LoadDefaults() {
-    descriptionText_ = LoadString(kNewTaskText);
+    descriptionText_ = LoadString(StringId::NewTaskText);
     due_ = kNoDate;
     priorityIndex_ = kPriorityOffset;
     completed_ = false;
@@ -109,7 +106,7 @@ bool CTaskDetailsPage::DoDataExchange(bool save) {
     // Only a description with nothing in it at all is refused: blanks are text here.
     const QString description = description_->toPlainText();
     if (description.isEmpty())
-        return Fail(description_, LoadString(kNoDescriptionMessage));
+        return Fail(description_, LoadString(StringId::NoTaskDescription));
     due_ = dueDate_->GetValue();
     completed_ = completedBox_->isChecked();
     priorityIndex_ = std::max(0, priority_->currentIndex());

@@ -3,10 +3,9 @@
 #include "data/task.h"
 #include "dialogs/help.h"
 #include "dialogs/task_details_page.h"
+#include "resources/strings.h"
 
 namespace {
-
-constexpr int kCaption = 144;
 
 int& PageIndexStore() {
     static int page = 0;
@@ -16,7 +15,8 @@ int& PageIndexStore() {
 } // namespace
 
 CTaskPropertySheet::CTaskPropertySheet(const CTask* task, ApplyItemFunction owner, QWidget* parent)
-    : CItemPropertySheet(std::move(owner), task, kCaption, parent, PageIndexStore(), &PageIndexStore()),
+    : CItemPropertySheet(std::move(owner), task, StringId::TaskCaption, parent, PageIndexStore(),
+                         &PageIndexStore()),
       details_(new CTaskDetailsPage(this, task)) {
     AddPage(details_);
 }

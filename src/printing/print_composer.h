@@ -20,8 +20,9 @@ class PlannerSection;
 class PrintComposer {
 public:
     // Builds the print page of `section` for `printable` (in points) and starts the range. `selection` is
-    // the selection on screen when `section` is the one shown, else none. What the section throws while
-    // building passes through, with everything built so far released.
+    // the selection on screen when `section` is the one shown, else none. `surface` is attached only while
+    // building, for measuring: a surface with the printer's metrics will do before the job has begun. What
+    // the section throws while building passes through, with everything built so far released.
     PrintComposer(DrawSurface& surface, PlannerSection& section, const ItemSelection* selection,
                   const Rect& printable);
     virtual ~PrintComposer();
@@ -35,10 +36,12 @@ public:
     bool TryOtherOrientation(const std::function<void()>& turnPrinter = {});
     // Starts the range again at sheet 1, re-reading it from the section.
     void Restart();
-    // Moves on to the next sheet; false when the range is used up.
+    // Moves on to the next sheet, which starts where the sheet drawn last stopped; false when the range is
+    // used up.
     bool NextSheet();
     int SheetNumber() const { return m_sheetNumber; }
-    // Prints the current sheet on `surface`, the block of pages centred in `rect`.
+    // Prints the current sheet on `surface`, the block of pages centred in `rect` (at its top-left corner
+    // when not even one page fits). Places after the end of the range stay blank.
     void DrawSheet(DrawSurface& surface, const Rect& rect);
 
     int Columns() const { return m_columns; }
@@ -56,6 +59,9 @@ protected:
                   const Rect& printable);
 
 private:
+    // Fonts at the stored size, the three positions, the range and the print page, with `surface` attached
+    // for measuring only.
+    void Build(DrawSurface& surface, const Rect& printable);
     void Fit(int paperWidth, int paperHeight, int& columns, int& rows) const;
 
     PlannerSection& m_section;

@@ -61,7 +61,7 @@ CReminderAlarmDialog::CReminderAlarmDialog(ReminderCursor& cursor, QWidget* pare
     unit_->addItems({QStringLiteral("minute(s)"), QStringLiteral("hour(s)"), QStringLiteral("day(s)"),
                      QStringLiteral("week(s)"), QStringLiteral("month(s)")});
     unit_->setGeometry(du.Rect(98, 97, 46, 13));
-    next_ = new QPushButton(LoadString(AlarmStringId::Next), this);
+    next_ = new QPushButton(LoadString(StringId::AlarmNext), this);
     next_->setObjectName(QStringLiteral("next"));
     next_->setGeometry(du.Rect(164, 7, 50, 14));
     snooze_ = new QPushButton(QStringLiteral("&Snooze"), this);
@@ -87,7 +87,7 @@ CReminderAlarmDialog::~CReminderAlarmDialog() = default;
 
 void CReminderAlarmDialog::ShowCurrent() {
     const TimeValue now = Now();
-    next_->setText(LoadString(cursor_.AnotherDue(now) ? AlarmStringId::Next : AlarmStringId::Ok));
+    next_->setText(LoadString(cursor_.AnotherDue(now) ? StringId::AlarmNext : StringId::AlarmOk));
     dateLine_.clear();
     details_.clear();
     CReminder* reminder = cursor_.Current();
@@ -120,7 +120,7 @@ void CReminderAlarmDialog::OnSnooze() {
     const int count = count_->TypedCount();
     const int unitCode = unit_->currentIndex() + 1; // no selection gives 0: minutes
     if (count < kMinSnoozeCount || count > kMaxSnoozeCount) {
-        ShowMessage(this, AlarmStringId::IncorrectSnooze);
+        ShowMessage(this, StringId::IncorrectSnooze);
         return;
     }
     const TimeValue now = Now();
@@ -157,7 +157,7 @@ void CReminderAlarmDialog::CloseAsOk() {
 void CReminderAlarmDialog::reject() {
     const TimeValue now = Now();
     if (cursor_.AnotherDue(now)) {
-        QString text = LoadString(AlarmStringId::RemindersRemaining);
+        QString text = LoadString(StringId::RemindersRemaining);
         text.replace(QStringLiteral("%d"), QString::number(cursor_.CountDue(now)));
         const auto answer = ShowMessage(
             this, MessageRequest{text, {}, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No});
@@ -198,7 +198,7 @@ void CReminderAlarmDialog::paintEvent(QPaintEvent*) {
     };
     painter.setFont(titleFont_);
     drawIn(titleRect_, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-           LoadString(AlarmStringId::Title));
+           LoadString(StringId::AlarmTitle));
     painter.setFont(normalFont_);
     drawIn(dateRect_, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, dateLine_);
     drawIn(detailsRect_, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, details_);

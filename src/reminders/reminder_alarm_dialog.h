@@ -12,15 +12,6 @@ class QPushButton;
 class SnoozeCountBox;
 class ReminderCursor;
 
-namespace AlarmStringId {
-inline constexpr int DateForm = 178;
-inline constexpr int Next = 180;
-inline constexpr int Ok = 181;
-inline constexpr int IncorrectSnooze = 182;
-inline constexpr int RemindersRemaining = 183;
-inline constexpr int Title = 61468; // "Reminder..."
-} // namespace AlarmStringId
-
 class CReminderAlarmDialog : public QDialog {
     Q_OBJECT
 public:

@@ -40,8 +40,8 @@ std::vector<ReminderState> DueStates(const ReminderQueue& queue, TimeValue now) 
 class AlarmStep : public QUndoCommand {
 public:
     AlarmStep(UndoHistory& history, std::vector<ReminderState> before, bool dismissed)
-        : QUndoCommand(LoadString(dismissed ? kDismissName : kSnoozeName)), m_history(history),
-          m_other(std::move(before)) {}
+        : QUndoCommand(LoadString(dismissed ? StringId::DismissStep : StringId::SnoozeStep)),
+          m_history(history), m_other(std::move(before)) {}
 
     void redo() override {
         if (!m_fresh) // the alarm has changed the reminders itself
@@ -51,9 +51,6 @@ public:
     void undo() override { Exchange(); }
 
 private:
-    static constexpr int kSnoozeName = 61180;  // "Snooze Reminder"
-    static constexpr int kDismissName = 61181; // "Dismiss Reminders"
-
     void Exchange() {
         CTessarineDoc* document = m_history.Document();
         if (!document || m_other.empty())
@@ -84,7 +81,7 @@ void ReminderAlarmPresenter::ShowReminderAlarm(CTessarineDoc& document, TimeValu
     if (!reminder || !reminder->IsDue(now))
         return;
     const DiaryEventFields occurrence = AlarmOccurrence(*reminder);
-    BringWindowForward(window_, LoadString(AlarmStringId::Title),
+    BringWindowForward(window_, LoadString(StringId::AlarmTitle),
                        AlarmDateLine(occurrence) + u'\n' + AlarmDetails(occurrence));
     std::vector<ReminderState> before = DueStates(document.Reminders(), now);
     CReminderAlarmDialog dialog(cursor, window_);

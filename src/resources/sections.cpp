@@ -1,5 +1,6 @@
 #include "resources/sections.h"
 
+#include "resources/help_ids.h"
 #include "resources/menus.h"
 
 #include <algorithm>
@@ -13,8 +14,8 @@ constexpr std::array<SectionTraits, kSectionCount> kSections{{
      {0, 255, 255},
      MenuId::FirstTab + 0,
      MenuId::CalendarView,
-     65786,
-     65782,
+     HelpId::CalendarTab,
+     HelpId::Calendar,
      135,
      ToolbarId::Calendar},
     {SectionId::Diary,
@@ -22,8 +23,8 @@ constexpr std::array<SectionTraits, kSectionCount> kSections{{
      {0, 0, 200},
      MenuId::FirstTab + 1,
      MenuId::DiaryView,
-     65787,
-     65788,
+     HelpId::DiaryTab,
+     HelpId::DiaryPage,
      134,
      ToolbarId::Diary},
     {SectionId::Tasks,
@@ -31,8 +32,8 @@ constexpr std::array<SectionTraits, kSectionCount> kSections{{
      {224, 0, 0},
      MenuId::FirstTab + 2,
      MenuId::StandardView,
-     65790,
-     65791,
+     HelpId::TasksTab,
+     HelpId::TasksPage,
      132,
      ToolbarId::Tasks},
     {SectionId::Addresses,
@@ -40,8 +41,8 @@ constexpr std::array<SectionTraits, kSectionCount> kSections{{
      {255, 255, 0},
      MenuId::FirstTab + 3,
      MenuId::AddressesView,
-     65793,
-     65794,
+     HelpId::AddressesTab,
+     HelpId::AddressesPage,
      133,
      ToolbarId::Addresses},
     {SectionId::Supplements,
@@ -49,8 +50,8 @@ constexpr std::array<SectionTraits, kSectionCount> kSections{{
      {0, 144, 0},
      MenuId::SupplementsPair,
      MenuId::StandardView,
-     65796,
-     65797,
+     HelpId::SupplementsTab,
+     HelpId::SupplementsPage,
      137,
      ToolbarId::Supplements},
 }};

@@ -31,10 +31,94 @@ inline constexpr int AccessDeniedWrite = 61828;
 inline constexpr int ReadError = 61829; // "An unexpected error occurred while reading %1."
 inline constexpr int WriteError = 61830;
 
+// The planner's own texts that the code names.
+inline constexpr int OleInitFailed = 100;
+inline constexpr int ExchangeExtension = 103; // "CSV"
+inline constexpr int AddAnother = 106;        // "Add A&nother"
+inline constexpr int DiaryEventCaption = 107; // "Diary Event Properties"
+inline constexpr int UnitMinute = 114;        // "minute", "hour": the time units typed after a time
+inline constexpr int UnitHour = 115;
+inline constexpr int UnitDay = 116;          // "day" .. "year": UnitDay + 0 .. 3
+inline constexpr int ExchangeFileName = 126; // "Addresses.csv"
+inline constexpr int OtherGroupHeader = 127; // the letter group after "Z"
+inline constexpr int ClipboardBusy = 129;
+inline constexpr int Yesterday = 130;
+inline constexpr int Today = 131;
+inline constexpr int Tomorrow = 132;
+inline constexpr int UncompletedTasks = 134;
+inline constexpr int DatePatternShort = 135;  // "%#d %B %y"
+inline constexpr int TimePatternMarker = 137; // "%#I:%M %p"
+inline constexpr int TimePattern = 138;       // "%#I:%M"
+inline constexpr int NoEventDescription = 140;
+inline constexpr int DeleteItemQuestion = 142;
+inline constexpr int NoTaskDescription = 143;
+inline constexpr int TaskCaption = 144;    // "Task Properties"
+inline constexpr int PriorityNormal = 150; // the five priority names are PriorityNormal + priority
+inline constexpr int AddressCaption = 153; // "Address Properties"
+inline constexpr int NoAddressName = 154;
+inline constexpr int LabelNone = 155; // "(none)", then the number labels: LabelNone + label
+inline constexpr int DatePatternAbbreviated = 163;
+inline constexpr int ExchangeFilter = 164;
+inline constexpr int UntilBeforeStart = 165;
+inline constexpr int NoAddressNameOrCompany = 166;
+inline constexpr int DatePatternDayMonthYear = 167;
+inline constexpr int ClipboardWrongType = 168;
+inline constexpr int NewEventText = 169; // "New event"
+inline constexpr int NewTaskText = 170;  // "New task"
+inline constexpr int ClipboardWrongSection = 171;
+inline constexpr int LowerCaseWords = 172; // the words a name keeps in lower case
+inline constexpr int CompletedTasks = 176; // the printed Tasks pages' titles, with UncompletedTasks
+inline constexpr int OverdueTasks = 177;
+inline constexpr int DatePatternLong = 178; // "%A %#d %B %Y"
+inline constexpr int CannotPlaySound = 179;
+inline constexpr int AlarmNext = 180; // "&Next"
+inline constexpr int AlarmOk = 181;   // "&OK"
+inline constexpr int IncorrectSnooze = 182;
+inline constexpr int RemindersRemaining = 183;
+inline constexpr int NoReminderText = 184; // "none"
+inline constexpr int PrintFooter = 185;    // "Printed with Zemrik(R) Tessarine 1.0"
+inline constexpr int NoThemeText = 186;    // "(none)"
+inline constexpr int ReminderPassedQuestion = 189;
+inline constexpr int ClearRepeatQuestion = 190;
+inline constexpr int ClearReminderQuestion = 191;
+inline constexpr int FortuneTitle = 240;      // "Today's Fortune Cookie..."
+inline constexpr int FortuneNotFound = 241;   // the cookie file cannot be opened
+inline constexpr int FortuneUnreadable = 242; // the cookie file cannot be moved in
+inline constexpr int NoStartDate = 61000;
+inline constexpr int UntilWithinFirst = 61001;
+inline constexpr int ThemeNotFound = 61191;
+inline constexpr int ImportedItem = 61204; // "* imported item *"
+inline constexpr int At = 61205;           // "at"
+inline constexpr int WorksAt = 61206;      // "Works at"
+inline constexpr int Contact = 61207;      // "Contact: "
+inline constexpr int PrintPreviewTitle = 61464;
+inline constexpr int AlarmTitle = 61468; // "Reminder..."
+
 // Our own messages for files that cannot be read, each naming its true cause.
 inline constexpr int NoPermissionRead = 61100; // "Unable to read from %1, you are not allowed to read it."
 inline constexpr int IsFolder = 61101;         // "%1 is a folder, not a file."
 inline constexpr int NotRegularFile = 61102;   // "Unable to read from %1, it is a device, a pipe or ..."
 inline constexpr int FileTooLarge = 61103;     // "Unable to read from %1, it is too large."
+
+// Printing.
+inline constexpr int PrintRangeEmpty = 175;    // "The selected print range is empty. ..."
+inline constexpr int NoDefaultPrinter = 61471; // "No default printer selected. ..."
+inline constexpr int PrintToPdf = 61110;       // the caption of the dialog that asks for a PDF file
+inline constexpr int PdfFiles = 61111;         // its filter
+inline constexpr int PrinterFailed = 61112;    // "%1 could not print. ..."
+
+// The names of undoable steps and the Edit menu's texts built from them.
+inline constexpr int UndoMenuText = 61170;    // "&Undo %1"
+inline constexpr int RedoMenuText = 61171;    // "&Redo %1"
+inline constexpr int InsertStep = 61172;      // "Insert %1", then Edit, Delete, Cut, Paste: InsertStep + verb
+inline constexpr int EventRecordName = 61177; // "Event": what the verbs name in the Diary
+inline constexpr int TaskRecordName = 61178;  // "Task"
+inline constexpr int AddressRecordName = 61179; // "Address"
+inline constexpr int SnoozeStep = 61180;        // "Snooze Reminder"
+inline constexpr int DismissStep = 61181;       // "Dismiss Reminders"
+
+// Our own texts of the printing dialogs.
+inline constexpr int PageTooBig = 61120;       // "Page too big to fit"
+inline constexpr int PrintToPdfChoice = 61121; // "Print to PDF file", the printer list's last entry
 
 } // namespace StringId

@@ -2,11 +2,11 @@
 // own settings folder. They show no window, wait for no one, report errors on standard error with a
 // non-zero exit, and leave the user's settings file as it was.
 #include "app/empty_planner.h"
+#include "app/program_run.h"
 #include "support/test_fifo.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -19,15 +19,7 @@ protected:
         ASSERT_TRUE(QDir().mkpath(SettingsFile().section(u'/', 0, -2)));
     }
 
-    // The program's private runtime folder, where a running copy would listen for files.
-    QString RuntimeFolder() const {
-        const QString folder = dir.filePath("runtime");
-        QDir().mkpath(folder);
-        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        return folder;
-    }
-
-    QString SettingsFile() const { return dir.filePath("config/Zemrik International/Zemrik Tessarine.conf"); }
+    QString SettingsFile() const { return ProgramSettingsFile(QDir(dir.path())); }
 
     QString MakePlanner(const QString& name) const { return WriteEmptyPlanner(dir.filePath(name)); }
 
@@ -43,31 +35,9 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    struct Result {
-        bool finished = false;
-        int exitCode = -1;
-        QString err;
-    };
-
-    // Runs the program with `arguments`; a run that has not ended within `seconds` is killed.
+    using Result = ProgramResult;
     Result Run(const QStringList& arguments, int seconds = 60) const {
-        QProcess process;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("HOME", dir.path());
-        env.insert("XDG_CONFIG_HOME", dir.filePath("config"));
-        env.insert("XDG_RUNTIME_DIR", RuntimeFolder());
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        process.setProcessEnvironment(env);
-        process.start(QStringLiteral(TESSARINE_BINARY_DIR "/bin/tessarine"), arguments);
-        Result result;
-        result.finished = process.waitForFinished(seconds * 1000);
-        if (!result.finished) {
-            process.kill();
-            process.waitForFinished();
-        }
-        result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-        result.err = QString::fromLocal8Bit(process.readAllStandardError());
-        return result;
+        return RunProgram(QDir(dir.path()), arguments, seconds);
     }
 
     QTemporaryDir dir;

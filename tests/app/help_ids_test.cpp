@@ -17,17 +17,10 @@
 namespace {
 
 std::vector<int> WindowHelpIds() {
-    std::vector<int> ids = {HelpContext::MainToolbar,
-                            HelpContext::RibbonBar,
-                            HelpContext::StatusBar,
-                            HelpContext::WindowMenu,
-                            kViewHelpId,
-                            kDefaultHelpId,
-                            PageHelpId::Corner,
-                            DiaryHelpId::Page,
-                            DiaryHelpId::EventLine,
-                            DiaryHelpId::ThemeEventLine,
-                            HelpId::DiaryEventTabs};
+    std::vector<int> ids = {HelpId::MainToolbar,    HelpId::RibbonBar,     HelpId::StatusBar,
+                            HelpId::WindowMenu,     HelpId::View,          HelpId::View,
+                            HelpId::PageCorner,     HelpId::DiaryPage,     HelpId::EventLine,
+                            HelpId::ThemeEventLine, HelpId::DiaryEventTabs};
     for (const SectionTraits& section : AllSectionTraits()) {
         ids.push_back(section.tabHelpId);
         ids.push_back(section.pairHelpId);
@@ -49,7 +42,7 @@ TEST(HelpIds, EveryToolbarButtonSaysWhatItDoes) {
             if (command == 0)
                 continue;
             // A button's help id is its command plus 0x10000.
-            const std::optional<QString> text = FindHelpText(HelpContext::Button + command);
+            const std::optional<QString> text = FindHelpText(HelpId::CommandBase + command);
             ASSERT_TRUE(text) << "toolbar " << toolbar << ", button " << command;
             EXPECT_FALSE(CommandPrompt(command).isEmpty()) << "toolbar " << toolbar << ", button " << command;
             EXPECT_TRUE(text->endsWith(CommandPrompt(command))) << text->toStdString();

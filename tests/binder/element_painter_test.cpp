@@ -50,8 +50,8 @@ TEST_F(ElementPainterTest, CheckboxCopiesItsBitmapAtItsCorner) {
 }
 
 TEST_F(ElementPainterTest, ScrollArrowsDrawMaskedOverTheBackground) {
-    const QImage mask = Artwork(ScrollArrowBitmap::UpMask);
-    const QImage image276 = Artwork(ScrollArrowBitmap::Up);
+    const QImage mask = Artwork(ArtworkId::ArrowUpMask);
+    const QImage image276 = Artwork(ArtworkId::ArrowUp);
     ASSERT_FALSE(mask.isNull());
     ScrollArrows arrows;
     arrows.SetRect(Rect(50, 10, 61, 70));

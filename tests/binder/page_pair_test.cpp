@@ -6,6 +6,7 @@
 #include "data/item.h"
 #include "page_pair_fixture.h"
 #include "platform/settings.h"
+#include "resources/help_ids.h"
 #include "resources/strings.h"
 
 #include <gtest/gtest.h>
@@ -369,7 +370,7 @@ TEST_F(PagePairTest, ARightClickSelectsFirstExceptOnTheCorner) {
     event.y = page->Top() + 50;
     page->OnContextMenu(event);
     EXPECT_EQ(page->selectingClicks, 1);
-    EXPECT_EQ(host.whatsThisHelpId, kDefaultHelpId);
+    EXPECT_EQ(host.whatsThisHelpId, HelpId::View);
     EXPECT_EQ(host.menus, QStringList{"menu 217 default 32776"});
 
     const Rect corner = page->CornerRect();
@@ -377,7 +378,7 @@ TEST_F(PagePairTest, ARightClickSelectsFirstExceptOnTheCorner) {
     event.y = corner.top + 1;
     page->OnContextMenu(event);
     EXPECT_EQ(page->selectingClicks, 1);
-    EXPECT_EQ(host.whatsThisHelpId, PageHelpId::Corner);
+    EXPECT_EQ(host.whatsThisHelpId, HelpId::PageCorner);
     EXPECT_EQ(pair->Spread(), "1|2");
 }
 

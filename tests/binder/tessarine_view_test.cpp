@@ -13,6 +13,7 @@
 #include "data/tessarine_doc.h"
 #include "platform/settings.h"
 #include "resources/commands.h"
+#include "resources/help_ids.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -256,7 +257,7 @@ TEST_F(ViewTest, ShiftF10OpensTheBinderMenuAtItsCorner) {
     QTest::keyClick(view.get(), Qt::Key_F10, Qt::ShiftModifier);
     EXPECT_EQ(menusShown, 1);
     EXPECT_EQ(view->WhatsThisPoint(), QPoint(5, 5));
-    EXPECT_EQ(view->WhatsThisHelpId(), kViewHelpId);
+    EXPECT_EQ(view->WhatsThisHelpId(), HelpId::View);
 }
 
 // ---- commands ----

@@ -113,6 +113,8 @@ TEST_F(DiaryStoreTest, ReadingRecordsInAnyOrderGivesTheOrderOfInsertingThemOneBy
         {{"a", 9, 1}, {"b", 7, 2}, {"c", 7, 2}, {"d", 3, 0}, {"e", 1, 2}},
         {{"e", 1, 2}, {"d", 3, 0}, {"c", 7, 2}, {"b", 7, 2}, {"a", 9, 1}},
         {{"c", 7, 2}, {"e", 1, 2}, {"a", 9, 1}, {"d", 3, 0}, {"b", 7, 2}},
+        // Oldest first with no two ends equal: the whole file is turned round.
+        {{"e", 1, 2}, {"d", 3, 0}, {"b", 7, 2}, {"a", 9, 1}},
     };
     for (const auto& file : files) {
         ReminderQueue expectedQueue;

@@ -15,10 +15,6 @@
 
 namespace {
 
-constexpr int kExchangeExtension = 103;
-constexpr int kExchangeFileName = 126;
-constexpr int kExchangeFilter = 164;
-
 // "Name (*.a)|*.a|Other (*.b;*.c)|*.b;*.c|" as a Qt file dialog filter.
 QString DialogFilter(const QString& pairs) {
     const QStringList parts = pairs.split(QLatin1Char('|'), Qt::SkipEmptyParts);
@@ -47,14 +43,14 @@ bool AddressExchange::OnUpdateCommand(int id, CommandState& state) {
 }
 
 QString AddressExchange::AskFile(bool save) {
-    const QString filter = DialogFilter(LoadString(kExchangeFilter));
-    const QString suggested = LoadString(kExchangeFileName);
+    const QString filter = DialogFilter(LoadString(StringId::ExchangeFilter));
+    const QString suggested = LoadString(StringId::ExchangeFileName);
     if (fileDialog_)
         return fileDialog_(save, suggested);
     QFileDialog dialog(&view_, save ? QStringLiteral("Export") : QStringLiteral("Import"), QString(), filter);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    dialog.setDefaultSuffix(LoadString(kExchangeExtension).toLower());
+    dialog.setDefaultSuffix(LoadString(StringId::ExchangeExtension).toLower());
     if (save)
         dialog.selectFile(suggested);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

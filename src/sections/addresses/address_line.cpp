@@ -5,6 +5,7 @@
 #include "binder/surface_scopes.h"
 #include "data/address.h"
 #include "resources/commands.h"
+#include "resources/help_ids.h"
 #include "resources/menus.h"
 #include "sections/addresses/address_position.h"
 
@@ -51,7 +52,7 @@ Element* AddressLine::OnRButtonDown(MouseEvent& event) {
 }
 
 int AddressLine::GetHelpId() const {
-    return AddressHelpId::Line;
+    return HelpId::AddressLine;
 }
 
 bool AddressLine::Measure(DrawContext& context, const Rect& available) {

@@ -11,11 +11,6 @@
 class CAddress;
 class ViewHost;
 
-namespace AddressHelpId {
-inline constexpr int Page = 65794;
-inline constexpr int Line = 65795;
-} // namespace AddressHelpId
-
 // Stores an address's new mark.
 using AddressMarker = std::function<void(CAddress& address, bool marked)>;
 

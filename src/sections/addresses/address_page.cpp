@@ -7,6 +7,7 @@
 #include "data/address_store.h"
 #include "resources/artwork/artwork.h"
 #include "resources/commands.h"
+#include "resources/help_ids.h"
 #include "resources/menus.h"
 #include "resources/strings.h"
 #include "sections/addresses/address_position.h"
@@ -18,13 +19,12 @@ namespace {
 constexpr int kHeaderFont = 3;
 constexpr int kRowFont = 1;
 constexpr int kRuleGap = 2;
-constexpr int kOtherGroupHeader = 127;
 
 } // namespace
 
 QString AddressHeaderText(const std::vector<const CAddress*>& shown, int rows, int group) {
     if (shown.empty())
-        return group == AddressGroup::Other ? LoadString(kOtherGroupHeader) : GroupLetter(group);
+        return group == AddressGroup::Other ? LoadString(StringId::OtherGroupHeader) : GroupLetter(group);
     const CAddress* first = shown.front();
     if (rows == 1)
         return first->ShortName(true);
@@ -45,7 +45,7 @@ AddressPage::AddressPage(const QColor& sectionColour, bool rightPage, const Addr
 }
 
 int AddressPage::GetHelpId() const {
-    return AddressHelpId::Page;
+    return HelpId::AddressesPage;
 }
 
 AddressLine* AddressPage::LineAt(int index) const {

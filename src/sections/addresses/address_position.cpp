@@ -115,3 +115,17 @@ AddressPlace AddressBook::PlaceOf(const CAddress* address) const {
     const int group = address->SortLetter();
     return {group, index - GroupStart(group)};
 }
+
+int AddressBook::IndexOf(const AddressPlace& place) const {
+    if (place.group >= AddressGroup::End)
+        return m_store.size();
+    const int group = std::max(place.group, int(AddressGroup::First));
+    return GroupStart(group) + std::clamp(place.offset, 0, GroupSize(group));
+}
+
+AddressPlace AddressBook::PlaceOfIndex(int index) const {
+    if (index < 0 || index >= m_store.size())
+        return {AddressGroup::End, 0};
+    const int group = m_store.AddressAt(index)->SortLetter();
+    return {group, index - GroupStart(group)};
+}

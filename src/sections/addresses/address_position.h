@@ -84,6 +84,10 @@ public:
     AddressPlace PairStart(const AddressPlace& place) const;
     // The place of the address, or the end when the store does not hold it.
     AddressPlace PlaceOf(const CAddress* address) const;
+    // The store index a place stands for (the store's size for the end), and the place of store index
+    // `index` (the end past the last address): printing walks the book by index.
+    int IndexOf(const AddressPlace& place) const;
+    AddressPlace PlaceOfIndex(int index) const;
     int Rows() const { return m_rows; }
 
 private:

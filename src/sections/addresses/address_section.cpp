@@ -1,7 +1,20 @@
 #include "sections/addresses/address_section.h"
 
+#include "binder/page_formats.h"
+#include "data/address_store.h"
+#include "data/tessarine_doc.h"
+#include "platform/settings.h"
 #include "sections/addresses/address_pair.h"
 #include "sections/addresses/address_position.h"
+#include "sections/addresses/address_print_page.h"
+
+namespace {
+
+bool PrintsSelection(const QString& key) {
+    return Settings::readInt(key, QStringLiteral("PrintSelection"), 0) != 0;
+}
+
+} // namespace
 
 int AddressSection::SetPosition(PagePosition& position, int mode) {
     if (!dynamic_cast<AddressPosition*>(&position) || mode < 0)
@@ -19,4 +32,56 @@ std::unique_ptr<PagePair> AddressSection::CreatePagePair(const PageContext& cont
                                                          const PagePosition* position) {
     const AddressPosition first;
     return std::make_unique<AddressPair>(context, position ? *position : first);
+}
+
+bool AddressSection::GetPrintRange(const QString& key, PagePosition& first, PagePosition& end,
+                                   const ItemSelection* selection) {
+    const AddressStore& store = Document()->Addresses();
+    const AddressBook book(store, 1);
+    if (PrintsSelection(key)) {
+        const int index = selection ? store.IndexOf(selection->Item()) : -1;
+        if (index < 0)
+            return false;
+        PlaceOf(first) = book.PlaceOfIndex(index);
+        PlaceOf(end) = book.PlaceOfIndex(index + 1);
+        return true;
+    }
+    const AddressTypeFilter filter = ReadAddressTypeFilter(key);
+    SetPosition(first, PositionMode::First);
+    SetPosition(end, PositionMode::Last);
+    int from = -1;
+    int last = -1;
+    for (int i = book.IndexOf(PlaceOf(first)); i < book.IndexOf(PlaceOf(end)); ++i) {
+        if (!PassesAddressFilter(*store.AddressAt(i), filter))
+            continue;
+        if (from < 0)
+            from = i;
+        last = i;
+    }
+    if (from < 0) {
+        end.Assign(first);
+        return false;
+    }
+    PlaceOf(first) = book.PlaceOfIndex(from);
+    PlaceOf(end) = book.PlaceOfIndex(last + 1);
+    return true;
+}
+
+std::unique_ptr<BinderPage> AddressSection::CreatePrintPage(const QString& key, DrawContext& context,
+                                                            const Rect& rect, int) {
+    AddressTypeFilter filter = AddressTypeFilter::All;
+    int style = AddressLayout::Single;
+    bool separate = true;
+    if (!PrintsSelection(key)) {
+        filter = ReadAddressTypeFilter(key);
+        const PrintLayout layout = ReadPrintLayout(key);
+        style = layout.style >= AddressLayout::Compact && layout.style <= AddressLayout::Single
+                    ? layout.style
+                    : AddressLayout::Full;
+        separate = layout.separateListPages; // the page sets it for Single page
+    }
+    auto page =
+        std::make_unique<AddressPrintPage>(Colour(), &Document()->Addresses(), style, filter, separate);
+    PreparePrintPage(key, *page, context, rect);
+    return page;
 }

@@ -9,7 +9,15 @@ public:
 
     // The first page (modes 0 and 1) or the last (2).
     int SetPosition(PagePosition& position, int mode) override;
+    // The selected address ("PrintSelection"), or the addresses that pass the "Type" filter from the first
+    // that passes to just after the last (an empty range at the first page when none does).
+    bool GetPrintRange(const QString& key, PagePosition& first, PagePosition& end,
+                       const ItemSelection* selection) override;
     std::unique_ptr<PagePosition> NewPosition() override;
     std::unique_ptr<PagePair> CreatePagePair(const PageContext& context,
                                              const PagePosition* position) override;
+    // The printed page for the stored style, type and separate list pages; the selected address prints
+    // alone on a Single page of every type.
+    std::unique_ptr<BinderPage> CreatePrintPage(const QString& key, DrawContext& context, const Rect& rect,
+                                                int flag) override;
 };

@@ -33,6 +33,10 @@ void SetAddressSheet(AddressSheet sheet) {
     Sheet() = std::move(sheet);
 }
 
+void RestoreDefaultAddressSheet() {
+    Sheet() = RunAddressPropertySheet;
+}
+
 const AddressSheet& CurrentAddressSheet() {
     return Sheet();
 }

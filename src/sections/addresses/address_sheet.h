@@ -21,4 +21,6 @@ using AddressSheet = std::function<void(const AddressSheetRequest&)>;
 
 // Puts a function in the sheet's place (an empty function turns editing off).
 void SetAddressSheet(AddressSheet sheet);
+// Puts the address property sheet back in its place.
+void RestoreDefaultAddressSheet();
 const AddressSheet& CurrentAddressSheet();

@@ -6,6 +6,7 @@
 #include "datetime/clock.h"
 #include "resources/artwork/artwork.h"
 #include "resources/commands.h"
+#include "resources/help_ids.h"
 #include "resources/menus.h"
 #include "sections/diary/diary_page.h"
 
@@ -14,14 +15,13 @@
 
 namespace {
 
-constexpr int kPageHelpId = 65798;
 constexpr int kCounts[] = {12, 6, 4, 3, 2, 1};
+
+} // namespace
 
 TimeValue MonthAfter(TimeValue first, int months) {
     return MakeTime(1, MonthOf(first) + months, YearOf(first));
 }
-
-} // namespace
 
 MonthGrid ChooseMonthGrid(int width, int height, QSize month) {
     const int w = month.width(), h = month.height();
@@ -68,7 +68,7 @@ Element* CalendarPage::OnRButtonDown(MouseEvent& event) {
 }
 
 int CalendarPage::GetHelpId() const {
-    return kPageHelpId;
+    return HelpId::CalendarPage;
 }
 
 MonthElement* CalendarPage::MonthAt(int index) const {
@@ -85,7 +85,7 @@ void CalendarPage::Layout(DrawContext& context, int flag) {
         for (int i = 0; i < grid.Count(); ++i) {
             MonthElement* cell = AddNew<MonthElement>();
             cell->SetContextMenu(MenuId::CalendarPage, Cmd::CalendarInsertDiaryEvent);
-            cell->SetHelpId(kPageHelpId);
+            cell->SetHelpId(HelpId::CalendarPage);
         }
         FillMonths();
     }
@@ -106,9 +106,13 @@ void CalendarPage::Layout(DrawContext& context, int flag) {
 void CalendarPage::Fill(PagePosition& position, const ItemSelection& selection) {
     BinderPage::Fill(position, selection);
     TimeValue& date = ValuePosition<TimeValue>::Of(position).value;
-    m_firstMonth = MakeTime(1, MonthOf(date), YearOf(date));
-    FillMonths();
+    ShowMonthsFrom(date);
     date = MonthAfter(m_firstMonth, MonthCount());
+}
+
+void CalendarPage::ShowMonthsFrom(TimeValue first) {
+    m_firstMonth = MakeTime(1, MonthOf(first), YearOf(first));
+    FillMonths();
 }
 
 void CalendarPage::FillMonths() {
@@ -117,8 +121,8 @@ void CalendarPage::FillMonths() {
     for (int i = 0; i < MonthCount(); ++i) {
         const TimeValue first = MonthAfter(m_firstMonth, i);
         if (m_showEvents && m_store)
-            MonthAt(i)->SetMonth(first,
-                                 m_store->DaysWithEvents(first, DaysInMonth(MonthOf(first), YearOf(first))));
+            MonthAt(i)->SetMonth(first, m_store->DaysWithEvents(
+                                            first, DaysInMonth(MonthOf(first), YearOf(first)), m_markThemes));
         else
             MonthAt(i)->SetMonth(first);
     }

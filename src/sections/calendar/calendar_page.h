@@ -21,6 +21,9 @@ struct MonthGrid {
 // area too small for one month gets no month.
 MonthGrid ChooseMonthGrid(int width, int height, QSize month);
 
+// The first day of the month `months` after the month of `first`.
+TimeValue MonthAfter(TimeValue first, int months);
+
 class CalendarPage : public BinderPage {
 public:
     CalendarPage(const QColor& sectionColour, bool rightPage, const DiaryStore* store, bool showEvents);
@@ -39,14 +42,22 @@ public:
 
     void SetShowEvents(bool show) { m_showEvents = show; }
     bool ShowsEvents() const { return m_showEvents; }
+    // Whether theme and holiday entries mark their days too (they do on the screen).
+    void SetMarkThemes(bool themes) { m_markThemes = themes; }
+    bool MarksThemes() const { return m_markThemes; }
     TimeValue FirstMonth() const { return m_firstMonth; }
     int MonthCount() const { return ChildCount(); }
     MonthElement* MonthAt(int index) const;
+
+protected:
+    // Shows the months from the month of `first` on.
+    void ShowMonthsFrom(TimeValue first);
 
 private:
     void FillMonths();
 
     const DiaryStore* m_store;
     bool m_showEvents;
+    bool m_markThemes = true;
     TimeValue m_firstMonth = kNoDate;
 };

@@ -1,7 +1,26 @@
 #include "sections/calendar/calendar_section.h"
 
+#include "binder/draw_context.h"
+#include "binder/page_formats.h"
+#include "data/tessarine_doc.h"
 #include "datetime/clock.h"
+#include "datetime/date_parse.h"
+#include "platform/settings.h"
 #include "sections/calendar/calendar_pair.h"
+#include "sections/calendar/calendar_print_page.h"
+
+#include <algorithm>
+
+namespace {
+
+const QString kFromValue = QStringLiteral("FromDate");
+const QString kAmountValue = QStringLiteral("ForAmount");
+const QString kTypeValue = QStringLiteral("ForType");
+const QString kThemesValue = QStringLiteral("PrintDiaryThemes");
+
+enum ForType { kMonths = 0, kYears = 1 };
+
+} // namespace
 
 CalendarSection::CalendarSection(CTessarineDoc& document, SectionId id) : PlannerSection(document, id) {}
 
@@ -26,4 +45,35 @@ std::unique_ptr<PagePair> CalendarSection::CreatePagePair(const PageContext& con
                                                           const PagePosition* position) {
     auto* calendar = dynamic_cast<const CalendarPosition*>(position);
     return std::make_unique<CalendarPagePair>(context, calendar ? calendar->value : Today());
+}
+
+bool CalendarSection::GetPrintRange(const QString& key, PagePosition& first, PagePosition& end,
+                                    const ItemSelection*) {
+    int type = Settings::readInt(key, kTypeValue, kYears);
+    if (type != kMonths)
+        type = kYears;
+    const qint64 amount = Settings::readInt(key, kAmountValue, type == kMonths ? 12 : 1);
+    const TimeValue today = Today();
+    TimeValue from = ParseDate(Settings::readString(key, kFromValue), today);
+    if (from == kNoDate)
+        from = today;
+    const TimeValue firstMonth = MakeTime(1, 1, kFirstYear);
+    const TimeValue afterLast = MakeTime(1, 1, kLastYear + 1);
+    from = std::clamp(MakeTime(1, MonthOf(from), YearOf(from)), firstMonth, MakeTime(1, 12, kLastYear));
+    // Counted in months, and never past December 2030.
+    const qint64 months =
+        std::clamp<qint64>(amount * (type == kYears ? 12 : 1), 0, MonthsBetween(from, afterLast));
+    CalendarPosition::Of(first).value = from;
+    CalendarPosition::Of(end).value = MonthAfter(from, int(months));
+    return months > 0;
+}
+
+std::unique_ptr<BinderPage> CalendarSection::CreatePrintPage(const QString& key, DrawContext& context,
+                                                             const Rect& rect, int) {
+    const bool themes = Settings::readInt(key, kThemesValue, 1) != 0;
+    const DiaryStore* store = Document() ? &Document()->Diary() : nullptr;
+    auto page = std::make_unique<CalendarPrintPage>(Colour(), store, themes);
+    PreparePrintPage(key, *page, context, rect);
+    page->Layout(context, DrawFlag::Print);
+    return page;
 }

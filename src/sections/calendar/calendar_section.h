@@ -20,4 +20,13 @@ public:
     std::unique_ptr<PagePosition> NewPosition() override;
     std::unique_ptr<PagePair> CreatePagePair(const PageContext& context,
                                              const PagePosition* position) override;
+    // From the first day of the month "FromDate" names (this month when it names none), "ForAmount"
+    // months or years ("ForType" 0 or 1; 12 months or 1 year when no count is stored), no further than
+    // December 2030.
+    bool GetPrintRange(const QString& key, PagePosition& first, PagePosition& end,
+                       const ItemSelection* selection) override;
+    // The printed page of months, laid out for the printer at once; theme and holiday entries mark their
+    // days when "PrintDiaryThemes" is set.
+    std::unique_ptr<BinderPage> CreatePrintPage(const QString& key, DrawContext& context, const Rect& rect,
+                                                int flag) override;
 };

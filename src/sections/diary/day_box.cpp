@@ -7,6 +7,7 @@
 #include "datetime/clock.h"
 #include "datetime/names.h"
 #include "resources/commands.h"
+#include "resources/help_ids.h"
 #include "resources/menus.h"
 #include "sections/diary/diary_position.h"
 #include "sections/diary/event_line.h"
@@ -39,14 +40,9 @@ void DayBox::Fill(const std::vector<CDiaryEvent*>& events, TimeValue date, const
     const CDiaryEvent* selected = selection.Event();
     m_selected = !selected && selection.Date() == date;
     const TimeValue next = PlusDays(date, 1);
-    int toSkip = skip;
     for (CDiaryEvent* event : events) {
         if (!event->OccursBetween(date, next))
             continue;
-        if (toSkip > 0) {
-            --toSkip;
-            continue;
-        }
         auto line = std::make_unique<EventLine>(event, date, event == selected);
         // After the lines that show the same time or an earlier one: untimed events first, equal times in
         // the order the events came.
@@ -59,6 +55,9 @@ void DayBox::Fill(const std::vector<CDiaryEvent*>& events, TimeValue date, const
         }
         InsertChild(at, std::move(line));
     }
+    // The lines skipped are the first ones shown, those an earlier printed page ended with.
+    for (int i = std::min(skip, ChildCount()); i > 0; --i)
+        RemoveChild(ChildAt(0));
     needsLayout_ = true;
 }
 
@@ -71,7 +70,7 @@ Element* DayBox::OnLButtonDown(MouseEvent& event) {
 }
 
 int DayBox::GetHelpId() const {
-    return DiaryHelpId::Page;
+    return HelpId::DiaryPage;
 }
 
 void DayBox::Layout(DrawContext& context, int flag) {

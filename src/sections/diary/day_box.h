@@ -15,8 +15,9 @@ class DayBox : public ScrollingLineList {
 public:
     DayBox(BinderPage* page, bool rightSide);
 
-    // Makes the lines of the events in `events` (in that order) that occur on `date`, skipping the first
-    // `skip` of them; notes today and the selected date.
+    // Makes the lines of the events in `events` that occur on `date`, in the order of their times, and
+    // leaves out the first `skip` of those lines (printed on an earlier page); notes today and the selected
+    // date.
     void Fill(const std::vector<CDiaryEvent*>& events, TimeValue date, const DiarySelection& selection,
               int skip = 0);
 

@@ -5,8 +5,10 @@
 #include "datetime/names.h"
 #include "resources/artwork/artwork.h"
 #include "resources/commands.h"
+#include "resources/help_ids.h"
 #include "resources/menus.h"
 #include "sections/diary/day_box.h"
+#include "sections/diary/diary_events.h"
 #include "sections/diary/diary_position.h"
 #include "sections/diary/event_line.h"
 
@@ -57,7 +59,7 @@ std::vector<std::pair<int, int>> DayBands(int top, int bottom, int days, bool we
     return bands;
 }
 
-DiaryPage::DiaryPage(const QColor& sectionColour, bool rightPage, ItemStore* store, int days)
+DiaryPage::DiaryPage(const QColor& sectionColour, bool rightPage, const DiaryStore* store, int days)
     : BinderPage(sectionColour, rightPage), m_store(store) {
     SetHeaderColour(kHeaderGrey);
     SetHeaderIcon(ArtworkIcon(IconId::Diary, 16));
@@ -67,7 +69,7 @@ DiaryPage::DiaryPage(const QColor& sectionColour, bool rightPage, ItemStore* sto
 }
 
 int DiaryPage::GetHelpId() const {
-    return DiaryHelpId::Page;
+    return HelpId::DiaryPage;
 }
 
 DayBox* DiaryPage::Box(int index) const {
@@ -151,6 +153,24 @@ void DiaryPage::Fill(PagePosition& position, const ItemSelection& selection) {
     auto& diary = static_cast<DiaryPosition&>(position);
     m_first = diary.Date();
     diary.SetDate(PlusDays(m_first, m_days));
+}
+
+void DiaryPage::FillForPrint(DrawContext&, PagePosition& position, const PagePosition& end) {
+    auto& diary = static_cast<DiaryPosition&>(position);
+    m_first = diary.Date();
+    const TimeValue last = std::min(PlusDays(m_first, m_days), DateOfPosition(end));
+    const std::vector<CDiaryEvent*> events = m_store && last > m_first
+                                                 ? GatherEvents(*m_store, m_first, last, m_printThemes)
+                                                 : std::vector<CDiaryEvent*>();
+    const std::vector<CDiaryEvent*> noEvents;
+    const DiarySelection none;
+    for (int i = 0; i < ChildCount(); ++i) {
+        // The days past the end of the range keep their place on the page, empty.
+        const TimeValue day = PlusDays(m_first, i);
+        Box(i)->Fill(day < last ? events : noEvents, day, none);
+    }
+    needsLayout_ = true;
+    diary.SetDate(PlusDays(m_first, m_days == 5 ? 7 : m_days));
 }
 
 void DiaryPage::SetEvents(const std::vector<CDiaryEvent*>& events, const DiarySelection& selection) {

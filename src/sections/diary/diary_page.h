@@ -10,7 +10,7 @@
 class CDiaryEvent;
 class DayBox;
 class DiarySelection;
-class ItemStore;
+class DiaryStore;
 
 // "September 1996", "September - October 1996", "December 1996 - January 1997" for a page that shows the
 // days from `first` to `last`.
@@ -22,7 +22,7 @@ std::vector<std::pair<int, int>> DayBands(int top, int bottom, int days, bool we
 
 class DiaryPage : public BinderPage {
 public:
-    DiaryPage(const QColor& sectionColour, bool rightPage, ItemStore* store, int days);
+    DiaryPage(const QColor& sectionColour, bool rightPage, const DiaryStore* store, int days);
 
     int GetHelpId() const override;
     void Layout(DrawContext& context, int flag) override;
@@ -31,6 +31,9 @@ public:
     void PlaceChild(ChildPlacement& placement, Rect& running) override;
     // The page begins at the position's date; the position moves past the days shown.
     void Fill(PagePosition& position, const ItemSelection& selection) override;
+    // The same on paper: the page gathers its own events, none from `end` on, and a five-day page moves
+    // on a whole week.
+    void FillForPrint(DrawContext& context, PagePosition& position, const PagePosition& end) override;
     void OnItemChanged(DrawContext& context, const CItem* item, const CItem* previous) override;
     void SetHighlight(DrawContext& context, const ItemSelection& selection, bool on) override;
     QString GetHeaderText() const override;
@@ -39,6 +42,9 @@ public:
     void SetEvents(const std::vector<CDiaryEvent*>& events, const DiarySelection& selection);
     // Changes the number of days shown, rebuilding the day boxes.
     void SetDays(int days);
+    // Whether a printed page shows theme and holiday entries.
+    void SetPrintThemes(bool themes) { m_printThemes = themes; }
+    bool PrintsThemes() const { return m_printThemes; }
 
     int Days() const { return m_days; }
     bool IsWeekendPage() const { return m_weekend; }
@@ -50,12 +56,16 @@ public:
     // blank on the printer).
     static int MeasureTimeColumn(DrawContext& context, bool printer);
 
+protected:
+    const DiaryStore* Store() const { return m_store; }
+
 private:
     void RebuildBoxes();
 
     TimeValue m_first = kNoDate;
-    ItemStore* m_store;
+    const DiaryStore* m_store;
     bool m_print = false;
+    bool m_printThemes = true;
     int m_days = 0;
     bool m_weekend = false;
     int m_timeColumn = 0;

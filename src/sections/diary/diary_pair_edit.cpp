@@ -13,17 +13,11 @@
 #include "data/task.h"
 #include "data/tessarine_doc.h"
 #include "resources/commands.h"
+#include "resources/strings.h"
 #include "sections/diary/diary_page.h"
 #include "sections/diary/diary_theme_command.h"
 
 #include <QWidget>
-
-namespace {
-
-constexpr int kClearReminderMessage = 191;
-constexpr int kClearRepeatMessage = 190;
-
-} // namespace
 
 void DiaryPair::InsertItem(std::unique_ptr<CItem> item, int flag) {
     StoreEvent(std::move(item), flag != 0,
@@ -144,7 +138,7 @@ void DiaryPair::DeleteSelection() {
 
 void DiaryPair::ClearReminder(CDiaryEvent& event) {
     DiaryStore* store = Store();
-    if (!store || store->IndexOf(&event) < 0 || !AskYesNo(Window(), kClearReminderMessage))
+    if (!store || store->IndexOf(&event) < 0 || !AskYesNo(Window(), StringId::ClearReminderQuestion))
         return;
     // A copy without the reminder takes the event's place; the event keeps its reminder for an undo.
     std::unique_ptr<CItem> copy = event.Clone();
@@ -156,7 +150,7 @@ void DiaryPair::ClearReminder(CDiaryEvent& event) {
 
 void DiaryPair::ClearRepeat(CDiaryEvent& event) {
     auto* repeating = dynamic_cast<CRepeatingEvent*>(&event);
-    if (!repeating || !AskYesNo(Window(), kClearRepeatMessage))
+    if (!repeating || !AskYesNo(Window(), StringId::ClearRepeatQuestion))
         return;
     StoreEvent(repeating->FirstOccurrenceOnly(), true, CommandActionName(Cmd::ClearRepeating));
 }

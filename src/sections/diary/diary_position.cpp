@@ -3,6 +3,8 @@
 #include "data/diary_event.h"
 #include "platform/settings.h"
 
+#include <utility>
+
 namespace {
 
 constexpr std::array<DiaryLayoutDays, kDiaryLayoutCount> kLayouts = {{
@@ -29,6 +31,18 @@ int ReadDiaryLayoutSetting() {
 
 void WriteDiaryLayoutSetting(int layout) {
     Settings::writeInt(QStringLiteral("Settings"), QStringLiteral("DefaultDiaryView"), layout);
+}
+
+void DiaryPosition::CopyData(const PagePosition& other) {
+    const auto& diary = static_cast<const DiaryPosition&>(other);
+    m_date = diary.m_date;
+    m_printedLines = diary.m_printedLines;
+}
+
+int DiaryPosition::CompareData(const PagePosition& other) const {
+    const auto& diary = static_cast<const DiaryPosition&>(other);
+    const auto order = std::pair(m_date, m_printedLines) <=> std::pair(diary.m_date, diary.m_printedLines);
+    return order < 0 ? -1 : order > 0 ? 1 : 0;
 }
 
 DiarySelection::DiarySelection(CDiaryEvent* event, TimeValue date) : ItemSelection(event), m_date(date) {}

@@ -28,12 +28,30 @@ const DiaryLayoutDays& DiaryLayout(int layout);   // 0..4; others give the defau
 int ReadDiaryLayoutSetting();
 void WriteDiaryLayoutSetting(int layout);
 
-class DiaryPosition : public ValuePosition<TimeValue> {
+// A date, and how many of that day's lines earlier printed pages have shown already: a printed daily list
+// continues a long day on the next page. Positions order by date, then by the lines printed.
+class DiaryPosition : public PagePosition {
 public:
-    explicit DiaryPosition(TimeValue date = DiaryRange::First) : ValuePosition(SectionId::Diary, date) {}
+    explicit DiaryPosition(TimeValue date = DiaryRange::First, int printedLines = 0)
+        : PagePosition(SectionId::Diary), m_date(date), m_printedLines(printedLines) {}
+    DiaryPosition(const DiaryPosition&) = default;
+    DiaryPosition& operator=(const DiaryPosition&) = default;
 
-    TimeValue Date() const { return value; }
-    void SetDate(TimeValue date) { value = date; }
+    void CopyData(const PagePosition& other) override;
+    int CompareData(const PagePosition& other) const override;
+
+    TimeValue Date() const { return m_date; }
+    // A new day: none of its lines printed yet.
+    void SetDate(TimeValue date) {
+        m_date = date;
+        m_printedLines = 0;
+    }
+    int PrintedLines() const { return m_printedLines; }
+    void SetPrintedLines(int lines) { m_printedLines = lines; }
+
+private:
+    TimeValue m_date;
+    int m_printedLines;
 };
 
 inline TimeValue DateOfPosition(const PagePosition& position) {

@@ -1,8 +1,14 @@
 #include "sections/diary/diary_section.h"
 
+#include "binder/page_formats.h"
+#include "data/event_stores.h"
 #include "datetime/clock.h"
+#include "sections/diary/daily_list_page.h"
 #include "sections/diary/diary_pair.h"
 #include "sections/diary/diary_position.h"
+#include "sections/diary/diary_print.h"
+
+#include <algorithm>
 
 DiarySection::DiarySection(CTessarineDoc& document, SectionId id) : PlannerSection(document, id) {}
 
@@ -28,6 +34,46 @@ std::unique_ptr<PagePair> DiarySection::CreatePagePair(const PageContext& contex
     DiaryPosition today(Today());
     const PagePosition* from = position && dynamic_cast<const DiaryPosition*>(position) ? position : &today;
     return std::make_unique<DiaryPair>(context, *from);
+}
+
+const DiaryStore* DiarySection::Diary() const {
+    return dynamic_cast<const DiaryStore*>(Store());
+}
+
+bool DiarySection::GetPrintRange(const QString& key, PagePosition& first, PagePosition& end,
+                                 const ItemSelection* selection) {
+    const DiaryPrintOptions options = ReadDiaryPrintOptions(key);
+    const DiaryPrintDays days = ReadDiaryPrintDays(key, options, selection ? selection->Date() : kNoDate);
+    if (days.first == kNoDate)
+        return false;
+    static_cast<DiaryPosition&>(first).SetDate(days.first);
+    static_cast<DiaryPosition&>(end).SetDate(days.end);
+    if (days.end <= days.first)
+        return false;
+    if (options.style != DiaryPrintStyle::DailyList)
+        return true;
+    // A daily list shows only the days with events.
+    const DiaryStore* store = Diary();
+    if (!store)
+        return false;
+    const qint64 span = qint64(days.end) - days.first;
+    const int count = int((span + kSecondsPerDay - 1) / kSecondsPerDay);
+    const std::vector<bool> marked = store->DaysWithEvents(days.first, count, options.themes);
+    return std::find(marked.begin(), marked.end(), true) != marked.end();
+}
+
+std::unique_ptr<BinderPage> DiarySection::CreatePrintPage(const QString& key, DrawContext& context,
+                                                          const Rect& rect, int) {
+    const DiaryPrintOptions options = ReadDiaryPrintOptions(key);
+    std::unique_ptr<DiaryPage> page;
+    if (options.style == DiaryPrintStyle::DailyList) {
+        page = std::make_unique<DailyListPage>(Colour(), Diary(), options.themes);
+    } else {
+        page = std::make_unique<DiaryPage>(Colour(), false, Diary(), DaysOnPrintPage(options.style));
+        page->SetPrintThemes(options.themes);
+    }
+    PreparePrintPage(key, *page, context, rect);
+    return page;
 }
 
 std::unique_ptr<PagePosition> MakeDiaryPosition(TimeValue date) {

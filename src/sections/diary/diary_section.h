@@ -4,6 +4,8 @@
 #include "binder/planner_section.h"
 #include "datetime/time_value.h"
 
+class DiaryStore;
+
 class DiarySection : public PlannerSection {
 public:
     DiarySection(CTessarineDoc& document, SectionId id);
@@ -13,6 +15,17 @@ public:
     std::unique_ptr<PagePosition> NewPosition() override;
     std::unique_ptr<PagePair> CreatePagePair(const PageContext& context,
                                              const PagePosition* position) override;
+    // The days the print settings under `key` name (the selected day alone, or a stretch of days). A daily
+    // list that would show no event at all has found nothing.
+    bool GetPrintRange(const QString& key, PagePosition& first, PagePosition& end,
+                       const ItemSelection* selection) override;
+    // A daily list for the "Daily list" style and for the selected day, else a page of one, five or seven
+    // days; sized and given its fonts by the layout settings under `key`.
+    std::unique_ptr<BinderPage> CreatePrintPage(const QString& key, DrawContext& context, const Rect& rect,
+                                                int flag) override;
+
+private:
+    const DiaryStore* Diary() const;
 };
 
 // A Diary position for a date (what the view needs to go to a date).

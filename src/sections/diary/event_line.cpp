@@ -4,6 +4,7 @@
 #include "binder/page_pair.h"
 #include "data/diary_event.h"
 #include "resources/commands.h"
+#include "resources/help_ids.h"
 #include "resources/menus.h"
 #include "sections/diary/diary_position.h"
 
@@ -45,7 +46,7 @@ Element* EventLine::OnRButtonDown(MouseEvent& event) {
 }
 
 int EventLine::GetHelpId() const {
-    return m_transient ? DiaryHelpId::ThemeEventLine : DiaryHelpId::EventLine;
+    return m_transient ? HelpId::ThemeEventLine : HelpId::EventLine;
 }
 
 void EventLine::Draw(DrawContext& context, int flag) {

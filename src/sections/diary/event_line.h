@@ -6,12 +6,6 @@
 
 class CDiaryEvent;
 
-namespace DiaryHelpId {
-inline constexpr int Page = 65788;
-inline constexpr int EventLine = 65789;
-inline constexpr int ThemeEventLine = 65809;
-} // namespace DiaryHelpId
-
 class EventLine : public TextLine {
 public:
     // The event's day line for `day`; highlighted when it shows the selected event.

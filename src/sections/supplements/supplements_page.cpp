@@ -5,7 +5,9 @@
 #include "binder/view_host.h"
 #include "content/supplement_layout.h"
 #include "resources/commands.h"
+#include "resources/help_ids.h"
 #include "resources/menus.h"
+#include "resources/sections.h"
 #include "resources/strings.h"
 #include "sections/supplements/supplement_book.h"
 
@@ -14,14 +16,20 @@
 namespace {
 
 const QColor kHeaderPurple(128, 0, 129);
-constexpr int kSupplementsName = 113;
-constexpr int kHelpId = 65797;
 constexpr int kPrinterPixelsPerInch = 72; // the printer draws in points
 
 } // namespace
 
 SupplementsPage::SupplementsPage(const QColor& sectionColour, bool rightPage, const SupplementBook& book)
-    : BinderPage(sectionColour, rightPage), book_(book) {
+    : SupplementsPage(sectionColour, rightPage, nullptr, &book) {}
+
+SupplementsPage::SupplementsPage(const QColor& sectionColour, bool rightPage,
+                                 std::unique_ptr<SupplementBook> book)
+    : SupplementsPage(sectionColour, rightPage, std::move(book), nullptr) {}
+
+SupplementsPage::SupplementsPage(const QColor& sectionColour, bool rightPage,
+                                 std::unique_ptr<SupplementBook> own, const SupplementBook* shared)
+    : BinderPage(sectionColour, rightPage), ownBook_(std::move(own)), book_(shared ? *shared : *ownBook_) {
     SetHeaderColour(kHeaderPurple);
     SetEraseContent(true);
     SetContextMenu(MenuId::SupplementsPair, Cmd::InsertSupplements);
@@ -44,7 +52,7 @@ Element* SupplementsPage::OnLButtonDblClk(MouseEvent& event) {
 }
 
 int SupplementsPage::GetHelpId() const {
-    return kHelpId;
+    return HelpId::SupplementsPage;
 }
 
 void SupplementsPage::Layout(DrawContext& context, int flag) {
@@ -81,9 +89,15 @@ void SupplementsPage::Fill(PagePosition& position, const ItemSelection& selectio
     book_.StepForward(PlaceOf(position));
 }
 
-void SupplementsPage::FillForPrint(DrawContext& context, PagePosition& position, const PagePosition&) {
-    Show(PlaceOf(position));
+void SupplementsPage::FillForPrint(DrawContext& context, PagePosition& position, const PagePosition& end) {
     SupplementPlace& place = PlaceOf(position);
+    if (place >= PlaceOf(end)) {
+        Show(kAfterLastSupplement);
+        return;
+    }
+    Show(place);
+    // The header's height fixes the content rectangle the supplement is laid out for.
+    BinderPage::Layout(context, DrawFlag::Print);
     CSupplement* supplement = Supplement();
     if (!supplement) {
         place = kAfterLastSupplement;
@@ -92,6 +106,10 @@ void SupplementsPage::FillForPrint(DrawContext& context, PagePosition& position,
     if (!printMetrics_)
         printMetrics_ = std::make_unique<SupplementStyleMetrics>();
     printMetrics_->Prepare(context, kPrinterPixelsPerInch);
+    // A layout of the same size may have been made with other metrics (the screen's, a miniature's): a
+    // supplement is laid out afresh as its printing starts.
+    if (place.page == 0)
+        ContentOf(*supplement).laidWidth = -1;
     PaginateSupplement(*supplement, *printMetrics_, GetContentRect(), PageTarget::Printer, book_.Folder());
     if (place.page < ContentOf(*supplement).shownPageCount - 1)
         ++place.page;
@@ -101,5 +119,5 @@ void SupplementsPage::FillForPrint(DrawContext& context, PagePosition& position,
 
 QString SupplementsPage::GetHeaderText() const {
     const CSupplement* supplement = Supplement();
-    return supplement ? supplement->Title() : LoadString(kSupplementsName);
+    return supplement ? supplement->Title() : LoadString(TraitsOf(SectionId::Supplements).nameId);
 }

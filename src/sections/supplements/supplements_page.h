@@ -14,6 +14,8 @@ class SupplementStyleMetrics;
 class SupplementsPage : public BinderPage {
 public:
     SupplementsPage(const QColor& sectionColour, bool rightPage, const SupplementBook& book);
+    // A page with a book of its own: the printed page, which no pair shares a book with.
+    SupplementsPage(const QColor& sectionColour, bool rightPage, std::unique_ptr<SupplementBook> book);
     ~SupplementsPage() override;
 
     Element* OnLButtonDblClk(MouseEvent& event) override;
@@ -23,7 +25,8 @@ public:
     void Draw(DrawContext& context, int flag) override;
     // Shows the page at `position` and moves the position one page on.
     void Fill(PagePosition& position, const ItemSelection& selection) override;
-    // The same on the printer, with the printer's metrics: printed pages are not padded to spreads.
+    // The same on the printer, with the printer's metrics: printed pages are not padded to spreads. A
+    // position at `end` shows nothing and stays.
     void FillForPrint(DrawContext& context, PagePosition& position, const PagePosition& end) override;
     QString GetHeaderText() const override;
 
@@ -32,8 +35,11 @@ public:
     CSupplement* Supplement() const;
 
 private:
+    SupplementsPage(const QColor& sectionColour, bool rightPage, std::unique_ptr<SupplementBook> own,
+                    const SupplementBook* shared);
     void Show(const SupplementPlace& place);
 
+    std::unique_ptr<SupplementBook> ownBook_; // before book_, which may refer to it
     const SupplementBook& book_;
     SupplementPlace place_;
     std::unique_ptr<SupplementStyleMetrics> printMetrics_;

@@ -1,9 +1,13 @@
 #include "sections/supplements/supplements_section.h"
 
 #include "binder/binder_host.h"
+#include "binder/page_formats.h"
 #include "content/supplement_files.h"
 #include "data/tessarine_doc.h"
 #include "platform/data_paths.h"
+#include "platform/settings.h"
+#include "sections/supplements/supplement_book.h"
+#include "sections/supplements/supplements_page.h"
 #include "sections/supplements/supplements_pair.h"
 
 SupplementsSection::SupplementsSection(CTessarineDoc& document, SectionId id) : PlannerSection(document, id) {
@@ -52,4 +56,38 @@ SupplementPlace SupplementsSection::PlaceOf(const QString& group, const QString&
     if (supplement)
         return {supplement.position - 1, 0};
     return List().empty() ? kAfterLastSupplement : SupplementPlace{0, 0};
+}
+
+bool SupplementsSection::GetPrintRange(const QString& key, PagePosition& first, PagePosition& end,
+                                       const ItemSelection*) {
+    SupplementStore& list = List();
+    if (list.empty())
+        return false;
+    if (Settings::readInt(key, QStringLiteral("AllButton"), 0) != 0) {
+        SetPosition(first, PositionMode::First);
+        SetPosition(end, PositionMode::Last);
+        return true;
+    }
+    const QString title = Settings::readString(key, QStringLiteral("Supplement"));
+    const FoundSupplement found =
+        FindSupplement(list, Settings::readString(key, QStringLiteral("Group")), title);
+    if (!found)
+        return false;
+    const int index = found.position - 1;
+    int next = index + 1;
+    // A group entry prints the whole group: the group's supplements stand together in the list.
+    if (title.isEmpty())
+        while (next < list.size() && list.SupplementAt(next)->Group() == found.supplement->Group())
+            ++next;
+    ::PlaceOf(first) = {index, 0};
+    ::PlaceOf(end) = next < list.size() ? SupplementPlace{next, 0} : kAfterLastSupplement;
+    return true;
+}
+
+std::unique_ptr<BinderPage> SupplementsSection::CreatePrintPage(const QString& key, DrawContext& context,
+                                                                const Rect& rect, int) {
+    auto page = std::make_unique<SupplementsPage>(
+        Colour(), true, std::make_unique<SupplementBook>(List(), metrics_, Folder()));
+    PreparePrintPage(key, *page, context, rect);
+    return page;
 }

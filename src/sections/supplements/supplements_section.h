@@ -12,9 +12,18 @@ public:
     // Modes 0 and 1: the first page of the first supplement (after the last when there is none); mode 2:
     // after the last.
     int SetPosition(PagePosition& position, int mode) override;
+    // Every supplement ("AllButton"), or the one named by "Group" and "Supplement", or with no title the
+    // whole group: from its first page to the first page after it. False when the list is empty or the
+    // named supplement is not in it.
+    bool GetPrintRange(const QString& key, PagePosition& first, PagePosition& end,
+                       const ItemSelection* selection) override;
     std::unique_ptr<PagePosition> NewPosition() override;
     std::unique_ptr<PagePair> CreatePagePair(const PageContext& context,
                                              const PagePosition* position) override;
+    // A supplements page prepared for the stored layout; it lays its supplement out with the printer's
+    // metrics as it is filled.
+    std::unique_ptr<BinderPage> CreatePrintPage(const QString& key, DrawContext& context, const Rect& rect,
+                                                int flag) override;
 
     // The first page of the supplement of `group` and `title` (an empty title: the group's first); the
     // first supplement's when there is none, and `found` says so.

@@ -5,6 +5,7 @@
 #include "binder/page_pair.h"
 #include "data/task.h"
 #include "resources/commands.h"
+#include "resources/help_ids.h"
 #include "resources/menus.h"
 #include "sections/tasks/tasks_position.h"
 
@@ -63,7 +64,7 @@ Element* TaskLine::OnRButtonDown(MouseEvent& event) {
 }
 
 int TaskLine::GetHelpId() const {
-    return TasksHelpId::Line;
+    return HelpId::TaskLine;
 }
 
 bool TaskLine::Measure(DrawContext& context, const Rect& available) {
@@ -79,8 +80,12 @@ void TaskLine::Draw(DrawContext& context, int flag) {
     DrawSurface* surface = context.Surface();
     if (!surface || rect_.top >= rect_.bottom)
         return;
-    if (m_checkbox->Bottom() <= rect_.bottom)
+    // The printed box is as tall as the text beside it, so it always fits the line.
+    if (flag == DrawFlag::Print || m_checkbox->Bottom() <= rect_.bottom) {
+        const SurfaceFont* font = context.SelectFont(0);
         m_checkbox->Draw(context, flag);
+        surface->SelectFont(font);
+    }
     // Overdue tasks stand out in dark red on the screen; paper gets them in black.
     const bool red = m_overdue && flag != DrawFlag::Print && !context.IsPrinter();
     const QColor previous = surface->SetTextColour(red ? kOverdueRed : QColor(0, 0, 0));

@@ -12,14 +12,15 @@
 #include "datetime/date_format.h"
 #include "resources/artwork/artwork.h"
 #include "resources/commands.h"
+#include "resources/help_ids.h"
 #include "resources/menus.h"
+#include "resources/sections.h"
 #include "resources/strings.h"
 #include "sections/tasks/tasks_position.h"
 
 namespace {
 
 constexpr int kTextFont = 0;
-constexpr int kHeaderString = 110;
 constexpr int kLineGap = 2;        // below every line
 constexpr int kMeasureRoom = 1000; // lines are measured first without a bottom limit
 
@@ -33,6 +34,20 @@ int MeasureDueDateColumn(DrawContext& context) {
     return width;
 }
 
+bool PassesTaskFilter(const CTask& task, TaskFilter filter, TimeValue today) {
+    switch (filter) {
+    case TaskFilter::Uncompleted:
+        return !task.IsCompleted();
+    case TaskFilter::Completed:
+        return task.IsCompleted();
+    case TaskFilter::Overdue:
+        return task.DaysOverdue(today) > 0;
+    case TaskFilter::All:
+        break;
+    }
+    return true;
+}
+
 int LayOutTaskPage(DrawContext& context, const TaskPageLayout& layout, int from,
                    const std::function<void(std::unique_ptr<TaskLine>)>& keep) {
     const int count = layout.store ? layout.store->size() : 0;
@@ -41,7 +56,11 @@ int LayOutTaskPage(DrawContext& context, const TaskPageLayout& layout, int from,
     int index = std::max(0, from);
     bool first = true;
     for (; index < count; ++index) {
+        if (index >= layout.end)
+            return layout.end;
         CTask* task = layout.store->TaskAt(index);
+        if (!PassesTaskFilter(*task, layout.filter, layout.today))
+            continue;
         auto line = std::make_unique<TaskLine>(task, layout.today, layout.tabStop, task == layout.selected);
         line->Measure(context, Rect(content.left, top, content.right, content.bottom + kMeasureRoom));
         Rect placed = line->GetRect();
@@ -86,7 +105,7 @@ Element* TasksPage::OnLButtonDblClk(MouseEvent& event) {
 }
 
 int TasksPage::GetHelpId() const {
-    return TasksHelpId::Page;
+    return HelpId::TasksPage;
 }
 
 void TasksPage::PlaceChild(ChildPlacement&, Rect&) {}
@@ -131,5 +150,5 @@ void TasksPage::SetHighlight(DrawContext& context, const ItemSelection& selectio
 }
 
 QString TasksPage::GetHeaderText() const {
-    return LoadString(kHeaderString);
+    return LoadString(TraitsOf(SectionId::Tasks).nameId);
 }

@@ -5,24 +5,32 @@
 #include "datetime/time_value.h"
 #include "sections/tasks/task_line.h"
 
+#include <climits>
 #include <functional>
 #include <memory>
 
+class CTask;
 class TaskStore;
+
+// Which tasks a page shows: the screen shows them all, a printout the "Status" chosen for it.
+enum class TaskFilter { All = 0, Uncompleted = 1, Completed = 2, Overdue = 3 };
+bool PassesTaskFilter(const CTask& task, TaskFilter filter, TimeValue today);
 
 // The due-date column: the width in the text font of 23 June 1995 in the abbreviated date form and two
 // blanks, so that every date of the planner's range fits.
 int MeasureDueDateColumn(DrawContext& context);
 
-// Lays the tasks out down `content` from index `from` and hands each line that stays to `keep` (an empty
-// `keep` only measures). Returns the index after the last line placed, or one past the end of the list when
-// the list ran out.
+// Lays the tasks that pass the filter out down `content` from index `from`, up to index `end`, and hands
+// each line that stays to `keep` (an empty `keep` only measures). Returns the index after the last line
+// placed, `end` when it was reached first, or one past the end of the list when the list ran out.
 struct TaskPageLayout {
     const TaskStore* store = nullptr;
     Rect content;
     int tabStop = 0;
     TimeValue today = kNoDate;
     const CItem* selected = nullptr;
+    TaskFilter filter = TaskFilter::All;
+    int end = INT_MAX;
 };
 int LayOutTaskPage(DrawContext& context, const TaskPageLayout& layout, int from,
                    const std::function<void(std::unique_ptr<TaskLine>)>& keep);

@@ -12,8 +12,3 @@ inline int IndexOfPosition(const PagePosition& position) {
 inline void SetIndexOfPosition(PagePosition& position, int index) {
     TasksPosition::Of(position).value = index;
 }
-
-namespace TasksHelpId {
-inline constexpr int Page = 65791;
-inline constexpr int Line = 65792;
-} // namespace TasksHelpId

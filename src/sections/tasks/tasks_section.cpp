@@ -1,7 +1,13 @@
 #include "sections/tasks/tasks_section.h"
 
+#include "binder/page_formats.h"
+#include "data/event_stores.h"
+#include "data/task.h"
+#include "data/tessarine_doc.h"
+#include "datetime/clock.h"
 #include "sections/tasks/tasks_pair.h"
 #include "sections/tasks/tasks_position.h"
+#include "sections/tasks/tasks_print_page.h"
 
 #include <climits>
 
@@ -27,4 +33,31 @@ std::unique_ptr<PagePair> TasksSection::CreatePagePair(const PageContext& contex
     const TasksPosition start(SectionId::Tasks, 0);
     const bool ours = position && dynamic_cast<const TasksPosition*>(position);
     return std::make_unique<TasksPair>(context, ours ? *position : start);
+}
+
+bool TasksSection::GetPrintRange(const QString& key, PagePosition& first, PagePosition& end,
+                                 const ItemSelection*) {
+    const TaskFilter filter = ReadTaskPrintFilter(key);
+    const TaskStore& tasks = Document()->Tasks();
+    const TimeValue today = Today();
+    int from = -1;
+    int last = -1;
+    for (int i = 0; i < tasks.size(); ++i) {
+        if (!PassesTaskFilter(*tasks.TaskAt(i), filter, today))
+            continue;
+        if (from < 0)
+            from = i;
+        last = i;
+    }
+    SetIndexOfPosition(first, std::max(0, from));
+    SetIndexOfPosition(end, last + 1);
+    return from >= 0;
+}
+
+std::unique_ptr<BinderPage> TasksSection::CreatePrintPage(const QString& key, DrawContext& context,
+                                                          const Rect& rect, int) {
+    auto page = std::make_unique<TasksPrintPage>(Colour(), &Document()->Tasks(), ReadTaskPrintFilter(key));
+    PreparePrintPage(key, *page, context, rect);
+    page->Layout(context, DrawFlag::Print);
+    return page;
 }

@@ -8,7 +8,14 @@ public:
 
     // The first task (modes 0 and 1) or past the last one, which the pair shows as its last page (2).
     int SetPosition(PagePosition& position, int mode) override;
+    // The tasks that pass the printout's "Status": from the first that passes to just after the last; both 0,
+    // and false, when none does.
+    bool GetPrintRange(const QString& key, PagePosition& first, PagePosition& end,
+                       const ItemSelection* selection) override;
     std::unique_ptr<PagePosition> NewPosition() override;
     std::unique_ptr<PagePair> CreatePagePair(const PageContext& context,
                                              const PagePosition* position) override;
+    // The printed page for the "Status", prepared for the stored layout and laid out for the printer.
+    std::unique_ptr<BinderPage> CreatePrintPage(const QString& key, DrawContext& context, const Rect& rect,
+                                                int flag) override;
 };

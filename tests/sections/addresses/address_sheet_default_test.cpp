@@ -31,6 +31,8 @@ struct Applied {
 
 class AddressSheetDefaultTest : public ::testing::Test {
 protected:
+    // Other tests of the program put their own sheet in its place.
+    AddressSheetDefaultTest() { RestoreDefaultAddressSheet(); }
     ~AddressSheetDefaultTest() override { Settings::remove(kSettings, kLargeEntry); }
 
     // Runs the section's sheet on `address`; `answer` works the sheet once it is up and must close it.

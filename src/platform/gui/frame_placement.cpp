@@ -1,4 +1,4 @@
-#include "app/frame_placement.h"
+#include "platform/gui/frame_placement.h"
 
 #include <QtEndian>
 

@@ -1,0 +1,147 @@
+#include "app/print_command.h"
+
+#include "app/tessarine_app.h"
+#include "binder/command_router_messages.h"
+#include "binder/page_pair.h"
+#include "binder/tessarine_view.h"
+#include "content/wait_cursor.h"
+#include "data/archive_error.h"
+#include "data/tessarine_doc.h"
+#include "printing/print_job.h"
+#include "printing/print_section_dialog.h"
+#include "resources/commands.h"
+#include "resources/strings.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QPageSetupDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+std::optional<PrintChoice> ChooseSectionToPrint(CTessarineView& view, QPrinter& printer,
+                                                const PrintDialogRunner& run) {
+    CPrintSectionDialog dialog(PrintContextOf(view, &printer), &view);
+    const int result = run ? run(dialog) : dialog.exec();
+    if (result != CPrintSectionDialog::kPrintResult)
+        return std::nullopt;
+    PrintChoice choice;
+    choice.section = dialog.SelectedSection();
+    // The selection belongs to the section on screen only.
+    if (const PagePair* pair = view.Pair(); pair && choice.section == view.CurrentSection())
+        choice.selection = &pair->Selection();
+    return choice;
+}
+
+PrintCommand::PrintCommand(CTessarineView& view) : m_view(view) {}
+
+PrintCommand::~PrintCommand() = default;
+
+QPrinter& PrintCommand::Printer() {
+    if (!m_printer) {
+        const bool hasPrinter = m_hasPrinter ? m_hasPrinter() : CTessarineApp::HasDefaultPrinter();
+        if (hasPrinter) {
+            m_printer = std::make_unique<QPrinter>(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
+        } else {
+            m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+            m_printer->setOutputFormat(QPrinter::PdfFormat);
+        }
+    }
+    return *m_printer;
+}
+
+bool PrintCommand::OnCommand(int id) {
+    if (id == Cmd::Print)
+        Print();
+    else if (id == Cmd::PrintSetup)
+        PrintSetup();
+    else
+        return false;
+    return true;
+}
+
+bool PrintCommand::OnUpdateCommand(int id, CommandState& state) {
+    if (id != Cmd::Print && id != Cmd::PrintSetup)
+        return false;
+    state.enabled = true;
+    return true;
+}
+
+void PrintCommand::PrintSetup() {
+    QPageSetupDialog dialog(&Printer(), &m_view);
+    dialog.exec();
+}
+
+QString PrintCommand::AskPdfFile(const QString& suggested) {
+    if (m_pdfFileDialog)
+        return m_pdfFileDialog(suggested);
+    QFileDialog dialog(&m_view, LoadString(StringId::PrintToPdf), StartFolder(QString()),
+                       LoadString(StringId::PdfFiles));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    dialog.selectFile(suggested);
+    dialog.setSidebarUrls(SidebarPlaces(dialog.sidebarUrls(), {}));
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+}
+
+void PrintCommand::Print() {
+    CTessarineDoc* document = m_view.Document();
+    if (!document)
+        return;
+    QPrinter& printer = Printer();
+    try {
+        const std::optional<PrintChoice> choice = ChooseSectionToPrint(m_view, printer, m_runPrintDialog);
+        if (!choice)
+            return;
+        if (!HasSomethingToPrint(*document, choice->section, choice->selection)) {
+            ShowMessage(&m_view, StringId::PrintRangeEmpty);
+            return;
+        }
+        if (printer.outputFormat() != QPrinter::PdfFormat) {
+            RunJob(printer, *choice, printer.printerName());
+            return;
+        }
+        // A PDF file named in "Printer..." is kept for later jobs; without one the file is asked for each
+        // time.
+        QString path = printer.outputFileName();
+        const bool asked = path.isEmpty();
+        if (asked) {
+            path = AskPdfFile(LoadString(TraitsOf(choice->section).nameId) + QStringLiteral(".pdf"));
+            if (path.isEmpty()) {
+                // Neither a printer nor a file to print into.
+                ShowMessage(&m_view, StringId::NoDefaultPrinter);
+                return;
+            }
+            printer.setOutputFileName(path);
+        }
+        RunJob(printer, *choice, path);
+        if (asked)
+            printer.setOutputFileName(QString());
+    } catch (const FileError& e) {
+        ShowMessage(&m_view, MessageRequest{MessageFor(e, false), {}, QMessageBox::Warning, QMessageBox::Ok});
+    } catch (const std::exception&) {
+        ShowMessage(&m_view, StringId::CommandFailed);
+    }
+}
+
+void PrintCommand::RunJob(QPrinter& printer, const PrintChoice& choice, const QString& target) {
+    PrintOutcome outcome;
+    {
+        // The job may turn the paper; the printer is kept for later jobs as the user set it.
+        const QPageLayout::Orientation orientation = printer.pageLayout().orientation();
+        WaitCursor wait;
+        outcome = PrintSection(printer, *m_view.Document(), choice.section, choice.selection);
+        printer.setPageOrientation(orientation);
+    }
+    if (outcome == PrintOutcome::EmptyRange) {
+        ShowMessage(&m_view, StringId::PrintRangeEmpty);
+    } else if (outcome == PrintOutcome::Failed) {
+        const bool toFile = printer.outputFormat() == QPrinter::PdfFormat;
+        ShowMessage(
+            &m_view,
+            MessageRequest{LoadString(toFile ? StringId::WriteError : StringId::PrinterFailed).arg(target),
+                           {},
+                           QMessageBox::Warning,
+                           QMessageBox::Ok});
+    }
+}

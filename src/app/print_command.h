@@ -1,0 +1,67 @@
+#pragma once
+// File > Print: the Print dialog chooses the section and its range, then the section is printed on the
+// printer chosen last (the system's default printer at first), or into a PDF file the user names when there
+// is no printer. File > Print Setup sets that printer's paper. A command target the frame's router asks after
+// the application.
+#include "binder/command_router.h"
+#include "resources/sections.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class CPrintSectionDialog;
+class CTessarineView;
+class ItemSelection;
+class QPrinter;
+
+// What a print job prints: a section, and the selection on screen when that section is the one shown.
+struct PrintChoice {
+    SectionId section = SectionId::Diary;
+    const ItemSelection* selection = nullptr;
+};
+
+// Runs the Print dialog and returns its result; tests answer the dialog instead.
+using PrintDialogRunner = std::function<int(CPrintSectionDialog&)>;
+
+// The one place where the job's section is chosen: the Print dialog over the section shown, printing on
+// `printer`. None when the dialog ended without "Print".
+std::optional<PrintChoice> ChooseSectionToPrint(CTessarineView& view, QPrinter& printer,
+                                                const PrintDialogRunner& run = {});
+
+class PrintCommand : public CommandTarget {
+public:
+    explicit PrintCommand(CTessarineView& view);
+    ~PrintCommand() override;
+
+    // Asks for the PDF file when there is no printer (`suggested` is a file name); an empty answer cancels.
+    // Tests answer instead of a dialog.
+    void SetPdfFileDialog(std::function<QString(const QString& suggested)> dialog) {
+        m_pdfFileDialog = std::move(dialog);
+    }
+    // Whether the system has a default printer; tests say none.
+    void SetHasPrinter(std::function<bool()> hasPrinter) { m_hasPrinter = std::move(hasPrinter); }
+    void SetPrintDialog(PrintDialogRunner run) { m_runPrintDialog = std::move(run); }
+
+    // The printer of every job in this run: the default printer, or a PDF printer when there is none, until
+    // the Print dialog's "Printer..." chooses another.
+    QPrinter& Printer();
+
+    bool OnCommand(int id) override;
+    bool OnUpdateCommand(int id, CommandState& state) override;
+
+    void Print();
+
+private:
+    QString AskPdfFile(const QString& suggested);
+    void RunJob(QPrinter& printer, const PrintChoice& choice, const QString& target);
+    void PrintSetup();
+
+    CTessarineView& m_view;
+    std::function<QString(const QString&)> m_pdfFileDialog;
+    std::function<bool()> m_hasPrinter;
+    PrintDialogRunner m_runPrintDialog;
+    std::unique_ptr<QPrinter> m_printer;
+};

@@ -1,0 +1,95 @@
+#include "app/print_pdf.h"
+
+#include "app/render.h"
+#include "app/tessarine_app.h"
+#include "data/archive_error.h"
+#include "platform/settings.h"
+#include "printing/print_job.h"
+#include "resources/strings.h"
+
+#include <QFile>
+#include <QPrinter>
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+bool WantsPrintPdf(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--print-pdf") == 0)
+            return true;
+    return false;
+}
+
+PrintPdfOptions ParsePrintPdfOptions(const QStringList& arguments) {
+    PrintPdfOptions options;
+    for (int i = 0; i < arguments.size(); ++i) {
+        const QString& arg = arguments[i];
+        auto value = [&]() -> QString {
+            if (i + 1 >= arguments.size()) {
+                options.error = QStringLiteral("%1 needs a value").arg(arg);
+                return {};
+            }
+            return arguments[++i];
+        };
+        if (arg == QLatin1String("--print-pdf"))
+            options.output = value();
+        else if (arg == QLatin1String("--section"))
+            options.section = value();
+        else if (arg.startsWith(QLatin1String("--")))
+            options.error = QStringLiteral("unexpected argument \"%1\"; see --help").arg(arg);
+        else
+            options.files.append(arg);
+    }
+    if (options.output.isEmpty() && options.error.isEmpty())
+        options.error = QStringLiteral("--print-pdf needs a file name");
+    return options;
+}
+
+namespace {
+
+void Report(const QString& text) {
+    std::fprintf(stderr, "tessarine: %s\n", qPrintable(text));
+}
+
+} // namespace
+
+int RunPrintPdf(CTessarineApp& app, const PrintPdfOptions& options) {
+    Settings::freeze();
+    const std::optional<SectionId> section =
+        options.section.isEmpty() ? std::optional(SectionId::Diary) : SectionByName(options.section);
+    if (!section) {
+        Report(QStringLiteral("no section is called %1").arg(options.section));
+        return 2;
+    }
+    const std::shared_ptr<bool> reported = ReportMessagesOnStandardError();
+    if (!app.InitInstance(options.files))
+        return 1;
+
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(QPageLayout::Portrait);
+    printer.setOutputFileName(options.output);
+    PrintOutcome outcome = PrintOutcome::Failed;
+    try {
+        outcome = PrintSection(printer, *app.Document(), *section, nullptr);
+    } catch (const FileError& e) {
+        Report(MessageFor(e, false));
+        return 1;
+    } catch (const std::exception& e) {
+        Report(QString::fromLocal8Bit(e.what()));
+        return 1;
+    }
+    switch (outcome) {
+    case PrintOutcome::Printed:
+        return *reported ? 1 : 0;
+    case PrintOutcome::EmptyRange:
+        Report(LoadString(StringId::PrintRangeEmpty));
+        return 1;
+    case PrintOutcome::Failed:
+        break;
+    }
+    Report(QStringLiteral("cannot write %1").arg(options.output));
+    return 1;
+}

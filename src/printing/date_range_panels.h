@@ -1,0 +1,104 @@
+#pragma once
+// The range panels of the two sections printed by date: the Diary (a selected day, or a run of days, weeks
+// or months from a date) and the Calendar (this year, or a run of months or years from a month).
+#include "datetime/time_value.h"
+#include "printing/print_range_panel.h"
+
+class DateField;
+class QCheckBox;
+class QComboBox;
+class QRadioButton;
+class QSpinBox;
+
+class CDiaryRangePanel : public CPrintRangePanel {
+    Q_OBJECT
+
+public:
+    enum Unit { kDays = 0, kWeeks = 1, kMonths = 2 };
+
+    CDiaryRangePanel(PlannerSection& section, const ItemSelection* selection, QWidget* parent = nullptr);
+
+    void LayoutChanged() override;
+    void LoadValues() override;
+    void SaveValues() override;
+
+    QRadioButton* SelectedDayButton() const { return m_selectedDay; }
+    QRadioButton* FromButton() const { return m_fromButton; }
+    DateField* FromField() const { return m_fromField; }
+    QSpinBox* CountField() const { return m_count; }
+    QComboBox* UnitList() const { return m_unit; }
+    QCheckBox* ThemesBox() const { return m_themes; }
+
+protected:
+    QStringList ValueNames() const override;
+    bool Exchange(bool save) override;
+    void OnOpening() override;
+    std::span<const HelpIdPair> GetHelpIds() const override;
+
+private:
+    bool IsWeekStyle() const;
+    // In a week style: the From date back to its Monday, and the unit weeks.
+    void ApplyWeekRule();
+    void OnSelectedDay();
+    void OnFromEdited();
+    void OnCountOrUnitChanged();
+
+    bool m_printSelection = false;
+    TimeValue m_from = kNoDate;
+    int m_amount = 7;
+    int m_unitIndex = kDays;
+    bool m_printThemes = true;
+    int m_style = 0;
+
+    QRadioButton* m_selectedDay;
+    QRadioButton* m_fromButton;
+    DateField* m_fromField;
+    QSpinBox* m_count;
+    QComboBox* m_unit;
+    QCheckBox* m_themes;
+};
+
+class CCalendarRangePanel : public CPrintRangePanel {
+    Q_OBJECT
+
+public:
+    enum Unit { kMonths = 0, kYears = 1 };
+
+    CCalendarRangePanel(PlannerSection& section, const ItemSelection* selection, QWidget* parent = nullptr);
+
+    void LoadValues() override;
+    void SaveValues() override;
+
+    QRadioButton* ThisYearButton() const { return m_thisYearButton; }
+    QRadioButton* FromButton() const { return m_fromButton; }
+    DateField* FromField() const { return m_fromField; }
+    QSpinBox* CountField() const { return m_count; }
+    QComboBox* UnitList() const { return m_unit; }
+    QCheckBox* ThemesBox() const { return m_themes; }
+
+protected:
+    QStringList ValueNames() const override;
+    bool Exchange(bool save) override;
+    std::span<const HelpIdPair> GetHelpIds() const override;
+
+private:
+    // 1 January of this year, for 12 months.
+    void ApplyThisYear();
+    // Any edit of the start or the length means a range of the user's own.
+    void ChooseFrom();
+
+    bool m_thisYear = true;
+    bool m_from = false;
+    TimeValue m_fromDate = kNoDate;
+    QString m_fromText;
+    int m_amount = 12;
+    int m_unitIndex = kMonths;
+    bool m_printThemes = true;
+
+    QRadioButton* m_thisYearButton;
+    QRadioButton* m_fromButton;
+    DateField* m_fromField;
+    QSpinBox* m_count;
+    QComboBox* m_unit;
+    QCheckBox* m_themes;
+};

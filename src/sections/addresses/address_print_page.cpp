@@ -1,0 +1,154 @@
+#include "sections/addresses/address_print_page.h"
+
+#include "binder/draw_context.h"
+#include "data/address.h"
+#include "data/address_store.h"
+#include "platform/settings.h"
+#include "resources/artwork/artwork.h"
+#include "sections/addresses/address_page.h"
+#include "sections/addresses/address_position.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kHeadingFont = 3;
+constexpr int kRowFont = 1;
+constexpr int kHeadingGap = 4; // below a group's letter
+constexpr int kLineGap = 8;    // above every line but in the Telephone List
+constexpr int kRuleAbove = 4;  // how far above its line a rule is drawn
+constexpr int kRuleInset = 4;  // at each end of a rule on a page with a border
+
+} // namespace
+
+bool PassesAddressFilter(const CAddress& address, AddressTypeFilter filter) {
+    switch (filter) {
+    case AddressTypeFilter::Marked:
+        return address.IsMarked();
+    case AddressTypeFilter::Unmarked:
+        return !address.IsMarked();
+    case AddressTypeFilter::All:
+        break;
+    }
+    return true;
+}
+
+AddressTypeFilter ReadAddressTypeFilter(const QString& key) {
+    const int type = Settings::readInt(key, QStringLiteral("Type"), 0);
+    return type >= 0 && type <= int(AddressTypeFilter::Unmarked) ? AddressTypeFilter(type)
+                                                                 : AddressTypeFilter::All;
+}
+
+AddressPrintPage::AddressPrintPage(const QColor& sectionColour, const AddressStore* store, int style,
+                                   AddressTypeFilter filter, bool separateListPages)
+    : BinderPage(sectionColour, true), m_store(store), m_style(style), m_filter(filter),
+      m_separate(separateListPages || style == AddressLayout::Single) {
+    SetHeaderIcon(ArtworkIcon(IconId::Addresses, 16));
+}
+
+AddressLine* AddressPrintPage::LineAt(int index) const {
+    return static_cast<AddressLine*>(ChildAt(index));
+}
+
+void AddressPrintPage::PlaceChild(ChildPlacement&, Rect&) {}
+
+int AddressPrintPage::RowsPerPage(DrawContext& context) const {
+    if (m_style == AddressLayout::Single)
+        return 1;
+    return AddressRowsPerPage(m_style, GetContentRect().height(), context.FontHeight(kRowFont));
+}
+
+bool AddressPrintPage::IsFirstOfGroup(int index, int group) const {
+    const AddressBook book(*m_store, 1);
+    for (int i = book.GroupStart(group); i < index; ++i)
+        if (PassesAddressFilter(*m_store->AddressAt(i), m_filter))
+            return false;
+    return true;
+}
+
+void AddressPrintPage::FillForPrint(DrawContext& context, PagePosition& position, const PagePosition& end) {
+    DeleteChildren();
+    m_headings.clear();
+    BinderPage::Layout(context, DrawFlag::Print); // the header's height fixes the content's top
+    AddressPlace& place = PlaceOf(position);
+    m_group = std::clamp(place.group, int(AddressGroup::First), int(AddressGroup::End));
+    m_rows = RowsPerPage(context);
+    if (!m_store)
+        return;
+    const AddressBook book(*m_store, m_rows);
+    const Rect content = GetContentRect();
+    const int gap = m_style == AddressLayout::Telephone ? 0 : kLineGap;
+    const int headingHeight = context.FontHeight(kHeadingFont) + kHeadingGap;
+    const int stop = std::min(book.IndexOf(PlaceOf(end)), m_store->size());
+    int index = book.IndexOf(place);
+    int top = content.top;
+    int pageGroup = -1;
+    int lastGroup = -1; // of the last address that passed: the rest of its group has no heading
+    for (; index < stop; ++index) {
+        CAddress* address = m_store->AddressAt(index);
+        if (!PassesAddressFilter(*address, m_filter))
+            continue;
+        const int group = address->SortLetter();
+        const int shown = ChildCount();
+        // Separate list pages hold one group's rows; Single page is one address a page.
+        if (m_separate && shown > 0 && (group != pageGroup || shown >= m_rows))
+            break;
+        const bool heading = !m_separate && group != lastGroup && IsFirstOfGroup(index, group);
+        lastGroup = group;
+        auto line = std::make_unique<AddressLine>(address, AddressLineText(*address, m_style), false, false,
+                                                  AddressMarker(), nullptr);
+        if (m_style == AddressLayout::Telephone)
+            line->SetTabStop((content.width() - line->Indent()) * 3 / 5);
+        const int lineTop = top + (heading ? headingHeight : 0) + gap;
+        // A page's first line always stays, cut off when it is taller than the page.
+        if (!line->Measure(context, Rect(content.left, lineTop, content.right, content.bottom)) && shown > 0)
+            break;
+        if (shown == 0) {
+            pageGroup = group;
+            m_group = group;
+        }
+        top = line->Bottom();
+        AddChild(std::move(line));
+        m_headings.push_back(heading);
+    }
+    place = book.PlaceOfIndex(index);
+    needsLayout_ = true;
+}
+
+void AddressPrintPage::Draw(DrawContext& context, int flag) {
+    DrawSheet(context, flag);
+    DrawSurface* surface = context.Surface();
+    if (!surface)
+        return;
+    const QColor previousText = surface->SetTextColour(QColor(0, 0, 0));
+    const int gap = m_style == AddressLayout::Telephone ? 0 : kLineGap;
+    const int inset = HasBorder() ? kRuleInset : 0;
+    for (int i = 0; i < ChildCount(); ++i) {
+        AddressLine* line = LineAt(i);
+        const int ruleY = line->Top() - kRuleAbove;
+        if (HasHeading(i)) {
+            const int h3 = context.FontHeight(kHeadingFont);
+            const SurfaceFont* previousFont = context.SelectFont(kHeadingFont);
+            surface->SetBackMode(BackMode::Transparent);
+            surface->TextOut(GetContentRect().left, line->Top() - gap - kHeadingGap - h3,
+                             GroupLetter(line->Address()->SortLetter()));
+            surface->SelectFont(previousFont);
+            const SurfacePen previousPen = surface->SelectPen(SurfacePen{PenStyle::Solid, QColor(0, 0, 0)});
+            surface->DrawPolyline(
+                QPolygon({QPoint(rect_.left + inset, ruleY), QPoint(rect_.right - inset, ruleY)}));
+            surface->SelectPen(previousPen);
+        } else if (i > 0 && m_style != AddressLayout::Telephone) {
+            DrawRule(context, ruleY);
+        }
+        line->Draw(context, flag);
+    }
+    surface->SetTextColour(previousText);
+}
+
+QString AddressPrintPage::GetHeaderText() const {
+    std::vector<const CAddress*> shown;
+    for (int i = 0; i < ChildCount(); ++i)
+        shown.push_back(LineAt(i)->Address());
+    // Lines flow, so a page sized for one row may still show several: it is named by its first and last.
+    return AddressHeaderText(shown, shown.size() > 1 ? std::max(2, m_rows) : m_rows, m_group);
+}

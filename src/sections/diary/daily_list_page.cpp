@@ -1,0 +1,111 @@
+#include "sections/diary/daily_list_page.h"
+
+#include "binder/draw_context.h"
+#include "sections/diary/day_box.h"
+#include "sections/diary/diary_events.h"
+#include "sections/diary/diary_position.h"
+#include "sections/diary/event_line.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kBoxGap = 3;     // between one day and the next
+constexpr int kWindowDays = 7; // days looked at for events at once, to pass quickly over empty weeks
+
+} // namespace
+
+DailyListPage::DailyListPage(const QColor& sectionColour, const DiaryStore* store, bool themes)
+    : DiaryPage(sectionColour, false, store, 0) {
+    SetPrintThemes(themes);
+}
+
+int DailyListPage::LinesToKeep(DrawContext& context, DayBox& box, int bottom, bool first) const {
+    box.Layout(context, DrawFlag::Print);
+    // A box keeps at least a line below its heading even where the room is less, so the room is checked
+    // here as well.
+    int keep = 0;
+    while (keep < box.FittingLines() && box.LineAt(keep)->Bottom() <= bottom)
+        ++keep;
+    return first ? std::max(keep, 1) : keep;
+}
+
+void DailyListPage::FillForPrint(DrawContext& context, PagePosition& position, const PagePosition& end) {
+    auto& diary = static_cast<DiaryPosition&>(position);
+    const TimeValue endDate = DateOfPosition(end);
+    DeleteChildren();
+    m_filledAt = QPoint(Left(), Top());
+    DiaryPage::Layout(context, DrawFlag::Print); // the header's height and the time column
+    const Rect content = GetContentRect();
+    const DiarySelection none;
+
+    TimeValue day = diary.Date();
+    int printed = diary.PrintedLines();
+    int top = content.top;
+    std::vector<CDiaryEvent*> events;
+    TimeValue windowEnd = day;
+    while (day < endDate) {
+        if (day >= windowEnd) {
+            windowEnd = std::min(PlusDays(day, kWindowDays), endDate);
+            events = Store() ? GatherEvents(*Store(), day, windowEnd, PrintsThemes())
+                             : std::vector<CDiaryEvent*>();
+            if (events.empty()) {
+                day = windowEnd;
+                printed = 0;
+                continue;
+            }
+        }
+        auto box = std::make_unique<DayBox>(this, false);
+        box->Fill(events, day, none, printed);
+        const int lines = box->ChildCount();
+        if (lines == 0) {
+            day = PlusDays(day, 1);
+            printed = 0;
+            continue;
+        }
+        box->SetTimeColumn(TimeColumn());
+        box->SetRect(Rect(content.left, top, content.right, content.bottom));
+        const int keep = LinesToKeep(context, *box, content.bottom, ChildCount() == 0);
+        if (keep == 0)
+            break; // the day begins the next page
+        while (box->ChildCount() > keep)
+            box->RemoveChild(box->ChildAt(box->ChildCount() - 1));
+        // The box ends under its last line; the lines keep their places when it is laid out again.
+        const int bottom = std::max(box->Top() + box->HeadingHeight(), box->LineAt(keep - 1)->Bottom());
+        box->SetRect(Rect(content.left, top, content.right, std::min(bottom, content.bottom)));
+        box->Layout(context, DrawFlag::Print);
+        AddChild(std::move(box));
+        if (keep < lines) {
+            printed += keep;
+            break; // the rest of the day goes on the next page
+        }
+        day = PlusDays(day, 1);
+        printed = 0;
+        top = bottom + kBoxGap;
+    }
+    diary.SetDate(day);
+    diary.SetPrintedLines(printed);
+    needsLayout_ = true;
+}
+
+void DailyListPage::Layout(DrawContext& context, int flag) {
+    const QPoint moved = QPoint(Left(), Top()) - m_filledAt;
+    if (!moved.isNull()) {
+        for (int i = 0; i < ChildCount(); ++i)
+            Box(i)->SetRect(Box(i)->GetRect().translated(moved.x(), moved.y()));
+        m_filledAt += moved;
+    }
+    DiaryPage::Layout(context, flag);
+}
+
+void DailyListPage::Draw(DrawContext& context, int flag) {
+    BinderPage::Draw(context, flag);
+    for (int i = 0; i + 1 < ChildCount(); ++i)
+        DrawRule(context, Box(i)->Bottom() + 2);
+}
+
+QString DailyListPage::GetHeaderText() const {
+    if (ChildCount() == 0)
+        return QString();
+    return DiaryHeaderText(Box(0)->Date(), Box(ChildCount() - 1)->Date());
+}

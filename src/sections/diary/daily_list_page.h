@@ -1,0 +1,28 @@
+#pragma once
+// The printed daily list: the days that have events, one under the other down the page, each as wide as
+// the page. A day too long for what is left of a page is continued at the top of the next.
+#include "sections/diary/diary_page.h"
+
+class DailyListPage : public DiaryPage {
+public:
+    DailyListPage(const QColor& sectionColour, const DiaryStore* store, bool themes);
+
+    // Takes the days from the position's on, passing quickly over empty weeks, until the page is full or
+    // `end` is reached. The position then holds the first day not shown, or the day continued on the next
+    // page and how many of its lines are printed.
+    void FillForPrint(DrawContext& context, PagePosition& position, const PagePosition& end) override;
+    // The boxes stay where filling put them, moved with the page when it moved since.
+    void Layout(DrawContext& context, int flag) override;
+    void PlaceChild(ChildPlacement&, Rect&) override {}
+    // The boxes with a dotted rule between each two.
+    void Draw(DrawContext& context, int flag) override;
+    // The months of the first and the last day shown.
+    QString GetHeaderText() const override;
+
+private:
+    // How many of the box's lines to keep in the room from its top down to `bottom`: none when not even
+    // one fits, unless `first`, when the first line is kept whatever its room.
+    int LinesToKeep(DrawContext& context, DayBox& box, int bottom, bool first) const;
+
+    QPoint m_filledAt; // the page's top-left corner when it was filled
+};

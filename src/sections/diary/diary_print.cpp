@@ -1,0 +1,86 @@
+#include "sections/diary/diary_print.h"
+
+#include "datetime/clock.h"
+#include "datetime/date_parse.h"
+#include "datetime/interval.h"
+#include "platform/settings.h"
+#include "sections/diary/diary_position.h"
+
+#include <algorithm>
+
+namespace {
+
+const QString kStyleValue = QStringLiteral("Style");
+const QString kSelectionValue = QStringLiteral("PrintSelection");
+const QString kThemesValue = QStringLiteral("PrintDiaryThemes");
+const QString kFromValue = QStringLiteral("FromDate");
+const QString kAmountValue = QStringLiteral("ForAmount");
+const QString kTypeValue = QStringLiteral("ForType");
+
+enum ForType { kDays = 0, kWeeks = 1, kMonths = 2 };
+
+// The day after the diary's last day: where every range stops.
+constexpr TimeValue kDiaryEnd = PlusDays(DiaryRange::Last, 1);
+
+TimeValue MonthsLater(TimeValue date, int months) {
+    // Month arithmetic stops at December 2030; a range that runs on past it reaches the diary's end.
+    if (months > MonthsBetween(date, DiaryRange::Last))
+        return kDiaryEnd;
+    return AddMonths(date, months);
+}
+
+} // namespace
+
+DiaryPrintOptions ReadDiaryPrintOptions(const QString& key) {
+    DiaryPrintOptions options;
+    options.selectedDay = Settings::readInt(key, kSelectionValue, 0) != 0;
+    if (!options.selectedDay)
+        options.style = DiaryPrintStyle(std::clamp(Settings::readInt(key, kStyleValue, 0), 0, 3));
+    options.themes = Settings::readInt(key, kThemesValue, 1) != 0;
+    return options;
+}
+
+int DaysOnPrintPage(DiaryPrintStyle style) {
+    switch (style) {
+    case DiaryPrintStyle::FiveDay:
+        return 5;
+    case DiaryPrintStyle::SevenDay:
+        return 7;
+    default:
+        return 1;
+    }
+}
+
+bool IsWeekStyle(DiaryPrintStyle style) {
+    return style == DiaryPrintStyle::FiveDay || style == DiaryPrintStyle::SevenDay;
+}
+
+DiaryPrintDays ReadDiaryPrintDays(const QString& key, const DiaryPrintOptions& options, TimeValue selected) {
+    DiaryPrintDays days;
+    if (options.selectedDay) {
+        if (selected == kNoDate)
+            return days;
+        // The whole of the selected day, whatever times its events have.
+        days.first = std::clamp(DateOf(selected), DiaryRange::First, DiaryRange::Last);
+        days.end = PlusDays(days.first, 1);
+        return days;
+    }
+    const TimeValue today = Today();
+    TimeValue from = ParseDate(Settings::readString(key, kFromValue), today);
+    if (from == kNoDate)
+        from = today;
+    from = std::clamp(DateOf(from), DiaryRange::First, DiaryRange::Last);
+    if (IsWeekStyle(options.style))
+        from = StartOfWeek(from);
+    int type = Settings::readInt(key, kTypeValue, kWeeks);
+    if (type < kDays || type > kMonths)
+        type = kWeeks;
+    const int amount = Settings::readInt(key, kAmountValue, 1);
+    days.first = from;
+    if (type == kMonths)
+        days.end = MonthsLater(from, amount);
+    else
+        days.end = Interval::FromUnit(kUnitDay + type, amount).AddTo(from);
+    days.end = std::min(days.end, kDiaryEnd);
+    return days;
+}

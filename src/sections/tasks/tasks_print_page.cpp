@@ -1,0 +1,43 @@
+#include "sections/tasks/tasks_print_page.h"
+
+#include "binder/draw_context.h"
+#include "datetime/clock.h"
+#include "datetime/date_format.h"
+#include "platform/settings.h"
+#include "resources/sections.h"
+#include "resources/strings.h"
+#include "sections/tasks/tasks_position.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kLastFilter = 4; // values above count as this
+const int kFilterTitles[] = {TraitsOf(SectionId::Tasks).nameId, StringId::UncompletedTasks,
+                             StringId::CompletedTasks, StringId::OverdueTasks};
+
+} // namespace
+
+TaskFilter ReadTaskPrintFilter(const QString& key) {
+    const int status = std::clamp(Settings::readInt(key, QStringLiteral("Status"), 0), 0, kLastFilter);
+    return status <= int(TaskFilter::Overdue) ? TaskFilter(status) : TaskFilter::All;
+}
+
+TasksPrintPage::TasksPrintPage(const QColor& sectionColour, const TaskStore* store, TaskFilter filter)
+    : TasksPage(sectionColour, true, store, nullptr), m_filter(filter) {}
+
+void TasksPrintPage::FillForPrint(DrawContext& context, PagePosition& position, const PagePosition& end) {
+    DeleteChildren();
+    TaskPageLayout layout = LayoutFor(context, nullptr);
+    layout.filter = m_filter;
+    layout.end = IndexOfPosition(end);
+    const int next = LayOutTaskPage(context, layout, IndexOfPosition(position),
+                                    [this](std::unique_ptr<TaskLine> line) { AddChild(std::move(line)); });
+    SetIndexOfPosition(position, next);
+    needsLayout_ = true;
+}
+
+QString TasksPrintPage::GetHeaderText() const {
+    return LoadString(kFilterTitles[int(m_filter)]) + QStringLiteral(", ") +
+           FormatDate(Today(), kDateFormDayMonthShortYear);
+}

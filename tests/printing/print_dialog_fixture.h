@@ -1,0 +1,62 @@
+#pragma once
+// A real planner view on a real document, a PDF printer, and the message boxes answered, for the tests of
+// the printing dialogs. Today is Thursday 10 June 2021.
+#include "binder/command_router_messages.h"
+#include "binder/tessarine_view.h"
+#include "data/tessarine_doc.h"
+#include "datetime/clock.h"
+#include "platform/settings.h"
+#include "printing/print_section_dialog.h"
+#include "sections/section_factory.h"
+
+#include <QFile>
+#include <QPrinter>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+class PrintDialogFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // Each test starts from no print settings at all.
+        QSettings(QString::fromLatin1(Settings::kOrganisation), QString::fromLatin1(Settings::kApplication))
+            .remove(QStringLiteral("Printing"));
+        Settings::writeInt(QStringLiteral("Settings"), QStringLiteral("AnimatePages"), 0);
+        SetMessageHandlerForTesting([this](const MessageRequest& request) {
+            messages.append(request.text);
+            return QMessageBox::Ok;
+        });
+        view.resize(900, 700);
+        view.OnInitialUpdate();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(folder.filePath(QStringLiteral("out.pdf")));
+    }
+    void TearDown() override { SetMessageHandlerForTesting({}); }
+
+    // The Print dialog as the Print command opens it over the section shown.
+    std::unique_ptr<CPrintSectionDialog> OpenPrintDialog() {
+        auto dialog = std::make_unique<CPrintSectionDialog>(PrintContextOf(view, &printer));
+        Show(*dialog);
+        return dialog;
+    }
+    // Shown and active, so that its fields take the focus as a user's clicks give it.
+    static void Show(QWidget& window) {
+        window.show();
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+    static QByteArray SettingsFile() {
+        QFile file(Settings::fileName());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    ScopedTestClock clock{MakeTime(10, 6, 2021, 9, 0)};
+    QTemporaryDir folder;
+    CTessarineDoc doc{false, MakeSectionFactory()};
+    CTessarineView view{&doc, nullptr};
+    QPrinter printer{QPrinter::HighResolution};
+    QStringList messages;
+};

@@ -1,0 +1,270 @@
+// The Print dialog and its range panels, driven through their real widgets.
+#include "print_dialog_fixture.h"
+
+#include "data/address.h"
+#include "data/supplement.h"
+#include "data/supplement_store.h"
+#include "datetime/fields/date_field.h"
+#include "dialogs/help.h"
+#include "platform/settings.h"
+#include "printing/date_range_panels.h"
+#include "printing/list_range_panels.h"
+#include "printing/print_layout_dialog.h"
+#include "sections/addresses/address_pair.h"
+#include "support/typing.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace {
+
+const QString kPrinting = QStringLiteral("Printing");
+const QString kDiaryKey = QStringLiteral("Printing\\Diary");
+const QString kTasksKey = QStringLiteral("Printing\\Tasks");
+
+class PrintSectionDialogTest : public PrintDialogFixture {
+protected:
+    void ClickSection(CPrintSectionDialog& dialog, SectionId section) {
+        CSectionListCtrl* list = dialog.SectionList();
+        const QRect rect = list->visualItemRect(list->item(IndexOf(section)));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+    }
+    CDiaryRangePanel* DiaryPanel(CPrintSectionDialog& dialog) {
+        return dynamic_cast<CDiaryRangePanel*>(dialog.Panel(SectionId::Diary));
+    }
+    void AddSelectedAddress() {
+        view.SwitchToSection(SectionId::Addresses);
+        AddressFields fields;
+        fields.texts[AddressFields::LastName] = QStringLiteral("Adams");
+        dynamic_cast<AddressPair&>(*view.Pair()).InsertItem(std::make_unique<CAddress>(fields), 0);
+    }
+};
+
+TEST_F(PrintSectionDialogTest, OpensOnTheSectionShownWithEverySectionListed) {
+    view.SwitchToSection(SectionId::Tasks);
+    auto dialog = OpenPrintDialog();
+    EXPECT_EQ(dialog->windowTitle(), "Print");
+    ASSERT_EQ(dialog->SectionList()->count(), kSectionCount);
+    EXPECT_EQ(dialog->SectionList()->item(1)->text(), "Diary");
+    EXPECT_FALSE(dialog->SectionList()->item(4)->icon().isNull());
+    EXPECT_EQ(dialog->SelectedSection(), SectionId::Tasks);
+    EXPECT_EQ(dialog->CurrentPanel(), dialog->Panel(SectionId::Tasks));
+    EXPECT_TRUE(dialog->CurrentPanel()->isVisible());
+    EXPECT_TRUE(dialog->PrintButton()->isDefault());
+}
+
+TEST_F(PrintSectionDialogTest, SelectedAddressIsOfferedOnlyFromTheAddresses) {
+    AddSelectedAddress();
+    {
+        auto dialog = OpenPrintDialog();
+        auto* panel = dynamic_cast<CAddressesRangePanel*>(dialog->CurrentPanel());
+        ASSERT_NE(panel, nullptr);
+        EXPECT_TRUE(panel->ChoiceButton(CAddressesRangePanel::kSelected)->isEnabled());
+        EXPECT_TRUE(panel->ChoiceButton(CAddressesRangePanel::kAll)->isChecked());
+    }
+    view.SwitchToSection(SectionId::Diary);
+    auto dialog = OpenPrintDialog();
+    ClickSection(*dialog, SectionId::Addresses);
+    auto* panel = dynamic_cast<CAddressesRangePanel*>(dialog->CurrentPanel());
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->ChoiceButton(CAddressesRangePanel::kSelected)->isEnabled());
+}
+
+TEST_F(PrintSectionDialogTest, SelectedAddressIsForOneJobOnly) {
+    AddSelectedAddress();
+    Settings::writeInt(QStringLiteral("Printing\\Addresses"), QStringLiteral("Type"), 1);
+    {
+        auto dialog = OpenPrintDialog();
+        auto* panel = dynamic_cast<CAddressesRangePanel*>(dialog->CurrentPanel());
+        panel->ChoiceButton(CAddressesRangePanel::kSelected)->click();
+        dialog->PrintButton()->click();
+        EXPECT_EQ(dialog->result(), CPrintSectionDialog::kPrintResult);
+    }
+    EXPECT_EQ(Settings::readInt(QStringLiteral("Printing\\Addresses"), QStringLiteral("PrintSelection"), 0),
+              1);
+    auto dialog = OpenPrintDialog();
+    auto* panel = dynamic_cast<CAddressesRangePanel*>(dialog->CurrentPanel());
+    EXPECT_TRUE(panel->ChoiceButton(CAddressesRangePanel::kMarked)->isChecked())
+        << "the last Type comes back";
+}
+
+TEST_F(PrintSectionDialogTest, ACountOutOfRangeKeepsTheSection) {
+    auto dialog = OpenPrintDialog();
+    ASSERT_EQ(dialog->SelectedSection(), SectionId::Diary);
+    CDiaryRangePanel* panel = DiaryPanel(*dialog);
+    TypeInto(panel->CountField()->findChild<QLineEdit*>(), QStringLiteral("0"));
+    ClickSection(*dialog, SectionId::Tasks);
+    EXPECT_EQ(messages, QStringList{"Please enter an integer between 1 and 100."});
+    EXPECT_EQ(dialog->SelectedSection(), SectionId::Diary);
+    EXPECT_EQ(dialog->SectionList()->currentRow(), IndexOf(SectionId::Diary));
+    EXPECT_EQ(dialog->CurrentPanel(), panel);
+    // The keyboard is held back the same way.
+    messages.clear();
+    dialog->SectionList()->setCurrentRow(IndexOf(SectionId::Calendar));
+    EXPECT_EQ(messages.size(), 1);
+    EXPECT_EQ(dialog->SectionList()->currentRow(), IndexOf(SectionId::Diary));
+    // Print does not go ahead either.
+    dialog->PrintButton()->click();
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_FALSE(Settings::contains(kPrinting, QStringLiteral("PrintSection")));
+}
+
+// Values changed on two panels: Cancel leaves the settings file byte for byte as it was, Close keeps them.
+TEST_F(PrintSectionDialogTest, CancelPutsEverythingBackAndCloseKeepsIt) {
+    for (const bool cancel : {true, false}) {
+        SCOPED_TRACE(cancel ? "Cancel" : "Close");
+        Settings::writeInt(kDiaryKey, QStringLiteral("ForAmount"), 3);
+        Settings::writeInt(kPrinting, QStringLiteral("PrintSection"), 2);
+        Settings::remove(kTasksKey, QStringLiteral("Status"));
+        const QByteArray before = SettingsFile();
+        ASSERT_FALSE(before.isEmpty());
+
+        auto dialog = OpenPrintDialog();
+        CDiaryRangePanel* diary = DiaryPanel(*dialog);
+        EXPECT_EQ(diary->CountField()->value(), 3);
+        TypeInto(diary->CountField()->findChild<QLineEdit*>(), QStringLiteral("5"));
+        ClickSection(*dialog, SectionId::Tasks);
+        ASSERT_EQ(dialog->SelectedSection(), SectionId::Tasks);
+        auto* tasks = dynamic_cast<CTasksRangePanel*>(dialog->CurrentPanel());
+        tasks->Choice(2)->click();
+        ClickSection(*dialog, SectionId::Calendar);
+        if (cancel) {
+            dialog->reject();
+            EXPECT_EQ(SettingsFile(), before);
+        } else {
+            dialog->CloseButton()->click();
+            EXPECT_EQ(dialog->result(), 0);
+            EXPECT_EQ(Settings::readInt(kDiaryKey, QStringLiteral("ForAmount"), 0), 5);
+            EXPECT_EQ(Settings::readInt(kTasksKey, QStringLiteral("Status"), 0), 2);
+            EXPECT_EQ(Settings::readInt(kPrinting, QStringLiteral("PrintSection"), -1),
+                      IndexOf(SectionId::Calendar));
+        }
+        EXPECT_TRUE(messages.isEmpty());
+    }
+}
+
+TEST_F(PrintSectionDialogTest, EscInAPanelCancelsAndEnterPrints) {
+    for (const bool esc : {true, false}) {
+        SCOPED_TRACE(esc ? "Esc" : "Enter");
+        auto dialog = OpenPrintDialog();
+        QWidget* count = DiaryPanel(*dialog)->CountField()->findChild<QLineEdit*>();
+        TypeInto(count, QStringLiteral("9"));
+        QTest::keyClick(count, esc ? Qt::Key_Escape : Qt::Key_Return);
+        EXPECT_FALSE(dialog->isVisible());
+        EXPECT_TRUE(DiaryPanel(*dialog)->isVisibleTo(dialog.get())) << "the panel stays in its box";
+        EXPECT_EQ(dialog->result(), esc ? QDialog::Rejected : CPrintSectionDialog::kPrintResult);
+        EXPECT_EQ(Settings::contains(kDiaryKey, QStringLiteral("ForAmount")), !esc);
+    }
+}
+
+TEST_F(PrintSectionDialogTest, DiaryWeekRuleAfterLayoutOkWithAWeekStyle) {
+    auto dialog = OpenPrintDialog();
+    CDiaryRangePanel* panel = DiaryPanel(*dialog);
+    EXPECT_TRUE(panel->UnitList()->isEnabled());
+    EXPECT_EQ(panel->FromField()->GetValue(), MakeTime(10, 6, 2021));
+    dialog->SetDialogRunner([](QDialog& shown) {
+        auto& layout = dynamic_cast<CPrintLayoutDialog&>(shown);
+        EXPECT_EQ(layout.windowTitle(), "Print Layout - Diary");
+        layout.StyleList()->setCurrentIndex(3); // "Seven day"
+        layout.accept();
+        return layout.result();
+    });
+    dialog->LayoutButton()->click();
+    EXPECT_EQ(Settings::readInt(kDiaryKey, QStringLiteral("Style"), 0), 3);
+    EXPECT_EQ(panel->FromField()->GetValue(), MakeTime(7, 6, 2021)) << "the Monday of the week";
+    EXPECT_EQ(panel->UnitList()->currentIndex(), CDiaryRangePanel::kWeeks);
+    EXPECT_FALSE(panel->UnitList()->isEnabled());
+    // Leaving the From field after typing a Thursday moves it back to Monday again.
+    TypeInto(panel->FromField(), QStringLiteral("24 June 2021"));
+    panel->CountField()->setFocus();
+    EXPECT_EQ(panel->FromField()->GetValue(), MakeTime(21, 6, 2021));
+}
+
+TEST_F(PrintSectionDialogTest, DiarySelectedDayPrintsOneDay) {
+    auto dialog = OpenPrintDialog();
+    CDiaryRangePanel* panel = DiaryPanel(*dialog);
+    ASSERT_TRUE(panel->SelectedDayButton()->isEnabled()) << "the diary on screen has a selected day";
+    EXPECT_TRUE(panel->FromButton()->isChecked());
+    panel->SelectedDayButton()->click();
+    EXPECT_EQ(panel->CountField()->value(), 1);
+    EXPECT_EQ(panel->UnitList()->currentIndex(), CDiaryRangePanel::kDays);
+    dialog->CloseButton()->click();
+    EXPECT_EQ(Settings::readInt(kDiaryKey, QStringLiteral("PrintSelection"), 0), 1);
+    EXPECT_FALSE(Settings::contains(kDiaryKey, QStringLiteral("FromDate")))
+        << "only a run of days keeps its start";
+}
+
+TEST_F(PrintSectionDialogTest, CalendarThisYearIsTwelveMonthsFromJanuary) {
+    view.SwitchToSection(SectionId::Calendar);
+    auto dialog = OpenPrintDialog();
+    auto* panel = dynamic_cast<CCalendarRangePanel*>(dialog->CurrentPanel());
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->ThisYearButton()->isChecked());
+    EXPECT_EQ(panel->FromField()->GetValue(), MakeTime(1, 1, 2021));
+    EXPECT_EQ(panel->CountField()->value(), 12);
+    // Typing a start of one's own chooses "From"; leaving the field goes to the first of the month.
+    TypeInto(panel->FromField(), QStringLiteral("17 March 2022"));
+    EXPECT_TRUE(panel->FromButton()->isChecked());
+    panel->CountField()->setFocus();
+    EXPECT_EQ(panel->FromField()->GetValue(), MakeTime(1, 3, 2022));
+    dialog->CloseButton()->click();
+    EXPECT_EQ(Settings::readInt(QStringLiteral("Printing\\Calendar"), QStringLiteral("FromButton"), 0), 1);
+    EXPECT_EQ(Settings::readString(QStringLiteral("Printing\\Calendar"), QStringLiteral("FromDate")),
+              "1 March 2022");
+}
+
+TEST_F(PrintSectionDialogTest, SupplementsPrintAllOneOrAGroup) {
+    {
+        auto empty = OpenPrintDialog();
+        ClickSection(*empty, SectionId::Supplements);
+        auto* panel = dynamic_cast<CSupplementsRangePanel*>(empty->CurrentPanel());
+        ASSERT_NE(panel, nullptr);
+        EXPECT_FALSE(panel->List()->isEnabled()) << "no supplements to choose from";
+        EXPECT_FALSE(panel->AllButton()->isEnabled());
+        EXPECT_FALSE(panel->SupplementButton()->isEnabled());
+        empty->reject();
+    }
+    for (const char* path : {"/s/Sport/Cricket.Sup", "/s/Sport/Rugby.Sup", "/s/Travel/Berlin.Sup"})
+        doc.Supplements().Insert(std::make_unique<CSupplement>(nullptr, QString::fromLatin1(path)));
+    doc.Supplements().RebuildGroups();
+    const QString key = QStringLiteral("Printing\\Supplements");
+    Settings::writeString(key, QStringLiteral("Group"), QStringLiteral("Travel"));
+    Settings::writeString(key, QStringLiteral("Supplement"), QString());
+
+    auto dialog = OpenPrintDialog();
+    ClickSection(*dialog, SectionId::Supplements);
+    auto* panel = dynamic_cast<CSupplementsRangePanel*>(dialog->CurrentPanel());
+    EXPECT_TRUE(panel->AllButton()->isChecked());
+    QTreeWidget* list = panel->List();
+    ASSERT_EQ(list->topLevelItemCount(), 2);
+    EXPECT_EQ(list->currentItem(), list->topLevelItem(1)) << "the group last chosen";
+    list->setCurrentItem(list->topLevelItem(0)->child(1));
+    EXPECT_TRUE(panel->SupplementButton()->isChecked()) << "choosing an entry chooses one supplement";
+    dialog->CloseButton()->click();
+    EXPECT_EQ(Settings::readInt(key, QStringLiteral("AllButton"), 1), 0);
+    EXPECT_EQ(Settings::readInt(key, QStringLiteral("SupplementButton"), 0), 1);
+    EXPECT_EQ(Settings::readString(key, QStringLiteral("Group")), "Sport");
+    EXPECT_EQ(Settings::readString(key, QStringLiteral("Supplement")), "Rugby");
+}
+
+// Every control of the dialog and of each panel explains itself.
+TEST_F(PrintSectionDialogTest, EveryControlHasAHelpText) {
+    auto dialog = OpenPrintDialog();
+    for (const SectionTraits& traits : AllSectionTraits())
+        dialog->SectionList()->setCurrentRow(IndexOf(traits.id));
+    for (QWidget* control : dialog->findChildren<QWidget*>()) {
+        bool numbered = false;
+        const int id = control->objectName().toInt(&numbered);
+        if (!numbered || id < 0 || qobject_cast<CPrintRangePanel*>(control))
+            continue;
+        SCOPED_TRACE(control->objectName().toStdString());
+        ASSERT_NE(HelpIdOf(control), 0);
+        EXPECT_TRUE(FindHelpText(HelpIdOf(control)).has_value());
+    }
+}
+
+} // namespace
