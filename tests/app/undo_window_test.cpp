@@ -150,9 +150,10 @@ public:
     }
     void TearDown() override {
         SetMessageHandlerForTesting({});
-        SetDiaryEventSheet({});
-        SetTaskSheet({});
-        SetAddressSheet({});
+        // The real sheets again, for the tests that follow in this program.
+        SetDiaryEventSheet(eventSheet);
+        SetTaskSheet(taskSheet);
+        SetAddressSheet(addressSheet);
         SetDiaryThemeDialogRunner({});
         SetAlarmDialogHookForTesting({});
         Settings::remove(kSettings, QStringLiteral("SupplementsPath"));
@@ -169,6 +170,9 @@ public:
     }
 
     ScopedTestClock clock{kNow};
+    const DiaryEventSheet eventSheet = CurrentDiaryEventSheet();
+    const TaskSheet taskSheet = CurrentTaskSheet();
+    const AddressSheet addressSheet = CurrentAddressSheet();
     QTemporaryDir dir;
     QString planner;
     QStringList messages;
