@@ -255,6 +255,11 @@ void CMainFrame::UpdateCommandUi() {
     for (const auto& [id, action] : actions_) {
         const CommandState state = router_.Update(id);
         action->setEnabled(state.enabled);
+        // A button whose command names what it would do just now ("Undo Delete Event") says so.
+        const QString tip =
+            state.text.isEmpty() ? CommandToolTip(id) : QString(state.text).remove(QLatin1Char('&'));
+        if (action->toolTip() != tip)
+            action->setToolTip(tip);
         if (action->isCheckable())
             action->setChecked(state.checked);
     }

@@ -7,6 +7,7 @@
 #include "app/print_command.h"
 #include "binder/command_router_messages.h"
 #include "binder/tessarine_view.h"
+#include "binder/undo_history.h"
 #include "data/archive_error.h"
 #include "data/planner_file.h"
 #include "data/tessarine_doc.h"
@@ -153,7 +154,7 @@ bool CTessarineApp::InitInstance(const QStringList& arguments, QSize screen, int
         [](int helpId, QPoint point) { WinHelp(helpId, HelpCommand::ContextPopup, point); });
     frame_->SetReminderCheck([this](TimeValue now) {
         if (document_)
-            RunReminderCheck(*document_, frame_.get(), now);
+            RunReminderCheck(*document_, frame_.get(), now, &view_->History());
     });
 
     BuildDateNames();

@@ -2,6 +2,8 @@
 // Commands travel from menus, toolbar buttons, accelerators and popup menus through a chain of targets: the
 // view first, then the main frame, then the application. The first target that knows a command handles it;
 // the same chain answers how the command's menu item or button should look right now.
+#include <QString>
+
 #include <functional>
 #include <vector>
 
@@ -11,6 +13,7 @@ struct CommandState {
     bool checked = false; // a check mark (or the radio mark when radio is set)
     bool radio = false;
     bool removed = false; // left out of popup menus
+    QString text;         // the menu text just now, in place of the table's ("&Undo Delete Event")
 };
 
 class CommandTarget {

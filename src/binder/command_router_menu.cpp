@@ -22,6 +22,13 @@ QString ItemText(const MenuItem& item, bool showShortcut) {
     return text;
 }
 
+// A text of the moment with the shortcut that `shown` carries, if any.
+QString WithShortcut(const QString& text, int command, const QString& shown) {
+    const CommandInfo* info = FindCommand(command);
+    const bool hasShortcut = info && *info->shortcut && shown.contains(QLatin1Char('\t'));
+    return hasShortcut ? text + QLatin1Char('\t') + QString::fromUtf8(info->shortcut) : text;
+}
+
 void AddSeparator(QMenu& menu) {
     const QList<QAction*> actions = menu.actions();
     if (!actions.isEmpty() && !actions.back()->isSeparator())
@@ -33,7 +40,7 @@ void AddCommand(QMenu& menu, int command, const QString& text, const CommandRout
     const CommandState state = router.Update(command);
     if (state.removed)
         return;
-    QAction* action = menu.addAction(text);
+    QAction* action = menu.addAction(state.text.isEmpty() ? text : WithShortcut(state.text, command, text));
     action->setData(command);
     action->setEnabled(state.enabled);
     action->setStatusTip(CommandPrompt(command));

@@ -9,6 +9,7 @@ class BinderHost;
 class CTessarineDoc;
 class Element;
 class PlannerSection;
+class UndoHistory;
 
 struct PageContext {
     CTessarineDoc* document = nullptr;
@@ -19,6 +20,7 @@ struct PageContext {
     Element* nextTab = nullptr;              // the next section's tab; none after the last section
     QColor colour;                           // this section's tab colour
     QColor nextColour;                       // the next section's tab colour (unused without a next tab)
+    UndoHistory* history = nullptr;          // where edits become undoable steps; none: they are final
 };
 
 // A context for `section`'s pair in `document`, shown by `view`: the section's colours, no tabs yet.

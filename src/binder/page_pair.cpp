@@ -10,7 +10,10 @@
 #include "binder/page_turn.h"
 #include "binder/planner_section.h"
 #include "binder/surface_scopes.h"
+#include "binder/undo_history.h"
 #include "data/item.h"
+#include "data/record_change.h"
+#include "data/tessarine_doc.h"
 #include "platform/settings.h"
 #include "resources/sections.h"
 #include "resources/strings.h"
@@ -321,6 +324,33 @@ void PagePair::Paste(std::unique_ptr<CItem> item) {
 void PagePair::PasteText(const QString&) {}
 
 void PagePair::DeleteSelection() {}
+
+void PagePair::CutSelection() {
+    m_cutting = true;
+    DeleteSelection();
+    m_cutting = false;
+}
+
+RecordVerb PagePair::DeletionVerb() const {
+    return m_cutting ? RecordVerb::Cut : RecordVerb::Delete;
+}
+
+void PagePair::ShowStoreChange(const StoreChange& change) {
+    m_selection->SetItem(change.shown);
+    Rebuild();
+}
+
+void PagePair::ApplyChange(const QString& action, RecordChange change) {
+    if (change.IsEmpty() || !m_context.document)
+        return;
+    if (m_context.history) {
+        m_context.history->PushRecordChange(m_context.section, action, std::move(change));
+        return;
+    }
+    const RecordChange::Result result = change.Apply(*m_context.document);
+    m_context.document->SetModifiedFlag(true);
+    ShowStoreChange(StoreChange{result.shown, result.gone, result.from, result.marksOnly, true});
+}
 
 int PagePair::GetDeleteMessageId() const {
     return StringId::DeleteItemQuestion;

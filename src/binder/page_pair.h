@@ -20,11 +20,22 @@ class CItem;
 class DividerPage;
 class ItemSelection;
 class PagePosition;
+class RecordChange;
+enum class RecordVerb;
 
 namespace PairSide {
 inline constexpr int Left = 0;
 inline constexpr int Right = 1;
 } // namespace PairSide
+
+// What a change did to the records a pair shows, for the pages to show it.
+struct StoreChange {
+    CItem* shown = nullptr;      // the record to select and turn to; none: the pages stay where they are
+    const CItem* gone = nullptr; // a record taken out (still alive), for the lines that showed it
+    int from = 0;                // the lowest store index the change touched
+    bool marksOnly = false;      // only marks changed: every record stayed in place
+    bool fresh = false;          // made just now through these pages, which may show it already
+};
 
 // What became of a page-turn sweep.
 enum class PageTurnResult {
@@ -77,7 +88,13 @@ public:
     virtual void Paste(std::unique_ptr<CItem> item);
     virtual void PasteText(const QString& text);
     virtual void DeleteSelection();
+    // Deletes the selection as the Cut it is (the step is named so).
+    void CutSelection();
     virtual int GetDeleteMessageId() const;
+    // After the section's records changed (an edit, an undo or a redo): selects the record shown, fills
+    // the pages again before anything draws a record that has gone, and turns to the record when it lies
+    // elsewhere. The base selects it and rebuilds the pages.
+    virtual void ShowStoreChange(const StoreChange& change);
     // Step 1 moves the position to the end position, step 2 to the first position.
     virtual void StepPosition(PagePosition& position, int step);
     // Sets `position` to where the record is shown.
@@ -136,6 +153,11 @@ protected:
     void DrawNow(const std::function<void(DrawContext&)>& draw);
     // Draws both pages in full and the pair over them, at once.
     void RedrawPages();
+    // Carries out a change of the section's records as one undoable step named `action`, and shows it.
+    // Without a history the change is final, and the records it took out go only after the pages show it.
+    void ApplyChange(const QString& action, RecordChange change);
+    // What DeleteSelection is doing: a Delete, or a Cut while CutSelection runs.
+    RecordVerb DeletionVerb() const;
 
 private:
     void DrawStackEdges(DrawContext& context);
@@ -161,6 +183,7 @@ private:
     // Pages not in the child list just now (dividers not shown, real pages saved aside).
     std::vector<std::unique_ptr<BinderPage>> m_aside;
     bool m_turning = false;
+    bool m_cutting = false;
     // Expires with the pair, so a sweep that waits can tell the pair went away.
     std::shared_ptr<char> m_alive = std::make_shared<char>();
 };

@@ -11,6 +11,7 @@
 #include "binder/planner_section.h"
 #include "binder/section_tab.h"
 #include "binder/surface_scopes.h"
+#include "binder/undo_history.h"
 #include "binder/view_geometry.h"
 #include "data/tessarine_doc.h"
 #include "datetime/clock.h"
@@ -48,9 +49,33 @@ CTessarineView::CTessarineView(CTessarineDoc* document, FrameHost* frame, QWidge
     auto* dateCheck = new QTimer(this);
     connect(dateCheck, &QTimer::timeout, this, &CTessarineView::FollowTheDate);
     dateCheck->start(kDateCheckMs);
+    history_ = std::make_unique<UndoHistory>(document_, [this](SectionId id) { return PairForChange(id); });
+    history_->SetChangeHook([this] { SendCommandStateChanged(); });
 }
 
-CTessarineView::~CTessarineView() = default;
+CTessarineView::~CTessarineView() {
+    // The frame around the view may be going too: forgetting the steps tells it nothing.
+    history_->SetChangeHook({});
+    history_.reset();
+}
+
+void CTessarineView::SetDocument(CTessarineDoc* document) {
+    document_ = document;
+    history_->SetDocument(document);
+}
+
+PagePair* CTessarineView::PairForChange(SectionId id) {
+    if (tabs_.empty())
+        return nullptr;
+    if (id != currentSection_ || !pair_)
+        SwitchToSection(id);
+    // A right-click target inside the pair may be a line about to be filled again.
+    if (rightClickTarget_ && rightClickTarget_ != background_.get() &&
+        std::none_of(tabs_.begin(), tabs_.end(),
+                     [&](const auto& tab) { return tab.get() == rightClickTarget_; }))
+        rightClickTarget_ = nullptr;
+    return id == currentSection_ ? pair_.get() : nullptr;
+}
 
 PlannerSection* CTessarineView::SectionObject(SectionId id) const {
     // The document's own section where one of the binder's kind exists; the placeholder otherwise.
@@ -96,6 +121,7 @@ void CTessarineView::CreatePair(SectionId section, const PagePosition* position)
         position = made.get();
     }
     PageContext context = MakePageContext(document_, this, *object);
+    context.history = history_.get();
     context.tab = TabOf(section);
     if (section != SectionId::Supplements)
         context.nextTab = TabOf(NextSectionOf(section));

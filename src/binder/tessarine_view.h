@@ -26,6 +26,7 @@ class PagePair;
 class PagePosition;
 class PlannerSection;
 class SectionTab;
+class UndoHistory;
 struct MouseEvent;
 
 // The help id of everything without its own help.
@@ -40,8 +41,12 @@ public:
     // Builds the tabs (once), makes the Diary current at today and lays the binder out. Run again for a new
     // or reopened document.
     void OnInitialUpdate();
-    void SetDocument(CTessarineDoc* document) { document_ = document; }
+    void SetDocument(CTessarineDoc* document);
     CTessarineDoc* Document() const { return document_; }
+    // The undoable steps of the document shown.
+    UndoHistory& History() const { return *history_; }
+    // Turns the binder to `id` (a step is about to change its records) and gives the pair showing it.
+    PagePair* PairForChange(SectionId id);
 
     // ---- operations other parts use ----
     void SwitchToSection(SectionId id);
@@ -172,4 +177,6 @@ private:
     TimeValue pressPick_ = kNoDate;
     TimeValue previousPressPick_ = kNoDate;
     TimeValue shownDay_ = kNoDate;
+    // Last, so that it goes first: its steps turn the pages of this view.
+    std::unique_ptr<UndoHistory> history_;
 };

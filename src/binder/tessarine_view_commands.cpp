@@ -7,6 +7,7 @@
 #include "binder/page_pair.h"
 #include "binder/page_position.h"
 #include "binder/planner_section.h"
+#include "binder/undo_history.h"
 #include "data/archive.h"
 #include "data/archive_classes.h"
 #include "data/item.h"
@@ -61,7 +62,7 @@ void CTessarineView::DeleteSelected(bool cut) {
     position->Assign(pair_->FirstPosition());
     pair_->PositionOfItem(*position, pair_->Selection().Item());
     if (cut) {
-        pair_->DeleteSelection();
+        pair_->CutSelection();
         pair_->GoTo(*position);
         return;
     }
@@ -74,6 +75,12 @@ bool CTessarineView::OnCommand(int id) {
     if (CommandTarget* target = SectionCommandTarget(id, nullptr))
         return target->OnCommand(id);
     switch (id) {
+    case Cmd::Undo:
+        history_->Undo();
+        return true;
+    case Cmd::Redo:
+        history_->Redo();
+        return true;
     case Cmd::Copy:
         CopyToClipboard();
         return true;
@@ -159,6 +166,14 @@ bool CTessarineView::OnUpdateCommand(int id, CommandState& state) {
         return true;
     const ItemSelection* selection = pair_ ? &pair_->Selection() : nullptr;
     switch (id) {
+    case Cmd::Undo:
+        state.enabled = history_->CanUndo();
+        state.text = history_->UndoMenuText();
+        return true;
+    case Cmd::Redo:
+        state.enabled = history_->CanRedo();
+        state.text = history_->RedoMenuText();
+        return true;
     case Cmd::Copy:
         state.enabled = selection && !selection->IsEmpty();
         return true;

@@ -3,6 +3,7 @@
 #include "data/archive.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 ItemStore::~ItemStore() = default;
 
@@ -30,7 +31,7 @@ CItem* ItemStore::Insert(std::unique_ptr<CItem> item) {
     return raw;
 }
 
-void ItemStore::InsertAll(std::vector<std::unique_ptr<CItem>> items) {
+std::vector<CItem*> ItemStore::InsertAll(std::vector<std::unique_ptr<CItem>> items) {
     std::vector<CItem*> added;
     added.reserve(items.size());
     items_.reserve(items_.size() + items.size());
@@ -49,6 +50,7 @@ void ItemStore::InsertAll(std::vector<std::unique_ptr<CItem>> items) {
                            return Precedes(*a, *b);
                        });
     OnInsertedAll(added);
+    return added;
 }
 
 void ItemStore::SortRange(Items::iterator first, Items::iterator last) const {
@@ -93,6 +95,23 @@ std::unique_ptr<CItem> ItemStore::Take(const CItem* item) {
     OnRemoving(**found);
     std::unique_ptr<CItem> taken = std::move(*found);
     items_.erase(found);
+    return taken;
+}
+
+ItemStore::Items ItemStore::TakeAll(const std::vector<CItem*>& items) {
+    if (items.size() == 1) {
+        Items taken;
+        if (std::unique_ptr<CItem> one = Take(items.front()))
+            taken.push_back(std::move(one));
+        return taken;
+    }
+    const std::unordered_set<const CItem*> wanted(items.begin(), items.end());
+    const auto gone = std::stable_partition(items_.begin(), items_.end(),
+                                            [&wanted](const auto& e) { return !wanted.contains(e.get()); });
+    for (auto it = gone; it != items_.end(); ++it)
+        OnRemoving(**it);
+    Items taken(std::make_move_iterator(gone), std::make_move_iterator(items_.end()));
+    items_.erase(gone, items_.end());
     return taken;
 }
 

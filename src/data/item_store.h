@@ -32,13 +32,16 @@ public:
     // Places a record in order and runs the insertion hook; returns it, or none (and destroys it) when the
     // store does not hold records of its class.
     CItem* Insert(std::unique_ptr<CItem> item);
-    // Places many records at once with one sort (records of other classes are dropped).
-    void InsertAll(std::vector<std::unique_ptr<CItem>> items);
+    // Places many records at once with one sort (records of other classes are dropped); returns those
+    // placed, in the order they came.
+    std::vector<CItem*> InsertAll(std::vector<std::unique_ptr<CItem>> items);
     // Destroys `old` (when held) and inserts `item` in its place in the order.
     CItem* Replace(const CItem* old, std::unique_ptr<CItem> item);
     // Takes a record out; none when the store does not hold it.
     std::unique_ptr<CItem> Take(const CItem* item);
     bool Remove(const CItem* item) { return Take(item) != nullptr; }
+    // Takes many records out in one pass, in store order; records the store does not hold are passed by.
+    Items TakeAll(const std::vector<CItem*>& items);
     void Clear();
 
     // The most records a file may give this store: what a damaged file can make is bounded by memory,

@@ -50,3 +50,10 @@ void SupplementStore::RebuildGroups(const IconLoader& loadIcon) {
     }
     groups_ = std::move(groups);
 }
+
+SupplementStore::Contents SupplementStore::Exchange(Contents contents) {
+    Contents held{std::move(items_), std::move(groups_)};
+    items_ = std::move(contents.items);
+    groups_ = std::move(contents.groups);
+    return held;
+}

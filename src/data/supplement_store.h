@@ -12,6 +12,11 @@
 class SupplementStore : public ItemStore {
 public:
     using IconLoader = std::function<void(SupplementGroup&)>;
+    // A whole list of supplements in use with the group records they share.
+    struct Contents {
+        Items items;
+        std::vector<std::unique_ptr<SupplementGroup>> groups;
+    };
 
     // Supplements in use name files in the Supplements folder: a few dozen in practice.
     static constexpr int kMaxSupplements = 10000;
@@ -23,6 +28,8 @@ public:
     const std::vector<std::unique_ptr<SupplementGroup>>& Groups() const { return groups_; }
     // Keeps a group record for the store's supplements to share.
     SupplementGroup* AdoptGroup(std::unique_ptr<SupplementGroup> group);
+    // Puts a whole list (taken from a store of this kind) in place of the one held, which it returns.
+    Contents Exchange(Contents contents);
 
     // After reading: derives every supplement's title and picture name from its path again and makes its
     // group from its folder; neighbours of the same group share one record. `loadIcon` (when given) runs

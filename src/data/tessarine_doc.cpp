@@ -1,5 +1,6 @@
 #include "data/tessarine_doc.h"
 
+#include "data/address.h"
 #include "data/alarm_presenter.h"
 #include "data/archive.h"
 #include "data/archive_classes.h"
@@ -7,6 +8,8 @@
 #include "data/diary_event.h"
 #include "data/import_result.h"
 #include "data/planner_file.h"
+#include "data/reminder.h"
+#include "data/task.h"
 #include "platform/data_paths.h"
 #include "resources/strings.h"
 
@@ -28,6 +31,8 @@ CTessarineDoc::CTessarineDoc(bool contentDocument, SectionFactory makeSection)
 }
 
 CTessarineDoc::~CTessarineDoc() {
+    if (history_)
+        history_->OnDocumentDestroyed();
     // Sections may refer to the stores while they go.
     for (auto& section : sections_)
         section.reset();
@@ -64,15 +69,20 @@ void CTessarineDoc::DeleteContents() {
 }
 
 void CTessarineDoc::OnNewDocument() {
+    if (history_)
+        history_->OnContentsReplaced();
     DeleteContents();
     file_->close();
     path_.clear();
     if (diaryContent_ && !contentDocument_)
         diaryContent_->PrepareNewDocument(*this);
     modified_ = false;
+    MatchHistory();
 }
 
 void CTessarineDoc::Open(const QString& path) {
+    if (history_)
+        history_->OnContentsReplaced();
     DeleteContents();
     path_.clear();
     modified_ = false;
@@ -81,9 +91,11 @@ void CTessarineDoc::Open(const QString& path) {
         ReadContents(contents, path);
     } catch (...) {
         file_->close();
+        MatchHistory();
         throw;
     }
     path_ = path;
+    MatchHistory();
 }
 
 void CTessarineDoc::Save() {
@@ -96,13 +108,56 @@ void CTessarineDoc::SaveAs(const QString& path) {
     file_->save(WriteContents(), path);
     path_ = path;
     modified_ = false;
+    MatchHistory();
 }
 
 void CTessarineDoc::Close() {
+    if (history_)
+        history_->OnContentsReplaced();
     DeleteContents();
     file_->close();
     path_.clear();
     modified_ = false;
+    MatchHistory();
+}
+
+void CTessarineDoc::MatchHistory() {
+    if (history_ && !modified_)
+        history_->OnSaved();
+}
+
+void CTessarineDoc::SetModifiedFlag(bool modified) {
+    modified_ = modified;
+    if (!modified) {
+        MatchHistory();
+        return;
+    }
+    if (history_)
+        history_->OnUntrackedChange();
+    NotifyChanged();
+}
+
+bool CTessarineDoc::SetMark(CItem& record, RecordMark mark, bool value) {
+    if (mark == RecordMark::Marked) {
+        auto& address = static_cast<CAddress&>(record);
+        const bool old = address.IsMarked();
+        address.SetMarked(value);
+        return old;
+    }
+    auto& task = static_cast<CTask&>(record);
+    const bool old = task.IsCompleted();
+    std::unique_ptr<CItem> taken = tasks_->Take(&task);
+    task.SetCompleted(value);
+    if (taken)
+        tasks_->Insert(std::move(taken));
+    return old;
+}
+
+void CTessarineDoc::RestoreReminder(CReminder& reminder, TimeValue due, bool queued) {
+    reminders_.Remove(&reminder);
+    reminder.SetDue(due);
+    if (queued)
+        reminders_.Insert(&reminder);
 }
 
 bool CTessarineDoc::IsReadOnly() const {
@@ -165,7 +220,6 @@ void CTessarineDoc::AddImported(ImportResult result) {
     diary_->InsertAll(std::move(result.diary));
     tasks_->InsertAll(std::move(result.tasks));
     addresses_->InsertAll(std::move(result.addresses));
-    SetModifiedFlag(true);
 }
 
 bool CTessarineDoc::CheckReminders(TimeValue now) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "data/address_store.h"
+#include "data/document_history.h"
 #include "data/event_stores.h"
+#include "data/record_change.h"
 #include "data/reminder_queue.h"
 #include "data/section_interface.h"
 #include "data/supplement_store.h"
@@ -51,6 +53,9 @@ public:
     void SetDiaryContentHooks(DiaryContentHooks* hooks) { diaryContent_ = hooks; }
     void SetAlarmPresenter(AlarmPresenter* presenter) { alarm_ = presenter; }
     void SetSupplementIconLoader(SupplementStore::IconLoader loader) { loadIcon_ = std::move(loader); }
+    // The history of undoable steps (not owned); it hears of saves, opens and changes no step records.
+    void SetHistory(DocumentHistory* history) { history_ = history; }
+    DocumentHistory* History() const { return history_; }
 
     // Empties every section and the reminder queue.
     void DeleteContents();
@@ -69,13 +74,25 @@ public:
     bool IsReadOnly() const;
 
     bool IsModified() const { return modified_; }
-    void SetModifiedFlag(bool modified = true) {
-        modified_ = modified;
-        if (modified && changed_)
+    // Marks the document modified by a change that no undoable step records; cleared, the document is
+    // taken to match its file (the history's clean state).
+    void SetModifiedFlag(bool modified = true);
+    // The flag as the history's clean state has it: modified whenever the history is not clean.
+    void FollowHistory(bool clean) { modified_ = !clean; }
+    // Tells of a change to the contents, whether a step records it or not.
+    void NotifyChanged() {
+        if (changed_)
             changed_();
     }
-    // Called each time the document is marked modified (the recovery copy follows the changes).
+    // Called at each change to the contents (the recovery copy follows them).
     void SetChangeHook(std::function<void()> hook) { changed_ = std::move(hook); }
+
+    // ---- record-level operations of undoable steps ----
+    // Sets a mark of a stored record and returns the one it had. A task is stored again, so that the
+    // store and the reminder queue see it changed.
+    bool SetMark(CItem& record, RecordMark mark, bool value);
+    // Gives a reminder of a stored record its due time again and queues it, or leaves it out.
+    void RestoreReminder(CReminder& reminder, TimeValue due, bool queued);
 
     // The "Contents" stream of this document, and reading one into it (emptied first). Reading throws
     // FileError with `path` filled in and leaves the document empty when it fails.
@@ -87,8 +104,9 @@ public:
     // read; a damaged file throws FileError.
     bool LoadContentFile(const QString& path, DiaryStore& target, QString* missing = nullptr);
 
-    // Adds every record of one import at once and marks the document modified. Throws ImportDamage (with
-    // no path: the caller names its file), adding nothing, when the stores cannot take them all.
+    // Adds every record of one import at once. Throws ImportDamage (with no path: the caller names its
+    // file), adding nothing, when the stores cannot take them all. The caller marks the change: as one
+    // undoable step, or by saving.
     void AddImported(ImportResult result);
 
     // The earliest reminder in the queue when it is due at `now`.
@@ -100,6 +118,8 @@ public:
 private:
     void SerializeContents(CArchive& ar);
     void SerializeSection(CArchive& ar, SectionId id);
+    // An unmodified document is the history's clean state.
+    void MatchHistory();
 
     bool contentDocument_;
     std::unique_ptr<DiaryStore> diary_;
@@ -118,4 +138,5 @@ private:
     AlarmPresenter* alarm_ = nullptr;
     SupplementStore::IconLoader loadIcon_;
     std::function<void()> changed_;
+    DocumentHistory* history_ = nullptr;
 };

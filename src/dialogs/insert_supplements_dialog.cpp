@@ -195,7 +195,7 @@ void CInsertSupplementsDialog::RemoveAll() {
 }
 
 void CInsertSupplementsDialog::accept() {
-    list_.Clear();
+    replaced_ = list_.Exchange({});
     std::vector<std::unique_ptr<CItem>> chosen;
     SupplementGroup* shared = nullptr;
     for (int g = 0; g < inUse_->topLevelItemCount(); ++g) {

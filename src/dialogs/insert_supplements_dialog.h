@@ -1,6 +1,7 @@
 #pragma once
 // Chooses the supplements in use from the library of available ones. OK rebuilds the document's list from
 // the in-use tree; Cancel changes nothing.
+#include "data/supplement_store.h"
 #include "dialogs/context_help_dialog.h"
 
 #include <functional>
@@ -9,7 +10,6 @@ class QLabel;
 class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
-class SupplementStore;
 
 class CInsertSupplementsDialog : public CContextHelpDialog {
     Q_OBJECT
@@ -34,6 +34,8 @@ public:
     void RemoveSelected();
     void RemoveAll();
     void accept() override;
+    // After OK: the list the document had before, which OK put aside.
+    SupplementStore::Contents TakeReplaced() { return std::move(replaced_); }
 
 protected:
     std::span<const HelpIdPair> GetHelpIds() const override;
@@ -55,4 +57,5 @@ private:
     QPushButton* ok_;
     QPushButton* cancel_;
     QLabel* status_;
+    SupplementStore::Contents replaced_;
 };

@@ -1,6 +1,10 @@
 #include "reminders/reminder_check.h"
 
+#include "binder/page_pair.h"
+#include "binder/undo_history.h"
 #include "data/reminder.h"
+#include "data/reminder_queue.h"
+#include "data/task.h"
 #include "data/tessarine_doc.h"
 #include "reminders/desktop_notification.h"
 #include "reminders/reminder_alarm_dialog.h"
@@ -8,12 +12,66 @@
 #include "reminders/snooze.h"
 #include "resources/strings.h"
 
+#include <QUndoCommand>
+
 namespace {
 
 std::function<void(CReminderAlarmDialog&)>& DialogHook() {
     static std::function<void(CReminderAlarmDialog&)> hook;
     return hook;
 }
+
+// A reminder's due time and whether it waits in the queue.
+struct ReminderState {
+    CReminder* reminder;
+    TimeValue due;
+    bool queued;
+};
+
+std::vector<ReminderState> DueStates(const ReminderQueue& queue, TimeValue now) {
+    std::vector<ReminderState> states;
+    for (int i = 0; i < queue.size() && queue.at(i)->IsDue(now); ++i)
+        states.push_back({queue.at(i), queue.at(i)->Due(), true});
+    return states;
+}
+
+// What an alarm did to the reminders as an undoable step: each reminder's state before and after change
+// places. The reminders are the same objects throughout, owned by records in the stores.
+class AlarmStep : public QUndoCommand {
+public:
+    AlarmStep(UndoHistory& history, std::vector<ReminderState> before, bool dismissed)
+        : QUndoCommand(LoadString(dismissed ? StringId::DismissStep : StringId::SnoozeStep)),
+          m_history(history), m_other(std::move(before)) {}
+
+    void redo() override {
+        if (!m_fresh) // the alarm has changed the reminders itself
+            Exchange();
+        m_fresh = false;
+    }
+    void undo() override { Exchange(); }
+
+private:
+    void Exchange() {
+        CTessarineDoc* document = m_history.Document();
+        if (!document || m_other.empty())
+            return;
+        for (ReminderState& state : m_other) {
+            const ReminderState now{state.reminder, state.reminder->Due(),
+                                    document->Reminders().Contains(state.reminder)};
+            document->RestoreReminder(*state.reminder, state.due, state.queued);
+            state = now;
+        }
+        // The binder turns to the first reminder's event.
+        CDiaryEvent* event = m_other.front().reminder->Event();
+        const SectionId section = dynamic_cast<CTask*>(event) ? SectionId::Tasks : SectionId::Diary;
+        if (PagePair* pair = m_history.PairFor(section))
+            pair->ShowStoreChange(StoreChange{event, nullptr, 0, true, false});
+    }
+
+    UndoHistory& m_history;
+    std::vector<ReminderState> m_other;
+    bool m_fresh = true;
+};
 
 } // namespace
 
@@ -25,14 +83,29 @@ void ReminderAlarmPresenter::ShowReminderAlarm(CTessarineDoc& document, TimeValu
     const DiaryEventFields occurrence = AlarmOccurrence(*reminder);
     BringWindowForward(window_, LoadString(StringId::AlarmTitle),
                        AlarmDateLine(occurrence) + u'\n' + AlarmDetails(occurrence));
+    std::vector<ReminderState> before = DueStates(document.Reminders(), now);
     CReminderAlarmDialog dialog(cursor, window_);
     if (DialogHook())
         DialogHook()(dialog);
     dialog.exec();
+    if (!history_)
+        return;
+    bool dismissed = false;
+    std::erase_if(before, [&](const ReminderState& state) {
+        // A theme entry's reminder goes with the entry when the theme changes: no step may name it.
+        const CDiaryEvent* event = state.reminder->Event();
+        if (!event || event->IsTransient())
+            return true;
+        const bool same = state.reminder->Due() == state.due && document.Reminders().Contains(state.reminder);
+        dismissed = dismissed || (!same && state.reminder->Due() == kNoDate);
+        return same;
+    });
+    if (!before.empty())
+        history_->Push(std::make_unique<AlarmStep>(*history_, std::move(before), dismissed));
 }
 
-bool RunReminderCheck(CTessarineDoc& document, QWidget* mainWindow, TimeValue now) {
-    ReminderAlarmPresenter presenter(mainWindow);
+bool RunReminderCheck(CTessarineDoc& document, QWidget* mainWindow, TimeValue now, UndoHistory* history) {
+    ReminderAlarmPresenter presenter(mainWindow, history);
     document.SetAlarmPresenter(&presenter);
     struct Unset {
         CTessarineDoc& document;

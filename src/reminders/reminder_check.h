@@ -12,21 +12,26 @@
 
 class CTessarineDoc;
 class CReminderAlarmDialog;
+class UndoHistory;
 
-// Shows CReminderAlarmDialog modally over the main window.
+// Shows CReminderAlarmDialog modally over the main window. What the alarm did to the reminders (snoozed,
+// moved on, dismissed) becomes one undoable step of `history` when there is one.
 class ReminderAlarmPresenter : public AlarmPresenter {
 public:
-    explicit ReminderAlarmPresenter(QWidget* mainWindow) : window_(mainWindow) {}
+    explicit ReminderAlarmPresenter(QWidget* mainWindow, UndoHistory* history = nullptr)
+        : window_(mainWindow), history_(history) {}
     void ShowReminderAlarm(CTessarineDoc& document, TimeValue now) override;
 
 private:
     QPointer<QWidget> window_;
+    UndoHistory* history_;
 };
 
 // The one call for the main window's timer: checks the document's reminders at `now` and, when one is
 // due, runs the alarm over `mainWindow`. True when the alarm ran. The document's presenter is set for
 // the check and cleared afterwards.
-bool RunReminderCheck(CTessarineDoc& document, QWidget* mainWindow, TimeValue now);
+bool RunReminderCheck(CTessarineDoc& document, QWidget* mainWindow, TimeValue now,
+                      UndoHistory* history = nullptr);
 
 // The main window brought forward for an alarm: raised, activated and restored from minimised. Asks for a
 // desktop notification first when the window was minimised or not active.

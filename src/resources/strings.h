@@ -107,6 +107,16 @@ inline constexpr int PrintToPdf = 61110;       // the caption of the dialog that
 inline constexpr int PdfFiles = 61111;         // its filter
 inline constexpr int PrinterFailed = 61112;    // "%1 could not print. ..."
 
+// The names of undoable steps and the Edit menu's texts built from them.
+inline constexpr int UndoMenuText = 61170;    // "&Undo %1"
+inline constexpr int RedoMenuText = 61171;    // "&Redo %1"
+inline constexpr int InsertStep = 61172;      // "Insert %1", then Edit, Delete, Cut, Paste: InsertStep + verb
+inline constexpr int EventRecordName = 61177; // "Event": what the verbs name in the Diary
+inline constexpr int TaskRecordName = 61178;  // "Task"
+inline constexpr int AddressRecordName = 61179; // "Address"
+inline constexpr int SnoozeStep = 61180;        // "Snooze Reminder"
+inline constexpr int DismissStep = 61181;       // "Dismiss Reminders"
+
 // Our own texts of the printing dialogs.
 inline constexpr int PageTooBig = 61120;       // "Page too big to fit"
 inline constexpr int PrintToPdfChoice = 61121; // "Print to PDF file", the printer list's last entry

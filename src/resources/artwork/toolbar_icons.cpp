@@ -44,6 +44,26 @@ void Arrow(QPainter& p, bool right, bool bar) {
         p.drawRect(right ? QRectF(12, 3, 2, 10) : QRectF(2, 3, 2, 10));
 }
 
+// A curved arrow turning back (undo) or forwards (redo): an arc over the top with its head at one end.
+void TurningArrow(QPainter& p, bool forwards) {
+    p.save();
+    if (forwards) {
+        p.translate(16, 0);
+        p.scale(-1, 1);
+    }
+    QPainterPath arc;
+    arc.moveTo(4, 7);
+    arc.cubicTo(6, 2.5, 12.5, 2.5, 13, 8);
+    arc.cubicTo(13.2, 11, 11, 13, 8.5, 13.5);
+    p.setPen(QPen(kBlue, 1.8, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(arc);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kBlue);
+    p.drawPolygon(QPolygonF() << QPointF(1.5, 4) << QPointF(7, 6.5) << QPointF(2.5, 10));
+    p.restore();
+}
+
 void CalendarPage(QPainter& p, const QColor& band) {
     p.setPen(kInk);
     p.setBrush(kPaper);
@@ -120,6 +140,10 @@ void Paint(QPainter& p, int id) {
         p.drawRect(QRectF(4.5, 1.5, 5, 3));
         p.setBrush(kPaper);
         p.drawRect(QRectF(7.5, 6.5, 7, 8));
+        break;
+    case Cmd::Undo:
+    case Cmd::Redo:
+        TurningArrow(p, id == Cmd::Redo);
         break;
     case Cmd::Delete:
         p.setPen(QPen(kRed, 2.2, Qt::SolidLine, Qt::RoundCap));

@@ -1,11 +1,12 @@
 #include "sections/addresses/address_exchange.h"
 
 #include "binder/command_router_messages.h"
-#include "binder/page_pair.h"
 #include "binder/tessarine_view.h"
+#include "binder/undo_history.h"
 #include "data/archive_error.h"
 #include "data/csv_exchange.h"
 #include "data/planner_exchange.h"
+#include "data/record_change.h"
 #include "data/tessarine_doc.h"
 #include "resources/commands.h"
 #include "resources/strings.h"
@@ -97,18 +98,18 @@ void AddressExchange::Exchange(bool exporting) {
         return;
     }
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    int added = 0;
+    const std::vector<CItem*> before = HeldRecords(document->Addresses());
     QString failure;
     try {
-        added = ImportAddresses(document->Addresses(), path);
+        ImportAddresses(document->Addresses(), path);
     } catch (const FileError& e) {
         failure = MessageFor(e, false);
     }
-    // Addresses read before a damaged line are kept, so the pages are rebuilt either way.
-    if (added > 0 || !failure.isEmpty())
-        document->SetModifiedFlag();
-    if (PagePair* pair = view_.Pair())
-        pair->Rebuild();
+    // One step for the whole import, addresses read before a damaged line among them; doing it shows
+    // the first address imported.
+    RecordChange change;
+    change.SwapInAdded(document->Addresses(), before);
+    view_.History().PushRecordChange(SectionId::Addresses, CommandActionName(Cmd::Import), std::move(change));
     QGuiApplication::restoreOverrideCursor();
     if (!failure.isEmpty())
         ShowMessage(&view_, MessageRequest{failure, {}, QMessageBox::Warning, QMessageBox::Ok});
@@ -125,18 +126,23 @@ void AddressExchange::ImportCalendarOrCards(CTessarineDoc& document, const QStri
         const SectionId shown = !result.diary.empty()   ? SectionId::Diary
                                 : !result.tasks.empty() ? SectionId::Tasks
                                                         : SectionId::Addresses;
-        // One step into the document: every record of the file, or none.
+        ItemStore* const stores[] = {&document.Diary(), &document.Tasks(), &document.Addresses()};
+        std::vector<std::vector<CItem*>> before;
+        for (const ItemStore* store : stores)
+            before.push_back(HeldRecords(*store));
+        // Into the document at once, every record of the file or none, then one step for all of them;
+        // doing it turns to the section and shows the first record.
         document.AddImported(std::move(result));
-        if (view_.CurrentSection() != shown)
-            view_.SwitchToSection(shown);
+        RecordChange change;
+        for (size_t i = 0; i < std::size(stores); ++i)
+            change.SwapInAdded(*stores[i], before[i]);
+        view_.History().PushRecordChange(shown, CommandActionName(Cmd::Import), std::move(change));
     } catch (FileError& e) {
         if (e.path().isEmpty())
             e.setPath(path);
         message = ImportFailureMessage(e);
         failed = true;
     }
-    if (PagePair* pair = view_.Pair())
-        pair->Rebuild();
     QGuiApplication::restoreOverrideCursor();
     ShowMessage(&view_,
                 MessageRequest{

@@ -55,12 +55,6 @@ AddressBook AddressPair::Book() const {
     return AddressBook(Store() ? *Store() : kEmpty, m_rows);
 }
 
-void AddressPair::MarkAddress(CAddress& address, bool marked) {
-    address.SetMarked(marked);
-    if (Context().document)
-        Context().document->SetModifiedFlag(true);
-}
-
 bool AddressPair::IsStart(const PagePosition& position) const {
     return PlaceOf(position) <= AddressPlace{};
 }

@@ -55,6 +55,7 @@ public:
     void Paste(std::unique_ptr<CItem> item) override;
     void PasteText(const QString& text) override;
     void DeleteSelection() override;
+    void ShowStoreChange(const StoreChange& change) override;
     // Step 1: the end position; step 2: two pages back.
     void StepPosition(PagePosition& position, int step) override;
     void PositionOfItem(PagePosition& position, const CItem* item) override;
@@ -88,6 +89,8 @@ private:
     AddressStore* Store() const;
     QWidget* Window() const;
     void MarkAddress(CAddress& address, bool marked);
+    // Stores an address as the step `action`, in place of the selected one when `replacing`.
+    void StoreAddress(std::unique_ptr<CItem> item, bool replacing, const QString& action);
     // Measures the rows again and hands the shape to the pages.
     void Reshape(DrawContext* context);
     // Fills both pages again from `place` and repaints the pair in full.

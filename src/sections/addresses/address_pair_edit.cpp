@@ -1,8 +1,11 @@
 // The Addresses pair's editing: storing addresses, the property sheet, paste and delete.
 #include "sections/addresses/address_pair.h"
 
+#include "binder/undo_history.h"
 #include "data/address_store.h"
+#include "data/record_change.h"
 #include "data/tessarine_doc.h"
+#include "resources/commands.h"
 #include "sections/addresses/address_sheet.h"
 
 #include <QStringList>
@@ -27,23 +30,39 @@ AddressFields AddressFieldsFromText(const QString& text) {
 }
 
 void AddressPair::InsertItem(std::unique_ptr<CItem> item, int flag) {
+    StoreAddress(std::move(item), flag != 0,
+                 RecordActionName(flag ? RecordVerb::Edit : RecordVerb::Insert, SectionId::Addresses));
+}
+
+void AddressPair::StoreAddress(std::unique_ptr<CItem> item, bool replacing, const QString& action) {
     AddressStore* store = Store();
-    if (!store || !dynamic_cast<CAddress*>(item.get()))
+    if (!store || !item || !store->Accepts(*item))
         return;
-    CAddress* replaced = flag ? SelectedAddress() : nullptr;
+    CAddress* replaced = replacing ? SelectedAddress() : nullptr;
     if (replaced && store->IndexOf(replaced) < 0)
         replaced = nullptr;
-    // The pages may show the replaced address, which is gone: refill before anything is drawn.
-    auto* stored = static_cast<CAddress*>(replaced ? store->Replace(replaced, std::move(item))
-                                                   : store->Insert(std::move(item)));
-    Selection().Assign(AddressSelection(stored));
-    if (!stored) {
-        RefillAt(PlaceOf(FirstPosition()));
+    RecordChange change;
+    change.Swap(*store, replaced, std::move(item));
+    ApplyChange(action, std::move(change));
+}
+
+void AddressPair::MarkAddress(CAddress& address, bool marked) {
+    AddressStore* store = Store();
+    if (!store || store->IndexOf(&address) < 0)
         return;
-    }
-    if (Context().document)
-        Context().document->SetModifiedFlag(true);
-    RefillAt(Book().PlaceOf(stored));
+    RecordChange change;
+    change.Mark(address, RecordMark::Marked, marked);
+    ApplyChange(CommandActionName(marked ? Cmd::MarkAddress : Cmd::UnmarkAddress), std::move(change));
+}
+
+void AddressPair::ShowStoreChange(const StoreChange& change) {
+    // A mark just set by a click on its box shows already; the box is in the middle of that click.
+    if (change.marksOnly && change.fresh)
+        return;
+    auto* address = dynamic_cast<CAddress*>(change.shown);
+    Selection().Assign(AddressSelection(address));
+    // The pages may show an address that has gone: refill before anything is drawn.
+    RefillAt(address ? Book().PlaceOf(address) : PlaceOf(FirstPosition()));
 }
 
 void AddressPair::EditItem(const ItemSelection& selection, int existing) {
@@ -55,8 +74,10 @@ void AddressPair::EditItem(const ItemSelection& selection, int existing) {
     request.address = existing ? static_cast<const CAddress*>(selection.Item()) : nullptr;
     if (existing && !request.address)
         return;
-    request.apply = [this](std::unique_ptr<CAddress> address, bool replacing) {
-        InsertItem(std::move(address), replacing ? 1 : 0);
+    const QString action =
+        RecordActionName(existing ? RecordVerb::Edit : RecordVerb::Insert, SectionId::Addresses);
+    request.apply = [this, action](std::unique_ptr<CAddress> address, bool replacing) {
+        StoreAddress(std::move(address), replacing, action);
     };
     sheet(request);
 }
@@ -66,27 +87,23 @@ void AddressPair::Paste(std::unique_ptr<CItem> item) {
         PagePair::Paste(std::move(item));
         return;
     }
-    InsertItem(std::move(item), 1);
+    StoreAddress(std::move(item), true, RecordActionName(RecordVerb::Paste, SectionId::Addresses));
 }
 
 void AddressPair::PasteText(const QString& text) {
     const AddressFields fields = AddressFieldsFromText(text);
     if (fields.texts[AddressFields::LastName].isEmpty())
         return;
-    InsertItem(std::make_unique<CAddress>(fields), 1);
+    StoreAddress(std::make_unique<CAddress>(fields), true,
+                 RecordActionName(RecordVerb::Paste, SectionId::Addresses));
 }
 
 void AddressPair::DeleteSelection() {
     AddressStore* store = Store();
     CAddress* address = SelectedAddress();
-    if (!store || !address)
+    if (!store || !address || store->IndexOf(address) < 0)
         return;
-    std::unique_ptr<CItem> taken = store->Take(address);
-    if (!taken)
-        return;
-    Selection().Assign(AddressSelection());
-    RefillAt(PlaceOf(FirstPosition()));
-    if (Context().document)
-        Context().document->SetModifiedFlag(true);
-    taken.reset(); // only now: the pages no longer show it
+    RecordChange change;
+    change.Swap(*store, address, nullptr);
+    ApplyChange(RecordActionName(DeletionVerb(), SectionId::Addresses), std::move(change));
 }

@@ -34,6 +34,7 @@ public:
     void PasteText(const QString& text) override;
     void DeleteSelection() override;
     int GetDeleteMessageId() const override;
+    void ShowStoreChange(const StoreChange& change) override;
     void StepPosition(PagePosition& position, int step) override;
     void PositionOfItem(PagePosition& position, const CItem* item) override;
     // Shows the layout of a layout command; other commands are ignored.
@@ -77,6 +78,8 @@ private:
     TimeValue SelectedDate() const;
     // Fills both pages again from the first position and repaints them.
     void RefillAndRedraw();
+    // Stores an event as the step `action`, in place of the selected one when `replacing`.
+    void StoreEvent(std::unique_ptr<CItem> item, bool replacing, const QString& action);
     void OpenSheet(const DiarySelection& selection, bool existing, EventSheetMode mode);
     void ClearReminder(CDiaryEvent& event);
     void ClearRepeat(CDiaryEvent& event);

@@ -6,7 +6,9 @@
 #include "binder/command_router_messages.h"
 #include "binder/draw_context.h"
 #include "binder/tessarine_view.h"
+#include "binder/undo_history.h"
 #include "data/diary_event.h"
+#include "data/record_change.h"
 #include "data/repeating_event.h"
 #include "data/task.h"
 #include "data/tessarine_doc.h"
@@ -17,39 +19,55 @@
 
 #include <QWidget>
 
-namespace {} // namespace
-
 void DiaryPair::InsertItem(std::unique_ptr<CItem> item, int flag) {
+    StoreEvent(std::move(item), flag != 0,
+               RecordActionName(flag ? RecordVerb::Edit : RecordVerb::Insert, SectionId::Diary));
+}
+
+void DiaryPair::StoreEvent(std::unique_ptr<CItem> item, bool replacing, const QString& action) {
     DiaryStore* store = Store();
-    auto* event = dynamic_cast<CDiaryEvent*>(item.get());
-    if (!store || !event)
+    if (!store || !item || !store->Accepts(*item))
         return;
     // Only a stored event can be replaced: a theme or holiday entry stays where it is.
-    CDiaryEvent* replaced = flag ? CurrentSelection().Event() : nullptr;
+    CDiaryEvent* replaced = replacing ? CurrentSelection().Event() : nullptr;
     if (replaced && (replaced->IsTransient() || store->IndexOf(replaced) < 0))
         replaced = nullptr;
+    RecordChange change;
+    change.Swap(*store, replaced, std::move(item));
+    ApplyChange(action, std::move(change));
+}
+
+void DiaryPair::ShowStoreChange(const StoreChange& change) {
     const TimeValue selectedDate = SelectedDate();
-    CItem* stored = replaced ? store->Replace(replaced, std::move(item)) : store->Insert(std::move(item));
-    auto* storedEvent = dynamic_cast<CDiaryEvent*>(stored);
-    // The lines may show the replaced event, which is gone: gather again before anything is drawn.
-    const TimeValue day = storedEvent && storedEvent->OccursBetween(selectedDate, PlusDays(selectedDate, 1))
-                              ? selectedDate
-                              : (storedEvent ? DateOf(storedEvent->Start()) : selectedDate);
-    Selection().Assign(DiarySelection(storedEvent, day));
-    AfterFill();
-    if (!storedEvent)
+    auto* event = dynamic_cast<CDiaryEvent*>(change.shown);
+    if (!event) {
+        // The pages may show the event that went: fill them again, on the day it was on.
+        const auto* gone = dynamic_cast<const CDiaryEvent*>(change.gone);
+        const bool elsewhere = gone && gone->Start() != kNoDate && !IsItemShown(gone);
+        const TimeValue day = elsewhere ? DateOf(gone->Start()) : selectedDate;
+        Selection().Assign(DiarySelection(nullptr, day));
+        if (!elsewhere) {
+            RefillAndRedraw();
+            return;
+        }
+        SetSuppress(true);
+        GoTo(DiaryPosition(day));
+        RedrawPages();
         return;
-    if (Context().document)
-        Context().document->SetModifiedFlag(true);
-    if (IsItemShown(storedEvent)) {
+    }
+    const TimeValue day =
+        event->OccursBetween(selectedDate, PlusDays(selectedDate, 1)) ? selectedDate : DateOf(event->Start());
+    Selection().Assign(DiarySelection(event, day));
+    // The lines may show an event that has gone: gather again before anything is drawn.
+    AfterFill();
+    if (IsItemShown(event)) {
         DrawNow([&](DrawContext& context) {
             for (int side : {PairSide::Left, PairSide::Right})
-                Page(side)->OnItemChanged(context, storedEvent, replaced);
+                Page(side)->OnItemChanged(context, event, change.gone);
         });
         return;
     }
-    DiaryPosition position(DateOf(storedEvent->Start()));
-    GoTo(position);
+    GoTo(DiaryPosition(DateOf(event->Start())));
 }
 
 void DiaryPair::OpenSheet(const DiarySelection& selection, bool existing, EventSheetMode mode) {
@@ -63,8 +81,13 @@ void DiaryPair::OpenSheet(const DiarySelection& selection, bool existing, EventS
         return;
     request.date = selection.Date() == kNoDate ? FirstDate() : selection.Date();
     request.mode = mode;
-    request.apply = [this](std::unique_ptr<CDiaryEvent> event, bool replacing) {
-        InsertItem(std::move(event), replacing ? 1 : 0);
+    // The step is named after what the sheet was opened for.
+    const QString action = mode == EventSheetMode::SetReminder     ? CommandActionName(Cmd::SetReminder)
+                           : mode == EventSheetMode::MakeRepeating ? CommandActionName(Cmd::MakeRepeating)
+                           : existing ? RecordActionName(RecordVerb::Edit, SectionId::Diary)
+                                      : RecordActionName(RecordVerb::Insert, SectionId::Diary);
+    request.apply = [this, action](std::unique_ptr<CDiaryEvent> event, bool replacing) {
+        StoreEvent(std::move(event), replacing, action);
     };
     sheet(request);
 }
@@ -90,7 +113,7 @@ void DiaryPair::Paste(std::unique_ptr<CItem> item) {
         return;
     event->SetTransient(false); // a pasted copy is the user's own
     event->MoveToDate(date);
-    InsertItem(std::move(event), 1);
+    StoreEvent(std::move(event), true, RecordActionName(RecordVerb::Paste, SectionId::Diary));
 }
 
 void DiaryPair::PasteText(const QString& text) {
@@ -99,42 +122,37 @@ void DiaryPair::PasteText(const QString& text) {
     DiaryEventFields fields;
     fields.description = WithCarriageReturns(text);
     fields.date = SelectedDate();
-    InsertItem(std::make_unique<CDiaryEvent>(fields, nullptr), 1);
+    StoreEvent(std::make_unique<CDiaryEvent>(fields, nullptr), true,
+               RecordActionName(RecordVerb::Paste, SectionId::Diary));
 }
 
 void DiaryPair::DeleteSelection() {
     DiaryStore* store = Store();
     CDiaryEvent* event = CurrentSelection().Event();
-    if (!store || !event || event->IsTransient())
+    if (!store || !event || event->IsTransient() || store->IndexOf(event) < 0)
         return;
-    std::unique_ptr<CItem> taken = store->Take(event);
-    if (!taken)
-        return;
-    Selection().Assign(DiarySelection(nullptr, SelectedDate()));
-    RefillAndRedraw();
-    if (Context().document)
-        Context().document->SetModifiedFlag(true);
-    taken.reset(); // only now: the pages no longer show it
+    RecordChange change;
+    change.Swap(*store, event, nullptr);
+    ApplyChange(RecordActionName(DeletionVerb(), SectionId::Diary), std::move(change));
 }
 
 void DiaryPair::ClearReminder(CDiaryEvent& event) {
     DiaryStore* store = Store();
-    if (!store || !AskYesNo(Window(), StringId::ClearReminderQuestion))
+    if (!store || store->IndexOf(&event) < 0 || !AskYesNo(Window(), StringId::ClearReminderQuestion))
         return;
-    // Taken out and stored again, so the store and the reminder queue let go of the reminder first.
-    std::unique_ptr<CItem> taken = store->Take(&event);
-    if (!taken)
-        return;
-    Selection().Assign(DiarySelection(nullptr, SelectedDate()));
-    static_cast<CDiaryEvent&>(*taken).TakeReminder().reset();
-    InsertItem(std::move(taken), 0);
+    // A copy without the reminder takes the event's place; the event keeps its reminder for an undo.
+    std::unique_ptr<CItem> copy = event.Clone();
+    static_cast<CDiaryEvent&>(*copy).TakeReminder().reset();
+    RecordChange change;
+    change.Swap(*store, &event, std::move(copy));
+    ApplyChange(CommandActionName(Cmd::ClearReminder), std::move(change));
 }
 
 void DiaryPair::ClearRepeat(CDiaryEvent& event) {
     auto* repeating = dynamic_cast<CRepeatingEvent*>(&event);
     if (!repeating || !AskYesNo(Window(), StringId::ClearRepeatQuestion))
         return;
-    InsertItem(repeating->FirstOccurrenceOnly(), 1);
+    StoreEvent(repeating->FirstOccurrenceOnly(), true, CommandActionName(Cmd::ClearRepeating));
 }
 
 bool DiaryPair::IsThemeEntrySelected() const {

@@ -2,6 +2,7 @@
 
 #include "binder/command_router_messages.h"
 #include "binder/tessarine_view.h"
+#include "binder/undo_history.h"
 #include "content/diary_themes.h"
 #include "data/tessarine_doc.h"
 #include "dialogs/insert_diary_theme_dialog.h"
@@ -9,12 +10,66 @@
 #include "resources/commands.h"
 #include "sections/diary/diary_pair.h"
 
+#include <QUndoCommand>
+
 namespace {
 
 DiaryThemeDialogRunner& Runner() {
     static DiaryThemeDialogRunner runner;
     return runner;
 }
+
+// Merges the theme and holiday files the document names in place of the old entries, and rebuilds the
+// pages before any message, so that nothing draws an entry that has gone.
+void ReloadThemes(CTessarineDoc& document, DiaryPair* pair, QWidget* parent) {
+    document.Diary().RemoveThemeEntries();
+    QStringList problems;
+    LoadThemes(document, &problems);
+    if (pair)
+        pair->SetLayout(pair->GetLayout() + kFirstLayoutCommand);
+    for (const QString& problem : problems)
+        ShowMessage(parent, MessageRequest{problem, {}, QMessageBox::Warning, QMessageBox::Ok});
+}
+
+// The Diary pair shown, with no theme entry selected: the entries are about to go.
+DiaryPair* DiaryPairLeavingThemeEntries(PagePair* shown) {
+    auto* pair = dynamic_cast<DiaryPair*>(shown);
+    if (pair)
+        pair->Select(DiarySelection(nullptr, pair->CurrentSelection().Date()));
+    return pair;
+}
+
+// The choice of holiday set and diary themes as an undoable step: the names in use and the names it
+// replaced change places, and the entries are loaded again.
+class DiaryThemeStep : public QUndoCommand {
+public:
+    DiaryThemeStep(CTessarineView& view, QStringList holidays, QStringList themes)
+        : QUndoCommand(CommandActionName(Cmd::InsertDiaryTheme)), m_view(view),
+          m_holidays(std::move(holidays)), m_themes(std::move(themes)) {}
+
+    void redo() override {
+        if (!m_fresh) // the dialog has made the choice and its caller loads it
+            Exchange();
+        m_fresh = false;
+    }
+    void undo() override { Exchange(); }
+
+private:
+    void Exchange() {
+        CTessarineDoc* document = m_view.Document();
+        if (!document)
+            return;
+        DiaryPair* pair = DiaryPairLeavingThemeEntries(m_view.History().PairFor(SectionId::Diary));
+        document->HolidayNames().swap(m_holidays);
+        document->ThemeNames().swap(m_themes);
+        ReloadThemes(*document, pair, &m_view);
+    }
+
+    CTessarineView& m_view;
+    QStringList m_holidays;
+    QStringList m_themes;
+    bool m_fresh = true;
+};
 
 } // namespace
 
@@ -28,26 +83,18 @@ bool InsertDiaryTheme(CTessarineView& view) {
         return false;
     if (view.CurrentSection() != SectionId::Diary)
         view.SwitchToSection(SectionId::Diary);
-    // The selected event may be a theme entry that is about to go.
-    auto* pair = dynamic_cast<DiaryPair*>(view.Pair());
-    if (pair)
-        pair->Select(DiarySelection(nullptr, pair->CurrentSelection().Date()));
+    DiaryPair* pair = DiaryPairLeavingThemeEntries(view.Pair());
 
+    QStringList holidays = document->HolidayNames();
+    QStringList themes = document->ThemeNames();
     CInsertDiaryThemeDialog dialog(document->HolidayNames(), document->ThemeNames(),
                                    ResolveDataPath(DataKind::NationalHolidays),
                                    ResolveDataPath(DataKind::DiaryThemes), &view);
     const int result = Runner() ? Runner()(dialog) : dialog.exec();
     if (result != QDialog::Accepted)
         return false;
-    document->SetModifiedFlag(true);
-    document->Diary().RemoveThemeEntries();
-    QStringList problems;
-    LoadThemes(*document, &problems);
-    // The pages are rebuilt before any message, so that nothing draws an entry that has gone.
-    if (pair)
-        pair->SetLayout(pair->GetLayout() + kFirstLayoutCommand);
-    for (const QString& problem : problems)
-        ShowMessage(&view, MessageRequest{problem, {}, QMessageBox::Warning, QMessageBox::Ok});
+    view.History().Push(std::make_unique<DiaryThemeStep>(view, std::move(holidays), std::move(themes)));
+    ReloadThemes(*document, pair, &view);
     return true;
 }
 

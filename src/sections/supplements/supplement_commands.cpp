@@ -1,6 +1,7 @@
 #include "sections/supplements/supplement_commands.h"
 
 #include "binder/tessarine_view.h"
+#include "binder/undo_history.h"
 #include "content/supplement_files.h"
 #include "data/tessarine_doc.h"
 #include "dialogs/go_to_supplement_dialog.h"
@@ -10,7 +11,47 @@
 #include "sections/supplements/supplements_pair.h"
 #include "sections/supplements/supplements_section.h"
 
+#include <QUndoCommand>
+
 #include <algorithm>
+
+namespace {
+
+// Insert Supplements as an undoable step: the list in use and the list it replaced change places.
+class SupplementsStep : public QUndoCommand {
+public:
+    SupplementsStep(UndoHistory& history, SupplementStore::Contents replaced)
+        : QUndoCommand(CommandActionName(Cmd::InsertSupplements)), m_history(history),
+          m_other(std::move(replaced)) {}
+
+    void redo() override {
+        if (!m_fresh) // the dialog has put the new list in place itself
+            Exchange();
+        m_fresh = false;
+    }
+    void undo() override { Exchange(); }
+
+private:
+    void Exchange() {
+        CTessarineDoc* document = m_history.Document();
+        if (!document)
+            return;
+        auto* pair = dynamic_cast<SupplementsPagePair*>(m_history.PairFor(SectionId::Supplements));
+        m_other = document->Supplements().Exchange(std::move(m_other));
+        auto* section = dynamic_cast<SupplementsSection*>(document->GetSection(SectionId::Supplements));
+        // The pages forget the supplements they showed before anything is drawn.
+        if (pair && section) {
+            pair->ResetPositions();
+            pair->Refill(section->PlaceOf(QString(), QString()));
+        }
+    }
+
+    UndoHistory& m_history;
+    SupplementStore::Contents m_other;
+    bool m_fresh = true;
+};
+
+} // namespace
 
 SupplementsSection* SupplementCommands::Section() const {
     return view_.Document() ? dynamic_cast<SupplementsSection*>(view_.SectionObject(SectionId::Supplements))
@@ -67,7 +108,7 @@ void SupplementCommands::InsertSupplements() {
     const int result = runInsert_ ? runInsert_(dialog) : dialog.exec();
     if (result != QDialog::Accepted)
         return;
-    view_.Document()->SetModifiedFlag();
+    view_.History().Push(std::make_unique<SupplementsStep>(view_.History(), dialog.TakeReplaced()));
     bool found = false;
     SupplementPlace place = section->PlaceOf(group, title, &found);
     if (found && pair)

@@ -30,6 +30,7 @@ public:
     void Paste(std::unique_ptr<CItem> item) override;
     void PasteText(const QString& text) override;
     void DeleteSelection() override;
+    void ShowStoreChange(const StoreChange& change) override;
     int GetDeleteMessageId() const override;
     // Step 1: the end position; step 2: the start of the pair before.
     void StepPosition(PagePosition& position, int step) override;
@@ -66,6 +67,8 @@ private:
     // Shows the list after it changed from index `changedFrom` on: the shown pair in place when the change
     // lies on it, else the pair that shows `task`.
     void ShowChange(const CTask* task, int changedFrom);
+    // Stores a task as the step `action`, in place of the selected one when `replacing`.
+    void StoreTask(std::unique_ptr<CItem> item, bool replacing, const QString& action);
     // Fills both pages again from the first position without drawing.
     void Refill();
     // Whites out the lines that moved or went and redraws the lines that are new or moved.

@@ -5,9 +5,12 @@
 #include "binder/binder_host.h"
 #include "binder/draw_context.h"
 #include "binder/item_selection.h"
+#include "binder/undo_history.h"
 #include "data/event_stores.h"
+#include "data/record_change.h"
 #include "data/task.h"
 #include "data/tessarine_doc.h"
+#include "resources/commands.h"
 #include "sections/tasks/task_sheet.h"
 #include "sections/tasks/tasks_page.h"
 #include "sections/tasks/tasks_position.h"
@@ -18,36 +21,35 @@
 #include <climits>
 
 void TasksPair::InsertItem(std::unique_ptr<CItem> item, int flag) {
+    StoreTask(std::move(item), flag != 0,
+              RecordActionName(flag ? RecordVerb::Edit : RecordVerb::Insert, SectionId::Tasks));
+}
+
+void TasksPair::StoreTask(std::unique_ptr<CItem> item, bool replacing, const QString& action) {
     TaskStore* store = Store();
-    if (!store || !dynamic_cast<CTask*>(item.get()))
+    if (!store || !item || !store->Accepts(*item))
         return;
-    const CItem* replaced = flag ? Selection().Item() : nullptr;
-    const int oldIndex = replaced ? store->IndexOf(replaced) : -1;
-    // The replaced task lives on until the pages no longer show it.
-    std::unique_ptr<CItem> taken = oldIndex >= 0 ? store->Take(replaced) : nullptr;
-    auto* stored = static_cast<CTask*>(store->Insert(std::move(item)));
-    if (!stored)
-        return;
-    const int newIndex = store->IndexOf(stored);
-    Selection().Assign(ItemSelection(stored));
-    if (Context().document)
-        Context().document->SetModifiedFlag(true);
-    ShowChange(stored, oldIndex >= 0 ? std::min(oldIndex, newIndex) : newIndex);
+    CItem* replaced = replacing ? Selection().Item() : nullptr;
+    if (replaced && store->IndexOf(replaced) < 0)
+        replaced = nullptr;
+    RecordChange change;
+    change.Swap(*store, replaced, std::move(item));
+    ApplyChange(action, std::move(change));
 }
 
 void TasksPair::SetCompleted(CTask* task, bool completed) {
     TaskStore* store = Store();
-    const int index = store ? store->IndexOf(task) : -1;
-    if (index < 0)
+    if (!store || store->IndexOf(task) < 0)
         return;
-    // Stored again, so that the store and the reminder queue see the changed task.
-    std::unique_ptr<CItem> taken = store->Take(task);
-    task->SetCompleted(completed);
-    store->Insert(std::move(taken));
+    RecordChange change;
+    change.Mark(*task, RecordMark::Completed, completed);
+    ApplyChange(CommandActionName(completed ? Cmd::MarkCompleted : Cmd::MarkUncompleted), std::move(change));
+}
+
+void TasksPair::ShowStoreChange(const StoreChange& change) {
+    auto* task = dynamic_cast<CTask*>(change.shown);
     Selection().Assign(ItemSelection(task));
-    if (Context().document)
-        Context().document->SetModifiedFlag(true);
-    ShowChange(task, std::min(index, store->IndexOf(task)));
+    ShowChange(task, change.from == INT_MAX ? 0 : change.from);
 }
 
 void TasksPair::EditItem(const ItemSelection& selection, int existing) {
@@ -59,19 +61,22 @@ void TasksPair::EditItem(const ItemSelection& selection, int existing) {
     request.task = existing ? dynamic_cast<const CTask*>(selection.Item()) : nullptr;
     if (existing && !request.task)
         return;
-    request.apply = [this](std::unique_ptr<CTask> task, bool replacing) {
-        InsertItem(std::move(task), replacing ? 1 : 0);
+    const QString action =
+        RecordActionName(existing ? RecordVerb::Edit : RecordVerb::Insert, SectionId::Tasks);
+    request.apply = [this, action](std::unique_ptr<CTask> task, bool replacing) {
+        StoreTask(std::move(task), replacing, action);
     };
     sheet(request);
 }
 
 void TasksPair::Paste(std::unique_ptr<CItem> item) {
+    const QString action = RecordActionName(RecordVerb::Paste, SectionId::Tasks);
     if (dynamic_cast<CTask*>(item.get())) {
-        InsertItem(std::move(item), 1);
+        StoreTask(std::move(item), true, action);
     } else if (auto* event = dynamic_cast<CDiaryEvent*>(item.get())) {
         std::unique_ptr<CTask> task = CTask::FromDiaryEvent(*event);
         item.reset();
-        InsertItem(std::move(task), 1);
+        StoreTask(std::move(task), true, action);
     } else {
         PagePair::Paste(std::move(item));
     }
@@ -79,21 +84,17 @@ void TasksPair::Paste(std::unique_ptr<CItem> item) {
 
 void TasksPair::PasteText(const QString& text) {
     if (std::unique_ptr<CTask> task = CTask::FromText(text))
-        InsertItem(std::move(task), 1);
+        StoreTask(std::move(task), true, RecordActionName(RecordVerb::Paste, SectionId::Tasks));
 }
 
 void TasksPair::DeleteSelection() {
     TaskStore* store = Store();
-    const CItem* task = Selection().Item();
-    const int index = store && task ? store->IndexOf(task) : -1;
-    if (index < 0)
+    CItem* task = Selection().Item();
+    if (!store || !task || store->IndexOf(task) < 0)
         return;
-    std::unique_ptr<CItem> taken = store->Take(task);
-    Selection().Assign(ItemSelection());
-    ShowChange(nullptr, index);
-    if (Context().document)
-        Context().document->SetModifiedFlag(true);
-    taken.reset(); // only now: the pages no longer show it
+    RecordChange change;
+    change.Swap(*store, task, nullptr);
+    ApplyChange(RecordActionName(DeletionVerb(), SectionId::Tasks), std::move(change));
 }
 
 void TasksPair::ShowChange(const CTask* task, int changedFrom) {

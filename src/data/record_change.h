@@ -1,0 +1,66 @@
+#pragma once
+// A reversible change to the records of a document, as one user action makes it: records swapped in and
+// out of a store, and yes/no marks set in place. Applying a change carries it out; applying it again takes
+// it back. The same record objects go in and out every time, so a record that another change names stays
+// the one it names, and a record held aside here is in no store and in no reminder queue.
+#include "data/item_store.h"
+
+#include <climits>
+#include <memory>
+#include <vector>
+
+class CTessarineDoc;
+
+// The records a store holds now, for SwapInAdded to tell which were added later.
+std::vector<CItem*> HeldRecords(const ItemStore& store);
+
+// The yes/no marks a record carries in place.
+enum class RecordMark {
+    Completed, // a task's completion
+    Marked,    // an address's mark
+};
+
+class RecordChange {
+public:
+    // What the pages should show after the change was applied.
+    struct Result {
+        CItem* shown = nullptr;      // the first record put into a store, or the record marked
+        const CItem* gone = nullptr; // the first record taken out (alive, held by the change)
+        int from = INT_MAX;          // the lowest store index the change touched, before or after
+        bool marksOnly = false;      // no record moved: only marks were set
+    };
+
+    RecordChange() = default;
+    RecordChange(RecordChange&&) noexcept = default;
+    RecordChange& operator=(RecordChange&&) noexcept = default;
+
+    // `stored` (held by `store`) make way for `incoming`; either may be empty. Every incoming record must
+    // be of a class the store accepts.
+    void Swap(ItemStore& store, std::vector<CItem*> stored, ItemStore::Items incoming);
+    void Swap(ItemStore& store, CItem* stored, std::unique_ptr<CItem> incoming);
+    // Records that code outside any change added to `store` (an import) become part of this change: the
+    // records it holds now and did not hold in `before` are taken out again, to go back in when the
+    // change is applied.
+    void SwapInAdded(ItemStore& store, const std::vector<CItem*>& before);
+    // Sets a mark of a stored record to `value`.
+    void Mark(CItem& record, RecordMark mark, bool value);
+
+    bool IsEmpty() const { return m_swaps.empty() && m_marks.empty(); }
+    // Carries the change out, or back when it was carried out last.
+    Result Apply(CTessarineDoc& document);
+
+private:
+    struct StoreSwap {
+        ItemStore* store;
+        std::vector<CItem*> stored;
+        ItemStore::Items held;
+    };
+    struct MarkSwap {
+        CItem* record;
+        RecordMark mark;
+        bool value;
+    };
+
+    std::vector<StoreSwap> m_swaps;
+    std::vector<MarkSwap> m_marks;
+};
