@@ -7,6 +7,7 @@
 #include "page_pair_fixture.h"
 #include "platform/settings.h"
 #include "resources/strings.h"
+#include "support/scoped_hook.h"
 
 #include <gtest/gtest.h>
 
@@ -421,13 +422,14 @@ private:
 TEST_F(PagePairTest, BaseOperationsRefusePastesAndOfferNoLayouts) {
     auto pair = MakePair(1);
     QStringList shown;
-    SetMessageHandlerForTesting([&](const MessageRequest& request) {
-        shown << request.text;
-        return QMessageBox::Ok;
-    });
     int destroyed = 0;
-    pair->Paste(std::make_unique<CountedItem>(&destroyed));
-    SetMessageHandlerForTesting({});
+    {
+        ScopedHook<SetMessageHandlerForTesting> messageHandler{[&](const MessageRequest& request) {
+            shown << request.text;
+            return QMessageBox::Ok;
+        }};
+        pair->Paste(std::make_unique<CountedItem>(&destroyed));
+    }
     EXPECT_EQ(shown, QStringList{LoadString(171)});
     EXPECT_EQ(destroyed, 1);
 

@@ -13,6 +13,7 @@
 #include "data/tessarine_doc.h"
 #include "platform/settings.h"
 #include "resources/commands.h"
+#include "support/scoped_hook.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -95,22 +96,7 @@ std::unique_ptr<CTessarineDoc> MakeDocument(PasteLog& log) {
 
 class ViewTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        SetPopupRunnerForTesting([this](QMenu& menu, QPoint) {
-            shownMenus.push_back(&menu);
-            ++menusShown;
-            return 0;
-        });
-        SetMessageHandlerForTesting([this](const MessageRequest& request) {
-            messages.append(request.text);
-            return QMessageBox::Yes;
-        });
-        QGuiApplication::clipboard()->clear();
-    }
-    void TearDown() override {
-        SetPopupRunnerForTesting({});
-        SetMessageHandlerForTesting({});
-    }
+    void SetUp() override { QGuiApplication::clipboard()->clear(); }
 
     std::unique_ptr<CTessarineView> MakeView(CTessarineDoc* doc, QSize size) {
         auto view = std::make_unique<CTessarineView>(doc, nullptr);
@@ -123,6 +109,15 @@ protected:
     std::vector<QMenu*> shownMenus;
     int menusShown = 0;
     QStringList messages;
+    ScopedHook<SetPopupRunnerForTesting> popupRunner{[this](QMenu& menu, QPoint) {
+        shownMenus.push_back(&menu);
+        ++menusShown;
+        return 0;
+    }};
+    ScopedHook<SetMessageHandlerForTesting> messageHandler{[this](const MessageRequest& request) {
+        messages.append(request.text);
+        return QMessageBox::Yes;
+    }};
 };
 
 std::vector<bool> Sides(const CTessarineView& view) {
