@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int kTextFont = 0;
 constexpr int kWeekdayFont = 2;
 constexpr int kDayNumberFont = 17;
 const QColor kTodayRed(255, 0, 0);
