@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # test.sh: installs what is missing, then builds and runs the tests twice (plain, then with AddressSanitizer
 # and UndefinedBehaviorSanitizer), checks the Debian package of the plain build once, then runs each fuzz
-# target for a bounded time on its seed corpus.
+# target for a bounded time on its seed corpus, as many at once as there are processors.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
@@ -33,21 +33,40 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$root/tests/lsan.supp
 run_tests "$root/build-asan"
 
-echo "== Fuzz targets, ${fuzz_seconds}s each"
+echo "== Fuzz targets, ${fuzz_seconds}s each, $jobs at a time"
 "$root/scripts/configure.sh" "$root/build-fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSARINE_FUZZ=ON \
     -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
 cmake --build "$root/build-fuzz" -j "$jobs"
+fuzz_run() { # TARGET WORK: fuzzes TARGET on its seeds in the folder WORK; its log and exit status go beside it
+    local name seeds rc=0
+    name=$(basename "$1")
+    seeds="$root/fuzz/corpus/${name#fuzz_}"
+    QT_QPA_PLATFORM=offscreen "$1" -max_total_time="$fuzz_seconds" -rss_limit_mb=2048 -timeout=10 \
+        -print_final_stats=0 -artifact_prefix="$2-" "$2" "$seeds" 2>"$2.log" || rc=$?
+    echo "$rc" >"$2.rc"
+}
+targets=() works=()
 for target in "$root"/build-fuzz/fuzz/fuzz_*; do
     [[ -f "$target" && -x "$target" ]] || continue  # skip the build system's autogen folders
-    name=$(basename "$target")
+    while (( $(jobs -rp | wc -l) >= jobs )); do wait -n || true; done
     work=$(mktemp -d)
-    seeds="$root/fuzz/corpus/${name#fuzz_}"
-    echo "-- $name"
-    QT_QPA_PLATFORM=offscreen "$target" -max_total_time="$fuzz_seconds" -rss_limit_mb=2048 -timeout=10 \
-        -print_final_stats=0 -artifact_prefix="$work-" "$work" "$seeds" 2>"$work.log" || { tail -50 "$work.log"; exit 1; }
-    grep -E '^#[0-9]+.*DONE' "$work.log" | tail -1 || true
-    rm -rf "$work" "$work.log"
+    targets+=("$target") works+=("$work")
+    fuzz_run "$target" "$work" &
 done
+wait
+failed=0
+for i in "${!targets[@]}"; do  # reported in order, whichever finished first
+    work=${works[$i]}
+    echo "-- $(basename "${targets[$i]}")"
+    if [[ $(cat "$work.rc") != 0 ]]; then
+        tail -50 "$work.log"
+        failed=1
+        continue
+    fi
+    grep -E '^#[0-9]+.*DONE' "$work.log" | tail -1 || true
+    rm -rf "$work" "$work.log" "$work.rc"
+done
+(( failed == 0 )) || exit 1
 
 echo "== Summary"
 for dir in build build-asan; do

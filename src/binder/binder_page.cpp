@@ -3,6 +3,7 @@
 #include "binder/draw_context.h"
 #include "binder/page_formats.h"
 #include "binder/page_pair.h"
+#include "binder/surface_scopes.h"
 #include "binder/view_host.h"
 #include "resources/artwork/artwork.h"
 #include "resources/help_ids.h"
@@ -16,33 +17,6 @@ constexpr int kFooterFont = 20;
 constexpr int kPictureRoom = 22; // what a header picture takes from the text
 constexpr int kIconSize = 16;
 const QColor kRuleGrey(128, 128, 128);
-
-// Restores the surface state a drawing routine changed.
-class SurfaceState {
-public:
-    explicit SurfaceState(DrawSurface& surface)
-        : m_surface(surface), m_pen(surface.SelectPen(SurfacePen{})),
-          m_brush(surface.SelectBrush(SurfaceBrush{})), m_text(surface.TextColour()),
-          m_font(surface.CurrentFont()) {
-        surface.SelectPen(m_pen);
-        surface.SelectBrush(m_brush);
-    }
-    ~SurfaceState() {
-        m_surface.SelectPen(m_pen);
-        m_surface.SelectBrush(m_brush);
-        m_surface.SetTextColour(m_text);
-        m_surface.SelectFont(m_font);
-    }
-    SurfaceState(const SurfaceState&) = delete;
-    SurfaceState& operator=(const SurfaceState&) = delete;
-
-private:
-    DrawSurface& m_surface;
-    SurfacePen m_pen;
-    SurfaceBrush m_brush;
-    QColor m_text;
-    const SurfaceFont* m_font;
-};
 
 } // namespace
 
@@ -120,7 +94,7 @@ void BinderPage::DrawSheet(DrawContext& context, int flag) {
     DrawSurface* surface = context.Surface();
     if (!surface)
         return;
-    SurfaceState state(*surface);
+    SurfaceState state(context);
     if (flag != DrawFlag::Immediate) {
         surface->SelectPen(SurfacePen{PenStyle::Solid, m_border ? QColor(0, 0, 0) : QColor(255, 255, 255)});
         surface->SelectBrush(SurfaceBrush::solid(m_paperColour));
@@ -189,7 +163,7 @@ void BinderPage::Print(DrawContext& context) {
     DrawSurface* surface = context.Surface();
     if (!surface)
         return;
-    SurfaceState state(*surface);
+    SurfaceState state(context);
     context.SelectFont(kFooterFont);
     surface->SetTextColour(QColor(0, 0, 0));
     surface->SetBackMode(BackMode::Transparent);
@@ -266,7 +240,7 @@ void DividerPage::Draw(DrawContext& context, int flag) {
     const Rect flap = FlapRect();
     if (!surface || flap.isEmpty() || flag == DrawFlag::Print)
         return;
-    SurfaceState state(*surface);
+    SurfaceState state(context);
     surface->FillRect(flap, SurfaceBrush::solid(SectionColour()));
     surface->SelectPen(SurfacePen{PenStyle::Solid, QColor(0, 0, 0)});
     surface->DrawPolyline(QPolygon({QPoint(flap.left, flap.top), QPoint(flap.right, flap.top)}));

@@ -20,10 +20,10 @@ void SectionTab::Prepare(DrawContext& context, qreal devicePixelRatio) {
     DrawSurface* surface = context.Surface();
     if (!surface)
         return;
-    const SurfaceFont* previous = context.SelectFont(kTabFont);
+    SurfaceState state(context);
+    context.SelectFont(kTabFont);
     nameWidth_ = surface->TextExtent(name_).width();
     const int nWidth = surface->TextExtent(QStringLiteral("n")).width();
-    surface->SelectFont(previous);
     nameHeight_ = context.FontHeight(kTabFont);
     tabLength_ = nameWidth_ + 2 * nWidth;
 
@@ -70,13 +70,12 @@ void SectionTab::Draw(DrawContext& context, int) {
     if (!surface)
         return;
     const QPolygon outline = Outline();
-    const SurfacePen oldPen = surface->SelectPen(SurfacePen{PenStyle::Null, Qt::black, 1});
-    const SurfaceBrush oldBrush = surface->SelectBrush(SurfaceBrush::solid(colour_));
+    SurfaceState state(context);
+    surface->SelectPen(SurfacePen{PenStyle::Null, Qt::black, 1});
+    surface->SelectBrush(SurfaceBrush::solid(colour_));
     surface->DrawPolygon(outline);
     surface->SelectPen(SurfacePen{PenStyle::Solid, Qt::black, 1});
     surface->DrawPolyline(outline.mid(0, 6));
-    surface->SelectBrush(oldBrush);
-    surface->SelectPen(oldPen);
 
     const QImage& bitmap = onRight_ ? downBitmap_ : upBitmap_;
     const int bitmapHeight = BitmapSize(bitmap).height();

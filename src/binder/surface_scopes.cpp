@@ -32,3 +32,34 @@ MemorySurfaceScope::~MemorySurfaceScope() {
     context_.Detach();
     surface_.reset();
 }
+
+SurfaceState::SurfaceState(DrawContext& context) : m_surface(context.Surface()) {
+    if (!m_surface)
+        return;
+    // Pen and brush are read by selecting something else and putting them straight back.
+    m_pen = m_surface->SelectPen(SurfacePen{});
+    m_surface->SelectPen(m_pen);
+    m_brush = m_surface->SelectBrush(SurfaceBrush{});
+    m_surface->SelectBrush(m_brush);
+    m_text = m_surface->TextColour();
+    m_font = m_surface->CurrentFont();
+}
+
+SurfaceState::~SurfaceState() {
+    if (!m_surface)
+        return;
+    m_surface->SelectPen(m_pen);
+    m_surface->SelectBrush(m_brush);
+    m_surface->SetTextColour(m_text);
+    m_surface->SelectFont(m_font);
+    if (m_backMode)
+        m_surface->SetBackMode(*m_backMode);
+}
+
+void SurfaceState::SetBackMode(BackMode mode) {
+    if (!m_surface)
+        return;
+    const BackMode previous = m_surface->SetBackMode(mode);
+    if (!m_backMode)
+        m_backMode = previous;
+}

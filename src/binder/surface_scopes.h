@@ -1,10 +1,12 @@
 #pragma once
 // Attach a surface to the shared drawing context for one piece of work. Each attaches only when no surface is
 // attached yet, so nested use draws on the outer surface; the one that attached detaches on leaving.
+#include "platform/gui/draw_surface.h"
+
 #include <memory>
+#include <optional>
 
 class DrawContext;
-class DrawSurface;
 class ViewHost;
 
 // Draws straight onto the view's window (an immediate redraw after input).
@@ -39,4 +41,26 @@ public:
 private:
     DrawContext& context_;
     std::unique_ptr<DrawSurface> surface_;
+};
+
+// Puts back, on leaving, the pen, brush, text colour and font of the context's surface, which a drawing
+// routine may change freely meanwhile; the back mode too when it was changed through SetBackMode. Without
+// a surface it does nothing.
+class SurfaceState {
+public:
+    explicit SurfaceState(DrawContext& context);
+    ~SurfaceState();
+    SurfaceState(const SurfaceState&) = delete;
+    SurfaceState& operator=(const SurfaceState&) = delete;
+
+    // The surface's back mode until this state is left (the surface cannot report it without changing it).
+    void SetBackMode(BackMode mode);
+
+private:
+    DrawSurface* m_surface;
+    SurfacePen m_pen;
+    SurfaceBrush m_brush;
+    QColor m_text;
+    const SurfaceFont* m_font = nullptr;
+    std::optional<BackMode> m_backMode;
 };

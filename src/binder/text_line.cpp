@@ -2,6 +2,7 @@
 
 #include "binder/command_router.h"
 #include "binder/draw_context.h"
+#include "binder/surface_scopes.h"
 #include "binder/view_host.h"
 #include "resources/commands.h"
 
@@ -174,7 +175,8 @@ Rect TextLine::LayOutText(DrawContext& context, const Rect& rect, bool draw) {
 }
 
 bool TextLine::Measure(DrawContext& context, const Rect& available) {
-    const SurfaceFont* previous = context.SelectFont(kTextFont);
+    SurfaceState state(context);
+    context.SelectFont(kTextFont);
     Rect room = available;
     room.left += m_indent;
     Rect measured = LayOutText(context, room, false);
@@ -188,8 +190,6 @@ bool TextLine::Measure(DrawContext& context, const Rect& available) {
     }
     measured.left -= m_indent;
     SetRect(measured);
-    if (context.Surface())
-        context.Surface()->SelectFont(previous);
     needsLayout_ = false;
     return fits;
 }
@@ -198,19 +198,22 @@ void TextLine::Draw(DrawContext& context, int flag) {
     DrawSurface* surface = context.Surface();
     if (rect_.top >= rect_.bottom || !surface)
         return;
-    const SurfaceFont* previousFont = context.SelectFont(kTextFont);
+    SurfaceState state(context);
+    context.SelectFont(kTextFont);
     const bool immediate = flag == DrawFlag::Immediate || flag == DrawFlag::Highlight;
-    const BackMode previousMode = surface->SetBackMode(immediate ? BackMode::Opaque : BackMode::Transparent);
     Rect room = rect_;
     room.left += m_indent;
-    LayOutText(context, room, true);
-    surface->SetBackMode(previousMode);
+    {
+        // The back mode is the text's only: the dotted line below is drawn with the one before.
+        SurfaceState text(context);
+        text.SetBackMode(immediate ? BackMode::Opaque : BackMode::Transparent);
+        LayOutText(context, room, true);
+    }
     if (m_highlighted) {
         const int y = rect_.top + context.FontAscent(kTextFont) + 1;
         context.DrawDottedLine(Rect(room.left, y, room.left + m_firstLineWidth, y + 1),
                                surface->TextColour());
     }
-    surface->SelectFont(previousFont);
 }
 
 bool TextLine::SetHighlight(DrawContext& context, const CItem* item, bool on) {

@@ -13,6 +13,7 @@
 #include "sections/addresses/address_exchange.h"
 #include "sections/addresses/address_page.h"
 #include "sections/addresses/address_pair.h"
+#include "support/scoped_hook.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -37,15 +38,10 @@ class AddressExchangeAppTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
-        SetMessageHandlerForTesting([this](const MessageRequest& request) {
-            messages.append(request.text);
-            return QMessageBox::Ok;
-        });
         ASSERT_TRUE(app.InitInstance({}, QSize(1024, 768)));
         app.Exchange()->SetFileDialog(
             [this](bool save, const QString&) { return save ? exportTo : importFrom; });
     }
-    void TearDown() override { SetMessageHandlerForTesting({}); }
 
     QString Write(const char* name, const QByteArray& bytes) {
         QFile file(dir.filePath(QString::fromLatin1(name)));
@@ -60,6 +56,10 @@ protected:
     CTessarineApp app;
     QString importFrom;
     QString exportTo;
+    ScopedHook<SetMessageHandlerForTesting> messageHandler{[this](const MessageRequest& request) {
+        messages.append(request.text);
+        return QMessageBox::Ok;
+    }};
 };
 
 TEST_F(AddressExchangeAppTest, AMailProgramsBookComesInAndGoesOutUnchanged) {

@@ -2,6 +2,7 @@
 #include "app/fortune_cookie_file.h"
 #include "binder/command_router_messages.h"
 #include "platform/settings.h"
+#include "support/scoped_hook.h"
 #include "support/test_fifo.h"
 
 #include <QCheckBox>
@@ -26,14 +27,8 @@ protected:
         ASSERT_TRUE(folder.isValid());
         for (const char* entry : {"StartUp", "FilePos", "TimeStamp", "FilePath"})
             Settings::remove(kSection, QString::fromLatin1(entry));
-        SetMessageHandlerForTesting([this](const MessageRequest& request) {
-            messages << request.text;
-            return QMessageBox::Ok;
-        });
     }
     void TearDown() override {
-        SetMessageHandlerForTesting({});
-        SetFortuneCookieDialogHookForTesting({});
         for (const char* entry : {"StartUp", "FilePos", "TimeStamp", "FilePath"})
             Settings::remove(kSection, QString::fromLatin1(entry));
     }
@@ -67,6 +62,10 @@ protected:
 
     QTemporaryDir folder;
     QStringList messages;
+    ScopedHook<SetMessageHandlerForTesting> messageHandler{[this](const MessageRequest& request) {
+        messages << request.text;
+        return QMessageBox::Ok;
+    }};
 };
 
 TEST_F(FortuneCookieTest, ShowingsWalkTheFileAndWrapWhenItEndsWithoutSeparator) {
@@ -227,7 +226,7 @@ TEST_F(FortuneCookieTest, CloseWritesTheStartUpChoiceAndTheNextStartFollowsIt) {
     Settings::writeString(kSection, QStringLiteral("FilePath"), path);
     int shown = 0;
     bool untick = true;
-    SetFortuneCookieDialogHookForTesting([&](CFortuneCookieDialog& dialog) {
+    ScopedHook<SetFortuneCookieDialogHookForTesting> startUpHook{[&](CFortuneCookieDialog& dialog) {
         ++shown;
         QTimer::singleShot(0, &dialog, [&] {
             EXPECT_TRUE(dialog.StartUpBox()->isChecked());
@@ -239,7 +238,7 @@ TEST_F(FortuneCookieTest, CloseWritesTheStartUpChoiceAndTheNextStartFollowsIt) {
                 dialog.reject();
             }
         });
-    });
+    }};
     untick = false;
     OfferStartupFortuneCookie(nullptr);
     EXPECT_EQ(shown, 1);
@@ -257,11 +256,11 @@ TEST_F(FortuneCookieTest, CloseWritesTheStartUpChoiceAndTheNextStartFollowsIt) {
     EXPECT_EQ(Settings::readInt(kSection, QStringLiteral("FilePos"), -1), position);
 
     // The Help command shows the dialog whatever the choice, with the box unticked.
-    SetFortuneCookieDialogHookForTesting([&](CFortuneCookieDialog& dialog) {
+    ScopedHook<SetFortuneCookieDialogHookForTesting> helpHook{[&](CFortuneCookieDialog& dialog) {
         ++shown;
         EXPECT_FALSE(dialog.StartUpBox()->isChecked());
         QTimer::singleShot(0, &dialog, [&] { QTest::keyClick(&dialog, Qt::Key_Escape); });
-    });
+    }};
     ShowFortuneCookies(nullptr);
     EXPECT_EQ(shown, 3);
     EXPECT_EQ(Settings::readInt(kSection, QStringLiteral("StartUp"), -1), 1); // Esc writes nothing

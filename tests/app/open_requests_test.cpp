@@ -7,6 +7,7 @@
 #include "binder/command_router_messages.h"
 #include "data/tessarine_doc.h"
 #include "platform/settings.h"
+#include "support/scoped_hook.h"
 
 #include <QDir>
 #include <QFile>
@@ -105,7 +106,8 @@ TEST_F(OpenRequestsTest, AnythingButOneAbsolutePathLineIsRefused) {
 // The program started again with a file, as the file manager starts it, hands the file to the copy that
 // runs (here, this test's application listening where the program looks) and ends at once.
 TEST_F(OpenRequestsTest, ASecondStartWithAFileOpensItInTheRunningCopy) {
-    SetMessageHandlerForTesting([](const MessageRequest&) { return QMessageBox::No; });
+    ScopedHook<SetMessageHandlerForTesting> messageHandler{
+        [](const MessageRequest&) { return QMessageBox::No; }};
     const QString planner = WriteEmptyPlanner(dir.filePath(QStringLiteral("Handed.zmt")));
     CTessarineApp app;
     ASSERT_TRUE(app.InitInstance({}, QSize(1024, 768)));
@@ -122,7 +124,6 @@ TEST_F(OpenRequestsTest, ASecondStartWithAFileOpensItInTheRunningCopy) {
     EXPECT_EQ(second.exitCode(), 0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return app.Document()->PathName() == planner; }, 5000));
     EXPECT_EQ(app.RecentFiles().Files().value(0), planner);
-    SetMessageHandlerForTesting({});
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "sections/supplements/supplement_commands.h"
 #include "sections/supplements/supplements_page.h"
 #include "sections/supplements/supplements_pair.h"
+#include "support/scoped_hook.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -35,16 +36,9 @@ protected:
         Settings::writeInt(kSettings, QStringLiteral("AnimatePages"), 0);
         Settings::writeString(kSettings, QStringLiteral("SupplementsPath"),
                               QStringLiteral(TESSARINE_BINARY_DIR "/share/tessarine/Supplements"));
-        SetMessageHandlerForTesting([this](const MessageRequest& request) {
-            messages.append(request.text);
-            return QMessageBox::Ok;
-        });
         planner = WriteEmptyPlanner(dir.filePath(QStringLiteral("Binder.zmt")));
     }
-    void TearDown() override {
-        SetMessageHandlerForTesting({});
-        Settings::remove(kSettings, QStringLiteral("SupplementsPath"));
-    }
+    void TearDown() override { Settings::remove(kSettings, QStringLiteral("SupplementsPath")); }
 
     std::unique_ptr<CTessarineApp> Start() {
         auto app = std::make_unique<CTessarineApp>();
@@ -76,6 +70,10 @@ protected:
     QTemporaryDir dir;
     QString planner;
     QStringList messages;
+    ScopedHook<SetMessageHandlerForTesting> messageHandler{[this](const MessageRequest& request) {
+        messages.append(request.text);
+        return QMessageBox::Ok;
+    }};
 };
 
 TEST_F(SupplementsApp, AShippedSupplementInsertedFromTheDiarySurvivesASaveAndReopen) {

@@ -15,6 +15,7 @@
 #include "platform/settings.h"
 #include "sections/tasks/tasks_page.h"
 #include "sections/tasks/tasks_pair.h"
+#include "support/scoped_hook.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>
@@ -30,7 +31,8 @@ TEST(TasksWindow, CtrlTAddsADatedTaskThatIsShownAndSaved) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     ScopedTestClock clock(MakeTime(3, 6, 1996, 9, 0));
-    SetMessageHandlerForTesting([](const MessageRequest&) { return QMessageBox::Ok; });
+    ScopedHook<SetMessageHandlerForTesting> messageHandler{
+        [](const MessageRequest&) { return QMessageBox::Ok; }};
     const QString path = WriteEmptyPlanner(dir.filePath(QStringLiteral("Tasks.zmt")));
     {
         CTessarineApp app;
@@ -72,7 +74,6 @@ TEST(TasksWindow, CtrlTAddsADatedTaskThatIsShownAndSaved) {
     EXPECT_EQ(reopened.Tasks().TaskAt(0)->Description(), QStringLiteral("Renew the car insurance"));
     EXPECT_EQ(reopened.Tasks().TaskAt(0)->DueDate(), MakeTime(10, 6, 1996));
     reopened.Close();
-    SetMessageHandlerForTesting({});
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 #include "resources/commands.h"
 #include "sections/addresses/address_exchange.h"
 #include "sections/diary/diary_theme_command.h"
+#include "support/scoped_hook.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -42,12 +43,7 @@ protected:
         ASSERT_TRUE(dir.isValid());
         Settings::remove(kSettings, QStringLiteral("LastUsedFile"));
         Settings::remove(kSettings, QStringLiteral("TessarineFrameWnd"));
-        SetMessageHandlerForTesting([this](const MessageRequest& request) {
-            messages.append(request.text);
-            return answer;
-        });
     }
-    void TearDown() override { SetMessageHandlerForTesting({}); }
 
     // A planner file written by the document itself.
     QString MakePlanner(const QString& name) { return WriteEmptyPlanner(dir.filePath(name)); }
@@ -55,6 +51,10 @@ protected:
     QTemporaryDir dir;
     QStringList messages;
     QMessageBox::StandardButton answer = QMessageBox::Ok;
+    ScopedHook<SetMessageHandlerForTesting> messageHandler{[this](const MessageRequest& request) {
+        messages.append(request.text);
+        return answer;
+    }};
 };
 
 TEST_F(AppTest, CommandLineFileWinsOverTheLastUsedFile) {
@@ -271,19 +271,16 @@ TEST_F(AppTest, ReminderCheckingSetToZeroNeverRaisesTheAlarm) {
     ScopedTestClock clock(due);
     SoundRecorder sound;
     struct Restore {
-        ~Restore() {
-            Settings::remove(kSettings, QStringLiteral("ReminderChecking"));
-            SetAlarmDialogHookForTesting({});
-            SetDesktopNotifierForTesting({});
-        }
+        ~Restore() { Settings::remove(kSettings, QStringLiteral("ReminderChecking")); }
     } restore;
     int notifications = 0;
-    SetDesktopNotifierForTesting([&](const QString&, const QString&) { ++notifications; });
+    ScopedHook<SetDesktopNotifierForTesting> notifier{
+        [&](const QString&, const QString&) { ++notifications; }};
     int alarms = 0;
-    SetAlarmDialogHookForTesting([&](CReminderAlarmDialog& dialog) {
+    ScopedHook<SetAlarmDialogHookForTesting> alarmHook{[&](CReminderAlarmDialog& dialog) {
         ++alarms;
         QTimer::singleShot(0, &dialog, [&dialog] { QTest::keyClick(&dialog, Qt::Key_Escape); });
-    });
+    }};
     const struct {
         int setting;
         int alarms;
@@ -336,18 +333,16 @@ TEST_F(AppTest, AReminderSetInTheSheetRingsWhenItsTimeComes) {
     Settings::writeString(kSettings, QStringLiteral("DefaultNationalHoliday"), QString());
     struct Restore {
         ~Restore() {
-            SetAlarmDialogHookForTesting({});
-            SetDesktopNotifierForTesting({});
             Settings::remove(kSettings, QStringLiteral("SoundsPath"));
             Settings::remove(kSettings, QStringLiteral("DefaultNationalHoliday"));
         }
     } restore;
-    SetDesktopNotifierForTesting([](const QString&, const QString&) {});
+    ScopedHook<SetDesktopNotifierForTesting> notifier{[](const QString&, const QString&) {}};
     QStringList alarms;
-    SetAlarmDialogHookForTesting([&](CReminderAlarmDialog& dialog) {
+    ScopedHook<SetAlarmDialogHookForTesting> alarmHook{[&](CReminderAlarmDialog& dialog) {
         alarms << QStringLiteral("%1").arg(Now());
         QTimer::singleShot(0, &dialog, [&dialog] { QTest::keyClick(&dialog, Qt::Key_Escape); });
-    });
+    }};
     CTessarineApp app;
     ASSERT_TRUE(app.InitInstance({}, QSize(1024, 768)));
     QString chosenSound;

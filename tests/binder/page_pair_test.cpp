@@ -8,6 +8,7 @@
 #include "platform/settings.h"
 #include "resources/help_ids.h"
 #include "resources/strings.h"
+#include "support/scoped_hook.h"
 
 #include <gtest/gtest.h>
 
@@ -422,13 +423,14 @@ private:
 TEST_F(PagePairTest, BaseOperationsRefusePastesAndOfferNoLayouts) {
     auto pair = MakePair(1);
     QStringList shown;
-    SetMessageHandlerForTesting([&](const MessageRequest& request) {
-        shown << request.text;
-        return QMessageBox::Ok;
-    });
     int destroyed = 0;
-    pair->Paste(std::make_unique<CountedItem>(&destroyed));
-    SetMessageHandlerForTesting({});
+    {
+        ScopedHook<SetMessageHandlerForTesting> messageHandler{[&](const MessageRequest& request) {
+            shown << request.text;
+            return QMessageBox::Ok;
+        }};
+        pair->Paste(std::make_unique<CountedItem>(&destroyed));
+    }
     EXPECT_EQ(shown, QStringList{LoadString(171)});
     EXPECT_EQ(destroyed, 1);
 

@@ -14,6 +14,7 @@
 #include "platform/settings.h"
 #include "resources/commands.h"
 #include "resources/help_ids.h"
+#include "support/scoped_hook.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -96,22 +97,7 @@ std::unique_ptr<CTessarineDoc> MakeDocument(PasteLog& log) {
 
 class ViewTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        SetPopupRunnerForTesting([this](QMenu& menu, QPoint) {
-            shownMenus.push_back(&menu);
-            ++menusShown;
-            return 0;
-        });
-        SetMessageHandlerForTesting([this](const MessageRequest& request) {
-            messages.append(request.text);
-            return QMessageBox::Yes;
-        });
-        QGuiApplication::clipboard()->clear();
-    }
-    void TearDown() override {
-        SetPopupRunnerForTesting({});
-        SetMessageHandlerForTesting({});
-    }
+    void SetUp() override { QGuiApplication::clipboard()->clear(); }
 
     std::unique_ptr<CTessarineView> MakeView(CTessarineDoc* doc, QSize size) {
         auto view = std::make_unique<CTessarineView>(doc, nullptr);
@@ -124,6 +110,15 @@ protected:
     std::vector<QMenu*> shownMenus;
     int menusShown = 0;
     QStringList messages;
+    ScopedHook<SetPopupRunnerForTesting> popupRunner{[this](QMenu& menu, QPoint) {
+        shownMenus.push_back(&menu);
+        ++menusShown;
+        return 0;
+    }};
+    ScopedHook<SetMessageHandlerForTesting> messageHandler{[this](const MessageRequest& request) {
+        messages.append(request.text);
+        return QMessageBox::Yes;
+    }};
 };
 
 std::vector<bool> Sides(const CTessarineView& view) {

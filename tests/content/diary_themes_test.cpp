@@ -6,6 +6,7 @@
 
 #include "binder/command_router_messages.h"
 #include "datetime/time_value.h"
+#include "support/scoped_hook.h"
 
 #include <gtest/gtest.h>
 
@@ -22,17 +23,12 @@ const QString kNotFound =
 class DiaryThemesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        SetMessageHandlerForTesting([this](const MessageRequest& request) {
-            boxes << request.text;
-            return QMessageBox::Ok;
-        });
         ThemeFolders::Write(
             folders.Holidays(), "United Kingdom",
             {{"Christmas Day", MakeTime(25, 12, 1996)}, {"Boxing Day", MakeTime(26, 12, 1996)}});
         ThemeFolders::Write(folders.Holidays(), "Scotland", {{"St Andrew's Day", MakeTime(30, 11, 1996)}});
         ThemeFolders::Write(folders.Themes(), "Moon Phases", {{"Full moon", MakeTime(27, 9, 1996)}});
     }
-    void TearDown() override { SetMessageHandlerForTesting({}); }
 
     // A user's planner with one event of its own and the given names, written and closed.
     QString WritePlanner(const QStringList& holidays, const QStringList& themes) {
@@ -52,6 +48,10 @@ protected:
     ThemeFolders folders;
     DiaryThemes hooks;
     QStringList boxes;
+    ScopedHook<SetMessageHandlerForTesting> messageHandler{[this](const MessageRequest& request) {
+        boxes << request.text;
+        return QMessageBox::Ok;
+    }};
 };
 
 TEST_F(DiaryThemesTest, ANewDocumentStartsWithTheDefaultHolidaySet) {

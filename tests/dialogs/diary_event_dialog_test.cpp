@@ -13,6 +13,7 @@
 #include "dialogs/event_repeat_page.h"
 #include "dialogs/event_sheet_fixture.h"
 #include "dialogs/help.h"
+#include "support/scoped_hook.h"
 #include "support/typing.h"
 
 #include <QApplication>
@@ -407,7 +408,7 @@ TEST_F(DiaryEventDialogTest, ASeriesRemindsOfItsNextOccurrenceInsteadOfAsking) {
 
 TEST_F(DiaryEventDialogTest, ControlsExplainThemselvesOnF1AndRightClick) {
     QStringList shown;
-    SetHelpPopupForTesting([&](const QString& text, QPoint) { shown << text; });
+    ScopedHook<SetHelpPopupForTesting> popup{[&](const QString& text, QPoint) { shown << text; }};
     Show();
     QTest::keyClick(Details().StartTimeField(), Qt::Key_F1);
     ASSERT_EQ(shown.size(), 1);
@@ -417,7 +418,6 @@ TEST_F(DiaryEventDialogTest, ControlsExplainThemselvesOnF1AndRightClick) {
     QApplication::sendEvent(ok, &rightClick);
     ASSERT_EQ(shown.size(), 2);
     EXPECT_EQ(shown[1], HelpTextFor(HelpId::SheetOk));
-    SetHelpPopupForTesting({});
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "datetime/fields/time_field.h"
 #include "dialogs/diary_event_dialog.h"
 #include "dialogs/event_details_page.h"
+#include "support/scoped_hook.h"
 
 #include <QPlainTextEdit>
 #include <gtest/gtest.h>
@@ -25,17 +26,8 @@ protected:
     static constexpr int kReminderTab = 1;
     static constexpr int kRepeatTab = 2;
 
-    EventSheetFixture() {
-        CDiaryEventDialog::ForgetRememberedChoices();
-        SetMessageHandlerForTesting([this](const MessageRequest& request) {
-            messages_.push_back(request.text);
-            return answer_;
-        });
-    }
-    ~EventSheetFixture() override {
-        SetMessageHandlerForTesting({});
-        CDiaryEventDialog::ForgetRememberedChoices();
-    }
+    EventSheetFixture() { CDiaryEventDialog::ForgetRememberedChoices(); }
+    ~EventSheetFixture() override { CDiaryEventDialog::ForgetRememberedChoices(); }
 
     std::unique_ptr<CDiaryEventDialog> Open(TimeValue date, const CDiaryEvent* edited = nullptr,
                                             int mode = CDiaryEventDialog::kPlain) {
@@ -62,5 +54,9 @@ protected:
 
     QMessageBox::StandardButton answer_ = QMessageBox::Yes;
     QStringList messages_;
+    ScopedHook<SetMessageHandlerForTesting> messageHandler_{[this](const MessageRequest& request) {
+        messages_.push_back(request.text);
+        return answer_;
+    }};
     std::vector<AppliedItem> applied_;
 };

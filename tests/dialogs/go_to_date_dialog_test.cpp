@@ -5,6 +5,7 @@
 #include "datetime/fields/date_field.h"
 #include "dialogs/etched_line.h"
 #include "dialogs/help.h"
+#include "support/scoped_hook.h"
 
 #include <QApplication>
 #include <QHelpEvent>
@@ -24,14 +25,6 @@ namespace {
 // against the wrong date shows.
 class GoToDateDialogTest : public ::testing::Test {
 protected:
-    GoToDateDialogTest() {
-        SetMessageHandlerForTesting([this](const MessageRequest& request) {
-            messages_.push_back(request.text);
-            return QMessageBox::Ok;
-        });
-    }
-    ~GoToDateDialogTest() override { SetMessageHandlerForTesting({}); }
-
     // Opens the dialog (not modally, so the test can act on it) with the preset shown.
     void Open(TimeValue preset) {
         dialog_.SetDate(preset);
@@ -46,6 +39,10 @@ protected:
     const TimeValue preset_ = MakeTime(3, 2, 2021);
     CGoToDateDialog dialog_;
     QStringList messages_;
+    ScopedHook<SetMessageHandlerForTesting> messageHandler_{[this](const MessageRequest& request) {
+        messages_.push_back(request.text);
+        return QMessageBox::Ok;
+    }};
 };
 
 TEST_F(GoToDateDialogTest, ControlsAndPresetShownInTheField) {
@@ -134,14 +131,13 @@ TEST_F(GoToDateDialogTest, CorrectedTextIsAcceptedAfterTheMessage) {
 
 TEST_F(GoToDateDialogTest, ControlsShowTheirHelp) {
     QStringList shown;
-    SetHelpPopupForTesting([&](const QString& text, QPoint) { shown << text; });
+    ScopedHook<SetHelpPopupForTesting> popup{[&](const QString& text, QPoint) { shown << text; }};
     Open(preset_);
     EXPECT_TRUE(dialog_.windowFlags() & Qt::WindowContextHelpButtonHint);
     QTest::keyClick(dialog_.Field(), Qt::Key_F1);
     QHelpEvent whatsThis(QEvent::WhatsThis, QPoint(1, 1), dialog_.GoToButton()->mapToGlobal(QPoint(1, 1)));
     QApplication::sendEvent(dialog_.GoToButton(), &whatsThis);
     EXPECT_EQ(shown, (QStringList{HelpTextFor(HelpId::GoToDateField), HelpTextFor(HelpId::GoToDateButton)}));
-    SetHelpPopupForTesting({});
 }
 
 // Acts on the modal dialog Run opens, once it is up.

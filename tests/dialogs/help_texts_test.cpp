@@ -13,6 +13,7 @@
 #include "dialogs/task_property_sheet.h"
 #include "event_sheet_fixture.h"
 #include "resources/strings.h"
+#include "support/scoped_hook.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -25,11 +26,6 @@ namespace {
 
 class HelpTexts : public EventSheetFixture {
 protected:
-    HelpTexts() {
-        SetHelpPopupForTesting([this](const QString& text, QPoint) { shown_ << text; });
-    }
-    ~HelpTexts() override { SetHelpPopupForTesting({}); }
-
     // Presses F1 on each control of `window` that has an id and shows something, and expects one pop-up
     // with a text of its own for each.
     void ExpectEveryControlExplained(QWidget* window, const char* name) {
@@ -52,6 +48,7 @@ protected:
     }
 
     QStringList shown_;
+    ScopedHook<SetHelpPopupForTesting> popup_{[this](const QString& text, QPoint) { shown_ << text; }};
 };
 
 TEST_F(HelpTexts, EveryControlOfEveryDialogHasAText) {
@@ -87,7 +84,8 @@ TEST_F(HelpTexts, EveryControlOfEveryDialogHasAText) {
         ExpectEveryControlExplained(&address,
                                     large ? "Address Properties, large" : "Address Properties, small");
     }
-    CTaskPropertySheet taskSheet(nullptr, [](std::unique_ptr<CItem>, bool) {}, nullptr);
+    CTaskPropertySheet taskSheet(
+        nullptr, [](std::unique_ptr<CItem>, bool) {}, nullptr);
     taskSheet.show();
     ExpectEveryControlExplained(&taskSheet, "Task Properties");
 }

@@ -3,6 +3,7 @@
 #include "reminders/desktop_notification.h"
 #include "reminders/reminder_alarm_dialog.h"
 #include "reminders/reminder_check.h"
+#include "support/scoped_hook.h"
 
 #include <QMainWindow>
 #include <QPushButton>
@@ -16,29 +17,6 @@ const TimeValue k1017 = MakeTime(3, 6, 1996, 10, 17);
 
 class ReminderCheckTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        SetDesktopNotifierForTesting([this](const QString& summary, const QString& body) {
-            notifications.append(summary + u'|' + body);
-        });
-        // Every alarm is driven by `drive` once its modal loop runs; a dialog left open is closed so
-        // that a failing test cannot hang.
-        SetAlarmDialogHookForTesting([this](CReminderAlarmDialog& dialog) {
-            ++alarms;
-            QTimer::singleShot(0, &dialog, [this, &dialog] {
-                if (drive)
-                    drive(dialog);
-                if (dialog.isVisible()) {
-                    ADD_FAILURE() << "the alarm stayed open";
-                    dialog.done(QDialog::Rejected);
-                }
-            });
-        });
-    }
-    void TearDown() override {
-        SetAlarmDialogHookForTesting({});
-        SetDesktopNotifierForTesting({});
-    }
-
     ScopedTestClock clock{k1017};
     SoundRecorder sound;
     MessageRecorder messages;
@@ -47,6 +25,21 @@ protected:
     int alarms = 0;
     QStringList notifications;
     std::function<void(CReminderAlarmDialog&)> drive;
+    ScopedHook<SetDesktopNotifierForTesting> notifier{
+        [this](const QString& summary, const QString& body) { notifications.append(summary + u'|' + body); }};
+    // Every alarm is driven by `drive` once its modal loop runs; a dialog left open is closed so that a
+    // failing test cannot hang.
+    ScopedHook<SetAlarmDialogHookForTesting> alarmHook{[this](CReminderAlarmDialog& dialog) {
+        ++alarms;
+        QTimer::singleShot(0, &dialog, [this, &dialog] {
+            if (drive)
+                drive(dialog);
+            if (dialog.isVisible()) {
+                ADD_FAILURE() << "the alarm stayed open";
+                dialog.done(QDialog::Rejected);
+            }
+        });
+    }};
 };
 
 TEST_F(ReminderCheckTest, NothingDueShowsNoAlarmAndLeavesTheDocumentAlone) {

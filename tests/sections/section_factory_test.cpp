@@ -39,7 +39,7 @@ TEST(SectionFactory, MakesTheDiaryAndPlainSectionsForEveryIndex) {
 }
 
 TEST(SectionFactory, TheDiaryOpensAtTodayAndItsEnds) {
-    SetClockForTesting([] { return MakeTime(18, 9, 1996, 10, 0); });
+    ScopedTestClock clock{MakeTime(18, 9, 1996, 10, 0)};
     CTessarineDoc doc(false, MakeSectionFactory());
     auto* diary = static_cast<PlannerSection*>(doc.GetSection(SectionId::Diary));
     auto position = diary->NewPosition();
@@ -55,5 +55,4 @@ TEST(SectionFactory, TheDiaryOpensAtTodayAndItsEnds) {
     }
     EXPECT_EQ(diary->SetPosition(*position, -3), -3);
     EXPECT_EQ(DateOfPosition(*MakeDiaryPosition(MakeTime(1, 2, 2000))), MakeTime(1, 2, 2000));
-    SetClockForTesting({});
 }

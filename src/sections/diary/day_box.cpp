@@ -3,6 +3,7 @@
 #include "binder/binder_page.h"
 #include "binder/draw_context.h"
 #include "binder/page_pair.h"
+#include "binder/surface_scopes.h"
 #include "data/diary_event.h"
 #include "datetime/clock.h"
 #include "datetime/names.h"
@@ -18,7 +19,6 @@
 
 namespace {
 
-constexpr int kTextFont = 0;
 constexpr int kWeekdayFont = 2;
 constexpr int kDayNumberFont = 17;
 const QColor kTodayRed(255, 0, 0);
@@ -108,13 +108,14 @@ void DayBox::Draw(DrawContext& context, int flag) {
 
 void DayBox::DrawHeading(DrawContext& context) {
     DrawSurface& surface = *context.Surface();
+    SurfaceState state(context);
     const QColor colour = m_today ? kTodayRed : QColor(0, 0, 0);
-    const QColor previousColour = surface.SetTextColour(colour);
-    const BackMode previousMode = surface.SetBackMode(BackMode::Transparent);
+    surface.SetTextColour(colour);
+    state.SetBackMode(BackMode::Transparent);
 
     const int day = m_date == kNoDate ? 0 : DayOf(m_date);
     const QString number = m_right ? QStringLiteral(" %1 ").arg(day) : QStringLiteral("%1 ").arg(day);
-    const SurfaceFont* previousFont = context.SelectFont(kDayNumberFont);
+    context.SelectFont(kDayNumberFont);
     const int numberWidth = surface.TextExtent(number).width();
     const int numberAscent = context.FontAscent(kDayNumberFont);
     surface.TextOut(m_right ? rect_.right - numberWidth : rect_.left, rect_.top, number);
@@ -129,10 +130,6 @@ void DayBox::DrawHeading(DrawContext& context) {
     surface.TextOut(x, y, weekday);
     if (m_selected)
         context.DrawDottedLine(Rect(x, y + ascent + 1, x + weekdayWidth, y + ascent + 2), colour);
-
-    surface.SelectFont(previousFont);
-    surface.SetBackMode(previousMode);
-    surface.SetTextColour(previousColour);
 }
 
 void DayBox::SetHighlight(DrawContext& context, const DiarySelection& selection, bool on) {

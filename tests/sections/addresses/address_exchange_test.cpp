@@ -7,6 +7,7 @@
 #include "resources/commands.h"
 #include "sections/addresses/address_exchange.h"
 #include "sections/section_factory.h"
+#include "support/scoped_hook.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -18,14 +19,9 @@ class AddressExchangeTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
-        SetMessageHandlerForTesting([this](const MessageRequest& request) {
-            messages.append(request.text);
-            return QMessageBox::Ok;
-        });
         view.resize(900, 700);
         view.OnInitialUpdate();
     }
-    void TearDown() override { SetMessageHandlerForTesting({}); }
 
     // Answers the file dialog with `path` and remembers the name it suggested.
     void Answer(const QString& path) {
@@ -42,6 +38,10 @@ protected:
     AddressExchange exchange{view};
     QStringList messages;
     QString asked;
+    ScopedHook<SetMessageHandlerForTesting> messageHandler{[this](const MessageRequest& request) {
+        messages.append(request.text);
+        return QMessageBox::Ok;
+    }};
 };
 
 TEST_F(AddressExchangeTest, AddressesGoOutAndComeBackThroughCommaSeparatedText) {

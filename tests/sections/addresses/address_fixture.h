@@ -32,41 +32,17 @@ inline AddressFields Person(const QString& first, const QString& last) {
     return fields;
 }
 
-class AddressTest : public testing::Test {
+class AddressTest : public PairTest<AddressSection, SectionId::Addresses, AddressPair, Host> {
 protected:
     // The pair's rectangle: pages 597 high, so 555 of content below a 21-pixel header.
     static constexpr Rect kPairRect{26, 11, 826, 611};
-
-    void SetUp() override {
-        SetAddressSheet({});
-        Settings::writeInt(QStringLiteral("Settings"), QStringLiteral("AnimatePages"), 0);
-        SetMessageHandlerForTesting([this](const MessageRequest& request) {
-            messages << request.text;
-            return QMessageBox::Yes;
-        });
-    }
-    void TearDown() override {
-        pair.reset();
-        SetMessageHandlerForTesting({});
-        SetAddressSheet({});
-    }
 
     // A pair in `layout` on the book's first page, laid out and drawn once.
     AddressPair& Make(int layout = 1, bool checkboxes = false) {
         pair.reset(); // it writes its own settings back as it goes
         Settings::writeInt(QStringLiteral("Settings"), QStringLiteral("DefaultAddressView"), layout);
         Settings::writeInt(QStringLiteral("Settings"), QStringLiteral("AddressShowCheckbox"), checkboxes);
-        const PageContext context = MakePageContext(&doc, &host, section);
-        pair = std::make_unique<AddressPair>(context, AddressPosition());
-        pair->SetRect(kPairRect);
-        Paint();
-        return *pair;
-    }
-    void Paint() {
-        surface.Clear();
-        host.context.Attach(&surface);
-        pair->Update(host.context, DrawFlag::Full);
-        host.context.Detach();
+        return Open(AddressPosition(), kPairRect);
     }
     CAddress* Add(const QString& first, const QString& last) {
         return static_cast<CAddress*>(
@@ -98,12 +74,8 @@ protected:
         return event;
     }
 
-    CTessarineDoc doc;
-    AddressSection section{doc, SectionId::Addresses};
-    Host host;
-    RecordingSurface surface;
-    std::unique_ptr<AddressPair> pair;
-    QStringList messages;
+    // No modal sheet in these tests; a test that edits puts in its own.
+    ScopedReplacement<SetAddressSheet, CurrentAddressSheet> noSheet{AddressSheet{}};
 };
 
 } // namespace addresstest

@@ -10,6 +10,7 @@
 #include "sections/addresses/address_pair.h"
 #include "sections/addresses/address_sheet.h"
 #include "sections/section_factory.h"
+#include "support/scoped_hook.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -21,14 +22,9 @@ class AddressViewTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Settings::writeInt(QStringLiteral("Settings"), QStringLiteral("AnimatePages"), 0);
-        SetMessageHandlerForTesting([](const MessageRequest&) { return QMessageBox::Yes; });
         view.resize(900, 700);
         view.OnInitialUpdate();
         view.SwitchToSection(SectionId::Addresses);
-    }
-    void TearDown() override {
-        SetMessageHandlerForTesting({});
-        SetAddressSheet({});
     }
     AddressPair& Pair() { return dynamic_cast<AddressPair&>(*view.Pair()); }
     CAddress* Add(const QString& first, const QString& last) {
@@ -43,6 +39,9 @@ protected:
 
     CTessarineDoc doc{false, MakeSectionFactory()};
     CTessarineView view{&doc, nullptr};
+    ScopedHook<SetMessageHandlerForTesting> messageHandler{
+        [](const MessageRequest&) { return QMessageBox::Yes; }};
+    ScopedReplacement<SetAddressSheet, CurrentAddressSheet> sheet{AddressSheet{}}; // a test puts in its own
 };
 
 TEST_F(AddressViewTest, CutAndPasteMoveAnAddressThroughTheClipboardWhole) {

@@ -11,6 +11,7 @@
 #include "sections/diary/diary_pair.h"
 #include "sections/diary/diary_section.h"
 #include "sections/section_factory.h"
+#include "support/scoped_hook.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -22,13 +23,11 @@ class CalendarClicksTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Settings::writeInt(QStringLiteral("Settings"), QStringLiteral("AnimatePages"), 0);
-        SetDiaryEventSheet([this](const EventSheetRequest& request) { sheetDates.push_back(request.date); });
         view.SetDiaryPositionMaker(MakeDiaryPosition);
         view.resize(1000, 700);
         view.OnInitialUpdate();
         view.SwitchToSection(SectionId::Calendar);
     }
-    void TearDown() override { SetDiaryEventSheet({}); }
 
     // A point inside the box of `date` on the Calendar pages.
     QPoint PointOn(TimeValue date) {
@@ -52,6 +51,8 @@ protected:
     CTessarineDoc doc{false, MakeSectionFactory()};
     CTessarineView view{&doc, nullptr};
     std::vector<TimeValue> sheetDates;
+    ScopedReplacement<SetDiaryEventSheet, CurrentDiaryEventSheet> sheet{
+        [this](const EventSheetRequest& request) { sheetDates.push_back(request.date); }};
 };
 
 TEST_F(CalendarClicksTest, AClickTurnsToTheDiaryAtTheDay) {

@@ -10,10 +10,12 @@
 #include "datetime/clock.h"
 #include "platform/settings.h"
 #include "sections/diary/day_box.h"
+#include "sections/diary/diary_event_sheet.h"
 #include "sections/diary/diary_page.h"
 #include "sections/diary/diary_pair.h"
 #include "sections/diary/diary_section.h"
 #include "sections/diary/event_line.h"
+#include "support/pair_test.h"
 #include "support/recording_host.h"
 
 #include <gtest/gtest.h>
@@ -28,38 +30,12 @@ inline TimeValue Day(int day, int month, int year) {
 
 using Host = RecordingHost;
 
-class DiaryTest : public testing::Test {
+class DiaryTest : public PairTest<DiarySection, SectionId::Diary, DiaryPair> {
 protected:
-    void SetUp() override {
-        SetClockForTesting([] { return MakeTime(18, 9, 1996, 10, 0); });
-        SetDiaryEventSheet({}); // no modal sheet in these tests; a test that edits puts in its own
-        Settings::writeInt(QStringLiteral("Settings"), QStringLiteral("AnimatePages"), 0);
-        SetMessageHandlerForTesting([this](const MessageRequest& request) {
-            messages << request.text;
-            return answer;
-        });
-    }
-    void TearDown() override {
-        pair.reset();
-        SetMessageHandlerForTesting({});
-        SetClockForTesting({});
-        SetDiaryEventSheet({});
-    }
-
     // A pair on `date` in `layout`, laid out and drawn once on a recording surface.
     DiaryPair& Make(TimeValue date, int layout = 3) {
         Settings::writeInt(QStringLiteral("Settings"), QStringLiteral("DefaultDiaryView"), layout);
-        const PageContext context = MakePageContext(&doc, &host, section);
-        pair = std::make_unique<DiaryPair>(context, DiaryPosition(date));
-        pair->SetRect(Rect(26, 11, 826, 611));
-        Paint();
-        return *pair;
-    }
-    void Paint() {
-        surface.Clear();
-        host.context.Attach(&surface);
-        pair->Update(host.context, DrawFlag::Full);
-        host.context.Detach();
+        return Open(DiaryPosition(date), Rect(26, 11, 826, 611));
     }
 
     CDiaryEvent* AddEvent(const QString& text, TimeValue date, TimeSpan start = kNoTime,
@@ -101,13 +77,9 @@ protected:
         return lines;
     }
 
-    CTessarineDoc doc;
-    DiarySection section{doc, SectionId::Diary};
-    Host host;
-    RecordingSurface surface;
-    std::unique_ptr<DiaryPair> pair;
-    QStringList messages;
-    QMessageBox::StandardButton answer = QMessageBox::Yes;
+    ScopedTestClock clock{MakeTime(18, 9, 1996, 10, 0)};
+    // No modal sheet in these tests; a test that edits puts in its own.
+    ScopedReplacement<SetDiaryEventSheet, CurrentDiaryEventSheet> noSheet{DiaryEventSheet{}};
 };
 
 } // namespace diarytest

@@ -10,6 +10,7 @@
 #include "sections/diary/diary_pair.h"
 #include "sections/diary/diary_theme_command.h"
 #include "sections/section_factory.h"
+#include "support/scoped_hook.h"
 
 #include <QComboBox>
 #include <QListWidget>
@@ -27,20 +28,10 @@ protected:
                             {{"Christmas Day", MakeTime(25, 12, 1996)}});
         ThemeFolders::Write(folders.Holidays(), "Scotland", {{"St Andrew's Day", MakeTime(30, 11, 1996)}});
         ThemeFolders::Write(folders.Themes(), "Moon Phases", {{"Full moon", MakeTime(24, 12, 1996)}});
-        SetMessageHandlerForTesting([this](const MessageRequest& request) {
-            messages << request.text;
-            return QMessageBox::Ok;
-        });
-        SetDiaryEventSheet([this](const EventSheetRequest&) { ++sheets; });
         doc.SetDiaryContentHooks(&hooks);
         doc.OnNewDocument();
         view.resize(900, 700);
         view.OnInitialUpdate();
-    }
-    void TearDown() override {
-        SetDiaryThemeDialogRunner({});
-        SetDiaryEventSheet({});
-        SetMessageHandlerForTesting({});
     }
 
     // The dialog picks `holiday` and `theme` (entries of its lists) and is OK'd, or is cancelled.
@@ -68,6 +59,13 @@ protected:
     int messagesDuringDialog = 0;
     int dialogs = 0;
     int sheets = 0;
+    ScopedHook<SetMessageHandlerForTesting> messageHandler{[this](const MessageRequest& request) {
+        messages << request.text;
+        return QMessageBox::Ok;
+    }};
+    ScopedReplacement<SetDiaryEventSheet, CurrentDiaryEventSheet> sheet{
+        [this](const EventSheetRequest&) { ++sheets; }};
+    ScopedHook<SetDiaryThemeDialogRunner> dialogRunner{DiaryThemeDialogRunner{}}; // Answer puts one in
 };
 
 TEST_F(DiaryThemeCommandTest, OkWithAChangeReplacesTheEntriesFromAnySection) {

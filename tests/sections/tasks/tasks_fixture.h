@@ -13,36 +13,11 @@ namespace taskstest {
 
 using diarytest::Day;
 
-class TasksTest : public testing::Test {
+class TasksTest : public PairTest<TasksSection, SectionId::Tasks, TasksPair, diarytest::Host> {
 protected:
-    void SetUp() override {
-        SetClockForTesting([] { return MakeTime(18, 9, 1996, 10, 0); });
-        SetTaskSheet({}); // no modal sheet in these tests; a test that edits puts in its own
-        Settings::writeInt(QStringLiteral("Settings"), QStringLiteral("AnimatePages"), 0);
-        SetMessageHandlerForTesting([this](const MessageRequest& request) {
-            messages << request.text;
-            return QMessageBox::Yes;
-        });
-    }
-    void TearDown() override {
-        pair.reset();
-        SetMessageHandlerForTesting({});
-        SetClockForTesting({});
-    }
-
     // A pair at `index` in a rectangle `height` high, laid out and drawn once.
     TasksPair& Make(int index = 0, int height = 400) {
-        const PageContext context = MakePageContext(&doc, &host, section);
-        pair = std::make_unique<TasksPair>(context, TasksPosition(SectionId::Tasks, index));
-        pair->SetRect(Rect(26, 11, 826, 11 + height));
-        Paint();
-        return *pair;
-    }
-    void Paint() {
-        surface.Clear();
-        host.context.Attach(&surface);
-        pair->Update(host.context, DrawFlag::Full);
-        host.context.Detach();
+        return Open(TasksPosition(SectionId::Tasks, index), Rect(26, 11, 826, 11 + height));
     }
 
     CTask* AddTask(const QString& text, TimeValue due = kNoDate, int priority = 0, bool completed = false) {
@@ -67,12 +42,9 @@ protected:
     }
     int LineHeight() { return host.context.FontHeight(0); }
 
-    CTessarineDoc doc;
-    TasksSection section{doc, SectionId::Tasks};
-    diarytest::Host host;
-    RecordingSurface surface;
-    std::unique_ptr<TasksPair> pair;
-    QStringList messages;
+    ScopedTestClock clock{MakeTime(18, 9, 1996, 10, 0)};
+    // No modal sheet in these tests; a test that edits puts in its own.
+    ScopedReplacement<SetTaskSheet, CurrentTaskSheet> noSheet{TaskSheet{}};
 };
 
 } // namespace taskstest
