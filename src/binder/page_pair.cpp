@@ -5,6 +5,7 @@
 #include "binder/command_router_messages.h"
 #include "binder/draw_context.h"
 #include "binder/item_selection.h"
+#include "binder/item_sheets.h"
 #include "binder/masked_bitmap.h"
 #include "binder/page_position.h"
 #include "binder/page_turn.h"
@@ -45,6 +46,11 @@ PagePair::PagePair(const PageContext& context, std::unique_ptr<PagePosition> fir
 }
 
 PagePair::~PagePair() = default;
+
+const ItemSheets& PagePair::Sheets() const {
+    static const ItemSheets none;
+    return m_context.sheets ? *m_context.sheets : none;
+}
 
 void PagePair::SetPages(std::unique_ptr<BinderPage> left, std::unique_ptr<BinderPage> right) {
     DeleteChildren();

@@ -19,6 +19,7 @@ class BinderPage;
 class CItem;
 class DividerPage;
 class ItemSelection;
+struct ItemSheets;
 class PagePosition;
 class RecordChange;
 enum class RecordVerb;
@@ -127,6 +128,8 @@ public:
     static std::array<QPoint, 3> RingPositions(const Rect& pair, QSize ringSize);
 
     const PageContext& Context() const { return m_context; }
+    // The sheets the section edits its records in; all empty when the context names none.
+    const ItemSheets& Sheets() const;
     BinderPage* LeftPage() const { return m_left; }
     BinderPage* RightPage() const { return m_right; }
     BinderPage* Page(int side) const { return side == PairSide::Left ? m_left : m_right; }

@@ -122,6 +122,7 @@ void CTessarineView::CreatePair(SectionId section, const PagePosition* position)
     }
     PageContext context = MakePageContext(document_, this, *object);
     context.history = history_.get();
+    context.sheets = &sheets_;
     context.tab = TabOf(section);
     if (section != SectionId::Supplements)
         context.nextTab = TabOf(NextSectionOf(section));

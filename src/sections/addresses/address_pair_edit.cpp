@@ -1,12 +1,12 @@
 // The Addresses pair's editing: storing addresses, the property sheet, paste and delete.
 #include "sections/addresses/address_pair.h"
 
+#include "binder/item_sheets.h"
 #include "binder/undo_history.h"
 #include "data/address_store.h"
 #include "data/record_change.h"
 #include "data/tessarine_doc.h"
 #include "resources/commands.h"
-#include "sections/addresses/address_sheet.h"
 
 #include <QStringList>
 
@@ -66,7 +66,7 @@ void AddressPair::ShowStoreChange(const StoreChange& change) {
 }
 
 void AddressPair::EditItem(const ItemSelection& selection, int existing) {
-    const AddressSheet& sheet = CurrentAddressSheet();
+    const AddressSheet& sheet = Sheets().address;
     if (!sheet)
         return;
     AddressSheetRequest request;

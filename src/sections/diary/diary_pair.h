@@ -4,9 +4,9 @@
 // many days, so any date shows the page pair that holds it. The pair gathers the events of its days from
 // the document's diary store and carries out the Diary's editing, paste, reminder and repeat commands.
 #include "binder/command_router.h"
+#include "binder/item_sheets.h"
 #include "binder/page_pair.h"
 #include "datetime/time_value.h"
-#include "sections/diary/diary_event_sheet.h"
 #include "sections/diary/diary_position.h"
 
 #include <vector>

@@ -71,7 +71,7 @@ void DiaryPair::ShowStoreChange(const StoreChange& change) {
 }
 
 void DiaryPair::OpenSheet(const DiarySelection& selection, bool existing, EventSheetMode mode) {
-    const DiaryEventSheet& sheet = CurrentDiaryEventSheet();
+    const DiaryEventSheet& sheet = Sheets().event;
     if (!sheet)
         return;
     EventSheetRequest request;

@@ -5,13 +5,13 @@
 #include "binder/binder_host.h"
 #include "binder/draw_context.h"
 #include "binder/item_selection.h"
+#include "binder/item_sheets.h"
 #include "binder/undo_history.h"
 #include "data/event_stores.h"
 #include "data/record_change.h"
 #include "data/task.h"
 #include "data/tessarine_doc.h"
 #include "resources/commands.h"
-#include "sections/tasks/task_sheet.h"
 #include "sections/tasks/tasks_page.h"
 #include "sections/tasks/tasks_position.h"
 
@@ -53,7 +53,7 @@ void TasksPair::ShowStoreChange(const StoreChange& change) {
 }
 
 void TasksPair::EditItem(const ItemSelection& selection, int existing) {
-    const TaskSheet& sheet = CurrentTaskSheet();
+    const TaskSheet& sheet = Sheets().task;
     if (!sheet)
         return;
     TaskSheetRequest request;

@@ -15,10 +15,10 @@ TEST_F(AddressTest, TheSheetInsertsAndReplacesAddressesAndThePairTurnsToThem) {
     Make(AddressLayout::Compact);
     std::vector<const CAddress*> edited;
     AddressFields next = Person(QStringLiteral("Mia"), QStringLiteral("Moss"));
-    SetAddressSheet([&](const AddressSheetRequest& request) {
+    sheets.address = [&](const AddressSheetRequest& request) {
         edited.push_back(request.address);
         request.apply(std::make_unique<CAddress>(next), request.address != nullptr);
-    });
+    };
 
     pair->EditItem(pair->Selection(), 0);
     ASSERT_EQ(edited.size(), 1u);

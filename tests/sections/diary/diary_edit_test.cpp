@@ -97,13 +97,13 @@ TEST_F(DiaryTest, DeletingRemovesTheSelectedEventAndRefills) {
 
 TEST_F(DiaryTest, ThePropertySheetSeamInsertsAndReplaces) {
     std::vector<EventSheetRequest> requests;
-    SetDiaryEventSheet([&](const EventSheetRequest& request) {
+    sheets.event = [&](const EventSheetRequest& request) {
         requests.push_back(request);
         DiaryEventFields fields;
         fields.description = request.event ? QStringLiteral("Edited") : QStringLiteral("Inserted");
         fields.date = request.date;
         request.apply(std::make_unique<CDiaryEvent>(fields, nullptr), request.event != nullptr);
-    });
+    };
     Make(Day(18, 9, 1996), 3);
     pair->Select(DiarySelection(nullptr, Day(17, 9, 1996)));
     pair->EditItem(pair->Selection(), 0);
@@ -163,7 +163,7 @@ TEST_F(DiaryTest, ClearingAReminderAsksAndStoresTheEventAgain) {
     EXPECT_EQ(pair->CurrentSelection().Event(), doc.Diary().EventAt(0));
     // Without a reminder the command opens the sheet on its Reminder page.
     std::vector<EventSheetMode> modes;
-    SetDiaryEventSheet([&](const EventSheetRequest& request) { modes.push_back(request.mode); });
+    sheets.event = [&](const EventSheetRequest& request) { modes.push_back(request.mode); };
     pair->OnCommand(Cmd::SetReminder);
     pair->OnCommand(Cmd::MakeRepeating);
     EXPECT_EQ(modes,

@@ -197,12 +197,12 @@ TEST_F(TasksTest, PropertiesReplaceTheTaskThroughTheSheet) {
     Make();
     pair->Select(ItemSelection(task));
     const CTask* asked = nullptr;
-    SetTaskSheet([&asked](const TaskSheetRequest& request) {
+    sheets.task = [&asked](const TaskSheetRequest& request) {
         asked = request.task;
         DiaryEventFields fields;
         fields.description = QStringLiteral("New text");
         request.apply(std::make_unique<CTask>(fields, false), request.task != nullptr);
-    });
+    };
     pair->EditItem(ItemSelection(task), 1);
     EXPECT_EQ(asked, task);
     ASSERT_EQ(doc.Tasks().size(), 1);
@@ -211,7 +211,6 @@ TEST_F(TasksTest, PropertiesReplaceTheTaskThroughTheSheet) {
     EXPECT_EQ(asked, nullptr);
     EXPECT_EQ(doc.Tasks().size(), 2);
     EXPECT_EQ(pair->GetDeleteMessageId(), 147);
-    SetTaskSheet({});
 }
 
 } // namespace
