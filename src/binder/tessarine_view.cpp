@@ -218,7 +218,7 @@ void CTessarineView::InsertInSection(SectionId id) {
     if (id != currentSection_)
         SwitchToSection(id);
     if (pair_ && id == currentSection_)
-        pair_->EditItem(pair_->Selection(), 0);
+        pair_->EditItem(pair_->Selection(), ItemEdit::New);
 }
 
 // ---- geometry ----

@@ -29,9 +29,10 @@ AddressFields AddressFieldsFromText(const QString& text) {
     return fields;
 }
 
-void AddressPair::InsertItem(std::unique_ptr<CItem> item, int flag) {
-    StoreAddress(std::move(item), flag != 0,
-                 RecordActionName(flag ? RecordVerb::Edit : RecordVerb::Insert, SectionId::Addresses));
+void AddressPair::InsertItem(std::unique_ptr<CItem> item, InsertMode mode) {
+    StoreAddress(std::move(item), mode == InsertMode::Replace,
+                 RecordActionName(mode == InsertMode::Replace ? RecordVerb::Edit : RecordVerb::Insert,
+                                  SectionId::Addresses));
 }
 
 void AddressPair::StoreAddress(std::unique_ptr<CItem> item, bool replacing, const QString& action) {
@@ -65,11 +66,12 @@ void AddressPair::ShowStoreChange(const StoreChange& change) {
     RefillAt(address ? Book().PlaceOf(address) : PlaceOf(FirstPosition()));
 }
 
-void AddressPair::EditItem(const ItemSelection& selection, int existing) {
+void AddressPair::EditItem(const ItemSelection& selection, ItemEdit edit) {
     const AddressSheet& sheet = Sheets().address;
     if (!sheet)
         return;
     AddressSheetRequest request;
+    const bool existing = edit == ItemEdit::Existing;
     request.parent = Window();
     request.address = existing ? static_cast<const CAddress*>(selection.Item()) : nullptr;
     if (existing && !request.address)

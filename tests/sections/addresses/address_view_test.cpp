@@ -33,7 +33,7 @@ protected:
         fields.texts[AddressFields::LastName] = last;
         fields.texts[AddressFields::PostalAddress] = QStringLiteral("1 Long Lane\r\nLeeds");
         auto address = std::make_unique<CAddress>(fields);
-        Pair().InsertItem(std::move(address), 0);
+        Pair().InsertItem(std::move(address), InsertMode::Add);
         return Pair().SelectedAddress();
     }
 

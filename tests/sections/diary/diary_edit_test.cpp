@@ -76,7 +76,7 @@ TEST_F(DiaryTest, InsertingAnEventOffThePagesTurnsToIt) {
     DiaryEventFields fields;
     fields.description = QStringLiteral("Wedding");
     fields.date = Day(7, 6, 1997);
-    pair->InsertItem(std::make_unique<CDiaryEvent>(fields, nullptr), 0);
+    pair->InsertItem(std::make_unique<CDiaryEvent>(fields, nullptr), InsertMode::Add);
     EXPECT_EQ(pair->FirstDate(), Day(2, 6, 1997));
     EXPECT_EQ(LinesOf(Day(7, 6, 1997)), QStringList{QStringLiteral("Wedding")});
     EXPECT_EQ(pair->CurrentSelection().Event()->Description(), QStringLiteral("Wedding"));
@@ -106,12 +106,12 @@ TEST_F(DiaryTest, ThePropertySheetSeamInsertsAndReplaces) {
     };
     Make(Day(18, 9, 1996), 3);
     pair->Select(DiarySelection(nullptr, Day(17, 9, 1996)));
-    pair->EditItem(pair->Selection(), 0);
+    pair->EditItem(pair->Selection(), ItemEdit::New);
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].event, nullptr);
     EXPECT_EQ(requests[0].mode, EventSheetMode::Plain);
     EXPECT_EQ(LinesOf(Day(17, 9, 1996)), QStringList{QStringLiteral("Inserted")});
-    pair->EditItem(pair->Selection(), 1);
+    pair->EditItem(pair->Selection(), ItemEdit::Existing);
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_NE(requests[1].event, nullptr);
     EXPECT_EQ(doc.Diary().size(), 1);
