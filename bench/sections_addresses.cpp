@@ -97,8 +97,8 @@ void BM_NextAndPreviousPage(benchmark::State& state) {
     book.pair->SetLayout(Cmd::CompactAddress);
     book.pair->GoToGroup(13);
     for (auto _ : state) {
-        book.pair->TurnPage(1);
-        book.pair->TurnPage(0);
+        book.pair->TurnPage(TurnDirection::Forwards);
+        book.pair->TurnPage(TurnDirection::Back);
     }
     state.SetItemsProcessed(state.iterations() * 2);
 }

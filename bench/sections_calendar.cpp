@@ -120,7 +120,7 @@ void BM_NextPage(benchmark::State& state) {
             pair->GoTo(CalendarPosition(MakeTime(1, 1, 1982)));
             state.ResumeTiming();
         }
-        pair->TurnPage(1);
+        pair->TurnPage(TurnDirection::Forwards);
     }
 }
 BENCHMARK(BM_NextPage)->Unit(benchmark::kMillisecond);

@@ -126,7 +126,7 @@ void BM_Turn52PagesForward(benchmark::State& state) {
     for (auto _ : state) {
         planner.pair->GoTo(DiaryPosition(MakeTime(1, 1, 1990)));
         for (int i = 0; i < 52; ++i)
-            planner.pair->TurnPage(1);
+            planner.pair->TurnPage(TurnDirection::Forwards);
     }
     state.SetItemsProcessed(state.iterations() * 52);
 }

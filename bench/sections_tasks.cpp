@@ -89,8 +89,8 @@ void BM_NextAndPreviousPage(benchmark::State& state) {
     Planner& planner = SharedPlanner();
     auto pair = planner.Open(int(kTasks * state.range(0) / 1000));
     for (auto _ : state) {
-        pair->TurnPage(1);
-        pair->TurnPage(0);
+        pair->TurnPage(TurnDirection::Forwards);
+        pair->TurnPage(TurnDirection::Back);
     }
     state.SetItemsProcessed(state.iterations() * 2);
     state.counters["first_index"] = double(pair->FirstIndex());

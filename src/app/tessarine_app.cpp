@@ -23,6 +23,7 @@
 #include "sections/addresses/address_exchange.h"
 #include "sections/diary/diary_position.h"
 #include "sections/diary/diary_theme_command.h"
+#include "sections/planner_sheets.h"
 #include "sections/section_factory.h"
 #include "sections/supplements/supplement_commands.h"
 
@@ -130,6 +131,7 @@ bool CTessarineApp::InitInstance(const QStringList& arguments, QSize screen, int
     document_->SetDiaryContentHooks(&diaryThemes_);
     frame_ = std::make_unique<CMainFrame>();
     view_ = new CTessarineView(document_.get(), frame_.get(), frame_.get());
+    view_->Sheets() = PlannerSheets();
     view_->SetDiaryPositionMaker(
         [](TimeValue date) { return std::make_unique<DiaryPosition>(DateOf(date)); });
     view_->SetGoToDateDialog(

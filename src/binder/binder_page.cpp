@@ -50,7 +50,7 @@ Element* BinderPage::OnLButtonDown(MouseEvent& event) {
     if (!CornerRect().contains(event.x, event.y))
         return nullptr;
     if (event.pair)
-        event.pair->TurnPage(m_rightPage ? 1 : 0);
+        event.pair->TurnPage(m_rightPage ? TurnDirection::Forwards : TurnDirection::Back);
     return this;
 }
 
@@ -145,7 +145,7 @@ void BinderPage::DrawHeader(DrawContext& context, int flag) {
     }
     const QString header = GetHeaderText();
     if (!header.isEmpty())
-        context.DrawClippedText(header, -1, text, m_rightPage ? 2 : 0);
+        context.DrawClippedText(header, -1, text, m_rightPage ? TextAlignment::Right : TextAlignment::Left);
 }
 
 void BinderPage::Fill(PagePosition&, const ItemSelection&) {

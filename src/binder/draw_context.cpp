@@ -174,14 +174,15 @@ int DrawContext::CharWidth(int index, char32_t ch) {
     return width;
 }
 
-bool DrawContext::DrawClippedText(const QString& fullText, int length, const Rect& rect, int alignment) {
+bool DrawContext::DrawClippedText(const QString& fullText, int length, const Rect& rect,
+                                  TextAlignment alignment) {
     if (!surface_)
         return false;
     const QString text = length < 0 ? fullText : fullText.left(length);
     const int available = rect.right - rect.left;
     const int width = surface_->TextExtent(text).width();
     if (width <= available) {
-        surface_->TextOut(alignment == 2 ? rect.right - width : rect.left, rect.top, text);
+        surface_->TextOut(alignment == TextAlignment::Right ? rect.right - width : rect.left, rect.top, text);
         return true;
     }
     const int ellipsisWidth = surface_->TextExtent(kEllipsis).width();
@@ -190,7 +191,7 @@ bool DrawContext::DrawClippedText(const QString& fullText, int length, const Rec
         return false;
     const QString prefix = text.left(fit);
     const int prefixWidth = surface_->TextExtent(prefix).width();
-    if (alignment == 0) {
+    if (alignment == TextAlignment::Left) {
         surface_->TextOut(rect.left, rect.top, prefix);
         surface_->TextOut(rect.left + prefixWidth, rect.top, kEllipsis);
     } else {

@@ -16,6 +16,9 @@ inline constexpr int kNoFont = 21; // "no font measured yet"
 
 using FontTable = std::array<LogicalFont, kFontCount>;
 
+// The side of its rectangle a clipped text keeps to.
+enum class TextAlignment { Left, Right };
+
 class DrawContext {
 public:
     DrawContext();
@@ -58,9 +61,9 @@ public:
 
     // ---- drawing helpers ----
     // Draws text (its first `length` characters; -1 for all) in the rectangle's width at its top, cut with
-    // "..." when it does not fit; alignment 0 is left, 2 is right. False, drawing nothing, when not even one
-    // character fits beside "..." or the text cannot be measured.
-    bool DrawClippedText(const QString& text, int length, const Rect& rect, int alignment);
+    // "..." when it does not fit, against the rectangle's `alignment` side. False, drawing nothing, when not
+    // even one character fits beside "..." or the text cannot be measured.
+    bool DrawClippedText(const QString& text, int length, const Rect& rect, TextAlignment alignment);
     // A one-pixel horizontal dotted line at rect.top from rect.left to rect.right.
     void DrawDottedLine(const Rect& rect, const QColor& colour);
     // The bitmap resource `resourceId` for the attached surface (null image when none is attached).

@@ -10,6 +10,7 @@ class CTessarineDoc;
 class Element;
 class PlannerSection;
 class UndoHistory;
+struct ItemSheets;
 
 struct PageContext {
     CTessarineDoc* document = nullptr;
@@ -21,6 +22,7 @@ struct PageContext {
     QColor colour;                           // this section's tab colour
     QColor nextColour;                       // the next section's tab colour (unused without a next tab)
     UndoHistory* history = nullptr;          // where edits become undoable steps; none: they are final
+    const ItemSheets* sheets = nullptr;      // where records are edited; none: Insert and Properties are off
 };
 
 // A context for `section`'s pair in `document`, shown by `view`: the section's colours, no tabs yet.

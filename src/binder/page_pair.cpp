@@ -5,6 +5,7 @@
 #include "binder/command_router_messages.h"
 #include "binder/draw_context.h"
 #include "binder/item_selection.h"
+#include "binder/item_sheets.h"
 #include "binder/masked_bitmap.h"
 #include "binder/page_position.h"
 #include "binder/page_turn.h"
@@ -45,6 +46,11 @@ PagePair::PagePair(const PageContext& context, std::unique_ptr<PagePosition> fir
 }
 
 PagePair::~PagePair() = default;
+
+const ItemSheets& PagePair::Sheets() const {
+    static const ItemSheets none;
+    return m_context.sheets ? *m_context.sheets : none;
+}
 
 void PagePair::SetPages(std::unique_ptr<BinderPage> left, std::unique_ptr<BinderPage> right) {
     DeleteChildren();
@@ -136,7 +142,7 @@ void PagePair::DrawGutterAndRings(DrawContext& context) {
 
 void PagePair::Rebuild() {
     m_suppress = true;
-    MoveToMode(1);
+    MoveToMode(PositionMode::First);
     DrawNow([this](DrawContext& context) { Update(context, DrawFlag::Full); });
 }
 
@@ -156,21 +162,21 @@ void PagePair::RedrawPages() {
     });
 }
 
-bool PagePair::TurnPage(int direction) {
-    if (direction == 0) {
+bool PagePair::TurnPage(TurnDirection direction) {
+    if (direction == TurnDirection::Back) {
         if (const bool atStart = IsStart(*m_first))
             return atStart;
-        StepPosition(*m_current, 2);
+        StepPosition(*m_current, PositionStep::ToFirst);
     } else {
         if (const bool atEnd = IsEnd(*m_first))
             return atEnd;
-        StepPosition(*m_current, 1);
+        StepPosition(*m_current, PositionStep::ToEnd);
     }
     GoTo(*m_current);
     return false;
 }
 
-void PagePair::MoveToMode(int mode) {
+void PagePair::MoveToMode(PositionMode mode) {
     if (m_context.sectionObject)
         m_context.sectionObject->SetPosition(*m_current, mode);
     GoTo(*m_current);
@@ -314,7 +320,7 @@ int PagePair::GetHelpId() const {
     return TraitsOf(m_context.section).pairHelpId;
 }
 
-void PagePair::EditItem(const ItemSelection&, int) {}
+void PagePair::EditItem(const ItemSelection&, ItemEdit) {}
 
 void PagePair::Paste(std::unique_ptr<CItem> item) {
     ShowMessage(nullptr, StringId::ClipboardWrongSection);
@@ -356,10 +362,10 @@ int PagePair::GetDeleteMessageId() const {
     return StringId::DeleteItemQuestion;
 }
 
-void PagePair::StepPosition(PagePosition& position, int step) {
-    if (step == 1)
+void PagePair::StepPosition(PagePosition& position, PositionStep step) {
+    if (step == PositionStep::ToEnd)
         position.Assign(*m_end);
-    else if (step == 2)
+    else if (step == PositionStep::ToFirst)
         position.Assign(*m_first);
 }
 

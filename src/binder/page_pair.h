@@ -19,8 +19,10 @@ class BinderPage;
 class CItem;
 class DividerPage;
 class ItemSelection;
+struct ItemSheets;
 class PagePosition;
 class RecordChange;
+enum class PositionMode;
 enum class RecordVerb;
 
 namespace PairSide {
@@ -36,6 +38,19 @@ struct StoreChange {
     bool marksOnly = false;      // only marks changed: every record stayed in place
     bool fresh = false;          // made just now through these pages, which may show it already
 };
+
+// Which way the pages turn.
+enum class TurnDirection { Back, Forwards };
+
+// Where StepPosition moves a position: to where the next spread begins (the end position) or to where the
+// previous one begins.
+enum class PositionStep { ToEnd, ToFirst };
+
+// What an item sheet opens on: a new record at the selection, or the selected record's properties.
+enum class ItemEdit { New, Existing };
+
+// How InsertItem stores a record: added, or in place of the selected record.
+enum class InsertMode { Add, Replace };
 
 // What became of a page-turn sweep.
 enum class PageTurnResult {
@@ -61,10 +76,10 @@ public:
 
     // Refills from the section's first page and repaints everything.
     virtual void Rebuild();
-    // Direction 0 turns back, 1 forwards. Returns true, changing nothing, when already at that end.
-    virtual bool TurnPage(int direction);
-    // Moves to the section's starting place (0), first page (1) or last page (2).
-    virtual void MoveToMode(int mode);
+    // Turns one spread `direction`. Returns true, changing nothing, when already at that end.
+    virtual bool TurnPage(TurnDirection direction);
+    // Moves to the section's starting place, first page or last page.
+    virtual void MoveToMode(PositionMode mode);
     // Shows the pages that begin at `position`; nothing happens when they are shown already.
     virtual void GoTo(const PagePosition& position);
     virtual void OnKeyDown(KeyEvent& event);
@@ -80,10 +95,10 @@ public:
     virtual void SelectAt(const PagePosition& position);
     // Selects one record of the section (a found one); the base selects it as a plain record.
     virtual void SelectItem(CItem* item);
-    // Stores a record built by an item sheet or a paste; `flag` 1 replaces the selected record.
-    virtual void InsertItem(std::unique_ptr<CItem> item, int flag) = 0;
-    // Existing 0 inserts a new record at the selection; 1 shows the selected record's properties.
-    virtual void EditItem(const ItemSelection& selection, int existing);
+    // Stores a record built by an item sheet or a paste.
+    virtual void InsertItem(std::unique_ptr<CItem> item, InsertMode mode) = 0;
+    // Opens the section's item sheet on a new record at the selection or on the selected record.
+    virtual void EditItem(const ItemSelection& selection, ItemEdit edit);
     // Takes a record from the clipboard. The base refuses it (message 171) and destroys it.
     virtual void Paste(std::unique_ptr<CItem> item);
     virtual void PasteText(const QString& text);
@@ -95,8 +110,8 @@ public:
     // the pages again before anything draws a record that has gone, and turns to the record when it lies
     // elsewhere. The base selects it and rebuilds the pages.
     virtual void ShowStoreChange(const StoreChange& change);
-    // Step 1 moves the position to the end position, step 2 to the first position.
-    virtual void StepPosition(PagePosition& position, int step);
+    // Moves `position` to the next or the previous spread; the base moves it to the end or first position.
+    virtual void StepPosition(PagePosition& position, PositionStep step);
     // Sets `position` to where the record is shown.
     virtual void PositionOfItem(PagePosition& position, const CItem* item);
     virtual bool CanPaste() const;
@@ -127,6 +142,8 @@ public:
     static std::array<QPoint, 3> RingPositions(const Rect& pair, QSize ringSize);
 
     const PageContext& Context() const { return m_context; }
+    // The sheets the section edits its records in; all empty when the context names none.
+    const ItemSheets& Sheets() const;
     BinderPage* LeftPage() const { return m_left; }
     BinderPage* RightPage() const { return m_right; }
     BinderPage* Page(int side) const { return side == PairSide::Left ? m_left : m_right; }

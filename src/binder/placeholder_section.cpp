@@ -46,10 +46,10 @@ public:
         SetPages(std::make_unique<BlankPage>(context.colour, false, title),
                  std::make_unique<BlankPage>(context.colour, true, title));
     }
-    void InsertItem(std::unique_ptr<CItem>, int) override {}
-    void StepPosition(PagePosition& position, int step) override {
+    void InsertItem(std::unique_ptr<CItem>, InsertMode) override {}
+    void StepPosition(PagePosition& position, PositionStep step) override {
         PageNumberPosition::Of(position).value =
-            step == 1 ? PageOf(EndPosition()) : std::max(0, PageOf(FirstPosition()) - 2);
+            step == PositionStep::ToEnd ? PageOf(EndPosition()) : std::max(0, PageOf(FirstPosition()) - 2);
     }
     bool IsStart(const PagePosition& position) const override { return PageOf(position) <= 0; }
     bool IsEnd(const PagePosition& position) const override {
@@ -59,7 +59,7 @@ public:
 
 } // namespace
 
-int PlaceholderSection::SetPosition(PagePosition& position, int mode) {
+PositionMode PlaceholderSection::SetPosition(PagePosition& position, PositionMode mode) {
     int& page = PageNumberPosition::Of(position).value;
     if (mode == PositionMode::Natural)
         page = 1;

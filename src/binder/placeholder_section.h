@@ -15,7 +15,7 @@ public:
     PlaceholderSection(CTessarineDoc& document, SectionId id) : PlannerSection(document, id) {}
     explicit PlaceholderSection(SectionId id) : PlannerSection(id, nullptr) {}
 
-    int SetPosition(PagePosition& position, int mode) override;
+    PositionMode SetPosition(PagePosition& position, PositionMode mode) override;
     std::unique_ptr<PagePosition> NewPosition() override;
     std::unique_ptr<PagePair> CreatePagePair(const PageContext& context,
                                              const PagePosition* position) override;

@@ -44,7 +44,7 @@ void PlannerSection::DeleteContents() {
     }
 }
 
-int PlannerSection::SetPosition(PagePosition&, int mode) {
+PositionMode PlannerSection::SetPosition(PagePosition&, PositionMode mode) {
     return mode;
 }
 

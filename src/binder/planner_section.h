@@ -20,11 +20,12 @@ class PagePair;
 class PagePosition;
 struct PageContext;
 
-namespace PositionMode {
-inline constexpr int Natural = 0; // where the section opens (today in the diary)
-inline constexpr int First = 1;   // its first page
-inline constexpr int Last = 2;    // its last page
-} // namespace PositionMode
+// Where SetPosition puts a position.
+enum class PositionMode {
+    Natural, // where the section opens (today in the diary)
+    First,   // its first page
+    Last,    // its last page
+};
 
 class PlannerSection : public PlannerSectionData {
 public:
@@ -44,9 +45,9 @@ public:
     // Empties the store, destroying its records; the diary also forgets its holiday and theme names.
     void DeleteContents() override;
 
-    // Sets the position to the section's natural place (mode 0), first page (1) or last page (2); returns
-    // the mode. A negative mode is returned unchanged. The base leaves the position as it is.
-    virtual int SetPosition(PagePosition& position, int mode);
+    // Sets the position to the section's natural place, first page or last page; returns the mode. The
+    // base leaves the position as it is.
+    virtual PositionMode SetPosition(PagePosition& position, PositionMode mode);
     // The range to print under the settings key `key`: first included, end excluded. False when nothing at
     // all was found. The base finds nothing.
     virtual bool GetPrintRange(const QString& key, PagePosition& first, PagePosition& end,

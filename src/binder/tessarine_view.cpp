@@ -122,6 +122,7 @@ void CTessarineView::CreatePair(SectionId section, const PagePosition* position)
     }
     PageContext context = MakePageContext(document_, this, *object);
     context.history = history_.get();
+    context.sheets = &sheets_;
     context.tab = TabOf(section);
     if (section != SectionId::Supplements)
         context.nextTab = TabOf(NextSectionOf(section));
@@ -217,7 +218,7 @@ void CTessarineView::InsertInSection(SectionId id) {
     if (id != currentSection_)
         SwitchToSection(id);
     if (pair_ && id == currentSection_)
-        pair_->EditItem(pair_->Selection(), 0);
+        pair_->EditItem(pair_->Selection(), ItemEdit::New);
 }
 
 // ---- geometry ----

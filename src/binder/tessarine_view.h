@@ -6,6 +6,7 @@
 #include "binder/calendar_strip.h"
 #include "binder/command_router.h"
 #include "binder/draw_context.h"
+#include "binder/item_sheets.h"
 #include "binder/month_element.h"
 #include "datetime/time_value.h"
 #include "resources/sections.h"
@@ -45,6 +46,9 @@ public:
     CTessarineDoc* Document() const { return document_; }
     // The undoable steps of the document shown.
     UndoHistory& History() const { return *history_; }
+    // The sheets every pair edits its records in: none until the planner puts in its own (or a test its
+    // fakes); a pair made afterwards, or already shown, uses what is there when it opens one.
+    ItemSheets& Sheets() { return sheets_; }
     // Turns the binder to `id` (a step is about to change its records) and gives the pair showing it.
     PagePair* PairForChange(SectionId id);
 
@@ -177,6 +181,7 @@ private:
     TimeValue pressPick_ = kNoDate;
     TimeValue previousPressPick_ = kNoDate;
     TimeValue shownDay_ = kNoDate;
+    ItemSheets sheets_;
     // Last, so that it goes first: its steps turn the pages of this view.
     std::unique_ptr<UndoHistory> history_;
 };

@@ -96,7 +96,7 @@ bool CTessarineView::OnCommand(int id) {
         return true;
     case Cmd::Properties:
         if (pair_ && pair_->Selection().CanDelete())
-            pair_->EditItem(pair_->Selection(), 1);
+            pair_->EditItem(pair_->Selection(), ItemEdit::Existing);
         return true;
     case Cmd::InsertDiaryEvent:
         InsertInSection(SectionId::Diary);
@@ -126,11 +126,11 @@ bool CTessarineView::OnCommand(int id) {
     }
     case Cmd::NextPage:
         if (pair_)
-            pair_->TurnPage(1);
+            pair_->TurnPage(TurnDirection::Forwards);
         return true;
     case Cmd::PreviousPage:
         if (pair_)
-            pair_->TurnPage(0);
+            pair_->TurnPage(TurnDirection::Back);
         return true;
     case Cmd::FirstPage:
     case Cmd::LastPage:

@@ -121,7 +121,7 @@ TEST(CrashChild, EditsThePlannerAndWaitsToBeKilled) {
     ASSERT_TRUE(app.InitInstance({planner}, QSize(1024, 768)));
     app.ShowMainWindow();
     ASSERT_NE(app.View()->Pair(), nullptr);
-    app.View()->Pair()->InsertItem(Event(kEdit), 0);
+    app.View()->Pair()->InsertItem(Event(kEdit), InsertMode::Add);
     ASSERT_TRUE(app.Document()->IsModified());
     QTest::qWait(60000);
     ADD_FAILURE() << "never killed";
@@ -228,7 +228,7 @@ TEST_F(CrashRecovery, ClosingWithoutSavingRemovesTheCopy) {
     std::unique_ptr<CTessarineApp> app = std::make_unique<CTessarineApp>();
     app->SetCrashRecovery(true);
     ASSERT_TRUE(app->InitInstance({planner}, QSize(1024, 768)));
-    app->View()->Pair()->InsertItem(Event(kEdit), 0);
+    app->View()->Pair()->InsertItem(Event(kEdit), InsertMode::Add);
     ASSERT_TRUE(app->Recovery()->IsPending());
     ASSERT_TRUE(app->Recovery()->WriteNow());
     ASSERT_EQ(CopiesIn(RecoveryFile::SettingsFolderRecovery()).size(), 1);

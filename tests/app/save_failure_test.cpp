@@ -70,7 +70,7 @@ protected:
         DiaryEventFields fields;
         fields.description = QStringLiteral("Not yet saved");
         fields.date = MakeTime(31, 12, 2026);
-        app->View()->Pair()->InsertItem(std::make_unique<CDiaryEvent>(fields, nullptr), 0);
+        app->View()->Pair()->InsertItem(std::make_unique<CDiaryEvent>(fields, nullptr), InsertMode::Add);
         ASSERT_TRUE(app->Document()->IsModified());
         before = FileBytes(planner);
     }

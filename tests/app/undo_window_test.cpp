@@ -7,6 +7,7 @@
 #include "app/tessarine_app.h"
 #include "binder/command_router_menu.h"
 #include "binder/command_router_messages.h"
+#include "binder/item_sheets.h"
 #include "binder/tessarine_view.h"
 #include "binder/undo_history.h"
 #include "data/address.h"
@@ -27,13 +28,10 @@
 #include "sections/addresses/address_page.h"
 #include "sections/addresses/address_pair.h"
 #include "sections/addresses/address_position.h"
-#include "sections/addresses/address_sheet.h"
-#include "sections/diary/diary_event_sheet.h"
 #include "sections/diary/diary_pair.h"
 #include "sections/diary/diary_theme_command.h"
 #include "sections/supplements/supplement_commands.h"
 #include "sections/tasks/task_line.h"
-#include "sections/tasks/task_sheet.h"
 #include "sections/tasks/tasks_page.h"
 #include "sections/tasks/tasks_pair.h"
 
@@ -150,10 +148,6 @@ public:
     }
     void TearDown() override {
         SetMessageHandlerForTesting({});
-        // The real sheets again, for the tests that follow in this program.
-        SetDiaryEventSheet(eventSheet);
-        SetTaskSheet(taskSheet);
-        SetAddressSheet(addressSheet);
         SetDiaryThemeDialogRunner({});
         SetAlarmDialogHookForTesting({});
         Settings::remove(kSettings, QStringLiteral("SupplementsPath"));
@@ -170,9 +164,6 @@ public:
     }
 
     ScopedTestClock clock{kNow};
-    const DiaryEventSheet eventSheet = CurrentDiaryEventSheet();
-    const TaskSheet taskSheet = CurrentTaskSheet();
-    const AddressSheet addressSheet = CurrentAddressSheet();
     QTemporaryDir dir;
     QString planner;
     QStringList messages;
@@ -188,10 +179,11 @@ void SelectEvent(CTessarineApp& app, const QString& description) {
 }
 
 // The Diary event sheet answered with `make(edited event or none)`.
-void AnswerEventSheet(std::function<std::unique_ptr<CDiaryEvent>(const CDiaryEvent*)> make) {
-    SetDiaryEventSheet([make](const EventSheetRequest& request) {
+void AnswerEventSheet(CTessarineApp& app,
+                      std::function<std::unique_ptr<CDiaryEvent>(const CDiaryEvent*)> make) {
+    app.View()->Sheets().event = [make](const EventSheetRequest& request) {
         request.apply(make(request.event), request.event != nullptr);
-    });
+    };
 }
 
 void Execute(CTessarineApp& app, int command) {
@@ -276,7 +268,7 @@ std::unique_ptr<CDiaryEvent> Renamed(const CDiaryEvent& event, const QString& de
 const ChangeCase kChanges[] = {
     {"Insert Event", SectionId::Diary,
      [](UndoWindow&, CTessarineApp& app) {
-         AnswerEventSheet([](const CDiaryEvent*) {
+         AnswerEventSheet(app, [](const CDiaryEvent*) {
              return std::make_unique<CDiaryEvent>(Event("Haircut", 6, 15), nullptr);
          });
          app.View()->GoToDiaryDate(MakeTime(6, 6, 1996));
@@ -284,7 +276,7 @@ const ChangeCase kChanges[] = {
      }},
     {"Edit Event", SectionId::Diary,
      [](UndoWindow&, CTessarineApp& app) {
-         AnswerEventSheet([](const CDiaryEvent* event) { return Renamed(*event, "Late lunch"); });
+         AnswerEventSheet(app, [](const CDiaryEvent* event) { return Renamed(*event, "Late lunch"); });
          SelectEvent(app, "Lunch");
          Execute(app, Cmd::Properties);
      }},
@@ -307,7 +299,7 @@ const ChangeCase kChanges[] = {
      }},
     {"Set Reminder", SectionId::Diary,
      [](UndoWindow&, CTessarineApp& app) {
-         AnswerEventSheet([](const CDiaryEvent* event) {
+         AnswerEventSheet(app, [](const CDiaryEvent* event) {
              auto copy = Renamed(*event, event->Description());
              copy->SetReminder(DueReminder(MakeTime(4, 6, 1996, 11, 45)));
              return copy;
@@ -322,7 +314,7 @@ const ChangeCase kChanges[] = {
      }},
     {"Make Repeating", SectionId::Diary,
      [](UndoWindow&, CTessarineApp& app) {
-         AnswerEventSheet([](const CDiaryEvent* event) -> std::unique_ptr<CDiaryEvent> {
+         AnswerEventSheet(app, [](const CDiaryEvent* event) -> std::unique_ptr<CDiaryEvent> {
              return std::make_unique<CRepeatingEvent>(event->Fields(), Interval::FromUnit(kUnitDay, 1),
                                                       kNoDate, nullptr);
          });
@@ -336,11 +328,11 @@ const ChangeCase kChanges[] = {
      }},
     {"Insert Task", SectionId::Tasks,
      [](UndoWindow&, CTessarineApp& app) {
-         SetTaskSheet([](const TaskSheetRequest& request) {
+         app.View()->Sheets().task = [](const TaskSheetRequest& request) {
              DiaryEventFields fields;
              fields.description = QStringLiteral("Book the ferry");
              request.apply(std::make_unique<CTask>(fields, false), false);
-         });
+         };
          Execute(app, Cmd::InsertTask);
      }},
     {"Mark as Completed", SectionId::Tasks,
@@ -359,11 +351,11 @@ const ChangeCase kChanges[] = {
      }},
     {"Edit Address", SectionId::Addresses,
      [](UndoWindow&, CTessarineApp& app) {
-         SetAddressSheet([](const AddressSheetRequest& request) {
+         app.View()->Sheets().address = [](const AddressSheetRequest& request) {
              AddressFields fields = request.address->Fields();
              fields.texts[AddressFields::LastName] = QStringLiteral("Byron");
              request.apply(std::make_unique<CAddress>(fields), true);
-         });
+         };
          AddressPair* pair = Addresses(app);
          ASSERT_NE(pair, nullptr);
          pair->Select(AddressSelection(app.Document()->Addresses().AddressAt(0)));
@@ -414,8 +406,7 @@ const ChangeCase kChanges[] = {
          app.Exchange()->SetFileDialog([ics](bool, const QString&) { return ics; });
          Execute(app, Cmd::Import);
      },
-     true,
-     "Calendar"},
+     true, "Calendar"},
     {"Insert Supplements", SectionId::Supplements,
      [](UndoWindow&, CTessarineApp& app) {
          app.Supplements()->SetInsertDialogRunner([](CInsertSupplementsDialog& dialog) {
@@ -502,8 +493,9 @@ TEST_F(UndoWindow, AMistakenDeleteIsTakenBackFromTheEditMenu) {
 
 TEST_F(UndoWindow, UndoingAnInsertLeavesNothingShownThatHasGone) {
     auto app = Start();
-    AnswerEventSheet(
-        [](const CDiaryEvent*) { return std::make_unique<CDiaryEvent>(Event("Haircut", 3, 15), nullptr); });
+    AnswerEventSheet(*app, [](const CDiaryEvent*) {
+        return std::make_unique<CDiaryEvent>(Event("Haircut", 3, 15), nullptr);
+    });
     app->View()->GoToDiaryDate(MakeTime(3, 6, 1996));
     Execute(*app, Cmd::InsertDiaryEvent);
     auto* pair = dynamic_cast<DiaryPair*>(app->View()->Pair());
@@ -550,8 +542,9 @@ TEST_F(UndoWindow, OpeningAnotherPlannerForgetsEverything) {
     EXPECT_FALSE(app->Frame()->Router().Update(Cmd::Undo).enabled);
     EXPECT_FALSE(app->Document()->IsModified());
     // A new step on the new planner marks it modified, and undoing it makes it clean again.
-    AnswerEventSheet(
-        [](const CDiaryEvent*) { return std::make_unique<CDiaryEvent>(Event("Haircut", 3, 15), nullptr); });
+    AnswerEventSheet(*app, [](const CDiaryEvent*) {
+        return std::make_unique<CDiaryEvent>(Event("Haircut", 3, 15), nullptr);
+    });
     Execute(*app, Cmd::InsertDiaryEvent);
     EXPECT_TRUE(app->Document()->IsModified());
     Execute(*app, Cmd::Undo);

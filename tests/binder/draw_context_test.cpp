@@ -116,55 +116,56 @@ struct ClippedCase {
     QString text;
     int length;
     Rect rect;
-    int alignment;
+    TextAlignment alignment;
     bool drawn;
     QStringList calls;
 };
 
 TEST_F(DrawContextTest, ClippedTextAtEveryBoundary) {
+    constexpr TextAlignment L = TextAlignment::Left, R = TextAlignment::Right;
     const ClippedCase cases[] = {
-        {"fits exactly, left", "abcd", -1, Rect(10, 5, 26, 20), 0, true, {"TextOut 10,5 abcd"}},
-        {"fits exactly, right", "abcd", -1, Rect(10, 5, 26, 20), 2, true, {"TextOut 10,5 abcd"}},
-        {"fits with room, right flush", "ab", -1, Rect(10, 5, 26, 20), 2, true, {"TextOut 18,5 ab"}},
+        {"fits exactly, left", "abcd", -1, Rect(10, 5, 26, 20), L, true, {"TextOut 10,5 abcd"}},
+        {"fits exactly, right", "abcd", -1, Rect(10, 5, 26, 20), R, true, {"TextOut 10,5 abcd"}},
+        {"fits with room, right flush", "ab", -1, Rect(10, 5, 26, 20), R, true, {"TextOut 18,5 ab"}},
         {"one pixel short, left",
          "abcde",
          -1,
          Rect(0, 0, 19, 9),
-         0,
+         L,
          true,
          {"TextOut 0,0 a", "TextOut 4,0 ..."}},
         {"room for two beside dots",
          "abcdef",
          -1,
          Rect(0, 0, 20, 9),
-         0,
+         L,
          true,
          {"TextOut 0,0 ab", "TextOut 8,0 ..."}},
         {"cut, right aligned",
          "abcdef",
          -1,
          Rect(0, 0, 20, 9),
-         2,
+         R,
          true,
          {"TextOut 8,0 ...", "TextOut 0,0 ab"}},
         {"cut, right aligned with slack",
          "abcdef",
          -1,
          Rect(0, 0, 23, 9),
-         2,
+         R,
          true,
          {"TextOut 11,0 ...", "TextOut 3,0 ab"}},
         {"dots plus one character",
          "abcde",
          -1,
          Rect(0, 0, 16, 9),
-         0,
+         L,
          true,
          {"TextOut 0,0 a", "TextOut 4,0 ..."}},
-        {"narrower than dots plus one", "abcde", -1, Rect(0, 0, 15, 9), 0, false, {}},
-        {"narrower than dots", "abcde", -1, Rect(0, 0, 5, 9), 2, false, {}},
-        {"empty rectangle, empty text", "", -1, Rect(3, 3, 3, 9), 0, true, {"TextOut 3,3 "}},
-        {"length limit", "abcdefgh", 3, Rect(0, 0, 12, 9), 0, true, {"TextOut 0,0 abc"}},
+        {"narrower than dots plus one", "abcde", -1, Rect(0, 0, 15, 9), L, false, {}},
+        {"narrower than dots", "abcde", -1, Rect(0, 0, 5, 9), R, false, {}},
+        {"empty rectangle, empty text", "", -1, Rect(3, 3, 3, 9), L, true, {"TextOut 3,3 "}},
+        {"length limit", "abcdefgh", 3, Rect(0, 0, 12, 9), L, true, {"TextOut 0,0 abc"}},
     };
     for (const ClippedCase& c : cases) {
         surface.Clear();
@@ -175,13 +176,13 @@ TEST_F(DrawContextTest, ClippedTextAtEveryBoundary) {
 
 TEST_F(DrawContextTest, ClippedTextDrawsNothingWhenMeasuringFails) {
     surface.SetFailMeasuring(true);
-    EXPECT_FALSE(context.DrawClippedText("abcdefgh", -1, Rect(0, 0, 20, 9), 0));
+    EXPECT_FALSE(context.DrawClippedText("abcdefgh", -1, Rect(0, 0, 20, 9), TextAlignment::Left));
     EXPECT_TRUE(surface.CallsStartingWith("TextOut").isEmpty());
 }
 
 TEST_F(DrawContextTest, ClippedTextWithoutSurfaceDrawsNothing) {
     context.Detach();
-    EXPECT_FALSE(context.DrawClippedText("a", -1, Rect(0, 0, 20, 9), 0));
+    EXPECT_FALSE(context.DrawClippedText("a", -1, Rect(0, 0, 20, 9), TextAlignment::Left));
 }
 
 TEST_F(DrawContextTest, DottedLineOnScreenIsAHalftoneBandInTheColour) {

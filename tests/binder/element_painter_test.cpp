@@ -83,7 +83,7 @@ TEST_F(ElementPainterTest, ClippedTextStaysInsideItsRectangle) {
     surface->SetBackMode(BackMode::Transparent);
     surface->SetTextColour(Qt::white);
     const QString text = QStringLiteral("A description far too long for this narrow box");
-    ASSERT_TRUE(context.DrawClippedText(text, -1, Rect(10, 30, 70, 50), 0));
+    ASSERT_TRUE(context.DrawClippedText(text, -1, Rect(10, 30, 70, 50), TextAlignment::Left));
     const QImage image = Finish();
     int inside = 0;
     for (int y = 28; y < 52; ++y)

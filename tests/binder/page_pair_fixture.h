@@ -85,10 +85,10 @@ public:
         rightPage = right.get();
         SetPages(std::move(left), std::move(right));
     }
-    void InsertItem(std::unique_ptr<CItem>, int) override {}
+    void InsertItem(std::unique_ptr<CItem>, InsertMode) override {}
     // Back by one spread, never before page 0 (which faces the divider).
-    void StepPosition(PagePosition& position, int step) override {
-        if (step == 2)
+    void StepPosition(PagePosition& position, PositionStep step) override {
+        if (step == PositionStep::ToFirst)
             NumberPosition::Of(position).value = std::max(0, PageOf(FirstPosition()) - 2);
         else
             PagePair::StepPosition(position, step);
@@ -115,9 +115,10 @@ public:
 class NumberSection : public PlannerSection {
 public:
     NumberSection() : PlannerSection(kSection, nullptr) {}
-    int SetPosition(PagePosition& position, int mode) override {
-        if (mode >= 0)
-            NumberPosition::Of(position).value = mode == 1 ? 0 : mode == 2 ? kLastPage : 1;
+    PositionMode SetPosition(PagePosition& position, PositionMode mode) override {
+        NumberPosition::Of(position).value = mode == PositionMode::First  ? 0
+                                             : mode == PositionMode::Last ? kLastPage
+                                                                          : 1;
         return mode;
     }
     std::unique_ptr<PagePosition> NewPosition() override {

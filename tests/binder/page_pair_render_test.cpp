@@ -108,12 +108,12 @@ TEST(PagePairRender, PaintsPagesRingsAndDividerCards) {
     EXPECT_EQ(QColor(image.pixel(150, 250)), QColor(224, 0, 0));
     EXPECT_EQ(QColor(image.pixel(500, 250)), QColor(255, 255, 255));
 
-    pair.TurnPage(1); // drawn through the window surface
+    pair.TurnPage(TurnDirection::Forwards); // drawn through the window surface
     ASSERT_TRUE(image.save(dir + QStringLiteral("/page_pair_middle.png")));
     EXPECT_EQ(pair.Spread(), "1|2");
     EXPECT_EQ(QColor(image.pixel(150, 250)), QColor(255, 255, 255));
 
-    pair.TurnPage(1);
+    pair.TurnPage(TurnDirection::Forwards);
     {
         PainterSurface paint(&image);
         host.context.Attach(&paint);

@@ -21,6 +21,8 @@ namespace {
 const Rect kPairRect(26, 11, 626, 411);
 const QColor kRed(224, 0, 0);
 const QColor kYellow(255, 255, 0);
+constexpr TurnDirection kForwards = TurnDirection::Forwards;
+constexpr TurnDirection kBack = TurnDirection::Back;
 
 class PagePairTest : public ::testing::Test {
 protected:
@@ -142,14 +144,15 @@ TEST_F(PagePairTest, AfterTheLastSectionTheClosingCardIsGreyWithoutAFlap) {
 TEST_F(PagePairTest, TurnsThroughASmallSectionFromEndToEnd) {
     auto pair = MakePair(0);
     struct Step {
-        int direction;
+        TurnDirection direction;
         bool refused;
         const char* spread;
         bool atStart, atEnd;
     };
     const Step steps[] = {
-        {1, false, "1|2", false, false}, {1, false, "3|div", false, true}, {1, true, "3|div", false, true},
-        {0, false, "1|2", false, false}, {0, false, "div|0", true, false}, {0, true, "div|0", true, false},
+        {kForwards, false, "1|2", false, false}, {kForwards, false, "3|div", false, true},
+        {kForwards, true, "3|div", false, true}, {kBack, false, "1|2", false, false},
+        {kBack, false, "div|0", true, false},    {kBack, true, "div|0", true, false},
     };
     EXPECT_TRUE(pair->IsAtStart());
     for (const Step& step : steps) {
@@ -205,26 +208,26 @@ TEST_F(PagePairTest, TheFirstLayoutFillsSilently) {
 TEST_F(PagePairTest, TheSweepCrossesThePairAcceleratingInTheTurnsDirection) {
     struct Case {
         int startPage;
-        int direction;
+        TurnDirection direction;
         std::vector<int> lines;
     };
     // Width 600: the first step is 600 / 40 + 5 = 20, each step 5 longer than the one before.
     const Case cases[] = {
-        {1, 1, {626, 606, 581, 551, 516, 476, 431, 381, 326, 266, 201, 131, 56}},
-        {3, 0, {26, 46, 71, 101, 136, 176, 221, 271, 326, 386, 451, 521, 596}},
+        {1, kForwards, {626, 606, 581, 551, 516, 476, 431, 381, 326, 266, 201, 131, 56}},
+        {3, kBack, {26, 46, 71, 101, 136, 176, 221, 271, 326, 386, 451, 521, 596}},
     };
     for (const Case& c : cases) {
         host.windowCalls.clear();
         host.redraws.clear();
         auto pair = MakePair(c.startPage, true);
-        EXPECT_EQ(PageTurn::SweepPositions(kPairRect, c.direction == 1), c.lines);
+        EXPECT_EQ(PageTurn::SweepPositions(kPairRect, c.direction == kForwards), c.lines);
         pair->TurnPage(c.direction);
         std::vector<int> twice;
         for (int x : c.lines) {
             twice.push_back(x); // drawn
             twice.push_back(x); // erased
         }
-        EXPECT_EQ(SweepLines(), twice) << c.direction;
+        EXPECT_EQ(SweepLines(), twice) << static_cast<int>(c.direction);
         // Each line is shown drawn and shown erased, then the whole pair once more.
         ASSERT_EQ(host.redraws.size(), 2 * c.lines.size() + 1);
         EXPECT_EQ(host.redraws.front(), Rect(c.lines.front(), 11, c.lines.front() + 1, 411));
@@ -234,7 +237,8 @@ TEST_F(PagePairTest, TheSweepCrossesThePairAcceleratingInTheTurnsDirection) {
 
 TEST_F(PagePairTest, AfterASweepOnlyPagesShownAfreshArePaintedWhole) {
     auto pair = MakePair(1, true);
-    pair->TurnPage(1); // 1|2 -> 3|div: the left page stays, the right becomes the closing card
+    pair->TurnPage(
+        TurnDirection::Forwards); // 1|2 -> 3|div: the left page stays, the right becomes the closing card
     const QStringList sheets = host.WindowCalls(QStringLiteral("Rectangle "));
     EXPECT_FALSE(
         sheets.contains(QStringLiteral("Rectangle 30,11,324,408 pen solid #000000 brush solid #ffffff")));
@@ -244,7 +248,7 @@ TEST_F(PagePairTest, AfterASweepOnlyPagesShownAfreshArePaintedWhole) {
 
 TEST_F(PagePairTest, WithoutAnimationNoLineIsDrawnAndBothPagesArePaintedWhole) {
     auto pair = MakePair(1, false);
-    pair->TurnPage(1);
+    pair->TurnPage(TurnDirection::Forwards);
     EXPECT_TRUE(SweepLines().empty());
     EXPECT_TRUE(host.redraws.empty());
     const QStringList sheets = host.WindowCalls(QStringLiteral("Rectangle "));
@@ -259,7 +263,7 @@ TEST_F(PagePairTest, WithoutAnimationNoLineIsDrawnAndBothPagesArePaintedWhole) {
 TEST_F(PagePairTest, WhenADividerComesOrGoesTheStackEdgesUnderItsFlapAreRedrawn) {
     auto pair = MakePair(0);
     const QString edge = QStringLiteral("Polyline 26,15 26,411 319,411 pen solid #000000");
-    pair->TurnPage(1); // div|0 -> 1|2: the opening card and its flap go
+    pair->TurnPage(TurnDirection::Forwards); // div|0 -> 1|2: the opening card and its flap go
     EXPECT_TRUE(host.windowCalls.contains(edge));
     // Before the left page, which draws its own outline over them.
     EXPECT_LT(host.windowCalls.indexOf(edge),
@@ -276,7 +280,7 @@ TEST_F(PagePairTest, AMoveAskedForDuringTheSweepRetargetsTheTurn) {
             pair->GoTo(NumberPosition(kSection, kLastPage));
         }
     };
-    pair->TurnPage(1);
+    pair->TurnPage(TurnDirection::Forwards);
     EXPECT_EQ(pair->Spread(), "3|div");
     EXPECT_EQ(SweepLines().size(), 2 * PageTurn::SweepPositions(kPairRect, true).size());
 }
@@ -285,7 +289,7 @@ TEST_F(PagePairTest, APairDestroyedDuringTheSweepIsLeftAlone) {
     auto pair = MakePair(1, true);
     host.onRedraw = [&] { pair.reset(); };
     NumberPair* raw = pair.get();
-    raw->TurnPage(1);
+    raw->TurnPage(TurnDirection::Forwards);
     EXPECT_EQ(pair, nullptr);
     // The one line drawn was erased again.
     EXPECT_EQ(SweepLines(), std::vector<int>({626, 626}));
@@ -385,9 +389,9 @@ TEST_F(PagePairTest, ARightClickSelectsFirstExceptOnTheCorner) {
 
 TEST_F(PagePairTest, ModesComeFromTheSectionAndRebuildStartsAgainAtTheFirstPage) {
     auto pair = MakePair(1);
-    pair->MoveToMode(2);
+    pair->MoveToMode(PositionMode::Last);
     EXPECT_EQ(pair->Spread(), "3|div");
-    pair->MoveToMode(0);
+    pair->MoveToMode(PositionMode::Natural);
     EXPECT_EQ(pair->Spread(), "1|2");
 
     host.windowCalls.clear();
@@ -401,9 +405,9 @@ TEST_F(PagePairTest, ModesComeFromTheSectionAndRebuildStartsAgainAtTheFirstPage)
 TEST_F(PagePairTest, BaseStepsGoToTheEndOrBackToTheFirstPosition) {
     auto pair = MakePair(1);
     NumberPosition position(kSection, 99);
-    pair->PagePair::StepPosition(position, 1);
+    pair->PagePair::StepPosition(position, PositionStep::ToEnd);
     EXPECT_EQ(position.value, 3);
-    pair->PagePair::StepPosition(position, 2);
+    pair->PagePair::StepPosition(position, PositionStep::ToFirst);
     EXPECT_EQ(position.value, 1);
     EXPECT_EQ(pair->CompareWithFirst(position), 0);
 }

@@ -77,7 +77,7 @@ TEST(PlannerSection, AStandAloneSectionTakesItsSectionsTraits) {
 TEST(PlannerSection, BaseOperationsLeaveThePositionAndFindNothingToPrint) {
     DocumentSection section(SectionId::Tasks, nullptr);
     NumberPosition position(SectionId::Tasks, 5), end(SectionId::Tasks, 9);
-    for (const int mode : {-3, -1, 0, 1, 2}) {
+    for (const PositionMode mode : {PositionMode::Natural, PositionMode::First, PositionMode::Last}) {
         EXPECT_EQ(section.SetPosition(position, mode), mode);
         EXPECT_EQ(position.value, 5);
     }

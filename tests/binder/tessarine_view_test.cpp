@@ -52,7 +52,7 @@ public:
         SetPages(std::make_unique<BinderPage>(context.colour, false),
                  std::make_unique<BinderPage>(context.colour, true));
     }
-    void InsertItem(std::unique_ptr<CItem>, int) override {}
+    void InsertItem(std::unique_ptr<CItem>, InsertMode) override {}
     void Paste(std::unique_ptr<CItem> item) override { log_.items.push_back(std::move(item)); }
     void PasteText(const QString& text) override { log_.texts.append(text); }
     void DeleteSelection() override {
@@ -73,8 +73,8 @@ public:
     std::unique_ptr<PagePosition> NewPosition() override {
         return std::make_unique<PageNumberPosition>(Id());
     }
-    int SetPosition(PagePosition& position, int mode) override {
-        PageNumberPosition::Of(position).value = mode == 1 ? 0 : 1;
+    PositionMode SetPosition(PagePosition& position, PositionMode mode) override {
+        PageNumberPosition::Of(position).value = mode == PositionMode::First ? 0 : 1;
         return mode;
     }
     std::unique_ptr<PagePair> CreatePagePair(const PageContext& context, const PagePosition*) override {

@@ -40,7 +40,8 @@ protected:
         view.SwitchToSection(SectionId::Addresses);
         AddressFields fields;
         fields.texts[AddressFields::LastName] = QStringLiteral("Adams");
-        dynamic_cast<AddressPair&>(*view.Pair()).InsertItem(std::make_unique<CAddress>(fields), 0);
+        dynamic_cast<AddressPair&>(*view.Pair())
+            .InsertItem(std::make_unique<CAddress>(fields), InsertMode::Add);
     }
 };
 

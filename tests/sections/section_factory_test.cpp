@@ -44,15 +44,14 @@ TEST(SectionFactory, TheDiaryOpensAtTodayAndItsEnds) {
     auto* diary = static_cast<PlannerSection*>(doc.GetSection(SectionId::Diary));
     auto position = diary->NewPosition();
     struct Case {
-        int mode;
+        PositionMode mode;
         TimeValue date;
     } cases[] = {{PositionMode::Natural, MakeTime(18, 9, 1996)},
                  {PositionMode::First, DiaryRange::First},
                  {PositionMode::Last, DiaryRange::Last}};
     for (const Case& c : cases) {
         EXPECT_EQ(diary->SetPosition(*position, c.mode), c.mode);
-        EXPECT_EQ(DateOfPosition(*position), c.date) << c.mode;
+        EXPECT_EQ(DateOfPosition(*position), c.date) << static_cast<int>(c.mode);
     }
-    EXPECT_EQ(diary->SetPosition(*position, -3), -3);
     EXPECT_EQ(DateOfPosition(*MakeDiaryPosition(MakeTime(1, 2, 2000))), MakeTime(1, 2, 2000));
 }

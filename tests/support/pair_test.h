@@ -3,6 +3,7 @@
 // pair drawn on a recording surface with fixed metrics. Pages turn without animation, and every message box
 // is answered with `answer` while its text is kept in `messages`.
 #include "binder/command_router_messages.h"
+#include "binder/item_sheets.h"
 #include "binder/page_context.h"
 #include "data/tessarine_doc.h"
 #include "platform/settings.h"
@@ -26,7 +27,9 @@ protected:
 
     // Makes a pair of the section at `position` in `rect`, laid out and drawn once.
     template <class Position> Pair& Open(const Position& position, const Rect& rect) {
-        pair = std::make_unique<Pair>(MakePageContext(&doc, &host, section), position);
+        PageContext context = MakePageContext(&doc, &host, section);
+        context.sheets = &sheets;
+        pair = std::make_unique<Pair>(context, position);
         pair->SetRect(rect);
         Paint();
         return *pair;
@@ -44,6 +47,8 @@ protected:
     Section section{doc, kSection};
     Host host;
     RecordingSurface surface;
+    // No modal sheet in these tests; a test that edits puts in its own.
+    ItemSheets sheets;
     std::unique_ptr<Pair> pair;
     ScopedHook<SetMessageHandlerForTesting> messageHandler{[this](const MessageRequest& request) {
         messages << request.text;

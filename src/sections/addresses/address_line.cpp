@@ -18,27 +18,19 @@ constexpr int kCheckboxGap = 4;
 
 AddressLine::AddressLine(CAddress* address, const QString& text, bool highlighted, bool checkbox,
                          AddressMarker marker, ViewHost* view)
-    : TextLine(address, text, highlighted), m_marker(std::move(marker)), m_view(view) {
+    : CheckboxLine(address, text, highlighted), m_marker(std::move(marker)), m_view(view) {
     SetContextMenu(MenuId::AddressLine, Cmd::Properties);
     SetTabMode(text.contains(u'\t'));
     if (checkbox) {
-        m_checkbox = std::make_unique<CheckboxElement>(address && address->IsMarked());
-        m_checkbox->SetOnToggled([this](bool checked) {
+        AddCheckbox(address && address->IsMarked(), kCheckboxGap, [this](bool checked) {
             if (m_marker && Address())
                 m_marker(*Address(), checked);
         });
-        SetIndent(CheckboxElement::kSize + kCheckboxGap);
     }
 }
 
 CAddress* AddressLine::Address() const {
     return static_cast<CAddress*>(Item());
-}
-
-Element* AddressLine::HitTest(int x, int y) {
-    if (m_checkbox && m_checkbox->HitTest(x, y))
-        return m_checkbox.get();
-    return TextLine::HitTest(x, y);
 }
 
 Element* AddressLine::OnLButtonDown(MouseEvent& event) {
@@ -47,37 +39,33 @@ Element* AddressLine::OnLButtonDown(MouseEvent& event) {
     return nullptr;
 }
 
-Element* AddressLine::OnRButtonDown(MouseEvent& event) {
-    return OnLButtonDown(event);
-}
-
 int AddressLine::GetHelpId() const {
     return HelpId::AddressLine;
 }
 
 bool AddressLine::Measure(DrawContext& context, const Rect& available) {
     const bool fits = TextLine::Measure(context, available);
-    if (m_checkbox) {
+    if (Box()) {
         // Beside the first line of text, centred on it.
         const int top = rect_.top + (context.FontHeight(kTextFont) - CheckboxElement::kSize) / 2;
-        m_checkbox->MoveTo(rect_.left, top);
+        Box()->MoveTo(rect_.left, top);
     }
     return fits;
 }
 
 void AddressLine::Draw(DrawContext& context, int flag) {
     TextLine::Draw(context, flag);
-    if (m_checkbox && rect_.top < rect_.bottom)
-        m_checkbox->Update(context, flag);
+    if (Box() && rect_.top < rect_.bottom)
+        Box()->Update(context, flag);
 }
 
 void AddressLine::SetMark(bool marked) {
-    if (m_checkbox) {
-        if (m_checkbox->IsChecked() != marked) {
+    if (Box()) {
+        if (Box()->IsChecked() != marked) {
             // The box redraws itself and reports the new state like a click on it.
             MouseEvent event;
             event.view = m_view;
-            m_checkbox->OnLButtonDown(event);
+            Box()->OnLButtonDown(event);
         }
         return;
     }

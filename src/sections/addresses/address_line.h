@@ -1,12 +1,10 @@
 #pragma once
 // One address on a page: its text for the layout shown, with a checkbox before it that shows and sets its
 // mark when checkboxes are shown. Its menu marks or unmarks the address with or without the checkbox.
-#include "binder/checkbox_element.h"
+#include "binder/checkbox_line.h"
 #include "binder/command_router.h"
-#include "binder/text_line.h"
 
 #include <functional>
-#include <memory>
 
 class CAddress;
 class ViewHost;
@@ -14,17 +12,14 @@ class ViewHost;
 // Stores an address's new mark.
 using AddressMarker = std::function<void(CAddress& address, bool marked)>;
 
-class AddressLine : public TextLine, public CommandTarget {
+class AddressLine : public CheckboxLine, public CommandTarget {
 public:
     // `view` redraws the checkbox when a command changes it (none: nothing is drawn).
     AddressLine(CAddress* address, const QString& text, bool highlighted, bool checkbox, AddressMarker marker,
                 ViewHost* view);
 
-    // The checkbox when the point lies on it, else the line.
-    Element* HitTest(int x, int y) override;
     // Selects the line's address; returns none (the selection may refill the page).
     Element* OnLButtonDown(MouseEvent& event) override;
-    Element* OnRButtonDown(MouseEvent& event) override;
     int GetHelpId() const override;
     bool Measure(DrawContext& context, const Rect& available) override;
     void Draw(DrawContext& context, int flag) override;
@@ -34,12 +29,11 @@ public:
     bool OnUpdateCommand(int id, CommandState& state) override;
 
     CAddress* Address() const;
-    const CheckboxElement* Checkbox() const { return m_checkbox.get(); }
+    const CheckboxElement* Checkbox() const { return Box(); }
 
 private:
     void SetMark(bool marked);
 
-    std::unique_ptr<CheckboxElement> m_checkbox;
     AddressMarker m_marker;
     ViewHost* m_view;
 };

@@ -67,16 +67,16 @@ bool AddressPair::IsAtEnd() const {
     return IsEnd(FirstPosition()) || IsEnd(EndPosition());
 }
 
-bool AddressPair::TurnPage(int direction) {
-    if (direction == 1 && IsAtEnd())
+bool AddressPair::TurnPage(TurnDirection direction) {
+    if (direction == TurnDirection::Forwards && IsAtEnd())
         return true;
     return PagePair::TurnPage(direction);
 }
 
-void AddressPair::StepPosition(PagePosition& position, int step) {
-    if (step == 1) {
+void AddressPair::StepPosition(PagePosition& position, PositionStep step) {
+    if (step == PositionStep::ToEnd) {
         position.Assign(EndPosition());
-    } else if (step == 2) {
+    } else if (step == PositionStep::ToFirst) {
         const AddressBook book = Book();
         const int page = book.PageOf(PlaceOf(FirstPosition())) - 2;
         PlaceOf(position) = page < 0 ? AddressPlace{} : book.PlaceOfPage(page);

@@ -48,16 +48,16 @@ public:
     // A click on a letter cell turns to the letter's first page.
     Element* OnLButtonDown(MouseEvent& event) override;
 
-    bool TurnPage(int direction) override;
-    void InsertItem(std::unique_ptr<CItem> item, int flag) override;
+    bool TurnPage(TurnDirection direction) override;
+    void InsertItem(std::unique_ptr<CItem> item, InsertMode mode) override;
     void SelectItem(CItem* item) override;
-    void EditItem(const ItemSelection& selection, int existing) override;
+    void EditItem(const ItemSelection& selection, ItemEdit edit) override;
     void Paste(std::unique_ptr<CItem> item) override;
     void PasteText(const QString& text) override;
     void DeleteSelection() override;
     void ShowStoreChange(const StoreChange& change) override;
     // Step 1: the end position; step 2: two pages back.
-    void StepPosition(PagePosition& position, int step) override;
+    void StepPosition(PagePosition& position, PositionStep step) override;
     void PositionOfItem(PagePosition& position, const CItem* item) override;
     bool IsAtEnd() const override;
     // Moves the position back to the start of the pair that shows it, then compares it with the first.

@@ -1,12 +1,12 @@
 // The Addresses pair's editing: storing addresses, the property sheet, paste and delete.
 #include "sections/addresses/address_pair.h"
 
+#include "binder/item_sheets.h"
 #include "binder/undo_history.h"
 #include "data/address_store.h"
 #include "data/record_change.h"
 #include "data/tessarine_doc.h"
 #include "resources/commands.h"
-#include "sections/addresses/address_sheet.h"
 
 #include <QStringList>
 
@@ -29,9 +29,10 @@ AddressFields AddressFieldsFromText(const QString& text) {
     return fields;
 }
 
-void AddressPair::InsertItem(std::unique_ptr<CItem> item, int flag) {
-    StoreAddress(std::move(item), flag != 0,
-                 RecordActionName(flag ? RecordVerb::Edit : RecordVerb::Insert, SectionId::Addresses));
+void AddressPair::InsertItem(std::unique_ptr<CItem> item, InsertMode mode) {
+    StoreAddress(std::move(item), mode == InsertMode::Replace,
+                 RecordActionName(mode == InsertMode::Replace ? RecordVerb::Edit : RecordVerb::Insert,
+                                  SectionId::Addresses));
 }
 
 void AddressPair::StoreAddress(std::unique_ptr<CItem> item, bool replacing, const QString& action) {
@@ -65,11 +66,12 @@ void AddressPair::ShowStoreChange(const StoreChange& change) {
     RefillAt(address ? Book().PlaceOf(address) : PlaceOf(FirstPosition()));
 }
 
-void AddressPair::EditItem(const ItemSelection& selection, int existing) {
-    const AddressSheet& sheet = CurrentAddressSheet();
+void AddressPair::EditItem(const ItemSelection& selection, ItemEdit edit) {
+    const AddressSheet& sheet = Sheets().address;
     if (!sheet)
         return;
     AddressSheetRequest request;
+    const bool existing = edit == ItemEdit::Existing;
     request.parent = Window();
     request.address = existing ? static_cast<const CAddress*>(selection.Item()) : nullptr;
     if (existing && !request.address)

@@ -16,8 +16,8 @@ bool PrintsSelection(const QString& key) {
 
 } // namespace
 
-int AddressSection::SetPosition(PagePosition& position, int mode) {
-    if (!dynamic_cast<AddressPosition*>(&position) || mode < 0)
+PositionMode AddressSection::SetPosition(PagePosition& position, PositionMode mode) {
+    if (!dynamic_cast<AddressPosition*>(&position))
         return mode;
     // The pair moves the end back to the start of the last pair.
     PlaceOf(position) = mode == PositionMode::Last ? AddressPlace{AddressGroup::End, 0} : AddressPlace{};

@@ -8,7 +8,7 @@ public:
     AddressSection(CTessarineDoc& document, SectionId id) : PlannerSection(document, id) {}
 
     // The first page (modes 0 and 1) or the last (2).
-    int SetPosition(PagePosition& position, int mode) override;
+    PositionMode SetPosition(PagePosition& position, PositionMode mode) override;
     // The selected address ("PrintSelection"), or the addresses that pass the "Type" filter from the first
     // that passes to just after the last (an empty range at the first page when none does).
     bool GetPrintRange(const QString& key, PagePosition& first, PagePosition& end,

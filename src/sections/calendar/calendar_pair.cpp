@@ -62,10 +62,10 @@ Element* CalendarPagePair::OnRButtonDown(MouseEvent& event) {
     return nullptr;
 }
 
-void CalendarPagePair::StepPosition(PagePosition& position, int step) {
-    if (step == 1)
+void CalendarPagePair::StepPosition(PagePosition& position, PositionStep step) {
+    if (step == PositionStep::ToEnd)
         DateOf(position) = AddMonths(FirstMonth(), m_monthsPerPair);
-    else if (step == 2)
+    else if (step == PositionStep::ToFirst)
         DateOf(position) = AddMonths(FirstMonth(), -m_monthsPerPair);
 }
 

@@ -24,9 +24,9 @@ enum ForType { kMonths = 0, kYears = 1 };
 
 CalendarSection::CalendarSection(CTessarineDoc& document, SectionId id) : PlannerSection(document, id) {}
 
-int CalendarSection::SetPosition(PagePosition& position, int mode) {
+PositionMode CalendarSection::SetPosition(PagePosition& position, PositionMode mode) {
     auto* calendar = dynamic_cast<CalendarPosition*>(&position);
-    if (!calendar || mode < 0)
+    if (!calendar)
         return mode;
     if (mode == PositionMode::Natural)
         calendar->value = Today();

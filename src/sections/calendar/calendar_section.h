@@ -16,7 +16,7 @@ public:
     CalendarSection(CTessarineDoc& document, SectionId id);
 
     // Today (0), January 1980 (1) or December 2030 (2).
-    int SetPosition(PagePosition& position, int mode) override;
+    PositionMode SetPosition(PagePosition& position, PositionMode mode) override;
     std::unique_ptr<PagePosition> NewPosition() override;
     std::unique_ptr<PagePair> CreatePagePair(const PageContext& context,
                                              const PagePosition* position) override;

@@ -81,16 +81,14 @@ bool DiaryPair::IsAtEnd() const {
     return PlusDays(FirstDate(), m_days.perTurn) > DiaryRange::Last;
 }
 
-bool DiaryPair::TurnPage(int direction) {
-    if (direction == 1 && IsAtEnd())
+bool DiaryPair::TurnPage(TurnDirection direction) {
+    if (direction == TurnDirection::Forwards && IsAtEnd())
         return true;
     return PagePair::TurnPage(direction);
 }
 
-void DiaryPair::StepPosition(PagePosition& position, int step) {
-    if (step != 1 && step != 2)
-        return;
-    const int days = step == 1 ? m_days.perTurn : -m_days.perTurn;
+void DiaryPair::StepPosition(PagePosition& position, PositionStep step) {
+    const int days = step == PositionStep::ToEnd ? m_days.perTurn : -m_days.perTurn;
     static_cast<DiaryPosition&>(position).SetDate(PlusDays(FirstDate(), days));
 }
 

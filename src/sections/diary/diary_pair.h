@@ -4,9 +4,9 @@
 // many days, so any date shows the page pair that holds it. The pair gathers the events of its days from
 // the document's diary store and carries out the Diary's editing, paste, reminder and repeat commands.
 #include "binder/command_router.h"
+#include "binder/item_sheets.h"
 #include "binder/page_pair.h"
 #include "datetime/time_value.h"
-#include "sections/diary/diary_event_sheet.h"
 #include "sections/diary/diary_position.h"
 
 #include <vector>
@@ -24,9 +24,9 @@ public:
 
     Element* OnRButtonDown(MouseEvent& event) override;
     void OnKeyDown(KeyEvent& event) override;
-    bool TurnPage(int direction) override;
-    void InsertItem(std::unique_ptr<CItem> item, int flag) override;
-    void EditItem(const ItemSelection& selection, int existing) override;
+    bool TurnPage(TurnDirection direction) override;
+    void InsertItem(std::unique_ptr<CItem> item, InsertMode mode) override;
+    void EditItem(const ItemSelection& selection, ItemEdit edit) override;
     // Selects the position's day (with no event).
     void SelectAt(const PagePosition& position) override;
     void SelectItem(CItem* item) override;
@@ -35,7 +35,7 @@ public:
     void DeleteSelection() override;
     int GetDeleteMessageId() const override;
     void ShowStoreChange(const StoreChange& change) override;
-    void StepPosition(PagePosition& position, int step) override;
+    void StepPosition(PagePosition& position, PositionStep step) override;
     void PositionOfItem(PagePosition& position, const CItem* item) override;
     // Shows the layout of a layout command; other commands are ignored.
     void SetLayout(int command);

@@ -19,9 +19,10 @@
 
 #include <QWidget>
 
-void DiaryPair::InsertItem(std::unique_ptr<CItem> item, int flag) {
-    StoreEvent(std::move(item), flag != 0,
-               RecordActionName(flag ? RecordVerb::Edit : RecordVerb::Insert, SectionId::Diary));
+void DiaryPair::InsertItem(std::unique_ptr<CItem> item, InsertMode mode) {
+    StoreEvent(std::move(item), mode == InsertMode::Replace,
+               RecordActionName(mode == InsertMode::Replace ? RecordVerb::Edit : RecordVerb::Insert,
+                                SectionId::Diary));
 }
 
 void DiaryPair::StoreEvent(std::unique_ptr<CItem> item, bool replacing, const QString& action) {
@@ -71,7 +72,7 @@ void DiaryPair::ShowStoreChange(const StoreChange& change) {
 }
 
 void DiaryPair::OpenSheet(const DiarySelection& selection, bool existing, EventSheetMode mode) {
-    const DiaryEventSheet& sheet = CurrentDiaryEventSheet();
+    const DiaryEventSheet& sheet = Sheets().event;
     if (!sheet)
         return;
     EventSheetRequest request;
@@ -92,9 +93,9 @@ void DiaryPair::OpenSheet(const DiarySelection& selection, bool existing, EventS
     sheet(request);
 }
 
-void DiaryPair::EditItem(const ItemSelection& selection, int existing) {
+void DiaryPair::EditItem(const ItemSelection& selection, ItemEdit edit) {
     auto* diary = dynamic_cast<const DiarySelection*>(&selection);
-    OpenSheet(diary ? *diary : CurrentSelection(), existing != 0, EventSheetMode::Plain);
+    OpenSheet(diary ? *diary : CurrentSelection(), edit == ItemEdit::Existing, EventSheetMode::Plain);
 }
 
 void DiaryPair::Paste(std::unique_ptr<CItem> item) {

@@ -23,7 +23,7 @@ void DiaryPair::MoveSelectedDate(TimeValue date, int direction) {
         // The days of the first pair hidden by the divider card are passed over.
         if (!IsDateShown(date)) {
             if (direction > 0 && !IsAtEnd()) {
-                TurnPage(1);
+                TurnPage(TurnDirection::Forwards);
                 date = FirstShownDate();
             } else {
                 date = direction > 0 ? LastShownDate() : std::clamp(date, FirstShownDate(), LastShownDate());

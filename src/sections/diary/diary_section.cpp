@@ -12,9 +12,9 @@
 
 DiarySection::DiarySection(CTessarineDoc& document, SectionId id) : PlannerSection(document, id) {}
 
-int DiarySection::SetPosition(PagePosition& position, int mode) {
+PositionMode DiarySection::SetPosition(PagePosition& position, PositionMode mode) {
     auto* diary = dynamic_cast<DiaryPosition*>(&position);
-    if (!diary || mode < 0)
+    if (!diary)
         return mode;
     if (mode == PositionMode::Natural)
         diary->SetDate(Today());

@@ -11,7 +11,7 @@ public:
     DiarySection(CTessarineDoc& document, SectionId id);
 
     // Today (0), 31 December 1979 (1) or 31 December 2030 (2).
-    int SetPosition(PagePosition& position, int mode) override;
+    PositionMode SetPosition(PagePosition& position, PositionMode mode) override;
     std::unique_ptr<PagePosition> NewPosition() override;
     std::unique_ptr<PagePair> CreatePagePair(const PageContext& context,
                                              const PagePosition* position) override;

@@ -55,15 +55,15 @@ void SupplementsPagePair::Layout(DrawContext& context, int flag) {
     GoToPlace(place);
 }
 
-void SupplementsPagePair::InsertItem(std::unique_ptr<CItem>, int) {}
+void SupplementsPagePair::InsertItem(std::unique_ptr<CItem>, InsertMode) {}
 
 SupplementPlace SupplementsPagePair::FirstPlace() const {
     return book_.StartOf(0);
 }
 
-void SupplementsPagePair::StepPosition(PagePosition& position, int step) {
+void SupplementsPagePair::StepPosition(PagePosition& position, PositionStep step) {
     PagePair::StepPosition(position, step);
-    if (step == 2) {
+    if (step == PositionStep::ToFirst) {
         book_.StepBack(PlaceOf(position));
         book_.StepBack(PlaceOf(position));
     }
@@ -105,7 +105,7 @@ bool SupplementsPagePair::IsAtEnd() const {
     return book_.Count() == 0 || IsEnd(FirstPosition());
 }
 
-bool SupplementsPagePair::TurnPage(int direction) {
+bool SupplementsPagePair::TurnPage(TurnDirection direction) {
     if (book_.Count() == 0)
         return true;
     return PagePair::TurnPage(direction);

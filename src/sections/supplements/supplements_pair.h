@@ -15,9 +15,9 @@ public:
     SupplementsPagePair(const PageContext& context, SupplementsSection& section, const PagePosition& start);
 
     void Layout(DrawContext& context, int flag) override;
-    void InsertItem(std::unique_ptr<CItem> item, int flag) override;
+    void InsertItem(std::unique_ptr<CItem> item, InsertMode mode) override;
     // Step 2 (back) goes two pages before the first position.
-    void StepPosition(PagePosition& position, int step) override;
+    void StepPosition(PagePosition& position, PositionStep step) override;
     // Moves an even page (or the place after the last) back one page, so that it shows on the right.
     int CompareWithFirst(PagePosition& position) override;
     bool IsStart(const PagePosition& position) const override;
@@ -25,7 +25,7 @@ public:
     // With no supplements in use there is nowhere to turn.
     bool IsAtStart() const override;
     bool IsAtEnd() const override;
-    bool TurnPage(int direction) override;
+    bool TurnPage(TurnDirection direction) override;
 
     // Next Supplement and Previous Supplement.
     bool OnCommand(int id) override;

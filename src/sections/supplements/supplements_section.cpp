@@ -23,7 +23,7 @@ SupplementStore& SupplementsSection::List() const {
     return Document()->Supplements();
 }
 
-int SupplementsSection::SetPosition(PagePosition& position, int mode) {
+PositionMode SupplementsSection::SetPosition(PagePosition& position, PositionMode mode) {
     auto* supplements = dynamic_cast<SupplementPosition*>(&position);
     if (!supplements)
         return mode;

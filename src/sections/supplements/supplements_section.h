@@ -11,7 +11,7 @@ public:
 
     // Modes 0 and 1: the first page of the first supplement (after the last when there is none); mode 2:
     // after the last.
-    int SetPosition(PagePosition& position, int mode) override;
+    PositionMode SetPosition(PagePosition& position, PositionMode mode) override;
     // Every supplement ("AllButton"), or the one named by "Group" and "Supplement", or with no title the
     // whole group: from its first page to the first page after it. False when the list is empty or the
     // named supplement is not in it.

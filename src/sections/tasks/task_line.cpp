@@ -24,16 +24,13 @@ QString DayTextOf(const CTask* task, TimeValue today, bool& tabMode) {
 } // namespace
 
 TaskLine::TaskLine(CTask* task, TimeValue today, int tabStop, bool highlighted)
-    : TextLine(task, QString(), highlighted),
-      m_checkbox(std::make_unique<CheckboxElement>(task && task->IsCompleted())),
-      m_overdue(task && task->DaysOverdue(today) > 0) {
+    : CheckboxLine(task, QString(), highlighted), m_overdue(task && task->DaysOverdue(today) > 0) {
     bool tabMode = false;
     SetText(DayTextOf(task, today, tabMode));
     SetTabMode(tabMode);
     SetTabStop(tabMode ? tabStop : 0);
-    SetIndent(kCheckboxRoom);
     SetContextMenu(MenuId::TaskLine, Cmd::Properties);
-    m_checkbox->SetOnToggled([this](bool checked) {
+    AddCheckbox(task && task->IsCompleted(), kCheckboxRoom - CheckboxElement::kSize, [this](bool checked) {
         if (m_onCompletion)
             m_onCompletion(Task(), checked);
     });
@@ -47,20 +44,10 @@ void TaskLine::SetCompletionHandler(CompletionHandler handler) {
     m_onCompletion = std::move(handler);
 }
 
-Element* TaskLine::HitTest(int x, int y) {
-    if (Element* box = m_checkbox->HitTest(x, y))
-        return box;
-    return TextLine::HitTest(x, y);
-}
-
 Element* TaskLine::OnLButtonDown(MouseEvent& event) {
     if (event.pair)
         event.pair->Select(ItemSelection(Item()));
     return nullptr;
-}
-
-Element* TaskLine::OnRButtonDown(MouseEvent& event) {
-    return OnLButtonDown(event);
 }
 
 int TaskLine::GetHelpId() const {
@@ -71,8 +58,7 @@ bool TaskLine::Measure(DrawContext& context, const Rect& available) {
     const bool fits = TextLine::Measure(context, available);
     // The box sits on the first text line, as a tick on paper would.
     const int top = rect_.top + std::max(0, (context.FontHeight(0) - CheckboxElement::kSize) / 2);
-    m_checkbox->SetRect(
-        Rect(rect_.left, top, rect_.left + CheckboxElement::kSize, top + CheckboxElement::kSize));
+    Box()->SetRect(Rect(rect_.left, top, rect_.left + CheckboxElement::kSize, top + CheckboxElement::kSize));
     return fits;
 }
 
@@ -81,9 +67,9 @@ void TaskLine::Draw(DrawContext& context, int flag) {
     if (!surface || rect_.top >= rect_.bottom)
         return;
     // The printed box is as tall as the text beside it, so it always fits the line.
-    if (flag == DrawFlag::Print || m_checkbox->Bottom() <= rect_.bottom) {
+    if (flag == DrawFlag::Print || Box()->Bottom() <= rect_.bottom) {
         const SurfaceFont* font = context.SelectFont(0);
-        m_checkbox->Draw(context, flag);
+        Box()->Draw(context, flag);
         surface->SelectFont(font);
     }
     // Overdue tasks stand out in dark red on the screen; paper gets them in black.
@@ -94,7 +80,7 @@ void TaskLine::Draw(DrawContext& context, int flag) {
 }
 
 void TaskLine::Toggle(bool completed) {
-    m_checkbox->SetChecked(completed);
+    Box()->SetChecked(completed);
     if (m_onCompletion)
         m_onCompletion(Task(), completed); // the last thing done: the handler may refill the page
 }
@@ -109,7 +95,7 @@ bool TaskLine::OnCommand(int id) {
 bool TaskLine::OnUpdateCommand(int id, CommandState& state) {
     if (id != Cmd::MarkCompleted && id != Cmd::MarkUncompleted)
         return false;
-    const bool completed = m_checkbox->IsChecked();
+    const bool completed = Box()->IsChecked();
     state.enabled = true;
     state.removed = id == Cmd::MarkCompleted ? completed : !completed;
     return true;

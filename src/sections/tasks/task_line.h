@@ -2,17 +2,15 @@
 // One task on a Tasks page: its completion checkbox, then its day line (the due date in a column of its own
 // and the description wrapped beside it, or the whole text wrapped when there is no due date). The line
 // answers Mark as Completed and Mark as Uncompleted from its menu.
-#include "binder/checkbox_element.h"
+#include "binder/checkbox_line.h"
 #include "binder/command_router.h"
-#include "binder/text_line.h"
 #include "datetime/time_value.h"
 
 #include <functional>
-#include <memory>
 
 class CTask;
 
-class TaskLine : public TextLine, public CommandTarget {
+class TaskLine : public CheckboxLine, public CommandTarget {
 public:
     // Room left of the text for the checkbox.
     static constexpr int kCheckboxRoom = CheckboxElement::kSize + 5;
@@ -22,11 +20,8 @@ public:
     // The task's day line for `today`, its column `tabStop` wide.
     TaskLine(CTask* task, TimeValue today, int tabStop, bool highlighted);
 
-    // The checkbox when it is under the point, else the line.
-    Element* HitTest(int x, int y) override;
     // Selects the line's task; returns none (the selection may refill the page).
     Element* OnLButtonDown(MouseEvent& event) override;
-    Element* OnRButtonDown(MouseEvent& event) override;
     int GetHelpId() const override;
     bool Measure(DrawContext& context, const Rect& available) override;
     void Draw(DrawContext& context, int flag) override;
@@ -37,13 +32,12 @@ public:
     void SetCompletionHandler(CompletionHandler handler);
     CTask* Task() const;
     bool IsOverdue() const { return m_overdue; }
-    CheckboxElement& Checkbox() const { return *m_checkbox; }
+    CheckboxElement& Checkbox() const { return *Box(); }
 
 private:
     // Sets the box and hands the new state on; the handler may destroy this line.
     void Toggle(bool completed);
 
-    std::unique_ptr<CheckboxElement> m_checkbox;
     CompletionHandler m_onCompletion;
     bool m_overdue = false;
 };

@@ -71,8 +71,8 @@ void TasksPair::Rebuild() {
     PagePair::Rebuild();
 }
 
-bool TasksPair::TurnPage(int direction) {
-    if (direction == 1 && IsAtEnd())
+bool TasksPair::TurnPage(TurnDirection direction) {
+    if (direction == TurnDirection::Forwards && IsAtEnd())
         return true;
     return PagePair::TurnPage(direction);
 }
@@ -95,10 +95,10 @@ int TasksPair::PairStartOf(int index, bool previous) {
                     : m_starts.PairStartOf(index, ListEnd(), fill);
 }
 
-void TasksPair::StepPosition(PagePosition& position, int step) {
-    if (step == 1)
+void TasksPair::StepPosition(PagePosition& position, PositionStep step) {
+    if (step == PositionStep::ToEnd)
         position.Assign(EndPosition());
-    else if (step == 2)
+    else if (step == PositionStep::ToFirst)
         SetIndexOfPosition(position, PairStartOf(FirstIndex(), true));
 }
 

@@ -20,12 +20,12 @@ public:
 
     // The list may have changed behind the pair's back: the page starts are found afresh.
     void Rebuild() override;
-    bool TurnPage(int direction) override;
+    bool TurnPage(TurnDirection direction) override;
     // Up and Down move the selection a task at a time, turning at the pages' edge; Home and End select the
     // first and last task shown.
     void OnKeyDown(KeyEvent& event) override;
-    void InsertItem(std::unique_ptr<CItem> item, int flag) override;
-    void EditItem(const ItemSelection& selection, int existing) override;
+    void InsertItem(std::unique_ptr<CItem> item, InsertMode mode) override;
+    void EditItem(const ItemSelection& selection, ItemEdit edit) override;
     // A task, or a diary event made into a task; anything else is refused.
     void Paste(std::unique_ptr<CItem> item) override;
     void PasteText(const QString& text) override;
@@ -33,7 +33,7 @@ public:
     void ShowStoreChange(const StoreChange& change) override;
     int GetDeleteMessageId() const override;
     // Step 1: the end position; step 2: the start of the pair before.
-    void StepPosition(PagePosition& position, int step) override;
+    void StepPosition(PagePosition& position, PositionStep step) override;
     void PositionOfItem(PagePosition& position, const CItem* item) override;
     // The list ran out on this pair.
     bool IsAtEnd() const override;

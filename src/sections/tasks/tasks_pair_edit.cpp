@@ -5,13 +5,13 @@
 #include "binder/binder_host.h"
 #include "binder/draw_context.h"
 #include "binder/item_selection.h"
+#include "binder/item_sheets.h"
 #include "binder/undo_history.h"
 #include "data/event_stores.h"
 #include "data/record_change.h"
 #include "data/task.h"
 #include "data/tessarine_doc.h"
 #include "resources/commands.h"
-#include "sections/tasks/task_sheet.h"
 #include "sections/tasks/tasks_page.h"
 #include "sections/tasks/tasks_position.h"
 
@@ -20,9 +20,10 @@
 #include <algorithm>
 #include <climits>
 
-void TasksPair::InsertItem(std::unique_ptr<CItem> item, int flag) {
-    StoreTask(std::move(item), flag != 0,
-              RecordActionName(flag ? RecordVerb::Edit : RecordVerb::Insert, SectionId::Tasks));
+void TasksPair::InsertItem(std::unique_ptr<CItem> item, InsertMode mode) {
+    StoreTask(std::move(item), mode == InsertMode::Replace,
+              RecordActionName(mode == InsertMode::Replace ? RecordVerb::Edit : RecordVerb::Insert,
+                               SectionId::Tasks));
 }
 
 void TasksPair::StoreTask(std::unique_ptr<CItem> item, bool replacing, const QString& action) {
@@ -52,11 +53,12 @@ void TasksPair::ShowStoreChange(const StoreChange& change) {
     ShowChange(task, change.from == INT_MAX ? 0 : change.from);
 }
 
-void TasksPair::EditItem(const ItemSelection& selection, int existing) {
-    const TaskSheet& sheet = CurrentTaskSheet();
+void TasksPair::EditItem(const ItemSelection& selection, ItemEdit edit) {
+    const TaskSheet& sheet = Sheets().task;
     if (!sheet)
         return;
     TaskSheetRequest request;
+    const bool existing = edit == ItemEdit::Existing;
     request.parent = Window();
     request.task = existing ? dynamic_cast<const CTask*>(selection.Item()) : nullptr;
     if (existing && !request.task)

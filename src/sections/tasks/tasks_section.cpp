@@ -13,9 +13,9 @@
 
 TasksSection::TasksSection(CTessarineDoc& document, SectionId id) : PlannerSection(document, id) {}
 
-int TasksSection::SetPosition(PagePosition& position, int mode) {
+PositionMode TasksSection::SetPosition(PagePosition& position, PositionMode mode) {
     auto* tasks = dynamic_cast<TasksPosition*>(&position);
-    if (!tasks || mode < 0)
+    if (!tasks)
         return mode;
     if (mode == PositionMode::Natural || mode == PositionMode::First)
         tasks->value = 0;

@@ -7,7 +7,7 @@ public:
     TasksSection(CTessarineDoc& document, SectionId id);
 
     // The first task (modes 0 and 1) or past the last one, which the pair shows as its last page (2).
-    int SetPosition(PagePosition& position, int mode) override;
+    PositionMode SetPosition(PagePosition& position, PositionMode mode) override;
     // The tasks that pass the printout's "Status": from the first that passes to just after the last; both 0,
     // and false, when none does.
     bool GetPrintRange(const QString& key, PagePosition& first, PagePosition& end,

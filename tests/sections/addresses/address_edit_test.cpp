@@ -15,12 +15,12 @@ TEST_F(AddressTest, TheSheetInsertsAndReplacesAddressesAndThePairTurnsToThem) {
     Make(AddressLayout::Compact);
     std::vector<const CAddress*> edited;
     AddressFields next = Person(QStringLiteral("Mia"), QStringLiteral("Moss"));
-    SetAddressSheet([&](const AddressSheetRequest& request) {
+    sheets.address = [&](const AddressSheetRequest& request) {
         edited.push_back(request.address);
         request.apply(std::make_unique<CAddress>(next), request.address != nullptr);
-    });
+    };
 
-    pair->EditItem(pair->Selection(), 0);
+    pair->EditItem(pair->Selection(), ItemEdit::New);
     ASSERT_EQ(edited.size(), 1u);
     EXPECT_EQ(edited.back(), nullptr) << "a new address";
     EXPECT_EQ(doc.Addresses().size(), 32);
@@ -35,12 +35,12 @@ TEST_F(AddressTest, TheSheetInsertsAndReplacesAddressesAndThePairTurnsToThem) {
     // Properties replace the selected address; with nothing selected there is nothing to edit.
     pair->Select(AddressSelection(bea));
     next = Person(QStringLiteral("Bea"), QStringLiteral("Black"));
-    pair->EditItem(pair->Selection(), 1);
+    pair->EditItem(pair->Selection(), ItemEdit::Existing);
     EXPECT_EQ(edited.back(), bea);
     EXPECT_EQ(doc.Addresses().size(), 32);
     EXPECT_EQ(pair->SelectedAddress()->DisplayName(), QStringLiteral("Black Bea"));
     pair->Select(AddressSelection());
-    pair->EditItem(pair->Selection(), 1);
+    pair->EditItem(pair->Selection(), ItemEdit::Existing);
     EXPECT_EQ(edited.size(), 2u);
 }
 

@@ -5,13 +5,13 @@
 #include "../diary/diary_fixture.h"
 
 #include "binder/command_router.h"
+#include "binder/item_sheets.h"
 #include "data/address.h"
 #include "data/address_store.h"
 #include "sections/addresses/address_line.h"
 #include "sections/addresses/address_page.h"
 #include "sections/addresses/address_pair.h"
 #include "sections/addresses/address_section.h"
-#include "sections/addresses/address_sheet.h"
 
 namespace addresstest {
 
@@ -73,9 +73,6 @@ protected:
         event.y = y;
         return event;
     }
-
-    // No modal sheet in these tests; a test that edits puts in its own.
-    ScopedReplacement<SetAddressSheet, CurrentAddressSheet> noSheet{AddressSheet{}};
 };
 
 } // namespace addresstest

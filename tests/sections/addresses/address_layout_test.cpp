@@ -91,27 +91,27 @@ TEST_F(AddressTest, PagesRunGroupAfterGroupAndTurnBackIntoThePreviousGroupsLastP
     EXPECT_TRUE(pair->Page(PairSide::Left)->IsDivider());
     EXPECT_EQ(pair->AddressPageAt(PairSide::Right)->Group(), 1);
     EXPECT_TRUE(pair->IsAtStart());
-    pair->TurnPage(1); // pages 1 and 2: A's last rows
+    pair->TurnPage(TurnDirection::Forwards); // pages 1 and 2: A's last rows
     EXPECT_EQ(Shown(PairSide::Left).size(), 11);
     EXPECT_EQ(Shown(PairSide::Right).size(), 8);
-    pair->TurnPage(1); // pages 3 and 4: B
+    pair->TurnPage(TurnDirection::Forwards); // pages 3 and 4: B
     EXPECT_EQ(PlaceOf(pair->FirstPosition()), (AddressPlace{2, 0}));
     EXPECT_EQ(Shown(PairSide::Right).size(), 1);
-    pair->TurnPage(0);
+    pair->TurnPage(TurnDirection::Back);
     EXPECT_EQ(PlaceOf(pair->FirstPosition()), (AddressPlace{1, 11})) << "A's last pair";
     EXPECT_EQ(Shown(PairSide::Right).first(), QStringLiteral("Aname P022"));
-    pair->TurnPage(0);
+    pair->TurnPage(TurnDirection::Back);
     EXPECT_TRUE(pair->IsAtStart());
-    EXPECT_TRUE(pair->TurnPage(0)) << "nothing before the start";
+    EXPECT_TRUE(pair->TurnPage(TurnDirection::Back)) << "nothing before the start";
 
     // To the end: the divider card stands on the right once the star's page is shown.
     int turns = 0;
     while (!pair->IsAtEnd() && turns < 40) {
-        pair->TurnPage(1);
+        pair->TurnPage(TurnDirection::Forwards);
         ++turns;
     }
     EXPECT_EQ(turns, (3 + 2 + 24 + 1) / 2);
-    EXPECT_TRUE(pair->TurnPage(1));
+    EXPECT_TRUE(pair->TurnPage(TurnDirection::Forwards));
     EXPECT_EQ(pair->AddressPageAt(PairSide::Left)->Group(), AddressGroup::Other);
     EXPECT_TRUE(pair->Page(PairSide::Right)->IsDivider());
 }
@@ -149,7 +149,7 @@ TEST_F(AddressTest, HeadersNameTheEndsOfThePageOrItsLetter) {
     pair->GoToGroup(19); // R's empty page, then the first Smith
     EXPECT_EQ(pair->Page(PairSide::Left)->GetHeaderText(), QStringLiteral("R"));
     EXPECT_EQ(pair->Page(PairSide::Right)->GetHeaderText(), QStringLiteral("Smith J"));
-    pair->TurnPage(1);
+    pair->TurnPage(TurnDirection::Forwards);
     EXPECT_EQ(pair->Page(PairSide::Left)->GetHeaderText(), QStringLiteral("Smith J"));
     EXPECT_EQ(pair->Page(PairSide::Right)->GetHeaderText(), QStringLiteral("Stone S"));
 }

@@ -1,6 +1,6 @@
 // The sheet the Addresses section opens by default: the real address property sheet, run modally, its
 // page size chosen by "LargeAddressDialog" and Shift, handing the built address to the section.
-#include "sections/addresses/address_sheet.h"
+#include "sections/planner_sheets.h"
 
 #include "data/address.h"
 #include "dialogs/address_details_page.h"
@@ -31,8 +31,6 @@ struct Applied {
 
 class AddressSheetDefaultTest : public ::testing::Test {
 protected:
-    // Other tests of the program put their own sheet in its place.
-    AddressSheetDefaultTest() { RestoreDefaultAddressSheet(); }
     ~AddressSheetDefaultTest() override { Settings::remove(kSettings, kLargeEntry); }
 
     // Runs the section's sheet on `address`; `answer` works the sheet once it is up and must close it.
@@ -53,7 +51,7 @@ protected:
         request.apply = [this](std::unique_ptr<CAddress> built, bool replacing) {
             applied_.push_back({std::move(built), replacing});
         };
-        const AddressSheet& sheet = CurrentAddressSheet();
+        const AddressSheet sheet = PlannerSheets().address;
         ASSERT_TRUE(sheet);
         sheet(request);
     }

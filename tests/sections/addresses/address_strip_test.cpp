@@ -100,7 +100,7 @@ TEST_F(AddressTest, OverADividerCardTheStripStandsOnTheCardsColour) {
     EXPECT_TRUE(surface.calls.contains(card)) << card.toStdString();
     // Turning away from the card paints that side's column again, without it.
     host.windowCalls.clear();
-    pair->TurnPage(1);
+    pair->TurnPage(TurnDirection::Forwards);
     EXPECT_FALSE(host.windowCalls.contains(card));
     EXPECT_TRUE(host.windowCalls.contains(QStringLiteral("FillRect %1,%2,%3,%4 solid %5")
                                               .arg(strips.left.left)

@@ -1,6 +1,7 @@
 // The Addresses in a real view: the view's Cut, Copy, Paste and Insert Address reach the section's pair,
 // and an address goes through the clipboard and comes back whole.
 #include "binder/command_router_messages.h"
+#include "binder/item_sheets.h"
 #include "binder/tessarine_view.h"
 #include "data/address.h"
 #include "data/address_store.h"
@@ -8,7 +9,6 @@
 #include "platform/settings.h"
 #include "resources/commands.h"
 #include "sections/addresses/address_pair.h"
-#include "sections/addresses/address_sheet.h"
 #include "sections/section_factory.h"
 #include "support/scoped_hook.h"
 
@@ -33,7 +33,7 @@ protected:
         fields.texts[AddressFields::LastName] = last;
         fields.texts[AddressFields::PostalAddress] = QStringLiteral("1 Long Lane\r\nLeeds");
         auto address = std::make_unique<CAddress>(fields);
-        Pair().InsertItem(std::move(address), 0);
+        Pair().InsertItem(std::move(address), InsertMode::Add);
         return Pair().SelectedAddress();
     }
 
@@ -41,7 +41,6 @@ protected:
     CTessarineView view{&doc, nullptr};
     ScopedHook<SetMessageHandlerForTesting> messageHandler{
         [](const MessageRequest&) { return QMessageBox::Yes; }};
-    ScopedReplacement<SetAddressSheet, CurrentAddressSheet> sheet{AddressSheet{}}; // a test puts in its own
 };
 
 TEST_F(AddressViewTest, CutAndPasteMoveAnAddressThroughTheClipboardWhole) {
@@ -61,13 +60,13 @@ TEST_F(AddressViewTest, CutAndPasteMoveAnAddressThroughTheClipboardWhole) {
 
 TEST_F(AddressViewTest, InsertAddressOpensTheSheetFromAnySection) {
     int opened = 0;
-    SetAddressSheet([&](const AddressSheetRequest& request) {
+    view.Sheets().address = [&](const AddressSheetRequest& request) {
         ++opened;
         EXPECT_EQ(request.address, nullptr);
         AddressFields fields;
         fields.texts[AddressFields::LastName] = QStringLiteral("Zane");
         request.apply(std::make_unique<CAddress>(fields), false);
-    });
+    };
     view.SwitchToSection(SectionId::Diary);
     view.OnCommand(Cmd::InsertAddress);
     EXPECT_EQ(opened, 1);

@@ -1,5 +1,6 @@
 // Clicks on a day of a Calendar page in the real view: a click turns to the Diary at that day, and a double
 // click opens a new event on that day, although its first click has already turned the pages.
+#include "binder/item_sheets.h"
 #include "binder/month_element.h"
 #include "binder/tessarine_view.h"
 #include "data/tessarine_doc.h"
@@ -7,7 +8,6 @@
 #include "platform/settings.h"
 #include "sections/calendar/calendar_page.h"
 #include "sections/calendar/calendar_pair.h"
-#include "sections/diary/diary_event_sheet.h"
 #include "sections/diary/diary_pair.h"
 #include "sections/diary/diary_section.h"
 #include "sections/section_factory.h"
@@ -24,6 +24,9 @@ protected:
     void SetUp() override {
         Settings::writeInt(QStringLiteral("Settings"), QStringLiteral("AnimatePages"), 0);
         view.SetDiaryPositionMaker(MakeDiaryPosition);
+        view.Sheets().event = [this](const EventSheetRequest& request) {
+            sheetDates.push_back(request.date);
+        };
         view.resize(1000, 700);
         view.OnInitialUpdate();
         view.SwitchToSection(SectionId::Calendar);
@@ -51,8 +54,6 @@ protected:
     CTessarineDoc doc{false, MakeSectionFactory()};
     CTessarineView view{&doc, nullptr};
     std::vector<TimeValue> sheetDates;
-    ScopedReplacement<SetDiaryEventSheet, CurrentDiaryEventSheet> sheet{
-        [this](const EventSheetRequest& request) { sheetDates.push_back(request.date); }};
 };
 
 TEST_F(CalendarClicksTest, AClickTurnsToTheDiaryAtTheDay) {

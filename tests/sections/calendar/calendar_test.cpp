@@ -130,11 +130,11 @@ TEST_F(CalendarTest, ThisMonthShowsTheYearOfTwelveMonthsAndPagesTurnByYears) {
     EXPECT_EQ(Months(PairSide::Right), (std::vector<int>{199607, 199608, 199609, 199610, 199611, 199612}));
     EXPECT_EQ(pair->LeftPage()->GetHeaderText(), QStringLiteral("January - June 1996"));
     EXPECT_EQ(pair->RightPage()->GetHeaderText(), QStringLiteral("July - December 1996"));
-    EXPECT_FALSE(pair->TurnPage(1));
+    EXPECT_FALSE(pair->TurnPage(TurnDirection::Forwards));
     EXPECT_EQ(pair->FirstMonth(), Day(1, 1, 1997));
     EXPECT_EQ(Months(PairSide::Right).back(), 199712);
-    pair->TurnPage(0);
-    pair->TurnPage(0);
+    pair->TurnPage(TurnDirection::Back);
+    pair->TurnPage(TurnDirection::Back);
     EXPECT_EQ(pair->FirstMonth(), Day(1, 1, 1995));
 }
 
@@ -149,7 +149,7 @@ TEST_F(CalendarTest, ABlockFollowsTheMonthsPerPairWhenThePagesChangeShape) {
     pair->GoTo(CalendarPosition(Day(18, 9, 1996)));
     EXPECT_EQ(pair->FirstMonth(), Day(1, 9, 1996));
     EXPECT_EQ(Months(PairSide::Right), std::vector<int>{199610});
-    pair->TurnPage(1);
+    pair->TurnPage(TurnDirection::Forwards);
     EXPECT_EQ(pair->FirstMonth(), Day(1, 11, 1996));
 }
 
@@ -208,7 +208,7 @@ TEST_F(CalendarTest, APageTooSmallForAMonthShowsNoneAndStillTurns) {
     EXPECT_EQ(pair->CalendarPageAt(PairSide::Left)->MonthCount(), 0);
     EXPECT_EQ(pair->MonthsPerPair(), 0);
     EXPECT_TRUE(pair->LeftPage()->GetHeaderText().isEmpty());
-    pair->TurnPage(1);
+    pair->TurnPage(TurnDirection::Forwards);
     Paint();
     EXPECT_TRUE(
         surface.CallsStartingWith(QStringLiteral("TextOut")).filter(QStringLiteral("January")).isEmpty());

@@ -76,7 +76,7 @@ TEST_F(DiaryTest, InsertingAnEventOffThePagesTurnsToIt) {
     DiaryEventFields fields;
     fields.description = QStringLiteral("Wedding");
     fields.date = Day(7, 6, 1997);
-    pair->InsertItem(std::make_unique<CDiaryEvent>(fields, nullptr), 0);
+    pair->InsertItem(std::make_unique<CDiaryEvent>(fields, nullptr), InsertMode::Add);
     EXPECT_EQ(pair->FirstDate(), Day(2, 6, 1997));
     EXPECT_EQ(LinesOf(Day(7, 6, 1997)), QStringList{QStringLiteral("Wedding")});
     EXPECT_EQ(pair->CurrentSelection().Event()->Description(), QStringLiteral("Wedding"));
@@ -97,21 +97,21 @@ TEST_F(DiaryTest, DeletingRemovesTheSelectedEventAndRefills) {
 
 TEST_F(DiaryTest, ThePropertySheetSeamInsertsAndReplaces) {
     std::vector<EventSheetRequest> requests;
-    SetDiaryEventSheet([&](const EventSheetRequest& request) {
+    sheets.event = [&](const EventSheetRequest& request) {
         requests.push_back(request);
         DiaryEventFields fields;
         fields.description = request.event ? QStringLiteral("Edited") : QStringLiteral("Inserted");
         fields.date = request.date;
         request.apply(std::make_unique<CDiaryEvent>(fields, nullptr), request.event != nullptr);
-    });
+    };
     Make(Day(18, 9, 1996), 3);
     pair->Select(DiarySelection(nullptr, Day(17, 9, 1996)));
-    pair->EditItem(pair->Selection(), 0);
+    pair->EditItem(pair->Selection(), ItemEdit::New);
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].event, nullptr);
     EXPECT_EQ(requests[0].mode, EventSheetMode::Plain);
     EXPECT_EQ(LinesOf(Day(17, 9, 1996)), QStringList{QStringLiteral("Inserted")});
-    pair->EditItem(pair->Selection(), 1);
+    pair->EditItem(pair->Selection(), ItemEdit::Existing);
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_NE(requests[1].event, nullptr);
     EXPECT_EQ(doc.Diary().size(), 1);
@@ -163,7 +163,7 @@ TEST_F(DiaryTest, ClearingAReminderAsksAndStoresTheEventAgain) {
     EXPECT_EQ(pair->CurrentSelection().Event(), doc.Diary().EventAt(0));
     // Without a reminder the command opens the sheet on its Reminder page.
     std::vector<EventSheetMode> modes;
-    SetDiaryEventSheet([&](const EventSheetRequest& request) { modes.push_back(request.mode); });
+    sheets.event = [&](const EventSheetRequest& request) { modes.push_back(request.mode); };
     pair->OnCommand(Cmd::SetReminder);
     pair->OnCommand(Cmd::MakeRepeating);
     EXPECT_EQ(modes,

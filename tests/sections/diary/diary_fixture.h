@@ -4,13 +4,13 @@
 #include "binder/binder_host.h"
 #include "binder/command_router_messages.h"
 #include "binder/draw_context.h"
+#include "binder/item_sheets.h"
 #include "data/diary_event.h"
 #include "data/repeating_event.h"
 #include "data/tessarine_doc.h"
 #include "datetime/clock.h"
 #include "platform/settings.h"
 #include "sections/diary/day_box.h"
-#include "sections/diary/diary_event_sheet.h"
 #include "sections/diary/diary_page.h"
 #include "sections/diary/diary_pair.h"
 #include "sections/diary/diary_section.h"
@@ -78,8 +78,6 @@ protected:
     }
 
     ScopedTestClock clock{MakeTime(18, 9, 1996, 10, 0)};
-    // No modal sheet in these tests; a test that edits puts in its own.
-    ScopedReplacement<SetDiaryEventSheet, CurrentDiaryEventSheet> noSheet{DiaryEventSheet{}};
 };
 
 } // namespace diarytest

@@ -1,11 +1,11 @@
 // Go to Date on the real view with the real sections: the dialog starts on the Diary's selected day when
 // the Diary is current and on today elsewhere; a cancelled dialog leaves the binder where it was.
+#include "binder/item_sheets.h"
 #include "binder/tessarine_view.h"
 #include "data/tessarine_doc.h"
 #include "datetime/clock.h"
 #include "platform/settings.h"
 #include "resources/commands.h"
-#include "sections/diary/diary_event_sheet.h"
 #include "sections/diary/diary_pair.h"
 #include "sections/diary/diary_position.h"
 #include "sections/section_factory.h"
@@ -102,7 +102,7 @@ TEST_F(DiaryGoToDateTest, CancelLeavesTheBinderWhereItWas) {
 
 TEST_F(DiaryGoToDateTest, TheDayGoneToIsSelectedWhenTheDiaryIsAlreadyShown) {
     std::vector<TimeValue> sheetDates;
-    SetDiaryEventSheet([&](const EventSheetRequest& request) { sheetDates.push_back(request.date); });
+    view_->Sheets().event = [&](const EventSheetRequest& request) { sheetDates.push_back(request.date); };
     struct Case {
         const char* name;
         int command;
@@ -128,7 +128,6 @@ TEST_F(DiaryGoToDateTest, TheDayGoneToIsSelectedWhenTheDiaryIsAlreadyShown) {
         view_->OnCommand(Cmd::GoToDate);
         EXPECT_EQ(presets_, std::vector<TimeValue>{c.target}) << c.name;
     }
-    SetDiaryEventSheet({});
 }
 
 } // namespace

@@ -164,10 +164,10 @@ TEST_F(DiaryTest, APageTurnMovesTheDaysOfItsLayout) {
     for (const Case& c : cases) {
         Make(Day(18, 9, 1996), c.layout);
         const TimeValue first = pair->FirstDate();
-        EXPECT_FALSE(pair->TurnPage(1));
+        EXPECT_FALSE(pair->TurnPage(TurnDirection::Forwards));
         EXPECT_EQ(pair->FirstDate(), PlusDays(first, c.days)) << c.layout;
-        EXPECT_FALSE(pair->TurnPage(0));
-        EXPECT_FALSE(pair->TurnPage(0));
+        EXPECT_FALSE(pair->TurnPage(TurnDirection::Back));
+        EXPECT_FALSE(pair->TurnPage(TurnDirection::Back));
         EXPECT_EQ(pair->FirstDate(), PlusDays(first, -c.days)) << c.layout;
     }
 }
@@ -193,14 +193,14 @@ TEST_F(DiaryTest, NoPageTurnsPastEitherEndOfTheDiary) {
         EXPECT_EQ(pair->FirstDate(), Day(31, 12, 1979)) << layout;
         EXPECT_TRUE(pair->IsAtStart());
         EXPECT_TRUE(pair->Page(PairSide::Left)->IsDivider());
-        EXPECT_TRUE(pair->TurnPage(0));
+        EXPECT_TRUE(pair->TurnPage(TurnDirection::Back));
         EXPECT_EQ(pair->FirstDate(), Day(31, 12, 1979));
 
         Make(Day(31, 12, 2030), layout);
         EXPECT_TRUE(pair->IsDateShown(Day(31, 12, 2030))) << layout;
         EXPECT_TRUE(pair->IsAtEnd()) << layout;
         const TimeValue first = pair->FirstDate();
-        EXPECT_TRUE(pair->TurnPage(1)) << layout;
+        EXPECT_TRUE(pair->TurnPage(TurnDirection::Forwards)) << layout;
         EXPECT_EQ(pair->FirstDate(), first);
         // A date past the end shows the last pages.
         pair->GoTo(DiaryPosition(Day(5, 6, 2035)));
@@ -225,7 +225,7 @@ TEST_F(DiaryTest, EveryDayAtBothEndsOfTheDiaryShowsItsEvents) {
         Make(Day(31, 12, 1979), layout);
         EXPECT_TRUE(pair->Page(PairSide::Left)->IsDivider()) << layout;
         std::set<TimeValue> seen;
-        for (int turn = 0; turn < 12; ++turn, pair->TurnPage(1))
+        for (int turn = 0; turn < 12; ++turn, pair->TurnPage(TurnDirection::Forwards))
             for (const TimeValue day : days)
                 if (pair->IsDateShown(day) && LinesOf(day).size() == 1)
                     seen.insert(day);

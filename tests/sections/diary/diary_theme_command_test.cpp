@@ -1,12 +1,12 @@
 // Insert Diary Theme on a real view: it turns to the Diary, changes the entries only after an OK that
 // changed something, tells of a missing file after the dialog, and Properties on a theme entry opens it.
 #include "binder/command_router_messages.h"
+#include "binder/item_sheets.h"
 #include "binder/tessarine_view.h"
 #include "content/diary_themes.h"
 #include "content/diary_themes_fixture.h"
 #include "dialogs/insert_diary_theme_dialog.h"
 #include "resources/commands.h"
-#include "sections/diary/diary_event_sheet.h"
 #include "sections/diary/diary_pair.h"
 #include "sections/diary/diary_theme_command.h"
 #include "sections/section_factory.h"
@@ -30,6 +30,7 @@ protected:
         ThemeFolders::Write(folders.Themes(), "Moon Phases", {{"Full moon", MakeTime(24, 12, 1996)}});
         doc.SetDiaryContentHooks(&hooks);
         doc.OnNewDocument();
+        view.Sheets().event = [this](const EventSheetRequest&) { ++sheets; };
         view.resize(900, 700);
         view.OnInitialUpdate();
     }
@@ -63,8 +64,6 @@ protected:
         messages << request.text;
         return QMessageBox::Ok;
     }};
-    ScopedReplacement<SetDiaryEventSheet, CurrentDiaryEventSheet> sheet{
-        [this](const EventSheetRequest&) { ++sheets; }};
     ScopedHook<SetDiaryThemeDialogRunner> dialogRunner{DiaryThemeDialogRunner{}}; // Answer puts one in
 };
 

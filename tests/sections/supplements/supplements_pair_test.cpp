@@ -10,11 +10,11 @@ TEST_F(SupplementsTest, EachSupplementStartsOnARightPageAndFillsWholeSpreads) {
     Make();
     const QStringList spreads{"card|A0", "A1|A2", "A3|B0", "B1|card"};
     QStringList forwards{Spread()};
-    while (!pair->TurnPage(1))
+    while (!pair->TurnPage(TurnDirection::Forwards))
         forwards << Spread();
     EXPECT_EQ(forwards, spreads);
     QStringList backwards{Spread()};
-    while (!pair->TurnPage(0))
+    while (!pair->TurnPage(TurnDirection::Back))
         backwards.prepend(Spread());
     EXPECT_EQ(backwards, spreads);
     EXPECT_EQ(ContentOf(*doc.Supplements().SupplementAt(0)).shownPageCount, 4) << "3 pages show 4 sides";
@@ -111,7 +111,7 @@ TEST_F(SupplementsTest, WithNoSupplementsBothPagesAreBlankAndHeadedSupplements) 
         EXPECT_EQ(pair->Page(side)->GetHeaderText(), "Supplements");
     EXPECT_TRUE(pair->IsAtStart());
     EXPECT_TRUE(pair->IsAtEnd());
-    EXPECT_TRUE(pair->TurnPage(1));
+    EXPECT_TRUE(pair->TurnPage(TurnDirection::Forwards));
     EXPECT_EQ(Spread(), "none-1|none-1");
 }
 

@@ -93,7 +93,7 @@ TEST_F(TasksTest, InsertUpdatesThePagesInPlace) {
     DiaryEventFields fields;
     fields.description = QStringLiteral("Dated first");
     fields.date = MakeTime(30, 9, 1996);
-    pair->InsertItem(std::make_unique<CTask>(fields, false), 0);
+    pair->InsertItem(std::make_unique<CTask>(fields, false), InsertMode::Add);
 
     EXPECT_EQ(pair->FirstIndex(), 0);
     EXPECT_EQ(left->Line(0)->Task()->Description(), QStringLiteral("Dated first"));
@@ -134,7 +134,7 @@ TEST_F(TasksTest, EmptiedRightPageAndFarChangesRefillWhole) {
     DiaryEventFields fields;
     fields.description = QStringLiteral("Lowest of all");
     fields.priority = CTask::Lowest;
-    pair->InsertItem(std::make_unique<CTask>(fields, false), 0);
+    pair->InsertItem(std::make_unique<CTask>(fields, false), InsertMode::Add);
     const CItem* inserted = pair->Selection().Item();
     ASSERT_NE(inserted, nullptr);
     EXPECT_GT(pair->FirstIndex(), 0);
@@ -197,21 +197,20 @@ TEST_F(TasksTest, PropertiesReplaceTheTaskThroughTheSheet) {
     Make();
     pair->Select(ItemSelection(task));
     const CTask* asked = nullptr;
-    SetTaskSheet([&asked](const TaskSheetRequest& request) {
+    sheets.task = [&asked](const TaskSheetRequest& request) {
         asked = request.task;
         DiaryEventFields fields;
         fields.description = QStringLiteral("New text");
         request.apply(std::make_unique<CTask>(fields, false), request.task != nullptr);
-    });
-    pair->EditItem(ItemSelection(task), 1);
+    };
+    pair->EditItem(ItemSelection(task), ItemEdit::Existing);
     EXPECT_EQ(asked, task);
     ASSERT_EQ(doc.Tasks().size(), 1);
     EXPECT_EQ(Descriptions(PairSide::Left), QStringList{QStringLiteral("New text")});
-    pair->EditItem(pair->Selection(), 0);
+    pair->EditItem(pair->Selection(), ItemEdit::New);
     EXPECT_EQ(asked, nullptr);
     EXPECT_EQ(doc.Tasks().size(), 2);
     EXPECT_EQ(pair->GetDeleteMessageId(), 147);
-    SetTaskSheet({});
 }
 
 } // namespace

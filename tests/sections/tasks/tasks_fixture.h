@@ -2,8 +2,8 @@
 // A Tasks pair on a document of its own, drawn on recording surfaces with fixed metrics; the clock stands
 // at Wednesday 18 September 1996, 10:00.
 #include "../diary/diary_fixture.h"
+#include "binder/item_sheets.h"
 #include "data/task.h"
-#include "sections/tasks/task_sheet.h"
 #include "sections/tasks/tasks_page.h"
 #include "sections/tasks/tasks_pair.h"
 #include "sections/tasks/tasks_position.h"
@@ -43,8 +43,6 @@ protected:
     int LineHeight() { return host.context.FontHeight(0); }
 
     ScopedTestClock clock{MakeTime(18, 9, 1996, 10, 0)};
-    // No modal sheet in these tests; a test that edits puts in its own.
-    ScopedReplacement<SetTaskSheet, CurrentTaskSheet> noSheet{TaskSheet{}};
 };
 
 } // namespace taskstest

@@ -28,7 +28,7 @@ TEST_F(TasksTest, TaskTallerThanAPageStandsAloneCutOff) {
     ASSERT_EQ(right->LineCount(), 1);
     EXPECT_EQ(right->Line(0)->GetRect().bottom, right->GetContentRect().bottom);
     EXPECT_FALSE(pair->IsAtEnd());
-    pair->TurnPage(1);
+    pair->TurnPage(TurnDirection::Forwards);
     EXPECT_EQ(Descriptions(PairSide::Left), QStringList{QStringLiteral("short after")});
     EXPECT_TRUE(pair->IsAtEnd());
     EXPECT_EQ(pair->EndIndex(), 4);
@@ -61,15 +61,15 @@ TEST_F(TasksTest, PreviousPageRetracesNextPage) {
     const auto walk = [this] {
         const int shown = pair->FirstIndex();
         while (!pair->IsAtStart())
-            pair->TurnPage(0);
+            pair->TurnPage(TurnDirection::Back);
         std::vector<int> forwards{pair->FirstIndex()};
         while (!pair->IsAtEnd()) {
-            pair->TurnPage(1);
+            pair->TurnPage(TurnDirection::Forwards);
             forwards.push_back(pair->FirstIndex());
         }
         std::vector<int> backwards{pair->FirstIndex()};
         while (!pair->IsAtStart()) {
-            pair->TurnPage(0);
+            pair->TurnPage(TurnDirection::Back);
             backwards.insert(backwards.begin(), pair->FirstIndex());
         }
         EXPECT_GT(forwards.size(), 4u);
@@ -79,7 +79,7 @@ TEST_F(TasksTest, PreviousPageRetracesNextPage) {
     walk();
 
     for (int turn = 0; turn < 3; ++turn)
-        pair->TurnPage(1);
+        pair->TurnPage(TurnDirection::Forwards);
     const CTask* firstShown = pair->TasksPageAt(PairSide::Left)->Line(0)->Task();
     pair->SetRect(Rect(26, 11, 626, 261)); // narrower and shorter: more wrapping, fewer lines a page
     Paint();
@@ -97,23 +97,24 @@ TEST_F(TasksTest, PageStartsFollowAChangeBeforeThem) {
     const auto walk = [this] {
         std::vector<int> firsts{pair->FirstIndex()};
         while (!pair->IsAtEnd()) {
-            pair->TurnPage(1);
+            pair->TurnPage(TurnDirection::Forwards);
             firsts.push_back(pair->FirstIndex());
         }
         while (!pair->IsAtStart()) {
-            pair->TurnPage(0);
+            pair->TurnPage(TurnDirection::Back);
             firsts.push_back(pair->FirstIndex());
         }
         return firsts;
     };
     for (int turn = 0; turn < 4; ++turn)
-        pair->TurnPage(1);
+        pair->TurnPage(TurnDirection::Forwards);
     pair->Select(ItemSelection(pair->TasksPageAt(PairSide::Left)->Line(0)->Task()));
     pair->DeleteSelection();
     DiaryEventFields fields;
     fields.description = QString(QStringLiteral("long dated task ")).repeated(30);
     fields.date = MakeTime(1, 9, 1996);
-    pair->InsertItem(std::make_unique<CTask>(fields, false), 0); // the first task: the pair turns to it
+    pair->InsertItem(std::make_unique<CTask>(fields, false),
+                     InsertMode::Add); // the first task: the pair turns to it
     EXPECT_EQ(pair->FirstIndex(), 0);
     const std::vector<int> changed = walk();
     Make(0, 300);
