@@ -6,7 +6,6 @@
 #include "app/main_frame.h"
 #include "app/tessarine_app.h"
 #include "binder/command_router_menu.h"
-#include "binder/command_router_messages.h"
 #include "binder/tessarine_view.h"
 #include "binder/undo_history.h"
 #include "data/address.h"
@@ -36,6 +35,8 @@
 #include "sections/tasks/task_sheet.h"
 #include "sections/tasks/tasks_page.h"
 #include "sections/tasks/tasks_pair.h"
+#include "support/message_recorder.h"
+#include "support/scoped_hook.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -141,21 +142,9 @@ public:
         Settings::writeInt(kSettings, QStringLiteral("ReminderChecking"), 0);
         Settings::writeString(kSettings, QStringLiteral("SupplementsPath"),
                               QStringLiteral(TESSARINE_BINARY_DIR "/share/tessarine/Supplements"));
-        // Every question (delete this? clear the reminder?) is answered yes.
-        SetMessageHandlerForTesting([this](const MessageRequest& request) {
-            messages << request.text;
-            return (request.buttons & QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok;
-        });
         planner = WritePlanner(dir.filePath(QStringLiteral("Planner.zmt")));
     }
     void TearDown() override {
-        SetMessageHandlerForTesting({});
-        // The real sheets again, for the tests that follow in this program.
-        SetDiaryEventSheet(eventSheet);
-        SetTaskSheet(taskSheet);
-        SetAddressSheet(addressSheet);
-        SetDiaryThemeDialogRunner({});
-        SetAlarmDialogHookForTesting({});
         Settings::remove(kSettings, QStringLiteral("SupplementsPath"));
         Settings::remove(kSettings, QStringLiteral("ReminderChecking"));
     }
@@ -170,12 +159,16 @@ public:
     }
 
     ScopedTestClock clock{kNow};
-    const DiaryEventSheet eventSheet = CurrentDiaryEventSheet();
-    const TaskSheet taskSheet = CurrentTaskSheet();
-    const AddressSheet addressSheet = CurrentAddressSheet();
+    // The cases answer the sheets and dialogs; the real ones come back for the tests that follow.
+    ScopedReplacement<SetDiaryEventSheet, CurrentDiaryEventSheet> eventSheet{CurrentDiaryEventSheet()};
+    ScopedReplacement<SetTaskSheet, CurrentTaskSheet> taskSheet{CurrentTaskSheet()};
+    ScopedReplacement<SetAddressSheet, CurrentAddressSheet> addressSheet{CurrentAddressSheet()};
+    ScopedHook<SetDiaryThemeDialogRunner> themeDialog{DiaryThemeDialogRunner{}};
+    ScopedHook<SetAlarmDialogHookForTesting> alarmDialog{std::function<void(CReminderAlarmDialog&)>{}};
     QTemporaryDir dir;
     QString planner;
-    QStringList messages;
+    // Every question (delete this? clear the reminder?) is answered yes.
+    MessageRecorder recorder{QMessageBox::Yes, MessageRecorder::Answering::Questions};
 };
 
 void SelectEvent(CTessarineApp& app, const QString& description) {
@@ -414,8 +407,7 @@ const ChangeCase kChanges[] = {
          app.Exchange()->SetFileDialog([ics](bool, const QString&) { return ics; });
          Execute(app, Cmd::Import);
      },
-     true,
-     "Calendar"},
+     true, "Calendar"},
     {"Insert Supplements", SectionId::Supplements,
      [](UndoWindow&, CTessarineApp& app) {
          app.Supplements()->SetInsertDialogRunner([](CInsertSupplementsDialog& dialog) {

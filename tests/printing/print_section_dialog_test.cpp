@@ -98,14 +98,14 @@ TEST_F(PrintSectionDialogTest, ACountOutOfRangeKeepsTheSection) {
     CDiaryRangePanel* panel = DiaryPanel(*dialog);
     TypeInto(panel->CountField()->findChild<QLineEdit*>(), QStringLiteral("0"));
     ClickSection(*dialog, SectionId::Tasks);
-    EXPECT_EQ(messages, QStringList{"Please enter an integer between 1 and 100."});
+    EXPECT_EQ(recorder.Texts(), QStringList{"Please enter an integer between 1 and 100."});
     EXPECT_EQ(dialog->SelectedSection(), SectionId::Diary);
     EXPECT_EQ(dialog->SectionList()->currentRow(), IndexOf(SectionId::Diary));
     EXPECT_EQ(dialog->CurrentPanel(), panel);
     // The keyboard is held back the same way.
-    messages.clear();
+    recorder.requests.clear();
     dialog->SectionList()->setCurrentRow(IndexOf(SectionId::Calendar));
-    EXPECT_EQ(messages.size(), 1);
+    EXPECT_EQ(recorder.Texts().size(), 1);
     EXPECT_EQ(dialog->SectionList()->currentRow(), IndexOf(SectionId::Diary));
     // Print does not go ahead either.
     dialog->PrintButton()->click();
@@ -143,7 +143,7 @@ TEST_F(PrintSectionDialogTest, CancelPutsEverythingBackAndCloseKeepsIt) {
             EXPECT_EQ(Settings::readInt(kPrinting, QStringLiteral("PrintSection"), -1),
                       IndexOf(SectionId::Calendar));
         }
-        EXPECT_TRUE(messages.isEmpty());
+        EXPECT_TRUE(recorder.Texts().isEmpty());
     }
 }
 
