@@ -5,6 +5,7 @@
 #include "datetime/clock.h"
 #include "datetime/date_format.h"
 #include "datetime/fields/date_field.h"
+#include "dialogs/count_field.h"
 #include "dialogs/help.h"
 #include "platform/settings.h"
 
@@ -88,30 +89,13 @@ CDiaryRangePanel::CDiaryRangePanel(PlannerSection& section, const ItemSelection*
     m_unit->addItems({QStringLiteral("day(s)"), QStringLiteral("week(s)"), QStringLiteral("month(s)")});
     LayOut(this, m_selectedDay, m_fromButton, m_fromField, m_count, m_unit, m_themes);
 
-    connect(m_selectedDay, &QRadioButton::clicked, this, [this] {
-        if (!m_busy)
-            OnSelectedDay();
-    });
-    connect(m_fromButton, &QRadioButton::clicked, this, [this] {
-        if (!m_busy)
-            ApplyWeekRule();
-    });
-    connect(m_fromField, &QLineEdit::textChanged, this, [this] {
-        if (!m_busy)
-            OnFromEdited();
-    });
-    connect(m_fromField, &DateField::FocusLeft, this, [this] {
-        if (!m_busy)
-            ApplyWeekRule();
-    });
-    connect(m_count->findChild<QLineEdit*>(), &QLineEdit::textEdited, this, [this] {
-        if (!m_busy)
-            OnCountOrUnitChanged();
-    });
-    connect(m_unit, &QComboBox::currentIndexChanged, this, [this] {
-        if (!m_busy)
-            OnCountOrUnitChanged();
-    });
+    OnUserChange(m_selectedDay, &QRadioButton::clicked, [this] { OnSelectedDay(); });
+    OnUserChange(m_fromButton, &QRadioButton::clicked, [this] { ApplyWeekRule(); });
+    OnUserChange(m_fromField, &QLineEdit::textChanged, [this] { OnFromEdited(); });
+    OnUserChange(m_fromField, &DateField::FocusLeft, [this] { ApplyWeekRule(); });
+    OnUserChange(m_count->findChild<QLineEdit*>(), &QLineEdit::textEdited,
+                 [this] { OnCountOrUnitChanged(); });
+    OnUserChange(m_unit, &QComboBox::currentIndexChanged, [this] { OnCountOrUnitChanged(); });
 }
 
 std::span<const HelpIdPair> CDiaryRangePanel::GetHelpIds() const {
@@ -156,10 +140,10 @@ bool CDiaryRangePanel::Exchange(bool save) {
         m_fromField->SetReference(Today());
         m_fromField->SetValue(m_from);
         m_unit->setCurrentIndex(m_unitIndex);
-        return ExchangeCount(false, m_count, m_amount);
+        return ExchangeCount(this, false, m_count, m_amount, kMinCount, kMaxCount);
     }
     int amount = m_amount;
-    if (!ExchangeCount(true, m_count, amount))
+    if (!ExchangeCount(this, true, m_count, amount, kMinCount, kMaxCount))
         return false;
     m_amount = amount;
     m_printSelection = m_selectedDay->isChecked();
@@ -236,22 +220,10 @@ CCalendarRangePanel::CCalendarRangePanel(PlannerSection& section, const ItemSele
     m_unit->addItems({QStringLiteral("month(s)"), QStringLiteral("year(s)")});
     LayOut(this, m_thisYearButton, m_fromButton, m_fromField, m_count, m_unit, m_themes);
 
-    connect(m_thisYearButton, &QRadioButton::clicked, this, [this] {
-        if (!m_busy)
-            ApplyThisYear();
-    });
-    connect(m_fromField, &QLineEdit::textChanged, this, [this] {
-        if (!m_busy)
-            ChooseFrom();
-    });
-    connect(m_count->findChild<QLineEdit*>(), &QLineEdit::textEdited, this, [this] {
-        if (!m_busy)
-            ChooseFrom();
-    });
-    connect(m_unit, &QComboBox::currentIndexChanged, this, [this] {
-        if (!m_busy)
-            ChooseFrom();
-    });
+    OnUserChange(m_thisYearButton, &QRadioButton::clicked, [this] { ApplyThisYear(); });
+    OnUserChange(m_fromField, &QLineEdit::textChanged, [this] { ChooseFrom(); });
+    OnUserChange(m_count->findChild<QLineEdit*>(), &QLineEdit::textEdited, [this] { ChooseFrom(); });
+    OnUserChange(m_unit, &QComboBox::currentIndexChanged, [this] { ChooseFrom(); });
     connect(m_fromField, &DateField::FocusLeft, this, [this] {
         const TimeValue shown = m_fromField->GetValue();
         if (shown == kNoDate)
@@ -287,13 +259,13 @@ bool CCalendarRangePanel::Exchange(bool save) {
         m_fromField->SetReference(Today());
         m_fromField->SetValue(m_fromDate);
         m_unit->setCurrentIndex(m_unitIndex);
-        ExchangeCount(false, m_count, m_amount);
+        ExchangeCount(this, false, m_count, m_amount, kMinCount, kMaxCount);
         if (m_thisYear)
             ApplyThisYear();
         return true;
     }
     int amount = m_amount;
-    if (!ExchangeCount(true, m_count, amount))
+    if (!ExchangeCount(this, true, m_count, amount, kMinCount, kMaxCount))
         return false;
     m_amount = amount;
     m_thisYear = m_thisYearButton->isChecked();
