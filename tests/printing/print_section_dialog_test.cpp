@@ -11,6 +11,7 @@
 #include "printing/list_range_panels.h"
 #include "printing/print_layout_dialog.h"
 #include "sections/addresses/address_pair.h"
+#include "support/help_texts.h"
 #include "support/typing.h"
 
 #include <QComboBox>
@@ -256,15 +257,9 @@ TEST_F(PrintSectionDialogTest, EveryControlHasAHelpText) {
     auto dialog = OpenPrintDialog();
     for (const SectionTraits& traits : AllSectionTraits())
         dialog->SectionList()->setCurrentRow(IndexOf(traits.id));
-    for (QWidget* control : dialog->findChildren<QWidget*>()) {
-        bool numbered = false;
-        const int id = control->objectName().toInt(&numbered);
-        if (!numbered || id < 0 || qobject_cast<CPrintRangePanel*>(control))
-            continue;
-        SCOPED_TRACE(control->objectName().toStdString());
-        ASSERT_NE(HelpIdOf(control), 0);
-        EXPECT_TRUE(FindHelpText(HelpIdOf(control)).has_value());
-    }
+    ExpectHelpForNumberedControls(*dialog, [](QWidget* control, int id) {
+        return id < 0 || qobject_cast<CPrintRangePanel*>(control) != nullptr;
+    });
 }
 
 } // namespace
