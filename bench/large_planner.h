@@ -1,6 +1,7 @@
 #pragma once
 // The large planner of the data benchmarks: 100,000 diary events over 1980-2030 (10,000 of them repeating
-// and 20,000 with reminders), 20,000 tasks and 20,000 addresses, the same on every run.
+// and 20,000 with reminders), 20,000 tasks and 20,000 addresses, the same on every run; and the busier
+// diary of the section benchmarks.
 #include "data/address.h"
 #include "data/diary_event.h"
 #include "data/reminder.h"
@@ -9,6 +10,7 @@
 #include "data/tessarine_doc.h"
 
 #include <memory>
+#include <random>
 #include <vector>
 
 namespace large_planner {
@@ -94,6 +96,60 @@ inline void MakeLargePlanner(CTessarineDoc& doc) {
     }
     doc.Addresses().InsertAll(std::move(addresses));
     doc.HolidayNames() = QStringList{"United Kingdom"};
+}
+
+// The busy diary of the section benchmarks: 100,000 events over a span of days from `first`, two in three
+// of them timed and a tenth repeating, and 2,000 holiday entries, the same on every run.
+struct BusyDiary {
+    TimeValue first;
+    int firstDay = 0; // the events' days are first + [firstDay, lastDay]
+    int lastDay = 0;
+    int firstSlot = 0; // start times: slotMinutes * [firstSlot, lastSlot]
+    int lastSlot = 0;
+    int slotMinutes = 1;
+    int longestSeries = 0;    // a series ends 30 to longestSeries days after its start...
+    bool halfForGood = false; // ...or, for every other series, never
+    bool notes = false;       // descriptions of varied length
+};
+
+inline void FillBusyDiary(CTessarineDoc& doc, const BusyDiary& shape) {
+    std::mt19937 random(1996);
+    std::uniform_int_distribution<int> day(shape.firstDay, shape.lastDay);
+    std::uniform_int_distribution<int> slot(shape.firstSlot, shape.lastSlot);
+    std::uniform_int_distribution<int> unit(kUnitDay, kUnitYear);
+    std::uniform_int_distribution<int> count(1, 3);
+    std::uniform_int_distribution<int> length(30, shape.longestSeries);
+    std::uniform_int_distribution<int> words(1, 12);
+    std::vector<std::unique_ptr<CItem>> items;
+    for (int i = 0; i < 100000; ++i) {
+        DiaryEventFields fields;
+        fields.description = QStringLiteral("Event %1").arg(i);
+        if (shape.notes)
+            fields.description += QStringLiteral(" with notes").repeated(words(random));
+        fields.date = PlusDays(shape.first, day(random));
+        if (i % 3 != 0) {
+            const int m = slot(random) * shape.slotMinutes;
+            fields.startTime = MakeSpan(0, m / 60, m % 60);
+            fields.endTime = fields.startTime + 3600;
+        }
+        if (i % 10 == 0) {
+            const TimeValue until =
+                shape.halfForGood && i % 20 == 0 ? kNoDate : PlusDays(fields.date, length(random));
+            items.push_back(std::make_unique<CRepeatingEvent>(
+                fields, Interval::FromUnit(unit(random), count(random)), until, nullptr));
+        } else {
+            items.push_back(std::make_unique<CDiaryEvent>(fields, nullptr));
+        }
+    }
+    for (int i = 0; i < 2000; ++i) {
+        DiaryEventFields fields;
+        fields.description = QStringLiteral("Holiday %1").arg(i);
+        fields.date = PlusDays(shape.first, day(random));
+        auto holiday = std::make_unique<CDiaryEvent>(fields, nullptr);
+        holiday->SetTransient(true);
+        items.push_back(std::move(holiday));
+    }
+    doc.Diary().InsertAll(std::move(items));
 }
 
 } // namespace large_planner

@@ -2,10 +2,9 @@
 // day), a tenth of them repeating, and 2,000 holiday entries, printed through the print job from 1 January
 // 1996 for 365 days in each style, on Full page and on Standard Filofax pages. The target is under 10 s
 // for the year.
-#include "data/diary_event.h"
-#include "data/repeating_event.h"
 #include "data/tessarine_doc.h"
 #include "datetime/date_format.h"
+#include "large_planner.h"
 #include "platform/settings.h"
 #include "printing/print_job.h"
 #include "section_bench.h"
@@ -17,56 +16,21 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 
-#include <random>
-
 namespace {
 
 const QString kKey = QStringLiteral("Printing\\Diary");
-
-void FillDiary(CTessarineDoc& doc) {
-    std::mt19937 random(1996);
-    const TimeValue first = MakeTime(1, 1, 1995);
-    std::uniform_int_distribution<int> day(0, 3 * 365);
-    std::uniform_int_distribution<int> minute(7 * 60, 21 * 60);
-    std::uniform_int_distribution<int> unit(kUnitDay, kUnitYear);
-    std::uniform_int_distribution<int> count(1, 3);
-    std::uniform_int_distribution<int> length(30, 400);
-    std::uniform_int_distribution<int> words(1, 12);
-    std::vector<std::unique_ptr<CItem>> items;
-    for (int i = 0; i < 100000; ++i) {
-        DiaryEventFields fields;
-        fields.description =
-            QStringLiteral("Event %1").arg(i) + QStringLiteral(" with notes").repeated(words(random));
-        fields.date = PlusDays(first, day(random));
-        if (i % 3 != 0) {
-            const int m = minute(random);
-            fields.startTime = MakeSpan(0, m / 60, m % 60);
-            fields.endTime = fields.startTime + 3600;
-        }
-        if (i % 10 == 0) {
-            const TimeValue until = PlusDays(fields.date, length(random));
-            items.push_back(std::make_unique<CRepeatingEvent>(
-                fields, Interval::FromUnit(unit(random), count(random)), until, nullptr));
-        } else {
-            items.push_back(std::make_unique<CDiaryEvent>(fields, nullptr));
-        }
-    }
-    for (int i = 0; i < 2000; ++i) {
-        DiaryEventFields fields;
-        fields.description = QStringLiteral("Holiday %1").arg(i);
-        fields.date = PlusDays(first, day(random));
-        auto holiday = std::make_unique<CDiaryEvent>(fields, nullptr);
-        holiday->SetTransient(true);
-        items.push_back(std::move(holiday));
-    }
-    doc.Diary().InsertAll(std::move(items));
-}
 
 struct Planner {
     CTessarineDoc doc{false, MakeSectionFactory()};
     Planner() {
         doc.OnNewDocument();
-        FillDiary(doc);
+        // 1995 to 1997, a start at any minute from 7:00 to 21:00.
+        large_planner::FillBusyDiary(doc, {.first = MakeTime(1, 1, 1995),
+                                           .lastDay = 3 * 365,
+                                           .firstSlot = 7 * 60,
+                                           .lastSlot = 21 * 60,
+                                           .longestSeries = 400,
+                                           .notes = true});
     }
 };
 

@@ -3,9 +3,8 @@
 // Measures the first paint of a pair of 24 months (the store's index by date built afresh) and turning
 // to the next pair, with animation off.
 #include "binder/draw_context.h"
-#include "data/diary_event.h"
-#include "data/repeating_event.h"
 #include "data/tessarine_doc.h"
+#include "large_planner.h"
 #include "platform/gui/painter_surface.h"
 #include "platform/settings.h"
 #include "section_bench.h"
@@ -16,45 +15,7 @@
 
 #include <QImage>
 
-#include <random>
-
 namespace {
-
-void FillPlanner(CTessarineDoc& doc) {
-    std::mt19937 random(1996);
-    const int days = (kLatestDate - kEarliestDate) / kSecondsPerDay;
-    std::uniform_int_distribution<int> day(1, days);
-    std::uniform_int_distribution<int> hour(7, 20);
-    std::uniform_int_distribution<int> unit(kUnitDay, kUnitYear);
-    std::uniform_int_distribution<int> count(1, 3);
-    std::uniform_int_distribution<int> length(30, 2000);
-    std::vector<std::unique_ptr<CItem>> items;
-    for (int i = 0; i < 100000; ++i) {
-        DiaryEventFields fields;
-        fields.description = QStringLiteral("Event %1").arg(i);
-        fields.date = PlusDays(kEarliestDate, day(random));
-        if (i % 3 != 0) {
-            fields.startTime = MakeSpan(0, hour(random), 0);
-            fields.endTime = fields.startTime + 3600;
-        }
-        if (i % 10 == 0) {
-            const TimeValue until = i % 20 == 0 ? kNoDate : PlusDays(fields.date, length(random));
-            items.push_back(std::make_unique<CRepeatingEvent>(
-                fields, Interval::FromUnit(unit(random), count(random)), until, nullptr));
-        } else {
-            items.push_back(std::make_unique<CDiaryEvent>(fields, nullptr));
-        }
-    }
-    for (int i = 0; i < 2000; ++i) {
-        DiaryEventFields fields;
-        fields.description = QStringLiteral("Holiday %1").arg(i);
-        fields.date = PlusDays(kEarliestDate, day(random));
-        auto holiday = std::make_unique<CDiaryEvent>(fields, nullptr);
-        holiday->SetTransient(true);
-        items.push_back(std::move(holiday));
-    }
-    doc.Diary().InsertAll(std::move(items));
-}
 
 struct Planner {
     CTessarineDoc doc;
@@ -63,7 +24,15 @@ struct Planner {
     ImageHost host{image};
 
     Planner() {
-        FillPlanner(doc);
+        // 1980 to 2030, a start on the hour from 7:00 to 20:00.
+        large_planner::FillBusyDiary(doc, {.first = kEarliestDate,
+                                           .firstDay = 1,
+                                           .lastDay = (kLatestDate - kEarliestDate) / kSecondsPerDay,
+                                           .firstSlot = 7,
+                                           .lastSlot = 20,
+                                           .slotMinutes = 60,
+                                           .longestSeries = 2000,
+                                           .halfForGood = true});
         Settings::writeInt(QStringLiteral("Settings"), QStringLiteral("AnimatePages"), 0);
         Settings::writeInt(QStringLiteral("Settings"), QStringLiteral("CalendarShowEvents"), 1);
     }

@@ -11,27 +11,17 @@
 #include <QPrinter>
 
 #include <cstdio>
-#include <cstring>
 #include <memory>
 
 bool WantsPrintPdf(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "--print-pdf") == 0)
-            return true;
-    return false;
+    return HasOption(argc, argv, "--print-pdf");
 }
 
 PrintPdfOptions ParsePrintPdfOptions(const QStringList& arguments) {
     PrintPdfOptions options;
     for (int i = 0; i < arguments.size(); ++i) {
         const QString& arg = arguments[i];
-        auto value = [&]() -> QString {
-            if (i + 1 >= arguments.size()) {
-                options.error = QStringLiteral("%1 needs a value").arg(arg);
-                return {};
-            }
-            return arguments[++i];
-        };
+        auto value = [&] { return TakeOptionValue(arguments, i, options.error); };
         if (arg == QLatin1String("--print-pdf"))
             options.output = value();
         else if (arg == QLatin1String("--section"))

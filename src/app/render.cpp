@@ -22,13 +22,7 @@ RenderOptions ParseRenderOptions(const QStringList& arguments) {
     RenderOptions options;
     for (int i = 0; i < arguments.size(); ++i) {
         const QString& arg = arguments[i];
-        auto value = [&]() -> QString {
-            if (i + 1 >= arguments.size()) {
-                options.error = QStringLiteral("%1 needs a value").arg(arg);
-                return {};
-            }
-            return arguments[++i];
-        };
+        auto value = [&] { return TakeOptionValue(arguments, i, options.error); };
         if (arg == QLatin1String("--render")) {
             options.render = true;
             options.output = value();
@@ -61,11 +55,23 @@ std::optional<SectionId> SectionByName(const QString& name) {
     return std::nullopt;
 }
 
-bool WantsRender(int argc, char** argv) {
+bool HasOption(int argc, char** argv, const char* option) {
     for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "--render") == 0)
+        if (std::strcmp(argv[i], option) == 0)
             return true;
     return false;
+}
+
+QString TakeOptionValue(const QStringList& arguments, int& i, QString& error) {
+    if (i + 1 >= arguments.size()) {
+        error = QStringLiteral("%1 needs a value").arg(arguments[i]);
+        return {};
+    }
+    return arguments[++i];
+}
+
+bool WantsRender(int argc, char** argv) {
+    return HasOption(argc, argv, "--render");
 }
 
 namespace {

@@ -28,6 +28,13 @@ RenderOptions ParseRenderOptions(const QStringList& arguments);
 // The section a command line names, in any case ("tasks"); none when no section has that name.
 std::optional<SectionId> SectionByName(const QString& name);
 
+// True when `option` stands among the arguments (argv[0] being the program).
+bool HasOption(int argc, char** argv, const char* option);
+
+// The value after the option at `i`, stepping `i` onto it; empty, with the reason in `error`, when the
+// option is the last argument.
+QString TakeOptionValue(const QStringList& arguments, int& i, QString& error);
+
 // True when the arguments ask for a render (checked before the toolkit starts, to pick the off-screen
 // platform).
 bool WantsRender(int argc, char** argv);

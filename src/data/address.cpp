@@ -10,15 +10,6 @@ constexpr quint8 kAddressFixedLength = 1;
 constexpr quint8 kShowAsMask = 0x03;
 constexpr quint8 kFlagMarked = 0x04;
 
-QString JoinNonEmpty(const QStringList& parts, const QString& separator) {
-    QStringList kept;
-    for (const QString& part : parts) {
-        if (!part.isEmpty())
-            kept.append(part);
-    }
-    return kept.join(separator);
-}
-
 } // namespace
 
 CAddress::CAddress() {

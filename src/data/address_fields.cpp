@@ -145,3 +145,12 @@ void UnpackAddressTexts(const QByteArray& packed, AddressFields& fields) {
         fields.texts[index] = utf8 ? QString::fromUtf8(raw.bytes) : FromWindows1252(raw.bytes);
     }
 }
+
+QString JoinNonEmpty(const QStringList& parts, const QString& separator) {
+    QStringList kept;
+    for (const QString& part : parts) {
+        if (!part.isEmpty())
+            kept.append(part);
+    }
+    return kept.join(separator);
+}

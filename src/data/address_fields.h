@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
@@ -39,6 +40,9 @@ struct AddressFields {
 QByteArray PackAddressTexts(const AddressFields& fields);
 // Fills the texts and number labels of `fields` from a packed block; other members are left alone.
 void UnpackAddressTexts(const QByteArray& packed, AddressFields& fields);
+
+// The parts that are not empty joined by `separator`, as the parts of a name or of a postal address are.
+QString JoinNonEmpty(const QStringList& parts, const QString& separator);
 
 // The tag of the entry that marks a UTF-8 block.
 inline constexpr quint8 kAddressUtf8Tag = 0x7F;

@@ -1,6 +1,7 @@
 #include "data/ical_reader.h"
 
 #include "data/diary_event.h"
+#include "data/ical_repeats.h"
 #include "data/repeating_event.h"
 #include "data/task.h"
 #include "datetime/clock.h"
@@ -17,9 +18,6 @@
 
 namespace {
 
-// The first midnight after the planner's calendar.
-const TimeValue kRangeEnd = PlusDays(kLatestDate, 1);
-
 // Properties that keep a program's bookkeeping rather than anything the user wrote.
 const QSet<QByteArray> kBookkeeping = {"UID",    "DTSTAMP", "CREATED", "LAST-MODIFIED", "SEQUENCE",
                                        "TRANSP", "VERSION", "PRODID",  "CALSCALE",      "METHOD"};
@@ -28,10 +26,6 @@ struct ComponentDeleter {
     void operator()(icalcomponent* c) const { icalcomponent_free(c); }
 };
 using Component = std::unique_ptr<icalcomponent, ComponentDeleter>;
-
-struct IteratorDeleter {
-    void operator()(icalrecur_iterator* i) const { icalrecur_iterator_free(i); }
-};
 
 QString Text(const char* utf8) {
     return utf8 ? WithCarriageReturns(QString::fromUtf8(utf8)) : QString();
@@ -109,26 +103,7 @@ void ArmReminder(CDiaryEvent& event) {
     reminder->SetDue(due != kNoDate && due > now ? due : kNoDate);
 }
 
-// The fields of an event from `start` to `end` (wall clock); an all-day end is the midnight after it.
-DiaryEventFields FieldsFor(const QString& text, TimeValue start, TimeValue end, bool allDay) {
-    DiaryEventFields fields;
-    fields.description = text;
-    fields.date = DateOf(start);
-    if (allDay) {
-        if (end != kNoDate && end > start && DateOf(end - 1) > fields.date)
-            fields.endDate = DateOf(end - 1);
-        return fields;
-    }
-    fields.startTime = TimeOfDay(start);
-    if (end != kNoDate && end > start) {
-        if (DateOf(end) != fields.date)
-            fields.endDate = DateOf(end);
-        fields.endTime = TimeOfDay(end);
-    }
-    return fields;
-}
-
-class CalendarReader {
+class CalendarReader : private ICalRepeats {
 public:
     CalendarReader(const QTimeZone& zone, const QString& path, ImportResult& result)
         : m_zone(zone), m_path(path), m_result(result) {}
@@ -145,6 +120,7 @@ public:
     }
 
 private:
+    [[noreturn]] void RefuseRule() const override { Damaged(StringId::BadRepeatRule); }
     [[noreturn]] void Damaged(int reason, const QString& detail = {}) const {
         const QString text = LoadString(reason);
         throw ImportDamage(detail.isEmpty() ? text : text.arg(detail), m_path);
@@ -194,7 +170,7 @@ private:
     }
 
     // The zone a time names: the file's own VTIMEZONE, libical's zone of that name, or the system's.
-    TimeValue WallOf(icalproperty* prop, icaltimetype t) {
+    TimeValue WallOf(icalproperty* prop, icaltimetype t) override {
         if (icaltime_is_null_time(t) || !icaltime_is_valid_time(t))
             return kNoDate;
         if (t.is_date)
@@ -236,9 +212,7 @@ private:
                         wall.time().minute(), wall.time().second());
     }
 
-    static bool InCalendar(TimeValue t) { return t != kNoDate && t >= kEarliestDate && t < kRangeEnd; }
-
-    void CountStep() {
+    void CountStep() override {
         if (++m_steps > kMaxCalendarOccurrences)
             Damaged(StringId::TooManyToImport);
     }
@@ -287,93 +261,6 @@ private:
         if (std::ssize(to) >= kMaxCalendarOccurrences)
             Damaged(StringId::TooManyToImport);
         to.push_back(std::move(event));
-    }
-
-    struct Occurrences {
-        std::vector<TimeValue> starts; // wall clock, within the planner's calendar, ascending
-        bool finished = false;         // the rules end within the calendar
-        TimeValue untilDay = kNoDate;  // the day of the rule's UNTIL, when it has one
-    };
-
-    // Every start of the rule from `dtstart` that falls within the planner's calendar.
-    void WalkRule(const icalrecurrencetype& rule, icaltimetype dtstart, icalproperty* startProp,
-                  Occurrences& out) {
-        std::unique_ptr<icalrecur_iterator, IteratorDeleter> it(icalrecur_iterator_new(rule, dtstart));
-        if (!it)
-            Damaged(StringId::BadRepeatRule);
-        // A series begun long before the calendar starts is joined where the calendar begins.
-        if (rule.count == 0 && dtstart.year < kFirstYear) {
-            icaltimetype from = dtstart;
-            from.year = kFirstYear - 1;
-            from.month = 12;
-            from.day = 1;
-            icalrecur_iterator_set_start(it.get(), from);
-        }
-        while (true) {
-            const icaltimetype next = icalrecur_iterator_next(it.get());
-            if (icaltime_is_null_time(next)) {
-                out.finished = true;
-                return;
-            }
-            CountStep();
-            const TimeValue wall = WallOf(startProp, next);
-            if (wall == kNoDate) {
-                if (next.year >= kLastYear)
-                    return;
-                continue;
-            }
-            if (wall >= kRangeEnd)
-                return;
-            if (wall >= kEarliestDate)
-                out.starts.push_back(wall);
-        }
-    }
-
-    static int UnitOf(icalrecurrencetype_frequency freq) {
-        switch (freq) {
-        case ICAL_DAILY_RECURRENCE:
-            return kUnitDay;
-        case ICAL_WEEKLY_RECURRENCE:
-            return kUnitWeek;
-        case ICAL_MONTHLY_RECURRENCE:
-            return kUnitMonth;
-        case ICAL_YEARLY_RECURRENCE:
-            return kUnitYear;
-        default:
-            return 0;
-        }
-    }
-
-    // The series as one repeating event when the planner's repeat gives exactly the rule's starts.
-    std::unique_ptr<CRepeatingEvent> AsSeries(const icalrecurrencetype& rule, const Occurrences& occ,
-                                              const QString& text, qint64 duration, bool allDay) {
-        const int unit = UnitOf(rule.freq);
-        if (unit == 0 || rule.interval < 1 || occ.starts.size() < 2)
-            return nullptr;
-        // The rule's own last day when it gives the same starts (it says what the user chose), else the
-        // day of the last start.
-        for (const TimeValue until :
-             {occ.finished ? occ.untilDay : kNoDate, occ.finished ? DateOf(occ.starts.back()) : kNoDate}) {
-            if (occ.finished && until == kNoDate)
-                continue;
-            const TimeValue first = occ.starts.front();
-            auto series = std::make_unique<CRepeatingEvent>(
-                FieldsFor(text, first, AddSpan(first, TimeSpan(duration)), allDay),
-                Interval::FromUnit(unit, rule.interval), until, nullptr);
-            if (SameStarts(*series, occ.starts))
-                return series;
-        }
-        return nullptr;
-    }
-
-    static bool SameStarts(const CRepeatingEvent& series, const std::vector<TimeValue>& starts) {
-        TimeValue t = series.Start();
-        for (const TimeValue start : starts) {
-            if (t != start)
-                return false;
-            t = series.NextOccurrence(t);
-        }
-        return t == kNoDate || t >= kRangeEnd;
     }
 
     void ReadEvent(icalcomponent* event) {
@@ -432,7 +319,7 @@ private:
                 return;
             }
             ++m_result.events;
-            Add(std::make_unique<CDiaryEvent>(FieldsFor(text, start, end, allDay), std::move(reminder)),
+            Add(std::make_unique<CDiaryEvent>(ICalEventFields(text, start, end, allDay), std::move(reminder)),
                 m_result.diary);
             return;
         }
@@ -459,66 +346,10 @@ private:
         }
         for (const TimeValue s : occ.starts) {
             const TimeValue e = duration > 0 ? AddSpan(s, TimeSpan(duration)) : kNoDate;
-            Add(std::make_unique<CDiaryEvent>(FieldsFor(text, s, e, allDay),
+            Add(std::make_unique<CDiaryEvent>(ICalEventFields(text, s, e, allDay),
                                               reminder ? reminder->CloneReminder() : nullptr),
                 m_result.diary);
         }
-    }
-
-    // The starts of every rule and extra date of the event, without its excluded dates.
-    Occurrences Expand(icalcomponent* event, icaltimetype dtstart, icalproperty* startProp,
-                       const QSet<TimeValue>& replaced) {
-        Occurrences occ;
-        occ.finished = true;
-        QSet<TimeValue> excluded = replaced;
-        bool anyRule = false;
-        for (icalproperty* p = icalcomponent_get_first_property(event, ICAL_ANY_PROPERTY); p;
-             p = icalcomponent_get_next_property(event, ICAL_ANY_PROPERTY)) {
-            switch (icalproperty_isa(p)) {
-            case ICAL_RRULE_PROPERTY: {
-                Occurrences one;
-                const icalrecurrencetype rule = icalproperty_get_rrule(p);
-                WalkRule(rule, dtstart, startProp, one);
-                if (!icaltime_is_null_time(rule.until))
-                    occ.untilDay =
-                        DateOf(WallOf(icaltime_is_utc(rule.until) ? nullptr : startProp, rule.until));
-                occ.starts.insert(occ.starts.end(), one.starts.begin(), one.starts.end());
-                occ.finished = occ.finished && one.finished;
-                anyRule = true;
-                break;
-            }
-            case ICAL_EXRULE_PROPERTY: {
-                Occurrences one;
-                WalkRule(icalproperty_get_exrule(p), dtstart, startProp, one);
-                excluded.unite(QSet<TimeValue>(one.starts.begin(), one.starts.end()));
-                break;
-            }
-            case ICAL_RDATE_PROPERTY: {
-                CountStep();
-                const icaldatetimeperiodtype rdate = icalproperty_get_rdate(p);
-                const TimeValue wall =
-                    WallOf(p, icaltime_is_null_time(rdate.time) ? rdate.period.start : rdate.time);
-                if (InCalendar(wall))
-                    occ.starts.push_back(wall);
-                break;
-            }
-            case ICAL_EXDATE_PROPERTY:
-                CountStep();
-                excluded.insert(WallOf(p, icalproperty_get_exdate(p)));
-                break;
-            default:
-                break;
-            }
-        }
-        // The first start always belongs to the series, whether or not its rules produce it.
-        if (const TimeValue first = WallOf(startProp, dtstart); InCalendar(first))
-            occ.starts.push_back(first);
-        if (!anyRule)
-            occ.finished = true;
-        std::sort(occ.starts.begin(), occ.starts.end());
-        occ.starts.erase(std::unique(occ.starts.begin(), occ.starts.end()), occ.starts.end());
-        std::erase_if(occ.starts, [&](TimeValue t) { return excluded.contains(t); });
-        return occ;
     }
 
     void ReadTodo(icalcomponent* todo) {

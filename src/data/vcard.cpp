@@ -98,15 +98,6 @@ QString TextOf(const Property& p) {
     return Unescaped(Decoded(p, p.value));
 }
 
-QString JoinNonEmpty(const QStringList& parts, const QString& separator) {
-    QStringList kept;
-    for (const QString& part : parts) {
-        if (!part.isEmpty())
-            kept.append(part);
-    }
-    return kept.join(separator);
-}
-
 int TelLabel(const QSet<QByteArray>& types) {
     if (types.contains("fax"))
         return Fax;

@@ -4,6 +4,7 @@
 #include "data/diary_event.h"
 #include "data/reminder.h"
 #include "datetime/date_format.h"
+#include "dialogs/count_field.h"
 #include "dialogs/etched_line.h"
 #include "dialogs/event_details_page.h"
 #include "dialogs/help.h"
@@ -196,14 +197,14 @@ std::span<const HelpIdPair> CEventReminderPage::GetHelpIds() const {
 bool CEventReminderPage::DoDataExchange(bool save) {
     if (save) {
         unitIndex_ = std::clamp(unit_->currentIndex(), 0, kUnitCount - 1);
-        if (!ExchangeCount(true, count_, count_value_, kMinCount, kMaxCount))
+        if (!ExchangeCount(this, true, count_, count_value_, kMinCount, kMaxCount))
             return false;
         soundIndex_ = std::max(sound_->currentIndex(), 0);
         Settings::writeInt(kSection, kDefaultSoundEntry, soundIndex_);
         return true;
     }
     unit_->setCurrentIndex(unitIndex_);
-    ExchangeCount(false, count_, count_value_, kMinCount, kMaxCount);
+    ExchangeCount(this, false, count_, count_value_, kMinCount, kMaxCount);
     if (sound_->count() > 0) {
         if (soundIndex_ < 0 || soundIndex_ >= sound_->count())
             soundIndex_ = 0;

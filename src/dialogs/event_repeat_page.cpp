@@ -3,6 +3,7 @@
 #include "data/repeating_event.h"
 #include "datetime/date_format.h"
 #include "datetime/fields/date_field.h"
+#include "dialogs/count_field.h"
 #include "dialogs/etched_line.h"
 #include "dialogs/event_details_page.h"
 #include "dialogs/help.h"
@@ -196,7 +197,7 @@ QLabel* CEventRepeatPage::DatesLine(int index) const {
 
 bool CEventRepeatPage::DoDataExchange(bool save) {
     if (save) {
-        if (!ExchangeCount(true, count_, count_value_, kMinCount, kMaxCount))
+        if (!ExchangeCount(this, true, count_, count_value_, kMinCount, kMaxCount))
             return false;
         unitIndex_ = std::max(unit_->currentIndex(), 0);
         until_value_ = until_->GetValue();
@@ -205,7 +206,7 @@ bool CEventRepeatPage::DoDataExchange(bool save) {
         Remembered() = Interval::FromUnit(unitIndex_ + kFirstUnit, count_value_);
         return true;
     }
-    ExchangeCount(false, count_, count_value_, kMinCount, kMaxCount);
+    ExchangeCount(this, false, count_, count_value_, kMinCount, kMaxCount);
     liveCount_ = count_value_;
     unit_->setCurrentIndex(unitIndex_);
     until_->SetValue(until_value_);

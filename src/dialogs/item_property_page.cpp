@@ -1,7 +1,6 @@
 #include "dialogs/item_property_page.h"
 
 #include "binder/command_router_messages.h"
-#include "resources/strings.h"
 
 #include <QContextMenuEvent>
 #include <QLineEdit>
@@ -65,20 +64,6 @@ void CItemPropertyPage::FocusFirstField() {
         return;
     field->setFocus(Qt::TabFocusReason);
     SelectAllText(field);
-}
-
-bool CItemPropertyPage::ExchangeCount(bool save, QSpinBox* spin, int& value, int low, int high) {
-    spin->setRange(low, high);
-    if (!save) {
-        spin->setValue(value);
-        return true;
-    }
-    bool ok = false;
-    const int typed = spin->cleanText().trimmed().toInt(&ok);
-    if (!ok || typed < low || typed > high)
-        return Fail(spin, LoadString(StringId::ParseIntRange).arg(low).arg(high));
-    value = typed;
-    return true;
 }
 
 bool CItemPropertyPage::Fail(QWidget* field, const QString& text) {

@@ -10,7 +10,6 @@
 #include <span>
 
 class CItemPropertySheet;
-class QSpinBox;
 
 class CItemPropertyPage : public QWidget {
     Q_OBJECT
@@ -51,9 +50,6 @@ protected:
     // After every activation (the first one included).
     virtual void OnSetActive() {}
 
-    // Reads a count from a spin box on saving, or shows it on loading. An empty or out-of-range text
-    // shows the integer range message and fails.
-    bool ExchangeCount(bool save, QSpinBox* spin, int& value, int low, int high);
     // Shows `text` as the page's message and focuses `field` (its text selected); returns false.
     bool Fail(QWidget* field, const QString& text);
 

@@ -5,6 +5,7 @@
 #include "datetime/clock.h"
 #include "datetime/date_format.h"
 #include "datetime/fields/date_field.h"
+#include "dialogs/count_field.h"
 #include "dialogs/help.h"
 #include "platform/settings.h"
 
@@ -75,43 +76,42 @@ void LayOut(QWidget* panel, QRadioButton* first, QRadioButton* from, DateField* 
 
 } // namespace
 
+// ---- Both ----
+
+CDateRangePanel::CDateRangePanel(PlannerSection& section, const ItemSelection* selection, QWidget* parent,
+                                 const Form& form)
+    : CPrintRangePanel(section, selection, parent),
+      m_first(Named(new QRadioButton(QString::fromUtf8(form.firstText), this), form.firstId)),
+      m_fromButton(Named(new QRadioButton(QStringLiteral("&From"), this), form.fromId)),
+      m_fromField(Named(new DateField(kDateFieldStart, this), form.fieldId)),
+      m_count(Named(new QSpinBox(this), form.countId)), m_unit(Named(new QComboBox(this), form.unitId)),
+      m_themes(Named(new QCheckBox(QStringLiteral("Print Diary &Theme events"), this), form.themesId)) {
+    setObjectName(QString::number(form.panelId));
+    m_unit->addItems(form.units);
+    LayOut(this, m_first, m_fromButton, m_fromField, m_count, m_unit, m_themes);
+}
+
 // ---- Diary ----
 
 CDiaryRangePanel::CDiaryRangePanel(PlannerSection& section, const ItemSelection* selection, QWidget* parent)
-    : CPrintRangePanel(section, selection, parent),
-      m_selectedDay(Named(new QRadioButton(QStringLiteral("Selecte&d day"), this), 1077)),
-      m_fromButton(Named(new QRadioButton(QStringLiteral("&From"), this), 1075)),
-      m_fromField(Named(new DateField(kDateFieldStart, this), 1079)),
-      m_count(Named(new QSpinBox(this), 1134)), m_unit(Named(new QComboBox(this), 1136)),
-      m_themes(Named(new QCheckBox(QStringLiteral("Print Diary &Theme events"), this), 1140)) {
-    setObjectName(QStringLiteral("188"));
-    m_unit->addItems({QStringLiteral("day(s)"), QStringLiteral("week(s)"), QStringLiteral("month(s)")});
-    LayOut(this, m_selectedDay, m_fromButton, m_fromField, m_count, m_unit, m_themes);
-
-    connect(m_selectedDay, &QRadioButton::clicked, this, [this] {
-        if (!m_busy)
-            OnSelectedDay();
-    });
-    connect(m_fromButton, &QRadioButton::clicked, this, [this] {
-        if (!m_busy)
-            ApplyWeekRule();
-    });
-    connect(m_fromField, &QLineEdit::textChanged, this, [this] {
-        if (!m_busy)
-            OnFromEdited();
-    });
-    connect(m_fromField, &DateField::FocusLeft, this, [this] {
-        if (!m_busy)
-            ApplyWeekRule();
-    });
-    connect(m_count->findChild<QLineEdit*>(), &QLineEdit::textEdited, this, [this] {
-        if (!m_busy)
-            OnCountOrUnitChanged();
-    });
-    connect(m_unit, &QComboBox::currentIndexChanged, this, [this] {
-        if (!m_busy)
-            OnCountOrUnitChanged();
-    });
+    : CDateRangePanel(
+          section, selection, parent,
+          {.panelId = 188,
+           .firstText = "Selecte&d day",
+           .firstId = 1077,
+           .fromId = 1075,
+           .fieldId = 1079,
+           .countId = 1134,
+           .unitId = 1136,
+           .themesId = 1140,
+           .units = {QStringLiteral("day(s)"), QStringLiteral("week(s)"), QStringLiteral("month(s)")}}) {
+    OnUserChange(m_first, &QRadioButton::clicked, [this] { OnSelectedDay(); });
+    OnUserChange(m_fromButton, &QRadioButton::clicked, [this] { ApplyWeekRule(); });
+    OnUserChange(m_fromField, &QLineEdit::textChanged, [this] { OnFromEdited(); });
+    OnUserChange(m_fromField, &DateField::FocusLeft, [this] { ApplyWeekRule(); });
+    OnUserChange(m_count->findChild<QLineEdit*>(), &QLineEdit::textEdited,
+                 [this] { OnCountOrUnitChanged(); });
+    OnUserChange(m_unit, &QComboBox::currentIndexChanged, [this] { OnCountOrUnitChanged(); });
 }
 
 std::span<const HelpIdPair> CDiaryRangePanel::GetHelpIds() const {
@@ -145,24 +145,24 @@ void CDiaryRangePanel::LoadValues() {
 
 void CDiaryRangePanel::OnOpening() {
     m_unit->setEnabled(!IsWeekStyle());
-    m_selectedDay->setEnabled(Selection() && Selection()->Date() != kNoDate);
+    m_first->setEnabled(Selection() && Selection()->Date() != kNoDate);
 }
 
 bool CDiaryRangePanel::Exchange(bool save) {
     if (!save) {
-        m_selectedDay->setChecked(m_printSelection);
+        m_first->setChecked(m_printSelection);
         m_fromButton->setChecked(!m_printSelection);
         m_themes->setChecked(m_printThemes);
         m_fromField->SetReference(Today());
         m_fromField->SetValue(m_from);
         m_unit->setCurrentIndex(m_unitIndex);
-        return ExchangeCount(false, m_count, m_amount);
+        return ExchangeCount(this, false, m_count, m_amount, kMinCount, kMaxCount);
     }
     int amount = m_amount;
-    if (!ExchangeCount(true, m_count, amount))
+    if (!ExchangeCount(this, true, m_count, amount, kMinCount, kMaxCount))
         return false;
     m_amount = amount;
-    m_printSelection = m_selectedDay->isChecked();
+    m_printSelection = m_first->isChecked();
     m_printThemes = m_themes->isChecked();
     // A field emptied by the user keeps the date it last held.
     if (const TimeValue typed = m_fromField->GetValue(); typed != kNoDate)
@@ -226,32 +226,20 @@ void CDiaryRangePanel::LayoutChanged() {
 
 CCalendarRangePanel::CCalendarRangePanel(PlannerSection& section, const ItemSelection* selection,
                                          QWidget* parent)
-    : CPrintRangePanel(section, selection, parent),
-      m_thisYearButton(Named(new QRadioButton(QStringLiteral("This &year"), this), 1090)),
-      m_fromButton(Named(new QRadioButton(QStringLiteral("&From"), this), 1091)),
-      m_fromField(Named(new DateField(kDateFieldStart, this), 1092)),
-      m_count(Named(new QSpinBox(this), 1137)), m_unit(Named(new QComboBox(this), 1139)),
-      m_themes(Named(new QCheckBox(QStringLiteral("Print Diary &Theme events"), this), 1086)) {
-    setObjectName(QStringLiteral("189"));
-    m_unit->addItems({QStringLiteral("month(s)"), QStringLiteral("year(s)")});
-    LayOut(this, m_thisYearButton, m_fromButton, m_fromField, m_count, m_unit, m_themes);
-
-    connect(m_thisYearButton, &QRadioButton::clicked, this, [this] {
-        if (!m_busy)
-            ApplyThisYear();
-    });
-    connect(m_fromField, &QLineEdit::textChanged, this, [this] {
-        if (!m_busy)
-            ChooseFrom();
-    });
-    connect(m_count->findChild<QLineEdit*>(), &QLineEdit::textEdited, this, [this] {
-        if (!m_busy)
-            ChooseFrom();
-    });
-    connect(m_unit, &QComboBox::currentIndexChanged, this, [this] {
-        if (!m_busy)
-            ChooseFrom();
-    });
+    : CDateRangePanel(section, selection, parent,
+                      {.panelId = 189,
+                       .firstText = "This &year",
+                       .firstId = 1090,
+                       .fromId = 1091,
+                       .fieldId = 1092,
+                       .countId = 1137,
+                       .unitId = 1139,
+                       .themesId = 1086,
+                       .units = {QStringLiteral("month(s)"), QStringLiteral("year(s)")}}) {
+    OnUserChange(m_first, &QRadioButton::clicked, [this] { ApplyThisYear(); });
+    OnUserChange(m_fromField, &QLineEdit::textChanged, [this] { ChooseFrom(); });
+    OnUserChange(m_count->findChild<QLineEdit*>(), &QLineEdit::textEdited, [this] { ChooseFrom(); });
+    OnUserChange(m_unit, &QComboBox::currentIndexChanged, [this] { ChooseFrom(); });
     connect(m_fromField, &DateField::FocusLeft, this, [this] {
         const TimeValue shown = m_fromField->GetValue();
         if (shown == kNoDate)
@@ -281,22 +269,22 @@ void CCalendarRangePanel::LoadValues() {
 
 bool CCalendarRangePanel::Exchange(bool save) {
     if (!save) {
-        m_thisYearButton->setChecked(m_thisYear);
+        m_first->setChecked(m_thisYear);
         m_fromButton->setChecked(m_from || !m_thisYear);
         m_themes->setChecked(m_printThemes);
         m_fromField->SetReference(Today());
         m_fromField->SetValue(m_fromDate);
         m_unit->setCurrentIndex(m_unitIndex);
-        ExchangeCount(false, m_count, m_amount);
+        ExchangeCount(this, false, m_count, m_amount, kMinCount, kMaxCount);
         if (m_thisYear)
             ApplyThisYear();
         return true;
     }
     int amount = m_amount;
-    if (!ExchangeCount(true, m_count, amount))
+    if (!ExchangeCount(this, true, m_count, amount, kMinCount, kMaxCount))
         return false;
     m_amount = amount;
-    m_thisYear = m_thisYearButton->isChecked();
+    m_thisYear = m_first->isChecked();
     m_from = m_fromButton->isChecked();
     m_printThemes = m_themes->isChecked();
     if (const TimeValue typed = m_fromField->GetValue(); typed != kNoDate)

@@ -4,13 +4,47 @@
 #include "datetime/time_value.h"
 #include "printing/print_range_panel.h"
 
+#include <QStringList>
+
 class DateField;
 class QCheckBox;
 class QComboBox;
 class QRadioButton;
 class QSpinBox;
 
-class CDiaryRangePanel : public CPrintRangePanel {
+// The form both panels share: a first choice (the selected day, this year) or a range from a date for a
+// count of units, and the themes box.
+class CDateRangePanel : public CPrintRangePanel {
+    Q_OBJECT
+
+public:
+    QRadioButton* FromButton() const { return m_fromButton; }
+    DateField* FromField() const { return m_fromField; }
+    QSpinBox* CountField() const { return m_count; }
+    QComboBox* UnitList() const { return m_unit; }
+    QCheckBox* ThemesBox() const { return m_themes; }
+
+protected:
+    // The panel's dialog number, the first choice's text, its controls' dialog numbers in the order of the
+    // members below, and the units of the count.
+    struct Form {
+        int panelId;
+        const char* firstText;
+        int firstId, fromId, fieldId, countId, unitId, themesId;
+        QStringList units;
+    };
+    CDateRangePanel(PlannerSection& section, const ItemSelection* selection, QWidget* parent,
+                    const Form& form);
+
+    QRadioButton* m_first;
+    QRadioButton* m_fromButton;
+    DateField* m_fromField;
+    QSpinBox* m_count;
+    QComboBox* m_unit;
+    QCheckBox* m_themes;
+};
+
+class CDiaryRangePanel : public CDateRangePanel {
     Q_OBJECT
 
 public:
@@ -22,12 +56,7 @@ public:
     void LoadValues() override;
     void SaveValues() override;
 
-    QRadioButton* SelectedDayButton() const { return m_selectedDay; }
-    QRadioButton* FromButton() const { return m_fromButton; }
-    DateField* FromField() const { return m_fromField; }
-    QSpinBox* CountField() const { return m_count; }
-    QComboBox* UnitList() const { return m_unit; }
-    QCheckBox* ThemesBox() const { return m_themes; }
+    QRadioButton* SelectedDayButton() const { return m_first; }
 
 protected:
     QStringList ValueNames() const override;
@@ -49,16 +78,9 @@ private:
     int m_unitIndex = kDays;
     bool m_printThemes = true;
     int m_style = 0;
-
-    QRadioButton* m_selectedDay;
-    QRadioButton* m_fromButton;
-    DateField* m_fromField;
-    QSpinBox* m_count;
-    QComboBox* m_unit;
-    QCheckBox* m_themes;
 };
 
-class CCalendarRangePanel : public CPrintRangePanel {
+class CCalendarRangePanel : public CDateRangePanel {
     Q_OBJECT
 
 public:
@@ -69,12 +91,7 @@ public:
     void LoadValues() override;
     void SaveValues() override;
 
-    QRadioButton* ThisYearButton() const { return m_thisYearButton; }
-    QRadioButton* FromButton() const { return m_fromButton; }
-    DateField* FromField() const { return m_fromField; }
-    QSpinBox* CountField() const { return m_count; }
-    QComboBox* UnitList() const { return m_unit; }
-    QCheckBox* ThemesBox() const { return m_themes; }
+    QRadioButton* ThisYearButton() const { return m_first; }
 
 protected:
     QStringList ValueNames() const override;
@@ -94,11 +111,4 @@ private:
     int m_amount = 12;
     int m_unitIndex = kMonths;
     bool m_printThemes = true;
-
-    QRadioButton* m_thisYearButton;
-    QRadioButton* m_fromButton;
-    DateField* m_fromField;
-    QSpinBox* m_count;
-    QComboBox* m_unit;
-    QCheckBox* m_themes;
 };

@@ -170,10 +170,7 @@ CSupplementsRangePanel::CSupplementsRangePanel(PlannerSection& section, const It
     layout->addWidget(m_all);
     layout->addWidget(m_one);
     layout->addWidget(m_list, 1);
-    connect(m_list, &QTreeWidget::currentItemChanged, this, [this] {
-        if (!m_busy)
-            m_one->setChecked(true);
-    });
+    OnUserChange(m_list, &QTreeWidget::currentItemChanged, [this] { m_one->setChecked(true); });
 }
 
 std::span<const HelpIdPair> CSupplementsRangePanel::GetHelpIds() const {

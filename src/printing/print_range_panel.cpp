@@ -1,12 +1,9 @@
 #include "printing/print_range_panel.h"
 
-#include "binder/command_router_messages.h"
 #include "binder/page_formats.h"
 #include "binder/planner_section.h"
-#include "resources/strings.h"
 
 #include <QKeyEvent>
-#include <QSpinBox>
 
 CPrintRangePanel::CPrintRangePanel(PlannerSection& section, const ItemSelection* selection, QWidget* parent)
     : CContextHelpDialog(parent), m_section(section), m_selection(selection),
@@ -44,24 +41,4 @@ void CPrintRangePanel::RestoreValues() {
 
 void CPrintRangePanel::keyPressEvent(QKeyEvent* event) {
     event->ignore();
-}
-
-bool CPrintRangePanel::ExchangeCount(bool save, QSpinBox* field, int& value) {
-    field->setRange(kMinCount, kMaxCount);
-    if (!save) {
-        field->setValue(value);
-        return true;
-    }
-    bool ok = false;
-    const int typed = field->cleanText().trimmed().toInt(&ok);
-    if (ok && typed >= kMinCount && typed <= kMaxCount) {
-        value = typed;
-        return true;
-    }
-    MessageRequest request;
-    request.text = LoadString(StringId::ParseIntRange).arg(kMinCount).arg(kMaxCount);
-    ShowMessage(this, request);
-    field->setFocus(Qt::OtherFocusReason);
-    field->selectAll();
-    return false;
 }

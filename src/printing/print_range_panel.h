@@ -9,7 +9,6 @@
 
 class ItemSelection;
 class PlannerSection;
-class QSpinBox;
 
 class CPrintRangePanel : public CContextHelpDialog {
     Q_OBJECT
@@ -50,10 +49,17 @@ protected:
     // The enabling that depends on the selection and the section; run when the controls are first loaded.
     virtual void OnOpening() {}
 
-    // Reads a count field into `value`, or shows the range message and focuses the field.
-    bool ExchangeCount(bool save, QSpinBox* field, int& value);
     // Esc and Enter are the Print dialog's: the panel is part of it, not a dialog of its own.
     void keyPressEvent(QKeyEvent* event) override;
+
+    // Runs `react` on `sender`'s `signal` when the user changes a control, not while the panel sets them.
+    template <class Sender, class Signal, class React>
+    void OnUserChange(Sender* sender, Signal signal, React react) {
+        connect(sender, signal, this, [this, react] {
+            if (!m_busy)
+                react();
+        });
+    }
 
     // Set while the panel sets its own controls, so that their change handlers stay quiet.
     bool m_busy = false;

@@ -1,5 +1,6 @@
 #include "reminders/reminder_check.h"
 
+#include "binder/exchange_step.h"
 #include "binder/page_pair.h"
 #include "binder/undo_history.h"
 #include "data/reminder.h"
@@ -11,8 +12,6 @@
 #include "reminders/reminder_cursor.h"
 #include "reminders/snooze.h"
 #include "resources/strings.h"
-
-#include <QUndoCommand>
 
 namespace {
 
@@ -37,21 +36,14 @@ std::vector<ReminderState> DueStates(const ReminderQueue& queue, TimeValue now) 
 
 // What an alarm did to the reminders as an undoable step: each reminder's state before and after change
 // places. The reminders are the same objects throughout, owned by records in the stores.
-class AlarmStep : public QUndoCommand {
+class AlarmStep : public ExchangeStep {
 public:
     AlarmStep(UndoHistory& history, std::vector<ReminderState> before, bool dismissed)
-        : QUndoCommand(LoadString(dismissed ? StringId::DismissStep : StringId::SnoozeStep)),
+        : ExchangeStep(LoadString(dismissed ? StringId::DismissStep : StringId::SnoozeStep)),
           m_history(history), m_other(std::move(before)) {}
 
-    void redo() override {
-        if (!m_fresh) // the alarm has changed the reminders itself
-            Exchange();
-        m_fresh = false;
-    }
-    void undo() override { Exchange(); }
-
 private:
-    void Exchange() {
+    void Exchange() override {
         CTessarineDoc* document = m_history.Document();
         if (!document || m_other.empty())
             return;
@@ -70,7 +62,6 @@ private:
 
     UndoHistory& m_history;
     std::vector<ReminderState> m_other;
-    bool m_fresh = true;
 };
 
 } // namespace

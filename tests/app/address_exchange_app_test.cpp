@@ -13,7 +13,7 @@
 #include "sections/addresses/address_exchange.h"
 #include "sections/addresses/address_page.h"
 #include "sections/addresses/address_pair.h"
-#include "support/scoped_hook.h"
+#include "support/message_recorder.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -51,15 +51,11 @@ protected:
     }
     AddressPair* Pair() const { return dynamic_cast<AddressPair*>(app.View()->Pair()); }
 
+    MessageRecorder recorder;
     QTemporaryDir dir;
-    QStringList messages;
     CTessarineApp app;
     QString importFrom;
     QString exportTo;
-    ScopedHook<SetMessageHandlerForTesting> messageHandler{[this](const MessageRequest& request) {
-        messages.append(request.text);
-        return QMessageBox::Ok;
-    }};
 };
 
 TEST_F(AddressExchangeAppTest, AMailProgramsBookComesInAndGoesOutUnchanged) {
@@ -70,7 +66,7 @@ TEST_F(AddressExchangeAppTest, AMailProgramsBookComesInAndGoesOutUnchanged) {
 
     EXPECT_TRUE(app.Frame()->Router().Execute(Cmd::Import));
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "the wait cursor goes with the import";
-    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_TRUE(recorder.Texts().isEmpty());
     const AddressStore& book = app.Document()->Addresses();
     ASSERT_EQ(book.size(), 3);
     EXPECT_TRUE(app.Document()->IsModified());
@@ -89,7 +85,7 @@ TEST_F(AddressExchangeAppTest, AMailProgramsBookComesInAndGoesOutUnchanged) {
     ASSERT_EQ(AddressesFromCsv(back, QString::fromUtf8(bytes)), book.size());
     for (int i = 0; i < book.size(); ++i)
         EXPECT_TRUE(back.AddressAt(i)->IsSameAs(*book.AddressAt(i))) << i;
-    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_TRUE(recorder.Texts().isEmpty());
 }
 
 TEST_F(AddressExchangeAppTest, ADamagedFileKeepsTheAddressesReadBeforeTheDamage) {
@@ -99,8 +95,8 @@ TEST_F(AddressExchangeAppTest, ADamagedFileKeepsTheAddressesReadBeforeTheDamage)
     importFrom = Write("damaged.csv", "FirstName,LastName\r\nAda,Adams\r\nAlan,Able\r\nX," +
                                           QByteArray(20000, 'n') + "\r\nLast,One\r\n");
     EXPECT_TRUE(app.Frame()->Router().Execute(Cmd::Import));
-    ASSERT_EQ(messages.size(), 1);
-    EXPECT_EQ(messages.front(), QStringLiteral("Unexpected file format."));
+    ASSERT_EQ(recorder.Texts().size(), 1);
+    EXPECT_EQ(recorder.Texts().front(), QStringLiteral("Unexpected file format."));
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_EQ(app.Document()->Addresses().size(), 2);
     ASSERT_NE(Pair(), nullptr);

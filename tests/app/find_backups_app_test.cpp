@@ -4,7 +4,6 @@
 #include "app/find_commands.h"
 #include "app/main_frame.h"
 #include "app/tessarine_app.h"
-#include "binder/command_router_messages.h"
 #include "binder/item_selection.h"
 #include "binder/page_pair.h"
 #include "binder/tessarine_view.h"
@@ -17,6 +16,7 @@
 #include "dialogs/revert_backup_dialog.h"
 #include "platform/settings.h"
 #include "resources/commands.h"
+#include "support/message_recorder.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -40,10 +40,6 @@ protected:
         ASSERT_TRUE(dir.isValid());
         Settings::remove(kSettings, QStringLiteral("LastUsedFile"));
         Settings::writeInt(kSettings, QStringLiteral("AnimatePages"), 0);
-        SetMessageHandlerForTesting([this](const MessageRequest& request) {
-            messages.append(request.text);
-            return answer;
-        });
         planner = dir.filePath(QStringLiteral("Binder.zmt"));
         CTessarineDoc doc;
         DiaryEventFields lunch;
@@ -61,7 +57,6 @@ protected:
         doc.Close();
     }
     void TearDown() override {
-        SetMessageHandlerForTesting({});
         QDir(CTessarineApp::BackupsOf(planner).Folder()).removeRecursively();
         Settings::remove(kSettings, QStringLiteral("BackupCount"));
     }
@@ -79,10 +74,9 @@ protected:
         return event ? event->Description() : QString();
     }
 
+    MessageRecorder recorder;
     QTemporaryDir dir;
     QString planner;
-    QStringList messages;
-    QMessageBox::StandardButton answer = QMessageBox::Ok;
 };
 
 TEST_F(FindAndBackups, FindTurnsToTheChosenRecordAndFindNextGoesRound) {
@@ -148,8 +142,9 @@ TEST_F(FindAndBackups, FindNextWithoutASearchOpensFindAndReportsNothingFound) {
     app->Document()->Tasks().Clear();
     app->View()->OnInitialUpdate();
     ASSERT_TRUE(app->Frame()->Router().Execute(Cmd::FindNext));
-    ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages[0].contains(QStringLiteral("\"booking\""))) << messages[0].toStdString();
+    ASSERT_EQ(recorder.Texts().size(), 1);
+    EXPECT_TRUE(recorder.Texts()[0].contains(QStringLiteral("\"booking\"")))
+        << recorder.Texts()[0].toStdString();
 }
 
 TEST_F(FindAndBackups, EachSaveKeepsABackupAndRevertBringsOneBackUnsaved) {
@@ -159,8 +154,8 @@ TEST_F(FindAndBackups, EachSaveKeepsABackupAndRevertBringsOneBackUnsaved) {
     ASSERT_TRUE(app->OnUpdateCommand(Cmd::RevertToBackup, state));
     EXPECT_TRUE(state.enabled);
     ASSERT_TRUE(app->Frame()->Router().Execute(Cmd::RevertToBackup));
-    ASSERT_EQ(messages.size(), 1) << "no backups yet";
-    EXPECT_TRUE(messages[0].contains(QStringLiteral("Binder.zmt")));
+    ASSERT_EQ(recorder.Texts().size(), 1) << "no backups yet";
+    EXPECT_TRUE(recorder.Texts()[0].contains(QStringLiteral("Binder.zmt")));
 
     // Three saves, each a second apart on disk: the versions replaced are kept, the last two of them.
     for (int save = 1; save <= 3; ++save) {
@@ -189,11 +184,11 @@ TEST_F(FindAndBackups, EachSaveKeepsABackupAndRevertBringsOneBackUnsaved) {
         QTest::mouseClick(dialog.RevertButton(), Qt::LeftButton);
         return dialog.result();
     });
-    messages.clear();
+    recorder.requests.clear();
     ASSERT_TRUE(app->Frame()->Router().Execute(Cmd::RevertToBackup));
     ASSERT_EQ(shown.size(), 2);
     EXPECT_TRUE(shown[0].contains(QStringLiteral("3 June 2026"))) << shown[0].toStdString();
-    EXPECT_TRUE(messages.isEmpty()) << "nothing unsaved to ask about";
+    EXPECT_TRUE(recorder.Texts().isEmpty()) << "nothing unsaved to ask about";
     EXPECT_TRUE(app->Document()->IsModified());
     EXPECT_EQ(app->Document()->PathName(), planner);
     EXPECT_EQ(app->Document()->Addresses().size(), 2);
@@ -216,7 +211,7 @@ TEST_F(FindAndBackups, ADamagedBackupIsRefusedAndThePlannerStays) {
         return dialog.result();
     });
     ASSERT_TRUE(app->Frame()->Router().Execute(Cmd::RevertToBackup));
-    ASSERT_EQ(messages.size(), 1);
+    ASSERT_EQ(recorder.Texts().size(), 1);
     EXPECT_EQ(app->Document()->Addresses().size(), 1);
     EXPECT_FALSE(app->Document()->IsModified());
 }

@@ -2,6 +2,7 @@
 #include "app/fortune_cookie_file.h"
 #include "binder/command_router_messages.h"
 #include "platform/settings.h"
+#include "support/message_recorder.h"
 #include "support/scoped_hook.h"
 #include "support/test_fifo.h"
 
@@ -61,17 +62,13 @@ protected:
     }
 
     QTemporaryDir folder;
-    QStringList messages;
-    ScopedHook<SetMessageHandlerForTesting> messageHandler{[this](const MessageRequest& request) {
-        messages << request.text;
-        return QMessageBox::Ok;
-    }};
+    MessageRecorder recorder;
 };
 
 TEST_F(FortuneCookieTest, ShowingsWalkTheFileAndWrapWhenItEndsWithoutSeparator) {
     const QString path = Copy(QStringLiteral("three_no_final_separator.txt"));
     EXPECT_EQ(Showings(path, 5), (QStringList{"One\n", "Two\nlines\n", "Three\n", "One\n", "Two\nlines\n"}));
-    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_TRUE(recorder.Texts().isEmpty());
 }
 
 TEST_F(FortuneCookieTest, NextCookieWalksWithinOneDialogAndRemembersThePosition) {
@@ -122,7 +119,7 @@ TEST_F(FortuneCookieTest, AMissingFileOrOneThatIsNoRegularFileSaysSoAndDisablesN
         }
         EXPECT_EQ(Settings::readInt(kSection, QStringLiteral("FilePos"), -1), 7); // not written
     }
-    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_TRUE(recorder.Texts().isEmpty());
 }
 
 TEST_F(FortuneCookieTest, APositionThatCannotBeReachedShowsTheUnreadableMessage) {
@@ -130,9 +127,9 @@ TEST_F(FortuneCookieTest, APositionThatCannotBeReachedShowsTheUnreadableMessage)
     Settings::writeString(kSection, QStringLiteral("TimeStamp"), FortuneCookieFile::TimeStampOf(path));
     Settings::writeInt(kSection, QStringLiteral("FilePos"), -5);
     CFortuneCookieDialog dialog(nullptr, path);
-    ASSERT_EQ(messages.size(), 1);
+    ASSERT_EQ(recorder.Texts().size(), 1);
     EXPECT_EQ(
-        messages[0],
+        recorder.Texts()[0],
         QStringLiteral("Fortune Cookie file is unreadable. You may need to re-install Zemrik Tessarine."));
 }
 

@@ -5,7 +5,6 @@
 #include "app/print_command.h"
 #include "app/tessarine_app.h"
 #include "binder/binder_page.h"
-#include "binder/command_router_messages.h"
 #include "binder/page_formats.h"
 #include "binder/page_pair.h"
 #include "binder/tessarine_view.h"
@@ -14,6 +13,7 @@
 #include "resources/strings.h"
 #include "sections/section_factory.h"
 #include "sections/supplements/supplements_section.h"
+#include "support/message_recorder.h"
 #include "support/pdf_tools.h"
 
 #include <QFile>
@@ -57,10 +57,6 @@ class PrintCommandTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
-        SetMessageHandlerForTesting([this](const MessageRequest& request) {
-            messages.append(request.text);
-            return QMessageBox::Ok;
-        });
         PrintingSupplements::pages = 2;
         app.SetSectionFactory([made = MakeSectionFactory()](CTessarineDoc& doc, SectionId id) {
             if (id == SectionId::Supplements)
@@ -80,10 +76,9 @@ protected:
             return dialog.result();
         });
     }
-    void TearDown() override { SetMessageHandlerForTesting({}); }
 
+    MessageRecorder recorder;
     QTemporaryDir dir;
-    QStringList messages;
     QStringList asked;
     int dialogs = 0;
     bool print = true; // the Print dialog's answer
@@ -94,7 +89,7 @@ protected:
 TEST_F(PrintCommandTest, WithoutAPrinterTheSectionShownGoesIntoThePdfFileNamed) {
     EXPECT_TRUE(app.Frame()->Router().Update(Cmd::Print).enabled);
     ASSERT_TRUE(app.Frame()->Router().Execute(Cmd::Print));
-    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+    EXPECT_TRUE(recorder.Texts().isEmpty()) << recorder.Texts().join('\n').toStdString();
     EXPECT_EQ(dialogs, 1);
     EXPECT_EQ(asked, QStringList{"Supplements.pdf"});
     // Full page: one page a sheet.
@@ -127,7 +122,7 @@ TEST_F(PrintCommandTest, CloseInTheDialogPrintsNothing) {
     ASSERT_TRUE(app.Frame()->Router().Execute(Cmd::Print));
     EXPECT_EQ(dialogs, 1);
     EXPECT_TRUE(asked.isEmpty());
-    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_TRUE(recorder.Texts().isEmpty());
     EXPECT_FALSE(QFile::exists(answer));
 }
 
@@ -154,10 +149,10 @@ TEST_F(PrintCommandTest, NothingToPrintOrNowhereToPrintItIsSaidAndWritesNothing)
         SCOPED_TRACE(c.name);
         PrintingSupplements::pages = c.pages;
         answer = c.answer;
-        messages.clear();
+        recorder.requests.clear();
         asked.clear();
         ASSERT_TRUE(app.Frame()->Router().Execute(Cmd::Print));
-        EXPECT_EQ(messages, QStringList{c.message});
+        EXPECT_EQ(recorder.Texts(), QStringList{c.message});
         EXPECT_EQ(!asked.isEmpty(), c.asked);
         EXPECT_FALSE(!c.answer.isEmpty() && QFile::exists(c.answer));
     }

@@ -5,13 +5,13 @@
 #include "app/empty_planner.h"
 #include "app/recovery_file.h"
 #include "app/tessarine_app.h"
-#include "binder/command_router_messages.h"
 #include "binder/page_pair.h"
 #include "binder/tessarine_view.h"
 #include "data/diary_event.h"
 #include "data/planner_file.h"
 #include "data/tessarine_doc.h"
 #include "platform/settings.h"
+#include "support/message_recorder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -115,7 +115,7 @@ TEST(CrashChild, EditsThePlannerAndWaitsToBeKilled) {
     // The settings folder of the test that started this process, so that it finds the copy.
     setenv("XDG_CONFIG_HOME", qgetenv(kChildConfig).constData(), 1);
     ASSERT_TRUE(Settings::fileName().startsWith(qEnvironmentVariable(kChildConfig)));
-    SetMessageHandlerForTesting([](const MessageRequest&) { return QMessageBox::Ok; });
+    MessageRecorder messages;
     CTessarineApp app;
     app.SetCrashRecovery(true);
     ASSERT_TRUE(app.InitInstance({planner}, QSize(1024, 768)));
@@ -134,16 +134,9 @@ protected:
         ASSERT_TRUE(dir.isValid());
         Settings::remove(kSettings, QStringLiteral("LastUsedFile"));
         QDir(RecoveryFile::SettingsFolderRecovery()).removeRecursively();
-        SetMessageHandlerForTesting([this](const MessageRequest& request) {
-            asked.append(request.text);
-            return request.buttons & QMessageBox::Yes ? answer : QMessageBox::Ok;
-        });
         planner = WriteEmptyPlanner(dir.filePath(QStringLiteral("Binder.zmt")));
     }
-    void TearDown() override {
-        SetMessageHandlerForTesting({});
-        QDir(RecoveryFile::SettingsFolderRecovery()).removeRecursively();
-    }
+    void TearDown() override { QDir(RecoveryFile::SettingsFolderRecovery()).removeRecursively(); }
 
     // Runs the application in a child process, lets it edit the planner and kills it once the copy of the
     // edit is on disk.
@@ -181,20 +174,22 @@ protected:
         return app;
     }
 
+    MessageRecorder recorder{QMessageBox::Yes, MessageRecorder::Answering::Questions};
     QTemporaryDir dir;
     QString planner;
-    QStringList asked;
-    QMessageBox::StandardButton answer = QMessageBox::Yes;
 };
 
 TEST_F(CrashRecovery, TheNextStartOffersTheChangesWithTheirTimeAndRestoresThemIntoThePlanner) {
     ASSERT_NO_FATAL_FAILURE(CrashAfterAnEdit());
     {
         std::unique_ptr<CTessarineApp> app = Start();
-        ASSERT_EQ(asked.size(), 1) << asked.join(u'|').toStdString();
-        EXPECT_TRUE(asked[0].contains(QStringLiteral("did not close properly"))) << asked[0].toStdString();
-        EXPECT_TRUE(asked[0].contains(QStringLiteral("Binder.zmt"))) << asked[0].toStdString();
-        EXPECT_TRUE(asked[0].contains(QString::number(QDate::currentDate().year()))) << "the copy's time";
+        ASSERT_EQ(recorder.Texts().size(), 1) << recorder.Texts().join(u'|').toStdString();
+        EXPECT_TRUE(recorder.Texts()[0].contains(QStringLiteral("did not close properly")))
+            << recorder.Texts()[0].toStdString();
+        EXPECT_TRUE(recorder.Texts()[0].contains(QStringLiteral("Binder.zmt")))
+            << recorder.Texts()[0].toStdString();
+        EXPECT_TRUE(recorder.Texts()[0].contains(QString::number(QDate::currentDate().year())))
+            << "the copy's time";
 
         CTessarineDoc* doc = app->Document();
         EXPECT_EQ(doc->PathName(), planner) << "Save writes the planner the changes belong to";
@@ -209,16 +204,16 @@ TEST_F(CrashRecovery, TheNextStartOffersTheChangesWithTheirTimeAndRestoresThemIn
         EXPECT_TRUE(CopiesIn(RecoveryFile::SettingsFolderRecovery()).isEmpty());
         EXPECT_EQ(DiaryTexts(PlannerFile::ReadContents(planner)), QStringList{kEdit});
     }
-    asked.clear();
+    recorder.requests.clear();
     Start();
-    EXPECT_TRUE(asked.isEmpty()) << "nothing left to offer";
+    EXPECT_TRUE(recorder.Texts().isEmpty()) << "nothing left to offer";
 }
 
 TEST_F(CrashRecovery, DecliningTheOfferDiscardsTheCopy) {
     ASSERT_NO_FATAL_FAILURE(CrashAfterAnEdit());
-    answer = QMessageBox::No;
+    recorder.Answer(QMessageBox::No);
     std::unique_ptr<CTessarineApp> app = Start();
-    ASSERT_EQ(asked.size(), 1);
+    ASSERT_EQ(recorder.Texts().size(), 1);
     EXPECT_TRUE(app->Document()->PathName().isEmpty());
     EXPECT_FALSE(app->Document()->IsModified());
     EXPECT_TRUE(CopiesIn(RecoveryFile::SettingsFolderRecovery()).isEmpty());
@@ -232,7 +227,7 @@ TEST_F(CrashRecovery, ClosingWithoutSavingRemovesTheCopy) {
     ASSERT_TRUE(app->Recovery()->IsPending());
     ASSERT_TRUE(app->Recovery()->WriteNow());
     ASSERT_EQ(CopiesIn(RecoveryFile::SettingsFolderRecovery()).size(), 1);
-    answer = QMessageBox::No; // "Save changes?"
+    recorder.Answer(QMessageBox::No); // "Save changes?"
     ASSERT_TRUE(app->SaveModified());
     app->NewDocument();
     EXPECT_TRUE(CopiesIn(RecoveryFile::SettingsFolderRecovery()).isEmpty());

@@ -3,13 +3,13 @@
 // changes in the program, and tells the user what failed and to save elsewhere with Save As.
 #include "app/empty_planner.h"
 #include "app/tessarine_app.h"
-#include "binder/command_router_messages.h"
 #include "binder/page_pair.h"
 #include "binder/tessarine_view.h"
 #include "data/diary_event.h"
 #include "data/planner_file.h"
 #include "data/tessarine_doc.h"
 #include "platform/settings.h"
+#include "support/message_recorder.h"
 
 #include <QDir>
 #include <QFile>
@@ -60,10 +60,6 @@ protected:
         ASSERT_TRUE(dir.isValid());
         ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("planners")));
         Settings::remove(QStringLiteral("Settings"), QStringLiteral("LastUsedFile"));
-        SetMessageHandlerForTesting([this](const MessageRequest& request) {
-            messages.append(request.text);
-            return QMessageBox::Ok;
-        });
         planner = WriteEmptyPlanner(folder + QStringLiteral("/Binder.zmt"));
         app = std::make_unique<CTessarineApp>();
         ASSERT_TRUE(app->InitInstance({planner}, QSize(1024, 768)));
@@ -74,28 +70,26 @@ protected:
         ASSERT_TRUE(app->Document()->IsModified());
         before = FileBytes(planner);
     }
-    void TearDown() override {
-        app.reset();
-        SetMessageHandlerForTesting({});
-    }
+    void TearDown() override { app.reset(); }
 
     // The save fails, says what failed and what to do, and loses nothing.
     void ExpectFailedSave(const char* cause) {
-        messages.clear();
+        recorder.requests.clear();
         EXPECT_FALSE(app->DoSave(false)) << cause;
-        ASSERT_EQ(messages.size(), 1) << cause;
-        EXPECT_TRUE(messages[0].contains(QStringLiteral("Save As"))) << messages[0].toStdString();
-        EXPECT_TRUE(messages[0].contains(QStringLiteral("has not been changed")))
-            << messages[0].toStdString();
+        ASSERT_EQ(recorder.Texts().size(), 1) << cause;
+        EXPECT_TRUE(recorder.Texts()[0].contains(QStringLiteral("Save As")))
+            << recorder.Texts()[0].toStdString();
+        EXPECT_TRUE(recorder.Texts()[0].contains(QStringLiteral("has not been changed")))
+            << recorder.Texts()[0].toStdString();
         EXPECT_TRUE(app->Document()->IsModified()) << cause;
         EXPECT_EQ(app->Document()->PathName(), planner) << cause;
     }
 
+    MessageRecorder recorder;
     QTemporaryDir dir;
     QString folder = dir.filePath(QStringLiteral("planners"));
     QString planner;
     QByteArray before;
-    QStringList messages;
     std::unique_ptr<CTessarineApp> app;
 };
 
@@ -111,8 +105,8 @@ TEST_F(SaveFailure, FullDiskLeavesTheOldFileAndTheNextSaveWorks) {
     std::signal(SIGXFSZ, oldHandler);
 
     EXPECT_FALSE(saved);
-    ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages[0].contains(QStringLiteral("Save As"))) << messages[0].toStdString();
+    ASSERT_EQ(recorder.Texts().size(), 1);
+    EXPECT_TRUE(recorder.Texts()[0].contains(QStringLiteral("Save As"))) << recorder.Texts()[0].toStdString();
     EXPECT_EQ(FileBytes(planner), before);
     EXPECT_TRUE(QDir(folder).entryList(QDir::Files | QDir::Hidden) ==
                 QStringList{QStringLiteral("Binder.zmt")})

@@ -16,7 +16,7 @@
 #include "sections/supplements/supplement_commands.h"
 #include "sections/supplements/supplements_page.h"
 #include "sections/supplements/supplements_pair.h"
-#include "support/scoped_hook.h"
+#include "support/message_recorder.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -67,13 +67,9 @@ protected:
         }
     }
 
+    MessageRecorder recorder;
     QTemporaryDir dir;
     QString planner;
-    QStringList messages;
-    ScopedHook<SetMessageHandlerForTesting> messageHandler{[this](const MessageRequest& request) {
-        messages.append(request.text);
-        return QMessageBox::Ok;
-    }};
 };
 
 TEST_F(SupplementsApp, AShippedSupplementInsertedFromTheDiarySurvivesASaveAndReopen) {

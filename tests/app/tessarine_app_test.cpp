@@ -19,6 +19,7 @@
 #include "resources/commands.h"
 #include "sections/addresses/address_exchange.h"
 #include "sections/diary/diary_theme_command.h"
+#include "support/message_recorder.h"
 #include "support/scoped_hook.h"
 
 #include <QApplication>
@@ -48,13 +49,8 @@ protected:
     // A planner file written by the document itself.
     QString MakePlanner(const QString& name) { return WriteEmptyPlanner(dir.filePath(name)); }
 
+    MessageRecorder recorder;
     QTemporaryDir dir;
-    QStringList messages;
-    QMessageBox::StandardButton answer = QMessageBox::Ok;
-    ScopedHook<SetMessageHandlerForTesting> messageHandler{[this](const MessageRequest& request) {
-        messages.append(request.text);
-        return answer;
-    }};
 };
 
 TEST_F(AppTest, CommandLineFileWinsOverTheLastUsedFile) {
@@ -66,7 +62,7 @@ TEST_F(AppTest, CommandLineFileWinsOverTheLastUsedFile) {
     EXPECT_EQ(app.Document()->PathName(), named);
     EXPECT_EQ(app.Frame()->windowTitle(), QStringLiteral("Zemrik Tessarine - Named.zmt"));
     EXPECT_EQ(app.RecentFiles().Files().value(0), named);
-    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_TRUE(recorder.Texts().isEmpty());
 }
 
 TEST_F(AppTest, TheLastUsedFileIsOpenedWhenReadable) {
@@ -85,7 +81,7 @@ TEST_F(AppTest, AnUnreadableLastUsedFileGivesANewDocumentSilently) {
     ASSERT_TRUE(app.InitInstance({}, QSize(1024, 768)));
     EXPECT_TRUE(app.Document()->PathName().isEmpty());
     EXPECT_EQ(app.Frame()->windowTitle(), QStringLiteral("Zemrik Tessarine - Untitled"));
-    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_TRUE(recorder.Texts().isEmpty());
 }
 
 // Another running copy holds the file: this copy starts with a new document and says nothing.
@@ -97,7 +93,7 @@ TEST_F(AppTest, ALastUsedFileThatAnotherCopyHoldsGivesANewDocumentSilently) {
     CTessarineApp app;
     ASSERT_TRUE(app.InitInstance({}, QSize(1024, 768)));
     EXPECT_TRUE(app.Document()->PathName().isEmpty());
-    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_TRUE(recorder.Texts().isEmpty());
 }
 
 // A damaged last file shows its message once, then the program goes on with a new document; the file is
@@ -114,8 +110,8 @@ TEST_F(AppTest, ADamagedLastUsedFileShowsItsMessageThenGivesANewDocument) {
     {
         CTessarineApp app;
         ASSERT_TRUE(app.InitInstance({}, QSize(1024, 768)));
-        ASSERT_EQ(messages.size(), 1);
-        EXPECT_EQ(messages[0], QStringLiteral("Unexpected file format."));
+        ASSERT_EQ(recorder.Texts().size(), 1);
+        EXPECT_EQ(recorder.Texts()[0], QStringLiteral("Unexpected file format."));
         EXPECT_TRUE(app.Document()->PathName().isEmpty());
         EXPECT_FALSE(app.RecentFiles().Files().contains(path));
         EXPECT_TRUE(Settings::readString(kSettings, QStringLiteral("LastUsedFile")).isEmpty());
@@ -125,15 +121,15 @@ TEST_F(AppTest, ADamagedLastUsedFileShowsItsMessageThenGivesANewDocument) {
     file.close();
     CTessarineApp next;
     ASSERT_TRUE(next.InitInstance({}, QSize(1024, 768)));
-    EXPECT_EQ(messages.size(), 1);
+    EXPECT_EQ(recorder.Texts().size(), 1);
 }
 
 TEST_F(AppTest, ACompoundFileLibraryThatCannotStartEndsWithMessage100) {
     CTessarineApp app;
     app.SetCompoundFileStarter([] { return false; });
     EXPECT_FALSE(app.InitInstance({}, QSize(1024, 768)));
-    ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages[0].startsWith(QStringLiteral("OLE initialization failed.")));
+    ASSERT_EQ(recorder.Texts().size(), 1);
+    EXPECT_TRUE(recorder.Texts()[0].startsWith(QStringLiteral("OLE initialization failed.")));
 }
 
 TEST_F(AppTest, FirstStartPlacementFollowsTheScreen) {
@@ -208,18 +204,18 @@ TEST_F(AppTest, ANewPlannerShowsItsHolidaysAndTheThemeCommandWorksFromAnySection
     SetDiaryThemeDialogRunner({});
     EXPECT_EQ(dialogs, 1);
     EXPECT_EQ(app.View()->CurrentSection(), SectionId::Diary);
-    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_TRUE(recorder.Texts().isEmpty());
 }
 
 TEST_F(AppTest, ClosingAModifiedDocumentAsksToSaveIt) {
     CTessarineApp app;
     ASSERT_TRUE(app.InitInstance({}, QSize(1024, 768)));
     app.Document()->SetModifiedFlag();
-    answer = QMessageBox::Cancel;
+    recorder.Answer(QMessageBox::Cancel);
     EXPECT_FALSE(app.Frame()->close());
-    ASSERT_EQ(messages.size(), 1);
-    EXPECT_EQ(messages[0], QStringLiteral("Save changes to Untitled?"));
-    answer = QMessageBox::No;
+    ASSERT_EQ(recorder.Texts().size(), 1);
+    EXPECT_EQ(recorder.Texts()[0], QStringLiteral("Save changes to Untitled?"));
+    recorder.Answer(QMessageBox::No);
     EXPECT_TRUE(app.Frame()->close());
 }
 
@@ -229,7 +225,7 @@ TEST_F(AppTest, SavingAnUntitledDocumentAsksForItsName) {
     app.SetFileDialog([&](bool save, const QString&) { return save ? target : QString(); });
     ASSERT_TRUE(app.InitInstance({}, QSize(1024, 768)));
     app.Document()->SetModifiedFlag();
-    answer = QMessageBox::Yes;
+    recorder.Answer(QMessageBox::Yes);
     EXPECT_TRUE(app.SaveModified());
     EXPECT_EQ(app.Document()->PathName(), target + QStringLiteral(".zmt"));
     EXPECT_TRUE(QFile::exists(target + QStringLiteral(".zmt")));
@@ -240,13 +236,13 @@ TEST_F(AppTest, ADroppedFileOpensAfterTheSaveQuestion) {
     CTessarineApp app;
     ASSERT_TRUE(app.InitInstance({}, QSize(1024, 768)));
     app.Document()->SetModifiedFlag();
-    answer = QMessageBox::Cancel;
+    recorder.Answer(QMessageBox::Cancel);
     app.OnDropFile(dropped);
     EXPECT_TRUE(app.Document()->PathName().isEmpty()) << "cancelling the question keeps the document";
-    answer = QMessageBox::No;
+    recorder.Answer(QMessageBox::No);
     app.OnDropFile(dropped);
     EXPECT_EQ(app.Document()->PathName(), dropped);
-    EXPECT_EQ(messages.size(), 2);
+    EXPECT_EQ(recorder.Texts().size(), 2);
 }
 
 TEST_F(AppTest, RecentFilesSurviveARestartNewestFirst) {

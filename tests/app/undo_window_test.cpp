@@ -6,7 +6,6 @@
 #include "app/main_frame.h"
 #include "app/tessarine_app.h"
 #include "binder/command_router_menu.h"
-#include "binder/command_router_messages.h"
 #include "binder/item_sheets.h"
 #include "binder/tessarine_view.h"
 #include "binder/undo_history.h"
@@ -34,6 +33,8 @@
 #include "sections/tasks/task_line.h"
 #include "sections/tasks/tasks_page.h"
 #include "sections/tasks/tasks_pair.h"
+#include "support/message_recorder.h"
+#include "support/scoped_hook.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -139,17 +140,9 @@ public:
         Settings::writeInt(kSettings, QStringLiteral("ReminderChecking"), 0);
         Settings::writeString(kSettings, QStringLiteral("SupplementsPath"),
                               QStringLiteral(TESSARINE_BINARY_DIR "/share/tessarine/Supplements"));
-        // Every question (delete this? clear the reminder?) is answered yes.
-        SetMessageHandlerForTesting([this](const MessageRequest& request) {
-            messages << request.text;
-            return (request.buttons & QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok;
-        });
         planner = WritePlanner(dir.filePath(QStringLiteral("Planner.zmt")));
     }
     void TearDown() override {
-        SetMessageHandlerForTesting({});
-        SetDiaryThemeDialogRunner({});
-        SetAlarmDialogHookForTesting({});
         Settings::remove(kSettings, QStringLiteral("SupplementsPath"));
         Settings::remove(kSettings, QStringLiteral("ReminderChecking"));
     }
@@ -164,9 +157,13 @@ public:
     }
 
     ScopedTestClock clock{kNow};
+    // The cases answer the dialogs; the real ones come back for the tests that follow.
+    ScopedHook<SetDiaryThemeDialogRunner> themeDialog{DiaryThemeDialogRunner{}};
+    ScopedHook<SetAlarmDialogHookForTesting> alarmDialog{std::function<void(CReminderAlarmDialog&)>{}};
     QTemporaryDir dir;
     QString planner;
-    QStringList messages;
+    // Every question (delete this? clear the reminder?) is answered yes.
+    MessageRecorder recorder{QMessageBox::Yes, MessageRecorder::Answering::Questions};
 };
 
 void SelectEvent(CTessarineApp& app, const QString& description) {

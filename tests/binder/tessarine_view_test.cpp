@@ -14,6 +14,7 @@
 #include "platform/settings.h"
 #include "resources/commands.h"
 #include "resources/help_ids.h"
+#include "support/message_recorder.h"
 #include "support/scoped_hook.h"
 
 #include <QApplication>
@@ -109,15 +110,11 @@ protected:
 
     std::vector<QMenu*> shownMenus;
     int menusShown = 0;
-    QStringList messages;
+    MessageRecorder recorder{QMessageBox::Yes};
     ScopedHook<SetPopupRunnerForTesting> popupRunner{[this](QMenu& menu, QPoint) {
         shownMenus.push_back(&menu);
         ++menusShown;
         return 0;
-    }};
-    ScopedHook<SetMessageHandlerForTesting> messageHandler{[this](const MessageRequest& request) {
-        messages.append(request.text);
-        return QMessageBox::Yes;
     }};
 };
 
@@ -322,9 +319,9 @@ TEST_F(ViewTest, PastedTextIsTrimmedAndForeignDataIsRefused) {
     image->setData(QStringLiteral("image/png"), QByteArray("png"));
     QGuiApplication::clipboard()->setMimeData(image);
     view->OnCommand(Cmd::Paste);
-    ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(
-        messages[0].startsWith(QStringLiteral("The Clipboard contains the wrong type of information.")));
+    ASSERT_EQ(recorder.Texts().size(), 1);
+    EXPECT_TRUE(recorder.Texts()[0].startsWith(
+        QStringLiteral("The Clipboard contains the wrong type of information.")));
 }
 
 TEST_F(ViewTest, ARecordCopiedInOneDocumentIsPastedIntoAnother) {
@@ -372,7 +369,7 @@ TEST_F(ViewTest, CutOfASelectionThatCannotBeDeletedStillCopiesIt) {
     selection.canDelete = true;
     view->OnCommand(Cmd::Cut);
     EXPECT_EQ(log.deletions, 1);
-    EXPECT_TRUE(messages.isEmpty()) << "Cut deletes without asking";
+    EXPECT_TRUE(recorder.Texts().isEmpty()) << "Cut deletes without asking";
 }
 
 TEST_F(ViewTest, DeleteAsksFirstAndDeletesOnYes) {
@@ -383,8 +380,8 @@ TEST_F(ViewTest, DeleteAsksFirstAndDeletesOnYes) {
     CTask task;
     view->Pair()->Selection().SetItem(&task);
     view->OnCommand(Cmd::Delete);
-    ASSERT_EQ(messages.size(), 1);
-    EXPECT_EQ(messages[0], QStringLiteral("Are you sure you want to delete the selected item?"));
+    ASSERT_EQ(recorder.Texts().size(), 1);
+    EXPECT_EQ(recorder.Texts()[0], QStringLiteral("Are you sure you want to delete the selected item?"));
     EXPECT_EQ(log.deletions, 1);
 }
 

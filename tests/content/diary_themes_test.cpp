@@ -6,7 +6,7 @@
 
 #include "binder/command_router_messages.h"
 #include "datetime/time_value.h"
-#include "support/scoped_hook.h"
+#include "support/message_recorder.h"
 
 #include <gtest/gtest.h>
 
@@ -47,11 +47,7 @@ protected:
 
     ThemeFolders folders;
     DiaryThemes hooks;
-    QStringList boxes;
-    ScopedHook<SetMessageHandlerForTesting> messageHandler{[this](const MessageRequest& request) {
-        boxes << request.text;
-        return QMessageBox::Ok;
-    }};
+    MessageRecorder recorder;
 };
 
 TEST_F(DiaryThemesTest, ANewDocumentStartsWithTheDefaultHolidaySet) {
@@ -79,7 +75,7 @@ TEST_F(DiaryThemesTest, ANewDocumentStartsWithTheDefaultHolidaySet) {
         EXPECT_TRUE(doc.ThemeNames().isEmpty());
         EXPECT_EQ(Descriptions(doc.Diary(), true), c.entries);
         EXPECT_FALSE(doc.IsModified());
-        EXPECT_TRUE(boxes.isEmpty()) << "a new document never shows a message";
+        EXPECT_TRUE(recorder.Texts().isEmpty()) << "a new document never shows a message";
     }
 }
 
@@ -136,7 +132,7 @@ TEST_F(DiaryThemesTest, MissingOrDamagedFilesAreQuietOnOpenAndToldWhenAsked) {
         EXPECT_EQ(Descriptions(doc.Diary(), false), QStringList{"Dentist"}) << "the user's file still opens";
         EXPECT_EQ(Descriptions(doc.Diary(), true), (QStringList{"Boxing Day", "Christmas Day"}));
         EXPECT_EQ(doc.ThemeNames(), QStringList{c.theme}) << "the name stays for the next open to try";
-        EXPECT_TRUE(boxes.isEmpty());
+        EXPECT_TRUE(recorder.Texts().isEmpty());
 
         doc.Diary().RemoveThemeEntries();
         QStringList problems;

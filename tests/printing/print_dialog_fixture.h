@@ -1,13 +1,13 @@
 #pragma once
 // A real planner view on a real document, a PDF printer, and the message boxes answered, for the tests of
 // the printing dialogs. Today is Thursday 10 June 2021.
-#include "binder/command_router_messages.h"
 #include "binder/tessarine_view.h"
 #include "data/tessarine_doc.h"
 #include "datetime/clock.h"
 #include "platform/settings.h"
 #include "printing/print_section_dialog.h"
 #include "sections/section_factory.h"
+#include "support/message_recorder.h"
 
 #include <QFile>
 #include <QPrinter>
@@ -25,16 +25,11 @@ protected:
         QSettings(QString::fromLatin1(Settings::kOrganisation), QString::fromLatin1(Settings::kApplication))
             .remove(QStringLiteral("Printing"));
         Settings::writeInt(QStringLiteral("Settings"), QStringLiteral("AnimatePages"), 0);
-        SetMessageHandlerForTesting([this](const MessageRequest& request) {
-            messages.append(request.text);
-            return QMessageBox::Ok;
-        });
         view.resize(900, 700);
         view.OnInitialUpdate();
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(folder.filePath(QStringLiteral("out.pdf")));
     }
-    void TearDown() override { SetMessageHandlerForTesting({}); }
 
     // The Print dialog as the Print command opens it over the section shown.
     std::unique_ptr<CPrintSectionDialog> OpenPrintDialog() {
@@ -53,10 +48,10 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
+    MessageRecorder recorder;
     ScopedTestClock clock{MakeTime(10, 6, 2021, 9, 0)};
     QTemporaryDir folder;
     CTessarineDoc doc{false, MakeSectionFactory()};
     CTessarineView view{&doc, nullptr};
     QPrinter printer{QPrinter::HighResolution};
-    QStringList messages;
 };

@@ -60,7 +60,7 @@ TEST_F(PrintEndToEndTest, PreviewTwoDiarySheetsThenPrintThemIntoAPdfFile) {
     EXPECT_EQ(shown, (QList<int>{1, 2}));
     EXPECT_EQ(dialog->result(), CPrintSectionDialog::kPrintResult) << "Print in the preview prints";
     EXPECT_FALSE(dialog->isVisible());
-    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+    EXPECT_TRUE(recorder.Texts().isEmpty()) << recorder.Texts().join(u'|').toStdString();
 
     // What the Print command then does with the dialog's answer.
     const QString pdf = printer.outputFileName();

@@ -6,6 +6,7 @@
 #include "dialogs/help.h"
 #include "printing/fake_print_section.h"
 #include "printing/print_layout_dialog.h"
+#include "support/help_texts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -111,15 +112,7 @@ TEST_F(PrintLayoutDialogTest, WithoutAPrinterTheSheetIsA4) {
 
 TEST_F(PrintLayoutDialogTest, EveryControlHasAHelpText) {
     auto dialog = Open(SectionId::Addresses, &printer);
-    for (QWidget* control : dialog->findChildren<QWidget*>()) {
-        bool numbered = false;
-        control->objectName().toInt(&numbered);
-        if (!numbered)
-            continue;
-        SCOPED_TRACE(control->objectName().toStdString());
-        ASSERT_NE(HelpIdOf(control), 0);
-        EXPECT_TRUE(FindHelpText(HelpIdOf(control)).has_value());
-    }
+    ExpectHelpForNumberedControls(*dialog);
 }
 
 } // namespace

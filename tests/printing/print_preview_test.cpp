@@ -1,12 +1,12 @@
 // The print preview over numbered sheets: stepping through them, going back to the first (which reads the
 // range again), the buttons' states, the empty range, and the window's placement between previews.
-#include "binder/command_router_messages.h"
 #include "data/tessarine_doc.h"
 #include "dialogs/help.h"
 #include "platform/gui/frame_placement.h"
 #include "platform/settings.h"
 #include "printing/fake_print_section.h"
 #include "printing/print_preview.h"
+#include "support/message_recorder.h"
 
 #include <QGraphicsView>
 #include <QPrinter>
@@ -29,14 +29,9 @@ protected:
         document.OnNewDocument();
         Settings::remove(kPrinting, CPrintPreviewFrame::kPlacementValue);
         Settings::remove(PrintSettingsKey(Section().Name()), QStringLiteral("PageFormat"));
-        SetMessageHandlerForTesting([this](const MessageRequest& request) {
-            messages.append(request.text);
-            return QMessageBox::Ok;
-        });
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(dir.filePath(QStringLiteral("out.pdf")));
     }
-    ~PrintPreviewTest() override { SetMessageHandlerForTesting({}); }
     FakePrintSection& Section() {
         return *static_cast<FakePrintSection*>(document.GetSection(SectionId::Tasks));
     }
@@ -47,10 +42,10 @@ protected:
         return std::make_unique<CPrintPreviewFrame>(document, SectionId::Tasks, nullptr, printer, nullptr);
     }
 
+    MessageRecorder recorder;
     QTemporaryDir dir;
     CTessarineDoc document;
     QPrinter printer{QPrinter::HighResolution};
-    QStringList messages;
 };
 
 TEST_F(PrintPreviewTest, FirstPageAfterNextPageShowsSheetOneAgain) {
@@ -75,7 +70,7 @@ TEST_F(PrintPreviewTest, FirstPageAfterNextPageShowsSheetOneAgain) {
     EXPECT_GT(Section().rangeReads, reads);
     EXPECT_EQ(frame->SheetCount(), 2);
     EXPECT_FALSE(frame->FirstButton()->isEnabled());
-    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_TRUE(recorder.Texts().isEmpty());
 }
 
 TEST_F(PrintPreviewTest, OneSheetLeavesBothPageButtonsOff) {
@@ -88,7 +83,8 @@ TEST_F(PrintPreviewTest, OneSheetLeavesBothPageButtonsOff) {
 TEST_F(PrintPreviewTest, AnEmptyRangeSaysSoAndOpensNothing) {
     auto frame = Open(0);
     EXPECT_FALSE(frame->Start());
-    EXPECT_EQ(messages, QStringList{"The selected print range is empty. Try again with a different range."});
+    EXPECT_EQ(recorder.Texts(),
+              QStringList{"The selected print range is empty. Try again with a different range."});
 }
 
 TEST_F(PrintPreviewTest, ZoomStepsBetweenTheWholeSheetAndTheLargest) {

@@ -11,6 +11,7 @@
 #include "printing/list_range_panels.h"
 #include "printing/print_layout_dialog.h"
 #include "sections/addresses/address_pair.h"
+#include "support/help_texts.h"
 #include "support/typing.h"
 
 #include <QComboBox>
@@ -99,14 +100,14 @@ TEST_F(PrintSectionDialogTest, ACountOutOfRangeKeepsTheSection) {
     CDiaryRangePanel* panel = DiaryPanel(*dialog);
     TypeInto(panel->CountField()->findChild<QLineEdit*>(), QStringLiteral("0"));
     ClickSection(*dialog, SectionId::Tasks);
-    EXPECT_EQ(messages, QStringList{"Please enter an integer between 1 and 100."});
+    EXPECT_EQ(recorder.Texts(), QStringList{"Please enter an integer between 1 and 100."});
     EXPECT_EQ(dialog->SelectedSection(), SectionId::Diary);
     EXPECT_EQ(dialog->SectionList()->currentRow(), IndexOf(SectionId::Diary));
     EXPECT_EQ(dialog->CurrentPanel(), panel);
     // The keyboard is held back the same way.
-    messages.clear();
+    recorder.requests.clear();
     dialog->SectionList()->setCurrentRow(IndexOf(SectionId::Calendar));
-    EXPECT_EQ(messages.size(), 1);
+    EXPECT_EQ(recorder.Texts().size(), 1);
     EXPECT_EQ(dialog->SectionList()->currentRow(), IndexOf(SectionId::Diary));
     // Print does not go ahead either.
     dialog->PrintButton()->click();
@@ -144,7 +145,7 @@ TEST_F(PrintSectionDialogTest, CancelPutsEverythingBackAndCloseKeepsIt) {
             EXPECT_EQ(Settings::readInt(kPrinting, QStringLiteral("PrintSection"), -1),
                       IndexOf(SectionId::Calendar));
         }
-        EXPECT_TRUE(messages.isEmpty());
+        EXPECT_TRUE(recorder.Texts().isEmpty());
     }
 }
 
@@ -257,15 +258,9 @@ TEST_F(PrintSectionDialogTest, EveryControlHasAHelpText) {
     auto dialog = OpenPrintDialog();
     for (const SectionTraits& traits : AllSectionTraits())
         dialog->SectionList()->setCurrentRow(IndexOf(traits.id));
-    for (QWidget* control : dialog->findChildren<QWidget*>()) {
-        bool numbered = false;
-        const int id = control->objectName().toInt(&numbered);
-        if (!numbered || id < 0 || qobject_cast<CPrintRangePanel*>(control))
-            continue;
-        SCOPED_TRACE(control->objectName().toStdString());
-        ASSERT_NE(HelpIdOf(control), 0);
-        EXPECT_TRUE(FindHelpText(HelpIdOf(control)).has_value());
-    }
+    ExpectHelpForNumberedControls(*dialog, [](QWidget* control, int id) {
+        return id < 0 || qobject_cast<CPrintRangePanel*>(control) != nullptr;
+    });
 }
 
 } // namespace

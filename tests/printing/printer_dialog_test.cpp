@@ -2,6 +2,7 @@
 // printer of later jobs, Cancel leaves it alone.
 #include "dialogs/help.h"
 #include "printing/printer_dialog.h"
+#include "support/help_texts.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -47,15 +48,7 @@ TEST(PrinterDialogTest, EveryControlHasAHelpText) {
     QPrinter printer;
     CTessarinePrinterDialog dialog(printer);
     dialog.show();
-    for (QWidget* control : dialog.findChildren<QWidget*>()) {
-        bool numbered = false;
-        control->objectName().toInt(&numbered);
-        if (!numbered)
-            continue;
-        SCOPED_TRACE(control->objectName().toStdString());
-        ASSERT_NE(HelpIdOf(control), 0);
-        EXPECT_TRUE(FindHelpText(HelpIdOf(control)).has_value());
-    }
+    ExpectHelpForNumberedControls(dialog);
 }
 
 } // namespace

@@ -1,17 +1,16 @@
 #pragma once
-// Shared pieces of the alarm tests: events with reminders in a real document, a sound player that
-// records what it was asked to do, and message boxes answered without waiting.
-#include "binder/command_router_messages.h"
+// Shared pieces of the alarm tests: events with reminders in a real document and a sound player that
+// records what it was asked to do.
 #include "data/diary_event.h"
 #include "data/repeating_event.h"
 #include "data/tessarine_doc.h"
 #include "datetime/interval.h"
 #include "platform/sound.h"
+#include "support/message_recorder.h"
 
 #include <QStringList>
 
 #include <memory>
-#include <vector>
 
 struct RecordingSound : SoundPlayer {
     QStringList* played;
@@ -35,23 +34,6 @@ public:
     ~SoundRecorder() { SetSoundPlayer(nullptr); }
     QStringList played;
     int beeps = 0;
-};
-
-// Answers every message box with `answer` and keeps the requests.
-class MessageRecorder {
-public:
-    explicit MessageRecorder(QMessageBox::StandardButton answer = QMessageBox::Ok) : answer_(answer) {
-        SetMessageHandlerForTesting([this](const MessageRequest& request) {
-            requests.push_back(request);
-            return answer_;
-        });
-    }
-    ~MessageRecorder() { SetMessageHandlerForTesting({}); }
-    void Answer(QMessageBox::StandardButton answer) { answer_ = answer; }
-    std::vector<MessageRequest> requests;
-
-private:
-    QMessageBox::StandardButton answer_;
 };
 
 // A timed event on `start` lasting an hour, with a reminder `minutesBefore` its start.

@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 namespace printkit {
 
@@ -70,6 +71,13 @@ struct PrintJob {
                 onPage(*page);
             ++pages;
         }
+        return pages;
+    }
+
+    // What `read` makes of each page of the walk, page by page; the page is the section's `Page`.
+    template <class Page, class Read> auto Collect(DrawContext& context, Read read) {
+        QList<std::invoke_result_t<Read, Page&>> pages;
+        Run(context, [&](BinderPage& page) { pages << read(static_cast<Page&>(page)); });
         return pages;
     }
 

@@ -1,15 +1,15 @@
 #pragma once
 // The base of the section pair fixtures: a document of its own, the section, the recording host, and the
 // pair drawn on a recording surface with fixed metrics. Pages turn without animation, and every message box
-// is answered with `answer` while its text is kept in `messages`.
+// is answered (Yes unless a test says otherwise) and kept by `recorder`.
 #include "binder/command_router_messages.h"
 #include "binder/item_sheets.h"
 #include "binder/page_context.h"
 #include "data/tessarine_doc.h"
 #include "platform/settings.h"
 #include "resources/sections.h"
+#include "support/message_recorder.h"
 #include "support/recording_host.h"
-#include "support/scoped_hook.h"
 
 #include <gtest/gtest.h>
 
@@ -41,8 +41,7 @@ protected:
         host.context.Detach();
     }
 
-    QStringList messages;
-    QMessageBox::StandardButton answer = QMessageBox::Yes;
+    MessageRecorder recorder{QMessageBox::Yes};
     CTessarineDoc doc;
     Section section{doc, kSection};
     Host host;
@@ -50,8 +49,4 @@ protected:
     // No modal sheet in these tests; a test that edits puts in its own.
     ItemSheets sheets;
     std::unique_ptr<Pair> pair;
-    ScopedHook<SetMessageHandlerForTesting> messageHandler{[this](const MessageRequest& request) {
-        messages << request.text;
-        return answer;
-    }};
 };

@@ -1,6 +1,7 @@
 #include "sections/diary/diary_theme_command.h"
 
 #include "binder/command_router_messages.h"
+#include "binder/exchange_step.h"
 #include "binder/tessarine_view.h"
 #include "binder/undo_history.h"
 #include "content/diary_themes.h"
@@ -9,8 +10,6 @@
 #include "platform/data_paths.h"
 #include "resources/commands.h"
 #include "sections/diary/diary_pair.h"
-
-#include <QUndoCommand>
 
 namespace {
 
@@ -41,21 +40,14 @@ DiaryPair* DiaryPairLeavingThemeEntries(PagePair* shown) {
 
 // The choice of holiday set and diary themes as an undoable step: the names in use and the names it
 // replaced change places, and the entries are loaded again.
-class DiaryThemeStep : public QUndoCommand {
+class DiaryThemeStep : public ExchangeStep {
 public:
     DiaryThemeStep(CTessarineView& view, QStringList holidays, QStringList themes)
-        : QUndoCommand(CommandActionName(Cmd::InsertDiaryTheme)), m_view(view),
+        : ExchangeStep(CommandActionName(Cmd::InsertDiaryTheme)), m_view(view),
           m_holidays(std::move(holidays)), m_themes(std::move(themes)) {}
 
-    void redo() override {
-        if (!m_fresh) // the dialog has made the choice and its caller loads it
-            Exchange();
-        m_fresh = false;
-    }
-    void undo() override { Exchange(); }
-
 private:
-    void Exchange() {
+    void Exchange() override {
         CTessarineDoc* document = m_view.Document();
         if (!document)
             return;
@@ -68,7 +60,6 @@ private:
     CTessarineView& m_view;
     QStringList m_holidays;
     QStringList m_themes;
-    bool m_fresh = true;
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "sections/supplements/supplement_commands.h"
 
+#include "binder/exchange_step.h"
 #include "binder/tessarine_view.h"
 #include "binder/undo_history.h"
 #include "content/supplement_files.h"
@@ -11,28 +12,19 @@
 #include "sections/supplements/supplements_pair.h"
 #include "sections/supplements/supplements_section.h"
 
-#include <QUndoCommand>
-
 #include <algorithm>
 
 namespace {
 
 // Insert Supplements as an undoable step: the list in use and the list it replaced change places.
-class SupplementsStep : public QUndoCommand {
+class SupplementsStep : public ExchangeStep {
 public:
     SupplementsStep(UndoHistory& history, SupplementStore::Contents replaced)
-        : QUndoCommand(CommandActionName(Cmd::InsertSupplements)), m_history(history),
+        : ExchangeStep(CommandActionName(Cmd::InsertSupplements)), m_history(history),
           m_other(std::move(replaced)) {}
 
-    void redo() override {
-        if (!m_fresh) // the dialog has put the new list in place itself
-            Exchange();
-        m_fresh = false;
-    }
-    void undo() override { Exchange(); }
-
 private:
-    void Exchange() {
+    void Exchange() override {
         CTessarineDoc* document = m_history.Document();
         if (!document)
             return;
@@ -48,7 +40,6 @@ private:
 
     UndoHistory& m_history;
     SupplementStore::Contents m_other;
-    bool m_fresh = true;
 };
 
 } // namespace

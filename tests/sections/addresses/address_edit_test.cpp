@@ -81,8 +81,8 @@ TEST_F(AddressTest, PasteTakesAddressesAndTextAndRefusesOtherRecords) {
     event.date = MakeTime(1, 1, 2000);
     pair->Paste(std::make_unique<CDiaryEvent>(event, nullptr));
     EXPECT_EQ(doc.Addresses().size(), 2);
-    ASSERT_EQ(messages.size(), 1);
-    EXPECT_EQ(messages.front(), LoadString(171));
+    ASSERT_EQ(recorder.Texts().size(), 1);
+    EXPECT_EQ(recorder.Texts().front(), LoadString(171));
 }
 
 TEST_F(AddressTest, DeleteTakesTheSelectedAddressOffThePages) {

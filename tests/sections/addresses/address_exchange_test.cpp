@@ -7,7 +7,7 @@
 #include "resources/commands.h"
 #include "sections/addresses/address_exchange.h"
 #include "sections/section_factory.h"
-#include "support/scoped_hook.h"
+#include "support/message_recorder.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -32,16 +32,12 @@ protected:
     }
     QString Path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
 
+    MessageRecorder recorder;
     QTemporaryDir dir;
     CTessarineDoc doc{false, MakeSectionFactory()};
     CTessarineView view{&doc, nullptr};
     AddressExchange exchange{view};
-    QStringList messages;
     QString asked;
-    ScopedHook<SetMessageHandlerForTesting> messageHandler{[this](const MessageRequest& request) {
-        messages.append(request.text);
-        return QMessageBox::Ok;
-    }};
 };
 
 TEST_F(AddressExchangeTest, AddressesGoOutAndComeBackThroughCommaSeparatedText) {
@@ -63,7 +59,7 @@ TEST_F(AddressExchangeTest, AddressesGoOutAndComeBackThroughCommaSeparatedText) 
     const QByteArray written = out.readAll();
     EXPECT_TRUE(written.contains("Lovelace"));
     EXPECT_TRUE(written.contains("Babbage"));
-    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_TRUE(recorder.Texts().isEmpty());
 }
 
 TEST_F(AddressExchangeTest, CancellingChangesNothingAndUnusableFilesAreReported) {
@@ -77,10 +73,10 @@ TEST_F(AddressExchangeTest, CancellingChangesNothingAndUnusableFilesAreReported)
                  {"missing file", Cmd::Import, Path("missing.csv"), 1},
                  {"missing folder", Cmd::Export, Path("no/such/dir.csv"), 1}};
     for (const Case& c : cases) {
-        messages.clear();
+        recorder.requests.clear();
         Answer(c.path);
         EXPECT_TRUE(exchange.OnCommand(c.command)) << c.name;
-        EXPECT_EQ(messages.size(), c.messages) << c.name;
+        EXPECT_EQ(recorder.Texts().size(), c.messages) << c.name;
         EXPECT_EQ(doc.Addresses().size(), 0) << c.name;
     }
 }
@@ -112,9 +108,9 @@ TEST_F(AddressExchangeTest, CalendarsAndCardsGoOutAndComeBackThroughTheSameComma
     EXPECT_EQ(doc.Tasks().size(), 2);
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(view.CurrentSection(), SectionId::Diary) << "the events are shown";
-    ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages[0].startsWith("Imported from calendar_program.ics:"));
-    EXPECT_TRUE(messages[0].contains("Not carried:"));
+    ASSERT_EQ(recorder.Texts().size(), 1);
+    EXPECT_TRUE(recorder.Texts()[0].startsWith("Imported from calendar_program.ics:"));
+    EXPECT_TRUE(recorder.Texts()[0].contains("Not carried:"));
 
     Answer(QStringLiteral(TESSARINE_FIXTURES "/exchange/contacts.vcf"));
     EXPECT_TRUE(exchange.OnCommand(Cmd::Import));
@@ -135,7 +131,7 @@ TEST_F(AddressExchangeTest, CalendarsAndCardsGoOutAndComeBackThroughTheSameComma
     EXPECT_EQ(back.Tasks().size(), doc.Tasks().size());
     EXPECT_EQ(back.Addresses().size(), doc.Addresses().size());
 
-    messages.clear();
+    recorder.requests.clear();
     QFile damaged(Path("damaged.vcf"));
     ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
     damaged.write("BEGIN:VCARD\r\nFN:Kept out\r\nEND:VCARD\r\nBEGIN:VCARD\r\nFN:Unfinished\r\n");
@@ -143,8 +139,8 @@ TEST_F(AddressExchangeTest, CalendarsAndCardsGoOutAndComeBackThroughTheSameComma
     Answer(damaged.fileName());
     EXPECT_TRUE(exchange.OnCommand(Cmd::Import));
     EXPECT_EQ(doc.Addresses().size(), 3) << "nothing of a damaged file is added";
-    ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages[0].contains("a card is not closed.")) << messages[0].toStdString();
+    ASSERT_EQ(recorder.Texts().size(), 1);
+    EXPECT_TRUE(recorder.Texts()[0].contains("a card is not closed.")) << recorder.Texts()[0].toStdString();
 }
 
 } // namespace

@@ -23,15 +23,12 @@ protected:
     }
     // Every page's last names, page by page.
     QList<QStringList> PrintAll(PrintJob& job) {
-        QList<QStringList> pages;
-        job.Run(printer.context, [&pages](BinderPage& page) {
-            auto& addresses = static_cast<AddressPrintPage&>(page);
+        return job.Collect<AddressPrintPage>(printer.context, [](AddressPrintPage& page) {
             QStringList names;
-            for (int i = 0; i < addresses.LineCount(); ++i)
-                names << addresses.LineAt(i)->Address()->Text(AddressFields::LastName);
-            pages << names;
+            for (int i = 0; i < page.LineCount(); ++i)
+                names << page.LineAt(i)->Address()->Text(AddressFields::LastName);
+            return names;
         });
-        return pages;
     }
     AddressPrintPage& Page(PrintJob& job) { return static_cast<AddressPrintPage&>(*job.page); }
 

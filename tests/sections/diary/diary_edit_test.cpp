@@ -55,8 +55,9 @@ TEST_F(DiaryTest, PasteIsRefusedOnAThemeEventAndForForeignRecords) {
     EXPECT_FALSE(pair->CurrentSelection().IsEmpty());
     pair->Select(DiarySelection(nullptr, Day(18, 9, 1996)));
     pair->Paste(std::make_unique<CAddress>());
-    ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages[0].startsWith(QStringLiteral("The Clipboard contains information from the wrong")));
+    ASSERT_EQ(recorder.Texts().size(), 1);
+    EXPECT_TRUE(
+        recorder.Texts()[0].startsWith(QStringLiteral("The Clipboard contains information from the wrong")));
     EXPECT_EQ(doc.Diary().size(), 1);
 }
 
@@ -128,13 +129,13 @@ TEST_F(DiaryTest, ClearingARepeatKeepsOnlyTheFirstOccurrence) {
     ASSERT_TRUE(pair->OnUpdateCommand(Cmd::ClearRepeating, state));
     EXPECT_FALSE(state.removed);
     EXPECT_TRUE(state.enabled);
-    answer = QMessageBox::No;
+    recorder.Answer(QMessageBox::No);
     pair->OnCommand(Cmd::ClearRepeating);
-    EXPECT_EQ(messages.size(), 1);
+    EXPECT_EQ(recorder.Texts().size(), 1);
     EXPECT_TRUE(doc.Diary().EventAt(0)->IsRepeating());
-    answer = QMessageBox::Yes;
+    recorder.Answer(QMessageBox::Yes);
     pair->OnCommand(Cmd::ClearRepeating);
-    EXPECT_EQ(messages.last(),
+    EXPECT_EQ(recorder.Texts().last(),
               QStringLiteral("Are you sure you want to clear repeated occurrences of this item?"));
     ASSERT_EQ(doc.Diary().size(), 1);
     EXPECT_FALSE(doc.Diary().EventAt(0)->IsRepeating());
@@ -157,7 +158,8 @@ TEST_F(DiaryTest, ClearingAReminderAsksAndStoresTheEventAgain) {
     pair->OnUpdateCommand(Cmd::SetReminder, state);
     EXPECT_TRUE(state.removed);
     pair->OnCommand(Cmd::ClearReminder);
-    EXPECT_EQ(messages.last(), QStringLiteral("Are you sure you want to clear the reminder for this item?"));
+    EXPECT_EQ(recorder.Texts().last(),
+              QStringLiteral("Are you sure you want to clear the reminder for this item?"));
     ASSERT_EQ(doc.Diary().size(), 1);
     EXPECT_EQ(doc.Diary().EventAt(0)->Reminder(), nullptr);
     EXPECT_EQ(pair->CurrentSelection().Event(), doc.Diary().EventAt(0));

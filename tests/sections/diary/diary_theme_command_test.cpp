@@ -10,6 +10,7 @@
 #include "sections/diary/diary_pair.h"
 #include "sections/diary/diary_theme_command.h"
 #include "sections/section_factory.h"
+#include "support/message_recorder.h"
 #include "support/scoped_hook.h"
 
 #include <QComboBox>
@@ -39,7 +40,7 @@ protected:
     void Answer(const QString& holiday, const QString& theme, bool ok = true) {
         SetDiaryThemeDialogRunner([=, this](CInsertDiaryThemeDialog& dialog) {
             ++dialogs;
-            messagesDuringDialog += messages.size();
+            messagesDuringDialog += recorder.Texts().size();
             dialog.HolidayBox()->setCurrentText(holiday);
             dialog.ThemeList()->setCurrentItem(
                 dialog.ThemeList()->findItems(theme, Qt::MatchExactly).value(0));
@@ -56,14 +57,10 @@ protected:
     CTessarineDoc doc{false, MakeSectionFactory()};
     CTessarineView view{&doc, nullptr};
     DiaryThemeCommand command{view};
-    QStringList messages;
+    MessageRecorder recorder;
     int messagesDuringDialog = 0;
     int dialogs = 0;
     int sheets = 0;
-    ScopedHook<SetMessageHandlerForTesting> messageHandler{[this](const MessageRequest& request) {
-        messages << request.text;
-        return QMessageBox::Ok;
-    }};
     ScopedHook<SetDiaryThemeDialogRunner> dialogRunner{DiaryThemeDialogRunner{}}; // Answer puts one in
 };
 
@@ -95,7 +92,7 @@ TEST_F(DiaryThemeCommandTest, OkWithAChangeReplacesTheEntriesFromAnySection) {
         EXPECT_EQ(view.CurrentSection(), SectionId::Diary);
         EXPECT_EQ(doc.IsModified(), c.changed);
         EXPECT_EQ(Descriptions(doc.Diary(), true), c.entries);
-        EXPECT_TRUE(messages.isEmpty());
+        EXPECT_TRUE(recorder.Texts().isEmpty());
     }
 }
 
@@ -104,14 +101,14 @@ TEST_F(DiaryThemeCommandTest, AFileGoneBeforeOkIsToldAfterTheDialog) {
         QFile::remove(ThemeFolders::FileIn(folders.Themes(), QStringLiteral("Moon Phases")));
         dialog.ThemeList()->setCurrentRow(1);
         dialog.accept();
-        messagesDuringDialog = messages.size();
+        messagesDuringDialog = recorder.Texts().size();
         return dialog.result();
     });
     EXPECT_TRUE(InsertDiaryTheme(view));
     EXPECT_EQ(messagesDuringDialog, 0);
-    ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages[0].contains(QStringLiteral("Moon Phases' Diary Theme not found")))
-        << messages[0].toStdString();
+    ASSERT_EQ(recorder.Texts().size(), 1);
+    EXPECT_TRUE(recorder.Texts()[0].contains(QStringLiteral("Moon Phases' Diary Theme not found")))
+        << recorder.Texts()[0].toStdString();
     EXPECT_EQ(doc.ThemeNames(), QStringList{"Moon Phases"}) << "the name stays for the next try";
     EXPECT_EQ(Descriptions(doc.Diary(), true), QStringList{"Christmas Day"});
 }

@@ -39,12 +39,9 @@ protected:
     }
     // Title and page of every page printed.
     QStringList PrintAll(PrintJob& job) {
-        QStringList pages;
-        job.Run(printer.context, [&pages](BinderPage& page) {
-            auto& supplements = static_cast<SupplementsPage&>(page);
-            pages << supplements.GetHeaderText() + QString::number(supplements.Place().page);
+        return job.Collect<SupplementsPage>(printer.context, [](SupplementsPage& page) {
+            return page.GetHeaderText() + QString::number(page.Place().page);
         });
-        return pages;
     }
 
     printkit::PrintSettings settings{QStringLiteral("Supplements")};

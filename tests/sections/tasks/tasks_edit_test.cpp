@@ -37,7 +37,7 @@ TEST_P(TasksPaste, StoresATaskOrRefuses) {
         EXPECT_EQ(pair->Selection().Item(), doc.Tasks().TaskAt(0));
         EXPECT_EQ(Descriptions(PairSide::Left), QStringList{c.description});
     }
-    EXPECT_EQ(messages, c.message ? QStringList{LoadString(c.message)} : QStringList{});
+    EXPECT_EQ(recorder.Texts(), c.message ? QStringList{LoadString(c.message)} : QStringList{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Tasks, TasksPaste,

@@ -23,15 +23,12 @@ protected:
     }
     // The descriptions printed over the whole range, page by page.
     QList<QStringList> PrintAll(PrintJob& job) {
-        QList<QStringList> pages;
-        job.Run(printer.context, [&pages](BinderPage& page) {
-            auto& tasks = static_cast<TasksPrintPage&>(page);
+        return job.Collect<TasksPrintPage>(printer.context, [](TasksPrintPage& page) {
             QStringList lines;
-            for (int i = 0; i < tasks.LineCount(); ++i)
-                lines << tasks.Line(i)->Task()->Description();
-            pages << lines;
+            for (int i = 0; i < page.LineCount(); ++i)
+                lines << page.Line(i)->Task()->Description();
+            return lines;
         });
-        return pages;
     }
     static QStringList Flat(const QList<QStringList>& pages) {
         QStringList all;

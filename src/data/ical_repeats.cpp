@@ -1,0 +1,169 @@
+#include "data/ical_repeats.h"
+
+#include <algorithm>
+
+namespace {
+
+// The first midnight after the planner's calendar.
+const TimeValue kRangeEnd = PlusDays(kLatestDate, 1);
+
+struct IteratorDeleter {
+    void operator()(icalrecur_iterator* i) const { icalrecur_iterator_free(i); }
+};
+
+int UnitOf(icalrecurrencetype_frequency freq) {
+    switch (freq) {
+    case ICAL_DAILY_RECURRENCE:
+        return kUnitDay;
+    case ICAL_WEEKLY_RECURRENCE:
+        return kUnitWeek;
+    case ICAL_MONTHLY_RECURRENCE:
+        return kUnitMonth;
+    case ICAL_YEARLY_RECURRENCE:
+        return kUnitYear;
+    default:
+        return 0;
+    }
+}
+
+bool SameStarts(const CRepeatingEvent& series, const std::vector<TimeValue>& starts) {
+    TimeValue t = series.Start();
+    for (const TimeValue start : starts) {
+        if (t != start)
+            return false;
+        t = series.NextOccurrence(t);
+    }
+    return t == kNoDate || t >= kRangeEnd;
+}
+
+} // namespace
+
+DiaryEventFields ICalEventFields(const QString& text, TimeValue start, TimeValue end, bool allDay) {
+    DiaryEventFields fields;
+    fields.description = text;
+    fields.date = DateOf(start);
+    if (allDay) {
+        if (end != kNoDate && end > start && DateOf(end - 1) > fields.date)
+            fields.endDate = DateOf(end - 1);
+        return fields;
+    }
+    fields.startTime = TimeOfDay(start);
+    if (end != kNoDate && end > start) {
+        if (DateOf(end) != fields.date)
+            fields.endDate = DateOf(end);
+        fields.endTime = TimeOfDay(end);
+    }
+    return fields;
+}
+
+bool ICalRepeats::InCalendar(TimeValue t) {
+    return t != kNoDate && t >= kEarliestDate && t < kRangeEnd;
+}
+
+ICalRepeats::Occurrences ICalRepeats::Expand(icalcomponent* event, icaltimetype dtstart,
+                                             icalproperty* startProp, const QSet<TimeValue>& replaced) {
+    Occurrences occ;
+    occ.finished = true;
+    QSet<TimeValue> excluded = replaced;
+    bool anyRule = false;
+    for (icalproperty* p = icalcomponent_get_first_property(event, ICAL_ANY_PROPERTY); p;
+         p = icalcomponent_get_next_property(event, ICAL_ANY_PROPERTY)) {
+        switch (icalproperty_isa(p)) {
+        case ICAL_RRULE_PROPERTY: {
+            Occurrences one;
+            const icalrecurrencetype rule = icalproperty_get_rrule(p);
+            WalkRule(rule, dtstart, startProp, one);
+            if (!icaltime_is_null_time(rule.until))
+                occ.untilDay = DateOf(WallOf(icaltime_is_utc(rule.until) ? nullptr : startProp, rule.until));
+            occ.starts.insert(occ.starts.end(), one.starts.begin(), one.starts.end());
+            occ.finished = occ.finished && one.finished;
+            anyRule = true;
+            break;
+        }
+        case ICAL_EXRULE_PROPERTY: {
+            Occurrences one;
+            WalkRule(icalproperty_get_exrule(p), dtstart, startProp, one);
+            excluded.unite(QSet<TimeValue>(one.starts.begin(), one.starts.end()));
+            break;
+        }
+        case ICAL_RDATE_PROPERTY: {
+            CountStep();
+            const icaldatetimeperiodtype rdate = icalproperty_get_rdate(p);
+            const TimeValue wall =
+                WallOf(p, icaltime_is_null_time(rdate.time) ? rdate.period.start : rdate.time);
+            if (InCalendar(wall))
+                occ.starts.push_back(wall);
+            break;
+        }
+        case ICAL_EXDATE_PROPERTY:
+            CountStep();
+            excluded.insert(WallOf(p, icalproperty_get_exdate(p)));
+            break;
+        default:
+            break;
+        }
+    }
+    // The first start always belongs to the series, whether or not its rules produce it.
+    if (const TimeValue first = WallOf(startProp, dtstart); InCalendar(first))
+        occ.starts.push_back(first);
+    if (!anyRule)
+        occ.finished = true;
+    std::sort(occ.starts.begin(), occ.starts.end());
+    occ.starts.erase(std::unique(occ.starts.begin(), occ.starts.end()), occ.starts.end());
+    std::erase_if(occ.starts, [&](TimeValue t) { return excluded.contains(t); });
+    return occ;
+}
+
+std::unique_ptr<CRepeatingEvent> ICalRepeats::AsSeries(const icalrecurrencetype& rule, const Occurrences& occ,
+                                                       const QString& text, qint64 duration, bool allDay) {
+    const int unit = UnitOf(rule.freq);
+    if (unit == 0 || rule.interval < 1 || occ.starts.size() < 2)
+        return nullptr;
+    // The rule's own last day when it gives the same starts (it says what the user chose), else the
+    // day of the last start.
+    for (const TimeValue until :
+         {occ.finished ? occ.untilDay : kNoDate, occ.finished ? DateOf(occ.starts.back()) : kNoDate}) {
+        if (occ.finished && until == kNoDate)
+            continue;
+        const TimeValue first = occ.starts.front();
+        auto series = std::make_unique<CRepeatingEvent>(
+            ICalEventFields(text, first, AddSpan(first, TimeSpan(duration)), allDay),
+            Interval::FromUnit(unit, rule.interval), until, nullptr);
+        if (SameStarts(*series, occ.starts))
+            return series;
+    }
+    return nullptr;
+}
+
+void ICalRepeats::WalkRule(const icalrecurrencetype& rule, icaltimetype dtstart, icalproperty* startProp,
+                           Occurrences& out) {
+    std::unique_ptr<icalrecur_iterator, IteratorDeleter> it(icalrecur_iterator_new(rule, dtstart));
+    if (!it)
+        RefuseRule();
+    // A series begun long before the calendar starts is joined where the calendar begins.
+    if (rule.count == 0 && dtstart.year < kFirstYear) {
+        icaltimetype from = dtstart;
+        from.year = kFirstYear - 1;
+        from.month = 12;
+        from.day = 1;
+        icalrecur_iterator_set_start(it.get(), from);
+    }
+    while (true) {
+        const icaltimetype next = icalrecur_iterator_next(it.get());
+        if (icaltime_is_null_time(next)) {
+            out.finished = true;
+            return;
+        }
+        CountStep();
+        const TimeValue wall = WallOf(startProp, next);
+        if (wall == kNoDate) {
+            if (next.year >= kLastYear)
+                return;
+            continue;
+        }
+        if (wall >= kRangeEnd)
+            return;
+        if (wall >= kEarliestDate)
+            out.starts.push_back(wall);
+    }
+}
