@@ -44,7 +44,7 @@ std::vector<int> Permutation(Order order) {
 // The "Contents" stream with `records` in the given order as the store of `section`, the other stores
 // empty: the document's layout written record by record.
 QByteArray Contents(const CTessarineDoc& doc, SectionId section, const std::vector<const CItem*>& records) {
-    CArchive ar = CArchive::forStoring();
+    CArchive ar = CArchive::ForStoring();
     ar.WriteReservedWide();
     ar.WriteWord(kSectionCount);
     for (const SectionTraits& traits : AllSectionTraits()) {
@@ -67,7 +67,7 @@ QByteArray Contents(const CTessarineDoc& doc, SectionId section, const std::vect
         ar.WriteObject(nullptr);
     }
     ar.WriteDword(0);
-    return ar.takeBytes();
+    return ar.TakeBytes();
 }
 
 // Fills the document's store for `kind`; returns the section whose store holds the records.

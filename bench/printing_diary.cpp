@@ -45,14 +45,14 @@ Planner& SharedPlanner() {
 // Arguments: the style (0 Daily list .. 3 Seven day) and the page format (0 Full page, 1 Standard Filofax).
 void BM_PrintYearToPdf(benchmark::State& state) {
     Planner& planner = SharedPlanner();
-    Settings::writeInt(kKey, QStringLiteral("PrintSelection"), 0);
-    Settings::writeInt(kKey, QStringLiteral("Style"), int(state.range(0)));
-    Settings::writeInt(kKey, QStringLiteral("PageFormat"), int(state.range(1)));
-    Settings::writeInt(kKey, QStringLiteral("PrintDiaryThemes"), 1);
-    Settings::writeString(kKey, QStringLiteral("FromDate"),
+    Settings::WriteInt(kKey, QStringLiteral("PrintSelection"), 0);
+    Settings::WriteInt(kKey, QStringLiteral("Style"), int(state.range(0)));
+    Settings::WriteInt(kKey, QStringLiteral("PageFormat"), int(state.range(1)));
+    Settings::WriteInt(kKey, QStringLiteral("PrintDiaryThemes"), 1);
+    Settings::WriteString(kKey, QStringLiteral("FromDate"),
                           FormatDate(MakeTime(1, 1, 1996), kDateFormDayMonthShortYear));
-    Settings::writeInt(kKey, QStringLiteral("ForAmount"), 365);
-    Settings::writeInt(kKey, QStringLiteral("ForType"), 0);
+    Settings::WriteInt(kKey, QStringLiteral("ForAmount"), 365);
+    Settings::WriteInt(kKey, QStringLiteral("ForType"), 0);
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("diary.pdf"));
     qint64 bytes = 0;

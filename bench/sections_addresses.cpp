@@ -59,9 +59,9 @@ struct Book {
 
     Book() {
         FillBook(doc.Addresses());
-        Settings::writeInt(QStringLiteral("Settings"), QStringLiteral("AnimatePages"), 0);
-        Settings::writeInt(QStringLiteral("Settings"), QStringLiteral("DefaultAddressView"), 1);
-        Settings::writeInt(QStringLiteral("Settings"), QStringLiteral("AddressShowCheckbox"), 1);
+        Settings::WriteInt(QStringLiteral("Settings"), QStringLiteral("AnimatePages"), 0);
+        Settings::WriteInt(QStringLiteral("Settings"), QStringLiteral("DefaultAddressView"), 1);
+        Settings::WriteInt(QStringLiteral("Settings"), QStringLiteral("AddressShowCheckbox"), 1);
         const PageContext context = MakePageContext(&doc, &host, section);
         pair = std::make_unique<AddressPair>(context, AddressPosition());
         pair->SetRect(Rect(26, 11, 826, 611));
@@ -114,8 +114,8 @@ void BM_ClickLetterCell(benchmark::State& state) {
         MouseEvent click;
         click.view = &book.host;
         click.pair = book.pair.get();
-        click.x = cell.left + cell.width() / 2;
-        click.y = cell.top + cell.height() / 2;
+        click.x = cell.left + cell.Width() / 2;
+        click.y = cell.top + cell.Height() / 2;
         benchmark::DoNotOptimize(book.pair->OnLButtonDown(click));
     }
 }

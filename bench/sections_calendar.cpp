@@ -33,8 +33,8 @@ struct Planner {
                                            .slotMinutes = 60,
                                            .longestSeries = 2000,
                                            .halfForGood = true});
-        Settings::writeInt(QStringLiteral("Settings"), QStringLiteral("AnimatePages"), 0);
-        Settings::writeInt(QStringLiteral("Settings"), QStringLiteral("CalendarShowEvents"), 1);
+        Settings::WriteInt(QStringLiteral("Settings"), QStringLiteral("AnimatePages"), 0);
+        Settings::WriteInt(QStringLiteral("Settings"), QStringLiteral("CalendarShowEvents"), 1);
     }
     // A pair of twelve months a page, laid out, filled and painted.
     std::unique_ptr<CalendarPagePair> Paint(TimeValue date) {

@@ -87,8 +87,8 @@ struct Planner {
 
     Planner() {
         FillPlanner(doc);
-        Settings::writeInt(QStringLiteral("Settings"), QStringLiteral("AnimatePages"), 0);
-        Settings::writeInt(QStringLiteral("Settings"), QStringLiteral("DefaultDiaryView"), 3);
+        Settings::WriteInt(QStringLiteral("Settings"), QStringLiteral("AnimatePages"), 0);
+        Settings::WriteInt(QStringLiteral("Settings"), QStringLiteral("DefaultDiaryView"), 3);
         const PageContext context = MakePageContext(&doc, &host, section);
         pair = std::make_unique<DiaryPair>(context, DiaryPosition(MakeTime(18, 9, 1996)));
         pair->SetRect(Rect(26, 11, 826, 611));

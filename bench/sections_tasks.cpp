@@ -50,7 +50,7 @@ struct Planner {
 
     Planner() {
         FillTasks(doc);
-        Settings::writeInt(QStringLiteral("Settings"), QStringLiteral("AnimatePages"), 0);
+        Settings::WriteInt(QStringLiteral("Settings"), QStringLiteral("AnimatePages"), 0);
     }
     // A new pair showing `index`, laid out and painted in full.
     std::unique_ptr<TasksPair> Open(int index) {

@@ -77,8 +77,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     out.close();
     const qint64 length = qint64(size);
     // A file met for the first time starts at its top.
-    Settings::remove(Section(), QString::fromLatin1(FortuneCookieSettings::kFilePos));
-    Settings::remove(Section(), QString::fromLatin1(FortuneCookieSettings::kTimeStamp));
+    Settings::Remove(Section(), QString::fromLatin1(FortuneCookieSettings::kFilePos));
+    Settings::Remove(Section(), QString::fromLatin1(FortuneCookieSettings::kTimeStamp));
 
     QStringList first;
     {
@@ -99,7 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     {
         // A place remembered from an earlier file of the same time: within a line or past the end.
         const qint64 offset = size ? (qint64(data[0]) * 131 + length / 2) % (length + 3) : 1;
-        Settings::writeInt(Section(), QString::fromLatin1(FortuneCookieSettings::kFilePos), int(offset));
+        Settings::WriteInt(Section(), QString::fromLatin1(FortuneCookieSettings::kFilePos), int(offset));
         FortuneCookieFile file(path);
         if (file.GetState() != FortuneCookieFile::State::Ready)
             std::abort();

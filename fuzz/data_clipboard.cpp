@@ -18,13 +18,13 @@
 namespace {
 
 QByteArray Written(const CObject& object) {
-    CArchive ar = CArchive::forStoring();
+    CArchive ar = CArchive::ForStoring();
     ar.WriteObject(&object);
-    return ar.takeBytes();
+    return ar.TakeBytes();
 }
 
 std::unique_ptr<CItem> Pasted(const QByteArray& bytes) {
-    CArchive ar = CArchive::forLoading(bytes);
+    CArchive ar = CArchive::ForLoading(bytes);
     RegisterPlannerClasses(ar);
     return ar.ReadObjectOf<CItem>();
 }

@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {
         AddressesFromCsv(store, text);
     } catch (const FileError& e) {
-        if (e.cause() != FileError::Cause::InvalidFile)
+        if (e.GetCause() != FileError::Cause::InvalidFile)
             std::abort();
     }
     // Our own export of whatever was imported must import to as many addresses.

@@ -100,21 +100,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     PlannerFile file;
     QByteArray contents;
     try {
-        contents = file.open(path);
+        contents = file.Open(path);
     } catch (const FileError&) {
         Clear(path);
         return 0;
     }
-    if (!file.isReadOnly()) {
+    if (!file.IsReadOnly()) {
         try {
-            file.save(contents);
+            file.Save(contents);
         } catch (const FileError&) {
             std::abort(); // a file that opened for writing must save
         }
         if (PlannerFile::ReadContents(path) != contents)
             std::abort();
     }
-    file.close();
+    file.Close();
     Clear(path);
     return 0;
 }

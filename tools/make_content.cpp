@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
     try {
         content_files::WriteAll(args[1]);
     } catch (const FileError& e) {
-        std::fprintf(stderr, "make_content: cannot write %s\n", qPrintable(e.path()));
+        std::fprintf(stderr, "make_content: cannot write %s\n", qPrintable(e.Path()));
         return 1;
     }
     return 0;

@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
     try {
         shipped_supplements::WriteAll(args[1]);
     } catch (const FileError& e) {
-        std::fprintf(stderr, "make_supplements: cannot write %s\n", qPrintable(e.path()));
+        std::fprintf(stderr, "make_supplements: cannot write %s\n", qPrintable(e.Path()));
         return 1;
     }
     return 0;

@@ -82,7 +82,7 @@ CFortuneCookieDialog::CFortuneCookieDialog(QWidget* parent, const QString& path)
 CFortuneCookieDialog::~CFortuneCookieDialog() = default;
 
 bool CFortuneCookieDialog::WantedAtStartUp() {
-    return Settings::readInt(Section(), StartUpEntry(), 0) == 0;
+    return Settings::ReadInt(Section(), StartUpEntry(), 0) == 0;
 }
 
 void CFortuneCookieDialog::ShowUnreadable() {
@@ -99,7 +99,7 @@ void CFortuneCookieDialog::OnNext() {
 }
 
 void CFortuneCookieDialog::OnClose() {
-    Settings::writeInt(Section(), StartUpEntry(), startUp_->isChecked() ? 0 : 1);
+    Settings::WriteInt(Section(), StartUpEntry(), startUp_->isChecked() ? 0 : 1);
     accept();
 }
 

@@ -31,7 +31,7 @@ QString Entry(const char* name) {
 } // namespace
 
 FortuneCookieFile::FortuneCookieFile(const QString& path) : file_(path) {
-    const qint64 remembered = Settings::readInt(Section(), Entry(FortuneCookieSettings::kFilePos), 0);
+    const qint64 remembered = Settings::ReadInt(Section(), Entry(FortuneCookieSettings::kFilePos), 0);
     // Only a regular file: a pipe or a device named by the setting must neither block nor feed cookies
     // for ever.
     RegularFile::Failure failure;
@@ -44,8 +44,8 @@ FortuneCookieFile::FortuneCookieFile(const QString& path) : file_(path) {
     }
     qint64 offset = remembered;
     const QString stamp = TimeStampOf(path);
-    if (stamp != Settings::readString(Section(), Entry(FortuneCookieSettings::kTimeStamp))) {
-        Settings::writeString(Section(), Entry(FortuneCookieSettings::kTimeStamp), stamp);
+    if (stamp != Settings::ReadString(Section(), Entry(FortuneCookieSettings::kTimeStamp))) {
+        Settings::WriteString(Section(), Entry(FortuneCookieSettings::kTimeStamp), stamp);
         offset = 0;
     }
     if (offset < 0 || !file_.seek(offset)) {
@@ -61,7 +61,7 @@ FortuneCookieFile::~FortuneCookieFile() {
         return;
     const qint64 offset = file_.pos();
     if (offset >= 0 && offset <= std::numeric_limits<int>::max())
-        Settings::writeInt(Section(), Entry(FortuneCookieSettings::kFilePos), static_cast<int>(offset));
+        Settings::WriteInt(Section(), Entry(FortuneCookieSettings::kFilePos), static_cast<int>(offset));
     file_.close();
 }
 

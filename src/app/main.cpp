@@ -55,7 +55,7 @@ bool HasOption(int argc, char** argv, const char* option) {
 // user's settings stay as they were.
 int RunAgendaCommand(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    Settings::freeze();
+    Settings::Freeze();
     const QStringList args = QCoreApplication::arguments().mid(1);
     QString path, from, days;
     QTextStream out(stdout);
@@ -78,7 +78,7 @@ int RunAgendaCommand(int argc, char** argv) {
 // The import runs without a window and saves only the planner file it names.
 int RunImportCommand(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    Settings::freeze();
+    Settings::Freeze();
     const QStringList args = QCoreApplication::arguments().mid(1);
     QTextStream out(stdout);
     QTextStream err(stderr);

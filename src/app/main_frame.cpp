@@ -71,7 +71,7 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent) {
     // Paste follows what the clipboard holds.
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] { CommandStateChanged(); });
 
-    if (const auto bars = BarState::Decode(Settings::readBinary(kBarStateSection, kBarStateEntry)))
+    if (const auto bars = BarState::Decode(Settings::ReadBinary(kBarStateSection, kBarStateEntry)))
         bars->Apply(*this, {mainToolbar_, ribbonBar_});
     router_.AddTarget(this);
 }
@@ -117,7 +117,7 @@ void CMainFrame::CreateToolbars() {
     }
     FillToolbar(*mainToolbar_, ToolbarId::Main);
     ReplaceRibbonButtons(ToolbarId::Diary, LoadString(TraitsOf(SectionId::Diary).nameId));
-    ribbonBar_->setVisible(Settings::readInt(kSettings, kShowRibbonBar, 1) != 0);
+    ribbonBar_->setVisible(Settings::ReadInt(kSettings, kShowRibbonBar, 1) != 0);
 }
 
 void CMainFrame::FillToolbar(QToolBar& bar, int toolbarId) {
@@ -215,7 +215,7 @@ bool CMainFrame::OnCommand(int id) {
     case Cmd::RibbonBar: {
         const bool show = ribbonBar_->isHidden(); // the window itself may not be shown yet
         ribbonBar_->setVisible(show);
-        Settings::writeInt(kSettings, kShowRibbonBar, show ? 1 : 0);
+        Settings::WriteInt(kSettings, kShowRibbonBar, show ? 1 : 0);
         return true;
     }
     case Cmd::ViewToolbar:
@@ -311,8 +311,8 @@ void CMainFrame::ShowHelpPopup(int helpId, QPoint screen) {
 
 StartPlacement CMainFrame::ApplyStartPlacement(int startShow, const QList<QRect>& screens) {
     const StartPlacement start =
-        ChooseStartPlacement(Settings::readBinary(kSettings, kPlacement), startShow, screens);
-    setGeometry(start.normal.toQRect());
+        ChooseStartPlacement(Settings::ReadBinary(kSettings, kPlacement), startShow, screens);
+    setGeometry(start.normal.ToQRect());
     return start;
 }
 
@@ -321,16 +321,16 @@ void CMainFrame::RecordOnDestroy() {
         return;
     recorded_ = true;
     timer1_.stop();
-    Settings::writeString(kSettings, kLastUsedFile, documentPath_ ? documentPath_() : QString());
+    Settings::WriteString(kSettings, kLastUsedFile, documentPath_ ? documentPath_() : QString());
     const int show = isMinimized()   ? ShowCommand::Minimized
                      : isMaximized() ? ShowCommand::Maximized
                                      : ShowCommand::Normal;
-    Settings::writeBinary(kSettings, kPlacement,
-                          PlacementToStore(show, Rect::fromQRect(normalGeometry())).Encode());
+    Settings::WriteBinary(kSettings, kPlacement,
+                          PlacementToStore(show, Rect::FromQRect(normalGeometry())).Encode());
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
-    Settings::writeBinary(kBarStateSection, kBarStateEntry,
+    Settings::WriteBinary(kBarStateSection, kBarStateEntry,
                           BarState::Capture(*this, {mainToolbar_, ribbonBar_}).Encode());
     if (closeGuard_ && !closeGuard_()) {
         event->ignore();

@@ -3,7 +3,7 @@
 // shown, the status bar with its date pane, the menu bar built from the menu tables, its placement between
 // runs, and the two-second timer that keeps the date pane current and checks reminders.
 #include "binder/command_router.h"
-#include "binder/command_router_frame.h"
+#include "binder/frame_host.h"
 #include "binder/tessarine_view.h"
 #include "datetime/time_value.h"
 #include "platform/gui/frame_placement.h"

@@ -32,21 +32,21 @@ std::optional<PrintChoice> ChooseSectionToPrint(CTessarineView& view, QPrinter& 
     return choice;
 }
 
-PrintCommand::PrintCommand(CTessarineView& view) : m_view(view) {}
+PrintCommand::PrintCommand(CTessarineView& view) : mView_(view) {}
 
 PrintCommand::~PrintCommand() = default;
 
 QPrinter& PrintCommand::Printer() {
-    if (!m_printer) {
-        const bool hasPrinter = m_hasPrinter ? m_hasPrinter() : CTessarineApp::HasDefaultPrinter();
+    if (!mPrinter_) {
+        const bool hasPrinter = mHasPrinter_ ? mHasPrinter_() : CTessarineApp::HasDefaultPrinter();
         if (hasPrinter) {
-            m_printer = std::make_unique<QPrinter>(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
+            mPrinter_ = std::make_unique<QPrinter>(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
         } else {
-            m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-            m_printer->setOutputFormat(QPrinter::PdfFormat);
+            mPrinter_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+            mPrinter_->setOutputFormat(QPrinter::PdfFormat);
         }
     }
-    return *m_printer;
+    return *mPrinter_;
 }
 
 bool PrintCommand::OnCommand(int id) {
@@ -67,14 +67,14 @@ bool PrintCommand::OnUpdateCommand(int id, CommandState& state) {
 }
 
 void PrintCommand::PrintSetup() {
-    QPageSetupDialog dialog(&Printer(), &m_view);
+    QPageSetupDialog dialog(&Printer(), &mView_);
     dialog.exec();
 }
 
 QString PrintCommand::AskPdfFile(const QString& suggested) {
-    if (m_pdfFileDialog)
-        return m_pdfFileDialog(suggested);
-    QFileDialog dialog(&m_view, LoadString(StringId::PrintToPdf), StartFolder(QString()),
+    if (mPdfFileDialog_)
+        return mPdfFileDialog_(suggested);
+    QFileDialog dialog(&mView_, LoadString(StringId::PrintToPdf), StartFolder(QString()),
                        LoadString(StringId::PdfFiles));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -85,16 +85,16 @@ QString PrintCommand::AskPdfFile(const QString& suggested) {
 }
 
 void PrintCommand::Print() {
-    CTessarineDoc* document = m_view.Document();
+    CTessarineDoc* document = mView_.Document();
     if (!document)
         return;
     QPrinter& printer = Printer();
     try {
-        const std::optional<PrintChoice> choice = ChooseSectionToPrint(m_view, printer, m_runPrintDialog);
+        const std::optional<PrintChoice> choice = ChooseSectionToPrint(mView_, printer, mRunPrintDialog_);
         if (!choice)
             return;
         if (!HasSomethingToPrint(*document, choice->section, choice->selection)) {
-            ShowMessage(&m_view, StringId::PrintRangeEmpty);
+            ShowMessage(&mView_, StringId::PrintRangeEmpty);
             return;
         }
         if (printer.outputFormat() != QPrinter::PdfFormat) {
@@ -109,7 +109,7 @@ void PrintCommand::Print() {
             path = AskPdfFile(LoadString(TraitsOf(choice->section).nameId) + QStringLiteral(".pdf"));
             if (path.isEmpty()) {
                 // Neither a printer nor a file to print into.
-                ShowMessage(&m_view, StringId::NoDefaultPrinter);
+                ShowMessage(&mView_, StringId::NoDefaultPrinter);
                 return;
             }
             printer.setOutputFileName(path);
@@ -118,9 +118,9 @@ void PrintCommand::Print() {
         if (asked)
             printer.setOutputFileName(QString());
     } catch (const FileError& e) {
-        ShowMessage(&m_view, MessageRequest{MessageFor(e, false), {}, QMessageBox::Warning, QMessageBox::Ok});
+        ShowMessage(&mView_, MessageRequest{MessageFor(e, false), {}, QMessageBox::Warning, QMessageBox::Ok});
     } catch (const std::exception&) {
-        ShowMessage(&m_view, StringId::CommandFailed);
+        ShowMessage(&mView_, StringId::CommandFailed);
     }
 }
 
@@ -130,15 +130,15 @@ void PrintCommand::RunJob(QPrinter& printer, const PrintChoice& choice, const QS
         // The job may turn the paper; the printer is kept for later jobs as the user set it.
         const QPageLayout::Orientation orientation = printer.pageLayout().orientation();
         WaitCursor wait;
-        outcome = PrintSection(printer, *m_view.Document(), choice.section, choice.selection);
+        outcome = PrintSection(printer, *mView_.Document(), choice.section, choice.selection);
         printer.setPageOrientation(orientation);
     }
     if (outcome == PrintOutcome::EmptyRange) {
-        ShowMessage(&m_view, StringId::PrintRangeEmpty);
+        ShowMessage(&mView_, StringId::PrintRangeEmpty);
     } else if (outcome == PrintOutcome::Failed) {
         const bool toFile = printer.outputFormat() == QPrinter::PdfFormat;
         ShowMessage(
-            &m_view,
+            &mView_,
             MessageRequest{LoadString(toFile ? StringId::WriteError : StringId::PrinterFailed).arg(target),
                            {},
                            QMessageBox::Warning,

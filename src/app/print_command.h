@@ -39,11 +39,11 @@ public:
     // Asks for the PDF file when there is no printer (`suggested` is a file name); an empty answer cancels.
     // Tests answer instead of a dialog.
     void SetPdfFileDialog(std::function<QString(const QString& suggested)> dialog) {
-        m_pdfFileDialog = std::move(dialog);
+        mPdfFileDialog_ = std::move(dialog);
     }
     // Whether the system has a default printer; tests say none.
-    void SetHasPrinter(std::function<bool()> hasPrinter) { m_hasPrinter = std::move(hasPrinter); }
-    void SetPrintDialog(PrintDialogRunner run) { m_runPrintDialog = std::move(run); }
+    void SetHasPrinter(std::function<bool()> hasPrinter) { mHasPrinter_ = std::move(hasPrinter); }
+    void SetPrintDialog(PrintDialogRunner run) { mRunPrintDialog_ = std::move(run); }
 
     // The printer of every job in this run: the default printer, or a PDF printer when there is none, until
     // the Print dialog's "Printer..." chooses another.
@@ -59,9 +59,9 @@ private:
     void RunJob(QPrinter& printer, const PrintChoice& choice, const QString& target);
     void PrintSetup();
 
-    CTessarineView& m_view;
-    std::function<QString(const QString&)> m_pdfFileDialog;
-    std::function<bool()> m_hasPrinter;
-    PrintDialogRunner m_runPrintDialog;
-    std::unique_ptr<QPrinter> m_printer;
+    CTessarineView& mView_;
+    std::function<QString(const QString&)> mPdfFileDialog_;
+    std::function<bool()> mHasPrinter_;
+    PrintDialogRunner mRunPrintDialog_;
+    std::unique_ptr<QPrinter> mPrinter_;
 };

@@ -45,7 +45,7 @@ void Report(const QString& text) {
 } // namespace
 
 int RunPrintPdf(CTessarineApp& app, const PrintPdfOptions& options) {
-    Settings::freeze();
+    Settings::Freeze();
     const std::optional<SectionId> section =
         options.section.isEmpty() ? std::optional(SectionId::Diary) : SectionByName(options.section);
     if (!section) {

@@ -21,7 +21,7 @@ bool SameFile(const QString& a, const QString& b) {
 void RecentFileList::Load() {
     files_.clear();
     for (int i = 0; i < kSize; ++i) {
-        const QString path = Settings::readString(kSection, Entry(i));
+        const QString path = Settings::ReadString(kSection, Entry(i));
         if (!path.isEmpty())
             files_.append(path);
     }
@@ -48,8 +48,8 @@ void RecentFileList::Remove(const QString& path) {
 void RecentFileList::Save() const {
     for (int i = 0; i < kSize; ++i) {
         if (i < files_.size())
-            Settings::writeString(kSection, Entry(i), files_[i]);
+            Settings::WriteString(kSection, Entry(i), files_[i]);
         else
-            Settings::remove(kSection, Entry(i));
+            Settings::Remove(kSection, Entry(i));
     }
 }

@@ -54,7 +54,7 @@ bool WriteNote(const QString& path, const QString& planner) {
 } // namespace
 
 QString RecoveryFile::SettingsFolderRecovery() {
-    return QFileInfo(Settings::fileName()).absolutePath() + QStringLiteral("/Recovery");
+    return QFileInfo(Settings::FileName()).absolutePath() + QStringLiteral("/Recovery");
 }
 
 int RecoveryFile::DefaultDelay() {
@@ -64,26 +64,26 @@ int RecoveryFile::DefaultDelay() {
 }
 
 RecoveryFile::RecoveryFile(CTessarineDoc& document, QString folder)
-    : m_document(document), m_folder(folder.isEmpty() ? SettingsFolderRecovery() : std::move(folder)) {
-    m_timer.setSingleShot(true);
-    m_timer.setInterval(DefaultDelay());
-    QObject::connect(&m_timer, &QTimer::timeout, [this] {
+    : mDocument_(document), mFolder_(folder.isEmpty() ? SettingsFolderRecovery() : std::move(folder)) {
+    mTimer_.setSingleShot(true);
+    mTimer_.setInterval(DefaultDelay());
+    QObject::connect(&mTimer_, &QTimer::timeout, [this] {
         // A copy that could not be written is tried again a minute later.
         if (!WriteNow())
-            m_timer.start();
+            mTimer_.start();
     });
-    m_document.SetChangeHook([this] { OnChanged(); });
+    mDocument_.SetChangeHook([this] { OnChanged(); });
 }
 
 RecoveryFile::~RecoveryFile() {
-    m_document.SetChangeHook({});
+    mDocument_.SetChangeHook({});
     Discard();
 }
 
 void RecoveryFile::OnChanged() {
     // Counted from the first change since the last copy, so that steady editing still gets copied.
-    if (!m_timer.isActive())
-        m_timer.start();
+    if (!mTimer_.isActive())
+        mTimer_.start();
 }
 
 QString RecoveryFile::NoteOf(const QString& copy) const {
@@ -91,15 +91,15 @@ QString RecoveryFile::NoteOf(const QString& copy) const {
 }
 
 bool RecoveryFile::WriteNow() {
-    m_timer.stop();
-    if (!m_document.IsModified()) {
+    mTimer_.stop();
+    if (!mDocument_.IsModified()) {
         Discard();
         return true;
     }
-    const QString planner = m_document.PathName();
-    if (!m_copy.isEmpty() && m_planner != planner)
+    const QString planner = mDocument_.PathName();
+    if (!mCopy_.isEmpty() && mPlanner_ != planner)
         Discard();
-    if (m_copy.isEmpty()) {
+    if (mCopy_.isEmpty()) {
         // A titled planner has one copy, whichever run writes it; an untitled one a copy per run.
         const QString name =
             planner.isEmpty()
@@ -110,15 +110,15 @@ bool RecoveryFile::WriteNow() {
                       QString::fromLatin1(QCryptographicHash::hash(planner.toUtf8(), QCryptographicHash::Sha1)
                                               .toHex()
                                               .left(16));
-        MakeFolder(m_folder);
-        const QString copy = m_folder + u'/' + name + kCopySuffix;
+        MakeFolder(mFolder_);
+        const QString copy = mFolder_ + u'/' + name + kCopySuffix;
         if (!WriteNote(NoteOf(copy), planner))
             return false;
-        m_copy = copy;
-        m_planner = planner;
+        mCopy_ = copy;
+        mPlanner_ = planner;
     }
     try {
-        m_file.save(m_document.WriteContents(), m_copy);
+        mFile_.Save(mDocument_.WriteContents(), mCopy_);
     } catch (const std::exception&) {
         return false;
     }
@@ -126,22 +126,22 @@ bool RecoveryFile::WriteNow() {
 }
 
 void RecoveryFile::Discard() {
-    m_timer.stop();
-    if (m_copy.isEmpty())
+    mTimer_.stop();
+    if (mCopy_.isEmpty())
         return;
-    m_file.close();
-    QFile::remove(m_copy);
-    QFile::remove(NoteOf(m_copy));
-    m_copy.clear();
-    m_planner.clear();
+    mFile_.Close();
+    QFile::remove(mCopy_);
+    QFile::remove(NoteOf(mCopy_));
+    mCopy_.clear();
+    mPlanner_.clear();
 }
 
 std::vector<RecoveryFile::Leftover> RecoveryFile::Leftovers() const {
     std::vector<Leftover> leftovers;
-    const QDir folder(m_folder);
+    const QDir folder(mFolder_);
     for (const QFileInfo& info : folder.entryInfoList({u'*' + kCopySuffix}, QDir::Files)) {
         const QString copy = info.absoluteFilePath();
-        if (copy == m_copy || IsHeld(copy))
+        if (copy == mCopy_ || IsHeld(copy))
             continue;
         QString planner;
         try {
@@ -159,9 +159,9 @@ std::vector<RecoveryFile::Leftover> RecoveryFile::Leftovers() const {
 
 QByteArray RecoveryFile::Adopt(const Leftover& leftover) {
     Discard();
-    QByteArray contents = m_file.open(leftover.copy);
-    m_copy = leftover.copy;
-    m_planner = leftover.planner;
+    QByteArray contents = mFile_.Open(leftover.copy);
+    mCopy_ = leftover.copy;
+    mPlanner_ = leftover.planner;
     return contents;
 }
 

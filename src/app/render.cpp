@@ -132,7 +132,7 @@ std::shared_ptr<bool> ReportMessagesOnStandardError() {
 }
 
 int RunRender(CTessarineApp& app, const RenderOptions& options) {
-    Settings::freeze();
+    Settings::Freeze();
     const std::shared_ptr<bool> reported = ReportMessagesOnStandardError();
     if (!app.InitInstance(options.files))
         return 1;

@@ -166,7 +166,7 @@ bool CTessarineApp::InitInstance(const QStringList& arguments, QSize screen, int
     if (crashRecovery_)
         recovery_ = std::make_unique<RecoveryFile>(*document_);
     const QString named = arguments.join(QLatin1Char(' ')).trimmed();
-    const QString last = Settings::readString(kSettings, kLastUsedFile);
+    const QString last = Settings::ReadString(kSettings, kLastUsedFile);
     if (recovery_ && OfferRecovery()) {
         // restored
     } else if (!named.isEmpty()) {
@@ -176,7 +176,7 @@ bool CTessarineApp::InitInstance(const QStringList& arguments, QSize screen, int
         // A damaged last file must not end every later start: after its message the program goes on with a
         // new document, and the file, left as it is, is no longer the one to open.
         if (!OpenDocumentFile(last)) {
-            Settings::remove(kSettings, kLastUsedFile);
+            Settings::Remove(kSettings, kLastUsedFile);
             NewDocument();
         }
     } else {
@@ -194,7 +194,7 @@ bool CTessarineApp::InitInstance(const QStringList& arguments, QSize screen, int
 }
 
 bool CTessarineApp::ReminderChecking() const {
-    return Settings::readInt(kSettings, QStringLiteral("ReminderChecking"), 1) != 0;
+    return Settings::ReadInt(kSettings, QStringLiteral("ReminderChecking"), 1) != 0;
 }
 
 void CTessarineApp::ShowMainWindow() {
@@ -273,7 +273,7 @@ bool CTessarineApp::DoSave(bool saveAs) {
     }
     // The version about to be replaced is kept first; a backup that cannot be made does not stop the save.
     if (QFileInfo(path).isFile())
-        BackupsOf(path).KeepCurrent(Settings::readInt(kSettings, kBackupCount, PlannerBackups::kDefaultKept));
+        BackupsOf(path).KeepCurrent(Settings::ReadInt(kSettings, kBackupCount, PlannerBackups::kDefaultKept));
     QString failure;
     try {
         if (path == document_->PathName() && !saveAs)
@@ -317,7 +317,7 @@ bool CTessarineApp::SaveModified() {
 }
 
 PlannerBackups CTessarineApp::BackupsOf(const QString& path) {
-    return PlannerBackups(QFileInfo(Settings::fileName()).absolutePath() + QStringLiteral("/Backups"), path);
+    return PlannerBackups(QFileInfo(Settings::FileName()).absolutePath() + QStringLiteral("/Backups"), path);
 }
 
 void CTessarineApp::RevertToBackup() {

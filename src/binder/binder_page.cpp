@@ -21,8 +21,8 @@ const QColor kRuleGrey(128, 128, 128);
 } // namespace
 
 BinderPage::BinderPage(const QColor& sectionColour, bool rightPage)
-    : m_cornerBitmap(rightPage ? ArtworkId::PageCornerRight : ArtworkId::PageCornerLeft),
-      m_sectionColour(sectionColour), m_headerColour(Lightened(sectionColour)), m_rightPage(rightPage) {
+    : mCornerBitmap_(rightPage ? ArtworkId::PageCornerRight : ArtworkId::PageCornerLeft),
+      mSectionColour_(sectionColour), mHeaderColour_(Lightened(sectionColour)), mRightPage_(rightPage) {
     // The wider margin lies on the ring side.
     if (rightPage)
         SetMargins(21, 4, 7, 17);
@@ -39,24 +39,24 @@ QColor BinderPage::Lightened(const QColor& colour) {
 }
 
 Rect BinderPage::CornerRect() const {
-    const QSize size = ArtworkSize(m_cornerBitmap);
+    const QSize size = ArtworkSize(mCornerBitmap_);
     if (!size.isValid())
         return {};
-    const int left = m_rightPage ? rect_.right - size.width() : rect_.left;
+    const int left = mRightPage_ ? rect_.right - size.width() : rect_.left;
     return Rect(left, rect_.bottom - size.height(), left + size.width(), rect_.bottom);
 }
 
 Element* BinderPage::OnLButtonDown(MouseEvent& event) {
-    if (!CornerRect().contains(event.x, event.y))
+    if (!CornerRect().Contains(event.x, event.y))
         return nullptr;
     if (event.pair)
-        event.pair->TurnPage(m_rightPage ? TurnDirection::Forwards : TurnDirection::Back);
+        event.pair->TurnPage(mRightPage_ ? TurnDirection::Forwards : TurnDirection::Back);
     return this;
 }
 
 Element* BinderPage::OnContextMenu(MouseEvent& event) {
     int helpId = HelpId::PageCorner;
-    if (!CornerRect().contains(event.x, event.y)) {
+    if (!CornerRect().Contains(event.x, event.y)) {
         // A right click selects what lies under it, as a left click would, before the menu opens.
         OnLButtonDown(event);
         helpId = GetHelpId();
@@ -75,12 +75,12 @@ int BinderPage::GetHelpId() const {
 }
 
 void BinderPage::Layout(DrawContext& context, int flag) {
-    m_headerHeight = context.FontHeight(kHeaderFont) + 6;
+    mHeaderHeight_ = context.FontHeight(kHeaderFont) + 6;
     ContainerElement::Layout(context, flag);
 }
 
 Rect BinderPage::GetContentRect() const {
-    return Rect(rect_.left + marginLeft_, rect_.top + m_headerHeight + marginTop_, rect_.right - marginRight_,
+    return Rect(rect_.left + marginLeft_, rect_.top + mHeaderHeight_ + marginTop_, rect_.right - marginRight_,
                 rect_.bottom - marginBottom_);
 }
 
@@ -96,56 +96,56 @@ void BinderPage::DrawSheet(DrawContext& context, int flag) {
         return;
     SurfaceState state(context);
     if (flag != DrawFlag::Immediate) {
-        surface->SelectPen(SurfacePen{PenStyle::Solid, m_border ? QColor(0, 0, 0) : QColor(255, 255, 255)});
-        surface->SelectBrush(SurfaceBrush::solid(m_paperColour));
+        surface->SelectPen(SurfacePen{PenStyle::Solid, mBorder_ ? QColor(0, 0, 0) : QColor(255, 255, 255)});
+        surface->SelectBrush(SurfaceBrush::Solid(mPaperColour_));
         surface->DrawRectangle(rect_);
-    } else if (m_eraseContent) {
-        surface->SelectPen(SurfacePen{PenStyle::Solid, m_paperColour});
-        surface->SelectBrush(SurfaceBrush::solid(m_paperColour));
+    } else if (mEraseContent_) {
+        surface->SelectPen(SurfacePen{PenStyle::Solid, mPaperColour_});
+        surface->SelectBrush(SurfaceBrush::Solid(mPaperColour_));
         surface->DrawRectangle(GetContentRect());
     }
     surface->SetBackMode(BackMode::Transparent);
-    if (m_headerHeight != 0)
+    if (mHeaderHeight_ != 0)
         DrawHeader(context, flag);
 }
 
 void BinderPage::DrawHeader(DrawContext& context, int flag) {
     DrawSurface& surface = *context.Surface();
     const bool printing = flag == DrawFlag::Print;
-    const int bandBottom = rect_.top + m_headerHeight;
+    const int bandBottom = rect_.top + mHeaderHeight_;
     if (printing) {
         surface.SelectPen(SurfacePen{PenStyle::Solid, QColor(0, 0, 0)});
-        surface.SelectBrush(SurfaceBrush::solid(m_headerColour));
+        surface.SelectBrush(SurfaceBrush::Solid(mHeaderColour_));
         surface.DrawRectangle(Rect(rect_.left, rect_.top, rect_.right, bandBottom));
     } else {
         // Inside the outline, which stays black.
         surface.FillRect(Rect(rect_.left + 1, rect_.top + 1, rect_.right - 1, bandBottom),
-                         SurfaceBrush::solid(m_headerColour));
+                         SurfaceBrush::Solid(mHeaderColour_));
     }
-    surface.SetTextColour(DrawContext::ContrastColour(m_headerColour));
+    surface.SetTextColour(DrawContext::ContrastColour(mHeaderColour_));
     context.SelectFont(kHeaderFont);
 
-    int outer = m_rightPage ? marginRight_ : marginLeft_;
+    int outer = mRightPage_ ? marginRight_ : marginLeft_;
     if (printing && outer == 0)
         outer = 14;
     Rect text(rect_.left + outer, rect_.top + 3, rect_.right - outer, bandBottom - 3);
-    const bool hasPicture = !m_headerBitmap.isNull() || !m_headerIcon.isNull();
+    const bool hasPicture = !mHeaderBitmap_.isNull() || !mHeaderIcon_.isNull();
     if (hasPicture && !printing) {
-        const int pictureX = m_rightPage ? rect_.right - outer - kIconSize : rect_.left + outer;
-        const int pictureY = rect_.top + (m_headerHeight - 21) / 2 + 3;
-        if (m_rightPage)
+        const int pictureX = mRightPage_ ? rect_.right - outer - kIconSize : rect_.left + outer;
+        const int pictureY = rect_.top + (mHeaderHeight_ - 21) / 2 + 3;
+        if (mRightPage_)
             text.right -= kPictureRoom;
         else
             text.left += kPictureRoom;
-        if (!m_headerIcon.isNull())
+        if (!mHeaderIcon_.isNull())
             surface.StretchBlt(Rect(pictureX, pictureY, pictureX + kIconSize, pictureY + kIconSize),
-                               m_headerIcon);
+                               mHeaderIcon_);
         else
-            surface.BitBlt(pictureX, pictureY, m_headerBitmap, BlitOp::Copy);
+            surface.BitBlt(pictureX, pictureY, mHeaderBitmap_, BlitOp::Copy);
     }
     const QString header = GetHeaderText();
     if (!header.isEmpty())
-        context.DrawClippedText(header, -1, text, m_rightPage ? TextAlignment::Right : TextAlignment::Left);
+        context.DrawClippedText(header, -1, text, mRightPage_ ? TextAlignment::Right : TextAlignment::Left);
 }
 
 void BinderPage::Fill(PagePosition&, const ItemSelection&) {
@@ -174,7 +174,7 @@ void BinderPage::Print(DrawContext& context) {
 void BinderPage::DrawCorner(DrawContext& context, int flag) {
     if (flag == DrawFlag::Print || context.IsPrinter())
         return;
-    const QImage corner = context.LoadBitmap(m_cornerBitmap);
+    const QImage corner = context.LoadBitmap(mCornerBitmap_);
     if (corner.isNull())
         return;
     const Rect at = CornerRect();
@@ -186,7 +186,7 @@ QString BinderPage::GetHeaderText() const {
 }
 
 void BinderPage::DrawRule(DrawContext& context, int y) {
-    const int inset = m_border ? 4 : 0;
+    const int inset = mBorder_ ? 4 : 0;
     context.DrawDottedLine(Rect(rect_.left + inset, y, rect_.right - inset, y + 1), kRuleGrey);
 }
 
@@ -201,10 +201,10 @@ void BinderPage::ApplyPageFormat(DrawContext& context, int format, const Rect& f
     if (!planner) {
         SetRect(fullPage);
         SetMargins(0, marginTop_, 0, 0);
-        m_border = false;
+        mBorder_ = false;
     } else {
         // The extra unit lets neighbouring pages on a sheet share their outline, the cutting line.
-        m_border = true;
+        mBorder_ = true;
         if (wide) {
             SetRect(Rect(fullPage.left, fullPage.top, fullPage.left + planner->longSide + 1,
                          fullPage.top + planner->shortSide + 1));
@@ -220,16 +220,16 @@ void BinderPage::ApplyPageFormat(DrawContext& context, int format, const Rect& f
 }
 
 DividerPage::DividerPage(const QColor& colour, bool rightPage, const Element* tab)
-    : BinderPage(colour, rightPage), m_tab(tab) {
+    : BinderPage(colour, rightPage), mTab_(tab) {
     SetPaperColour(colour);
     SetContextMenu(MenuId::Bars);
 }
 
 Rect DividerPage::FlapRect() const {
-    if (!m_tab)
+    if (!mTab_)
         return {};
     // It bridges the edges of the page stack between the tab and the card, over the card's outline.
-    const Rect& tab = m_tab->GetRect();
+    const Rect& tab = mTab_->GetRect();
     const int left = IsRightPage() ? rect_.right - 1 : rect_.left - 4;
     return Rect(left, tab.top - 3, left + 5, tab.bottom + 3);
 }
@@ -238,10 +238,10 @@ void DividerPage::Draw(DrawContext& context, int flag) {
     BinderPage::Draw(context, flag);
     DrawSurface* surface = context.Surface();
     const Rect flap = FlapRect();
-    if (!surface || flap.isEmpty() || flag == DrawFlag::Print)
+    if (!surface || flap.IsEmpty() || flag == DrawFlag::Print)
         return;
     SurfaceState state(context);
-    surface->FillRect(flap, SurfaceBrush::solid(SectionColour()));
+    surface->FillRect(flap, SurfaceBrush::Solid(SectionColour()));
     surface->SelectPen(SurfacePen{PenStyle::Solid, QColor(0, 0, 0)});
     surface->DrawPolyline(QPolygon({QPoint(flap.left, flap.top), QPoint(flap.right, flap.top)}));
     surface->DrawPolyline(

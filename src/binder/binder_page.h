@@ -53,23 +53,23 @@ public:
     virtual void ApplyPageFormat(DrawContext& context, int format, const Rect& fullPage, bool wide);
 
     virtual bool IsDivider() const { return false; }
-    bool IsRightPage() const { return m_rightPage; }
+    bool IsRightPage() const { return mRightPage_; }
     // Where the corner bitmap lies; clicks there turn the page.
     Rect CornerRect() const;
-    int CornerBitmapId() const { return m_cornerBitmap; }
+    int CornerBitmapId() const { return mCornerBitmap_; }
 
-    QColor PaperColour() const { return m_paperColour; }
-    QColor SectionColour() const { return m_sectionColour; }
-    QColor HeaderColour() const { return m_headerColour; }
-    void SetHeaderColour(const QColor& colour) { m_headerColour = colour; }
-    int HeaderHeight() const { return m_headerHeight; }
-    bool EraseContent() const { return m_eraseContent; }
-    void SetEraseContent(bool erase) { m_eraseContent = erase; }
-    bool HasBorder() const { return m_border; }
-    void SetBorder(bool border) { m_border = border; }
+    QColor PaperColour() const { return mPaperColour_; }
+    QColor SectionColour() const { return mSectionColour_; }
+    QColor HeaderColour() const { return mHeaderColour_; }
+    void SetHeaderColour(const QColor& colour) { mHeaderColour_ = colour; }
+    int HeaderHeight() const { return mHeaderHeight_; }
+    bool EraseContent() const { return mEraseContent_; }
+    void SetEraseContent(bool erase) { mEraseContent_ = erase; }
+    bool HasBorder() const { return mBorder_; }
+    void SetBorder(bool border) { mBorder_ = border; }
     // A picture in the header's outer end: a bitmap drawn as it is, or an icon drawn 16 x 16.
-    void SetHeaderBitmap(const QImage& bitmap) { m_headerBitmap = bitmap; }
-    void SetHeaderIcon(const QImage& icon) { m_headerIcon = icon; }
+    void SetHeaderBitmap(const QImage& bitmap) { mHeaderBitmap_ = bitmap; }
+    void SetHeaderIcon(const QImage& icon) { mHeaderIcon_ = icon; }
 
     // Each of red, green and blue moved halfway towards 256: the header tint of a section colour.
     static QColor Lightened(const QColor& colour);
@@ -77,22 +77,22 @@ public:
 protected:
     // The paper with its outline and the header band; what Draw paints before the children.
     void DrawSheet(DrawContext& context, int flag);
-    void SetPaperColour(const QColor& colour) { m_paperColour = colour; }
-    void SetHeaderHeight(int height) { m_headerHeight = height; }
+    void SetPaperColour(const QColor& colour) { mPaperColour_ = colour; }
+    void SetHeaderHeight(int height) { mHeaderHeight_ = height; }
 
 private:
     void DrawHeader(DrawContext& context, int flag);
 
-    int m_cornerBitmap;
-    QColor m_paperColour = QColor(255, 255, 255);
-    QColor m_sectionColour;
-    QColor m_headerColour;
-    int m_headerHeight = 0;
-    bool m_eraseContent = false;
-    bool m_border = true;
-    bool m_rightPage;
-    QImage m_headerBitmap;
-    QImage m_headerIcon;
+    int mCornerBitmap_;
+    QColor mPaperColour_ = QColor(255, 255, 255);
+    QColor mSectionColour_;
+    QColor mHeaderColour_;
+    int mHeaderHeight_ = 0;
+    bool mEraseContent_ = false;
+    bool mBorder_ = true;
+    bool mRightPage_;
+    QImage mHeaderBitmap_;
+    QImage mHeaderIcon_;
 };
 
 // The coloured card at either end of a section. Its paper is the colour of the section it opens (or of the
@@ -104,11 +104,11 @@ public:
 
     void Draw(DrawContext& context, int flag) override;
     bool IsDivider() const override { return true; }
-    const Element* Tab() const { return m_tab; }
+    const Element* Tab() const { return mTab_; }
     // The flap: 5 wide across the outer edge towards the tab, 3 beyond the tab at each end; empty without a
     // tab.
     Rect FlapRect() const;
 
 private:
-    const Element* m_tab;
+    const Element* mTab_;
 };

@@ -4,14 +4,14 @@ CheckboxLine::CheckboxLine(CItem* item, const QString& text, bool highlighted)
     : TextLine(item, text, highlighted) {}
 
 void CheckboxLine::AddCheckbox(bool checked, int gap, std::function<void(bool checked)> onToggled) {
-    m_checkbox = std::make_unique<CheckboxElement>(checked);
-    m_checkbox->SetOnToggled(std::move(onToggled));
+    mCheckbox_ = std::make_unique<CheckboxElement>(checked);
+    mCheckbox_->SetOnToggled(std::move(onToggled));
     SetIndent(CheckboxElement::kSize + gap);
 }
 
 Element* CheckboxLine::HitTest(int x, int y) {
-    if (m_checkbox && m_checkbox->HitTest(x, y))
-        return m_checkbox.get();
+    if (mCheckbox_ && mCheckbox_->HitTest(x, y))
+        return mCheckbox_.get();
     return TextLine::HitTest(x, y);
 }
 

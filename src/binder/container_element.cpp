@@ -11,7 +11,7 @@ ContainerElement::~ContainerElement() {
 }
 
 Element* ContainerElement::HitTest(int x, int y) {
-    if (!rect_.contains(x, y))
+    if (!rect_.Contains(x, y))
         return nullptr;
     for (const auto& child : children_)
         if (Element* hit = child->HitTest(x, y))

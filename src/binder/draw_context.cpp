@@ -212,7 +212,7 @@ void DrawContext::DrawDottedLine(const Rect& rect, const QColor& colour) {
         return;
     }
     const QColor previousText = surface_->SetTextColour(colour);
-    const SurfaceBrush previousBrush = surface_->SelectBrush(SurfaceBrush::halftone());
+    const SurfaceBrush previousBrush = surface_->SelectBrush(SurfaceBrush::Halftone());
     surface_->PatternFill(Rect(rect.left, rect.top, rect.right, rect.top + 1));
     surface_->SelectBrush(previousBrush);
     surface_->SetTextColour(previousText);

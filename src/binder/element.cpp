@@ -4,7 +4,7 @@
 #include "resources/help_ids.h"
 
 Element* Element::HitTest(int x, int y) {
-    return rect_.contains(x, y) ? this : nullptr;
+    return rect_.Contains(x, y) ? this : nullptr;
 }
 
 Element* Element::OnLButtonDown(MouseEvent&) {

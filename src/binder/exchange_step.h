@@ -8,9 +8,9 @@ public:
     using QUndoCommand::QUndoCommand;
 
     void redo() final {
-        if (!m_fresh)
+        if (!mFresh_)
             Exchange();
-        m_fresh = false;
+        mFresh_ = false;
     }
     void undo() final { Exchange(); }
 
@@ -18,5 +18,5 @@ protected:
     virtual void Exchange() = 0;
 
 private:
-    bool m_fresh = true;
+    bool mFresh_ = true;
 };

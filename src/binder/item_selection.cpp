@@ -5,27 +5,27 @@
 #include <QMimeData>
 
 void ItemSelection::CopyTextToClipboard(QMimeData& clipboard) const {
-    if (m_item)
-        clipboard.setText(m_item->CopyAsText());
+    if (mItem_)
+        clipboard.setText(mItem_->CopyAsText());
 }
 
 void ItemSelection::WriteItem(CArchive& archive) const {
-    if (m_item)
-        archive.WriteObject(m_item);
+    if (mItem_)
+        archive.WriteObject(mItem_);
 }
 
 bool ItemSelection::IsEmpty() const {
-    return m_item == nullptr;
+    return mItem_ == nullptr;
 }
 
 bool ItemSelection::CanDelete() const {
-    return m_item != nullptr;
+    return mItem_ != nullptr;
 }
 
 void ItemSelection::Assign(const ItemSelection& other) {
-    m_item = other.m_item;
+    mItem_ = other.mItem_;
 }
 
 bool ItemSelection::Equals(const ItemSelection& other) const {
-    return m_item == other.m_item;
+    return mItem_ == other.mItem_;
 }

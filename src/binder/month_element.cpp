@@ -36,16 +36,16 @@ CalendarHost* CalendarHostOf(const ElementEvent& event) {
 MonthElement::MonthElement() = default;
 
 void MonthElement::SetMonth(TimeValue date, const std::vector<bool>& marks) {
-    m_year = YearOf(date);
-    m_month = MonthOf(date);
-    m_first = MakeTime(1, m_month, m_year);
-    m_firstWeekday = WeekdayOf(m_first) + 1;
-    m_days = ::DaysInMonth(m_month, m_year);
-    m_blanks = m_firstWeekday - kMonday;
-    if (m_blanks < 0)
-        m_blanks += 7;
-    std::fill(m_marks.begin(), m_marks.end(), false);
-    std::copy_n(marks.begin(), std::min<size_t>(marks.size(), m_marks.size()), m_marks.begin());
+    mYear_ = YearOf(date);
+    mMonth_ = MonthOf(date);
+    mFirst_ = MakeTime(1, mMonth_, mYear_);
+    mFirstWeekday_ = WeekdayOf(mFirst_) + 1;
+    mDays_ = ::DaysInMonth(mMonth_, mYear_);
+    mBlanks_ = mFirstWeekday_ - kMonday;
+    if (mBlanks_ < 0)
+        mBlanks_ += 7;
+    std::fill(mMarks_.begin(), mMarks_.end(), false);
+    std::copy_n(marks.begin(), std::min<size_t>(marks.size(), mMarks_.size()), mMarks_.begin());
     needsLayout_ = true;
 }
 
@@ -58,50 +58,50 @@ QSize MonthElement::MeasureMonth(DrawContext& context) {
 
 void MonthElement::Layout(DrawContext& context, int flag) {
     const int p = PrinterPixel(context, flag);
-    m_titleHeight = context.FontHeight(kTitleFont) + 5;
-    m_columnWidth = p + DigitsWidth(context) + 2;
-    m_rowHeight = p + context.FontHeight(kBoldFont);
+    mTitleHeight_ = context.FontHeight(kTitleFont) + 5;
+    mColumnWidth_ = p + DigitsWidth(context) + 2;
+    mRowHeight_ = p + context.FontHeight(kBoldFont);
     needsLayout_ = false;
 }
 
 void MonthElement::Draw(DrawContext& context, int flag) {
     DrawSurface* surface = context.Surface();
-    if (!surface || m_first == kNoDate)
+    if (!surface || mFirst_ == kNoDate)
         return;
     const bool printing = flag == DrawFlag::Print;
     const int l = rect_.left, t = rect_.top, r = rect_.right, b = rect_.bottom;
     if (flag == DrawFlag::Immediate) {
         const SurfacePen pen = surface->SelectPen(SurfacePen{PenStyle::Solid, kWhite});
-        const SurfaceBrush brush = surface->SelectBrush(SurfaceBrush::solid(kWhite));
-        surface->DrawRectangle(Rect(l, t, r, t + m_titleHeight));
-        surface->DrawRectangle(Rect(l, t + m_titleHeight + m_rowHeight, r, b));
+        const SurfaceBrush brush = surface->SelectBrush(SurfaceBrush::Solid(kWhite));
+        surface->DrawRectangle(Rect(l, t, r, t + mTitleHeight_));
+        surface->DrawRectangle(Rect(l, t + mTitleHeight_ + mRowHeight_, r, b));
         surface->SelectPen(pen);
         surface->SelectBrush(brush);
     }
     const BackMode mode = surface->SetBackMode(BackMode::Transparent);
     const QColor colour = surface->TextColour();
     const SurfaceFont* font = context.SelectFont(kTitleFont);
-    const QString name = MonthName(m_month);
+    const QString name = MonthName(mMonth_);
     surface->TextOut(l + (r - l) / 2 - surface->TextExtent(name).width() / 2, t, name);
 
     // Today is looked up at each drawing, so the red day moves on at midnight.
     const TimeValue today = Today();
-    const int todayDay = YearOf(today) == m_year && MonthOf(today) == m_month ? DayOf(today) : 0;
+    const int todayDay = YearOf(today) == mYear_ && MonthOf(today) == mMonth_ ? DayOf(today) : 0;
     context.SelectFont(kDayFont);
-    int y = t + m_titleHeight;
+    int y = t + mTitleHeight_;
     int day = -7; // the seven weekday initials come first
     if (flag == DrawFlag::Immediate) {
         day = 0;
-        y += m_rowHeight;
+        y += mRowHeight_;
     }
     int weekday = kMonday;
     int x = l;
-    for (; day <= m_days; ++day) {
+    for (; day <= mDays_; ++day) {
         if (day == 0) {
             day = 1;
-            weekday = m_firstWeekday;
+            weekday = mFirstWeekday_;
             y += 1;
-            x += m_columnWidth * m_blanks;
+            x += mColumnWidth_ * mBlanks_;
         }
         surface->SetTextColour(kBlack);
         QString text;
@@ -118,10 +118,10 @@ void MonthElement::Draw(DrawContext& context, int flag) {
         }
         if (printing && marked) {
             context.SelectFont(kBoldFont);
-            surface->TextOut(x + m_columnWidth - surface->TextExtent(text).width(), y, text);
+            surface->TextOut(x + mColumnWidth_ - surface->TextExtent(text).width(), y, text);
             context.SelectFont(kDayFont);
         } else {
-            const int right = x + m_columnWidth - surface->TextExtent(text).width();
+            const int right = x + mColumnWidth_ - surface->TextExtent(text).width();
             surface->TextOut(right, y, text);
             if (marked)
                 surface->TextOut(right + 1, y, text); // double-struck
@@ -129,9 +129,9 @@ void MonthElement::Draw(DrawContext& context, int flag) {
         weekday = weekday == 7 ? 1 : weekday + 1;
         if (weekday == kMonday) {
             x = l;
-            y += m_rowHeight;
+            y += mRowHeight_;
         } else {
-            x += m_columnWidth;
+            x += mColumnWidth_;
         }
     }
     surface->SelectFont(font);
@@ -140,19 +140,19 @@ void MonthElement::Draw(DrawContext& context, int flag) {
 }
 
 TimeValue MonthElement::DayAt(int px, int py) const {
-    if (m_first == kNoDate)
+    if (mFirst_ == kNoDate)
         return kNoDate;
     const int l = rect_.left;
-    int x = l + m_columnWidth * m_blanks;
-    int y = rect_.top + m_titleHeight + m_rowHeight + 1;
-    for (int day = 1; day <= m_days; ++day) {
-        if (Rect(x - 1, y, x + m_columnWidth + 1, y + m_rowHeight).contains(px, py))
-            return PlusDays(m_first, day - 1);
-        if (x >= l + 6 * m_columnWidth) {
+    int x = l + mColumnWidth_ * mBlanks_;
+    int y = rect_.top + mTitleHeight_ + mRowHeight_ + 1;
+    for (int day = 1; day <= mDays_; ++day) {
+        if (Rect(x - 1, y, x + mColumnWidth_ + 1, y + mRowHeight_).Contains(px, py))
+            return PlusDays(mFirst_, day - 1);
+        if (x >= l + 6 * mColumnWidth_) {
             x = l;
-            y += m_rowHeight;
+            y += mRowHeight_;
         } else {
-            x += m_columnWidth;
+            x += mColumnWidth_;
         }
     }
     return kNoDate;

@@ -47,35 +47,35 @@ public:
     Element* OnLButtonDown(MouseEvent& event) override;
     Element* OnLButtonDblClk(MouseEvent& event) override;
     Element* OnRButtonDown(MouseEvent& event) override;
-    int GetHelpId() const override { return m_helpId; }
-    void SetHelpId(int helpId) { m_helpId = helpId; }
+    int GetHelpId() const override { return mHelpId_; }
+    void SetHelpId(int helpId) { mHelpId_ = helpId; }
 
     // What a double click on `day` does: the day becomes the last picked one and a new event is asked for.
     static void InsertEventOn(CalendarHost& host, TimeValue day);
 
-    TimeValue FirstDay() const { return m_first; }
-    int Year() const { return m_year; }
-    int Month() const { return m_month; }
+    TimeValue FirstDay() const { return mFirst_; }
+    int Year() const { return mYear_; }
+    int Month() const { return mMonth_; }
     // 1 Sunday .. 7 Saturday.
-    int FirstWeekday() const { return m_firstWeekday; }
-    int DaysInMonth() const { return m_days; }
+    int FirstWeekday() const { return mFirstWeekday_; }
+    int DaysInMonth() const { return mDays_; }
     // Empty columns before day 1: weeks begin on Monday.
-    int LeadingBlanks() const { return m_blanks; }
-    bool IsMarked(int day) const { return day >= 1 && day <= 31 && m_marks[size_t(day - 1)]; }
-    int ColumnWidth() const { return m_columnWidth; }
-    int RowHeight() const { return m_rowHeight; }
-    int TitleHeight() const { return m_titleHeight; }
+    int LeadingBlanks() const { return mBlanks_; }
+    bool IsMarked(int day) const { return day >= 1 && day <= 31 && mMarks_[size_t(day - 1)]; }
+    int ColumnWidth() const { return mColumnWidth_; }
+    int RowHeight() const { return mRowHeight_; }
+    int TitleHeight() const { return mTitleHeight_; }
 
 private:
-    TimeValue m_first = kNoDate;
-    int m_year = 0;
-    int m_month = 0;
-    int m_firstWeekday = 2;
-    int m_days = 0;
-    int m_blanks = 0;
-    int m_columnWidth = 0;
-    int m_rowHeight = 0;
-    int m_titleHeight = 0;
-    std::vector<bool> m_marks = std::vector<bool>(31, false);
-    int m_helpId = HelpId::View;
+    TimeValue mFirst_ = kNoDate;
+    int mYear_ = 0;
+    int mMonth_ = 0;
+    int mFirstWeekday_ = 2;
+    int mDays_ = 0;
+    int mBlanks_ = 0;
+    int mColumnWidth_ = 0;
+    int mRowHeight_ = 0;
+    int mTitleHeight_ = 0;
+    std::vector<bool> mMarks_ = std::vector<bool>(31, false);
+    int mHelpId_ = HelpId::View;
 };

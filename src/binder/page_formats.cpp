@@ -59,24 +59,24 @@ QString PrintSettingsKey(const QString& sectionName) {
 
 PrintLayout ReadPrintLayout(const QString& key) {
     PrintLayout layout;
-    layout.pageFormat = Settings::readInt(key, kPageFormatValue, kFullPage);
+    layout.pageFormat = Settings::ReadInt(key, kPageFormatValue, kFullPage);
     if (!FindPageFormat(layout.pageFormat))
         layout.pageFormat = kFullPage;
-    layout.wide = Settings::readInt(key, kWideValue, 0) != 0;
-    layout.fontSize = Settings::readInt(key, kFontSizeValue, FontSize::Medium);
+    layout.wide = Settings::ReadInt(key, kWideValue, 0) != 0;
+    layout.fontSize = Settings::ReadInt(key, kFontSizeValue, FontSize::Medium);
     if (layout.fontSize != FontSize::Small && layout.fontSize != FontSize::Large)
         layout.fontSize = FontSize::Medium;
-    layout.style = Settings::readInt(key, kStyleValue, 0);
-    layout.separateListPages = Settings::readInt(key, kSeparateValue, 0) != 0;
+    layout.style = Settings::ReadInt(key, kStyleValue, 0);
+    layout.separateListPages = Settings::ReadInt(key, kSeparateValue, 0) != 0;
     return layout;
 }
 
 void WritePrintLayout(const QString& key, const PrintLayout& layout) {
-    Settings::writeInt(key, kPageFormatValue, layout.pageFormat);
-    Settings::writeInt(key, kWideValue, layout.wide ? 1 : 0);
-    Settings::writeInt(key, kFontSizeValue, layout.fontSize);
-    Settings::writeInt(key, kStyleValue, layout.style);
-    Settings::writeInt(key, kSeparateValue, layout.separateListPages ? 1 : 0);
+    Settings::WriteInt(key, kPageFormatValue, layout.pageFormat);
+    Settings::WriteInt(key, kWideValue, layout.wide ? 1 : 0);
+    Settings::WriteInt(key, kFontSizeValue, layout.fontSize);
+    Settings::WriteInt(key, kStyleValue, layout.style);
+    Settings::WriteInt(key, kSeparateValue, layout.separateListPages ? 1 : 0);
 }
 
 int FontSizePercent(int fontSize) {

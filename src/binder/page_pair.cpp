@@ -33,56 +33,56 @@ const QColor kEndGrey(128, 128, 128);
 PagePair::PagePair(const PageContext& context, std::unique_ptr<PagePosition> first,
                    std::unique_ptr<PagePosition> end, std::unique_ptr<PagePosition> current,
                    std::unique_ptr<ItemSelection> selection, bool pasteAllowed)
-    : m_context(context), m_first(std::move(first)), m_end(std::move(end)), m_current(std::move(current)),
-      m_selection(std::move(selection)), m_pasteAllowed(pasteAllowed),
-      m_animate(Settings::readInt("Settings", "AnimatePages", 0) != 0) {
+    : mContext_(context), mFirst_(std::move(first)), mEnd_(std::move(end)), mCurrent_(std::move(current)),
+      mSelection_(std::move(selection)), mPasteAllowed_(pasteAllowed),
+      mAnimate_(Settings::ReadInt("Settings", "AnimatePages", 0) != 0) {
     auto left = std::make_unique<DividerPage>(context.colour, false, context.tab);
     auto right = context.nextTab ? std::make_unique<DividerPage>(context.nextColour, true, context.nextTab)
                                  : std::make_unique<DividerPage>(kEndGrey, true, nullptr);
-    m_leftDivider = left.get();
-    m_rightDivider = right.get();
-    m_aside.push_back(std::move(left));
-    m_aside.push_back(std::move(right));
+    mLeftDivider_ = left.get();
+    mRightDivider_ = right.get();
+    mAside_.push_back(std::move(left));
+    mAside_.push_back(std::move(right));
 }
 
 PagePair::~PagePair() = default;
 
 const ItemSheets& PagePair::Sheets() const {
     static const ItemSheets none;
-    return m_context.sheets ? *m_context.sheets : none;
+    return mContext_.sheets ? *mContext_.sheets : none;
 }
 
 void PagePair::SetPages(std::unique_ptr<BinderPage> left, std::unique_ptr<BinderPage> right) {
     DeleteChildren();
-    m_saved[0] = m_saved[1] = nullptr;
-    m_left = left.get();
-    m_right = right.get();
+    mSaved_[0] = mSaved_[1] = nullptr;
+    mLeft_ = left.get();
+    mRight_ = right.get();
     AddChild(std::move(left));
     AddChild(std::move(right));
     needsLayout_ = true;
 }
 
 DrawContext* PagePair::ViewContext() const {
-    return m_context.view ? &m_context.view->SharedContext() : nullptr;
+    return mContext_.view ? &mContext_.view->SharedContext() : nullptr;
 }
 
 void PagePair::PlacePages() {
     const int half = (rect_.right - rect_.left - 8) / 2;
-    if (m_left) {
-        const int left = m_left->IsDivider() ? rect_.left + 4 : rect_.left + 4 + marginLeft_;
-        m_left->SetRect(Rect(left, rect_.top, rect_.left + half + 2, rect_.bottom - 3));
+    if (mLeft_) {
+        const int left = mLeft_->IsDivider() ? rect_.left + 4 : rect_.left + 4 + marginLeft_;
+        mLeft_->SetRect(Rect(left, rect_.top, rect_.left + half + 2, rect_.bottom - 3));
     }
-    if (m_right) {
-        const int right = m_right->IsDivider() ? rect_.right - 3 : rect_.right - 3 - marginRight_;
-        m_right->SetRect(Rect(rect_.right - half - 1, rect_.top, right, rect_.bottom - 3));
+    if (mRight_) {
+        const int right = mRight_->IsDivider() ? rect_.right - 3 : rect_.right - 3 - marginRight_;
+        mRight_->SetRect(Rect(rect_.right - half - 1, rect_.top, right, rect_.bottom - 3));
     }
 }
 
 void PagePair::Layout(DrawContext& context, int) {
     PlacePages();
     OnLayout(context);
-    if (m_suppress && m_current)
-        GoTo(*m_current);
+    if (mSuppress_ && mCurrent_)
+        GoTo(*mCurrent_);
     needsLayout_ = false;
 }
 
@@ -131,63 +131,63 @@ std::array<QPoint, 3> PagePair::RingPositions(const Rect& pair, QSize ringSize) 
 
 void PagePair::DrawGutterAndRings(DrawContext& context) {
     DrawSurface& surface = *context.Surface();
-    if (m_left && m_right)
-        surface.FillRect(Rect(m_left->Right(), m_left->Top(), m_right->Left(), m_left->Bottom()),
-                         SurfaceBrush::solid(GutterColour()));
-    if (!m_ring.Load(context))
+    if (mLeft_ && mRight_)
+        surface.FillRect(Rect(mLeft_->Right(), mLeft_->Top(), mRight_->Left(), mLeft_->Bottom()),
+                         SurfaceBrush::Solid(GutterColour()));
+    if (!mRing_.Load(context))
         return;
-    for (const QPoint at : RingPositions(rect_, QSize(m_ring.Width(), m_ring.Height())))
-        m_ring.Draw(context, at.x(), at.y());
+    for (const QPoint at : RingPositions(rect_, QSize(mRing_.Width(), mRing_.Height())))
+        mRing_.Draw(context, at.x(), at.y());
 }
 
 void PagePair::Rebuild() {
-    m_suppress = true;
+    mSuppress_ = true;
     MoveToMode(PositionMode::First);
     DrawNow([this](DrawContext& context) { Update(context, DrawFlag::Full); });
 }
 
 void PagePair::DrawNow(const std::function<void(DrawContext&)>& draw) {
-    if (!m_context.view)
+    if (!mContext_.view)
         return;
-    WindowSurfaceScope scope(*m_context.view);
+    WindowSurfaceScope scope(*mContext_.view);
     if (scope.Context().IsAttached())
         draw(scope.Context());
 }
 
 void PagePair::RedrawPages() {
     DrawNow([this](DrawContext& context) {
-        m_left->Update(context, DrawFlag::Full);
-        m_right->Update(context, DrawFlag::Full);
+        mLeft_->Update(context, DrawFlag::Full);
+        mRight_->Update(context, DrawFlag::Full);
         Draw(context, DrawFlag::Immediate);
     });
 }
 
 bool PagePair::TurnPage(TurnDirection direction) {
     if (direction == TurnDirection::Back) {
-        if (const bool atStart = IsStart(*m_first))
+        if (const bool atStart = IsStart(*mFirst_))
             return atStart;
-        StepPosition(*m_current, PositionStep::ToFirst);
+        StepPosition(*mCurrent_, PositionStep::ToFirst);
     } else {
-        if (const bool atEnd = IsEnd(*m_first))
+        if (const bool atEnd = IsEnd(*mFirst_))
             return atEnd;
-        StepPosition(*m_current, PositionStep::ToEnd);
+        StepPosition(*mCurrent_, PositionStep::ToEnd);
     }
-    GoTo(*m_current);
+    GoTo(*mCurrent_);
     return false;
 }
 
 void PagePair::MoveToMode(PositionMode mode) {
-    if (m_context.sectionObject)
-        m_context.sectionObject->SetPosition(*m_current, mode);
-    GoTo(*m_current);
+    if (mContext_.sectionObject)
+        mContext_.sectionObject->SetPosition(*mCurrent_, mode);
+    GoTo(*mCurrent_);
 }
 
 PageTurnResult PagePair::AnimatePageTurn(DrawContext& context, bool forwards) {
     DrawSurface* surface = context.Surface();
-    if (!m_animate || !surface)
+    if (!mAnimate_ || !surface)
         return PageTurnResult::NotShown;
-    BinderHost* host = m_context.view;
-    const std::weak_ptr<char> alive = m_alive;
+    BinderHost* host = mContext_.view;
+    const std::weak_ptr<char> alive = mAlive_;
     const bool finished =
         PageTurn::Sweep(*surface, rect_, forwards, [host, alive](const Rect& line, bool wait) {
             if (host)
@@ -204,75 +204,75 @@ PageTurnResult PagePair::AnimatePageTurn(DrawContext& context, bool forwards) {
 }
 
 void PagePair::GoTo(const PagePosition& position) {
-    if (!m_left || !m_right)
+    if (!mLeft_ || !mRight_)
         return; // the section has not handed over its pages yet
-    m_current->Assign(position);
-    const int c = CompareWithFirst(*m_current);
-    if (m_turning)
+    mCurrent_->Assign(position);
+    const int c = CompareWithFirst(*mCurrent_);
+    if (mTurning_)
         return; // a move asked for while the pages turn: the turn in progress fills from it
-    if (!m_suppress && c == 0)
+    if (!mSuppress_ && c == 0)
         return;
 
     std::optional<WindowSurfaceScope> scope;
-    if (m_context.view)
-        scope.emplace(*m_context.view);
+    if (mContext_.view)
+        scope.emplace(*mContext_.view);
     DrawContext* context = ViewContext();
     const bool canDraw = context && context->IsAttached();
 
     bool changed[2] = {false, false};
-    if (!m_suppress && canDraw) {
-        m_turning = true;
+    if (!mSuppress_ && canDraw) {
+        mTurning_ = true;
         const PageTurnResult result = AnimatePageTurn(*context, c >= 0);
         if (result == PageTurnResult::PairDestroyed)
             return;
-        m_turning = false;
+        mTurning_ = false;
         changed[0] = changed[1] = result == PageTurnResult::Shown;
     }
 
-    const bool wereDividers[2] = {m_left->IsDivider(), m_right->IsDivider()};
-    m_first->Assign(*m_current);
-    FillSide(*m_current, changed[0], PairSide::Left);
-    FillSide(*m_current, changed[1], PairSide::Right);
-    m_end->Assign(*m_current);
+    const bool wereDividers[2] = {mLeft_->IsDivider(), mRight_->IsDivider()};
+    mFirst_->Assign(*mCurrent_);
+    FillSide(*mCurrent_, changed[0], PairSide::Left);
+    FillSide(*mCurrent_, changed[1], PairSide::Right);
+    mEnd_->Assign(*mCurrent_);
     AfterFill();
 
-    if (!m_suppress && canDraw) {
+    if (!mSuppress_ && canDraw) {
         // A divider's flap lies over the edges of the page stack; they are drawn again when a card comes or
         // goes.
-        if (wereDividers[0] != m_left->IsDivider() || wereDividers[1] != m_right->IsDivider())
+        if (wereDividers[0] != mLeft_->IsDivider() || wereDividers[1] != mRight_->IsDivider())
             DrawStackEdges(*context);
-        m_left->Update(*context, changed[0] ? DrawFlag::Immediate : DrawFlag::Full);
-        m_right->Update(*context, changed[1] ? DrawFlag::Immediate : DrawFlag::Full);
+        mLeft_->Update(*context, changed[0] ? DrawFlag::Immediate : DrawFlag::Full);
+        mRight_->Update(*context, changed[1] ? DrawFlag::Immediate : DrawFlag::Full);
         Draw(*context, DrawFlag::Immediate);
     }
-    m_suppress = false;
+    mSuppress_ = false;
 }
 
 void PagePair::FillSide(PagePosition& position, bool& changed, int side) {
-    BinderPage* page = m_saved[side] ? m_saved[side] : Page(side);
-    if (m_saved[side])
+    BinderPage* page = mSaved_[side] ? mSaved_[side] : Page(side);
+    if (mSaved_[side])
         changed = false;
-    m_saved[side] = nullptr;
+    mSaved_[side] = nullptr;
     const bool atEdge = side == PairSide::Left ? IsStart(position) : IsEnd(position);
     if (atEdge) {
         changed = false;
-        m_saved[side] = page;
+        mSaved_[side] = page;
         page = Divider(side);
     }
     if (page != Page(side)) {
         ShowOnSide(side, page);
         PlacePages();
     }
-    page->Fill(position, *m_selection);
+    page->Fill(position, *mSelection_);
 }
 
 void PagePair::ShowOnSide(int side, BinderPage* page) {
     BinderPage* shown = Page(side);
     std::unique_ptr<BinderPage> incoming;
-    for (auto it = m_aside.begin(); it != m_aside.end(); ++it) {
+    for (auto it = mAside_.begin(); it != mAside_.end(); ++it) {
         if (it->get() == page) {
             incoming = std::move(*it);
-            m_aside.erase(it);
+            mAside_.erase(it);
             break;
         }
     }
@@ -280,26 +280,26 @@ void PagePair::ShowOnSide(int side, BinderPage* page) {
         return; // not a page of this pair
     std::unique_ptr<Element> outgoing = ReplaceChild(shown, std::move(incoming));
     if (outgoing)
-        m_aside.push_back(std::unique_ptr<BinderPage>(static_cast<BinderPage*>(outgoing.release())));
-    (side == PairSide::Left ? m_left : m_right) = page;
+        mAside_.push_back(std::unique_ptr<BinderPage>(static_cast<BinderPage*>(outgoing.release())));
+    (side == PairSide::Left ? mLeft_ : mRight_) = page;
 }
 
 void PagePair::Select(const ItemSelection& selection) {
-    if (m_selection->Equals(selection))
+    if (mSelection_->Equals(selection))
         return;
     std::optional<WindowSurfaceScope> scope;
-    if (m_context.view)
-        scope.emplace(*m_context.view);
+    if (mContext_.view)
+        scope.emplace(*mContext_.view);
     DrawContext* context = ViewContext();
     if (context && context->IsAttached()) {
-        for (BinderPage* page : {m_left, m_right})
+        for (BinderPage* page : {mLeft_, mRight_})
             if (page)
-                page->SetHighlight(*context, *m_selection, false);
-        for (BinderPage* page : {m_left, m_right})
+                page->SetHighlight(*context, *mSelection_, false);
+        for (BinderPage* page : {mLeft_, mRight_})
             if (page)
                 page->SetHighlight(*context, selection, true);
     }
-    m_selection->Assign(selection);
+    mSelection_->Assign(selection);
 }
 
 void PagePair::SelectAt(const PagePosition&) {}
@@ -313,11 +313,11 @@ void PagePair::OnKeyDown(KeyEvent&) {}
 void PagePair::OnChar(KeyEvent&) {}
 
 int PagePair::GetRibbonId() const {
-    return TraitsOf(m_context.section).ribbonToolbar;
+    return TraitsOf(mContext_.section).ribbonToolbar;
 }
 
 int PagePair::GetHelpId() const {
-    return TraitsOf(m_context.section).pairHelpId;
+    return TraitsOf(mContext_.section).pairHelpId;
 }
 
 void PagePair::EditItem(const ItemSelection&, ItemEdit) {}
@@ -332,29 +332,29 @@ void PagePair::PasteText(const QString&) {}
 void PagePair::DeleteSelection() {}
 
 void PagePair::CutSelection() {
-    m_cutting = true;
+    mCutting_ = true;
     DeleteSelection();
-    m_cutting = false;
+    mCutting_ = false;
 }
 
 RecordVerb PagePair::DeletionVerb() const {
-    return m_cutting ? RecordVerb::Cut : RecordVerb::Delete;
+    return mCutting_ ? RecordVerb::Cut : RecordVerb::Delete;
 }
 
 void PagePair::ShowStoreChange(const StoreChange& change) {
-    m_selection->SetItem(change.shown);
+    mSelection_->SetItem(change.shown);
     Rebuild();
 }
 
 void PagePair::ApplyChange(const QString& action, RecordChange change) {
-    if (change.IsEmpty() || !m_context.document)
+    if (change.IsEmpty() || !mContext_.document)
         return;
-    if (m_context.history) {
-        m_context.history->PushRecordChange(m_context.section, action, std::move(change));
+    if (mContext_.history) {
+        mContext_.history->PushRecordChange(mContext_.section, action, std::move(change));
         return;
     }
-    const RecordChange::Result result = change.Apply(*m_context.document);
-    m_context.document->SetModifiedFlag(true);
+    const RecordChange::Result result = change.Apply(*mContext_.document);
+    mContext_.document->SetModifiedFlag(true);
     ShowStoreChange(StoreChange{result.shown, result.gone, result.from, result.marksOnly, true});
 }
 
@@ -364,34 +364,34 @@ int PagePair::GetDeleteMessageId() const {
 
 void PagePair::StepPosition(PagePosition& position, PositionStep step) {
     if (step == PositionStep::ToEnd)
-        position.Assign(*m_end);
+        position.Assign(*mEnd_);
     else if (step == PositionStep::ToFirst)
-        position.Assign(*m_first);
+        position.Assign(*mFirst_);
 }
 
 void PagePair::PositionOfItem(PagePosition&, const CItem*) {}
 
 bool PagePair::CanPaste() const {
-    return m_pasteAllowed;
+    return mPasteAllowed_;
 }
 
 bool PagePair::IsAtStart() const {
-    return IsStart(*m_first);
+    return IsStart(*mFirst_);
 }
 
 bool PagePair::IsAtEnd() const {
-    return IsEnd(*m_first);
+    return IsEnd(*mFirst_);
 }
 
 int PagePair::CompareWithFirst(PagePosition& position) {
-    return position.Compare(*m_first);
+    return position.Compare(*mFirst_);
 }
 
 void PagePair::OnLayout(DrawContext&) {}
 
 bool PagePair::IsItemShown(const CItem* item) {
-    PositionOfItem(*m_current, item);
-    return m_first->Compare(*m_current) <= 0 && m_current->Compare(*m_end) < 0;
+    PositionOfItem(*mCurrent_, item);
+    return mFirst_->Compare(*mCurrent_) <= 0 && mCurrent_->Compare(*mEnd_) < 0;
 }
 
 void PagePair::AfterFill() {}

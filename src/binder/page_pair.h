@@ -141,23 +141,23 @@ public:
     // Where the rings are drawn for a pair rectangle and a ring of `ringSize`.
     static std::array<QPoint, 3> RingPositions(const Rect& pair, QSize ringSize);
 
-    const PageContext& Context() const { return m_context; }
+    const PageContext& Context() const { return mContext_; }
     // The sheets the section edits its records in; all empty when the context names none.
     const ItemSheets& Sheets() const;
-    BinderPage* LeftPage() const { return m_left; }
-    BinderPage* RightPage() const { return m_right; }
-    BinderPage* Page(int side) const { return side == PairSide::Left ? m_left : m_right; }
-    DividerPage* Divider(int side) const { return side == PairSide::Left ? m_leftDivider : m_rightDivider; }
+    BinderPage* LeftPage() const { return mLeft_; }
+    BinderPage* RightPage() const { return mRight_; }
+    BinderPage* Page(int side) const { return side == PairSide::Left ? mLeft_ : mRight_; }
+    DividerPage* Divider(int side) const { return side == PairSide::Left ? mLeftDivider_ : mRightDivider_; }
     // The real page kept aside while a divider stands in for it; none otherwise.
-    BinderPage* SavedPage(int side) const { return m_saved[side]; }
-    PagePosition& FirstPosition() const { return *m_first; }
-    PagePosition& EndPosition() const { return *m_end; }
-    PagePosition& CurrentPosition() const { return *m_current; }
-    ItemSelection& Selection() const { return *m_selection; }
-    bool Suppressed() const { return m_suppress; }
-    void SetSuppress(bool suppress) { m_suppress = suppress; }
-    bool PasteAllowed() const { return m_pasteAllowed; }
-    bool AnimatesPages() const { return m_animate; }
+    BinderPage* SavedPage(int side) const { return mSaved_[side]; }
+    PagePosition& FirstPosition() const { return *mFirst_; }
+    PagePosition& EndPosition() const { return *mEnd_; }
+    PagePosition& CurrentPosition() const { return *mCurrent_; }
+    ItemSelection& Selection() const { return *mSelection_; }
+    bool Suppressed() const { return mSuppress_; }
+    void SetSuppress(bool suppress) { mSuppress_ = suppress; }
+    bool PasteAllowed() const { return mPasteAllowed_; }
+    bool AnimatesPages() const { return mAnimate_; }
 
 protected:
     // Hands the pair its left and right pages; they become its two children, left first.
@@ -182,25 +182,25 @@ private:
     // Moves `page` into the child list in place of the side's page; the page shown until now is kept aside.
     void ShowOnSide(int side, BinderPage* page);
 
-    PageContext m_context;
-    BinderPage* m_left = nullptr;
-    BinderPage* m_right = nullptr;
-    std::unique_ptr<PagePosition> m_first;
-    std::unique_ptr<PagePosition> m_end;
-    std::unique_ptr<PagePosition> m_current;
-    std::unique_ptr<ItemSelection> m_selection;
-    bool m_suppress = true;
-    DividerPage* m_leftDivider = nullptr;
-    DividerPage* m_rightDivider = nullptr;
-    BinderPage* m_saved[2] = {nullptr, nullptr};
-    bool m_pasteAllowed;
-    bool m_animate;
-    MaskedBitmap m_ring{134, 135};
+    PageContext mContext_;
+    BinderPage* mLeft_ = nullptr;
+    BinderPage* mRight_ = nullptr;
+    std::unique_ptr<PagePosition> mFirst_;
+    std::unique_ptr<PagePosition> mEnd_;
+    std::unique_ptr<PagePosition> mCurrent_;
+    std::unique_ptr<ItemSelection> mSelection_;
+    bool mSuppress_ = true;
+    DividerPage* mLeftDivider_ = nullptr;
+    DividerPage* mRightDivider_ = nullptr;
+    BinderPage* mSaved_[2] = {nullptr, nullptr};
+    bool mPasteAllowed_;
+    bool mAnimate_;
+    MaskedBitmap mRing_{134, 135};
 
     // Pages not in the child list just now (dividers not shown, real pages saved aside).
-    std::vector<std::unique_ptr<BinderPage>> m_aside;
-    bool m_turning = false;
-    bool m_cutting = false;
+    std::vector<std::unique_ptr<BinderPage>> mAside_;
+    bool mTurning_ = false;
+    bool mCutting_ = false;
     // Expires with the pair, so a sweep that waits can tell the pair went away.
-    std::shared_ptr<char> m_alive = std::make_shared<char>();
+    std::shared_ptr<char> mAlive_ = std::make_shared<char>();
 };

@@ -3,12 +3,12 @@
 void PagePosition::Assign(const PagePosition& other) {
     if (&other == this)
         return;
-    m_section = other.m_section;
+    mSection_ = other.mSection_;
     CopyData(other);
 }
 
 int PagePosition::Compare(const PagePosition& other) const {
-    if (m_section != other.m_section)
-        return m_section < other.m_section ? -1 : 1;
+    if (mSection_ != other.mSection_)
+        return mSection_ < other.mSection_ ? -1 : 1;
     return CompareData(other);
 }

@@ -8,7 +8,7 @@
 
 class PagePosition {
 public:
-    explicit PagePosition(SectionId section) : m_section(section) {}
+    explicit PagePosition(SectionId section) : mSection_(section) {}
     virtual ~PagePosition() = default;
 
     // Copies the section's own data from another position of the same kind.
@@ -19,14 +19,14 @@ public:
     void Assign(const PagePosition& other);
     // Orders by section first, so positions of different sections compare without looking at their data.
     int Compare(const PagePosition& other) const;
-    SectionId Section() const { return m_section; }
+    SectionId Section() const { return mSection_; }
 
 protected:
     PagePosition(const PagePosition&) = default;
     PagePosition& operator=(const PagePosition&) = default;
 
 private:
-    SectionId m_section;
+    SectionId mSection_;
 };
 
 // A position whose data is one value that copies and orders by itself (a date, an index, a page number).

@@ -9,7 +9,7 @@ namespace PageTurn {
 
 std::vector<int> SweepPositions(const Rect& area, bool forwards) {
     std::vector<int> positions;
-    int step = area.width() / 40;
+    int step = area.Width() / 40;
     if (forwards) {
         for (int x = area.right; x > area.left; x -= step) {
             step += 5;

@@ -15,14 +15,14 @@ int PageOf(const PagePosition& position) {
 class BlankPage : public BinderPage {
 public:
     BlankPage(const QColor& colour, bool rightPage, const QString& title)
-        : BinderPage(colour, rightPage), m_title(title) {
+        : BinderPage(colour, rightPage), mTitle_(title) {
         SetContextMenu(MenuId::Bars);
     }
     void Fill(PagePosition& position, const ItemSelection& selection) override {
         BinderPage::Fill(position, selection);
         PageNumberPosition::Of(position).value += 1;
     }
-    QString GetHeaderText() const override { return m_title; }
+    QString GetHeaderText() const override { return mTitle_; }
     void Draw(DrawContext& context, int flag) override {
         BinderPage::Draw(context, flag);
         // Ruled like an empty planner page.
@@ -32,7 +32,7 @@ public:
     }
 
 private:
-    QString m_title;
+    QString mTitle_;
 };
 
 class BlankPagePair : public PagePair {

@@ -16,31 +16,31 @@ QColor ToQColor(const SectionColour& c) {
 } // namespace
 
 PlannerSection::PlannerSection(CTessarineDoc& document, SectionId id) : PlannerSection(id, nullptr) {
-    m_document = &document;
+    mDocument_ = &document;
 }
 
 PlannerSection::PlannerSection(SectionId id, std::unique_ptr<ItemStore> store)
-    : m_id(id), m_name(LoadString(TraitsOf(id).nameId)), m_colour(ToQColor(TraitsOf(id).tabColour)),
-      m_helpContext(TraitsOf(id).helpContext), m_ownStore(std::move(store)) {}
+    : mId_(id), mName_(LoadString(TraitsOf(id).nameId)), mColour_(ToQColor(TraitsOf(id).tabColour)),
+      mHelpContext_(TraitsOf(id).helpContext), mOwnStore_(std::move(store)) {}
 
 PlannerSection::~PlannerSection() = default;
 
 SectionColour PlannerSection::TabColour() const {
-    return SectionColour{m_colour.red(), m_colour.green(), m_colour.blue()};
+    return SectionColour{mColour_.red(), mColour_.green(), mColour_.blue()};
 }
 
 ItemStore* PlannerSection::Store() const {
-    if (m_ownStore)
-        return m_ownStore.get();
-    return m_document ? m_document->StoreOfSection(m_id) : nullptr;
+    if (mOwnStore_)
+        return mOwnStore_.get();
+    return mDocument_ ? mDocument_->StoreOfSection(mId_) : nullptr;
 }
 
 void PlannerSection::DeleteContents() {
     if (ItemStore* store = Store())
         store->Clear();
-    if (m_document && m_id == SectionId::Diary) {
-        m_document->HolidayNames().clear();
-        m_document->ThemeNames().clear();
+    if (mDocument_ && mId_ == SectionId::Diary) {
+        mDocument_->HolidayNames().clear();
+        mDocument_->ThemeNames().clear();
     }
 }
 

@@ -37,10 +37,10 @@ public:
     PlannerSection(const PlannerSection&) = delete;
     PlannerSection& operator=(const PlannerSection&) = delete;
 
-    SectionId Id() const override { return m_id; }
-    QString Name() const override { return m_name; }
+    SectionId Id() const override { return mId_; }
+    QString Name() const override { return mName_; }
     SectionColour TabColour() const override;
-    int HelpContext() const override { return m_helpContext; }
+    int HelpContext() const override { return mHelpContext_; }
     ItemStore* Store() const override;
     // Empties the store, destroying its records; the diary also forgets its holiday and theme names.
     void DeleteContents() override;
@@ -61,15 +61,15 @@ public:
     virtual std::unique_ptr<BinderPage> CreatePrintPage(const QString& key, DrawContext& context,
                                                         const Rect& rect, int flag);
 
-    const QColor& Colour() const { return m_colour; }
+    const QColor& Colour() const { return mColour_; }
     // The document the section belongs to; none for a section standing alone.
-    CTessarineDoc* Document() const { return m_document; }
+    CTessarineDoc* Document() const { return mDocument_; }
 
 private:
-    CTessarineDoc* m_document = nullptr;
-    SectionId m_id;
-    QString m_name;
-    QColor m_colour;
-    int m_helpContext = 0;
-    std::unique_ptr<ItemStore> m_ownStore;
+    CTessarineDoc* mDocument_ = nullptr;
+    SectionId mId_;
+    QString mName_;
+    QColor mColour_;
+    int mHelpContext_ = 0;
+    std::unique_ptr<ItemStore> mOwnStore_;
 };

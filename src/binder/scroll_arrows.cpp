@@ -25,7 +25,7 @@ public:
 
     int Direction() const { return direction_; }
     bool Finished() const { return finished_; }
-    bool CursorOnStrip() const { return strip_.contains(view_ ? view_->CursorPos() : press_); }
+    bool CursorOnStrip() const { return strip_.Contains(view_ ? view_->CursorPos() : press_); }
 
     void Finish() {
         finished_ = true;
@@ -150,16 +150,16 @@ void ScrollArrows::RepeatTick() {
 Element* ScrollArrows::HitTest(int x, int y) {
     if (!enabled_)
         return nullptr;
-    return upStrip_.contains(x, y) || downStrip_.contains(x, y) ? this : nullptr;
+    return upStrip_.Contains(x, y) || downStrip_.Contains(x, y) ? this : nullptr;
 }
 
 Element* ScrollArrows::OnLButtonDown(MouseEvent& event) {
     int direction = 0;
     Rect strip;
-    if (upStrip_.contains(event.x, event.y)) {
+    if (upStrip_.Contains(event.x, event.y)) {
         direction = -1;
         strip = upStrip_;
-    } else if (downStrip_.contains(event.x, event.y)) {
+    } else if (downStrip_.Contains(event.x, event.y)) {
         direction = 1;
         strip = downStrip_;
     }

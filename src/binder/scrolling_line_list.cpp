@@ -15,24 +15,24 @@ constexpr int kNoLimit = INT_MAX / 4;
 } // namespace
 
 ScrollingLineList::ScrollingLineList(BinderPage* page)
-    : m_page(page), m_arrows(std::make_unique<ScrollArrows>(this)) {}
+    : mPage_(page), mArrows_(std::make_unique<ScrollArrows>(this)) {}
 
 ScrollingLineList::~ScrollingLineList() = default;
 
 int ScrollingLineList::VisibleRows() const {
-    return m_lineUnit > 0 ? m_content.height() / m_lineUnit : 0;
+    return mLineUnit_ > 0 ? mContent_.Height() / mLineUnit_ : 0;
 }
 
 Rect ScrollingLineList::GetContentRect() const {
     Rect content = ContainerElement::GetContentRect();
-    content.right -= m_extraRightMargin;
+    content.right -= mExtraRightMargin_;
     return content;
 }
 
 Rect ScrollingLineList::CutContentRect() const {
     Rect content = GetContentRect();
-    const int rows = m_lineUnit > 0 ? (content.bottom - content.top) / m_lineUnit : 0;
-    content.bottom = content.top + m_lineUnit * std::max(rows, 1);
+    const int rows = mLineUnit_ > 0 ? (content.bottom - content.top) / mLineUnit_ : 0;
+    content.bottom = content.top + mLineUnit_ * std::max(rows, 1);
     return content;
 }
 
@@ -49,12 +49,12 @@ void ScrollingLineList::PlaceChild(ChildPlacement& placement, Rect& running) {
 int ScrollingLineList::PlaceLines(DrawContext& context, int flag, int bottomLimit, bool watchOverflow,
                                   bool& overflowed) {
     overflowed = false;
-    Rect running(m_content.left, m_content.top, m_content.right, bottomLimit);
+    Rect running(mContent_.left, mContent_.top, mContent_.right, bottomLimit);
     const int count = ChildCount();
     for (int i = 0; i < count; ++i) {
         ChildPlacement placement{context, children_[i].get(), flag, i, count};
         PlaceChild(placement, running);
-        if (watchOverflow && running.top > m_content.bottom) {
+        if (watchOverflow && running.top > mContent_.bottom) {
             overflowed = true;
             break;
         }
@@ -64,34 +64,34 @@ int ScrollingLineList::PlaceLines(DrawContext& context, int flag, int bottomLimi
 
 void ScrollingLineList::Layout(DrawContext& context, int flag) {
     // The position is kept across a new layout and only limited by the new maximum.
-    const int previousPosition = m_arrows->Position();
-    m_extraRightMargin = 0;
-    m_arrows->SetEnabled(false);
-    m_arrows->SetMaximum(0);
+    const int previousPosition = mArrows_->Position();
+    mExtraRightMargin_ = 0;
+    mArrows_->SetEnabled(false);
+    mArrows_->SetMaximum(0);
     // A font that cannot be measured still leaves a usable unit rather than a division by zero.
-    m_lineUnit = std::max(1, context.FontHeight(kTextFont));
-    m_clip.reset();
-    m_content = CutContentRect();
+    mLineUnit_ = std::max(1, context.FontHeight(kTextFont));
+    mClip_.reset();
+    mContent_ = CutContentRect();
     const bool printing = flag == DrawFlag::Print;
     bool overflowed = false;
-    PlaceLines(context, flag, printing ? m_content.bottom : kNoLimit, !printing, overflowed);
-    m_placed = true;
-    m_scrollMaximum = 0;
+    PlaceLines(context, flag, printing ? mContent_.bottom : kNoLimit, !printing, overflowed);
+    mPlaced_ = true;
+    mScrollMaximum_ = 0;
     if (overflowed) {
-        m_extraRightMargin = kArrowWidth;
-        m_content = CutContentRect();
-        m_arrows->SetRect(Rect(m_content.right, m_content.top, m_content.right + kArrowWidth, rect_.bottom));
-        m_arrows->SetEnabled(Height() >= m_lineUnit);
-        m_arrows->Layout(context, flag);
-        m_clip = QRegion(m_content.toQRect());
+        mExtraRightMargin_ = kArrowWidth;
+        mContent_ = CutContentRect();
+        mArrows_->SetRect(Rect(mContent_.right, mContent_.top, mContent_.right + kArrowWidth, rect_.bottom));
+        mArrows_->SetEnabled(Height() >= mLineUnit_);
+        mArrows_->Layout(context, flag);
+        mClip_ = QRegion(mContent_.ToQRect());
         bool ignored = false;
         const int end = PlaceLines(context, flag, kNoLimit, false, ignored);
-        const int rows = (end - m_content.top + m_lineUnit - 1) / m_lineUnit;
-        m_scrollMaximum = std::max(0, rows - VisibleRows());
-        m_arrows->SetMaximum(m_scrollMaximum);
-        m_arrows->SetPosition(previousPosition);
+        const int rows = (end - mContent_.top + mLineUnit_ - 1) / mLineUnit_;
+        mScrollMaximum_ = std::max(0, rows - VisibleRows());
+        mArrows_->SetMaximum(mScrollMaximum_);
+        mArrows_->SetPosition(previousPosition);
     }
-    m_scrollPosition = m_arrows->Position();
+    mScrollPosition_ = mArrows_->Position();
     needsLayout_ = false;
 }
 
@@ -101,28 +101,28 @@ void ScrollingLineList::Draw(DrawContext& context, int flag) {
         return;
     if (flag == DrawFlag::Immediate) {
         // A redraw after scrolling paints over the rows shown before.
-        const QColor paper = m_page ? m_page->PaperColour() : QColor(Qt::white);
-        surface->FillRect(m_content, SurfaceBrush::solid(paper));
+        const QColor paper = mPage_ ? mPage_->PaperColour() : QColor(Qt::white);
+        surface->FillRect(mContent_, SurfaceBrush::Solid(paper));
     }
-    if (m_clip)
-        surface->SetClip(m_clip);
+    if (mClip_)
+        surface->SetClip(mClip_);
     const QPoint origin = surface->SetWindowOrigin(QPoint());
-    surface->SetWindowOrigin(origin + QPoint(0, m_scrollPosition * m_lineUnit));
+    surface->SetWindowOrigin(origin + QPoint(0, mScrollPosition_ * mLineUnit_));
     ContainerElement::Draw(context, flag);
-    if (m_clip)
+    if (mClip_)
         surface->SetClip(std::nullopt);
     surface->SetWindowOrigin(origin);
-    m_arrows->Update(context, flag);
+    mArrows_->Update(context, flag);
 }
 
 Element* ScrollingLineList::HitTest(int x, int y) {
-    if (Element* arrows = m_arrows->HitTest(x, y))
+    if (Element* arrows = mArrows_->HitTest(x, y))
         return arrows;
-    if (!rect_.contains(x, y))
+    if (!rect_.Contains(x, y))
         return nullptr;
-    if (m_clip && !m_clip->contains(QPoint(x, y)))
+    if (mClip_ && !mClip_->contains(QPoint(x, y)))
         return this;
-    const int shifted = y + m_scrollPosition * m_lineUnit;
+    const int shifted = y + mScrollPosition_ * mLineUnit_;
     for (const auto& child : children_)
         if (Element* hit = child->HitTest(x, shifted))
             return hit;
@@ -130,50 +130,50 @@ Element* ScrollingLineList::HitTest(int x, int y) {
 }
 
 Element* ScrollingLineList::OnLButtonDown(MouseEvent& event) {
-    if (m_arrows->HitTest(event.x, event.y)) {
-        m_view = event.view;
-        m_arrows->OnLButtonDown(event);
+    if (mArrows_->HitTest(event.x, event.y)) {
+        mView_ = event.view;
+        mArrows_->OnLButtonDown(event);
     }
     return nullptr;
 }
 
 Element* ScrollingLineList::OnContextMenu(MouseEvent& event) {
-    if (!m_arrows->HitTest(event.x, event.y))
+    if (!mArrows_->HitTest(event.x, event.y))
         OnLButtonDown(event);
     return Element::OnContextMenu(event);
 }
 
 Element* ScrollingLineList::OnRButtonDown(MouseEvent& event) {
-    if (m_arrows->HitTest(event.x, event.y))
+    if (mArrows_->HitTest(event.x, event.y))
         return this;
     return OnLButtonDown(event);
 }
 
 void ScrollingLineList::ScrollTo(DrawContext& context, int position) {
-    m_arrows->SetPosition(position);
-    m_scrollPosition = m_arrows->Position();
+    mArrows_->SetPosition(position);
+    mScrollPosition_ = mArrows_->Position();
     if (context.Surface())
         Update(context, DrawFlag::Immediate);
 }
 
 bool ScrollingLineList::ScrollToY(DrawContext& context, int y) {
-    const int row = std::max(0, (y - m_content.top) / std::max(1, m_lineUnit));
+    const int row = std::max(0, (y - mContent_.top) / std::max(1, mLineUnit_));
     // Rows position .. position + visible - 1 are on view. The row is judged before it is limited to the
     // maximum, so that a row below the view is never taken for one on it.
-    if (row >= m_scrollPosition && row < m_scrollPosition + VisibleRows())
+    if (row >= mScrollPosition_ && row < mScrollPosition_ + VisibleRows())
         return false;
-    const int target = std::min(row, m_scrollMaximum);
-    if (target == m_scrollPosition)
+    const int target = std::min(row, mScrollMaximum_);
+    if (target == mScrollPosition_)
         return false;
     ScrollTo(context, target);
     return true;
 }
 
 void ScrollingLineList::ShowScrollPosition(int position) {
-    if (!m_view) {
-        m_scrollPosition = position;
+    if (!mView_) {
+        mScrollPosition_ = position;
         return;
     }
-    WindowSurfaceScope scope(*m_view);
+    WindowSurfaceScope scope(*mView_);
     ScrollTo(scope.Context(), position);
 }

@@ -46,16 +46,16 @@ public:
     // The arrows moved: redraws on the view's window.
     void ShowScrollPosition(int position) override;
 
-    BinderPage* Page() const { return m_page; }
-    ScrollArrows& Arrows() const { return *m_arrows; }
-    int LineUnit() const { return m_lineUnit; }
-    int ScrollPosition() const { return m_scrollPosition; }
-    int ScrollMaximum() const { return m_scrollMaximum; }
+    BinderPage* Page() const { return mPage_; }
+    ScrollArrows& Arrows() const { return *mArrows_; }
+    int LineUnit() const { return mLineUnit_; }
+    int ScrollPosition() const { return mScrollPosition_; }
+    int ScrollMaximum() const { return mScrollMaximum_; }
     // The content rectangle of the last layout, its bottom cut to whole line units.
-    const Rect& ContentRect() const { return m_content; }
-    int ExtraRightMargin() const { return m_extraRightMargin; }
-    bool HasBeenPlaced() const { return m_placed; }
-    const std::optional<QRegion>& ClipRegion() const { return m_clip; }
+    const Rect& ContentRect() const { return mContent_; }
+    int ExtraRightMargin() const { return mExtraRightMargin_; }
+    bool HasBeenPlaced() const { return mPlaced_; }
+    const std::optional<QRegion>& ClipRegion() const { return mClip_; }
     // Rows visible in the content rectangle.
     int VisibleRows() const;
 
@@ -65,14 +65,14 @@ private:
     // Places every line from the content's top; returns the running top after the last one.
     int PlaceLines(DrawContext& context, int flag, int bottomLimit, bool watchOverflow, bool& overflowed);
 
-    BinderPage* m_page;
-    bool m_placed = false;
-    std::optional<QRegion> m_clip;
-    std::unique_ptr<ScrollArrows> m_arrows;
-    int m_lineUnit = 0;
-    int m_scrollPosition = 0;
-    int m_scrollMaximum = 0;
-    Rect m_content;
-    int m_extraRightMargin = 0;
-    ViewHost* m_view = nullptr; // the window the arrows were last pressed on
+    BinderPage* mPage_;
+    bool mPlaced_ = false;
+    std::optional<QRegion> mClip_;
+    std::unique_ptr<ScrollArrows> mArrows_;
+    int mLineUnit_ = 0;
+    int mScrollPosition_ = 0;
+    int mScrollMaximum_ = 0;
+    Rect mContent_;
+    int mExtraRightMargin_ = 0;
+    ViewHost* mView_ = nullptr; // the window the arrows were last pressed on
 };

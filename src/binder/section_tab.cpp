@@ -72,12 +72,12 @@ void SectionTab::Draw(DrawContext& context, int) {
     const QPolygon outline = Outline();
     SurfaceState state(context);
     surface->SelectPen(SurfacePen{PenStyle::Null, Qt::black, 1});
-    surface->SelectBrush(SurfaceBrush::solid(colour_));
+    surface->SelectBrush(SurfaceBrush::Solid(colour_));
     surface->DrawPolygon(outline);
     surface->SelectPen(SurfacePen{PenStyle::Solid, Qt::black, 1});
     surface->DrawPolyline(outline.mid(0, 6));
 
     const QImage& bitmap = onRight_ ? downBitmap_ : upBitmap_;
     const int bitmapHeight = BitmapSize(bitmap).height();
-    surface->BitBlt(rect_.left + 1, rect_.top + (rect_.height() - bitmapHeight) / 2, bitmap, BlitOp::Copy);
+    surface->BitBlt(rect_.left + 1, rect_.top + (rect_.Height() - bitmapHeight) / 2, bitmap, BlitOp::Copy);
 }

@@ -33,33 +33,33 @@ MemorySurfaceScope::~MemorySurfaceScope() {
     surface_.reset();
 }
 
-SurfaceState::SurfaceState(DrawContext& context) : m_surface(context.Surface()) {
-    if (!m_surface)
+SurfaceState::SurfaceState(DrawContext& context) : mSurface_(context.Surface()) {
+    if (!mSurface_)
         return;
     // Pen and brush are read by selecting something else and putting them straight back.
-    m_pen = m_surface->SelectPen(SurfacePen{});
-    m_surface->SelectPen(m_pen);
-    m_brush = m_surface->SelectBrush(SurfaceBrush{});
-    m_surface->SelectBrush(m_brush);
-    m_text = m_surface->TextColour();
-    m_font = m_surface->CurrentFont();
+    mPen_ = mSurface_->SelectPen(SurfacePen{});
+    mSurface_->SelectPen(mPen_);
+    mBrush_ = mSurface_->SelectBrush(SurfaceBrush{});
+    mSurface_->SelectBrush(mBrush_);
+    mText_ = mSurface_->TextColour();
+    mFont_ = mSurface_->CurrentFont();
 }
 
 SurfaceState::~SurfaceState() {
-    if (!m_surface)
+    if (!mSurface_)
         return;
-    m_surface->SelectPen(m_pen);
-    m_surface->SelectBrush(m_brush);
-    m_surface->SetTextColour(m_text);
-    m_surface->SelectFont(m_font);
-    if (m_backMode)
-        m_surface->SetBackMode(*m_backMode);
+    mSurface_->SelectPen(mPen_);
+    mSurface_->SelectBrush(mBrush_);
+    mSurface_->SetTextColour(mText_);
+    mSurface_->SelectFont(mFont_);
+    if (mBackMode_)
+        mSurface_->SetBackMode(*mBackMode_);
 }
 
 void SurfaceState::SetBackMode(BackMode mode) {
-    if (!m_surface)
+    if (!mSurface_)
         return;
-    const BackMode previous = m_surface->SetBackMode(mode);
-    if (!m_backMode)
-        m_backMode = previous;
+    const BackMode previous = mSurface_->SetBackMode(mode);
+    if (!mBackMode_)
+        mBackMode_ = previous;
 }

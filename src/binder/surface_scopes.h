@@ -57,10 +57,10 @@ public:
     void SetBackMode(BackMode mode);
 
 private:
-    DrawSurface* m_surface;
-    SurfacePen m_pen;
-    SurfaceBrush m_brush;
-    QColor m_text;
-    const SurfaceFont* m_font = nullptr;
-    std::optional<BackMode> m_backMode;
+    DrawSurface* mSurface_;
+    SurfacePen mPen_;
+    SurfaceBrush mBrush_;
+    QColor mText_;
+    const SurfaceFont* mFont_ = nullptr;
+    std::optional<BackMode> mBackMode_;
 };

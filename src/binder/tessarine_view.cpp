@@ -2,8 +2,8 @@
 #include "binder/tessarine_view.h"
 
 #include "binder/binder_background.h"
-#include "binder/command_router_frame.h"
 #include "binder/container_element.h"
+#include "binder/frame_host.h"
 #include "binder/page_context.h"
 #include "binder/page_pair.h"
 #include "binder/page_position.h"
@@ -41,7 +41,7 @@ CTessarineView::CTessarineView(CTessarineDoc* document, FrameHost* frame, QWidge
     setFocusPolicy(Qt::StrongFocus);
     setMinimumSize(100, 100);
     context_.CreateFonts(DrawContext::ScreenFontTable(), 100);
-    showCalendar_ = Settings::readInt(kSettings, kShowCalendar, 1) != 0;
+    showCalendar_ = Settings::ReadInt(kSettings, kShowCalendar, 1) != 0;
     background_ = std::make_unique<BinderBackground>();
     for (const SectionTraits& traits : AllSectionTraits())
         placeholders_[size_t(IndexOf(traits.id))] = std::make_unique<PlaceholderSection>(traits.id);

@@ -1,8 +1,8 @@
 // The view's commands: editing, inserting, locating and the clipboard.
 #include "binder/tessarine_view.h"
 
-#include "binder/command_router_frame.h"
 #include "binder/command_router_messages.h"
+#include "binder/frame_host.h"
 #include "binder/item_selection.h"
 #include "binder/page_pair.h"
 #include "binder/page_position.h"
@@ -146,7 +146,7 @@ bool CTessarineView::OnCommand(int id) {
     case Cmd::ShowCalendar:
     case Cmd::HideCalendar:
         showCalendar_ = !showCalendar_;
-        Settings::writeInt(QStringLiteral("Settings"), QStringLiteral("ShowCalendar"), showCalendar_ ? 1 : 0);
+        Settings::WriteInt(QStringLiteral("Settings"), QStringLiteral("ShowCalendar"), showCalendar_ ? 1 : 0);
         RecomputeGeometry();
         Redraw();
         return true;
@@ -238,9 +238,9 @@ void CTessarineView::CopyToClipboard() {
     }
     QByteArray record;
     try {
-        CArchive archive = CArchive::forStoring();
+        CArchive archive = CArchive::ForStoring();
         pair_->Selection().WriteItem(archive);
-        record = archive.takeBytes();
+        record = archive.TakeBytes();
     } catch (const std::exception&) {
         ShowMessage(this, StringId::CommandFailed);
         return;
@@ -264,7 +264,7 @@ void CTessarineView::PasteFromClipboard() {
     if (data && data->hasFormat(format)) {
         std::unique_ptr<CItem> item;
         try {
-            CArchive archive = CArchive::forLoading(data->data(format));
+            CArchive archive = CArchive::ForLoading(data->data(format));
             RegisterPlannerClasses(archive);
             item = archive.ReadObjectOf<CItem>();
         } catch (const std::exception&) {

@@ -2,8 +2,8 @@
 // elements or turned into commands.
 #include "binder/tessarine_view.h"
 
-#include "binder/command_router_frame.h"
 #include "binder/command_router_menu.h"
+#include "binder/frame_host.h"
 #include "binder/page_pair.h"
 #include "binder/section_tab.h"
 #include "resources/commands.h"
@@ -16,7 +16,7 @@ Element* CTessarineView::HitTestElement(int x, int y) {
     Element* remembered = nullptr;
     bool afterCurrent = currentTab_ == nullptr;
     for (auto& tab : tabs_) {
-        const bool contains = tab->GetRect().contains(x, y);
+        const bool contains = tab->GetRect().Contains(x, y);
         if (afterCurrent) {
             if (contains)
                 return tab.get();

@@ -77,9 +77,9 @@ void CTessarineView::EraseBackground(DrawContext& context) {
     const int W = width(), H = height();
     const int x0 = kCoverLeft, y0 = kCoverTop, x1 = W - calendarWidth_, y1 = H - kCoverBottom;
     // The opening is filled too, so nothing of an earlier paint shows between the pages and the cover.
-    s->FillRect(Rect(0, 0, W, H), SurfaceBrush::solid(ButtonFace()));
+    s->FillRect(Rect(0, 0, W, H), SurfaceBrush::Solid(ButtonFace()));
     s->SelectPen(SurfacePen{PenStyle::Null, Qt::black, 1});
-    s->SelectBrush(SurfaceBrush::solid(Half(ButtonFace())));
+    s->SelectBrush(SurfaceBrush::Solid(Half(ButtonFace())));
     s->DrawPolygon(QPolygon(
         {QPoint(x1, y0 + 5), QPoint(x1 + 3, y0 + 7), QPoint(x1 + 5, y0 + 9), QPoint(x1 + 6, y0 + 11),
          QPoint(x1 + 6, y1 - 3), QPoint(x1 + 4, y1 + 1), QPoint(x1 + 3, y1 + 3), QPoint(x1 + 1, y1 + 4),
@@ -113,7 +113,7 @@ void CTessarineView::DrawCover(DrawContext& context) {
                   QPoint(x1 - 22, y0 + 11), QPoint(x1 - 22, y1 - 6), QPoint(x0 + 22, y1 - 6),
                   QPoint(x0 + 22, y0 + 7)}),
         Qt::OddEvenFill);
-    s->FillRegion(octagon.xored(opening), SurfaceBrush::fromPattern(s->LoadBitmap(ArtworkId::CoverMaterial)));
+    s->FillRegion(octagon.xored(opening), SurfaceBrush::FromPattern(s->LoadBitmap(ArtworkId::CoverMaterial)));
 
     DrawFitting(context, x0 - 1, y0 - 1, ArtworkId::CornerTopLeft, ArtworkId::CornerTopLeftMask);
     DrawFitting(context, x0 - 1, y1 - 16, ArtworkId::CornerBottomLeft, ArtworkId::CornerBottomLeftMask);
@@ -139,7 +139,7 @@ void CTessarineView::DrawCover(DrawContext& context) {
     s->DrawPolyline(QPolygon({QPoint(x0 + 17, y1), QPoint(x1 - 16, y1)}));
 
     s->SelectPen(SurfacePen{PenStyle::Null, Qt::black, 1});
-    s->SelectBrush(SurfaceBrush::solid(Half(ButtonFace())));
+    s->SelectBrush(SurfaceBrush::Solid(Half(ButtonFace())));
     s->DrawPolygon(QPolygon({QPoint(mid + 6, y1 - 6), QPoint(mid + 3, y1 - 10), QPoint(mid - 5, y1 - 10),
                              QPoint(mid - 9, y1 - 6)}));
 }
@@ -186,5 +186,5 @@ QPoint CTessarineView::CursorPos() const {
 }
 
 void CTessarineView::RedrawNow(const Rect& rect) {
-    repaint(rect.toQRect());
+    repaint(rect.ToQRect());
 }

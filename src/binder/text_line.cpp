@@ -84,7 +84,7 @@ Wrapped WrapText(DrawContext& context, const QString& text, int from, int limit,
     const int end = limit < 0 ? n : std::min(n, from + limit);
     int position = std::clamp(from, 0, n);
     while (position < end) {
-        const LineBreak line = BreakLine(context, text, position, rect.width(), tabStop, font);
+        const LineBreak line = BreakLine(context, text, position, rect.Width(), tabStop, font);
         if (line.consumed <= 0)
             break;
         const int take = std::min(line.consumed, end - position);
@@ -95,7 +95,7 @@ Wrapped WrapText(DrawContext& context, const QString& text, int from, int limit,
                 shown.chop(2);
             else if (shown.endsWith(u'\r'))
                 shown.chop(1);
-            WriteLine(context, shown, rect.left, top, rect.width(), tabStop, font);
+            WriteLine(context, shown, rect.left, top, rect.Width(), tabStop, font);
         }
         ++result.lines;
         result.widest = std::max(result.widest, line.width);
@@ -115,7 +115,7 @@ constexpr int kTextFont = 0;
 } // namespace
 
 TextLine::TextLine(CItem* item, const QString& text, bool highlighted)
-    : m_item(item), m_text(text), m_highlighted(highlighted) {}
+    : mItem_(item), mText_(text), mHighlighted_(highlighted) {}
 
 Element* TextLine::OnLButtonDblClk(MouseEvent& event) {
     if (auto* target = dynamic_cast<CommandTarget*>(event.view))
@@ -133,41 +133,41 @@ Rect TextLine::LayOutText(DrawContext& context, const Rect& rect, bool draw) {
     Rect measured(rect.left, rect.top, rect.left, rect.top);
     if (!draw) {
         // The first line of the whole text: what the selection's underline spans.
-        const LineBreak first = BreakLine(context, m_text, 0, rect.width(), m_tabStop, kTextFont);
-        m_firstLineLength = first.consumed;
-        m_firstLineWidth = first.width;
+        const LineBreak first = BreakLine(context, mText_, 0, rect.Width(), mTabStop_, kTextFont);
+        mFirstLineLength_ = first.consumed;
+        mFirstLineWidth_ = first.width;
     }
-    const int tab = m_tabMode ? int(m_text.indexOf(u'\t')) : -1;
-    if (m_tabStop > 0 && !m_tabMode) {
+    const int tab = mTabMode_ ? int(mText_.indexOf(u'\t')) : -1;
+    if (mTabStop_ > 0 && !mTabMode_) {
         // The first line across the full width; the rest hangs under the column.
         const Wrapped head =
-            WrapText(context, m_text, 0, m_firstLineLength, rect, draw, m_tabStop, kTextFont);
-        int rest = m_firstLineLength;
-        while (rest < m_text.size() && m_text.at(rest) == u' ')
+            WrapText(context, mText_, 0, mFirstLineLength_, rect, draw, mTabStop_, kTextFont);
+        int rest = mFirstLineLength_;
+        while (rest < mText_.size() && mText_.at(rest) == u' ')
             ++rest;
-        const Rect hanging(rect.left + m_tabStop, rect.top + head.height, rect.right, rect.bottom);
-        const Wrapped tail = WrapText(context, m_text, rest, -1, hanging, draw, m_tabStop, kTextFont);
+        const Rect hanging(rect.left + mTabStop_, rect.top + head.height, rect.right, rect.bottom);
+        const Wrapped tail = WrapText(context, mText_, rest, -1, hanging, draw, mTabStop_, kTextFont);
         measured.right = std::max(rect.left + head.widest, hanging.left + tail.widest);
         measured.bottom = hanging.top + tail.height;
     } else if (tab >= 0) {
         // The column beside the body, both from the same top; each part is wrapped on its own.
-        const QString columnText = m_text.left(tab);
-        const QString bodyText = m_text.mid(tab + 1);
+        const QString columnText = mText_.left(tab);
+        const QString bodyText = mText_.mid(tab + 1);
         const Wrapped column = WrapText(context, columnText, 0, -1, rect, false, 0, kTextFont);
-        if (draw && context.Surface() && column.widest < m_tabStop) {
+        if (draw && context.Surface() && column.widest < mTabStop_) {
             // An immediate redraw must not leave stale pixels between the column text and the body.
             context.Surface()->FillRect(
-                Rect(rect.left + column.widest, rect.top, rect.left + m_tabStop, rect.top + column.height),
-                SurfaceBrush::solid(Qt::white));
+                Rect(rect.left + column.widest, rect.top, rect.left + mTabStop_, rect.top + column.height),
+                SurfaceBrush::Solid(Qt::white));
         }
         if (draw)
             WrapText(context, columnText, 0, -1, rect, true, 0, kTextFont);
-        const Rect bodyRect(rect.left + m_tabStop, rect.top, rect.right, rect.bottom);
+        const Rect bodyRect(rect.left + mTabStop_, rect.top, rect.right, rect.bottom);
         const Wrapped body = WrapText(context, bodyText, 0, -1, bodyRect, draw, 0, kTextFont);
         measured.right = std::max(rect.left + column.widest, bodyRect.left + body.widest);
         measured.bottom = rect.top + std::max(column.height, body.height);
     } else {
-        const Wrapped whole = WrapText(context, m_text, 0, -1, rect, draw, m_tabStop, kTextFont);
+        const Wrapped whole = WrapText(context, mText_, 0, -1, rect, draw, mTabStop_, kTextFont);
         measured.right = rect.left + whole.widest;
         measured.bottom = rect.top + whole.height;
     }
@@ -178,17 +178,17 @@ bool TextLine::Measure(DrawContext& context, const Rect& available) {
     SurfaceState state(context);
     context.SelectFont(kTextFont);
     Rect room = available;
-    room.left += m_indent;
+    room.left += mIndent_;
     Rect measured = LayOutText(context, room, false);
     bool fits = true;
-    if (available.height() < context.FontHeight(kTextFont)) {
+    if (available.Height() < context.FontHeight(kTextFont)) {
         measured.bottom = measured.top;
         fits = false;
     } else if (measured.bottom > available.bottom) {
         measured.bottom = available.bottom;
         fits = false;
     }
-    measured.left -= m_indent;
+    measured.left -= mIndent_;
     SetRect(measured);
     needsLayout_ = false;
     return fits;
@@ -202,24 +202,24 @@ void TextLine::Draw(DrawContext& context, int flag) {
     context.SelectFont(kTextFont);
     const bool immediate = flag == DrawFlag::Immediate || flag == DrawFlag::Highlight;
     Rect room = rect_;
-    room.left += m_indent;
+    room.left += mIndent_;
     {
         // The back mode is the text's only: the dotted line below is drawn with the one before.
         SurfaceState text(context);
         text.SetBackMode(immediate ? BackMode::Opaque : BackMode::Transparent);
         LayOutText(context, room, true);
     }
-    if (m_highlighted) {
+    if (mHighlighted_) {
         const int y = rect_.top + context.FontAscent(kTextFont) + 1;
-        context.DrawDottedLine(Rect(room.left, y, room.left + m_firstLineWidth, y + 1),
+        context.DrawDottedLine(Rect(room.left, y, room.left + mFirstLineWidth_, y + 1),
                                surface->TextColour());
     }
 }
 
 bool TextLine::SetHighlight(DrawContext& context, const CItem* item, bool on) {
-    if (item != m_item || on == m_highlighted)
+    if (item != mItem_ || on == mHighlighted_)
         return false;
-    m_highlighted = on;
+    mHighlighted_ = on;
     if (context.Surface())
         Update(context, DrawFlag::Highlight);
     return true;

@@ -57,30 +57,30 @@ public:
     // line's record or the highlight is already `on`.
     virtual bool SetHighlight(DrawContext& context, const CItem* item, bool on);
 
-    CItem* Item() const { return m_item; }
-    const QString& Text() const { return m_text; }
-    void SetText(const QString& text) { m_text = text; }
-    int Indent() const { return m_indent; }
-    void SetIndent(int indent) { m_indent = indent; }
-    int TabStop() const { return m_tabStop; }
-    void SetTabStop(int tabStop) { m_tabStop = tabStop; }
-    bool TabMode() const { return m_tabMode; }
-    void SetTabMode(bool on) { m_tabMode = on; }
-    bool IsHighlighted() const { return m_highlighted; }
-    int FirstLineWidth() const { return m_firstLineWidth; }
-    int FirstLineLength() const { return m_firstLineLength; }
+    CItem* Item() const { return mItem_; }
+    const QString& Text() const { return mText_; }
+    void SetText(const QString& text) { mText_ = text; }
+    int Indent() const { return mIndent_; }
+    void SetIndent(int indent) { mIndent_ = indent; }
+    int TabStop() const { return mTabStop_; }
+    void SetTabStop(int tabStop) { mTabStop_ = tabStop; }
+    bool TabMode() const { return mTabMode_; }
+    void SetTabMode(bool on) { mTabMode_ = on; }
+    bool IsHighlighted() const { return mHighlighted_; }
+    int FirstLineWidth() const { return mFirstLineWidth_; }
+    int FirstLineLength() const { return mFirstLineLength_; }
 
 private:
     // Measures (draw false) or draws the text in `rect`, which already starts at the indent; returns the
     // measured rectangle.
     Rect LayOutText(DrawContext& context, const Rect& rect, bool draw);
 
-    CItem* m_item;
-    QString m_text;
-    int m_indent = 0;
-    int m_tabStop = 0;
-    int m_firstLineWidth = 0;
-    int m_firstLineLength = 0;
-    bool m_highlighted;
-    bool m_tabMode = false;
+    CItem* mItem_;
+    QString mText_;
+    int mIndent_ = 0;
+    int mTabStop_ = 0;
+    int mFirstLineWidth_ = 0;
+    int mFirstLineLength_ = 0;
+    bool mHighlighted_;
+    bool mTabMode_ = false;
 };

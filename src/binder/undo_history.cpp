@@ -14,31 +14,31 @@ namespace {
 class RecordStep : public QUndoCommand {
 public:
     RecordStep(UndoHistory& history, SectionId section, const QString& action, RecordChange change)
-        : QUndoCommand(action), m_history(history), m_section(section), m_change(std::move(change)) {}
+        : QUndoCommand(action), mHistory_(history), mSection_(section), mChange_(std::move(change)) {}
 
     void redo() override {
         Apply();
-        m_fresh = false;
+        mFresh_ = false;
     }
     void undo() override { Apply(); }
 
 private:
     void Apply() {
-        CTessarineDoc* document = m_history.Document();
+        CTessarineDoc* document = mHistory_.Document();
         if (!document)
             return;
         // Turned to first, while the pages still show what they were filled with.
-        PagePair* pair = m_history.PairFor(m_section);
-        const RecordChange::Result result = m_change.Apply(*document);
+        PagePair* pair = mHistory_.PairFor(mSection_);
+        const RecordChange::Result result = mChange_.Apply(*document);
         if (pair)
             pair->ShowStoreChange(
-                StoreChange{result.shown, result.gone, result.from, result.marksOnly, m_fresh});
+                StoreChange{result.shown, result.gone, result.from, result.marksOnly, mFresh_});
     }
 
-    UndoHistory& m_history;
-    SectionId m_section;
-    RecordChange m_change;
-    bool m_fresh = true; // the first doing: the pages made the change and may show it already
+    UndoHistory& mHistory_;
+    SectionId mSection_;
+    RecordChange mChange_;
+    bool mFresh_ = true; // the first doing: the pages made the change and may show it already
 };
 
 } // namespace
@@ -56,17 +56,17 @@ QString CommandActionName(int command) {
 }
 
 UndoHistory::UndoHistory(CTessarineDoc* document, PairFinder pairFor)
-    : m_document(nullptr), m_pairFor(std::move(pairFor)) {
-    m_stack.setUndoLimit(kLimit);
-    QObject::connect(&m_stack, &QUndoStack::cleanChanged, [this](bool clean) {
-        if (m_document)
-            m_document->FollowHistory(clean);
+    : mDocument_(nullptr), mPairFor_(std::move(pairFor)) {
+    mStack_.setUndoLimit(kLimit);
+    QObject::connect(&mStack_, &QUndoStack::cleanChanged, [this](bool clean) {
+        if (mDocument_)
+            mDocument_->FollowHistory(clean);
     });
-    QObject::connect(&m_stack, &QUndoStack::indexChanged, [this](int) {
-        if (m_document)
-            m_document->NotifyChanged();
-        if (m_changed)
-            m_changed();
+    QObject::connect(&mStack_, &QUndoStack::indexChanged, [this](int) {
+        if (mDocument_)
+            mDocument_->NotifyChanged();
+        if (mChanged_)
+            mChanged_();
     });
     SetDocument(document);
 }
@@ -76,25 +76,25 @@ UndoHistory::~UndoHistory() {
 }
 
 void UndoHistory::SetDocument(CTessarineDoc* document) {
-    if (m_document && m_document->History() == this)
-        m_document->SetHistory(nullptr);
-    m_document = nullptr; // the old document keeps its flag as it stands
-    m_stack.clear();
-    m_document = document;
-    if (!m_document)
+    if (mDocument_ && mDocument_->History() == this)
+        mDocument_->SetHistory(nullptr);
+    mDocument_ = nullptr; // the old document keeps its flag as it stands
+    mStack_.clear();
+    mDocument_ = document;
+    if (!mDocument_)
         return;
-    m_document->SetHistory(this);
-    if (m_document->IsModified())
-        m_stack.resetClean();
+    mDocument_->SetHistory(this);
+    if (mDocument_->IsModified())
+        mStack_.resetClean();
 }
 
 void UndoHistory::OnDocumentDestroyed() {
-    m_document = nullptr;
-    m_stack.clear();
+    mDocument_ = nullptr;
+    mStack_.clear();
 }
 
 void UndoHistory::Push(std::unique_ptr<QUndoCommand> step) {
-    m_stack.push(step.release()); // the stack owns its steps
+    mStack_.push(step.release()); // the stack owns its steps
 }
 
 void UndoHistory::PushRecordChange(SectionId section, const QString& action, RecordChange change) {
@@ -103,9 +103,9 @@ void UndoHistory::PushRecordChange(SectionId section, const QString& action, Rec
 }
 
 QString UndoHistory::UndoMenuText() const {
-    return CanUndo() ? LoadString(StringId::UndoMenuText).arg(m_stack.undoText()) : QString();
+    return CanUndo() ? LoadString(StringId::UndoMenuText).arg(mStack_.undoText()) : QString();
 }
 
 QString UndoHistory::RedoMenuText() const {
-    return CanRedo() ? LoadString(StringId::RedoMenuText).arg(m_stack.redoText()) : QString();
+    return CanRedo() ? LoadString(StringId::RedoMenuText).arg(mStack_.redoText()) : QString();
 }

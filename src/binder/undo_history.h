@@ -37,7 +37,7 @@ public:
 
     // Follows another document (or none); the steps of the old one are forgotten.
     void SetDocument(CTessarineDoc* document);
-    CTessarineDoc* Document() const { return m_document; }
+    CTessarineDoc* Document() const { return mDocument_; }
 
     // Carries out a step and keeps it as the latest.
     void Push(std::unique_ptr<QUndoCommand> step);
@@ -45,28 +45,28 @@ public:
     // shown on the section's pages, then and whenever it is undone or redone.
     void PushRecordChange(SectionId section, const QString& action, RecordChange change);
     // The pair that shows `section`, the binder turned to it first.
-    PagePair* PairFor(SectionId section) const { return m_pairFor ? m_pairFor(section) : nullptr; }
+    PagePair* PairFor(SectionId section) const { return mPairFor_ ? mPairFor_(section) : nullptr; }
 
-    bool CanUndo() const { return m_stack.canUndo(); }
-    bool CanRedo() const { return m_stack.canRedo(); }
+    bool CanUndo() const { return mStack_.canUndo(); }
+    bool CanRedo() const { return mStack_.canRedo(); }
     // "&Undo Delete Event" and "&Redo Delete Event"; empty when there is nothing to undo or redo.
     QString UndoMenuText() const;
     QString RedoMenuText() const;
-    void Undo() { m_stack.undo(); }
-    void Redo() { m_stack.redo(); }
-    int Count() const { return m_stack.count(); }
+    void Undo() { mStack_.undo(); }
+    void Redo() { mStack_.redo(); }
+    int Count() const { return mStack_.count(); }
     // Called whenever a step is done, undone or redone, or the steps are forgotten.
-    void SetChangeHook(std::function<void()> hook) { m_changed = std::move(hook); }
+    void SetChangeHook(std::function<void()> hook) { mChanged_ = std::move(hook); }
 
     // ---- DocumentHistory ----
-    void OnSaved() override { m_stack.setClean(); }
-    void OnUntrackedChange() override { m_stack.resetClean(); }
-    void OnContentsReplaced() override { m_stack.clear(); }
+    void OnSaved() override { mStack_.setClean(); }
+    void OnUntrackedChange() override { mStack_.resetClean(); }
+    void OnContentsReplaced() override { mStack_.clear(); }
     void OnDocumentDestroyed() override;
 
 private:
-    CTessarineDoc* m_document;
-    PairFinder m_pairFor;
-    QUndoStack m_stack;
-    std::function<void()> m_changed;
+    CTessarineDoc* mDocument_;
+    PairFinder mPairFor_;
+    QUndoStack mStack_;
+    std::function<void()> mChanged_;
 };

@@ -77,11 +77,11 @@ void LoadThemes(CTessarineDoc& document, QStringList* problems) {
 }
 
 QString DefaultNationalHoliday() {
-    return Settings::readString(kSettings, kDefaultHoliday, QStringLiteral("United Kingdom"));
+    return Settings::ReadString(kSettings, kDefaultHoliday, QStringLiteral("United Kingdom"));
 }
 
 void SetDefaultNationalHoliday(const QString& name) {
-    Settings::writeString(kSettings, kDefaultHoliday, name);
+    Settings::WriteString(kSettings, kDefaultHoliday, name);
 }
 
 void DiaryThemes::AfterNameListsRead(CTessarineDoc& document) {

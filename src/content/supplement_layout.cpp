@@ -265,15 +265,15 @@ int FitTableColumns(std::vector<SupplementParagraph>& paragraphs, int firstRow, 
 void PaginateSupplement(CSupplement& supplement, const SupplementStyleMetrics& metrics, const Rect& rect,
                         PageTarget target, const QString& supplementsFolder) {
     SupplementContent& content = ContentOf(supplement);
-    if (content.loaded && !content.paragraphs.empty() && content.laidWidth == rect.width() &&
+    if (content.loaded && !content.paragraphs.empty() && content.laidWidth == rect.Width() &&
         content.laidBottom == rect.bottom)
         return;
     if (!content.loaded || content.paragraphs.empty())
         LoadSupplementText(supplement, supplementsFolder);
-    content.laidWidth = rect.width();
+    content.laidWidth = rect.Width();
     content.laidBottom = rect.bottom;
     auto& paragraphs = content.paragraphs;
-    FitAllTables(paragraphs, rect.width(), metrics);
+    FitAllTables(paragraphs, rect.Width(), metrics);
 
     content.pageStarts.assign(1, 0);
     const int count = int(paragraphs.size());
@@ -294,12 +294,12 @@ void PaginateSupplement(CSupplement& supplement, const SupplementStyleMetrics& m
             if (i == 0) {
                 LoadPicture(supplement, content, supplementsFolder);
                 const QSize picture = content.picture.size().expandedTo(QSize(0, 0));
-                const int text = WrapText(metrics, 0, 0, p.text, rect.width() - picture.width() - kPictureGap,
+                const int text = WrapText(metrics, 0, 0, p.text, rect.Width() - picture.width() - kPictureGap,
                                           p.style, 0, WrapMode::Measure);
                 need = std::max(picture.height(), spacing + text) + kRuleSpace;
             } else {
                 need = spacing +
-                       WrapText(metrics, 0, 0, p.text, rect.width() - kPictureGap, p.style, 0,
+                       WrapText(metrics, 0, 0, p.text, rect.Width() - kPictureGap, p.style, 0,
                                 WrapMode::Measure) +
                        kRuleSpace;
             }
@@ -309,7 +309,7 @@ void PaginateSupplement(CSupplement& supplement, const SupplementStyleMetrics& m
             if (tab < 0)
                 continue; // a list line without its tab is not shown
             need = style.spaceBefore + style.spaceAfter +
-                   WrapText(metrics, 0, 0, QStringView(p.text).mid(tab + 1), rect.width() - style.indent,
+                   WrapText(metrics, 0, 0, QStringView(p.text).mid(tab + 1), rect.Width() - style.indent,
                             p.style, 0, WrapMode::Measure);
             fits = need < room;
         } else if (p.IsTableRow()) {
@@ -322,7 +322,7 @@ void PaginateSupplement(CSupplement& supplement, const SupplementStyleMetrics& m
                 fits = fits && cell <= room;
             }
         } else {
-            need = WrapText(metrics, 0, 0, p.text, rect.width(), p.style, 0, WrapMode::Measure) +
+            need = WrapText(metrics, 0, 0, p.text, rect.Width(), p.style, 0, WrapMode::Measure) +
                    style.spaceAfter + (firstOnPage ? 0 : style.spaceBefore);
             fits = need < room;
         }
@@ -400,15 +400,15 @@ void DrawSupplementPage(CSupplement& supplement, const SupplementStyleMetrics& m
             const qsizetype tab = p.text.indexOf(u'\t');
             if (tab < 0)
                 continue;
-            WrapText(metrics, rect.left, y, QStringView(p.text).left(tab), rect.width(), p.style,
+            WrapText(metrics, rect.left, y, QStringView(p.text).left(tab), rect.Width(), p.style,
                      rect.bottom - y, WrapMode::Draw);
             used += style.spaceBefore + style.spaceAfter +
                     WrapText(metrics, rect.left + style.indent, y, QStringView(p.text).mid(tab + 1),
-                             rect.width() - style.indent, p.style, rect.bottom - y, WrapMode::Draw);
+                             rect.Width() - style.indent, p.style, rect.bottom - y, WrapMode::Draw);
         } else if (p.IsTableRow()) {
             used += TableRow(metrics, p, rect.left, y, rect.bottom, WrapMode::Draw);
         } else {
-            used += WrapText(metrics, rect.left, y, p.text, rect.width(), p.style, rect.bottom - y,
+            used += WrapText(metrics, rect.left, y, p.text, rect.Width(), p.style, rect.bottom - y,
                              WrapMode::Draw) +
                     style.spaceAfter + (i == from ? 0 : style.spaceBefore);
         }

@@ -27,15 +27,15 @@ CArchive::CArchive(CArchive&&) noexcept = default;
 CArchive& CArchive::operator=(CArchive&&) noexcept = default;
 CArchive::~CArchive() = default;
 
-CArchive CArchive::forLoading(QByteArray bytes, QString path) {
+CArchive CArchive::ForLoading(QByteArray bytes, QString path) {
     return CArchive(false, std::move(bytes), std::move(path));
 }
 
-CArchive CArchive::forStoring(QString path) {
+CArchive CArchive::ForStoring(QString path) {
     return CArchive(true, {}, std::move(path));
 }
 
-QByteArray CArchive::takeBytes() {
+QByteArray CArchive::TakeBytes() {
     QByteArray out = std::move(data_);
     data_.clear();
     pos_ = 0;

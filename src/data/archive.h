@@ -28,8 +28,8 @@ class CArchive {
 public:
     using Factory = std::unique_ptr<CObject> (*)();
 
-    static CArchive forLoading(QByteArray bytes, QString path = {});
-    static CArchive forStoring(QString path = {});
+    static CArchive ForLoading(QByteArray bytes, QString path = {});
+    static CArchive ForStoring(QString path = {});
 
     CArchive(CArchive&&) noexcept;
     CArchive& operator=(CArchive&&) noexcept;
@@ -37,9 +37,9 @@ public:
 
     bool IsStoring() const { return storing_; }
     bool IsLoading() const { return !storing_; }
-    const QString& path() const { return path_; }
-    QByteArray takeBytes(); // storing: what was written
-    qint64 remaining() const { return data_.size() - pos_; }
+    const QString& Path() const { return path_; }
+    QByteArray TakeBytes(); // storing: what was written
+    qint64 Remaining() const { return data_.size() - pos_; }
     void RegisterClass(const char* name, Factory make); // the classes this reader knows
 
     quint8 ReadByte();

@@ -58,13 +58,13 @@ const char* CauseName(FileError::Cause cause) {
 FileError::FileError(Cause cause, QString path)
     : std::runtime_error(CauseName(cause)), cause_(cause), path_(std::move(path)) {}
 
-bool FileError::isArchiveError() const {
+bool FileError::IsArchiveError() const {
     return cause_ == Cause::BadIndex || cause_ == Cause::BadClass || cause_ == Cause::BadSchema ||
            cause_ == Cause::EndOfFile;
 }
 
 int MessageIdFor(const FileError& e, bool saving) {
-    switch (e.cause()) {
+    switch (e.GetCause()) {
     case FileError::Cause::BadIndex:
     case FileError::Cause::BadClass:
     case FileError::Cause::BadSchema:
@@ -98,6 +98,6 @@ int MessageIdFor(const FileError& e, bool saving) {
 QString MessageFor(const FileError& e, bool saving) {
     QString text = LoadString(MessageIdFor(e, saving));
     if (text.contains(QLatin1String("%1")))
-        text = text.arg(e.path());
+        text = text.arg(e.Path());
     return text;
 }

@@ -28,11 +28,11 @@ public:
 
     explicit FileError(Cause cause, QString path = {});
 
-    Cause cause() const { return cause_; }
-    const QString& path() const { return path_; }
-    void setPath(const QString& path) { path_ = path; }
+    Cause GetCause() const { return cause_; }
+    const QString& Path() const { return path_; }
+    void SetPath(const QString& path) { path_ = path; }
     // True for the causes met inside the archive encoding rather than in the file system.
-    bool isArchiveError() const;
+    bool IsArchiveError() const;
 
 private:
     Cause cause_;

@@ -34,7 +34,7 @@ public:
     // The next line's fields. End when no text is left or the line is empty; TooLong when the line does not
     // end within kCsvWindow characters.
     Result ReadLine(QStringList& fields);
-    qsizetype position() const { return pos_; }
+    qsizetype Position() const { return pos_; }
 
 private:
     QString text_;

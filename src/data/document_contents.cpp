@@ -19,7 +19,7 @@ void CTessarineDoc::SerializeContents(CArchive& ar) {
         ar.SkipReservedWide();
         // More sections than this program knows is a file it cannot read; fewer are still read as five.
         if (ar.ReadWord() > kSectionCount)
-            throw FileError(FileError::Cause::BadIndex, ar.path());
+            throw FileError(FileError::Cause::BadIndex, ar.Path());
     }
     for (const SectionTraits& traits : AllSectionTraits())
         SerializeSection(ar, traits.id);
@@ -31,7 +31,7 @@ void CTessarineDoc::SerializeContents(CArchive& ar) {
     // Embedded items are read past and dropped.
     const quint32 embedded = ar.ReadDword();
     if (embedded > kMaxEmbedded)
-        throw FileError(FileError::Cause::BadIndex, ar.path());
+        throw FileError(FileError::Cause::BadIndex, ar.Path());
     for (quint32 i = 0; i < embedded; ++i)
         ar.ReadObject();
 }
@@ -52,7 +52,7 @@ void CTessarineDoc::SerializeSection(CArchive& ar, SectionId id) {
     }
 
     if (ar.ReadString() != section.Name())
-        throw FileError(FileError::Cause::BadIndex, ar.path());
+        throw FileError(FileError::Cause::BadIndex, ar.Path());
     if (id == SectionId::Diary) {
         holidayNames_ = ar.ReadStringList();
         themeNames_ = ar.ReadStringList();

@@ -106,7 +106,7 @@ void ArmReminder(CDiaryEvent& event) {
 class CalendarReader : private ICalRepeats {
 public:
     CalendarReader(const QTimeZone& zone, const QString& path, ImportResult& result)
-        : m_zone(zone), m_path(path), m_result(result) {}
+        : mZone_(zone), mPath_(path), mResult_(result) {}
 
     void Read(icalcomponent* root) {
         if (icalcomponent_isa(root) == ICAL_VCALENDAR_COMPONENT) {
@@ -123,7 +123,7 @@ private:
     [[noreturn]] void RefuseRule() const override { Damaged(StringId::BadRepeatRule); }
     [[noreturn]] void Damaged(int reason, const QString& detail = {}) const {
         const QString text = LoadString(reason);
-        throw ImportDamage(detail.isEmpty() ? text : text.arg(detail), m_path);
+        throw ImportDamage(detail.isEmpty() ? text : text.arg(detail), mPath_);
     }
 
     void CountProperties(icalcomponent* comp, const QSet<QByteArray>& used) {
@@ -131,23 +131,23 @@ private:
              p = icalcomponent_get_next_property(comp, ICAL_ANY_PROPERTY)) {
             const QByteArray name = PropertyName(p);
             if (!used.contains(name) && !kBookkeeping.contains(name))
-                m_result.CountProperty(QString::fromLatin1(name));
+                mResult_.CountProperty(QString::fromLatin1(name));
         }
     }
 
     void ReadCalendar(icalcomponent* cal) {
-        m_calendar = cal;
+        mCalendar_ = cal;
         CountProperties(cal, {});
         // Occurrences of a series that were changed one by one come as events of their own, naming the
         // occurrence they replace: the series leaves those out.
-        m_replaced.clear();
+        mReplaced_.clear();
         for (icalcomponent* c = icalcomponent_get_first_component(cal, ICAL_VEVENT_COMPONENT); c;
              c = icalcomponent_get_next_component(cal, ICAL_VEVENT_COMPONENT)) {
             icalproperty* id = icalcomponent_get_first_property(c, ICAL_RECURRENCEID_PROPERTY);
             const char* uid = icalcomponent_get_uid(c);
             if (id && uid) {
                 CountStep();
-                m_replaced[QByteArray(uid)].insert(WallOf(id, icalproperty_get_recurrenceid(id)));
+                mReplaced_[QByteArray(uid)].insert(WallOf(id, icalproperty_get_recurrenceid(id)));
             }
         }
         for (icalcomponent* c = icalcomponent_get_first_component(cal, ICAL_ANY_COMPONENT); c;
@@ -162,7 +162,7 @@ private:
             case ICAL_VTIMEZONE_COMPONENT:
                 break;
             default:
-                ++m_result
+                ++mResult_
                       .components[QString::fromLatin1(icalcomponent_kind_to_string(icalcomponent_isa(c)))];
                 break;
             }
@@ -187,7 +187,7 @@ private:
             if (icalparameter* param =
                     prop ? icalproperty_get_first_parameter(prop, ICAL_TZID_PARAMETER) : nullptr)
                 tzid = icalparameter_get_tzid(param);
-            icaltimezone* zone = tzid ? icalcomponent_get_timezone(m_calendar, tzid) : nullptr;
+            icaltimezone* zone = tzid ? icalcomponent_get_timezone(mCalendar_, tzid) : nullptr;
             if (tzid && !zone)
                 zone = icaltimezone_get_builtin_timezone(tzid);
             if (zone) {
@@ -201,11 +201,11 @@ private:
                 // A floating time is wall-clock time wherever the user is; so, as the best that can be
                 // done, is a time in a zone nobody knows.
                 if (tzid)
-                    ++m_result.unknownZones;
+                    ++mResult_.unknownZones;
                 return MakeTime(t.day, t.month, t.year, t.hour, t.minute, t.second);
             }
         }
-        const QDateTime wall = instant.toTimeZone(m_zone);
+        const QDateTime wall = instant.toTimeZone(mZone_);
         if (!wall.isValid())
             return kNoDate;
         return MakeTime(wall.date().day(), wall.date().month(), wall.date().year(), wall.time().hour(),
@@ -213,7 +213,7 @@ private:
     }
 
     void CountStep() override {
-        if (++m_steps > kMaxCalendarOccurrences)
+        if (++mSteps_ > kMaxCalendarOccurrences)
             Damaged(StringId::TooManyToImport);
     }
 
@@ -249,7 +249,7 @@ private:
             if (carried)
                 reminder = std::make_unique<CReminder>(interval, QString(), kNoDate);
             else
-                ++m_result.alarms;
+                ++mResult_.alarms;
         }
         return reminder;
     }
@@ -257,7 +257,7 @@ private:
     void Add(std::unique_ptr<CDiaryEvent> event, std::vector<std::unique_ptr<CItem>>& to) {
         ArmReminder(*event);
         if (event->Reminder())
-            ++m_result.reminders;
+            ++mResult_.reminders;
         if (std::ssize(to) >= kMaxCalendarOccurrences)
             Damaged(StringId::TooManyToImport);
         to.push_back(std::move(event));
@@ -291,7 +291,7 @@ private:
             icalcomponent_get_first_property(event, ICAL_RECURRENCEID_PROPERTY) != nullptr;
         const char* uid = icalcomponent_get_uid(event);
         const QSet<TimeValue> replaced =
-            uid && !replacement ? m_replaced.value(QByteArray(uid)) : QSet<TimeValue>();
+            uid && !replacement ? mReplaced_.value(QByteArray(uid)) : QSet<TimeValue>();
         int rules = 0, others = replaced.isEmpty() ? 0 : 1;
         icalproperty* ruleProp = nullptr;
         for (icalproperty* p = icalcomponent_get_first_property(event, ICAL_ANY_PROPERTY); p;
@@ -310,45 +310,45 @@ private:
         CountProperties(event, {"DTSTART", "DTEND", "DURATION", "SUMMARY", "LOCATION", "DESCRIPTION", "RRULE",
                                 "RDATE", "EXDATE", "EXRULE", "RECURRENCE-ID"});
         if (start == kNoDate && rules + others == 0) {
-            ++m_result.outsideCalendar;
+            ++mResult_.outsideCalendar;
             return;
         }
         if (rules + others == 0) {
             if (!InCalendar(start)) {
-                ++m_result.outsideCalendar;
+                ++mResult_.outsideCalendar;
                 return;
             }
-            ++m_result.events;
+            ++mResult_.events;
             Add(std::make_unique<CDiaryEvent>(ICalEventFields(text, start, end, allDay), std::move(reminder)),
-                m_result.diary);
+                mResult_.diary);
             return;
         }
 
         const Occurrences occ = Expand(event, dtstart, startProp, replaced);
         if (occ.starts.empty()) {
-            ++m_result.outsideCalendar;
+            ++mResult_.outsideCalendar;
             return;
         }
         if (rules == 1 && others == 0) {
             if (auto series = AsSeries(icalproperty_get_rrule(ruleProp), occ, text, duration, allDay)) {
                 series->SetReminder(std::move(reminder));
-                ++m_result.events;
-                ++m_result.repeating;
-                Add(std::move(series), m_result.diary);
+                ++mResult_.events;
+                ++mResult_.repeating;
+                Add(std::move(series), mResult_.diary);
                 return;
             }
         }
         if (occ.starts.size() > 1) {
-            ++m_result.expandedSeries;
-            m_result.expandedEvents += int(occ.starts.size());
+            ++mResult_.expandedSeries;
+            mResult_.expandedEvents += int(occ.starts.size());
         } else {
-            ++m_result.events;
+            ++mResult_.events;
         }
         for (const TimeValue s : occ.starts) {
             const TimeValue e = duration > 0 ? AddSpan(s, TimeSpan(duration)) : kNoDate;
             Add(std::make_unique<CDiaryEvent>(ICalEventFields(text, s, e, allDay),
                                               reminder ? reminder->CloneReminder() : nullptr),
-                m_result.diary);
+                mResult_.diary);
         }
     }
 
@@ -363,10 +363,10 @@ private:
         if (dateProp) {
             when = WallOf(dateProp, icalproperty_get_dtstart(dateProp));
             if (!InCalendar(when)) {
-                ++m_result.outsideCalendar;
+                ++mResult_.outsideCalendar;
                 when = kNoDate;
             } else if (TimeOfDay(when) != 0) {
-                ++m_result.taskTimes;
+                ++mResult_.taskTimes;
             }
         }
         fields.date = when == kNoDate ? kNoDate : DateOf(when);
@@ -385,8 +385,8 @@ private:
         if (reminder && task->HasDueDate())
             task->SetReminder(std::move(reminder));
         else if (reminder)
-            ++m_result.alarms;
-        Add(std::move(task), m_result.tasks);
+            ++mResult_.alarms;
+        Add(std::move(task), mResult_.tasks);
     }
 
     // iCalendar's 1 (highest) to 9 (lowest), 0 for none, onto the planner's five.
@@ -400,12 +400,12 @@ private:
         return priority <= 7 ? CTask::Low : CTask::Lowest;
     }
 
-    QTimeZone m_zone;
-    QString m_path;
-    ImportResult& m_result;
-    icalcomponent* m_calendar = nullptr;
-    QHash<QByteArray, QSet<TimeValue>> m_replaced; // by UID, the starts of occurrences replaced
-    int m_steps = 0;
+    QTimeZone mZone_;
+    QString mPath_;
+    ImportResult& mResult_;
+    icalcomponent* mCalendar_ = nullptr;
+    QHash<QByteArray, QSet<TimeValue>> mReplaced_; // by UID, the starts of occurrences replaced
+    int mSteps_ = 0;
 };
 
 } // namespace

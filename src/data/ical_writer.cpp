@@ -23,20 +23,20 @@ struct ComponentDeleter {
 // times when the system's zone is one libical does not know.
 class Clock {
 public:
-    explicit Clock(const QTimeZone& zone) : m_id(zone.id()) {
+    explicit Clock(const QTimeZone& zone) : mId_(zone.id()) {
         if (zone.isValid() && zone.offsetFromUtc(QDateTime::currentDateTimeUtc()) == 0 &&
             !zone.hasDaylightTime())
-            m_utc = true;
+            mUtc_ = true;
         else if (zone.isValid())
-            m_builtin = icaltimezone_get_builtin_timezone(m_id.constData());
+            mBuiltin_ = icaltimezone_get_builtin_timezone(mId_.constData());
     }
 
     icalcomponent* ZoneComponent() const {
-        if (!m_builtin)
+        if (!mBuiltin_)
             return nullptr;
-        icalcomponent* comp = icalcomponent_new_clone(icaltimezone_get_component(m_builtin));
+        icalcomponent* comp = icalcomponent_new_clone(icaltimezone_get_component(mBuiltin_));
         if (icalproperty* tzid = icalcomponent_get_first_property(comp, ICAL_TZID_PROPERTY))
-            icalproperty_set_tzid(tzid, m_id.constData());
+            icalproperty_set_tzid(tzid, mId_.constData());
         return comp;
     }
 
@@ -51,12 +51,12 @@ public:
     // A wall-clock time as the property `kind` (DTSTART, DTEND) of `comp`.
     void SetTime(icalcomponent* comp, icalproperty_kind kind, TimeValue t) const {
         icaltimetype value = Wall(t);
-        if (m_utc)
+        if (mUtc_)
             value = icaltime_set_timezone(&value, icaltimezone_get_utc_timezone());
         icalproperty* prop =
             kind == ICAL_DTSTART_PROPERTY ? icalproperty_new_dtstart(value) : icalproperty_new_dtend(value);
-        if (m_builtin)
-            icalproperty_add_parameter(prop, icalparameter_new_tzid(m_id.constData()));
+        if (mBuiltin_)
+            icalproperty_add_parameter(prop, icalparameter_new_tzid(mId_.constData()));
         icalcomponent_add_property(comp, prop);
     }
 
@@ -66,11 +66,11 @@ public:
         if (allDay)
             return Date(day);
         icaltimetype value = Wall(PlusDays(day, 1) - 1);
-        if (m_utc)
+        if (mUtc_)
             return icaltime_set_timezone(&value, icaltimezone_get_utc_timezone());
-        if (!m_builtin)
+        if (!mBuiltin_)
             return value;
-        value.zone = m_builtin;
+        value.zone = mBuiltin_;
         return icaltime_convert_to_zone(value, icaltimezone_get_utc_timezone());
     }
 
@@ -86,9 +86,9 @@ private:
         return out;
     }
 
-    QByteArray m_id;
-    bool m_utc = false;
-    icaltimezone* m_builtin = nullptr;
+    QByteArray mId_;
+    bool mUtc_ = false;
+    icaltimezone* mBuiltin_ = nullptr;
 };
 
 icalrecurrencetype_frequency FrequencyOf(const Interval& interval) {

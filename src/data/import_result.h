@@ -44,10 +44,10 @@ struct ImportResult {
 class ImportDamage : public FileError {
 public:
     ImportDamage(QString reason, QString path = {});
-    const QString& reason() const { return m_reason; }
+    const QString& Reason() const { return mReason_; }
     // "<path> cannot be imported: <reason> Nothing was imported."
     QString Message() const;
 
 private:
-    QString m_reason;
+    QString mReason_;
 };

@@ -141,11 +141,11 @@ void ItemStore::Serialize(CArchive& ar) {
         // A record of another section's class here is damage, not something to show.
         auto* item = dynamic_cast<CItem*>(object.get());
         if (!item || !Accepts(*item))
-            throw FileError(FileError::Cause::BadClass, ar.path());
+            throw FileError(FileError::Cause::BadClass, ar.Path());
         object.release();
         read.push_back(std::unique_ptr<CItem>(item));
         if (read.size() > static_cast<size_t>(maxRecords_))
-            throw FileError(FileError::Cause::BadIndex, ar.path());
+            throw FileError(FileError::Cause::BadIndex, ar.Path());
     }
     InsertAll(std::move(read));
 }

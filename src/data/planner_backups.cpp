@@ -33,23 +33,23 @@ QDateTime StampOf(const QString& fileName) {
 } // namespace
 
 PlannerBackups::PlannerBackups(const QString& root, const QString& planner)
-    : m_planner(planner), m_folder(root + u'/' + QFileInfo(planner).fileName() + u' ' + KeyOf(planner)) {}
+    : mPlanner_(planner), mFolder_(root + u'/' + QFileInfo(planner).fileName() + u' ' + KeyOf(planner)) {}
 
 bool PlannerBackups::KeepCurrent(int kept) {
     kept = std::clamp(kept, 0, kMostKept);
-    const QFileInfo info(m_planner);
+    const QFileInfo info(mPlanner_);
     if (kept == 0 || !info.isFile()) {
         RemoveBeyond(kept);
         return false;
     }
-    if (!QDir().mkpath(m_folder))
+    if (!QDir().mkpath(mFolder_))
         return false;
-    QFile::setPermissions(m_folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(mFolder_, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     const QString name =
         info.completeBaseName() + u' ' + info.lastModified().toString(kStampFormat) + kSuffix;
     try {
         PlannerFile copy;
-        copy.save(PlannerFile::ReadContents(m_planner), m_folder + u'/' + name);
+        copy.Save(PlannerFile::ReadContents(mPlanner_), mFolder_ + u'/' + name);
     } catch (const FileError&) {
         return false;
     }
@@ -59,7 +59,7 @@ bool PlannerBackups::KeepCurrent(int kept) {
 
 std::vector<PlannerBackups::Backup> PlannerBackups::List() const {
     std::vector<Backup> backups;
-    const QDir folder(m_folder);
+    const QDir folder(mFolder_);
     for (const QString& name : folder.entryList({u'*' + kSuffix}, QDir::Files)) {
         const QDateTime saved = StampOf(name);
         if (saved.isValid())

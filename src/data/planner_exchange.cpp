@@ -85,7 +85,7 @@ int RunImport(const QString& file, const QString& planner, QTextStream& out, QTe
             doc.SaveAs(planner);
         }
     } catch (ImportDamage& e) {
-        e.setPath(file);
+        e.SetPath(file);
         err << e.Message() << '\n';
         return 1;
     } catch (const FileError& e) {

@@ -54,10 +54,10 @@ bool SameFile(const QString& a, const QString& b) {
 PlannerFile::PlannerFile() = default;
 
 PlannerFile::~PlannerFile() {
-    close();
+    Close();
 }
 
-void PlannerFile::close() {
+void PlannerFile::Close() {
     if (fd_ >= 0)
         ::close(fd_); // releases the lock
     fd_ = -1;
@@ -65,8 +65,8 @@ void PlannerFile::close() {
     path_.clear();
 }
 
-QByteArray PlannerFile::open(const QString& path) {
-    close();
+QByteArray PlannerFile::Open(const QString& path) {
+    Close();
     bool readOnly = false;
     RegularFile::Failure failure;
     int fd = RegularFile::Open(path, O_RDWR, failure);
@@ -103,11 +103,11 @@ QByteArray PlannerFile::open(const QString& path) {
     }
 }
 
-void PlannerFile::save(const QByteArray& contents, const QString& path) {
+void PlannerFile::Save(const QByteArray& contents, const QString& path) {
     const QString target = path.isEmpty() ? path_ : path;
     if (target.isEmpty())
         throw FileError(Cause::GenericSave, target);
-    const bool same = isOpen() && SameFile(target, path_);
+    const bool same = IsOpen() && SameFile(target, path_);
     if (same && readOnly_)
         throw FileError(Cause::AccessDenied, target);
 

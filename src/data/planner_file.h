@@ -19,15 +19,15 @@ public:
 
     // Opens and locks `path` and returns its "Contents" bytes (a flat file is taken whole; a compound file
     // without the stream gives empty bytes). Closes any file open before. Throws FileError.
-    QByteArray open(const QString& path);
+    QByteArray Open(const QString& path);
     // Writes `contents` as the "Contents" stream of `path` (the open file's path when empty), atomically,
     // and continues with that file locked. Throws FileError; the open file stays as it was on failure.
-    void save(const QByteArray& contents, const QString& path = {});
-    void close();
+    void Save(const QByteArray& contents, const QString& path = {});
+    void Close();
 
-    bool isOpen() const { return fd_ >= 0; }
-    bool isReadOnly() const { return readOnly_; }
-    const QString& path() const { return path_; }
+    bool IsOpen() const { return fd_ >= 0; }
+    bool IsReadOnly() const { return readOnly_; }
+    const QString& Path() const { return path_; }
 
     // Reads the "Contents" bytes of `path` without keeping it open (theme and holiday files, the agenda).
     // Takes no lock: saves replace the file by renaming, so a reader never sees half a file.

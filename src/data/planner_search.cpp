@@ -103,15 +103,15 @@ bool ContainsAscii(QStringView text, QStringView needle) {
 class Needle {
 public:
     explicit Needle(const QString& query)
-        : m_folded(FoldForSearch(query.trimmed())), m_ascii(IsAscii(m_folded)) {}
+        : mFolded_(FoldForSearch(query.trimmed())), mAscii_(IsAscii(mFolded_)) {}
 
-    bool IsEmpty() const { return m_folded.isEmpty(); }
+    bool IsEmpty() const { return mFolded_.isEmpty(); }
 
     // Most texts are plain ASCII: those are matched as they stand, without building a folded copy.
     bool FoundIn(const QString& text) const {
-        if (m_ascii && IsAscii(text))
-            return ContainsAscii(text, m_folded);
-        return FoldForSearch(text).contains(m_folded);
+        if (mAscii_ && IsAscii(text))
+            return ContainsAscii(text, mFolded_);
+        return FoldForSearch(text).contains(mFolded_);
     }
 
     // The first line of `text` that holds the needle, without its surrounding blanks.
@@ -125,8 +125,8 @@ public:
     }
 
 private:
-    QString m_folded;
-    bool m_ascii;
+    QString mFolded_;
+    bool mAscii_;
 };
 
 } // namespace

@@ -45,7 +45,7 @@ public:
     // Sets a mark of a stored record to `value`.
     void Mark(CItem& record, RecordMark mark, bool value);
 
-    bool IsEmpty() const { return m_swaps.empty() && m_marks.empty(); }
+    bool IsEmpty() const { return mSwaps_.empty() && mMarks_.empty(); }
     // Carries the change out, or back when it was carried out last.
     Result Apply(CTessarineDoc& document);
 
@@ -61,6 +61,6 @@ private:
         bool value;
     };
 
-    std::vector<StoreSwap> m_swaps;
-    std::vector<MarkSwap> m_marks;
+    std::vector<StoreSwap> mSwaps_;
+    std::vector<MarkSwap> mMarks_;
 };

@@ -72,7 +72,7 @@ void CTessarineDoc::OnNewDocument() {
     if (history_)
         history_->OnContentsReplaced();
     DeleteContents();
-    file_->close();
+    file_->Close();
     path_.clear();
     if (diaryContent_ && !contentDocument_)
         diaryContent_->PrepareNewDocument(*this);
@@ -87,10 +87,10 @@ void CTessarineDoc::Open(const QString& path) {
     path_.clear();
     modified_ = false;
     try {
-        const QByteArray contents = file_->open(path);
+        const QByteArray contents = file_->Open(path);
         ReadContents(contents, path);
     } catch (...) {
-        file_->close();
+        file_->Close();
         MatchHistory();
         throw;
     }
@@ -105,7 +105,7 @@ void CTessarineDoc::Save() {
 void CTessarineDoc::SaveAs(const QString& path) {
     if (path.isEmpty())
         throw FileError(FileError::Cause::GenericSave, path);
-    file_->save(WriteContents(), path);
+    file_->Save(WriteContents(), path);
     path_ = path;
     modified_ = false;
     MatchHistory();
@@ -115,7 +115,7 @@ void CTessarineDoc::Close() {
     if (history_)
         history_->OnContentsReplaced();
     DeleteContents();
-    file_->close();
+    file_->Close();
     path_.clear();
     modified_ = false;
     MatchHistory();
@@ -161,26 +161,26 @@ void CTessarineDoc::RestoreReminder(CReminder& reminder, TimeValue due, bool que
 }
 
 bool CTessarineDoc::IsReadOnly() const {
-    return file_->isOpen() && file_->isReadOnly();
+    return file_->IsOpen() && file_->IsReadOnly();
 }
 
 QByteArray CTessarineDoc::WriteContents() {
-    CArchive ar = CArchive::forStoring(path_);
+    CArchive ar = CArchive::ForStoring(path_);
     SerializeContents(ar);
-    return ar.takeBytes();
+    return ar.TakeBytes();
 }
 
 void CTessarineDoc::ReadContents(const QByteArray& contents, const QString& path) {
     DeleteContents();
     if (contents.isEmpty())
         return; // an empty stream is an empty document
-    CArchive ar = CArchive::forLoading(contents, path);
+    CArchive ar = CArchive::ForLoading(contents, path);
     RegisterPlannerClasses(ar);
     try {
         SerializeContents(ar);
     } catch (FileError& error) {
         DeleteContents();
-        error.setPath(path);
+        error.SetPath(path);
         throw;
     } catch (const std::exception&) {
         DeleteContents();

@@ -112,22 +112,22 @@ int TelLabel(const QSet<QByteArray>& types) {
 
 class CardBuilder {
 public:
-    explicit CardBuilder(ImportResult& result) : m_result(result) {}
+    explicit CardBuilder(ImportResult& result) : mResult_(result) {}
 
     void Add(const Property& p) {
         if (p.name == "N") {
             const QStringList n = Components(p);
-            m_fields.texts[AddressFields::LastName] =
+            mFields_.texts[AddressFields::LastName] =
                 JoinNonEmpty({n.value(0), n.value(4)}, QStringLiteral(" "));
-            m_fields.texts[AddressFields::FirstName] =
+            mFields_.texts[AddressFields::FirstName] =
                 JoinNonEmpty({n.value(1), n.value(2)}, QStringLiteral(" "));
-            m_fields.texts[AddressFields::Salutation] = n.value(3);
+            mFields_.texts[AddressFields::Salutation] = n.value(3);
         } else if (p.name == "FN") {
-            m_formatted = TextOf(p).trimmed();
+            mFormatted_ = TextOf(p).trimmed();
         } else if (p.name == "ORG") {
-            m_fields.texts[AddressFields::Company] = JoinNonEmpty(Components(p), QStringLiteral(", "));
+            mFields_.texts[AddressFields::Company] = JoinNonEmpty(Components(p), QStringLiteral(", "));
         } else if (p.name == "TITLE") {
-            m_fields.texts[AddressFields::Position] = TextOf(p).trimmed();
+            mFields_.texts[AddressFields::Position] = TextOf(p).trimmed();
         } else if (p.name == "ADR") {
             const QStringList a = Components(p);
             const QString postal = JoinNonEmpty(
@@ -136,7 +136,7 @@ public:
                 QStringLiteral("\r\n"));
             AddPostal(postal);
         } else if (p.name == "LABEL") {
-            m_label = TextOf(p).trimmed();
+            mLabel_ = TextOf(p).trimmed();
         } else if (p.name == "TEL") {
             QString number = TextOf(p).trimmed();
             if (number.startsWith(QLatin1String("tel:"), Qt::CaseInsensitive))
@@ -147,66 +147,66 @@ public:
         } else if (p.name == "NOTE") {
             AddNote(TextOf(p).trimmed());
         } else if (p.name == "KIND") {
-            m_organisation = p.value.trimmed().toLower() == "org";
+            mOrganisation_ = p.value.trimmed().toLower() == "org";
         } else if (p.name == "PHOTO") {
-            ++m_result.photos;
+            ++mResult_.photos;
         } else if (!kBookkeeping.contains(p.name)) {
-            m_result.CountProperty(QString::fromLatin1(p.name));
+            mResult_.CountProperty(QString::fromLatin1(p.name));
         }
     }
 
     std::unique_ptr<CAddress> Finish() {
-        if (m_fields.texts[AddressFields::PostalAddress].isEmpty() && !m_label.isEmpty())
-            m_fields.texts[AddressFields::PostalAddress] = m_label;
-        QString& first = m_fields.texts[AddressFields::FirstName];
-        const QString& last = m_fields.texts[AddressFields::LastName];
-        const QString& company = m_fields.texts[AddressFields::Company];
+        if (mFields_.texts[AddressFields::PostalAddress].isEmpty() && !mLabel_.isEmpty())
+            mFields_.texts[AddressFields::PostalAddress] = mLabel_;
+        QString& first = mFields_.texts[AddressFields::FirstName];
+        const QString& last = mFields_.texts[AddressFields::LastName];
+        const QString& company = mFields_.texts[AddressFields::Company];
         if (first.isEmpty() && last.isEmpty() && company.isEmpty())
-            first = m_formatted.isEmpty() ? LoadString(StringId::ImportedItem) : m_formatted;
+            first = mFormatted_.isEmpty() ? LoadString(StringId::ImportedItem) : mFormatted_;
         // A card whose display name is its company shows the company.
-        const bool byCompany = !company.isEmpty() && (m_organisation || (first.isEmpty() && last.isEmpty()) ||
-                                                      m_formatted == company);
-        m_fields.showAs = byCompany ? CAddress::ByCompany : CAddress::ByName;
+        const bool byCompany = !company.isEmpty() && (mOrganisation_ || (first.isEmpty() && last.isEmpty()) ||
+                                                      mFormatted_ == company);
+        mFields_.showAs = byCompany ? CAddress::ByCompany : CAddress::ByName;
         // What an address has no field for follows the card's own notes.
-        m_fields.texts[AddressFields::Notes] = JoinNonEmpty(m_notes + m_extras, QStringLiteral("\r\n"));
-        return std::make_unique<CAddress>(m_fields);
+        mFields_.texts[AddressFields::Notes] = JoinNonEmpty(mNotes_ + mExtras_, QStringLiteral("\r\n"));
+        return std::make_unique<CAddress>(mFields_);
     }
 
 private:
     void AddPostal(const QString& postal) {
         if (postal.isEmpty())
             return;
-        if (m_fields.texts[AddressFields::PostalAddress].isEmpty())
-            m_fields.texts[AddressFields::PostalAddress] = postal;
+        if (mFields_.texts[AddressFields::PostalAddress].isEmpty())
+            mFields_.texts[AddressFields::PostalAddress] = postal;
         else
-            m_extras.append(postal);
+            mExtras_.append(postal);
     }
 
     void AddNumber(int label, const QString& number) {
         if (number.isEmpty())
             return;
-        if (m_numbers < AddressFields::kNumberCount) {
-            m_fields.texts[AddressFields::Number1 + m_numbers] = number;
-            m_fields.labels[m_numbers] = label;
-            ++m_numbers;
+        if (mNumbers_ < AddressFields::kNumberCount) {
+            mFields_.texts[AddressFields::Number1 + mNumbers_] = number;
+            mFields_.labels[mNumbers_] = label;
+            ++mNumbers_;
             return;
         }
-        m_extras.append(QStringLiteral("%1: %2").arg(CAddress::LabelName(label), number));
+        mExtras_.append(QStringLiteral("%1: %2").arg(CAddress::LabelName(label), number));
     }
 
     void AddNote(const QString& note) {
         if (!note.isEmpty())
-            m_notes.append(note);
+            mNotes_.append(note);
     }
 
-    ImportResult& m_result;
-    AddressFields m_fields;
-    QString m_formatted;
-    QString m_label;
-    QStringList m_notes;
-    QStringList m_extras; // numbers beyond the four, postal addresses after the first
-    int m_numbers = 0;
-    bool m_organisation = false;
+    ImportResult& mResult_;
+    AddressFields mFields_;
+    QString mFormatted_;
+    QString mLabel_;
+    QStringList mNotes_;
+    QStringList mExtras_; // numbers beyond the four, postal addresses after the first
+    int mNumbers_ = 0;
+    bool mOrganisation_ = false;
 };
 
 // The logical lines of the file, one at a time: folded lines joined, quoted-printable soft breaks removed,
@@ -218,7 +218,7 @@ struct Line {
 
 class LineReader {
 public:
-    explicit LineReader(const QByteArray& bytes) : m_bytes(bytes) {}
+    explicit LineReader(const QByteArray& bytes) : mBytes_(bytes) {}
 
     bool Next(Line& line) {
         QByteArray physical;
@@ -227,9 +227,9 @@ public:
                 return false;
         } while (physical.trimmed().isEmpty());
         line.text = physical;
-        line.number = m_number;
-        while (m_pos < m_bytes.size()) {
-            const char next = m_bytes[m_pos];
+        line.number = mNumber_;
+        while (mPos_ < mBytes_.size()) {
+            const char next = mBytes_[mPos_];
             const bool continues = next == ' ' || next == '\t';
             const bool softBreak =
                 line.text.endsWith('=') &&
@@ -249,22 +249,22 @@ public:
 
 private:
     bool Physical(QByteArray& out) {
-        if (m_pos >= m_bytes.size())
+        if (mPos_ >= mBytes_.size())
             return false;
-        qsizetype end = m_bytes.indexOf('\n', m_pos);
+        qsizetype end = mBytes_.indexOf('\n', mPos_);
         if (end < 0)
-            end = m_bytes.size();
-        out = m_bytes.mid(m_pos, end - m_pos);
+            end = mBytes_.size();
+        out = mBytes_.mid(mPos_, end - mPos_);
         if (out.endsWith('\r'))
             out.chop(1);
-        m_pos = end + 1;
-        ++m_number;
+        mPos_ = end + 1;
+        ++mNumber_;
         return true;
     }
 
-    const QByteArray& m_bytes;
-    qsizetype m_pos = 0;
-    int m_number = 0;
+    const QByteArray& mBytes_;
+    qsizetype mPos_ = 0;
+    int mNumber_ = 0;
 };
 
 // The name, parameters and value of a line; false when it has no value.

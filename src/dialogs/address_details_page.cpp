@@ -50,18 +50,18 @@ CAddressDetailsPage::CAddressDetailsPage(CItemPropertySheet* sheet, const Addres
     : CItemPropertyPage(sheet, kNameId, QStringLiteral("Address")), rowCount_(rowCount),
       name_(new CAddressLineEdit(Capitals::Auto, this)), address_(new CAddressTextEdit(this)),
       notes_(new QPlainTextEdit(this)), showAs_(new QComboBox(this)) {
-    address_text_ = WithoutCarriageReturns(fields.texts[AddressFields::PostalAddress]);
-    notes_text_ = WithoutCarriageReturns(fields.texts[AddressFields::Notes]);
-    showAs_index_ = std::clamp(fields.showAs - 1, int{kShowName}, int{kShowCompany});
-    marked_value_ = fields.marked;
+    addressText_ = WithoutCarriageReturns(fields.texts[AddressFields::PostalAddress]);
+    notesText_ = WithoutCarriageReturns(fields.texts[AddressFields::Notes]);
+    showAsIndex_ = std::clamp(fields.showAs - 1, int{kShowName}, int{kShowCompany});
+    markedValue_ = fields.marked;
     for (int row = 0; row < rowCount_; ++row) {
-        number_text_[row] = fields.Number(row);
+        numberText_[row] = fields.Number(row);
         const int label = fields.labels[row];
         // The first number is a telephone number unless it says otherwise; the others have no label.
         if (label > kNoLabel && label < AddressFields::kLabelCount)
-            label_index_[row] = label;
+            labelIndex_[row] = label;
         else
-            label_index_[row] = row == 0 ? kTelLabel : -1;
+            labelIndex_[row] = row == 0 ? kTelLabel : -1;
     }
 
     name_->setObjectName(Id(kNameId));
@@ -103,16 +103,16 @@ void CAddressDetailsPage::SetTabChain(std::initializer_list<QWidget*> controls) 
 }
 
 void CAddressDetailsPage::LoadDefaults() {
-    name_text_.clear();
+    nameText_.clear();
     firstName_.clear();
     lastName_.clear();
-    address_text_.clear();
-    notes_text_.clear();
-    showAs_index_ = kShowName;
-    marked_value_ = false;
+    addressText_.clear();
+    notesText_.clear();
+    showAsIndex_ = kShowName;
+    markedValue_ = false;
     for (int row = 0; row < rowCount_; ++row) {
-        label_index_[row] = row == 0 ? kTelLabel : -1;
-        number_text_[row].clear();
+        labelIndex_[row] = row == 0 ? kTelLabel : -1;
+        numberText_[row].clear();
     }
 }
 
@@ -123,36 +123,36 @@ void CAddressDetailsPage::ResetForNewItem() {
 
 bool CAddressDetailsPage::DoDataExchange(bool save) {
     if (!save) {
-        notes_->setPlainText(notes_text_);
-        address_->setPlainText(address_text_);
+        notes_->setPlainText(notesText_);
+        address_->setPlainText(addressText_);
         // The name before the list: the large page's show-as rule runs on the name and must not undo
         // the choice loaded after it.
-        name_->setText(name_text_);
-        showAs_->setCurrentIndex(showAs_index_);
+        name_->setText(nameText_);
+        showAs_->setCurrentIndex(showAsIndex_);
         for (int row = 0; row < rowCount_; ++row) {
-            labels_[row]->setCurrentIndex(label_index_[row]);
-            numbers_[row]->setText(number_text_[row]);
+            labels_[row]->setCurrentIndex(labelIndex_[row]);
+            numbers_[row]->setText(numberText_[row]);
         }
         return true;
     }
-    notes_text_ = notes_->toPlainText();
-    address_text_ = address_->toPlainText();
-    showAs_index_ = showAs_->currentIndex();
-    name_text_ = name_->text();
+    notesText_ = notes_->toPlainText();
+    addressText_ = address_->toPlainText();
+    showAsIndex_ = showAs_->currentIndex();
+    nameText_ = name_->text();
     for (int row = 0; row < rowCount_; ++row) {
-        label_index_[row] = labels_[row]->currentIndex();
-        number_text_[row] = numbers_[row]->text();
+        labelIndex_[row] = labels_[row]->currentIndex();
+        numberText_[row] = numbers_[row]->text();
     }
     return true;
 }
 
 void CAddressDetailsPage::FillFields(AddressFields& fields) const {
-    fields.showAs = std::max(showAs_index_ + 1, 1);
-    fields.texts[AddressFields::PostalAddress] = WithCarriageReturns(address_text_);
-    fields.texts[AddressFields::Notes] = WithCarriageReturns(notes_text_);
+    fields.showAs = std::max(showAsIndex_ + 1, 1);
+    fields.texts[AddressFields::PostalAddress] = WithCarriageReturns(addressText_);
+    fields.texts[AddressFields::Notes] = WithCarriageReturns(notesText_);
     for (int row = 0; row < rowCount_; ++row) {
-        fields.texts[AddressFields::Number1 + row] = number_text_[row];
-        fields.labels[row] = std::max(label_index_[row], kNoLabel);
+        fields.texts[AddressFields::Number1 + row] = numberText_[row];
+        fields.labels[row] = std::max(labelIndex_[row], kNoLabel);
     }
-    fields.marked = marked_value_;
+    fields.marked = markedValue_;
 }

@@ -58,9 +58,9 @@ protected:
     void AddNumberRows(QGridLayout* grid, int row, int column);
 
     // The name as typed, with the blanks around it gone: what the name checks look at.
-    QString TrimmedName() const { return name_text_.trimmed(); }
-    const QString& NameText() const { return name_text_; }
-    void SetNameText(const QString& text) { name_text_ = text; }
+    QString TrimmedName() const { return nameText_.trimmed(); }
+    const QString& NameText() const { return nameText_; }
+    void SetNameText(const QString& text) { nameText_ = text; }
     // Both names as one text, a blank between them, so that splitting it gives them back as they were.
     static QString JoinedName(const AddressFields& fields);
 
@@ -69,19 +69,19 @@ protected:
 
     QString firstName_;
     QString lastName_;
-    bool marked_value_ = false;
+    bool markedValue_ = false;
 
 private:
     // Empties the data both pages share, as for a new address.
     void LoadDefaults();
 
     int rowCount_;
-    QString name_text_;
-    QString address_text_;
-    QString notes_text_;
-    int showAs_index_ = kShowName;
-    std::array<int, kMaxRows> label_index_{};
-    std::array<QString, kMaxRows> number_text_;
+    QString nameText_;
+    QString addressText_;
+    QString notesText_;
+    int showAsIndex_ = kShowName;
+    std::array<int, kMaxRows> labelIndex_{};
+    std::array<QString, kMaxRows> numberText_;
 
     CAddressLineEdit* name_;
     CAddressTextEdit* address_;

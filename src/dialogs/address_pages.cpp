@@ -119,9 +119,9 @@ std::span<const HelpIdPair> CSmallAddressPage::GetHelpIds() const {
 }
 
 CLargeAddressPage::CLargeAddressPage(CItemPropertySheet* sheet, const AddressFields& fields)
-    : CAddressDetailsPage(sheet, fields, kMaxRows), company_text_(fields.texts[AddressFields::Company]),
-      position_text_(fields.texts[AddressFields::Position]),
-      title_text_(fields.texts[AddressFields::Salutation]), title_(new QComboBox(this)),
+    : CAddressDetailsPage(sheet, fields, kMaxRows), companyText_(fields.texts[AddressFields::Company]),
+      positionText_(fields.texts[AddressFields::Position]),
+      titleText_(fields.texts[AddressFields::Salutation]), title_(new QComboBox(this)),
       company_(new CAddressLineEdit(Capitals::Auto, this)),
       position_(new CAddressLineEdit(Capitals::Auto, this)),
       marked_(new QCheckBox(QStringLiteral("Mar&ked"), this)) {
@@ -181,36 +181,36 @@ void CLargeAddressPage::ApplyShowAsRule() {
 bool CLargeAddressPage::DoDataExchange(bool save) {
     CAddressDetailsPage::DoDataExchange(save);
     if (!save) {
-        company_->setText(company_text_);
-        position_->setText(position_text_);
-        title_->setCurrentText(title_text_);
-        marked_->setChecked(marked_value_);
+        company_->setText(companyText_);
+        position_->setText(positionText_);
+        title_->setCurrentText(titleText_);
+        marked_->setChecked(markedValue_);
         ApplyShowAsRule();
         return true;
     }
-    company_text_ = company_->text();
-    position_text_ = position_->text();
-    title_text_ = title_->currentText();
-    marked_value_ = marked_->isChecked();
-    if (TrimmedName().isEmpty() && !Filled(company_text_))
+    companyText_ = company_->text();
+    positionText_ = position_->text();
+    titleText_ = title_->currentText();
+    markedValue_ = marked_->isChecked();
+    if (TrimmedName().isEmpty() && !Filled(companyText_))
         return Fail(NameField(), LoadString(StringId::NoAddressNameOrCompany));
-    SplitName(NameText(), title_text_, firstName_, lastName_);
+    SplitName(NameText(), titleText_, firstName_, lastName_);
     return true;
 }
 
 void CLargeAddressPage::FillFields(AddressFields& fields) const {
     CAddressDetailsPage::FillFields(fields);
-    fields.texts[AddressFields::Company] = company_text_;
-    fields.texts[AddressFields::Position] = position_text_;
-    fields.texts[AddressFields::Salutation] = title_text_;
+    fields.texts[AddressFields::Company] = companyText_;
+    fields.texts[AddressFields::Position] = positionText_;
+    fields.texts[AddressFields::Salutation] = titleText_;
     fields.texts[AddressFields::FirstName] = firstName_;
     fields.texts[AddressFields::LastName] = lastName_;
 }
 
 void CLargeAddressPage::ResetForNewItem() {
-    company_text_.clear();
-    position_text_.clear();
-    title_text_.clear();
+    companyText_.clear();
+    positionText_.clear();
+    titleText_.clear();
     CAddressDetailsPage::ResetForNewItem();
 }
 

@@ -50,9 +50,9 @@ private:
     // A person at a company is shown either way; with only one of the two, the list says which it is.
     void ApplyShowAsRule();
 
-    QString company_text_;
-    QString position_text_;
-    QString title_text_;
+    QString companyText_;
+    QString positionText_;
+    QString titleText_;
 
     QComboBox* title_;
     CAddressLineEdit* company_;

@@ -33,7 +33,7 @@ CAddressPropertySheet::CAddressPropertySheet(const CAddress* address, ApplyItemF
 }
 
 bool CAddressPropertySheet::LargeRequested(bool shiftHeld) {
-    const bool large = Settings::readInt(QStringLiteral("Settings"), QStringLiteral("LargeAddressDialog"), 0);
+    const bool large = Settings::ReadInt(QStringLiteral("Settings"), QStringLiteral("LargeAddressDialog"), 0);
     return large != shiftHeld;
 }
 

@@ -41,13 +41,13 @@ CEventDetailsPage::CEventDetailsPage(CItemPropertySheet* sheet, const CDiaryEven
     if (edited) {
         DiaryEventFields fields;
         edited->GetFields(fields); // a repeating event shows its first occurrence
-        description_text_ = QString(fields.description).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        startDate_value_ = fields.date;
-        endDate_value_ = fields.endDate;
-        startTime_value_ = fields.startTime;
-        endTime_value_ = fields.endTime;
-        if (description_text_.isEmpty())
-            description_text_ = LoadString(StringId::NewEventText);
+        descriptionText_ = QString(fields.description).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        startDateValue_ = fields.date;
+        endDateValue_ = fields.endDate;
+        startTimeValue_ = fields.startTime;
+        endTimeValue_ = fields.endTime;
+        if (descriptionText_.isEmpty())
+            descriptionText_ = LoadString(StringId::NewEventText);
     } else {
         LoadDefaults();
     }
@@ -96,20 +96,20 @@ CEventDetailsPage::CEventDetailsPage(CItemPropertySheet* sheet, const CDiaryEven
 }
 
 void CEventDetailsPage::LoadDefaults() {
-    description_text_ = LoadString(StringId::NewEventText);
-    startDate_value_ = openingDate_;
-    endDate_value_ = kNoDate;
-    startTime_value_ = kNoTime;
-    endTime_value_ = kNoTime;
+    descriptionText_ = LoadString(StringId::NewEventText);
+    startDateValue_ = openingDate_;
+    endDateValue_ = kNoDate;
+    startTimeValue_ = kNoTime;
+    endTimeValue_ = kNoTime;
 }
 
 DiaryEventFields CEventDetailsPage::GetFields() const {
     DiaryEventFields fields;
-    fields.description = WithCarriageReturns(description_text_);
-    fields.date = startDate_value_;
-    fields.endDate = endDate_value_;
-    fields.startTime = startTime_value_;
-    fields.endTime = endTime_value_;
+    fields.description = WithCarriageReturns(descriptionText_);
+    fields.date = startDateValue_;
+    fields.endDate = endDateValue_;
+    fields.startTime = startTimeValue_;
+    fields.endTime = endTimeValue_;
     return fields;
 }
 
@@ -131,11 +131,11 @@ void CEventDetailsPage::UpdateReferences() {
 
 bool CEventDetailsPage::DoDataExchange(bool save) {
     if (!save) {
-        startDate_->SetValue(startDate_value_);
-        startTime_->SetValue(startTime_value_);
-        endDate_->SetValue(endDate_value_);
-        endTime_->SetValue(endTime_value_);
-        description_->setPlainText(description_text_);
+        startDate_->SetValue(startDateValue_);
+        startTime_->SetValue(startTimeValue_);
+        endDate_->SetValue(endDateValue_);
+        endTime_->SetValue(endTimeValue_);
+        description_->setPlainText(descriptionText_);
         UpdateReferences();
         return true;
     }
@@ -151,12 +151,12 @@ bool CEventDetailsPage::DoDataExchange(bool save) {
     // An event without a start lies on no page, where it could be neither seen nor deleted.
     if (startDate == kNoDate)
         return Fail(startDate_, LoadString(StringId::NoStartDate));
-    startDate_value_ = startDate;
-    startTime_value_ = startTime;
-    endDate_value_ = endDate;
-    endTime_value_ = endTime;
-    description_text_ = description;
-    emit StartDateSaved(startDate_value_);
+    startDateValue_ = startDate;
+    startTimeValue_ = startTime;
+    endDateValue_ = endDate;
+    endTimeValue_ = endTime;
+    descriptionText_ = description;
+    emit StartDateSaved(startDateValue_);
     return true;
 }
 

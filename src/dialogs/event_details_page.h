@@ -56,11 +56,11 @@ private:
     void LoadDefaults();
 
     TimeValue openingDate_;
-    QString description_text_;
-    TimeValue startDate_value_ = kNoDate;
-    TimeValue endDate_value_ = kNoDate;
-    TimeSpan startTime_value_ = kNoTime;
-    TimeSpan endTime_value_ = kNoTime;
+    QString descriptionText_;
+    TimeValue startDateValue_ = kNoDate;
+    TimeValue endDateValue_ = kNoDate;
+    TimeSpan startTimeValue_ = kNoTime;
+    TimeSpan endTimeValue_ = kNoTime;
 
     DateField* startDate_;
     TimeField* startTime_;

@@ -60,7 +60,7 @@ QString NoSoundText() {
 }
 
 int DefaultSoundIndex() {
-    return Settings::readInt(kSection, kDefaultSoundEntry, 0);
+    return Settings::ReadInt(kSection, kDefaultSoundEntry, 0);
 }
 
 } // namespace
@@ -135,9 +135,9 @@ CEventReminderPage::CEventReminderPage(CItemPropertySheet* sheet, const CDiaryEv
         const bool listed =
             !interval.monthBased && interval.unit >= kFirstUnit && interval.unit < kFirstUnit + kUnitCount;
         unitIndex_ = listed ? interval.unit - kFirstUnit : interval.monthBased ? kUnitCount - 1 : 0;
-        count_value_ = std::clamp(listed ? interval.count : interval.amount, kMinCount, kMaxCount);
+        countValue_ = std::clamp(listed ? interval.count : interval.amount, kMinCount, kMaxCount);
         stored_ = interval;
-        storedShownAs_ = Interval::FromUnit(unitIndex_ + kFirstUnit, count_value_);
+        storedShownAs_ = Interval::FromUnit(unitIndex_ + kFirstUnit, countValue_);
         reminder_ = true;
         SetFirstFieldId(kReminderOnId);
     }
@@ -156,7 +156,7 @@ void CEventReminderPage::SetReminderOn(bool on) {
 Interval CEventReminderPage::CurrentInterval() const {
     const Interval shown =
         IsInitialised() ? Interval::FromUnit(std::max(unit_->currentIndex(), 0) + kFirstUnit, count_->value())
-                        : Interval::FromUnit(unitIndex_ + kFirstUnit, count_value_);
+                        : Interval::FromUnit(unitIndex_ + kFirstUnit, countValue_);
     // Until the user changes the advance, the stored one stands, even where the controls cannot show it.
     if (stored_ && shown == storedShownAs_)
         return *stored_;
@@ -179,7 +179,7 @@ std::unique_ptr<CReminder> CEventReminderPage::BuildReminder() const {
 }
 
 void CEventReminderPage::ResetForNewItem() {
-    count_value_ = kDefaultCount;
+    countValue_ = kDefaultCount;
     unitIndex_ = 0;
     stored_.reset();
     soundIndex_ = DefaultSoundIndex();
@@ -197,14 +197,14 @@ std::span<const HelpIdPair> CEventReminderPage::GetHelpIds() const {
 bool CEventReminderPage::DoDataExchange(bool save) {
     if (save) {
         unitIndex_ = std::clamp(unit_->currentIndex(), 0, kUnitCount - 1);
-        if (!ExchangeCount(this, true, count_, count_value_, kMinCount, kMaxCount))
+        if (!ExchangeCount(this, true, count_, countValue_, kMinCount, kMaxCount))
             return false;
         soundIndex_ = std::max(sound_->currentIndex(), 0);
-        Settings::writeInt(kSection, kDefaultSoundEntry, soundIndex_);
+        Settings::WriteInt(kSection, kDefaultSoundEntry, soundIndex_);
         return true;
     }
     unit_->setCurrentIndex(unitIndex_);
-    ExchangeCount(this, false, count_, count_value_, kMinCount, kMaxCount);
+    ExchangeCount(this, false, count_, countValue_, kMinCount, kMaxCount);
     if (sound_->count() > 0) {
         if (soundIndex_ < 0 || soundIndex_ >= sound_->count())
             soundIndex_ = 0;

@@ -82,7 +82,7 @@ private:
 
     // The page's data.
     bool reminder_ = false;
-    int count_value_ = 10;
+    int countValue_ = 10;
     int unitIndex_ = 0; // minute(s), hour(s), day(s), week(s), month(s)
     int soundIndex_ = 0;
     QString soundName_;

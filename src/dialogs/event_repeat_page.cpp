@@ -109,23 +109,23 @@ CEventRepeatPage::CEventRepeatPage(CItemPropertySheet* sheet, const CDiaryEvent*
 
     const Interval remembered = Remembered();
     unitIndex_ = std::clamp(remembered.unit - kFirstUnit, 0, kUnitCount - 1);
-    count_value_ = std::clamp(remembered.count, kMinCount, kMaxCount);
+    countValue_ = std::clamp(remembered.count, kMinCount, kMaxCount);
     Interval interval;
     TimeValue until = kNoDate;
     if (edited && edited->GetRepeat(interval, until)) {
         repeating_ = true;
         if (interval.unit >= kFirstUnit && interval.unit < kFirstUnit + kUnitCount) {
             unitIndex_ = interval.unit - kFirstUnit;
-            count_value_ = std::clamp(interval.count, kMinCount, kMaxCount);
+            countValue_ = std::clamp(interval.count, kMinCount, kMaxCount);
         } else {
             // Repeats shorter than a day cannot be chosen here; they are shown as whole days.
             unitIndex_ = 0;
-            count_value_ = std::clamp(interval.amount / 1440, kMinCount, kMaxCount);
+            countValue_ = std::clamp(interval.amount / 1440, kMinCount, kMaxCount);
         }
-        until_value_ = until;
+        untilValue_ = until;
         SetFirstFieldId(kRepeatOnId);
     }
-    liveCount_ = count_value_;
+    liveCount_ = countValue_;
 }
 
 void CEventRepeatPage::SetStartDate(TimeValue date) {
@@ -145,13 +145,13 @@ void CEventRepeatPage::SetRepeating(bool on) {
 }
 
 bool CEventRepeatPage::GetRepeatChoice(Interval& interval, TimeValue& until) const {
-    interval = Interval::FromUnit(unitIndex_ + kFirstUnit, count_value_);
-    until = until_value_;
+    interval = Interval::FromUnit(unitIndex_ + kFirstUnit, countValue_);
+    until = untilValue_;
     return repeating_;
 }
 
 bool CEventRepeatPage::UntilBeforeStart() const {
-    return repeating_ && until_value_ != kNoDate && until_value_ < startDate_;
+    return repeating_ && untilValue_ != kNoDate && untilValue_ < startDate_;
 }
 
 bool CEventRepeatPage::CheckUntil() {
@@ -172,9 +172,9 @@ void CEventRepeatPage::ResetForNewItem() {
     repeating_ = false;
     const Interval remembered = Remembered();
     unitIndex_ = std::clamp(remembered.unit - kFirstUnit, 0, kUnitCount - 1);
-    count_value_ = std::clamp(remembered.count, kMinCount, kMaxCount);
-    liveCount_ = count_value_;
-    until_value_ = kNoDate;
+    countValue_ = std::clamp(remembered.count, kMinCount, kMaxCount);
+    liveCount_ = countValue_;
+    untilValue_ = kNoDate;
     SetFirstFieldId(kRepeatOffId);
     CItemPropertyPage::ResetForNewItem();
 }
@@ -197,19 +197,19 @@ QLabel* CEventRepeatPage::DatesLine(int index) const {
 
 bool CEventRepeatPage::DoDataExchange(bool save) {
     if (save) {
-        if (!ExchangeCount(this, true, count_, count_value_, kMinCount, kMaxCount))
+        if (!ExchangeCount(this, true, count_, countValue_, kMinCount, kMaxCount))
             return false;
         unitIndex_ = std::max(unit_->currentIndex(), 0);
-        until_value_ = until_->GetValue();
+        untilValue_ = until_->GetValue();
         if (!CheckUntil())
             return false;
-        Remembered() = Interval::FromUnit(unitIndex_ + kFirstUnit, count_value_);
+        Remembered() = Interval::FromUnit(unitIndex_ + kFirstUnit, countValue_);
         return true;
     }
-    ExchangeCount(this, false, count_, count_value_, kMinCount, kMaxCount);
-    liveCount_ = count_value_;
+    ExchangeCount(this, false, count_, countValue_, kMinCount, kMaxCount);
+    liveCount_ = countValue_;
     unit_->setCurrentIndex(unitIndex_);
-    until_->SetValue(until_value_);
+    until_->SetValue(untilValue_);
     until_->SetReference(startDate_);
     (repeating_ ? on_ : off_)->setChecked(true);
     SetFirstFieldId(repeating_ ? kRepeatOnId : kRepeatOffId);
@@ -252,8 +252,8 @@ void CEventRepeatPage::RefreshPreview() {
     const Interval interval = Interval::FromUnit(unit_->currentIndex() + kFirstUnit, liveCount_);
     const CRepeatingEvent event(fields, interval, until, nullptr);
     int shown = 1;
-    const bool further = repeating_ && (until == kNoDate || until > startDate_) &&
-                         count_value_ >= kMinCount && count_value_ < kMaxCount;
+    const bool further = repeating_ && (until == kNoDate || until > startDate_) && countValue_ >= kMinCount &&
+                         countValue_ < kMaxCount;
     if (further && startDate_ != kNoDate) {
         // A copy: the start date itself must not move however often the preview is refreshed.
         TimeValue at = startDate_;

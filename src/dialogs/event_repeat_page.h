@@ -79,9 +79,9 @@ private:
 
     // The page's data.
     bool repeating_ = false;
-    int count_value_ = 1;
+    int countValue_ = 1;
     int unitIndex_ = 3; // day(s), week(s), month(s), year(s)
-    TimeValue until_value_ = kNoDate;
+    TimeValue untilValue_ = kNoDate;
     TimeValue startDate_;
     int liveCount_ = 1;
     const CEventDetailsPage* details_;

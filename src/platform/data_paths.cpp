@@ -61,9 +61,9 @@ QString ResolveDataPathFrom(const QString& programFolder, int kind) {
     const QString section = QString::fromLatin1(setting.section);
     const QString entry = QString::fromLatin1(setting.entry);
     const QString path =
-        Settings::readString(section, entry, base + QLatin1Char('/') + QString::fromLatin1(setting.suffix));
+        Settings::ReadString(section, entry, base + QLatin1Char('/') + QString::fromLatin1(setting.suffix));
     // Recorded as read, so that a value a user set survives untouched.
-    Settings::writeString(section, entry, path);
+    Settings::WriteString(section, entry, path);
     return WithoutTrailingSlash(path);
 }
 

@@ -10,93 +10,93 @@ namespace {
 
 // The values written since freeze(), by key; an invalid value marks a removed one. Empty while the
 // settings are not frozen.
-std::optional<QHash<QString, QVariant>>& frozen() {
+std::optional<QHash<QString, QVariant>>& Frozen() {
     static std::optional<QHash<QString, QVariant>> values;
     return values;
 }
 
-QString keyOf(const QString& section, const QString& entry) {
+QString KeyOf(const QString& section, const QString& entry) {
     QString group = section;
     group.replace(QLatin1Char('\\'), QLatin1Char('/'));
     return group + QLatin1Char('/') + entry;
 }
 
-QSettings store() {
+QSettings Store() {
     return QSettings(QString::fromLatin1(kOrganisation), QString::fromLatin1(kApplication));
 }
 
-QVariant readValue(const QString& section, const QString& entry) {
-    const QString key = keyOf(section, entry);
-    if (frozen()) {
-        const auto written = frozen()->constFind(key);
-        if (written != frozen()->constEnd())
+QVariant ReadValue(const QString& section, const QString& entry) {
+    const QString key = KeyOf(section, entry);
+    if (Frozen()) {
+        const auto written = Frozen()->constFind(key);
+        if (written != Frozen()->constEnd())
             return *written;
     }
-    return store().value(key);
+    return Store().value(key);
 }
 
-bool writeValue(const QString& section, const QString& entry, const QVariant& value) {
-    if (frozen()) {
-        frozen()->insert(keyOf(section, entry), value);
+bool WriteValue(const QString& section, const QString& entry, const QVariant& value) {
+    if (Frozen()) {
+        Frozen()->insert(KeyOf(section, entry), value);
         return true;
     }
-    QSettings s = store();
-    s.setValue(keyOf(section, entry), value);
+    QSettings s = Store();
+    s.setValue(KeyOf(section, entry), value);
     s.sync();
     return s.status() == QSettings::NoError;
 }
 
 } // namespace
 
-int readInt(const QString& section, const QString& entry, int defaultValue) {
+int ReadInt(const QString& section, const QString& entry, int defaultValue) {
     bool ok = false;
-    const int value = readValue(section, entry).toInt(&ok);
+    const int value = ReadValue(section, entry).toInt(&ok);
     return ok ? value : defaultValue;
 }
 
-QString readString(const QString& section, const QString& entry, const QString& defaultValue) {
-    const QVariant value = readValue(section, entry);
+QString ReadString(const QString& section, const QString& entry, const QString& defaultValue) {
+    const QVariant value = ReadValue(section, entry);
     return value.isValid() ? value.toString() : defaultValue;
 }
 
-QByteArray readBinary(const QString& section, const QString& entry, const QByteArray& defaultValue) {
-    const QVariant value = readValue(section, entry);
+QByteArray ReadBinary(const QString& section, const QString& entry, const QByteArray& defaultValue) {
+    const QVariant value = ReadValue(section, entry);
     return value.isValid() ? value.toByteArray() : defaultValue;
 }
 
-bool contains(const QString& section, const QString& entry) {
-    return readValue(section, entry).isValid();
+bool Contains(const QString& section, const QString& entry) {
+    return ReadValue(section, entry).isValid();
 }
 
-bool writeInt(const QString& section, const QString& entry, int value) {
-    return writeValue(section, entry, value);
+bool WriteInt(const QString& section, const QString& entry, int value) {
+    return WriteValue(section, entry, value);
 }
 
-bool writeString(const QString& section, const QString& entry, const QString& value) {
-    return writeValue(section, entry, value);
+bool WriteString(const QString& section, const QString& entry, const QString& value) {
+    return WriteValue(section, entry, value);
 }
 
-bool writeBinary(const QString& section, const QString& entry, const QByteArray& value) {
-    return writeValue(section, entry, value);
+bool WriteBinary(const QString& section, const QString& entry, const QByteArray& value) {
+    return WriteValue(section, entry, value);
 }
 
-void remove(const QString& section, const QString& entry) {
-    if (frozen()) {
-        frozen()->insert(keyOf(section, entry), QVariant());
+void Remove(const QString& section, const QString& entry) {
+    if (Frozen()) {
+        Frozen()->insert(KeyOf(section, entry), QVariant());
         return;
     }
-    QSettings s = store();
-    s.remove(keyOf(section, entry));
+    QSettings s = Store();
+    s.remove(KeyOf(section, entry));
     s.sync();
 }
 
-QString fileName() {
-    return store().fileName();
+QString FileName() {
+    return Store().fileName();
 }
 
-void freeze() {
-    if (!frozen())
-        frozen().emplace();
+void Freeze() {
+    if (!Frozen())
+        Frozen().emplace();
 }
 
 } // namespace Settings

@@ -10,22 +10,22 @@ namespace Settings {
 inline constexpr const char* kOrganisation = "Zemrik International";
 inline constexpr const char* kApplication = "Zemrik Tessarine";
 
-int readInt(const QString& section, const QString& entry, int defaultValue);
-QString readString(const QString& section, const QString& entry, const QString& defaultValue = {});
-QByteArray readBinary(const QString& section, const QString& entry, const QByteArray& defaultValue = {});
-bool contains(const QString& section, const QString& entry);
+int ReadInt(const QString& section, const QString& entry, int defaultValue);
+QString ReadString(const QString& section, const QString& entry, const QString& defaultValue = {});
+QByteArray ReadBinary(const QString& section, const QString& entry, const QByteArray& defaultValue = {});
+bool Contains(const QString& section, const QString& entry);
 
 // Each returns false when the value could not be written.
-bool writeInt(const QString& section, const QString& entry, int value);
-bool writeString(const QString& section, const QString& entry, const QString& value);
-bool writeBinary(const QString& section, const QString& entry, const QByteArray& value);
-void remove(const QString& section, const QString& entry);
+bool WriteInt(const QString& section, const QString& entry, int value);
+bool WriteString(const QString& section, const QString& entry, const QString& value);
+bool WriteBinary(const QString& section, const QString& entry, const QByteArray& value);
+void Remove(const QString& section, const QString& entry);
 
 // The file the values live in.
-QString fileName();
+QString FileName();
 
 // From now on writes and removals change only what this process reads back; the file stays as it was.
 // For the command-line modes, which only show something and must leave the user's settings alone.
-void freeze();
+void Freeze();
 
 } // namespace Settings

@@ -81,14 +81,14 @@ void LayOut(QWidget* panel, QRadioButton* first, QRadioButton* from, DateField* 
 CDateRangePanel::CDateRangePanel(PlannerSection& section, const ItemSelection* selection, QWidget* parent,
                                  const Form& form)
     : CPrintRangePanel(section, selection, parent),
-      m_first(Named(new QRadioButton(QString::fromUtf8(form.firstText), this), form.firstId)),
-      m_fromButton(Named(new QRadioButton(QStringLiteral("&From"), this), form.fromId)),
-      m_fromField(Named(new DateField(kDateFieldStart, this), form.fieldId)),
-      m_count(Named(new QSpinBox(this), form.countId)), m_unit(Named(new QComboBox(this), form.unitId)),
-      m_themes(Named(new QCheckBox(QStringLiteral("Print Diary &Theme events"), this), form.themesId)) {
+      mFirst_(Named(new QRadioButton(QString::fromUtf8(form.firstText), this), form.firstId)),
+      mFromButton_(Named(new QRadioButton(QStringLiteral("&From"), this), form.fromId)),
+      mFromField_(Named(new DateField(kDateFieldStart, this), form.fieldId)),
+      mCount_(Named(new QSpinBox(this), form.countId)), mUnit_(Named(new QComboBox(this), form.unitId)),
+      mThemes_(Named(new QCheckBox(QStringLiteral("Print Diary &Theme events"), this), form.themesId)) {
     setObjectName(QString::number(form.panelId));
-    m_unit->addItems(form.units);
-    LayOut(this, m_first, m_fromButton, m_fromField, m_count, m_unit, m_themes);
+    mUnit_->addItems(form.units);
+    LayOut(this, mFirst_, mFromButton_, mFromField_, mCount_, mUnit_, mThemes_);
 }
 
 // ---- Diary ----
@@ -105,13 +105,13 @@ CDiaryRangePanel::CDiaryRangePanel(PlannerSection& section, const ItemSelection*
            .unitId = 1136,
            .themesId = 1140,
            .units = {QStringLiteral("day(s)"), QStringLiteral("week(s)"), QStringLiteral("month(s)")}}) {
-    OnUserChange(m_first, &QRadioButton::clicked, [this] { OnSelectedDay(); });
-    OnUserChange(m_fromButton, &QRadioButton::clicked, [this] { ApplyWeekRule(); });
-    OnUserChange(m_fromField, &QLineEdit::textChanged, [this] { OnFromEdited(); });
-    OnUserChange(m_fromField, &DateField::FocusLeft, [this] { ApplyWeekRule(); });
-    OnUserChange(m_count->findChild<QLineEdit*>(), &QLineEdit::textEdited,
+    OnUserChange(mFirst_, &QRadioButton::clicked, [this] { OnSelectedDay(); });
+    OnUserChange(mFromButton_, &QRadioButton::clicked, [this] { ApplyWeekRule(); });
+    OnUserChange(mFromField_, &QLineEdit::textChanged, [this] { OnFromEdited(); });
+    OnUserChange(mFromField_, &DateField::FocusLeft, [this] { ApplyWeekRule(); });
+    OnUserChange(mCount_->findChild<QLineEdit*>(), &QLineEdit::textEdited,
                  [this] { OnCountOrUnitChanged(); });
-    OnUserChange(m_unit, &QComboBox::currentIndexChanged, [this] { OnCountOrUnitChanged(); });
+    OnUserChange(mUnit_, &QComboBox::currentIndexChanged, [this] { OnCountOrUnitChanged(); });
 }
 
 std::span<const HelpIdPair> CDiaryRangePanel::GetHelpIds() const {
@@ -123,103 +123,103 @@ QStringList CDiaryRangePanel::ValueNames() const {
 }
 
 bool CDiaryRangePanel::IsWeekStyle() const {
-    return m_style == kFiveDayStyle || m_style == kSevenDayStyle;
+    return mStyle_ == kFiveDayStyle || mStyle_ == kSevenDayStyle;
 }
 
 void CDiaryRangePanel::LoadValues() {
     const QString& key = SettingsKey();
-    m_printSelection = false;
-    m_amount = Settings::readInt(key, kForAmount, 7);
-    m_unitIndex = std::clamp(Settings::readInt(key, kForType, kDays), int(kDays), int(kMonths));
-    m_printThemes = Settings::readInt(key, kPrintDiaryThemes, 1) != 0;
-    m_from = Today();
-    m_style = ReadPrintLayout(key).style;
+    mPrintSelection_ = false;
+    mAmount_ = Settings::ReadInt(key, kForAmount, 7);
+    mUnitIndex_ = std::clamp(Settings::ReadInt(key, kForType, kDays), int(kDays), int(kMonths));
+    mPrintThemes_ = Settings::ReadInt(key, kPrintDiaryThemes, 1) != 0;
+    mFrom_ = Today();
+    mStyle_ = ReadPrintLayout(key).style;
     if (IsWeekStyle()) {
-        m_from = StartOfWeek(m_from);
-        if (m_unitIndex != kWeeks) {
-            m_amount = 1;
-            m_unitIndex = kWeeks;
+        mFrom_ = StartOfWeek(mFrom_);
+        if (mUnitIndex_ != kWeeks) {
+            mAmount_ = 1;
+            mUnitIndex_ = kWeeks;
         }
     }
 }
 
 void CDiaryRangePanel::OnOpening() {
-    m_unit->setEnabled(!IsWeekStyle());
-    m_first->setEnabled(Selection() && Selection()->Date() != kNoDate);
+    mUnit_->setEnabled(!IsWeekStyle());
+    mFirst_->setEnabled(Selection() && Selection()->Date() != kNoDate);
 }
 
 bool CDiaryRangePanel::Exchange(bool save) {
     if (!save) {
-        m_first->setChecked(m_printSelection);
-        m_fromButton->setChecked(!m_printSelection);
-        m_themes->setChecked(m_printThemes);
-        m_fromField->SetReference(Today());
-        m_fromField->SetValue(m_from);
-        m_unit->setCurrentIndex(m_unitIndex);
-        return ExchangeCount(this, false, m_count, m_amount, kMinCount, kMaxCount);
+        mFirst_->setChecked(mPrintSelection_);
+        mFromButton_->setChecked(!mPrintSelection_);
+        mThemes_->setChecked(mPrintThemes_);
+        mFromField_->SetReference(Today());
+        mFromField_->SetValue(mFrom_);
+        mUnit_->setCurrentIndex(mUnitIndex_);
+        return ExchangeCount(this, false, mCount_, mAmount_, kMinCount, kMaxCount);
     }
-    int amount = m_amount;
-    if (!ExchangeCount(this, true, m_count, amount, kMinCount, kMaxCount))
+    int amount = mAmount_;
+    if (!ExchangeCount(this, true, mCount_, amount, kMinCount, kMaxCount))
         return false;
-    m_amount = amount;
-    m_printSelection = m_first->isChecked();
-    m_printThemes = m_themes->isChecked();
+    mAmount_ = amount;
+    mPrintSelection_ = mFirst_->isChecked();
+    mPrintThemes_ = mThemes_->isChecked();
     // A field emptied by the user keeps the date it last held.
-    if (const TimeValue typed = m_fromField->GetValue(); typed != kNoDate)
-        m_from = DateOf(typed);
-    m_unitIndex = m_unit->currentIndex();
+    if (const TimeValue typed = mFromField_->GetValue(); typed != kNoDate)
+        mFrom_ = DateOf(typed);
+    mUnitIndex_ = mUnit_->currentIndex();
     return true;
 }
 
 void CDiaryRangePanel::SaveValues() {
     const QString& key = SettingsKey();
-    Settings::writeInt(key, kPrintSelection, m_printSelection ? 1 : 0);
-    Settings::writeInt(key, kPrintDiaryThemes, m_printThemes ? 1 : 0);
-    if (!m_printSelection) {
-        Settings::writeString(key, kFromDate, FormatDate(m_from, kDateFormDayMonthShortYear));
-        Settings::writeInt(key, kForAmount, m_amount);
-        Settings::writeInt(key, kForType, m_unitIndex);
+    Settings::WriteInt(key, kPrintSelection, mPrintSelection_ ? 1 : 0);
+    Settings::WriteInt(key, kPrintDiaryThemes, mPrintThemes_ ? 1 : 0);
+    if (!mPrintSelection_) {
+        Settings::WriteString(key, kFromDate, FormatDate(mFrom_, kDateFormDayMonthShortYear));
+        Settings::WriteInt(key, kForAmount, mAmount_);
+        Settings::WriteInt(key, kForType, mUnitIndex_);
     }
 }
 
 void CDiaryRangePanel::ApplyWeekRule() {
     if (!IsWeekStyle())
         return;
-    BusyScope busy(m_busy);
-    const TimeValue shown = m_fromField->GetValue();
-    m_fromField->SetValue(StartOfWeek(shown != kNoDate ? DateOf(shown) : Today()));
-    m_unit->setCurrentIndex(kWeeks);
+    BusyScope busy(mBusy_);
+    const TimeValue shown = mFromField_->GetValue();
+    mFromField_->SetValue(StartOfWeek(shown != kNoDate ? DateOf(shown) : Today()));
+    mUnit_->setCurrentIndex(kWeeks);
 }
 
 void CDiaryRangePanel::OnSelectedDay() {
-    BusyScope busy(m_busy);
+    BusyScope busy(mBusy_);
     if (Selection() && Selection()->Date() != kNoDate)
-        m_fromField->SetValue(DateOf(Selection()->Date()));
-    m_count->setValue(1);
-    m_unit->setCurrentIndex(kDays);
+        mFromField_->SetValue(DateOf(Selection()->Date()));
+    mCount_->setValue(1);
+    mUnit_->setCurrentIndex(kDays);
 }
 
 void CDiaryRangePanel::OnFromEdited() {
-    BusyScope busy(m_busy);
-    m_fromButton->setChecked(true);
+    BusyScope busy(mBusy_);
+    mFromButton_->setChecked(true);
     if (IsWeekStyle())
-        m_unit->setCurrentIndex(kWeeks);
+        mUnit_->setCurrentIndex(kWeeks);
 }
 
 void CDiaryRangePanel::OnCountOrUnitChanged() {
     {
-        BusyScope busy(m_busy);
-        m_fromButton->setChecked(true);
+        BusyScope busy(mBusy_);
+        mFromButton_->setChecked(true);
         if (IsWeekStyle())
-            m_unit->setCurrentIndex(kWeeks);
+            mUnit_->setCurrentIndex(kWeeks);
     }
     ApplyWeekRule();
 }
 
 void CDiaryRangePanel::LayoutChanged() {
-    m_style = ReadPrintLayout(SettingsKey()).style;
+    mStyle_ = ReadPrintLayout(SettingsKey()).style;
     ApplyWeekRule();
-    m_unit->setEnabled(!IsWeekStyle());
+    mUnit_->setEnabled(!IsWeekStyle());
 }
 
 // ---- Calendar ----
@@ -236,16 +236,16 @@ CCalendarRangePanel::CCalendarRangePanel(PlannerSection& section, const ItemSele
                        .unitId = 1139,
                        .themesId = 1086,
                        .units = {QStringLiteral("month(s)"), QStringLiteral("year(s)")}}) {
-    OnUserChange(m_first, &QRadioButton::clicked, [this] { ApplyThisYear(); });
-    OnUserChange(m_fromField, &QLineEdit::textChanged, [this] { ChooseFrom(); });
-    OnUserChange(m_count->findChild<QLineEdit*>(), &QLineEdit::textEdited, [this] { ChooseFrom(); });
-    OnUserChange(m_unit, &QComboBox::currentIndexChanged, [this] { ChooseFrom(); });
-    connect(m_fromField, &DateField::FocusLeft, this, [this] {
-        const TimeValue shown = m_fromField->GetValue();
+    OnUserChange(mFirst_, &QRadioButton::clicked, [this] { ApplyThisYear(); });
+    OnUserChange(mFromField_, &QLineEdit::textChanged, [this] { ChooseFrom(); });
+    OnUserChange(mCount_->findChild<QLineEdit*>(), &QLineEdit::textEdited, [this] { ChooseFrom(); });
+    OnUserChange(mUnit_, &QComboBox::currentIndexChanged, [this] { ChooseFrom(); });
+    connect(mFromField_, &DateField::FocusLeft, this, [this] {
+        const TimeValue shown = mFromField_->GetValue();
         if (shown == kNoDate)
             return;
-        BusyScope busy(m_busy);
-        m_fromField->SetValue(MakeTime(1, MonthOf(shown), YearOf(shown)));
+        BusyScope busy(mBusy_);
+        mFromField_->SetValue(MakeTime(1, MonthOf(shown), YearOf(shown)));
     });
 }
 
@@ -259,59 +259,59 @@ QStringList CCalendarRangePanel::ValueNames() const {
 
 void CCalendarRangePanel::LoadValues() {
     const QString& key = SettingsKey();
-    m_thisYear = Settings::readInt(key, kThisYearButton, 1) != 0;
-    m_from = Settings::readInt(key, kFromButton, 0) != 0;
-    m_amount = Settings::readInt(key, kForAmount, 12);
-    m_unitIndex = std::clamp(Settings::readInt(key, kForType, kMonths), int(kMonths), int(kYears));
-    m_printThemes = Settings::readInt(key, kPrintDiaryThemes, 1) != 0;
-    m_fromDate = Today();
+    mThisYear_ = Settings::ReadInt(key, kThisYearButton, 1) != 0;
+    mFrom_ = Settings::ReadInt(key, kFromButton, 0) != 0;
+    mAmount_ = Settings::ReadInt(key, kForAmount, 12);
+    mUnitIndex_ = std::clamp(Settings::ReadInt(key, kForType, kMonths), int(kMonths), int(kYears));
+    mPrintThemes_ = Settings::ReadInt(key, kPrintDiaryThemes, 1) != 0;
+    mFromDate_ = Today();
 }
 
 bool CCalendarRangePanel::Exchange(bool save) {
     if (!save) {
-        m_first->setChecked(m_thisYear);
-        m_fromButton->setChecked(m_from || !m_thisYear);
-        m_themes->setChecked(m_printThemes);
-        m_fromField->SetReference(Today());
-        m_fromField->SetValue(m_fromDate);
-        m_unit->setCurrentIndex(m_unitIndex);
-        ExchangeCount(this, false, m_count, m_amount, kMinCount, kMaxCount);
-        if (m_thisYear)
+        mFirst_->setChecked(mThisYear_);
+        mFromButton_->setChecked(mFrom_ || !mThisYear_);
+        mThemes_->setChecked(mPrintThemes_);
+        mFromField_->SetReference(Today());
+        mFromField_->SetValue(mFromDate_);
+        mUnit_->setCurrentIndex(mUnitIndex_);
+        ExchangeCount(this, false, mCount_, mAmount_, kMinCount, kMaxCount);
+        if (mThisYear_)
             ApplyThisYear();
         return true;
     }
-    int amount = m_amount;
-    if (!ExchangeCount(this, true, m_count, amount, kMinCount, kMaxCount))
+    int amount = mAmount_;
+    if (!ExchangeCount(this, true, mCount_, amount, kMinCount, kMaxCount))
         return false;
-    m_amount = amount;
-    m_thisYear = m_first->isChecked();
-    m_from = m_fromButton->isChecked();
-    m_printThemes = m_themes->isChecked();
-    if (const TimeValue typed = m_fromField->GetValue(); typed != kNoDate)
-        m_fromDate = DateOf(typed);
-    m_fromText = m_fromField->text();
-    m_unitIndex = m_unit->currentIndex();
+    mAmount_ = amount;
+    mThisYear_ = mFirst_->isChecked();
+    mFrom_ = mFromButton_->isChecked();
+    mPrintThemes_ = mThemes_->isChecked();
+    if (const TimeValue typed = mFromField_->GetValue(); typed != kNoDate)
+        mFromDate_ = DateOf(typed);
+    mFromText_ = mFromField_->text();
+    mUnitIndex_ = mUnit_->currentIndex();
     return true;
 }
 
 void CCalendarRangePanel::SaveValues() {
     const QString& key = SettingsKey();
-    Settings::writeInt(key, kThisYearButton, m_thisYear ? 1 : 0);
-    Settings::writeInt(key, kFromButton, m_from ? 1 : 0);
-    Settings::writeString(key, kFromDate, m_fromText);
-    Settings::writeInt(key, kForAmount, m_amount);
-    Settings::writeInt(key, kForType, m_unitIndex);
-    Settings::writeInt(key, kPrintDiaryThemes, m_printThemes ? 1 : 0);
+    Settings::WriteInt(key, kThisYearButton, mThisYear_ ? 1 : 0);
+    Settings::WriteInt(key, kFromButton, mFrom_ ? 1 : 0);
+    Settings::WriteString(key, kFromDate, mFromText_);
+    Settings::WriteInt(key, kForAmount, mAmount_);
+    Settings::WriteInt(key, kForType, mUnitIndex_);
+    Settings::WriteInt(key, kPrintDiaryThemes, mPrintThemes_ ? 1 : 0);
 }
 
 void CCalendarRangePanel::ApplyThisYear() {
-    BusyScope busy(m_busy);
-    m_fromField->SetValue(MakeTime(1, 1, YearOf(Today())));
-    m_count->setValue(12);
-    m_unit->setCurrentIndex(kMonths);
+    BusyScope busy(mBusy_);
+    mFromField_->SetValue(MakeTime(1, 1, YearOf(Today())));
+    mCount_->setValue(12);
+    mUnit_->setCurrentIndex(kMonths);
 }
 
 void CCalendarRangePanel::ChooseFrom() {
-    BusyScope busy(m_busy);
-    m_fromButton->setChecked(true);
+    BusyScope busy(mBusy_);
+    mFromButton_->setChecked(true);
 }

@@ -18,11 +18,11 @@ class CDateRangePanel : public CPrintRangePanel {
     Q_OBJECT
 
 public:
-    QRadioButton* FromButton() const { return m_fromButton; }
-    DateField* FromField() const { return m_fromField; }
-    QSpinBox* CountField() const { return m_count; }
-    QComboBox* UnitList() const { return m_unit; }
-    QCheckBox* ThemesBox() const { return m_themes; }
+    QRadioButton* FromButton() const { return mFromButton_; }
+    DateField* FromField() const { return mFromField_; }
+    QSpinBox* CountField() const { return mCount_; }
+    QComboBox* UnitList() const { return mUnit_; }
+    QCheckBox* ThemesBox() const { return mThemes_; }
 
 protected:
     // The panel's dialog number, the first choice's text, its controls' dialog numbers in the order of the
@@ -36,12 +36,12 @@ protected:
     CDateRangePanel(PlannerSection& section, const ItemSelection* selection, QWidget* parent,
                     const Form& form);
 
-    QRadioButton* m_first;
-    QRadioButton* m_fromButton;
-    DateField* m_fromField;
-    QSpinBox* m_count;
-    QComboBox* m_unit;
-    QCheckBox* m_themes;
+    QRadioButton* mFirst_;
+    QRadioButton* mFromButton_;
+    DateField* mFromField_;
+    QSpinBox* mCount_;
+    QComboBox* mUnit_;
+    QCheckBox* mThemes_;
 };
 
 class CDiaryRangePanel : public CDateRangePanel {
@@ -56,7 +56,7 @@ public:
     void LoadValues() override;
     void SaveValues() override;
 
-    QRadioButton* SelectedDayButton() const { return m_first; }
+    QRadioButton* SelectedDayButton() const { return mFirst_; }
 
 protected:
     QStringList ValueNames() const override;
@@ -72,12 +72,12 @@ private:
     void OnFromEdited();
     void OnCountOrUnitChanged();
 
-    bool m_printSelection = false;
-    TimeValue m_from = kNoDate;
-    int m_amount = 7;
-    int m_unitIndex = kDays;
-    bool m_printThemes = true;
-    int m_style = 0;
+    bool mPrintSelection_ = false;
+    TimeValue mFrom_ = kNoDate;
+    int mAmount_ = 7;
+    int mUnitIndex_ = kDays;
+    bool mPrintThemes_ = true;
+    int mStyle_ = 0;
 };
 
 class CCalendarRangePanel : public CDateRangePanel {
@@ -91,7 +91,7 @@ public:
     void LoadValues() override;
     void SaveValues() override;
 
-    QRadioButton* ThisYearButton() const { return m_first; }
+    QRadioButton* ThisYearButton() const { return mFirst_; }
 
 protected:
     QStringList ValueNames() const override;
@@ -104,11 +104,11 @@ private:
     // Any edit of the start or the length means a range of the user's own.
     void ChooseFrom();
 
-    bool m_thisYear = true;
-    bool m_from = false;
-    TimeValue m_fromDate = kNoDate;
-    QString m_fromText;
-    int m_amount = 12;
-    int m_unitIndex = kMonths;
-    bool m_printThemes = true;
+    bool mThisYear_ = true;
+    bool mFrom_ = false;
+    TimeValue mFromDate_ = kNoDate;
+    QString mFromText_;
+    int mAmount_ = 12;
+    int mUnitIndex_ = kMonths;
+    bool mPrintThemes_ = true;
 };

@@ -77,7 +77,7 @@ int CheckedIndex(const auto& buttons) {
 
 CTasksRangePanel::CTasksRangePanel(PlannerSection& section, const ItemSelection* selection, QWidget* parent)
     : CPrintRangePanel(section, selection, parent),
-      m_choices(RadioColumn<4>(
+      mChoices_(RadioColumn<4>(
           this, {"&All tasks", "&Uncompleted tasks", "&Completed tasks", "&Overdue tasks"}, kTaskChoiceIds)) {
     setObjectName(QStringLiteral("190"));
 }
@@ -91,19 +91,19 @@ QStringList CTasksRangePanel::ValueNames() const {
 }
 
 void CTasksRangePanel::LoadValues() {
-    m_status = std::clamp(Settings::readInt(SettingsKey(), kStatus, 0), 0, int(m_choices.size()) - 1);
+    mStatus_ = std::clamp(Settings::ReadInt(SettingsKey(), kStatus, 0), 0, int(mChoices_.size()) - 1);
 }
 
 bool CTasksRangePanel::Exchange(bool save) {
     if (save)
-        m_status = CheckedIndex(m_choices);
+        mStatus_ = CheckedIndex(mChoices_);
     else
-        m_choices[size_t(m_status)]->setChecked(true);
+        mChoices_[size_t(mStatus_)]->setChecked(true);
     return true;
 }
 
 void CTasksRangePanel::SaveValues() {
-    Settings::writeInt(SettingsKey(), kStatus, m_status);
+    Settings::WriteInt(SettingsKey(), kStatus, mStatus_);
 }
 
 // ---- Addresses ----
@@ -111,7 +111,7 @@ void CTasksRangePanel::SaveValues() {
 CAddressesRangePanel::CAddressesRangePanel(PlannerSection& section, const ItemSelection* selection,
                                            QWidget* parent)
     : CPrintRangePanel(section, selection, parent),
-      m_choices(RadioColumn<4>(
+      mChoices_(RadioColumn<4>(
           this, {"&All addresses", "&Marked addresses", "&Unmarked addresses", "Selecte&d address"},
           kAddressChoiceIds)) {
     setObjectName(QStringLiteral("191"));
@@ -127,50 +127,50 @@ QStringList CAddressesRangePanel::ValueNames() const {
 
 void CAddressesRangePanel::LoadValues() {
     // The selected address is a choice for one job only: the panel always opens on a kind of address.
-    const int type = Settings::readInt(SettingsKey(), kType, kAll);
-    m_choice = type >= kAll && type <= kUnmarked ? type : kAll;
+    const int type = Settings::ReadInt(SettingsKey(), kType, kAll);
+    mChoice_ = type >= kAll && type <= kUnmarked ? type : kAll;
 }
 
 void CAddressesRangePanel::OnOpening() {
     const bool hasAddress = Selection() && dynamic_cast<const CAddress*>(Selection()->Item());
-    m_choices[kSelected]->setEnabled(hasAddress);
+    mChoices_[kSelected]->setEnabled(hasAddress);
 }
 
 bool CAddressesRangePanel::Exchange(bool save) {
     if (save)
-        m_choice = CheckedIndex(m_choices);
+        mChoice_ = CheckedIndex(mChoices_);
     else
-        m_choices[size_t(m_choice)]->setChecked(true);
+        mChoices_[size_t(mChoice_)]->setChecked(true);
     return true;
 }
 
 void CAddressesRangePanel::SaveValues() {
-    Settings::writeInt(SettingsKey(), kPrintSelection, m_choice == kSelected ? 1 : 0);
-    if (m_choice != kSelected)
-        Settings::writeInt(SettingsKey(), kType, m_choice);
+    Settings::WriteInt(SettingsKey(), kPrintSelection, mChoice_ == kSelected ? 1 : 0);
+    if (mChoice_ != kSelected)
+        Settings::WriteInt(SettingsKey(), kType, mChoice_);
 }
 
 // ---- Supplements ----
 
 CSupplementsRangePanel::CSupplementsRangePanel(PlannerSection& section, const ItemSelection* selection,
                                                const SupplementsPagePair* pair, QWidget* parent)
-    : CPrintRangePanel(section, selection, parent), m_pair(pair),
-      m_all(new QRadioButton(QStringLiteral("&All Supplements"), this)),
-      m_one(new QRadioButton(QStringLiteral("S&upplement:"), this)), m_list(new QTreeWidget(this)) {
+    : CPrintRangePanel(section, selection, parent), mPair_(pair),
+      mAll_(new QRadioButton(QStringLiteral("&All Supplements"), this)),
+      mOne_(new QRadioButton(QStringLiteral("S&upplement:"), this)), mList_(new QTreeWidget(this)) {
     setObjectName(QStringLiteral("192"));
-    m_all->setObjectName(QStringLiteral("1106"));
-    m_one->setObjectName(QStringLiteral("1108"));
-    m_list->setObjectName(QStringLiteral("1162"));
-    supplement_tree::SetUp(m_list);
+    mAll_->setObjectName(QStringLiteral("1106"));
+    mOne_->setObjectName(QStringLiteral("1108"));
+    mList_->setObjectName(QStringLiteral("1162"));
+    supplement_tree::SetUp(mList_);
     auto* group = new QButtonGroup(this);
-    group->addButton(m_all);
-    group->addButton(m_one);
+    group->addButton(mAll_);
+    group->addButton(mOne_);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_all);
-    layout->addWidget(m_one);
-    layout->addWidget(m_list, 1);
-    OnUserChange(m_list, &QTreeWidget::currentItemChanged, [this] { m_one->setChecked(true); });
+    layout->addWidget(mAll_);
+    layout->addWidget(mOne_);
+    layout->addWidget(mList_, 1);
+    OnUserChange(mList_, &QTreeWidget::currentItemChanged, [this] { mOne_->setChecked(true); });
 }
 
 std::span<const HelpIdPair> CSupplementsRangePanel::GetHelpIds() const {
@@ -183,63 +183,63 @@ QStringList CSupplementsRangePanel::ValueNames() const {
 
 void CSupplementsRangePanel::LoadValues() {
     const QString& key = SettingsKey();
-    m_allChosen = Settings::readInt(key, kAllButton, 1) != 0;
-    m_oneChosen = Settings::readInt(key, kSupplementButton, 0) != 0;
-    if (const CSupplement* shown = m_pair ? m_pair->ShownSupplement() : nullptr) {
-        m_group = shown->GroupName();
-        m_title = shown->Title();
+    mAllChosen_ = Settings::ReadInt(key, kAllButton, 1) != 0;
+    mOneChosen_ = Settings::ReadInt(key, kSupplementButton, 0) != 0;
+    if (const CSupplement* shown = mPair_ ? mPair_->ShownSupplement() : nullptr) {
+        mGroup_ = shown->GroupName();
+        mTitle_ = shown->Title();
     } else {
-        m_title = Settings::readString(key, kSupplement);
-        m_group = Settings::readString(key, kGroup);
+        mTitle_ = Settings::ReadString(key, kSupplement);
+        mGroup_ = Settings::ReadString(key, kGroup);
     }
 }
 
 void CSupplementsRangePanel::OnOpening() {
     if (const auto* store = dynamic_cast<const SupplementStore*>(Section().Store()))
-        supplement_tree::Fill(m_list, *store,
+        supplement_tree::Fill(mList_, *store,
                               [](const CSupplement& s) { return supplement_tree::GroupIcon(s.Group()); });
-    m_list->expandAll();
-    if (m_list->topLevelItemCount() == 0) {
+    mList_->expandAll();
+    if (mList_->topLevelItemCount() == 0) {
         // Nothing to choose: an empty entry keeps the list's look, and the choices are out of reach.
-        new QTreeWidgetItem(m_list);
-        m_list->setEnabled(false);
-        m_all->setEnabled(false);
-        m_one->setEnabled(false);
+        new QTreeWidgetItem(mList_);
+        mList_->setEnabled(false);
+        mAll_->setEnabled(false);
+        mOne_->setEnabled(false);
         return;
     }
     QTreeWidgetItem* match = nullptr;
-    if (QTreeWidgetItem* group = supplement_tree::FindGroup(m_list, m_group)) {
-        match = m_title.isEmpty() ? group : nullptr;
+    if (QTreeWidgetItem* group = supplement_tree::FindGroup(mList_, mGroup_)) {
+        match = mTitle_.isEmpty() ? group : nullptr;
         for (int i = 0; i < group->childCount() && !match; ++i)
-            if (supplement_tree::Title(group->child(i)) == m_title)
+            if (supplement_tree::Title(group->child(i)) == mTitle_)
                 match = group->child(i);
     }
-    if (!match && m_list->topLevelItemCount() > 0)
-        match = m_list->topLevelItem(0);
-    m_list->setCurrentItem(match);
+    if (!match && mList_->topLevelItemCount() > 0)
+        match = mList_->topLevelItem(0);
+    mList_->setCurrentItem(match);
 }
 
 bool CSupplementsRangePanel::Exchange(bool save) {
     if (!save) {
-        m_all->setChecked(m_allChosen || !m_oneChosen);
-        m_one->setChecked(!m_allChosen && m_oneChosen);
+        mAll_->setChecked(mAllChosen_ || !mOneChosen_);
+        mOne_->setChecked(!mAllChosen_ && mOneChosen_);
         return true;
     }
-    m_allChosen = m_all->isChecked();
-    m_oneChosen = m_one->isChecked();
-    if (const QTreeWidgetItem* chosen = m_list->currentItem(); chosen && m_list->isEnabled()) {
-        m_group = supplement_tree::GroupName(chosen);
-        m_title = supplement_tree::Title(chosen);
+    mAllChosen_ = mAll_->isChecked();
+    mOneChosen_ = mOne_->isChecked();
+    if (const QTreeWidgetItem* chosen = mList_->currentItem(); chosen && mList_->isEnabled()) {
+        mGroup_ = supplement_tree::GroupName(chosen);
+        mTitle_ = supplement_tree::Title(chosen);
     }
     return true;
 }
 
 void CSupplementsRangePanel::SaveValues() {
     const QString& key = SettingsKey();
-    Settings::writeInt(key, kAllButton, m_allChosen ? 1 : 0);
-    Settings::writeInt(key, kSupplementButton, m_oneChosen ? 1 : 0);
-    if (!m_group.isEmpty()) {
-        Settings::writeString(key, kSupplement, m_title);
-        Settings::writeString(key, kGroup, m_group);
+    Settings::WriteInt(key, kAllButton, mAllChosen_ ? 1 : 0);
+    Settings::WriteInt(key, kSupplementButton, mOneChosen_ ? 1 : 0);
+    if (!mGroup_.isEmpty()) {
+        Settings::WriteString(key, kSupplement, mTitle_);
+        Settings::WriteString(key, kGroup, mGroup_);
     }
 }

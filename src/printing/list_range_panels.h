@@ -19,7 +19,7 @@ public:
     void LoadValues() override;
     void SaveValues() override;
     // "&All tasks", "&Uncompleted tasks", "&Completed tasks", "&Overdue tasks": status 0 to 3.
-    QRadioButton* Choice(int status) const { return m_choices[size_t(status)]; }
+    QRadioButton* Choice(int status) const { return mChoices_[size_t(status)]; }
 
 protected:
     QStringList ValueNames() const override;
@@ -27,8 +27,8 @@ protected:
     std::span<const HelpIdPair> GetHelpIds() const override;
 
 private:
-    int m_status = 0;
-    std::array<QRadioButton*, 4> m_choices;
+    int mStatus_ = 0;
+    std::array<QRadioButton*, 4> mChoices_;
 };
 
 class CAddressesRangePanel : public CPrintRangePanel {
@@ -41,7 +41,7 @@ public:
 
     void LoadValues() override;
     void SaveValues() override;
-    QRadioButton* ChoiceButton(Choice choice) const { return m_choices[size_t(choice)]; }
+    QRadioButton* ChoiceButton(Choice choice) const { return mChoices_[size_t(choice)]; }
 
 protected:
     QStringList ValueNames() const override;
@@ -50,8 +50,8 @@ protected:
     std::span<const HelpIdPair> GetHelpIds() const override;
 
 private:
-    int m_choice = kAll;
-    std::array<QRadioButton*, 4> m_choices;
+    int mChoice_ = kAll;
+    std::array<QRadioButton*, 4> mChoices_;
 };
 
 class CSupplementsRangePanel : public CPrintRangePanel {
@@ -64,9 +64,9 @@ public:
 
     void LoadValues() override;
     void SaveValues() override;
-    QRadioButton* AllButton() const { return m_all; }
-    QRadioButton* SupplementButton() const { return m_one; }
-    QTreeWidget* List() const { return m_list; }
+    QRadioButton* AllButton() const { return mAll_; }
+    QRadioButton* SupplementButton() const { return mOne_; }
+    QTreeWidget* List() const { return mList_; }
 
 protected:
     QStringList ValueNames() const override;
@@ -75,12 +75,12 @@ protected:
     std::span<const HelpIdPair> GetHelpIds() const override;
 
 private:
-    const SupplementsPagePair* m_pair;
-    bool m_allChosen = true;
-    bool m_oneChosen = false;
-    QString m_group;
-    QString m_title;
-    QRadioButton* m_all;
-    QRadioButton* m_one;
-    QTreeWidget* m_list;
+    const SupplementsPagePair* mPair_;
+    bool mAllChosen_ = true;
+    bool mOneChosen_ = false;
+    QString mGroup_;
+    QString mTitle_;
+    QRadioButton* mAll_;
+    QRadioButton* mOne_;
+    QTreeWidget* mList_;
 };

@@ -12,19 +12,19 @@ namespace {
 // Keeps the context on a surface for one piece of work, however it ends.
 class AttachScope {
 public:
-    AttachScope(DrawContext& context, DrawSurface& surface) : m_context(context) { context.Attach(&surface); }
-    ~AttachScope() { m_context.Detach(); }
+    AttachScope(DrawContext& context, DrawSurface& surface) : mContext_(context) { context.Attach(&surface); }
+    ~AttachScope() { mContext_.Detach(); }
     AttachScope(const AttachScope&) = delete;
     AttachScope& operator=(const AttachScope&) = delete;
 
 private:
-    DrawContext& m_context;
+    DrawContext& mContext_;
 };
 
 // A tenth of the width at the left and right, a twenty-fifth of the height at the top and bottom.
 Rect FullPageOf(const Rect& printable) {
-    const int across = printable.width() / 10;
-    const int down = printable.height() / 25;
+    const int across = printable.Width() / 10;
+    const int down = printable.Height() / 25;
     return Rect(printable.left + across, printable.top + down, printable.right - across,
                 printable.bottom - down);
 }
@@ -41,105 +41,105 @@ int CentredStart(int low, int high, int count, int cell) {
 
 PrintComposer::PrintComposer(DrawSurface& surface, PlannerSection& section, const ItemSelection* selection,
                              const Rect& printable)
-    : m_section(section), m_selection(selection), m_key(PrintSettingsKey(section.Name())) {
+    : mSection_(section), mSelection_(selection), mKey_(PrintSettingsKey(section.Name())) {
     Build(surface, printable);
 }
 
 PrintComposer::PrintComposer(LayoutOnly, DrawSurface& surface, PlannerSection& section,
                              const ItemSelection* selection, const Rect& printable)
-    : m_section(section), m_selection(selection), m_key(PrintSettingsKey(section.Name())),
-      m_layoutOnly(true) {
+    : mSection_(section), mSelection_(selection), mKey_(PrintSettingsKey(section.Name())),
+      mLayoutOnly_(true) {
     Build(surface, printable);
 }
 
 PrintComposer::~PrintComposer() = default;
 
 void PrintComposer::Build(DrawSurface& surface, const Rect& printable) {
-    AttachScope attached(m_context, surface);
-    m_context.CreateFonts(DrawContext::PrintFontTable(), FontSizePercent(ReadPrintLayout(m_key).fontSize),
+    AttachScope attached(mContext_, surface);
+    mContext_.CreateFonts(DrawContext::PrintFontTable(), FontSizePercent(ReadPrintLayout(mKey_).fontSize),
                           FontTarget::Printer);
-    m_paperWidth = printable.width();
-    m_paperHeight = printable.height();
-    m_sheetStart = m_section.NewPosition();
-    m_current = m_section.NewPosition();
-    m_end = m_section.NewPosition();
+    mPaperWidth_ = printable.Width();
+    mPaperHeight_ = printable.Height();
+    mSheetStart_ = mSection_.NewPosition();
+    mCurrent_ = mSection_.NewPosition();
+    mEnd_ = mSection_.NewPosition();
     Restart();
-    m_page = m_section.CreatePrintPage(m_key, m_context, FullPageOf(printable), 1);
-    if (!m_page) {
+    mPage_ = mSection_.CreatePrintPage(mKey_, mContext_, FullPageOf(printable), 1);
+    if (!mPage_) {
         // A section without printed pages has nothing to print, whatever its range says.
-        m_end->Assign(*m_current);
+        mEnd_->Assign(*mCurrent_);
         return;
     }
-    m_cellWidth = m_page->Width() - 1;
-    m_cellHeight = m_page->Height() - 1;
-    Fit(m_paperWidth, m_paperHeight, m_columns, m_rows);
+    mCellWidth_ = mPage_->Width() - 1;
+    mCellHeight_ = mPage_->Height() - 1;
+    Fit(mPaperWidth_, mPaperHeight_, mColumns_, mRows_);
 }
 
 bool PrintComposer::IsRangeDone() const {
-    return m_current->Compare(*m_end) >= 0;
+    return mCurrent_->Compare(*mEnd_) >= 0;
 }
 
 void PrintComposer::Fit(int paperWidth, int paperHeight, int& columns, int& rows) const {
-    if (paperWidth == m_cellWidth && paperHeight == m_cellHeight) {
+    if (paperWidth == mCellWidth_ && paperHeight == mCellHeight_) {
         columns = rows = 1;
         return;
     }
     // A page of no size fits nowhere; it is still printed once per sheet at the corner.
-    columns = m_cellWidth > 0 ? (paperWidth - 1) / m_cellWidth : 0;
-    rows = m_cellHeight > 0 ? (paperHeight - 1) / m_cellHeight : 0;
+    columns = mCellWidth_ > 0 ? (paperWidth - 1) / mCellWidth_ : 0;
+    rows = mCellHeight_ > 0 ? (paperHeight - 1) / mCellHeight_ : 0;
 }
 
 bool PrintComposer::TryOtherOrientation(const std::function<void()>& turnPrinter) {
     int columns = 0;
     int rows = 0;
-    Fit(m_paperHeight, m_paperWidth, columns, rows);
-    if (columns * rows <= m_columns * m_rows)
+    Fit(mPaperHeight_, mPaperWidth_, columns, rows);
+    if (columns * rows <= mColumns_ * mRows_)
         return false;
-    if (!m_layoutOnly && turnPrinter)
+    if (!mLayoutOnly_ && turnPrinter)
         turnPrinter();
-    std::swap(m_paperWidth, m_paperHeight);
-    m_columns = columns;
-    m_rows = rows;
+    std::swap(mPaperWidth_, mPaperHeight_);
+    mColumns_ = columns;
+    mRows_ = rows;
     return true;
 }
 
 void PrintComposer::Restart() {
-    if (!m_section.GetPrintRange(m_key, *m_sheetStart, *m_end, m_selection))
-        m_end->Assign(*m_sheetStart);
-    m_current->Assign(*m_sheetStart);
-    m_sheetNumber = 1;
+    if (!mSection_.GetPrintRange(mKey_, *mSheetStart_, *mEnd_, mSelection_))
+        mEnd_->Assign(*mSheetStart_);
+    mCurrent_->Assign(*mSheetStart_);
+    mSheetNumber_ = 1;
 }
 
 bool PrintComposer::NextSheet() {
     if (IsRangeDone())
         return false;
-    m_sheetStart->Assign(*m_current);
-    ++m_sheetNumber;
+    mSheetStart_->Assign(*mCurrent_);
+    ++mSheetNumber_;
     return true;
 }
 
 void PrintComposer::DrawSheet(DrawSurface& surface, const Rect& rect) {
-    if (!m_page)
+    if (!mPage_)
         return;
-    AttachScope attached(m_context, surface);
-    const int x0 = CentredStart(rect.left, rect.right, m_columns, m_cellWidth);
-    const int y0 = CentredStart(rect.top, rect.bottom, m_rows, m_cellHeight);
-    m_current->Assign(*m_sheetStart);
-    const std::unique_ptr<PagePosition> before = m_section.NewPosition();
+    AttachScope attached(mContext_, surface);
+    const int x0 = CentredStart(rect.left, rect.right, mColumns_, mCellWidth_);
+    const int y0 = CentredStart(rect.top, rect.bottom, mRows_, mCellHeight_);
+    mCurrent_->Assign(*mSheetStart_);
+    const std::unique_ptr<PagePosition> before = mSection_.NewPosition();
     int y = y0;
-    for (int row = 0; row < std::max(m_rows, 1); ++row, y += m_cellHeight) {
+    for (int row = 0; row < std::max(mRows_, 1); ++row, y += mCellHeight_) {
         int x = x0;
-        for (int column = 0; column < std::max(m_columns, 1); ++column, x += m_cellWidth) {
+        for (int column = 0; column < std::max(mColumns_, 1); ++column, x += mCellWidth_) {
             if (IsRangeDone())
                 return;
             // The page keeps its whole size at every place, so that neighbours share their cutting line.
-            m_page->SetRect(Rect(x, y, x + m_page->Width(), y + m_page->Height()));
-            before->Assign(*m_current);
-            m_page->FillForPrint(m_context, *m_current, *m_end);
-            m_page->PrintUpdate(m_context);
+            mPage_->SetRect(Rect(x, y, x + mPage_->Width(), y + mPage_->Height()));
+            before->Assign(*mCurrent_);
+            mPage_->FillForPrint(mContext_, *mCurrent_, *mEnd_);
+            mPage_->PrintUpdate(mContext_);
             // A page that showed nothing new would be printed again at every place, without end.
-            if (m_current->Compare(*before) <= 0)
-                m_current->Assign(*m_end);
+            if (mCurrent_->Compare(*before) <= 0)
+                mCurrent_->Assign(*mEnd_);
         }
     }
 }

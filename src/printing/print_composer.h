@@ -39,18 +39,18 @@ public:
     // Moves on to the next sheet, which starts where the sheet drawn last stopped; false when the range is
     // used up.
     bool NextSheet();
-    int SheetNumber() const { return m_sheetNumber; }
+    int SheetNumber() const { return mSheetNumber_; }
     // Prints the current sheet on `surface`, the block of pages centred in `rect` (at its top-left corner
     // when not even one page fits). Places after the end of the range stay blank.
     void DrawSheet(DrawSurface& surface, const Rect& rect);
 
-    int Columns() const { return m_columns; }
-    int Rows() const { return m_rows; }
-    int PaperWidth() const { return m_paperWidth; }
-    int PaperHeight() const { return m_paperHeight; }
-    int CellWidth() const { return m_cellWidth; }
-    int CellHeight() const { return m_cellHeight; }
-    const QString& SettingsKey() const { return m_key; }
+    int Columns() const { return mColumns_; }
+    int Rows() const { return mRows_; }
+    int PaperWidth() const { return mPaperWidth_; }
+    int PaperHeight() const { return mPaperHeight_; }
+    int CellWidth() const { return mCellWidth_; }
+    int CellHeight() const { return mCellHeight_; }
+    const QString& SettingsKey() const { return mKey_; }
 
 protected:
     // The layout-only variant: every place is filled, the printer is never turned.
@@ -64,22 +64,22 @@ private:
     void Build(DrawSurface& surface, const Rect& printable);
     void Fit(int paperWidth, int paperHeight, int& columns, int& rows) const;
 
-    PlannerSection& m_section;
-    const ItemSelection* m_selection;
-    QString m_key;
-    DrawContext m_context;
-    bool m_layoutOnly = false;
-    int m_paperWidth = 0;
-    int m_paperHeight = 0;
-    int m_cellWidth = 0;
-    int m_cellHeight = 0;
-    int m_columns = 0;
-    int m_rows = 0;
-    int m_sheetNumber = 1;
-    std::unique_ptr<PagePosition> m_sheetStart;
-    std::unique_ptr<PagePosition> m_current;
-    std::unique_ptr<PagePosition> m_end;
-    std::unique_ptr<BinderPage> m_page;
+    PlannerSection& mSection_;
+    const ItemSelection* mSelection_;
+    QString mKey_;
+    DrawContext mContext_;
+    bool mLayoutOnly_ = false;
+    int mPaperWidth_ = 0;
+    int mPaperHeight_ = 0;
+    int mCellWidth_ = 0;
+    int mCellHeight_ = 0;
+    int mColumns_ = 0;
+    int mRows_ = 0;
+    int mSheetNumber_ = 1;
+    std::unique_ptr<PagePosition> mSheetStart_;
+    std::unique_ptr<PagePosition> mCurrent_;
+    std::unique_ptr<PagePosition> mEnd_;
+    std::unique_ptr<BinderPage> mPage_;
 };
 
 // The miniature's composer: never at the end of its range, so every place on the sheet shows a page.

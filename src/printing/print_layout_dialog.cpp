@@ -92,56 +92,56 @@ PrinterGeometry PrinterGeometryOf(const QPrinter* printer) {
 
 CPrintLayoutDialog::CPrintLayoutDialog(PlannerSection& section, const ItemSelection* selection,
                                        const QPrinter* printer, QWidget* parent)
-    : CContextHelpDialog(parent), m_section(section), m_selection(selection),
-      m_key(PrintSettingsKey(section.Name())), m_layout(ReadPrintLayout(m_key)),
-      m_found(m_key,
+    : CContextHelpDialog(parent), mSection_(section), mSelection_(selection),
+      mKey_(PrintSettingsKey(section.Name())), mLayout_(ReadPrintLayout(mKey_)),
+      mFound_(mKey_,
               {QStringLiteral("PageFormat"), QStringLiteral("WidePageFormat"), QStringLiteral("FontSize"),
                QStringLiteral("Style"), QStringLiteral("SeparateListPages")}),
-      m_area(PrinterGeometryOf(printer)), m_format(Named(new QComboBox(this), Control::PageFormat)),
-      m_fontSize(Named(new QComboBox(this), Control::FontSize)),
-      m_styleLabel(Named(new QLabel(QStringLiteral("&Style:"), this), Control::StyleLabel)),
-      m_style(Named(new QComboBox(this), Control::Style)),
-      m_wide(Named(new QCheckBox(QStringLiteral("&Wide page format"), this), Control::Wide)),
-      m_separate(Named(new QCheckBox(QStringLiteral("Separate &list pages"), this), Control::SeparateLists)),
-      m_picture(Named(new QLabel(this), Control::Picture)),
-      m_ok(Named(new QPushButton(QStringLiteral("OK"), this), 1)),
-      m_cancel(Named(new QPushButton(QStringLiteral("Cancel"), this), 2)) {
+      mArea_(PrinterGeometryOf(printer)), mFormat_(Named(new QComboBox(this), Control::PageFormat)),
+      mFontSize_(Named(new QComboBox(this), Control::FontSize)),
+      mStyleLabel_(Named(new QLabel(QStringLiteral("&Style:"), this), Control::StyleLabel)),
+      mStyle_(Named(new QComboBox(this), Control::Style)),
+      mWide_(Named(new QCheckBox(QStringLiteral("&Wide page format"), this), Control::Wide)),
+      mSeparate_(Named(new QCheckBox(QStringLiteral("Separate &list pages"), this), Control::SeparateLists)),
+      mPicture_(Named(new QLabel(this), Control::Picture)),
+      mOk_(Named(new QPushButton(QStringLiteral("OK"), this), 1)),
+      mCancel_(Named(new QPushButton(QStringLiteral("Cancel"), this), 2)) {
     setObjectName(QStringLiteral("187"));
     setWindowTitle(QStringLiteral("Print Layout - ") + section.Name());
-    m_ok->setDefault(true);
-    m_cancel->setAutoDefault(false);
+    mOk_->setDefault(true);
+    mCancel_->setAutoDefault(false);
 
     auto* formatLabel = new QLabel(QStringLiteral("&Page format:"), this);
-    formatLabel->setBuddy(m_format);
+    formatLabel->setBuddy(mFormat_);
     auto* sizeLabel = new QLabel(QStringLiteral("&Font size:"), this);
-    sizeLabel->setBuddy(m_fontSize);
-    m_styleLabel->setBuddy(m_style);
-    m_format->addItems(PageFormatTexts());
-    m_fontSize->addItems({QStringLiteral("Small"), QStringLiteral("Medium"), QStringLiteral("Large")});
-    m_picture->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-    m_picture->setFixedSize(kPictureSize);
-    m_picture->setAlignment(Qt::AlignCenter);
+    sizeLabel->setBuddy(mFontSize_);
+    mStyleLabel_->setBuddy(mStyle_);
+    mFormat_->addItems(PageFormatTexts());
+    mFontSize_->addItems({QStringLiteral("Small"), QStringLiteral("Medium"), QStringLiteral("Large")});
+    mPicture_->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    mPicture_->setFixedSize(kPictureSize);
+    mPicture_->setAlignment(Qt::AlignCenter);
 
     auto* controls = new QGridLayout;
     controls->addWidget(formatLabel, 0, 0);
-    controls->addWidget(m_format, 0, 1);
+    controls->addWidget(mFormat_, 0, 1);
     controls->addWidget(sizeLabel, 1, 0);
-    controls->addWidget(m_fontSize, 1, 1);
-    controls->addWidget(m_styleLabel, 2, 0);
-    controls->addWidget(m_style, 2, 1);
-    controls->addWidget(m_wide, 3, 0, 1, 2);
-    controls->addWidget(m_separate, 4, 0, 1, 2);
+    controls->addWidget(mFontSize_, 1, 1);
+    controls->addWidget(mStyleLabel_, 2, 0);
+    controls->addWidget(mStyle_, 2, 1);
+    controls->addWidget(mWide_, 3, 0, 1, 2);
+    controls->addWidget(mSeparate_, 4, 0, 1, 2);
     controls->setRowStretch(5, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(m_ok);
-    buttons->addWidget(m_cancel);
+    buttons->addWidget(mOk_);
+    buttons->addWidget(mCancel_);
     auto* left = new QVBoxLayout;
     left->addLayout(controls, 1);
     left->addLayout(buttons);
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(left, 1);
-    layout->addWidget(m_picture, 0, Qt::AlignTop);
+    layout->addWidget(mPicture_, 0, Qt::AlignTop);
 
     // Only the Diary and the Addresses have styles; only the Addresses have separate list pages.
     const SectionId id = section.Id();
@@ -150,32 +150,32 @@ CPrintLayoutDialog::CPrintLayoutDialog(PlannerSection& section, const ItemSelect
                                                     : 0;
     if (styles) {
         for (int i = 0; i < kStyleCount; ++i)
-            m_style->addItem(LoadString(styles + i));
-        m_style->setCurrentIndex(std::clamp(m_layout.style, 0, kStyleCount - 1));
+            mStyle_->addItem(LoadString(styles + i));
+        mStyle_->setCurrentIndex(std::clamp(mLayout_.style, 0, kStyleCount - 1));
     } else {
-        for (QWidget* control : {static_cast<QWidget*>(m_styleLabel), static_cast<QWidget*>(m_style)}) {
+        for (QWidget* control : {static_cast<QWidget*>(mStyleLabel_), static_cast<QWidget*>(mStyle_)}) {
             control->hide();
             control->setEnabled(false);
         }
     }
     if (id != SectionId::Addresses) {
-        m_separate->hide();
-        m_separate->setEnabled(false);
+        mSeparate_->hide();
+        mSeparate_->setEnabled(false);
     }
-    m_format->setCurrentIndex(m_layout.pageFormat);
-    m_fontSize->setCurrentIndex(m_layout.fontSize);
-    m_wide->setChecked(m_layout.wide);
-    m_separate->setChecked(m_layout.separateListPages);
-    m_wide->setEnabled(m_layout.pageFormat != kFullPage);
+    mFormat_->setCurrentIndex(mLayout_.pageFormat);
+    mFontSize_->setCurrentIndex(mLayout_.fontSize);
+    mWide_->setChecked(mLayout_.wide);
+    mSeparate_->setChecked(mLayout_.separateListPages);
+    mWide_->setEnabled(mLayout_.pageFormat != kFullPage);
 
-    for (QComboBox* list : {m_format, m_fontSize, m_style})
+    for (QComboBox* list : {mFormat_, mFontSize_, mStyle_})
         connect(list, &QComboBox::currentIndexChanged, this, &CPrintLayoutDialog::OnChanged);
-    for (QCheckBox* box : {m_wide, m_separate})
+    for (QCheckBox* box : {mWide_, mSeparate_})
         connect(box, &QCheckBox::toggled, this, &CPrintLayoutDialog::OnChanged);
-    connect(m_ok, &QPushButton::clicked, this, &CPrintLayoutDialog::accept);
-    connect(m_cancel, &QPushButton::clicked, this, &CPrintLayoutDialog::reject);
+    connect(mOk_, &QPushButton::clicked, this, &CPrintLayoutDialog::accept);
+    connect(mCancel_, &QPushButton::clicked, this, &CPrintLayoutDialog::reject);
 
-    m_initialising = false;
+    mInitialising_ = false;
     DrawMiniature();
 }
 
@@ -186,47 +186,47 @@ std::span<const HelpIdPair> CPrintLayoutDialog::GetHelpIds() const {
 }
 
 void CPrintLayoutDialog::OnChanged() {
-    if (m_initialising)
+    if (mInitialising_)
         return;
-    m_layout.pageFormat = std::max(0, m_format->currentIndex());
-    m_wide->setEnabled(m_layout.pageFormat != kFullPage);
-    m_layout.fontSize = std::max(0, m_fontSize->currentIndex());
-    if (m_style->isEnabled())
-        m_layout.style = std::max(0, m_style->currentIndex());
+    mLayout_.pageFormat = std::max(0, mFormat_->currentIndex());
+    mWide_->setEnabled(mLayout_.pageFormat != kFullPage);
+    mLayout_.fontSize = std::max(0, mFontSize_->currentIndex());
+    if (mStyle_->isEnabled())
+        mLayout_.style = std::max(0, mStyle_->currentIndex());
     // Full page only greys the wide format out: its value stays for when a planner format comes back.
-    m_layout.wide = m_wide->isChecked();
-    if (m_separate->isEnabled())
-        m_layout.separateListPages = m_separate->isChecked();
-    WritePrintLayout(m_key, m_layout);
+    mLayout_.wide = mWide_->isChecked();
+    if (mSeparate_->isEnabled())
+        mLayout_.separateListPages = mSeparate_->isChecked();
+    WritePrintLayout(mKey_, mLayout_);
     DrawMiniature();
 }
 
 void CPrintLayoutDialog::accept() {
-    WritePrintLayout(m_key, m_layout);
+    WritePrintLayout(mKey_, mLayout_);
     CContextHelpDialog::accept();
 }
 
 void CPrintLayoutDialog::reject() {
-    m_found.Restore();
+    mFound_.Restore();
     CContextHelpDialog::reject();
 }
 
 void CPrintLayoutDialog::DrawMiniature() {
     const qreal ratio = devicePixelRatioF();
-    const QRect client = m_picture->contentsRect();
-    m_miniature = QImage(client.size() * ratio, QImage::Format_ARGB32_Premultiplied);
-    m_miniature.setDevicePixelRatio(ratio);
-    m_miniature.fill(QApplication::palette().color(QPalette::Button));
-    m_tooBig = false;
+    const QRect client = mPicture_->contentsRect();
+    mMiniature_ = QImage(client.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    mMiniature_.setDevicePixelRatio(ratio);
+    mMiniature_.fill(QApplication::palette().color(QPalette::Button));
+    mTooBig_ = false;
     {
-        QPainter painter(&m_miniature);
+        QPainter painter(&mMiniature_);
         PainterSurface surface(painter, false);
-        const Rect printable(0, 0, m_area.points.width(), m_area.points.height());
+        const Rect printable(0, 0, mArea_.points.width(), mArea_.points.height());
         try {
-            LayoutComposer composer(surface, m_section, m_selection, printable);
+            LayoutComposer composer(surface, mSection_, mSelection_, printable);
             // The paper is shown turned when that holds more pages, as the job would print it.
             const bool turned = composer.TryOtherOrientation();
-            const QSize paperPixels = turned ? m_area.pixels.transposed() : m_area.pixels;
+            const QSize paperPixels = turned ? mArea_.pixels.transposed() : mArea_.pixels;
             // Room is left for the grey edge all round and for the shadow at the right and bottom.
             const QRect sheet =
                 FitCentred(paperPixels, QRect(QPoint(0, 0), client.size()).adjusted(3, 3, -6, -6));
@@ -242,7 +242,7 @@ void CPrintLayoutDialog::DrawMiniature() {
                 p.setViewport(sheet);
                 composer.DrawSheet(surface, Rect(0, 0, composer.PaperWidth(), composer.PaperHeight()));
             } else {
-                m_tooBig = true;
+                mTooBig_ = true;
                 // A quarter of the sheet's height, made smaller until the words fit across the sheet.
                 const QString text = LoadString(StringId::PageTooBig);
                 const int flags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
@@ -262,5 +262,5 @@ void CPrintLayoutDialog::DrawMiniature() {
             // A section that cannot build its print page shows blank paper; printing reports the cause.
         }
     }
-    m_picture->setPixmap(QPixmap::fromImage(m_miniature));
+    mPicture_->setPixmap(QPixmap::fromImage(mMiniature_));
 }

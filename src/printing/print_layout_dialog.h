@@ -35,16 +35,16 @@ public:
                        QWidget* parent = nullptr);
     ~CPrintLayoutDialog() override;
 
-    QComboBox* PageFormatList() const { return m_format; }
-    QComboBox* FontSizeList() const { return m_fontSize; }
-    QComboBox* StyleList() const { return m_style; }
-    QCheckBox* WideBox() const { return m_wide; }
-    QCheckBox* SeparateListsBox() const { return m_separate; }
-    QLabel* Picture() const { return m_picture; }
-    const QImage& Miniature() const { return m_miniature; }
-    const PrinterGeometry& Area() const { return m_area; }
+    QComboBox* PageFormatList() const { return mFormat_; }
+    QComboBox* FontSizeList() const { return mFontSize_; }
+    QComboBox* StyleList() const { return mStyle_; }
+    QCheckBox* WideBox() const { return mWide_; }
+    QCheckBox* SeparateListsBox() const { return mSeparate_; }
+    QLabel* Picture() const { return mPicture_; }
+    const QImage& Miniature() const { return mMiniature_; }
+    const PrinterGeometry& Area() const { return mArea_; }
     // The last miniature said "Page too big to fit".
-    bool PageTooBig() const { return m_tooBig; }
+    bool PageTooBig() const { return mTooBig_; }
 
     void accept() override;
     void reject() override;
@@ -56,23 +56,23 @@ private:
     void OnChanged();
     void DrawMiniature();
 
-    PlannerSection& m_section;
-    const ItemSelection* m_selection;
-    QString m_key;
-    PrintLayout m_layout;
-    SettingsSnapshot m_found;
-    PrinterGeometry m_area;
-    QImage m_miniature;
-    bool m_initialising = true;
-    bool m_tooBig = false;
+    PlannerSection& mSection_;
+    const ItemSelection* mSelection_;
+    QString mKey_;
+    PrintLayout mLayout_;
+    SettingsSnapshot mFound_;
+    PrinterGeometry mArea_;
+    QImage mMiniature_;
+    bool mInitialising_ = true;
+    bool mTooBig_ = false;
 
-    QComboBox* m_format;
-    QComboBox* m_fontSize;
-    QLabel* m_styleLabel;
-    QComboBox* m_style;
-    QCheckBox* m_wide;
-    QCheckBox* m_separate;
-    QLabel* m_picture;
-    QPushButton* m_ok;
-    QPushButton* m_cancel;
+    QComboBox* mFormat_;
+    QComboBox* mFontSize_;
+    QLabel* mStyleLabel_;
+    QComboBox* mStyle_;
+    QCheckBox* mWide_;
+    QCheckBox* mSeparate_;
+    QLabel* mPicture_;
+    QPushButton* mOk_;
+    QPushButton* mCancel_;
 };

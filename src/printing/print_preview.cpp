@@ -54,49 +54,49 @@ CPrintPreviewView::CPrintPreviewView(QPrinter* printer, QWidget* parent)
 }
 
 void CPrintPreviewView::SetZoomState(int state) {
-    m_zoom = std::clamp(state, 0, kMaxZoom);
-    if (m_zoom == 0)
+    mZoom_ = std::clamp(state, 0, kMaxZoom);
+    if (mZoom_ == 0)
         fitInView();
     else
-        setZoomFactor(m_zoom);
+        setZoomFactor(mZoom_);
 }
 
 CPrintPreviewFrame::CPrintPreviewFrame(CTessarineDoc& document, SectionId section,
                                        const ItemSelection* selection, QPrinter& printer, QWidget* owner)
-    : CContextHelpDialog(owner), m_printer(printer), m_orientation(printer.pageLayout().orientation()),
-      m_document(document), m_section(section), m_selection(selection),
-      m_view(new CPrintPreviewView(&printer, this)),
-      m_next(Button(QStringLiteral("&Next Page"), Control::Next, this)),
-      m_first(Button(QStringLiteral("&First Page"), Control::First, this)),
-      m_zoomIn(Button(QStringLiteral("Zoom &In"), Control::ZoomIn, this)),
-      m_zoomOut(Button(QStringLiteral("Zoom &Out"), Control::ZoomOut, this)),
-      m_print(Button(QStringLiteral("&Print"), Control::Print, this)),
-      m_close(Button(QStringLiteral("&Close"), Control::Close, this)) {
+    : CContextHelpDialog(owner), mPrinter_(printer), mOrientation_(printer.pageLayout().orientation()),
+      mDocument_(document), mSection_(section), mSelection_(selection),
+      mView_(new CPrintPreviewView(&printer, this)),
+      mNext_(Button(QStringLiteral("&Next Page"), Control::Next, this)),
+      mFirst_(Button(QStringLiteral("&First Page"), Control::First, this)),
+      mZoomIn_(Button(QStringLiteral("Zoom &In"), Control::ZoomIn, this)),
+      mZoomOut_(Button(QStringLiteral("Zoom &Out"), Control::ZoomOut, this)),
+      mPrint_(Button(QStringLiteral("&Print"), Control::Print, this)),
+      mClose_(Button(QStringLiteral("&Close"), Control::Close, this)) {
     setObjectName(QStringLiteral("130"));
     setWindowTitle(LoadString(StringId::PrintPreviewTitle));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint |
                    Qt::WindowContextHelpButtonHint);
     setSizeGripEnabled(true);
-    m_view->setObjectName(QString::number(Control::Sheets));
+    mView_->setObjectName(QString::number(Control::Sheets));
 
     auto* bar = new QHBoxLayout;
-    for (QPushButton* button : {m_next, m_first, m_zoomIn, m_zoomOut, m_print, m_close})
+    for (QPushButton* button : {mNext_, mFirst_, mZoomIn_, mZoomOut_, mPrint_, mClose_})
         bar->addWidget(button);
     bar->addStretch(1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(bar);
-    layout->addWidget(m_view, 1);
+    layout->addWidget(mView_, 1);
 
-    connect(m_view, &QPrintPreviewWidget::paintRequested, this, &CPrintPreviewFrame::Compose);
-    connect(m_view, &QPrintPreviewWidget::previewChanged, this, &CPrintPreviewFrame::UpdateButtons);
-    connect(m_next, &QPushButton::clicked, this, &CPrintPreviewFrame::OnNext);
-    connect(m_first, &QPushButton::clicked, this, &CPrintPreviewFrame::OnFirst);
-    connect(m_zoomIn, &QPushButton::clicked, this, [this] { Zoom(+1); });
-    connect(m_zoomOut, &QPushButton::clicked, this, [this] { Zoom(-1); });
-    connect(m_print, &QPushButton::clicked, this, [this] { done(kPrintResult); });
-    connect(m_close, &QPushButton::clicked, this, &CPrintPreviewFrame::reject);
-    if (auto* sheets = m_view->findChild<QGraphicsView*>())
+    connect(mView_, &QPrintPreviewWidget::paintRequested, this, &CPrintPreviewFrame::Compose);
+    connect(mView_, &QPrintPreviewWidget::previewChanged, this, &CPrintPreviewFrame::UpdateButtons);
+    connect(mNext_, &QPushButton::clicked, this, &CPrintPreviewFrame::OnNext);
+    connect(mFirst_, &QPushButton::clicked, this, &CPrintPreviewFrame::OnFirst);
+    connect(mZoomIn_, &QPushButton::clicked, this, [this] { Zoom(+1); });
+    connect(mZoomOut_, &QPushButton::clicked, this, [this] { Zoom(-1); });
+    connect(mPrint_, &QPushButton::clicked, this, [this] { done(kPrintResult); });
+    connect(mClose_, &QPushButton::clicked, this, &CPrintPreviewFrame::reject);
+    if (auto* sheets = mView_->findChild<QGraphicsView*>())
         sheets->viewport()->installEventFilter(this);
     PlaceWindow();
 }
@@ -104,7 +104,7 @@ CPrintPreviewFrame::CPrintPreviewFrame(CTessarineDoc& document, SectionId sectio
 bool CPrintPreviewFrame::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        const int zoom = m_view->ZoomState();
+        const int zoom = mView_->ZoomState();
         Zoom(zoom == CPrintPreviewView::kMaxZoom ? -zoom : 1);
         return true;
     }
@@ -120,64 +120,64 @@ std::span<const HelpIdPair> CPrintPreviewFrame::GetHelpIds() const {
 void CPrintPreviewFrame::Compose(QPrinter* printer) {
     // The job reads the range afresh each time, so going back to the first sheet recomputes it.
     try {
-        m_outcome = PrintSection(*printer, m_document, m_section, m_selection);
+        mOutcome_ = PrintSection(*printer, mDocument_, mSection_, mSelection_);
     } catch (const std::exception&) {
-        m_outcome = PrintOutcome::Failed;
+        mOutcome_ = PrintOutcome::Failed;
     }
 }
 
 bool CPrintPreviewFrame::Start() {
-    m_view->updatePreview();
-    if (m_outcome == PrintOutcome::Printed && SheetCount() > 0) {
-        m_view->setCurrentPage(1);
+    mView_->updatePreview();
+    if (mOutcome_ == PrintOutcome::Printed && SheetCount() > 0) {
+        mView_->setCurrentPage(1);
         UpdateButtons();
         return true;
     }
     ShowMessage(parentWidget(),
-                m_outcome == PrintOutcome::EmptyRange ? StringId::PrintRangeEmpty : StringId::CommandFailed);
+                mOutcome_ == PrintOutcome::EmptyRange ? StringId::PrintRangeEmpty : StringId::CommandFailed);
     return false;
 }
 
 int CPrintPreviewFrame::CurrentSheet() const {
-    return m_view->currentPage();
+    return mView_->currentPage();
 }
 
 int CPrintPreviewFrame::SheetCount() const {
-    return m_view->pageCount();
+    return mView_->pageCount();
 }
 
 void CPrintPreviewFrame::OnNext() {
     if (CurrentSheet() < SheetCount())
-        m_view->setCurrentPage(CurrentSheet() + 1);
+        mView_->setCurrentPage(CurrentSheet() + 1);
     UpdateButtons();
 }
 
 void CPrintPreviewFrame::OnFirst() {
-    m_first->setEnabled(false);
+    mFirst_->setEnabled(false);
     if (CurrentSheet() != 1) {
-        m_view->updatePreview();
-        m_view->setCurrentPage(1);
+        mView_->updatePreview();
+        mView_->setCurrentPage(1);
     }
     UpdateButtons();
 }
 
 void CPrintPreviewFrame::Zoom(int step) {
-    m_view->SetZoomState(m_view->ZoomState() + step);
+    mView_->SetZoomState(mView_->ZoomState() + step);
     UpdateButtons();
 }
 
 void CPrintPreviewFrame::UpdateButtons() {
-    m_next->setEnabled(CurrentSheet() < SheetCount());
-    m_first->setEnabled(CurrentSheet() != 1);
-    m_zoomIn->setEnabled(m_view->ZoomState() != CPrintPreviewView::kMaxZoom);
-    m_zoomOut->setEnabled(m_view->ZoomState() != 0);
+    mNext_->setEnabled(CurrentSheet() < SheetCount());
+    mFirst_->setEnabled(CurrentSheet() != 1);
+    mZoomIn_->setEnabled(mView_->ZoomState() != CPrintPreviewView::kMaxZoom);
+    mZoomOut_->setEnabled(mView_->ZoomState() != 0);
 }
 
 void CPrintPreviewFrame::PlaceWindow() {
     const std::optional<FramePlacement> stored =
-        FramePlacement::Decode(Settings::readBinary(CPrintSectionDialog::kSettingsSection, kPlacementValue));
+        FramePlacement::Decode(Settings::ReadBinary(CPrintSectionDialog::kSettingsSection, kPlacementValue));
     if (stored) {
-        setGeometry(stored->normal.toQRect());
+        setGeometry(stored->normal.ToQRect());
         if (stored->showCommand == ShowCommand::Maximized)
             setWindowState(Qt::WindowMaximized);
         return;
@@ -189,16 +189,16 @@ void CPrintPreviewFrame::PlaceWindow() {
 }
 
 void CPrintPreviewFrame::StorePlacement() {
-    if (m_placementStored)
+    if (mPlacementStored_)
         return;
-    m_placementStored = true;
+    mPlacementStored_ = true;
     const int show = isMaximized() ? ShowCommand::Maximized : ShowCommand::Normal;
-    Settings::writeBinary(CPrintSectionDialog::kSettingsSection, kPlacementValue,
-                          PlacementToStore(show, Rect::fromQRect(normalGeometry())).Encode());
+    Settings::WriteBinary(CPrintSectionDialog::kSettingsSection, kPlacementValue,
+                          PlacementToStore(show, Rect::FromQRect(normalGeometry())).Encode());
 }
 
 void CPrintPreviewFrame::done(int result) {
     StorePlacement();
-    m_printer.setPageOrientation(m_orientation);
+    mPrinter_.setPageOrientation(mOrientation_);
     CContextHelpDialog::done(result);
 }

@@ -21,11 +21,11 @@ public:
     static constexpr int kMaxZoom = 2;
 
     CPrintPreviewView(QPrinter* printer, QWidget* parent);
-    int ZoomState() const { return m_zoom; }
+    int ZoomState() const { return mZoom_; }
     void SetZoomState(int state);
 
 private:
-    int m_zoom = 0;
+    int mZoom_ = 0;
 };
 
 class CPrintPreviewFrame : public CContextHelpDialog {
@@ -44,16 +44,16 @@ public:
     // there is nothing to show; the frame is then not shown.
     bool Start();
 
-    CPrintPreviewView* View() const { return m_view; }
+    CPrintPreviewView* View() const { return mView_; }
     // The sheet shown, from 1, and how many the range gives.
     int CurrentSheet() const;
     int SheetCount() const;
-    QPushButton* NextButton() const { return m_next; }
-    QPushButton* FirstButton() const { return m_first; }
-    QPushButton* ZoomInButton() const { return m_zoomIn; }
-    QPushButton* ZoomOutButton() const { return m_zoomOut; }
-    QPushButton* PrintButton() const { return m_print; }
-    QPushButton* CloseButton() const { return m_close; }
+    QPushButton* NextButton() const { return mNext_; }
+    QPushButton* FirstButton() const { return mFirst_; }
+    QPushButton* ZoomInButton() const { return mZoomIn_; }
+    QPushButton* ZoomOutButton() const { return mZoomOut_; }
+    QPushButton* PrintButton() const { return mPrint_; }
+    QPushButton* CloseButton() const { return mClose_; }
 
     void done(int result) override;
 
@@ -71,19 +71,19 @@ private:
     void UpdateButtons();
     void Compose(QPrinter* printer);
 
-    QPrinter& m_printer;
+    QPrinter& mPrinter_;
     // The job may turn the paper; the printer goes back as it was for the jobs after the preview.
-    QPageLayout::Orientation m_orientation;
-    CTessarineDoc& m_document;
-    SectionId m_section;
-    const ItemSelection* m_selection;
-    PrintOutcome m_outcome = PrintOutcome::Failed;
-    bool m_placementStored = false;
-    CPrintPreviewView* m_view;
-    QPushButton* m_next;
-    QPushButton* m_first;
-    QPushButton* m_zoomIn;
-    QPushButton* m_zoomOut;
-    QPushButton* m_print;
-    QPushButton* m_close;
+    QPageLayout::Orientation mOrientation_;
+    CTessarineDoc& mDocument_;
+    SectionId mSection_;
+    const ItemSelection* mSelection_;
+    PrintOutcome mOutcome_ = PrintOutcome::Failed;
+    bool mPlacementStored_ = false;
+    CPrintPreviewView* mView_;
+    QPushButton* mNext_;
+    QPushButton* mFirst_;
+    QPushButton* mZoomIn_;
+    QPushButton* mZoomOut_;
+    QPushButton* mPrint_;
+    QPushButton* mClose_;
 };

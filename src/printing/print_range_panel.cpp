@@ -6,22 +6,22 @@
 #include <QKeyEvent>
 
 CPrintRangePanel::CPrintRangePanel(PlannerSection& section, const ItemSelection* selection, QWidget* parent)
-    : CContextHelpDialog(parent), m_section(section), m_selection(selection),
-      m_key(PrintSettingsKey(section.Name())) {
+    : CContextHelpDialog(parent), mSection_(section), mSelection_(selection),
+      mKey_(PrintSettingsKey(section.Name())) {
     // A child of the Print dialog's range box, without a frame of its own.
     setWindowFlags(Qt::Widget);
 }
 
 void CPrintRangePanel::ShowPanel() {
-    if (!m_loaded) {
-        m_found = SettingsSnapshot(m_key, ValueNames());
+    if (!mLoaded_) {
+        mFound_ = SettingsSnapshot(mKey_, ValueNames());
         LoadValues();
-        m_loaded = true;
-        BusyScope busy(m_busy);
+        mLoaded_ = true;
+        BusyScope busy(mBusy_);
         OnOpening();
     }
     {
-        BusyScope busy(m_busy);
+        BusyScope busy(mBusy_);
         Exchange(false);
     }
     show();
@@ -35,8 +35,8 @@ bool CPrintRangePanel::SaveAndCheck() {
 }
 
 void CPrintRangePanel::RestoreValues() {
-    if (m_loaded)
-        m_found.Restore();
+    if (mLoaded_)
+        mFound_.Restore();
 }
 
 void CPrintRangePanel::keyPressEvent(QKeyEvent* event) {

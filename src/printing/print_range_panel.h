@@ -17,10 +17,10 @@ public:
     // `selection` is the selection on screen when `section` is the one shown, else none.
     CPrintRangePanel(PlannerSection& section, const ItemSelection* selection, QWidget* parent = nullptr);
 
-    PlannerSection& Section() const { return m_section; }
-    const ItemSelection* Selection() const { return m_selection; }
-    const QString& SettingsKey() const { return m_key; }
-    bool IsLoaded() const { return m_loaded; }
+    PlannerSection& Section() const { return mSection_; }
+    const ItemSelection* Selection() const { return mSelection_; }
+    const QString& SettingsKey() const { return mKey_; }
+    bool IsLoaded() const { return mLoaded_; }
 
     // Shows the panel with its controls loaded from its values. The first showing reads the values from the
     // settings and keeps what it found there for RestoreValues.
@@ -56,31 +56,31 @@ protected:
     template <class Sender, class Signal, class React>
     void OnUserChange(Sender* sender, Signal signal, React react) {
         connect(sender, signal, this, [this, react] {
-            if (!m_busy)
+            if (!mBusy_)
                 react();
         });
     }
 
     // Set while the panel sets its own controls, so that their change handlers stay quiet.
-    bool m_busy = false;
+    bool mBusy_ = false;
 
 private:
-    PlannerSection& m_section;
-    const ItemSelection* m_selection;
-    QString m_key;
-    bool m_loaded = false;
-    SettingsSnapshot m_found;
+    PlannerSection& mSection_;
+    const ItemSelection* mSelection_;
+    QString mKey_;
+    bool mLoaded_ = false;
+    SettingsSnapshot mFound_;
 };
 
 // Silences a panel's change handlers for one block.
 class BusyScope {
 public:
-    explicit BusyScope(bool& busy) : m_busy(busy), m_was(busy) { m_busy = true; }
-    ~BusyScope() { m_busy = m_was; }
+    explicit BusyScope(bool& busy) : mBusy_(busy), mWas_(busy) { mBusy_ = true; }
+    ~BusyScope() { mBusy_ = mWas_; }
     BusyScope(const BusyScope&) = delete;
     BusyScope& operator=(const BusyScope&) = delete;
 
 private:
-    bool& m_busy;
-    bool m_was;
+    bool& mBusy_;
+    bool mWas_;
 };

@@ -71,7 +71,7 @@ PrintDialogContext PrintContextOf(CTessarineView& view, QPrinter* printer) {
 
 void CSectionListCtrl::mousePressEvent(QMouseEvent* event) {
     const QListWidgetItem* item = itemAt(event->position().toPoint());
-    if (item && item != currentItem() && m_canLeave && !m_canLeave()) {
+    if (item && item != currentItem() && mCanLeave_ && !mCanLeave_()) {
         event->accept();
         return;
     }
@@ -79,44 +79,44 @@ void CSectionListCtrl::mousePressEvent(QMouseEvent* event) {
 }
 
 CPrintSectionDialog::CPrintSectionDialog(const PrintDialogContext& context, QWidget* parent)
-    : CContextHelpDialog(parent), m_context(context), m_list(new CSectionListCtrl(this)),
-      m_placeholder(new QWidget), m_print(Button(QStringLiteral("&Print"), Control::Print, this)),
-      m_close(Button(QStringLiteral("Close"), Control::Close, this)),
-      m_preview(Button(QStringLiteral("Pre&view"), Control::Preview, this)),
-      m_layout(Button(QStringLiteral("&Layout..."), Control::Layout, this)),
-      m_printer(Button(QStringLiteral("P&rinter..."), Control::Printer, this)) {
+    : CContextHelpDialog(parent), mContext_(context), mList_(new CSectionListCtrl(this)),
+      mPlaceholder_(new QWidget), mPrint_(Button(QStringLiteral("&Print"), Control::Print, this)),
+      mClose_(Button(QStringLiteral("Close"), Control::Close, this)),
+      mPreview_(Button(QStringLiteral("Pre&view"), Control::Preview, this)),
+      mLayout_(Button(QStringLiteral("&Layout..."), Control::Layout, this)),
+      mPrinter_(Button(QStringLiteral("P&rinter..."), Control::Printer, this)) {
     setWindowTitle(QStringLiteral("Print"));
     setObjectName(QStringLiteral("186"));
-    m_print->setDefault(true);
-    m_list->setObjectName(QString::number(Control::SectionList));
+    mPrint_->setDefault(true);
+    mList_->setObjectName(QString::number(Control::SectionList));
     // A click on the list leaves the focus where it is, so that the field being left is read as typed.
-    m_list->setFocusPolicy(Qt::TabFocus);
+    mList_->setFocusPolicy(Qt::TabFocus);
 
     auto* label = new QLabel(QStringLiteral("&Section:"), this);
-    label->setBuddy(m_list);
-    m_list->setViewMode(QListView::IconMode);
-    m_list->setFlow(QListView::TopToBottom);
-    m_list->setWrapping(false);
-    m_list->setMovement(QListView::Static);
-    m_list->setIconSize(QSize(kSectionIconSize, kSectionIconSize));
-    m_list->setSpacing(2);
-    m_list->setUniformItemSizes(true);
-    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    label->setBuddy(mList_);
+    mList_->setViewMode(QListView::IconMode);
+    mList_->setFlow(QListView::TopToBottom);
+    mList_->setWrapping(false);
+    mList_->setMovement(QListView::Static);
+    mList_->setIconSize(QSize(kSectionIconSize, kSectionIconSize));
+    mList_->setSpacing(2);
+    mList_->setUniformItemSizes(true);
+    mList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     auto* box = new QGroupBox(QStringLiteral("Print range"), this);
     box->setObjectName(QString::number(Control::RangeBox));
     auto* boxLayout = new QVBoxLayout(box);
-    boxLayout->addWidget(m_placeholder);
-    auto* panelLayout = new QGridLayout(m_placeholder);
+    boxLayout->addWidget(mPlaceholder_);
+    auto* panelLayout = new QGridLayout(mPlaceholder_);
     panelLayout->setContentsMargins(0, 0, 0, 0);
 
     // Every section gets its list entry and its panel; only the section on screen hands over its selection.
     const qreal ratio = devicePixelRatioF();
     for (const SectionTraits& traits : AllSectionTraits()) {
         const SectionId id = traits.id;
-        PlannerSection* section = m_context.sections[size_t(IndexOf(id))];
+        PlannerSection* section = mContext_.sections[size_t(IndexOf(id))];
         auto* item =
-            new QListWidgetItem(SectionIcon(id, ratio), section ? section->Name() : QString(), m_list);
+            new QListWidgetItem(SectionIcon(id, ratio), section ? section->Name() : QString(), mList_);
         item->setTextAlignment(Qt::AlignHCenter);
         if (!section)
             continue;
@@ -124,44 +124,44 @@ CPrintSectionDialog::CPrintSectionDialog(const PrintDialogContext& context, QWid
         CPrintRangePanel* panel = nullptr;
         switch (id) {
         case SectionId::Calendar:
-            panel = new CCalendarRangePanel(*section, selection, m_placeholder);
+            panel = new CCalendarRangePanel(*section, selection, mPlaceholder_);
             break;
         case SectionId::Diary:
-            panel = new CDiaryRangePanel(*section, selection, m_placeholder);
+            panel = new CDiaryRangePanel(*section, selection, mPlaceholder_);
             break;
         case SectionId::Tasks:
-            panel = new CTasksRangePanel(*section, selection, m_placeholder);
+            panel = new CTasksRangePanel(*section, selection, mPlaceholder_);
             break;
         case SectionId::Addresses:
-            panel = new CAddressesRangePanel(*section, selection, m_placeholder);
+            panel = new CAddressesRangePanel(*section, selection, mPlaceholder_);
             break;
         case SectionId::Supplements: {
             const auto* pair =
-                id == m_context.current ? dynamic_cast<const SupplementsPagePair*>(m_context.pair) : nullptr;
-            panel = new CSupplementsRangePanel(*section, selection, pair, m_placeholder);
+                id == mContext_.current ? dynamic_cast<const SupplementsPagePair*>(mContext_.pair) : nullptr;
+            panel = new CSupplementsRangePanel(*section, selection, pair, mPlaceholder_);
             break;
         }
         }
         panel->hide();
         panelLayout->addWidget(panel, 0, 0);
-        m_panels[size_t(IndexOf(id))] = panel;
+        mPanels_[size_t(IndexOf(id))] = panel;
     }
     // The box keeps one size whichever panel it shows.
     QSize largest(0, 0);
-    for (const CPrintRangePanel* panel : m_panels)
+    for (const CPrintRangePanel* panel : mPanels_)
         if (panel)
             largest = largest.expandedTo(panel->sizeHint());
-    m_placeholder->setMinimumSize(largest.expandedTo(QSize(220, 0)));
-    m_list->setFixedWidth(m_list->sizeHintForColumn(0) + 2 * m_list->frameWidth() + 8);
+    mPlaceholder_->setMinimumSize(largest.expandedTo(QSize(220, 0)));
+    mList_->setFixedWidth(mList_->sizeHintForColumn(0) + 2 * mList_->frameWidth() + 8);
 
     auto* left = new QVBoxLayout;
     left->addWidget(label);
-    left->addWidget(m_list, 1);
+    left->addWidget(mList_, 1);
     auto* buttons = new QVBoxLayout;
-    for (QPushButton* button : {m_print, m_close})
+    for (QPushButton* button : {mPrint_, mClose_})
         buttons->addWidget(button);
     buttons->addSpacing(12);
-    for (QPushButton* button : {m_preview, m_layout, m_printer})
+    for (QPushButton* button : {mPreview_, mLayout_, mPrinter_})
         buttons->addWidget(button);
     buttons->addStretch(1);
     auto* layout = new QHBoxLayout(this);
@@ -169,16 +169,16 @@ CPrintSectionDialog::CPrintSectionDialog(const PrintDialogContext& context, QWid
     layout->addWidget(box, 1);
     layout->addLayout(buttons);
 
-    m_list->SetLeaveCheck([this] { return LeaveCurrentPanel(); });
-    connect(m_list, &QListWidget::currentRowChanged, this, &CPrintSectionDialog::OnSectionChanged);
-    connect(m_print, &QPushButton::clicked, this, &CPrintSectionDialog::OnPrint);
-    connect(m_close, &QPushButton::clicked, this, &CPrintSectionDialog::OnClose);
-    connect(m_layout, &QPushButton::clicked, this, &CPrintSectionDialog::OnLayout);
-    connect(m_printer, &QPushButton::clicked, this, &CPrintSectionDialog::OnPrinter);
-    connect(m_preview, &QPushButton::clicked, this, &CPrintSectionDialog::OnPreview);
+    mList_->SetLeaveCheck([this] { return LeaveCurrentPanel(); });
+    connect(mList_, &QListWidget::currentRowChanged, this, &CPrintSectionDialog::OnSectionChanged);
+    connect(mPrint_, &QPushButton::clicked, this, &CPrintSectionDialog::OnPrint);
+    connect(mClose_, &QPushButton::clicked, this, &CPrintSectionDialog::OnClose);
+    connect(mLayout_, &QPushButton::clicked, this, &CPrintSectionDialog::OnLayout);
+    connect(mPrinter_, &QPushButton::clicked, this, &CPrintSectionDialog::OnPrinter);
+    connect(mPreview_, &QPushButton::clicked, this, &CPrintSectionDialog::OnPreview);
 
-    m_list->setCurrentRow(IndexOf(m_context.current));
-    m_list->setFocus();
+    mList_->setCurrentRow(IndexOf(mContext_.current));
+    mList_->setFocus();
 }
 
 CPrintSectionDialog::~CPrintSectionDialog() = default;
@@ -188,38 +188,38 @@ std::span<const HelpIdPair> CPrintSectionDialog::GetHelpIds() const {
 }
 
 const ItemSelection* CPrintSectionDialog::SelectionFor(SectionId section) const {
-    return section == m_context.current && m_context.pair ? &m_context.pair->Selection() : nullptr;
+    return section == mContext_.current && mContext_.pair ? &mContext_.pair->Selection() : nullptr;
 }
 
 bool CPrintSectionDialog::LeaveCurrentPanel() {
-    return !m_current || m_current->SaveAndCheck();
+    return !mCurrent_ || mCurrent_->SaveAndCheck();
 }
 
 void CPrintSectionDialog::OnSectionChanged(int row) {
-    if (m_reverting || row < 0)
+    if (mReverting_ || row < 0)
         return;
-    CPrintRangePanel* next = m_panels[size_t(row)];
-    if (next == m_current)
+    CPrintRangePanel* next = mPanels_[size_t(row)];
+    if (next == mCurrent_)
         return;
-    if (m_current && !m_current->SaveAndCheck()) {
+    if (mCurrent_ && !mCurrent_->SaveAndCheck()) {
         // The keyboard moved the selection on: put it back on the panel that needs correcting.
-        m_reverting = true;
-        m_list->setCurrentRow(m_selected);
-        m_reverting = false;
+        mReverting_ = true;
+        mList_->setCurrentRow(mSelected_);
+        mReverting_ = false;
         return;
     }
     if (next)
         next->ShowPanel();
-    if (m_current)
-        m_current->hide();
-    m_current = next;
-    m_selected = row;
+    if (mCurrent_)
+        mCurrent_->hide();
+    mCurrent_ = next;
+    mSelected_ = row;
 }
 
 bool CPrintSectionDialog::Commit() {
-    if (m_current && !m_current->SaveAndCheck())
+    if (mCurrent_ && !mCurrent_->SaveAndCheck())
         return false;
-    Settings::writeInt(kSettingsSection, kPrintSectionValue, m_selected);
+    Settings::WriteInt(kSettingsSection, kPrintSectionValue, mSelected_);
     return true;
 }
 
@@ -234,7 +234,7 @@ void CPrintSectionDialog::OnClose() {
 }
 
 void CPrintSectionDialog::reject() {
-    for (CPrintRangePanel* panel : m_panels)
+    for (CPrintRangePanel* panel : mPanels_)
         if (panel)
             panel->RestoreValues();
     CContextHelpDialog::reject();
@@ -243,36 +243,36 @@ void CPrintSectionDialog::reject() {
 void CPrintSectionDialog::OnLayout() {
     if (!Commit())
         return;
-    PlannerSection* section = m_context.sections[size_t(m_selected)];
+    PlannerSection* section = mContext_.sections[size_t(mSelected_)];
     if (!section)
         return;
-    CPrintLayoutDialog dialog(*section, SelectionFor(SelectedSection()), m_context.printer, this);
-    const int result = m_runDialog ? m_runDialog(dialog) : dialog.exec();
-    if (result == QDialog::Accepted && m_current)
-        m_current->LayoutChanged();
+    CPrintLayoutDialog dialog(*section, SelectionFor(SelectedSection()), mContext_.printer, this);
+    const int result = mRunDialog_ ? mRunDialog_(dialog) : dialog.exec();
+    if (result == QDialog::Accepted && mCurrent_)
+        mCurrent_->LayoutChanged();
 }
 
 void CPrintSectionDialog::OnPrinter() {
-    if (!m_context.printer)
+    if (!mContext_.printer)
         return;
     // The printer is all that is chosen here: the range is the panel's, so the job's own range is the whole.
-    m_context.printer->setPrintRange(QPrinter::AllPages);
-    m_context.printer->setFromTo(0, 0);
-    CTessarinePrinterDialog dialog(*m_context.printer, this);
-    if (m_runDialog)
-        m_runDialog(dialog);
+    mContext_.printer->setPrintRange(QPrinter::AllPages);
+    mContext_.printer->setFromTo(0, 0);
+    CTessarinePrinterDialog dialog(*mContext_.printer, this);
+    if (mRunDialog_)
+        mRunDialog_(dialog);
     else
         dialog.exec();
 }
 
 void CPrintSectionDialog::OnPreview() {
-    if (!Commit() || !m_context.printer || !m_context.document)
+    if (!Commit() || !mContext_.printer || !mContext_.document)
         return;
-    CPrintPreviewFrame frame(*m_context.document, SelectedSection(), SelectionFor(SelectedSection()),
-                             *m_context.printer, this);
+    CPrintPreviewFrame frame(*mContext_.document, SelectedSection(), SelectionFor(SelectedSection()),
+                             *mContext_.printer, this);
     if (!frame.Start())
         return;
-    const int result = m_runDialog ? m_runDialog(frame) : frame.exec();
+    const int result = mRunDialog_ ? mRunDialog_(frame) : frame.exec();
     if (result == CPrintPreviewFrame::kPrintResult)
         OnPrint();
 }

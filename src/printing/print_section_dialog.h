@@ -28,13 +28,13 @@ class CSectionListCtrl : public QListWidget {
 public:
     explicit CSectionListCtrl(QWidget* parent = nullptr) : QListWidget(parent) {}
     // Saves and checks the panel shown; false keeps the selection where it is.
-    void SetLeaveCheck(std::function<bool()> canLeave) { m_canLeave = std::move(canLeave); }
+    void SetLeaveCheck(std::function<bool()> canLeave) { mCanLeave_ = std::move(canLeave); }
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    std::function<bool()> m_canLeave;
+    std::function<bool()> mCanLeave_;
 };
 
 // What the Print dialog works on: the sections of the planner on screen, the section shown with its page
@@ -63,18 +63,18 @@ public:
     // 1 after "&Print", 0 after "Close" or Cancel.
     static constexpr int kPrintResult = 1;
 
-    SectionId SelectedSection() const { return SectionAt(m_selected); }
-    CPrintRangePanel* Panel(SectionId section) const { return m_panels[size_t(IndexOf(section))]; }
-    CPrintRangePanel* CurrentPanel() const { return m_current; }
-    CSectionListCtrl* SectionList() const { return m_list; }
-    QPushButton* PrintButton() const { return m_print; }
-    QPushButton* CloseButton() const { return m_close; }
-    QPushButton* PreviewButton() const { return m_preview; }
-    QPushButton* LayoutButton() const { return m_layout; }
-    QPushButton* PrinterButton() const { return m_printer; }
+    SectionId SelectedSection() const { return SectionAt(mSelected_); }
+    CPrintRangePanel* Panel(SectionId section) const { return mPanels_[size_t(IndexOf(section))]; }
+    CPrintRangePanel* CurrentPanel() const { return mCurrent_; }
+    CSectionListCtrl* SectionList() const { return mList_; }
+    QPushButton* PrintButton() const { return mPrint_; }
+    QPushButton* CloseButton() const { return mClose_; }
+    QPushButton* PreviewButton() const { return mPreview_; }
+    QPushButton* LayoutButton() const { return mLayout_; }
+    QPushButton* PrinterButton() const { return mPrinter_; }
 
     // Runs the dialogs it opens (layout, printer, preview); tests answer them. Returns the result.
-    void SetDialogRunner(std::function<int(QDialog&)> run) { m_runDialog = std::move(run); }
+    void SetDialogRunner(std::function<int(QDialog&)> run) { mRunDialog_ = std::move(run); }
 
     // Cancel: every panel shown puts its settings back; "PrintSection" keeps its last committed value.
     void reject() override;
@@ -94,18 +94,18 @@ private:
     void OnPrinter();
     void OnPreview();
 
-    PrintDialogContext m_context;
-    std::array<CPrintRangePanel*, kSectionCount> m_panels{};
-    CPrintRangePanel* m_current = nullptr;
-    int m_selected = 0;
-    bool m_reverting = false;
-    std::function<int(QDialog&)> m_runDialog;
+    PrintDialogContext mContext_;
+    std::array<CPrintRangePanel*, kSectionCount> mPanels_{};
+    CPrintRangePanel* mCurrent_ = nullptr;
+    int mSelected_ = 0;
+    bool mReverting_ = false;
+    std::function<int(QDialog&)> mRunDialog_;
 
-    CSectionListCtrl* m_list;
-    QWidget* m_placeholder;
-    QPushButton* m_print;
-    QPushButton* m_close;
-    QPushButton* m_preview;
-    QPushButton* m_layout;
-    QPushButton* m_printer;
+    CSectionListCtrl* mList_;
+    QWidget* mPlaceholder_;
+    QPushButton* mPrint_;
+    QPushButton* mClose_;
+    QPushButton* mPreview_;
+    QPushButton* mLayout_;
+    QPushButton* mPrinter_;
 };

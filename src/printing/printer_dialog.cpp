@@ -67,63 +67,63 @@ QString StateText(QPrinter::PrinterState state) {
 } // namespace
 
 CTessarinePrinterDialog::CTessarinePrinterDialog(QPrinter& printer, QWidget* parent)
-    : CContextHelpDialog(parent), m_printer(printer), m_list(new QComboBox(this)),
-      m_status(Detail(Control::Status, this)), m_type(Detail(Control::Type, this)),
-      m_where(Detail(Control::Where, this)), m_comment(Detail(Control::Comment, this)),
-      m_file(new QLineEdit(this)), m_browse(new QPushButton(QStringLiteral("&Browse..."), this)),
-      m_ok(new QPushButton(QStringLiteral("OK"), this)),
-      m_cancel(new QPushButton(QStringLiteral("Cancel"), this)) {
+    : CContextHelpDialog(parent), mPrinter_(printer), mList_(new QComboBox(this)),
+      mStatus_(Detail(Control::Status, this)), mType_(Detail(Control::Type, this)),
+      mWhere_(Detail(Control::Where, this)), mComment_(Detail(Control::Comment, this)),
+      mFile_(new QLineEdit(this)), mBrowse_(new QPushButton(QStringLiteral("&Browse..."), this)),
+      mOk_(new QPushButton(QStringLiteral("OK"), this)),
+      mCancel_(new QPushButton(QStringLiteral("Cancel"), this)) {
     setWindowTitle(QStringLiteral("Printer"));
     setObjectName(QStringLiteral("197"));
-    m_list->setObjectName(QString::number(Control::List));
-    m_file->setObjectName(QString::number(Control::File));
-    m_browse->setObjectName(QString::number(Control::Browse));
-    m_ok->setObjectName(QStringLiteral("1"));
-    m_cancel->setObjectName(QStringLiteral("2"));
-    m_ok->setDefault(true);
-    m_browse->setAutoDefault(false);
-    m_cancel->setAutoDefault(false);
+    mList_->setObjectName(QString::number(Control::List));
+    mFile_->setObjectName(QString::number(Control::File));
+    mBrowse_->setObjectName(QString::number(Control::Browse));
+    mOk_->setObjectName(QStringLiteral("1"));
+    mCancel_->setObjectName(QStringLiteral("2"));
+    mOk_->setDefault(true);
+    mBrowse_->setAutoDefault(false);
+    mCancel_->setAutoDefault(false);
 
     const QStringList names = QPrinterInfo::availablePrinterNames();
-    m_list->addItems(names);
-    m_list->addItem(LoadString(StringId::PrintToPdfChoice));
+    mList_->addItems(names);
+    mList_->addItem(LoadString(StringId::PrintToPdfChoice));
     const bool toPdf = printer.outputFormat() == QPrinter::PdfFormat || names.isEmpty();
-    m_list->setCurrentIndex(toPdf ? int(names.size())
+    mList_->setCurrentIndex(toPdf ? int(names.size())
                                   : std::max(0, int(names.indexOf(printer.printerName()))));
     QString file = printer.outputFileName();
     if (file.isEmpty())
         file = QDir::home().filePath(QStringLiteral("Tessarine.pdf"));
-    m_file->setText(file);
+    mFile_->setText(file);
 
     auto* box = new QGroupBox(QStringLiteral("Printer"), this);
     box->setObjectName(QStringLiteral("1075"));
     auto* nameLabel = new QLabel(QStringLiteral("&Name:"), box);
-    nameLabel->setBuddy(m_list);
+    nameLabel->setBuddy(mList_);
     auto* fileLabel = new QLabel(QStringLiteral("&File:"), box);
-    fileLabel->setBuddy(m_file);
+    fileLabel->setBuddy(mFile_);
     auto* fileRow = new QHBoxLayout;
-    fileRow->addWidget(m_file, 1);
-    fileRow->addWidget(m_browse);
+    fileRow->addWidget(mFile_, 1);
+    fileRow->addWidget(mBrowse_);
     auto* form = new QFormLayout(box);
-    form->addRow(nameLabel, m_list);
-    form->addRow(QStringLiteral("Status:"), m_status);
-    form->addRow(QStringLiteral("Type:"), m_type);
-    form->addRow(QStringLiteral("Where:"), m_where);
-    form->addRow(QStringLiteral("Comment:"), m_comment);
+    form->addRow(nameLabel, mList_);
+    form->addRow(QStringLiteral("Status:"), mStatus_);
+    form->addRow(QStringLiteral("Type:"), mType_);
+    form->addRow(QStringLiteral("Where:"), mWhere_);
+    form->addRow(QStringLiteral("Comment:"), mComment_);
     form->addRow(fileLabel, fileRow);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(m_ok);
-    buttons->addWidget(m_cancel);
+    buttons->addWidget(mOk_);
+    buttons->addWidget(mCancel_);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(box);
     layout->addLayout(buttons);
     setMinimumWidth(380);
 
-    connect(m_list, &QComboBox::currentIndexChanged, this, &CTessarinePrinterDialog::ShowDetails);
-    connect(m_browse, &QPushButton::clicked, this, &CTessarinePrinterDialog::Browse);
-    connect(m_ok, &QPushButton::clicked, this, &CTessarinePrinterDialog::accept);
-    connect(m_cancel, &QPushButton::clicked, this, &CTessarinePrinterDialog::reject);
+    connect(mList_, &QComboBox::currentIndexChanged, this, &CTessarinePrinterDialog::ShowDetails);
+    connect(mBrowse_, &QPushButton::clicked, this, &CTessarinePrinterDialog::Browse);
+    connect(mOk_, &QPushButton::clicked, this, &CTessarinePrinterDialog::accept);
+    connect(mCancel_, &QPushButton::clicked, this, &CTessarinePrinterDialog::reject);
     ShowDetails();
 }
 
@@ -132,49 +132,49 @@ std::span<const HelpIdPair> CTessarinePrinterDialog::GetHelpIds() const {
 }
 
 bool CTessarinePrinterDialog::PdfChosen() const {
-    return m_list->currentIndex() == m_list->count() - 1;
+    return mList_->currentIndex() == mList_->count() - 1;
 }
 
 void CTessarinePrinterDialog::ShowDetails() {
     const bool pdf = PdfChosen();
-    m_file->setEnabled(pdf);
-    m_browse->setEnabled(pdf);
+    mFile_->setEnabled(pdf);
+    mBrowse_->setEnabled(pdf);
     if (pdf) {
-        m_status->setText(QStringLiteral("Ready"));
-        m_type->setText(QStringLiteral("PDF file"));
-        m_where->setText(QStringLiteral("The file below"));
-        m_comment->clear();
+        mStatus_->setText(QStringLiteral("Ready"));
+        mType_->setText(QStringLiteral("PDF file"));
+        mWhere_->setText(QStringLiteral("The file below"));
+        mComment_->clear();
         return;
     }
-    const QPrinterInfo info = QPrinterInfo::printerInfo(m_list->currentText());
-    m_status->setText(StateText(info.state()));
-    m_type->setText(info.makeAndModel());
-    m_where->setText(info.location());
-    m_comment->setText(info.description());
+    const QPrinterInfo info = QPrinterInfo::printerInfo(mList_->currentText());
+    mStatus_->setText(StateText(info.state()));
+    mType_->setText(info.makeAndModel());
+    mWhere_->setText(info.location());
+    mComment_->setText(info.description());
 }
 
 void CTessarinePrinterDialog::Browse() {
-    const QString file = QFileDialog::getSaveFileName(this, LoadString(StringId::PrintToPdf), m_file->text(),
+    const QString file = QFileDialog::getSaveFileName(this, LoadString(StringId::PrintToPdf), mFile_->text(),
                                                       LoadString(StringId::PdfFiles));
     if (!file.isEmpty())
-        m_file->setText(file);
+        mFile_->setText(file);
 }
 
 void CTessarinePrinterDialog::accept() {
     if (PdfChosen()) {
-        QString file = m_file->text().trimmed();
+        QString file = mFile_->text().trimmed();
         if (file.isEmpty()) {
-            m_file->setFocus();
+            mFile_->setFocus();
             return;
         }
         if (!file.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
             file += QStringLiteral(".pdf");
-        m_printer.setOutputFormat(QPrinter::PdfFormat);
-        m_printer.setOutputFileName(file);
+        mPrinter_.setOutputFormat(QPrinter::PdfFormat);
+        mPrinter_.setOutputFileName(file);
     } else {
-        m_printer.setOutputFileName(QString());
-        m_printer.setOutputFormat(QPrinter::NativeFormat);
-        m_printer.setPrinterName(m_list->currentText());
+        mPrinter_.setOutputFileName(QString());
+        mPrinter_.setOutputFormat(QPrinter::NativeFormat);
+        mPrinter_.setPrinterName(mList_->currentText());
     }
     CContextHelpDialog::accept();
 }

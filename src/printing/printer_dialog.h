@@ -16,9 +16,9 @@ class CTessarinePrinterDialog : public CContextHelpDialog {
 public:
     CTessarinePrinterDialog(QPrinter& printer, QWidget* parent = nullptr);
 
-    QComboBox* PrinterList() const { return m_list; }
-    QLineEdit* FileField() const { return m_file; }
-    QPushButton* OkButton() const { return m_ok; }
+    QComboBox* PrinterList() const { return mList_; }
+    QLineEdit* FileField() const { return mFile_; }
+    QPushButton* OkButton() const { return mOk_; }
     // True when the list's choice is "Print to PDF file".
     bool PdfChosen() const;
 
@@ -31,14 +31,14 @@ private:
     void ShowDetails();
     void Browse();
 
-    QPrinter& m_printer;
-    QComboBox* m_list;
-    QLabel* m_status;
-    QLabel* m_type;
-    QLabel* m_where;
-    QLabel* m_comment;
-    QLineEdit* m_file;
-    QPushButton* m_browse;
-    QPushButton* m_ok;
-    QPushButton* m_cancel;
+    QPrinter& mPrinter_;
+    QComboBox* mList_;
+    QLabel* mStatus_;
+    QLabel* mType_;
+    QLabel* mWhere_;
+    QLabel* mComment_;
+    QLineEdit* mFile_;
+    QPushButton* mBrowse_;
+    QPushButton* mOk_;
+    QPushButton* mCancel_;
 };

@@ -15,13 +15,13 @@ public:
     SettingsSnapshot(const QString& section, const QStringList& names);
 
     void Restore() const;
-    bool IsEmpty() const { return m_values.isEmpty(); }
+    bool IsEmpty() const { return mValues_.isEmpty(); }
 
 private:
     struct Value {
         QString name;
         std::optional<QString> text;
     };
-    QString m_section;
-    QList<Value> m_values;
+    QString mSection_;
+    QList<Value> mValues_;
 };

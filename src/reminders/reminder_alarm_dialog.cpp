@@ -75,8 +75,8 @@ CReminderAlarmDialog::CReminderAlarmDialog(ReminderCursor& cursor, QWidget* pare
     // A unit outside the list is kept as stored: the list then shows no selection and a snooze counts
     // minutes.
     count_->setValue(
-        std::clamp(Settings::readInt(kSettings, kCountEntry, 5), kMinSnoozeCount, kMaxSnoozeCount));
-    const int unit = Settings::readInt(kSettings, kUnitEntry, 0);
+        std::clamp(Settings::ReadInt(kSettings, kCountEntry, 5), kMinSnoozeCount, kMaxSnoozeCount));
+    const int unit = Settings::ReadInt(kSettings, kUnitEntry, 0);
     unit_->setCurrentIndex(unit >= 0 && unit < kUnitCount ? unit : -1);
     next_->setFocus();
 
@@ -149,8 +149,8 @@ void CReminderAlarmDialog::CloseAsOk() {
         count_->setFocus();
         return;
     }
-    Settings::writeInt(kSettings, kCountEntry, count);
-    Settings::writeInt(kSettings, kUnitEntry, unit_->currentIndex());
+    Settings::WriteInt(kSettings, kCountEntry, count);
+    Settings::WriteInt(kSettings, kUnitEntry, unit_->currentIndex());
     done(QDialog::Accepted);
 }
 

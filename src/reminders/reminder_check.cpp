@@ -40,28 +40,28 @@ class AlarmStep : public ExchangeStep {
 public:
     AlarmStep(UndoHistory& history, std::vector<ReminderState> before, bool dismissed)
         : ExchangeStep(LoadString(dismissed ? StringId::DismissStep : StringId::SnoozeStep)),
-          m_history(history), m_other(std::move(before)) {}
+          mHistory_(history), mOther_(std::move(before)) {}
 
 private:
     void Exchange() override {
-        CTessarineDoc* document = m_history.Document();
-        if (!document || m_other.empty())
+        CTessarineDoc* document = mHistory_.Document();
+        if (!document || mOther_.empty())
             return;
-        for (ReminderState& state : m_other) {
+        for (ReminderState& state : mOther_) {
             const ReminderState now{state.reminder, state.reminder->Due(),
                                     document->Reminders().Contains(state.reminder)};
             document->RestoreReminder(*state.reminder, state.due, state.queued);
             state = now;
         }
         // The binder turns to the first reminder's event.
-        CDiaryEvent* event = m_other.front().reminder->Event();
+        CDiaryEvent* event = mOther_.front().reminder->Event();
         const SectionId section = dynamic_cast<CTask*>(event) ? SectionId::Tasks : SectionId::Diary;
-        if (PagePair* pair = m_history.PairFor(section))
+        if (PagePair* pair = mHistory_.PairFor(section))
             pair->ShowStoreChange(StoreChange{event, nullptr, 0, true, false});
     }
 
-    UndoHistory& m_history;
-    std::vector<ReminderState> m_other;
+    UndoHistory& mHistory_;
+    std::vector<ReminderState> mOther_;
 };
 
 } // namespace

@@ -37,47 +37,47 @@ QStringList ShownNames(const AddressPair& pair) {
 class AddressExchangeAppTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        ASSERT_TRUE(app.InitInstance({}, QSize(1024, 768)));
-        app.Exchange()->SetFileDialog(
-            [this](bool save, const QString&) { return save ? exportTo : importFrom; });
+        ASSERT_TRUE(dir_.isValid());
+        ASSERT_TRUE(app_.InitInstance({}, QSize(1024, 768)));
+        app_.Exchange()->SetFileDialog(
+            [this](bool save, const QString&) { return save ? exportTo_ : importFrom_; });
     }
 
     QString Write(const char* name, const QByteArray& bytes) {
-        QFile file(dir.filePath(QString::fromLatin1(name)));
+        QFile file(dir_.filePath(QString::fromLatin1(name)));
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
         return file.fileName();
     }
-    AddressPair* Pair() const { return dynamic_cast<AddressPair*>(app.View()->Pair()); }
+    AddressPair* Pair() const { return dynamic_cast<AddressPair*>(app_.View()->Pair()); }
 
-    MessageRecorder recorder;
-    QTemporaryDir dir;
-    CTessarineApp app;
-    QString importFrom;
-    QString exportTo;
+    MessageRecorder recorder_;
+    QTemporaryDir dir_;
+    CTessarineApp app_;
+    QString importFrom_;
+    QString exportTo_;
 };
 
 TEST_F(AddressExchangeAppTest, AMailProgramsBookComesInAndGoesOutUnchanged) {
     QFile fixture(QStringLiteral(TESSARINE_FIXTURES "/mail_address_book.csv"));
     ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
-    importFrom = Write("book.csv", "\xEF\xBB\xBF" + fixture.readAll());
-    exportTo = dir.filePath(QStringLiteral("Addresses.csv"));
+    importFrom_ = Write("book.csv", "\xEF\xBB\xBF" + fixture.readAll());
+    exportTo_ = dir_.filePath(QStringLiteral("Addresses.csv"));
 
-    EXPECT_TRUE(app.Frame()->Router().Execute(Cmd::Import));
+    EXPECT_TRUE(app_.Frame()->Router().Execute(Cmd::Import));
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "the wait cursor goes with the import";
-    EXPECT_TRUE(recorder.Texts().isEmpty());
-    const AddressStore& book = app.Document()->Addresses();
+    EXPECT_TRUE(recorder_.Texts().isEmpty());
+    const AddressStore& book = app_.Document()->Addresses();
     ASSERT_EQ(book.size(), 3);
-    EXPECT_TRUE(app.Document()->IsModified());
+    EXPECT_TRUE(app_.Document()->IsModified());
     ASSERT_NE(Pair(), nullptr) << "the view turned to the Addresses";
     for (int i = 0; i < book.size(); ++i) {
         Pair()->GoToGroup(book.AddressAt(i)->SortLetter());
         EXPECT_TRUE(ShownNames(*Pair()).contains(book.AddressAt(i)->DisplayName())) << i;
     }
 
-    EXPECT_TRUE(app.Frame()->Router().Execute(Cmd::Export));
-    QFile exported(exportTo);
+    EXPECT_TRUE(app_.Frame()->Router().Execute(Cmd::Export));
+    QFile exported(exportTo_);
     ASSERT_TRUE(exported.open(QIODevice::ReadOnly));
     const QByteArray bytes = exported.readAll();
     EXPECT_EQ(bytes, AddressesToCsv(book));
@@ -85,20 +85,20 @@ TEST_F(AddressExchangeAppTest, AMailProgramsBookComesInAndGoesOutUnchanged) {
     ASSERT_EQ(AddressesFromCsv(back, QString::fromUtf8(bytes)), book.size());
     for (int i = 0; i < book.size(); ++i)
         EXPECT_TRUE(back.AddressAt(i)->IsSameAs(*book.AddressAt(i))) << i;
-    EXPECT_TRUE(recorder.Texts().isEmpty());
+    EXPECT_TRUE(recorder_.Texts().isEmpty());
 }
 
 TEST_F(AddressExchangeAppTest, ADamagedFileKeepsTheAddressesReadBeforeTheDamage) {
-    app.View()->SwitchToSection(SectionId::Addresses);
+    app_.View()->SwitchToSection(SectionId::Addresses);
     ASSERT_NE(Pair(), nullptr);
     ASSERT_TRUE(ShownNames(*Pair()).isEmpty());
-    importFrom = Write("damaged.csv", "FirstName,LastName\r\nAda,Adams\r\nAlan,Able\r\nX," +
-                                          QByteArray(20000, 'n') + "\r\nLast,One\r\n");
-    EXPECT_TRUE(app.Frame()->Router().Execute(Cmd::Import));
-    ASSERT_EQ(recorder.Texts().size(), 1);
-    EXPECT_EQ(recorder.Texts().front(), QStringLiteral("Unexpected file format."));
+    importFrom_ = Write("damaged.csv", "FirstName,LastName\r\nAda,Adams\r\nAlan,Able\r\nX," +
+                                           QByteArray(20000, 'n') + "\r\nLast,One\r\n");
+    EXPECT_TRUE(app_.Frame()->Router().Execute(Cmd::Import));
+    ASSERT_EQ(recorder_.Texts().size(), 1);
+    EXPECT_EQ(recorder_.Texts().front(), QStringLiteral("Unexpected file format."));
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
-    EXPECT_EQ(app.Document()->Addresses().size(), 2);
+    EXPECT_EQ(app_.Document()->Addresses().size(), 2);
     ASSERT_NE(Pair(), nullptr);
     // The first page, shown before the import, was rebuilt with them.
     EXPECT_EQ(ShownNames(*Pair()), QStringList({QStringLiteral("Able Alan"), QStringLiteral("Adams Ada")}));

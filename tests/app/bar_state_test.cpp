@@ -68,10 +68,10 @@ TEST(BarStateRecord, RefusesAnythingElseWhole) {
 class BarStateFrame : public ::testing::Test {
 protected:
     void SetUp() override {
-        Settings::remove(kBarSection, kBarEntry);
-        Settings::remove(QStringLiteral("Settings"), QStringLiteral("ShowRibbonBar"));
+        Settings::Remove(kBarSection, kBarEntry);
+        Settings::Remove(QStringLiteral("Settings"), QStringLiteral("ShowRibbonBar"));
     }
-    void TearDown() override { Settings::remove(kBarSection, kBarEntry); }
+    void TearDown() override { Settings::Remove(kBarSection, kBarEntry); }
 };
 
 TEST_F(BarStateFrame, BarsComeBackWhereTheyStoodAtClose) {
@@ -108,7 +108,7 @@ TEST_F(BarStateFrame, SecondRowOnTheSameEdgeSurvives) {
 // minutes on the crafted state here, so a start that hangs shows as this test timing out.
 TEST_F(BarStateFrame, RefusedRecordLeavesTheFirstPlaces) {
     for (const QByteArray& stored : {Bytes({1, 1, 2, 0, 1, 2, 0, 0}), kCraftedQtState}) {
-        Settings::writeBinary(kBarSection, kBarEntry, stored);
+        Settings::WriteBinary(kBarSection, kBarEntry, stored);
         CMainFrame frame;
         EXPECT_EQ(frame.toolBarArea(frame.MainToolbar()), Qt::TopToolBarArea);
         EXPECT_EQ(frame.toolBarArea(frame.RibbonBar()), Qt::TopToolBarArea);

@@ -41,9 +41,9 @@ QAction* ItemOf(QMenu& menu, int command) {
 class CalendarWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Settings::remove(kSettings, QStringLiteral("LastUsedFile"));
-        Settings::remove(kSettings, QStringLiteral("ShowCalendar"));
-        Settings::remove(kSettings, QStringLiteral("CalendarShowEvents"));
+        Settings::Remove(kSettings, QStringLiteral("LastUsedFile"));
+        Settings::Remove(kSettings, QStringLiteral("ShowCalendar"));
+        Settings::Remove(kSettings, QStringLiteral("CalendarShowEvents"));
     }
 };
 
@@ -54,7 +54,7 @@ TEST_F(CalendarWindowTest, TheViewMenuHidesAndShowsTheStripAndThePagesTakeItsRoo
     QApplication::processEvents();
     CTessarineView& view = *app.View();
     ASSERT_TRUE(view.CalendarShown()) << "shown unless the settings say otherwise";
-    const int shownPair = view.PairRect().width();
+    const int shownPair = view.PairRect().Width();
     const int shownPage = view.Pair()->LeftPage()->Width();
     view.BackingImage(); // a paint lays the strip out
     EXPECT_GT(view.Calendar()->MonthCount(), 0);
@@ -67,9 +67,9 @@ TEST_F(CalendarWindowTest, TheViewMenuHidesAndShowsTheStripAndThePagesTakeItsRoo
     calendar->trigger();
 
     EXPECT_FALSE(view.CalendarShown());
-    EXPECT_EQ(Settings::readInt(kSettings, QStringLiteral("ShowCalendar"), -1), 0);
+    EXPECT_EQ(Settings::ReadInt(kSettings, QStringLiteral("ShowCalendar"), -1), 0);
     const int width = MonthElement::MeasureMonth(view.SharedContext()).width();
-    const int widened = view.PairRect().width() - shownPair;
+    const int widened = view.PairRect().Width() - shownPair;
     EXPECT_GE(widened, width + 1) << "the calendar's width and its gaps, less an odd pixel";
     EXPECT_LE(widened, width + 3);
     EXPECT_GT(view.Pair()->LeftPage()->Width(), shownPage);
@@ -80,7 +80,7 @@ TEST_F(CalendarWindowTest, TheViewMenuHidesAndShowsTheStripAndThePagesTakeItsRoo
     EXPECT_FALSE(calendar->isChecked());
     calendar->trigger();
     EXPECT_TRUE(view.CalendarShown());
-    EXPECT_EQ(view.PairRect().width(), shownPair);
+    EXPECT_EQ(view.PairRect().Width(), shownPair);
     EXPECT_EQ(view.Pair()->LeftPage()->Width(), shownPage);
 }
 

@@ -15,13 +15,13 @@ namespace {
 class CommandLineTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
+        ASSERT_TRUE(dir_.isValid());
         ASSERT_TRUE(QDir().mkpath(SettingsFile().section(u'/', 0, -2)));
     }
 
-    QString SettingsFile() const { return ProgramSettingsFile(QDir(dir.path())); }
+    QString SettingsFile() const { return ProgramSettingsFile(QDir(dir_.path())); }
 
-    QString MakePlanner(const QString& name) const { return WriteEmptyPlanner(dir.filePath(name)); }
+    QString MakePlanner(const QString& name) const { return WriteEmptyPlanner(dir_.filePath(name)); }
 
     static QString WriteFile(const QString& path, const QByteArray& bytes) {
         QFile file(path);
@@ -37,23 +37,23 @@ protected:
 
     using Result = ProgramResult;
     Result Run(const QStringList& arguments, int seconds = 60) const {
-        return RunProgram(QDir(dir.path()), arguments, seconds);
+        return RunProgram(QDir(dir_.path()), arguments, seconds);
     }
 
-    QTemporaryDir dir;
+    QTemporaryDir dir_;
 };
 
 TEST_F(CommandLineTest, ARenderOfAFileThatCannotBeOpenedReportsItAndExits) {
     const QString damaged =
-        WriteFile(dir.filePath("damaged.zmt"), "not the bytes of a planner at all, only some text");
-    const QString picture = dir.filePath("out.png");
+        WriteFile(dir_.filePath("damaged.zmt"), "not the bytes of a planner at all, only some text");
+    const QString picture = dir_.filePath("out.png");
     const struct {
         QString file;
         QString message;
     } cases[] = {
-        {dir.filePath("missing.zmt"), "Cannot find this file."},
+        {dir_.filePath("missing.zmt"), "Cannot find this file."},
         {damaged, "Unexpected file format."},
-        {dir.path(), "is a folder, not a file."},
+        {dir_.path(), "is a folder, not a file."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file.toStdString());
@@ -68,7 +68,7 @@ TEST_F(CommandLineTest, ARenderOfAFileThatCannotBeOpenedReportsItAndExits) {
 TEST_F(CommandLineTest, CommandsThatOnlyShowSomethingLeaveTheSettingsFileAsItWas) {
     const QString last = MakePlanner("Last.zmt");
     const QString other = MakePlanner("Other.zmt");
-    const QString picture = dir.filePath("out.png");
+    const QString picture = dir_.filePath("out.png");
     const QByteArray settings = "[Settings]\nLastUsedFile=" + last.toUtf8() + "\n";
     const QStringList runs[] = {
         {"--render", picture},
@@ -92,7 +92,7 @@ TEST_F(CommandLineTest, CommandsThatOnlyShowSomethingLeaveTheSettingsFileAsItWas
 }
 
 TEST_F(CommandLineTest, AnAgendaOfANamedPipeIsRefusedAtOnce) {
-    const TestFifo fifo(dir.filePath("pipe.zmt"));
+    const TestFifo fifo(dir_.filePath("pipe.zmt"));
     ASSERT_TRUE(fifo.IsValid());
     Result result;
     EXPECT_TRUE(fifo.ReturnsAtOnce([&] { result = Run({"--agenda", fifo.Path()}); }));

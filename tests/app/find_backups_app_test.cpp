@@ -37,10 +37,10 @@ const QString kSettings = QStringLiteral("Settings");
 class FindAndBackups : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        Settings::remove(kSettings, QStringLiteral("LastUsedFile"));
-        Settings::writeInt(kSettings, QStringLiteral("AnimatePages"), 0);
-        planner = dir.filePath(QStringLiteral("Binder.zmt"));
+        ASSERT_TRUE(dir_.isValid());
+        Settings::Remove(kSettings, QStringLiteral("LastUsedFile"));
+        Settings::WriteInt(kSettings, QStringLiteral("AnimatePages"), 0);
+        planner_ = dir_.filePath(QStringLiteral("Binder.zmt"));
         CTessarineDoc doc;
         DiaryEventFields lunch;
         lunch.description = QStringLiteral("Lunch with Renée at the Café");
@@ -53,17 +53,17 @@ protected:
         renee.texts[AddressFields::FirstName] = QStringLiteral("RENEE");
         renee.texts[AddressFields::LastName] = QStringLiteral("Dubois");
         doc.Addresses().Insert(std::make_unique<CAddress>(renee));
-        doc.SaveAs(planner);
+        doc.SaveAs(planner_);
         doc.Close();
     }
     void TearDown() override {
-        QDir(CTessarineApp::BackupsOf(planner).Folder()).removeRecursively();
-        Settings::remove(kSettings, QStringLiteral("BackupCount"));
+        QDir(CTessarineApp::BackupsOf(planner_).Folder()).removeRecursively();
+        Settings::Remove(kSettings, QStringLiteral("BackupCount"));
     }
 
     std::unique_ptr<CTessarineApp> Start() {
         auto app = std::make_unique<CTessarineApp>();
-        EXPECT_TRUE(app->InitInstance({planner}, QSize(1024, 768)));
+        EXPECT_TRUE(app->InitInstance({planner_}, QSize(1024, 768)));
         return app;
     }
     static const CItem* Selected(const CTessarineApp& app) {
@@ -74,9 +74,9 @@ protected:
         return event ? event->Description() : QString();
     }
 
-    MessageRecorder recorder;
-    QTemporaryDir dir;
-    QString planner;
+    MessageRecorder recorder_;
+    QTemporaryDir dir_;
+    QString planner_;
 };
 
 TEST_F(FindAndBackups, FindTurnsToTheChosenRecordAndFindNextGoesRound) {
@@ -142,26 +142,26 @@ TEST_F(FindAndBackups, FindNextWithoutASearchOpensFindAndReportsNothingFound) {
     app->Document()->Tasks().Clear();
     app->View()->OnInitialUpdate();
     ASSERT_TRUE(app->Frame()->Router().Execute(Cmd::FindNext));
-    ASSERT_EQ(recorder.Texts().size(), 1);
-    EXPECT_TRUE(recorder.Texts()[0].contains(QStringLiteral("\"booking\"")))
-        << recorder.Texts()[0].toStdString();
+    ASSERT_EQ(recorder_.Texts().size(), 1);
+    EXPECT_TRUE(recorder_.Texts()[0].contains(QStringLiteral("\"booking\"")))
+        << recorder_.Texts()[0].toStdString();
 }
 
 TEST_F(FindAndBackups, EachSaveKeepsABackupAndRevertBringsOneBackUnsaved) {
-    Settings::writeInt(kSettings, QStringLiteral("BackupCount"), 2);
+    Settings::WriteInt(kSettings, QStringLiteral("BackupCount"), 2);
     std::unique_ptr<CTessarineApp> app = Start();
     CommandState state;
     ASSERT_TRUE(app->OnUpdateCommand(Cmd::RevertToBackup, state));
     EXPECT_TRUE(state.enabled);
     ASSERT_TRUE(app->Frame()->Router().Execute(Cmd::RevertToBackup));
-    ASSERT_EQ(recorder.Texts().size(), 1) << "no backups yet";
-    EXPECT_TRUE(recorder.Texts()[0].contains(QStringLiteral("Binder.zmt")));
+    ASSERT_EQ(recorder_.Texts().size(), 1) << "no backups yet";
+    EXPECT_TRUE(recorder_.Texts()[0].contains(QStringLiteral("Binder.zmt")));
 
     // Three saves, each a second apart on disk: the versions replaced are kept, the last two of them.
     for (int save = 1; save <= 3; ++save) {
         const qint64 stamp = QDateTime(QDate(2026, 6, save), QTime(10, 0)).toSecsSinceEpoch();
         const utimbuf times{stamp, stamp};
-        ASSERT_EQ(::utime(QFile::encodeName(planner).constData(), &times), 0);
+        ASSERT_EQ(::utime(QFile::encodeName(planner_).constData(), &times), 0);
         // Save n leaves 1 + n addresses.
         AddressFields added;
         added.texts[AddressFields::LastName] = QStringLiteral("Added %1").arg(save);
@@ -169,11 +169,11 @@ TEST_F(FindAndBackups, EachSaveKeepsABackupAndRevertBringsOneBackUnsaved) {
         app->Document()->SetModifiedFlag(true);
         ASSERT_TRUE(app->DoSave(false));
     }
-    const std::vector<PlannerBackups::Backup> backups = CTessarineApp::BackupsOf(planner).List();
+    const std::vector<PlannerBackups::Backup> backups = CTessarineApp::BackupsOf(planner_).List();
     ASSERT_EQ(backups.size(), 2u);
     EXPECT_EQ(backups[0].saved.date(), QDate(2026, 6, 3));
     EXPECT_EQ(backups[1].saved.date(), QDate(2026, 6, 2));
-    const QByteArray saved = PlannerFile::ReadContents(planner);
+    const QByteArray saved = PlannerFile::ReadContents(planner_);
 
     // The oldest kept is the version saved on 2 June: the planner as it was after the first save.
     QStringList shown;
@@ -184,23 +184,23 @@ TEST_F(FindAndBackups, EachSaveKeepsABackupAndRevertBringsOneBackUnsaved) {
         QTest::mouseClick(dialog.RevertButton(), Qt::LeftButton);
         return dialog.result();
     });
-    recorder.requests.clear();
+    recorder_.requests.clear();
     ASSERT_TRUE(app->Frame()->Router().Execute(Cmd::RevertToBackup));
     ASSERT_EQ(shown.size(), 2);
     EXPECT_TRUE(shown[0].contains(QStringLiteral("3 June 2026"))) << shown[0].toStdString();
-    EXPECT_TRUE(recorder.Texts().isEmpty()) << "nothing unsaved to ask about";
+    EXPECT_TRUE(recorder_.Texts().isEmpty()) << "nothing unsaved to ask about";
     EXPECT_TRUE(app->Document()->IsModified());
-    EXPECT_EQ(app->Document()->PathName(), planner);
+    EXPECT_EQ(app->Document()->PathName(), planner_);
     EXPECT_EQ(app->Document()->Addresses().size(), 2);
     EXPECT_EQ(app->Document()->Tasks().size(), 1);
-    EXPECT_EQ(PlannerFile::ReadContents(planner), saved) << "nothing written until the user saves";
+    EXPECT_EQ(PlannerFile::ReadContents(planner_), saved) << "nothing written until the user saves";
 }
 
 TEST_F(FindAndBackups, ADamagedBackupIsRefusedAndThePlannerStays) {
     std::unique_ptr<CTessarineApp> app = Start();
     app->Document()->SetModifiedFlag(true);
     ASSERT_TRUE(app->DoSave(false));
-    const std::vector<PlannerBackups::Backup> backups = CTessarineApp::BackupsOf(planner).List();
+    const std::vector<PlannerBackups::Backup> backups = CTessarineApp::BackupsOf(planner_).List();
     ASSERT_EQ(backups.size(), 1u);
     QFile damaged(backups[0].path);
     ASSERT_TRUE(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -211,7 +211,7 @@ TEST_F(FindAndBackups, ADamagedBackupIsRefusedAndThePlannerStays) {
         return dialog.result();
     });
     ASSERT_TRUE(app->Frame()->Router().Execute(Cmd::RevertToBackup));
-    ASSERT_EQ(recorder.Texts().size(), 1);
+    ASSERT_EQ(recorder_.Texts().size(), 1);
     EXPECT_EQ(app->Document()->Addresses().size(), 1);
     EXPECT_FALSE(app->Document()->IsModified());
 }

@@ -25,17 +25,17 @@ const QString kSection = QStringLiteral("Fortune Cookies");
 class FortuneCookieTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(folder.isValid());
+        ASSERT_TRUE(folder_.isValid());
         for (const char* entry : {"StartUp", "FilePos", "TimeStamp", "FilePath"})
-            Settings::remove(kSection, QString::fromLatin1(entry));
+            Settings::Remove(kSection, QString::fromLatin1(entry));
     }
     void TearDown() override {
         for (const char* entry : {"StartUp", "FilePos", "TimeStamp", "FilePath"})
-            Settings::remove(kSection, QString::fromLatin1(entry));
+            Settings::Remove(kSection, QString::fromLatin1(entry));
     }
     // A copy of a fixture in the test's own folder, so that its time can be changed.
     QString Copy(const QString& fixture, const QString& as = QStringLiteral("Fortune Cookies.txt")) {
-        const QString target = folder.filePath(as);
+        const QString target = folder_.filePath(as);
         QFile::remove(target);
         EXPECT_TRUE(QFile::copy(QStringLiteral(TESSARINE_FIXTURES "/fortune_cookies/") + fixture, target));
         QFile(target).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
@@ -44,8 +44,8 @@ protected:
     // The first `count` cookies a reader gives from the top of the file, the wrap included; fewer when it
     // cannot read on.
     QStringList Walk(const QString& path, qsizetype count) {
-        Settings::remove(kSection, QStringLiteral("FilePos"));
-        Settings::remove(kSection, QStringLiteral("TimeStamp"));
+        Settings::Remove(kSection, QStringLiteral("FilePos"));
+        Settings::Remove(kSection, QStringLiteral("TimeStamp"));
         FortuneCookieFile file(path);
         EXPECT_EQ(file.GetState(), FortuneCookieFile::State::Ready);
         QStringList seen{file.Cookie()};
@@ -61,14 +61,14 @@ protected:
         return shown;
     }
 
-    QTemporaryDir folder;
-    MessageRecorder recorder;
+    QTemporaryDir folder_;
+    MessageRecorder recorder_;
 };
 
 TEST_F(FortuneCookieTest, ShowingsWalkTheFileAndWrapWhenItEndsWithoutSeparator) {
     const QString path = Copy(QStringLiteral("three_no_final_separator.txt"));
     EXPECT_EQ(Showings(path, 5), (QStringList{"One\n", "Two\nlines\n", "Three\n", "One\n", "Two\nlines\n"}));
-    EXPECT_TRUE(recorder.Texts().isEmpty());
+    EXPECT_TRUE(recorder_.Texts().isEmpty());
 }
 
 TEST_F(FortuneCookieTest, NextCookieWalksWithinOneDialogAndRemembersThePosition) {
@@ -84,29 +84,29 @@ TEST_F(FortuneCookieTest, NextCookieWalksWithinOneDialogAndRemembersThePosition)
         }
         EXPECT_EQ(seen, (QStringList{"Two\nlines\n", "Three\n", "One\n"}));
     }
-    EXPECT_EQ(Settings::readInt(kSection, QStringLiteral("FilePos"), -1), 6);
+    EXPECT_EQ(Settings::ReadInt(kSection, QStringLiteral("FilePos"), -1), 6);
     EXPECT_EQ(Showings(path, 1), QStringList{"Two\nlines\n"});
 }
 
 TEST_F(FortuneCookieTest, AReplacedFileRestartsAtItsFirstCookie) {
     const QString path = Copy(QStringLiteral("three_no_final_separator.txt"));
     Showings(path, 2);
-    ASSERT_GT(Settings::readInt(kSection, QStringLiteral("FilePos"), 0), 0);
+    ASSERT_GT(Settings::ReadInt(kSection, QStringLiteral("FilePos"), 0), 0);
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadWrite));
     ASSERT_TRUE(
         file.setFileTime(QDateTime::currentDateTimeUtc().addDays(-3), QFileDevice::FileModificationTime));
     file.close();
     EXPECT_EQ(Showings(path, 1), QStringList{"One\n"});
-    EXPECT_EQ(Settings::readString(kSection, QStringLiteral("TimeStamp")),
+    EXPECT_EQ(Settings::ReadString(kSection, QStringLiteral("TimeStamp")),
               FortuneCookieFile::TimeStampOf(path));
 }
 
 TEST_F(FortuneCookieTest, AMissingFileOrOneThatIsNoRegularFileSaysSoAndDisablesNextCookie) {
-    Settings::writeInt(kSection, QStringLiteral("FilePos"), 7);
-    const TestFifo fifo(folder.filePath(QStringLiteral("pipe.txt")));
+    Settings::WriteInt(kSection, QStringLiteral("FilePos"), 7);
+    const TestFifo fifo(folder_.filePath(QStringLiteral("pipe.txt")));
     ASSERT_TRUE(fifo.IsValid());
-    for (const QString& path : {folder.filePath(QStringLiteral("nothing here.txt")), folder.path(),
+    for (const QString& path : {folder_.filePath(QStringLiteral("nothing here.txt")), folder_.path(),
                                 QStringLiteral("/dev/zero"), fifo.Path()}) {
         SCOPED_TRACE(path.toStdString());
         {
@@ -117,19 +117,19 @@ TEST_F(FortuneCookieTest, AMissingFileOrOneThatIsNoRegularFileSaysSoAndDisablesN
                                                            "re-install Zemrik Tessarine."));
             EXPECT_FALSE(dialog->NextButton()->isEnabled());
         }
-        EXPECT_EQ(Settings::readInt(kSection, QStringLiteral("FilePos"), -1), 7); // not written
+        EXPECT_EQ(Settings::ReadInt(kSection, QStringLiteral("FilePos"), -1), 7); // not written
     }
-    EXPECT_TRUE(recorder.Texts().isEmpty());
+    EXPECT_TRUE(recorder_.Texts().isEmpty());
 }
 
 TEST_F(FortuneCookieTest, APositionThatCannotBeReachedShowsTheUnreadableMessage) {
     const QString path = Copy(QStringLiteral("three_no_final_separator.txt"));
-    Settings::writeString(kSection, QStringLiteral("TimeStamp"), FortuneCookieFile::TimeStampOf(path));
-    Settings::writeInt(kSection, QStringLiteral("FilePos"), -5);
+    Settings::WriteString(kSection, QStringLiteral("TimeStamp"), FortuneCookieFile::TimeStampOf(path));
+    Settings::WriteInt(kSection, QStringLiteral("FilePos"), -5);
     CFortuneCookieDialog dialog(nullptr, path);
-    ASSERT_EQ(recorder.Texts().size(), 1);
+    ASSERT_EQ(recorder_.Texts().size(), 1);
     EXPECT_EQ(
-        recorder.Texts()[0],
+        recorder_.Texts()[0],
         QStringLiteral("Fortune Cookie file is unreadable. You may need to re-install Zemrik Tessarine."));
 }
 
@@ -168,7 +168,7 @@ TEST_F(FortuneCookieTest, AByteOrderMarkNeitherHidesNorShowsASeparator) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const QString path = folder.filePath(QStringLiteral("bom.txt"));
+        const QString path = folder_.filePath(QStringLiteral("bom.txt"));
         QFile out(path);
         ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
         out.write(c.bytes);
@@ -178,7 +178,7 @@ TEST_F(FortuneCookieTest, AByteOrderMarkNeitherHidesNorShowsASeparator) {
 }
 
 TEST_F(FortuneCookieTest, LongLinesAreReadInPiecesAndACookieStaysBounded) {
-    const QString path = folder.filePath(QStringLiteral("long.txt"));
+    const QString path = folder_.filePath(QStringLiteral("long.txt"));
     QFile out(path);
     ASSERT_TRUE(out.open(QIODevice::WriteOnly));
     out.write(QByteArray(2500, 'x') + "\n#\nshort\n#\n");
@@ -197,7 +197,7 @@ TEST_F(FortuneCookieTest, LongLinesAreReadInPiecesAndACookieStaysBounded) {
 
 // However large a file without separators, finding the end of one cookie reads a bounded stretch of it.
 TEST_F(FortuneCookieTest, ACookieInAFileWithoutSeparatorsEndsAfterABoundedStretch) {
-    const QString path = folder.filePath(QStringLiteral("endless.txt"));
+    const QString path = folder_.filePath(QStringLiteral("endless.txt"));
     QFile out(path);
     ASSERT_TRUE(out.open(QIODevice::WriteOnly));
     const QByteArray lines = QByteArray(99, 'z').append('\n').repeated(10000); // about 1 MB
@@ -220,7 +220,7 @@ TEST_F(FortuneCookieTest, ACookieInAFileWithoutSeparatorsEndsAfterABoundedStretc
 
 TEST_F(FortuneCookieTest, CloseWritesTheStartUpChoiceAndTheNextStartFollowsIt) {
     const QString path = Copy(QStringLiteral("three_no_final_separator.txt"));
-    Settings::writeString(kSection, QStringLiteral("FilePath"), path);
+    Settings::WriteString(kSection, QStringLiteral("FilePath"), path);
     int shown = 0;
     bool untick = true;
     ScopedHook<SetFortuneCookieDialogHookForTesting> startUpHook{[&](CFortuneCookieDialog& dialog) {
@@ -239,18 +239,18 @@ TEST_F(FortuneCookieTest, CloseWritesTheStartUpChoiceAndTheNextStartFollowsIt) {
     untick = false;
     OfferStartupFortuneCookie(nullptr);
     EXPECT_EQ(shown, 1);
-    EXPECT_EQ(Settings::readInt(kSection, QStringLiteral("StartUp"), -1), 0);
+    EXPECT_EQ(Settings::ReadInt(kSection, QStringLiteral("StartUp"), -1), 0);
 
     untick = true;
     OfferStartupFortuneCookie(nullptr);
     EXPECT_EQ(shown, 2);
-    EXPECT_EQ(Settings::readInt(kSection, QStringLiteral("StartUp"), -1), 1);
+    EXPECT_EQ(Settings::ReadInt(kSection, QStringLiteral("StartUp"), -1), 1);
 
     // The next start shows nothing and does not read the file.
-    const int position = Settings::readInt(kSection, QStringLiteral("FilePos"), -1);
+    const int position = Settings::ReadInt(kSection, QStringLiteral("FilePos"), -1);
     OfferStartupFortuneCookie(nullptr);
     EXPECT_EQ(shown, 2);
-    EXPECT_EQ(Settings::readInt(kSection, QStringLiteral("FilePos"), -1), position);
+    EXPECT_EQ(Settings::ReadInt(kSection, QStringLiteral("FilePos"), -1), position);
 
     // The Help command shows the dialog whatever the choice, with the box unticked.
     ScopedHook<SetFortuneCookieDialogHookForTesting> helpHook{[&](CFortuneCookieDialog& dialog) {
@@ -260,7 +260,7 @@ TEST_F(FortuneCookieTest, CloseWritesTheStartUpChoiceAndTheNextStartFollowsIt) {
     }};
     ShowFortuneCookies(nullptr);
     EXPECT_EQ(shown, 3);
-    EXPECT_EQ(Settings::readInt(kSection, QStringLiteral("StartUp"), -1), 1); // Esc writes nothing
+    EXPECT_EQ(Settings::ReadInt(kSection, QStringLiteral("StartUp"), -1), 1); // Esc writes nothing
 }
 
 TEST_F(FortuneCookieTest, TheShippedFileHoldsManyShortCookies) {

@@ -31,8 +31,8 @@ class FrameTest : public ::testing::Test {
 protected:
     void SetUp() override {
         for (const char* entry : {"ShowRibbonBar", "TessarineFrameWnd", "LastUsedFile"})
-            Settings::remove(kSettings, QString::fromLatin1(entry));
-        Settings::remove(QStringLiteral("Toolbar"), QStringLiteral("State"));
+            Settings::Remove(kSettings, QString::fromLatin1(entry));
+        Settings::Remove(QStringLiteral("Toolbar"), QStringLiteral("State"));
     }
 };
 
@@ -41,14 +41,14 @@ TEST_F(FrameTest, RibbonToggleIsWrittenAtOnceAndReadByTheNextWindow) {
         CMainFrame frame;
         EXPECT_FALSE(frame.RibbonBar()->isHidden());
         ASSERT_TRUE(frame.Router().Execute(Cmd::RibbonBar));
-        EXPECT_EQ(Settings::readInt(kSettings, QStringLiteral("ShowRibbonBar"), -1), 0);
+        EXPECT_EQ(Settings::ReadInt(kSettings, QStringLiteral("ShowRibbonBar"), -1), 0);
         EXPECT_FALSE(frame.Router().Update(Cmd::RibbonBar).checked);
     }
     {
         CMainFrame frame;
         EXPECT_TRUE(frame.RibbonBar()->isHidden());
         frame.Router().Execute(Cmd::RibbonBar);
-        EXPECT_EQ(Settings::readInt(kSettings, QStringLiteral("ShowRibbonBar"), -1), 1);
+        EXPECT_EQ(Settings::ReadInt(kSettings, QStringLiteral("ShowRibbonBar"), -1), 1);
         EXPECT_TRUE(frame.Router().Update(Cmd::RibbonBar).checked);
     }
 }
@@ -113,9 +113,9 @@ TEST_F(FrameTest, ClosingMinimisedIsRecordedAsRestored) {
         frame.showMinimized();
         frame.close();
     }
-    EXPECT_EQ(Settings::readString(kSettings, QStringLiteral("LastUsedFile")), QStringLiteral("/tmp/x.zmt"));
+    EXPECT_EQ(Settings::ReadString(kSettings, QStringLiteral("LastUsedFile")), QStringLiteral("/tmp/x.zmt"));
     const auto record =
-        FramePlacement::Decode(Settings::readBinary(kSettings, QStringLiteral("TessarineFrameWnd")));
+        FramePlacement::Decode(Settings::ReadBinary(kSettings, QStringLiteral("TessarineFrameWnd")));
     ASSERT_TRUE(record);
     EXPECT_EQ(record->showCommand, ShowCommand::Restore);
     CMainFrame next;

@@ -23,9 +23,9 @@ namespace {
 
 class OpenRequestsTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+    void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
 
-    QString Socket() const { return dir.filePath(QStringLiteral("open")); }
+    QString Socket() const { return dir_.filePath(QStringLiteral("open")); }
 
     // Sends from another thread, as another process would, while this one runs its event loop.
     bool Send(const QString& path) {
@@ -55,18 +55,18 @@ protected:
         return answer.get();
     }
 
-    QTemporaryDir dir;
-    QStringList opened;
+    QTemporaryDir dir_;
+    QStringList opened_;
 };
 
 TEST_F(OpenRequestsTest, TheListenerOpensTheAbsolutePathItWasSent) {
-    OpenRequestListener listener([this](const QString& path) { opened << path; });
+    OpenRequestListener listener([this](const QString& path) { opened_ << path; });
     ASSERT_TRUE(listener.Listen(Socket()));
     const QString name = QStringLiteral("Ünïcode planner, with spaces.zmt");
     const QString relativeTo = QDir::currentPath();
     EXPECT_TRUE(Send(name));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !opened.isEmpty(); }, 2000));
-    EXPECT_EQ(opened, QStringList{relativeTo + u'/' + name});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !opened_.isEmpty(); }, 2000));
+    EXPECT_EQ(opened_, QStringList{relativeTo + u'/' + name});
 }
 
 TEST_F(OpenRequestsTest, NobodyListeningMeansTheStartGoesOnAlone) {
@@ -77,16 +77,16 @@ TEST_F(OpenRequestsTest, OnlyOneCopyListensAndALeftoverSocketIsReplaced) {
     QFile leftover(Socket());
     ASSERT_TRUE(leftover.open(QIODevice::WriteOnly)); // what a copy that was killed leaves behind
     leftover.close();
-    OpenRequestListener first([this](const QString& path) { opened << path; });
+    OpenRequestListener first([this](const QString& path) { opened_ << path; });
     ASSERT_TRUE(first.Listen(Socket()));
     OpenRequestListener second([](const QString&) { ADD_FAILURE() << "the second copy took a file"; });
     EXPECT_FALSE(second.Listen(Socket()));
     EXPECT_TRUE(Send(QStringLiteral("/tmp/b.zmt")));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return opened == QStringList{QStringLiteral("/tmp/b.zmt")}; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return opened_ == QStringList{QStringLiteral("/tmp/b.zmt")}; }, 2000));
 }
 
 TEST_F(OpenRequestsTest, AnythingButOneAbsolutePathLineIsRefused) {
-    OpenRequestListener listener([this](const QString& path) { opened << path; });
+    OpenRequestListener listener([this](const QString& path) { opened_ << path; });
     ASSERT_TRUE(listener.Listen(Socket()));
     const struct {
         const char* what;
@@ -100,7 +100,7 @@ TEST_F(OpenRequestsTest, AnythingButOneAbsolutePathLineIsRefused) {
     };
     for (const auto& c : cases)
         EXPECT_NE(SendRaw(c.bytes), QByteArray("OK\n")) << c.what;
-    EXPECT_TRUE(opened.isEmpty()) << opened.join(u',').toStdString();
+    EXPECT_TRUE(opened_.isEmpty()) << opened_.join(u',').toStdString();
 }
 
 // The program started again with a file, as the file manager starts it, hands the file to the copy that
@@ -108,7 +108,7 @@ TEST_F(OpenRequestsTest, AnythingButOneAbsolutePathLineIsRefused) {
 TEST_F(OpenRequestsTest, ASecondStartWithAFileOpensItInTheRunningCopy) {
     ScopedHook<SetMessageHandlerForTesting> messageHandler{
         [](const MessageRequest&) { return QMessageBox::No; }};
-    const QString planner = WriteEmptyPlanner(dir.filePath(QStringLiteral("Handed.zmt")));
+    const QString planner = WriteEmptyPlanner(dir_.filePath(QStringLiteral("Handed.zmt")));
     CTessarineApp app;
     ASSERT_TRUE(app.InitInstance({}, QSize(1024, 768)));
     OpenRequestListener listener([&app](const QString& path) { app.OnOpenRequest(path); });
@@ -116,7 +116,7 @@ TEST_F(OpenRequestsTest, ASecondStartWithAFileOpensItInTheRunningCopy) {
 
     QProcess second;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("second-config")));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir_.filePath(QStringLiteral("second-config")));
     second.setProcessEnvironment(env); // the same runtime folder as this test's application
     second.start(QStringLiteral(TESSARINE_BINARY_DIR "/bin/tessarine"), {planner});
     ASSERT_TRUE(QTest::qWaitFor([&] { return second.state() == QProcess::NotRunning; }, 30000));

@@ -56,58 +56,58 @@ public:
 class PrintCommandTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
+        ASSERT_TRUE(dir_.isValid());
         PrintingSupplements::pages = 2;
-        app.SetSectionFactory([made = MakeSectionFactory()](CTessarineDoc& doc, SectionId id) {
+        app_.SetSectionFactory([made = MakeSectionFactory()](CTessarineDoc& doc, SectionId id) {
             if (id == SectionId::Supplements)
                 return std::unique_ptr<PlannerSectionData>(std::make_unique<PrintingSupplements>(doc, id));
             return made(doc, id);
         });
-        ASSERT_TRUE(app.InitInstance({}, QSize(1024, 768)));
-        app.View()->SwitchToSection(SectionId::Supplements);
-        app.Printing()->SetHasPrinter([] { return false; });
-        app.Printing()->SetPdfFileDialog([this](const QString& suggested) {
-            asked << suggested;
-            return answer;
+        ASSERT_TRUE(app_.InitInstance({}, QSize(1024, 768)));
+        app_.View()->SwitchToSection(SectionId::Supplements);
+        app_.Printing()->SetHasPrinter([] { return false; });
+        app_.Printing()->SetPdfFileDialog([this](const QString& suggested) {
+            asked_ << suggested;
+            return answer_;
         });
-        app.Printing()->SetPrintDialog([this](CPrintSectionDialog& dialog) {
-            ++dialogs;
-            (print ? dialog.PrintButton() : dialog.CloseButton())->click();
+        app_.Printing()->SetPrintDialog([this](CPrintSectionDialog& dialog) {
+            ++dialogs_;
+            (print_ ? dialog.PrintButton() : dialog.CloseButton())->click();
             return dialog.result();
         });
     }
 
-    MessageRecorder recorder;
-    QTemporaryDir dir;
-    QStringList asked;
-    int dialogs = 0;
-    bool print = true; // the Print dialog's answer
-    QString answer = dir.filePath("Supplements.pdf");
-    CTessarineApp app;
+    MessageRecorder recorder_;
+    QTemporaryDir dir_;
+    QStringList asked_;
+    int dialogs_ = 0;
+    bool print_ = true; // the Print dialog's answer
+    QString answer_ = dir_.filePath("Supplements.pdf");
+    CTessarineApp app_;
 };
 
 TEST_F(PrintCommandTest, WithoutAPrinterTheSectionShownGoesIntoThePdfFileNamed) {
-    EXPECT_TRUE(app.Frame()->Router().Update(Cmd::Print).enabled);
-    ASSERT_TRUE(app.Frame()->Router().Execute(Cmd::Print));
-    EXPECT_TRUE(recorder.Texts().isEmpty()) << recorder.Texts().join('\n').toStdString();
-    EXPECT_EQ(dialogs, 1);
-    EXPECT_EQ(asked, QStringList{"Supplements.pdf"});
+    EXPECT_TRUE(app_.Frame()->Router().Update(Cmd::Print).enabled);
+    ASSERT_TRUE(app_.Frame()->Router().Execute(Cmd::Print));
+    EXPECT_TRUE(recorder_.Texts().isEmpty()) << recorder_.Texts().join('\n').toStdString();
+    EXPECT_EQ(dialogs_, 1);
+    EXPECT_EQ(asked_, QStringList{"Supplements.pdf"});
     // Full page: one page a sheet.
-    EXPECT_EQ(ReadPdfInfo(answer).pages, 2);
-    EXPECT_EQ(ReadPdfText(answer).count(LoadString(185)), 2);
+    EXPECT_EQ(ReadPdfInfo(answer_).pages, 2);
+    EXPECT_EQ(ReadPdfText(answer_).count(LoadString(185)), 2);
 }
 
 TEST_F(PrintCommandTest, TheDialogChoosesTheSectionAndOnlyTheSectionShownHasItsSelection) {
     QPrinter printer;
-    const auto shown = ChooseSectionToPrint(*app.View(), printer, [](CPrintSectionDialog& dialog) {
+    const auto shown = ChooseSectionToPrint(*app_.View(), printer, [](CPrintSectionDialog& dialog) {
         dialog.PrintButton()->click();
         return dialog.result();
     });
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown->section, SectionId::Supplements);
-    EXPECT_EQ(shown->selection, &app.View()->Pair()->Selection());
+    EXPECT_EQ(shown->selection, &app_.View()->Pair()->Selection());
 
-    const auto other = ChooseSectionToPrint(*app.View(), printer, [](CPrintSectionDialog& dialog) {
+    const auto other = ChooseSectionToPrint(*app_.View(), printer, [](CPrintSectionDialog& dialog) {
         dialog.SectionList()->setCurrentRow(IndexOf(SectionId::Tasks));
         dialog.PrintButton()->click();
         return dialog.result();
@@ -118,17 +118,17 @@ TEST_F(PrintCommandTest, TheDialogChoosesTheSectionAndOnlyTheSectionShownHasItsS
 }
 
 TEST_F(PrintCommandTest, CloseInTheDialogPrintsNothing) {
-    print = false;
-    ASSERT_TRUE(app.Frame()->Router().Execute(Cmd::Print));
-    EXPECT_EQ(dialogs, 1);
-    EXPECT_TRUE(asked.isEmpty());
-    EXPECT_TRUE(recorder.Texts().isEmpty());
-    EXPECT_FALSE(QFile::exists(answer));
+    print_ = false;
+    ASSERT_TRUE(app_.Frame()->Router().Execute(Cmd::Print));
+    EXPECT_EQ(dialogs_, 1);
+    EXPECT_TRUE(asked_.isEmpty());
+    EXPECT_TRUE(recorder_.Texts().isEmpty());
+    EXPECT_FALSE(QFile::exists(answer_));
 }
 
 TEST_F(PrintCommandTest, PrintSetupIsOffered) {
-    EXPECT_TRUE(app.Frame()->Router().Update(Cmd::PrintSetup).enabled);
-    EXPECT_FALSE(app.Frame()->Router().Update(Cmd::PrintPreview).enabled)
+    EXPECT_TRUE(app_.Frame()->Router().Update(Cmd::PrintSetup).enabled);
+    EXPECT_FALSE(app_.Frame()->Router().Update(Cmd::PrintPreview).enabled)
         << "the preview is the Print dialog's";
 }
 
@@ -140,20 +140,20 @@ TEST_F(PrintCommandTest, NothingToPrintOrNowhereToPrintItIsSaidAndWritesNothing)
         QString message;
         bool asked;
     } const cases[] = {
-        {"an empty range", 0, dir.filePath("a.pdf"), LoadString(StringId::PrintRangeEmpty), false},
+        {"an empty range", 0, dir_.filePath("a.pdf"), LoadString(StringId::PrintRangeEmpty), false},
         {"no file named", 2, QString(), LoadString(StringId::NoDefaultPrinter), true},
-        {"a file that cannot be written", 2, dir.filePath("missing/a.pdf"),
-         LoadString(StringId::WriteError).arg(dir.filePath("missing/a.pdf")), true},
+        {"a file that cannot be written", 2, dir_.filePath("missing/a.pdf"),
+         LoadString(StringId::WriteError).arg(dir_.filePath("missing/a.pdf")), true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         PrintingSupplements::pages = c.pages;
-        answer = c.answer;
-        recorder.requests.clear();
-        asked.clear();
-        ASSERT_TRUE(app.Frame()->Router().Execute(Cmd::Print));
-        EXPECT_EQ(recorder.Texts(), QStringList{c.message});
-        EXPECT_EQ(!asked.isEmpty(), c.asked);
+        answer_ = c.answer;
+        recorder_.requests.clear();
+        asked_.clear();
+        ASSERT_TRUE(app_.Frame()->Router().Execute(Cmd::Print));
+        EXPECT_EQ(recorder_.Texts(), QStringList{c.message});
+        EXPECT_EQ(!asked_.isEmpty(), c.asked);
         EXPECT_FALSE(!c.answer.isEmpty() && QFile::exists(c.answer));
     }
 }

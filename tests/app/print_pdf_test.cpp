@@ -121,10 +121,10 @@ struct FormatColumn {
 class PrintPdfTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
+        ASSERT_TRUE(dir_.isValid());
         ASSERT_TRUE(QDir().mkpath(Settings().section(u'/', 0, -2)));
     }
-    QString Settings() const { return ProgramSettingsFile(QDir(dir.path())); }
+    QString Settings() const { return ProgramSettingsFile(QDir(dir_.path())); }
     void WriteSettings(const QByteArray& bytes) const {
         QFile file(Settings());
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -139,14 +139,14 @@ protected:
         CTessarineDoc doc(false, MakeSectionFactory());
         doc.OnNewDocument();
         row.fill(doc);
-        const QString path = dir.filePath(QString::fromLatin1(row.section) + ".zmt");
+        const QString path = dir_.filePath(QString::fromLatin1(row.section) + ".zmt");
         doc.SaveAs(path);
         doc.Close();
         return path;
     }
-    ProgramResult Run(const QStringList& arguments) const { return RunProgram(QDir(dir.path()), arguments); }
+    ProgramResult Run(const QStringList& arguments) const { return RunProgram(QDir(dir_.path()), arguments); }
 
-    QTemporaryDir dir;
+    QTemporaryDir dir_;
 };
 
 TEST_F(PrintPdfTest, EachSectionPrintsOnFullPageAndOnPlannerFormats) {
@@ -157,7 +157,7 @@ TEST_F(PrintPdfTest, EachSectionPrintsOnFullPageAndOnPlannerFormats) {
             SCOPED_TRACE(format.name);
             WriteSettings(PrintSettings(row, QStringLiteral("PageFormat=%1").arg(format.format)));
             const QByteArray settings = ReadSettings();
-            const QString pdf = dir.filePath(QStringLiteral("%1 %2.pdf").arg(row.section, format.name));
+            const QString pdf = dir_.filePath(QStringLiteral("%1 %2.pdf").arg(row.section, format.name));
             const ProgramResult result = Run({"--print-pdf", pdf, "--section", row.section, planner});
             ASSERT_TRUE(result.finished);
             ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
@@ -178,15 +178,15 @@ TEST_F(PrintPdfTest, EachSectionPrintsOnFullPageAndOnPlannerFormats) {
 
 TEST_F(PrintPdfTest, ErrorsAreReportedAndWriteNothing) {
     WriteSettings({});
-    const QString empty = WriteEmptyPlanner(dir.filePath("Empty.zmt"));
-    const QString pdf = dir.filePath("out.pdf");
+    const QString empty = WriteEmptyPlanner(dir_.filePath("Empty.zmt"));
+    const QString pdf = dir_.filePath("out.pdf");
     struct Case {
         const char* name;
         QStringList arguments;
         int exitCode;
         QString message;
     } const cases[] = {
-        {"a missing file", {"--print-pdf", pdf, dir.filePath("missing.zmt")}, 1, "Cannot find this file."},
+        {"a missing file", {"--print-pdf", pdf, dir_.filePath("missing.zmt")}, 1, "Cannot find this file."},
         {"an unknown section",
          {"--print-pdf", pdf, "--section", "Journal", empty},
          2,
@@ -212,7 +212,7 @@ TEST_F(PrintPdfTest, ErrorsAreReportedAndWriteNothing) {
 TEST_F(PrintPdfTest, AFileThatCannotBeWrittenIsReported) {
     const SectionRow& row = kRows[0];
     WriteSettings(PrintSettings(row, QStringLiteral("PageFormat=0")));
-    const QString out = dir.filePath("no such folder/out.pdf");
+    const QString out = dir_.filePath("no such folder/out.pdf");
     const ProgramResult result = Run({"--print-pdf", out, "--section", row.section, MakePlanner(row)});
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_TRUE(result.err.contains("cannot write " + out)) << result.err.toStdString();

@@ -39,14 +39,14 @@ const char* const kForeignBookmarks = R"(<?xml version="1.0" encoding="UTF-8"?>
 
 class RecentlyUsedTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
-    QString File() const { return dir.filePath(QStringLiteral("data/recently-used.xbel")); }
+    void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
+    QString File() const { return dir_.filePath(QStringLiteral("data/recently-used.xbel")); }
 
     QDomElement Bookmarks() const {
         QFile file(File());
         EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-        document.setContent(&file);
-        return document.documentElement();
+        document_.setContent(&file);
+        return document_.documentElement();
     }
     QDomElement BookmarkOf(const QString& href) const {
         for (QDomElement b = Bookmarks().firstChildElement(QStringLiteral("bookmark")); !b.isNull();
@@ -62,15 +62,15 @@ protected:
             .firstChildElement(QStringLiteral("bookmark:application"));
     }
 
-    QTemporaryDir dir;
-    mutable QDomDocument document;
-    const QString href = QStringLiteral("file:///home/ann/My%20Plans/Jahr%202027%20%C3%BC.zmt");
-    const QDateTime first = QDateTime(QDate(2026, 12, 15), QTime(9, 30), Qt::UTC);
+    QTemporaryDir dir_;
+    mutable QDomDocument document_;
+    const QString href_ = QStringLiteral("file:///home/ann/My%20Plans/Jahr%202027%20%C3%BC.zmt");
+    const QDateTime first_ = QDateTime(QDate(2026, 12, 15), QTime(9, 30), Qt::UTC);
 };
 
 TEST_F(RecentlyUsedTest, AFirstEntryMakesTheFile) {
-    ASSERT_TRUE(AddRecentlyUsed(File(), kEntry, first));
-    const QDomElement bookmark = BookmarkOf(href);
+    ASSERT_TRUE(AddRecentlyUsed(File(), kEntry, first_));
+    const QDomElement bookmark = BookmarkOf(href_);
     ASSERT_FALSE(bookmark.isNull());
     EXPECT_EQ(bookmark.attribute(QStringLiteral("added")), QStringLiteral("2026-12-15T09:30:00.000000Z"));
     const QDomElement metadata =
@@ -83,20 +83,20 @@ TEST_F(RecentlyUsedTest, AFirstEntryMakesTheFile) {
 }
 
 TEST_F(RecentlyUsedTest, AnotherProgramsEntriesStayAndARepeatCounts) {
-    QDir().mkpath(dir.filePath(QStringLiteral("data")));
+    QDir().mkpath(dir_.filePath(QStringLiteral("data")));
     QFile out(File());
     ASSERT_TRUE(out.open(QIODevice::WriteOnly));
     out.write(kForeignBookmarks);
     out.close();
 
-    ASSERT_TRUE(AddRecentlyUsed(File(), kEntry, first));
-    ASSERT_TRUE(AddRecentlyUsed(File(), kEntry, first.addSecs(60)));
+    ASSERT_TRUE(AddRecentlyUsed(File(), kEntry, first_));
+    ASSERT_TRUE(AddRecentlyUsed(File(), kEntry, first_.addSecs(60)));
     int ours = 0;
     for (QDomElement b = Bookmarks().firstChildElement(QStringLiteral("bookmark")); !b.isNull();
          b = b.nextSiblingElement(QStringLiteral("bookmark")))
-        ours += b.attribute(QStringLiteral("href")) == href;
+        ours += b.attribute(QStringLiteral("href")) == href_;
     EXPECT_EQ(ours, 1);
-    const QDomElement bookmark = BookmarkOf(href);
+    const QDomElement bookmark = BookmarkOf(href_);
     EXPECT_EQ(bookmark.attribute(QStringLiteral("added")), QStringLiteral("2026-12-15T09:30:00.000000Z"));
     EXPECT_EQ(bookmark.attribute(QStringLiteral("visited")), QStringLiteral("2026-12-15T09:31:00.000000Z"));
     EXPECT_EQ(Application(bookmark).attribute(QStringLiteral("count")), QStringLiteral("2"));
@@ -112,14 +112,14 @@ TEST_F(RecentlyUsedTest, AnotherProgramsEntriesStayAndARepeatCounts) {
 }
 
 TEST_F(RecentlyUsedTest, AFileThatIsNoBookmarkListIsLeftAsItIs) {
-    QDir().mkpath(dir.filePath(QStringLiteral("data")));
+    QDir().mkpath(dir_.filePath(QStringLiteral("data")));
     for (const QByteArray& bytes :
          {QByteArray("<xbel><bookmark href="), QByteArray("<html></html>"), QByteArray("\x00\x01\x02", 3)}) {
         QFile out(File());
         ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
         out.write(bytes);
         out.close();
-        EXPECT_FALSE(AddRecentlyUsed(File(), kEntry, first));
+        EXPECT_FALSE(AddRecentlyUsed(File(), kEntry, first_));
         QFile in(File());
         ASSERT_TRUE(in.open(QIODevice::ReadOnly));
         EXPECT_EQ(in.readAll(), bytes);
@@ -128,7 +128,7 @@ TEST_F(RecentlyUsedTest, AFileThatIsNoBookmarkListIsLeftAsItIs) {
 
 TEST_F(RecentlyUsedTest, TheRecentFileListReachesTheDesktopsList) {
     RecentFileList recent;
-    const QString planner = dir.filePath(QStringLiteral("Plans.zmt"));
+    const QString planner = dir_.filePath(QStringLiteral("Plans.zmt"));
     recent.Add(planner);
     QFile file(RecentlyUsedFile());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << RecentlyUsedFile().toStdString();
@@ -144,18 +144,18 @@ TEST_F(RecentlyUsedTest, FileDialogsStartAmongTheUsersDocuments) {
     } cases[] = {
         {QString(), documents},
         {QStringLiteral("Tessarine.zmt"), documents},
-        {dir.filePath(QStringLiteral("Plans.zmt")), dir.path()},
-        {dir.filePath(QStringLiteral("gone/Plans.zmt")), documents},
+        {dir_.filePath(QStringLiteral("Plans.zmt")), dir_.path()},
+        {dir_.filePath(QStringLiteral("gone/Plans.zmt")), documents},
     };
     for (const auto& c : cases)
         EXPECT_EQ(StartFolder(c.suggested), c.folder) << c.suggested.toStdString();
 
     const QList<QUrl> places =
         SidebarPlaces({QUrl::fromLocalFile(QDir::homePath())},
-                      {dir.filePath(QStringLiteral("a.zmt")), dir.filePath(QStringLiteral("b.zmt")),
+                      {dir_.filePath(QStringLiteral("a.zmt")), dir_.filePath(QStringLiteral("b.zmt")),
                        QStringLiteral("/no/such/folder/c.zmt")});
     EXPECT_EQ(places, (QList<QUrl>{QUrl::fromLocalFile(QDir::homePath()), QUrl::fromLocalFile(documents),
-                                   QUrl::fromLocalFile(dir.path())}));
+                                   QUrl::fromLocalFile(dir_.path())}));
 }
 
 } // namespace

@@ -56,24 +56,24 @@ QStringList CopiesIn(const QString& folder) {
 
 class RecoveryFileTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+    void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
 
-    QTemporaryDir dir;
-    QString folder = dir.filePath(QStringLiteral("Recovery"));
-    CTessarineDoc doc;
+    QTemporaryDir dir_;
+    QString folder_ = dir_.filePath(QStringLiteral("Recovery"));
+    CTessarineDoc doc_;
 };
 
 TEST_F(RecoveryFileTest, CopyFollowsTheFirstChangeAndSteadyEditingDoesNotPostponeIt) {
-    RecoveryFile recovery(doc, folder);
+    RecoveryFile recovery(doc_, folder_);
     recovery.SetDelay(300);
-    doc.OnNewDocument();
+    doc_.OnNewDocument();
     EXPECT_FALSE(recovery.IsPending()) << "no change yet";
     QElapsedTimer clock;
     clock.start();
     // A change every 50 ms for a second: the copy must still appear about 300 ms after the first.
     while (recovery.CopyPath().isEmpty() && clock.elapsed() < 1000) {
-        doc.Diary().Insert(Event(kEdit));
-        doc.SetModifiedFlag(true);
+        doc_.Diary().Insert(Event(kEdit));
+        doc_.SetModifiedFlag(true);
         QTest::qWait(50);
     }
     ASSERT_FALSE(recovery.CopyPath().isEmpty());
@@ -87,24 +87,24 @@ TEST_F(RecoveryFileTest, CopyFollowsTheFirstChangeAndSteadyEditingDoesNotPostpon
     EXPECT_TRUE(recovery.Leftovers().empty()) << "a copy its run still holds is no leftover";
 
     recovery.Discard();
-    EXPECT_TRUE(CopiesIn(folder).isEmpty());
-    EXPECT_TRUE(QDir(folder).entryList(QDir::Files).isEmpty()) << "the note goes with the copy";
+    EXPECT_TRUE(CopiesIn(folder_).isEmpty());
+    EXPECT_TRUE(QDir(folder_).entryList(QDir::Files).isEmpty()) << "the note goes with the copy";
 }
 
 TEST_F(RecoveryFileTest, AnUnmodifiedDocumentHasNoCopyAndANormalEndRemovesIt) {
     {
-        RecoveryFile recovery(doc, folder);
-        doc.SetModifiedFlag(true);
+        RecoveryFile recovery(doc_, folder_);
+        doc_.SetModifiedFlag(true);
         ASSERT_TRUE(recovery.WriteNow());
-        ASSERT_EQ(CopiesIn(folder).size(), 1);
-        doc.SetModifiedFlag(false);
+        ASSERT_EQ(CopiesIn(folder_).size(), 1);
+        doc_.SetModifiedFlag(false);
         ASSERT_TRUE(recovery.WriteNow());
-        EXPECT_TRUE(CopiesIn(folder).isEmpty());
-        doc.SetModifiedFlag(true);
+        EXPECT_TRUE(CopiesIn(folder_).isEmpty());
+        doc_.SetModifiedFlag(true);
         ASSERT_TRUE(recovery.WriteNow());
     }
-    EXPECT_TRUE(CopiesIn(folder).isEmpty());
-    doc.SetModifiedFlag(true); // the hook went with the recovery object
+    EXPECT_TRUE(CopiesIn(folder_).isEmpty());
+    doc_.SetModifiedFlag(true); // the hook went with the recovery object
 }
 
 // Not a test of its own: the child process of CrashRecovery, which names the planner in the environment.
@@ -114,7 +114,7 @@ TEST(CrashChild, EditsThePlannerAndWaitsToBeKilled) {
         GTEST_SKIP() << "the child process of CrashRecovery";
     // The settings folder of the test that started this process, so that it finds the copy.
     setenv("XDG_CONFIG_HOME", qgetenv(kChildConfig).constData(), 1);
-    ASSERT_TRUE(Settings::fileName().startsWith(qEnvironmentVariable(kChildConfig)));
+    ASSERT_TRUE(Settings::FileName().startsWith(qEnvironmentVariable(kChildConfig)));
     MessageRecorder messages;
     CTessarineApp app;
     app.SetCrashRecovery(true);
@@ -131,10 +131,10 @@ TEST(CrashChild, EditsThePlannerAndWaitsToBeKilled) {
 class CrashRecovery : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        Settings::remove(kSettings, QStringLiteral("LastUsedFile"));
+        ASSERT_TRUE(dir_.isValid());
+        Settings::Remove(kSettings, QStringLiteral("LastUsedFile"));
         QDir(RecoveryFile::SettingsFolderRecovery()).removeRecursively();
-        planner = WriteEmptyPlanner(dir.filePath(QStringLiteral("Binder.zmt")));
+        planner_ = WriteEmptyPlanner(dir_.filePath(QStringLiteral("Binder.zmt")));
     }
     void TearDown() override { QDir(RecoveryFile::SettingsFolderRecovery()).removeRecursively(); }
 
@@ -143,7 +143,7 @@ protected:
     void CrashAfterAnEdit() {
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QString::fromLatin1(kChildPlanner), planner);
+        env.insert(QString::fromLatin1(kChildPlanner), planner_);
         env.insert(QString::fromLatin1(kChildConfig), qEnvironmentVariable("XDG_CONFIG_HOME"));
         env.insert(QStringLiteral("TESSARINE_RECOVERY_DELAY"), QStringLiteral("200"));
         child.setProcessEnvironment(env);
@@ -163,7 +163,7 @@ protected:
         ::kill(pid_t(child.processId()), SIGKILL);
         ASSERT_TRUE(child.waitForFinished(10000));
         EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
-        EXPECT_EQ(DiaryTexts(PlannerFile::ReadContents(planner)), QStringList())
+        EXPECT_EQ(DiaryTexts(PlannerFile::ReadContents(planner_)), QStringList())
             << "the planner was never saved";
     }
 
@@ -174,25 +174,25 @@ protected:
         return app;
     }
 
-    MessageRecorder recorder{QMessageBox::Yes, MessageRecorder::Answering::Questions};
-    QTemporaryDir dir;
-    QString planner;
+    MessageRecorder recorder_{QMessageBox::Yes, MessageRecorder::Answering::Questions};
+    QTemporaryDir dir_;
+    QString planner_;
 };
 
 TEST_F(CrashRecovery, TheNextStartOffersTheChangesWithTheirTimeAndRestoresThemIntoThePlanner) {
     ASSERT_NO_FATAL_FAILURE(CrashAfterAnEdit());
     {
         std::unique_ptr<CTessarineApp> app = Start();
-        ASSERT_EQ(recorder.Texts().size(), 1) << recorder.Texts().join(u'|').toStdString();
-        EXPECT_TRUE(recorder.Texts()[0].contains(QStringLiteral("did not close properly")))
-            << recorder.Texts()[0].toStdString();
-        EXPECT_TRUE(recorder.Texts()[0].contains(QStringLiteral("Binder.zmt")))
-            << recorder.Texts()[0].toStdString();
-        EXPECT_TRUE(recorder.Texts()[0].contains(QString::number(QDate::currentDate().year())))
+        ASSERT_EQ(recorder_.Texts().size(), 1) << recorder_.Texts().join(u'|').toStdString();
+        EXPECT_TRUE(recorder_.Texts()[0].contains(QStringLiteral("did not close properly")))
+            << recorder_.Texts()[0].toStdString();
+        EXPECT_TRUE(recorder_.Texts()[0].contains(QStringLiteral("Binder.zmt")))
+            << recorder_.Texts()[0].toStdString();
+        EXPECT_TRUE(recorder_.Texts()[0].contains(QString::number(QDate::currentDate().year())))
             << "the copy's time";
 
         CTessarineDoc* doc = app->Document();
-        EXPECT_EQ(doc->PathName(), planner) << "Save writes the planner the changes belong to";
+        EXPECT_EQ(doc->PathName(), planner_) << "Save writes the planner the changes belong to";
         EXPECT_FALSE(doc->IsReadOnly());
         EXPECT_TRUE(doc->IsModified());
         ASSERT_EQ(DiaryTexts(doc->WriteContents()), QStringList{kEdit});
@@ -202,18 +202,18 @@ TEST_F(CrashRecovery, TheNextStartOffersTheChangesWithTheirTimeAndRestoresThemIn
         EXPECT_TRUE(app->Recovery()->Leftovers().empty());
         ASSERT_TRUE(app->DoSave(false));
         EXPECT_TRUE(CopiesIn(RecoveryFile::SettingsFolderRecovery()).isEmpty());
-        EXPECT_EQ(DiaryTexts(PlannerFile::ReadContents(planner)), QStringList{kEdit});
+        EXPECT_EQ(DiaryTexts(PlannerFile::ReadContents(planner_)), QStringList{kEdit});
     }
-    recorder.requests.clear();
+    recorder_.requests.clear();
     Start();
-    EXPECT_TRUE(recorder.Texts().isEmpty()) << "nothing left to offer";
+    EXPECT_TRUE(recorder_.Texts().isEmpty()) << "nothing left to offer";
 }
 
 TEST_F(CrashRecovery, DecliningTheOfferDiscardsTheCopy) {
     ASSERT_NO_FATAL_FAILURE(CrashAfterAnEdit());
-    recorder.Answer(QMessageBox::No);
+    recorder_.Answer(QMessageBox::No);
     std::unique_ptr<CTessarineApp> app = Start();
-    ASSERT_EQ(recorder.Texts().size(), 1);
+    ASSERT_EQ(recorder_.Texts().size(), 1);
     EXPECT_TRUE(app->Document()->PathName().isEmpty());
     EXPECT_FALSE(app->Document()->IsModified());
     EXPECT_TRUE(CopiesIn(RecoveryFile::SettingsFolderRecovery()).isEmpty());
@@ -222,12 +222,12 @@ TEST_F(CrashRecovery, DecliningTheOfferDiscardsTheCopy) {
 TEST_F(CrashRecovery, ClosingWithoutSavingRemovesTheCopy) {
     std::unique_ptr<CTessarineApp> app = std::make_unique<CTessarineApp>();
     app->SetCrashRecovery(true);
-    ASSERT_TRUE(app->InitInstance({planner}, QSize(1024, 768)));
+    ASSERT_TRUE(app->InitInstance({planner_}, QSize(1024, 768)));
     app->View()->Pair()->InsertItem(Event(kEdit), InsertMode::Add);
     ASSERT_TRUE(app->Recovery()->IsPending());
     ASSERT_TRUE(app->Recovery()->WriteNow());
     ASSERT_EQ(CopiesIn(RecoveryFile::SettingsFolderRecovery()).size(), 1);
-    recorder.Answer(QMessageBox::No); // "Save changes?"
+    recorder_.Answer(QMessageBox::No); // "Save changes?"
     ASSERT_TRUE(app->SaveModified());
     app->NewDocument();
     EXPECT_TRUE(CopiesIn(RecoveryFile::SettingsFolderRecovery()).isEmpty());

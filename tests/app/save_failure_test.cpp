@@ -57,40 +57,40 @@ bool CanCreateIn(const QString& folder) {
 class SaveFailure : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("planners")));
-        Settings::remove(QStringLiteral("Settings"), QStringLiteral("LastUsedFile"));
-        planner = WriteEmptyPlanner(folder + QStringLiteral("/Binder.zmt"));
-        app = std::make_unique<CTessarineApp>();
-        ASSERT_TRUE(app->InitInstance({planner}, QSize(1024, 768)));
+        ASSERT_TRUE(dir_.isValid());
+        ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("planners")));
+        Settings::Remove(QStringLiteral("Settings"), QStringLiteral("LastUsedFile"));
+        planner_ = WriteEmptyPlanner(folder_ + QStringLiteral("/Binder.zmt"));
+        app_ = std::make_unique<CTessarineApp>();
+        ASSERT_TRUE(app_->InitInstance({planner_}, QSize(1024, 768)));
         DiaryEventFields fields;
         fields.description = QStringLiteral("Not yet saved");
         fields.date = MakeTime(31, 12, 2026);
-        app->View()->Pair()->InsertItem(std::make_unique<CDiaryEvent>(fields, nullptr), InsertMode::Add);
-        ASSERT_TRUE(app->Document()->IsModified());
-        before = FileBytes(planner);
+        app_->View()->Pair()->InsertItem(std::make_unique<CDiaryEvent>(fields, nullptr), InsertMode::Add);
+        ASSERT_TRUE(app_->Document()->IsModified());
+        before_ = FileBytes(planner_);
     }
-    void TearDown() override { app.reset(); }
+    void TearDown() override { app_.reset(); }
 
     // The save fails, says what failed and what to do, and loses nothing.
     void ExpectFailedSave(const char* cause) {
-        recorder.requests.clear();
-        EXPECT_FALSE(app->DoSave(false)) << cause;
-        ASSERT_EQ(recorder.Texts().size(), 1) << cause;
-        EXPECT_TRUE(recorder.Texts()[0].contains(QStringLiteral("Save As")))
-            << recorder.Texts()[0].toStdString();
-        EXPECT_TRUE(recorder.Texts()[0].contains(QStringLiteral("has not been changed")))
-            << recorder.Texts()[0].toStdString();
-        EXPECT_TRUE(app->Document()->IsModified()) << cause;
-        EXPECT_EQ(app->Document()->PathName(), planner) << cause;
+        recorder_.requests.clear();
+        EXPECT_FALSE(app_->DoSave(false)) << cause;
+        ASSERT_EQ(recorder_.Texts().size(), 1) << cause;
+        EXPECT_TRUE(recorder_.Texts()[0].contains(QStringLiteral("Save As")))
+            << recorder_.Texts()[0].toStdString();
+        EXPECT_TRUE(recorder_.Texts()[0].contains(QStringLiteral("has not been changed")))
+            << recorder_.Texts()[0].toStdString();
+        EXPECT_TRUE(app_->Document()->IsModified()) << cause;
+        EXPECT_EQ(app_->Document()->PathName(), planner_) << cause;
     }
 
-    MessageRecorder recorder;
-    QTemporaryDir dir;
-    QString folder = dir.filePath(QStringLiteral("planners"));
-    QString planner;
-    QByteArray before;
-    std::unique_ptr<CTessarineApp> app;
+    MessageRecorder recorder_;
+    QTemporaryDir dir_;
+    QString folder_ = dir_.filePath(QStringLiteral("planners"));
+    QString planner_;
+    QByteArray before_;
+    std::unique_ptr<CTessarineApp> app_;
 };
 
 TEST_F(SaveFailure, FullDiskLeavesTheOldFileAndTheNextSaveWorks) {
@@ -98,49 +98,50 @@ TEST_F(SaveFailure, FullDiskLeavesTheOldFileAndTheNextSaveWorks) {
     const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
     rlimit old{};
     ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
-    const rlimit small{rlim_t(before.size() / 2), old.rlim_max};
+    const rlimit small{rlim_t(before_.size() / 2), old.rlim_max};
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool saved = app->DoSave(false);
+    const bool saved = app_->DoSave(false);
     ::setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, oldHandler);
 
     EXPECT_FALSE(saved);
-    ASSERT_EQ(recorder.Texts().size(), 1);
-    EXPECT_TRUE(recorder.Texts()[0].contains(QStringLiteral("Save As"))) << recorder.Texts()[0].toStdString();
-    EXPECT_EQ(FileBytes(planner), before);
-    EXPECT_TRUE(QDir(folder).entryList(QDir::Files | QDir::Hidden) ==
+    ASSERT_EQ(recorder_.Texts().size(), 1);
+    EXPECT_TRUE(recorder_.Texts()[0].contains(QStringLiteral("Save As")))
+        << recorder_.Texts()[0].toStdString();
+    EXPECT_EQ(FileBytes(planner_), before_);
+    EXPECT_TRUE(QDir(folder_).entryList(QDir::Files | QDir::Hidden) ==
                 QStringList{QStringLiteral("Binder.zmt")})
         << "no half-written file left beside it";
-    EXPECT_TRUE(app->Document()->IsModified());
+    EXPECT_TRUE(app_->Document()->IsModified());
 
-    EXPECT_TRUE(app->DoSave(false));
-    EXPECT_NE(FileBytes(planner), before);
+    EXPECT_TRUE(app_->DoSave(false));
+    EXPECT_NE(FileBytes(planner_), before_);
 }
 
 TEST_F(SaveFailure, FolderThatCanNoLongerBeWrittenLeavesTheOldFile) {
-    ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    const bool immutable = CanCreateIn(folder) && SetImmutable(folder, true);
-    if (CanCreateIn(folder)) {
-        QFile::setPermissions(folder,
+    ASSERT_TRUE(QFile::setPermissions(folder_, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    const bool immutable = CanCreateIn(folder_) && SetImmutable(folder_, true);
+    if (CanCreateIn(folder_)) {
+        QFile::setPermissions(folder_,
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         GTEST_SKIP() << "this user may write in any folder";
     }
     ExpectFailedSave("read-only folder");
     if (immutable)
-        SetImmutable(folder, false);
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    EXPECT_EQ(FileBytes(planner), before);
-    EXPECT_TRUE(app->DoSave(false));
+        SetImmutable(folder_, false);
+    QFile::setPermissions(folder_, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_EQ(FileBytes(planner_), before_);
+    EXPECT_TRUE(app_->DoSave(false));
 }
 
 TEST_F(SaveFailure, FolderRemovedUnderTheOpenPlannerKeepsTheChangesForSaveAs) {
-    ASSERT_TRUE(QDir(folder).removeRecursively());
+    ASSERT_TRUE(QDir(folder_).removeRecursively());
     ExpectFailedSave("folder removed");
-    const QString elsewhere = dir.filePath(QStringLiteral("Elsewhere.zmt"));
-    app->SetFileDialog([&](bool, const QString&) { return elsewhere; });
-    EXPECT_TRUE(app->DoSave(true));
-    EXPECT_FALSE(app->Document()->IsModified());
-    EXPECT_EQ(app->Document()->PathName(), elsewhere);
+    const QString elsewhere = dir_.filePath(QStringLiteral("Elsewhere.zmt"));
+    app_->SetFileDialog([&](bool, const QString&) { return elsewhere; });
+    EXPECT_TRUE(app_->DoSave(true));
+    EXPECT_FALSE(app_->Document()->IsModified());
+    EXPECT_EQ(app_->Document()->PathName(), elsewhere);
 }
 
 } // namespace

@@ -31,18 +31,18 @@ const QString kSettings = QStringLiteral("Settings");
 class SupplementsApp : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        Settings::remove(kSettings, QStringLiteral("LastUsedFile"));
-        Settings::writeInt(kSettings, QStringLiteral("AnimatePages"), 0);
-        Settings::writeString(kSettings, QStringLiteral("SupplementsPath"),
+        ASSERT_TRUE(dir_.isValid());
+        Settings::Remove(kSettings, QStringLiteral("LastUsedFile"));
+        Settings::WriteInt(kSettings, QStringLiteral("AnimatePages"), 0);
+        Settings::WriteString(kSettings, QStringLiteral("SupplementsPath"),
                               QStringLiteral(TESSARINE_BINARY_DIR "/share/tessarine/Supplements"));
-        planner = WriteEmptyPlanner(dir.filePath(QStringLiteral("Binder.zmt")));
+        planner_ = WriteEmptyPlanner(dir_.filePath(QStringLiteral("Binder.zmt")));
     }
-    void TearDown() override { Settings::remove(kSettings, QStringLiteral("SupplementsPath")); }
+    void TearDown() override { Settings::Remove(kSettings, QStringLiteral("SupplementsPath")); }
 
     std::unique_ptr<CTessarineApp> Start() {
         auto app = std::make_unique<CTessarineApp>();
-        EXPECT_TRUE(app->InitInstance({planner}, QSize(1024, 768)));
+        EXPECT_TRUE(app->InitInstance({planner_}, QSize(1024, 768)));
         return app;
     }
     static SupplementsPagePair* Pair(const CTessarineApp& app) {
@@ -67,9 +67,9 @@ protected:
         }
     }
 
-    MessageRecorder recorder;
-    QTemporaryDir dir;
-    QString planner;
+    MessageRecorder recorder_;
+    QTemporaryDir dir_;
+    QString planner_;
 };
 
 TEST_F(SupplementsApp, AShippedSupplementInsertedFromTheDiarySurvivesASaveAndReopen) {

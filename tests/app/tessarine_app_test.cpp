@@ -41,33 +41,33 @@ const QString kSettings = QStringLiteral("Settings");
 class AppTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        Settings::remove(kSettings, QStringLiteral("LastUsedFile"));
-        Settings::remove(kSettings, QStringLiteral("TessarineFrameWnd"));
+        ASSERT_TRUE(dir_.isValid());
+        Settings::Remove(kSettings, QStringLiteral("LastUsedFile"));
+        Settings::Remove(kSettings, QStringLiteral("TessarineFrameWnd"));
     }
 
     // A planner file written by the document itself.
-    QString MakePlanner(const QString& name) { return WriteEmptyPlanner(dir.filePath(name)); }
+    QString MakePlanner(const QString& name) { return WriteEmptyPlanner(dir_.filePath(name)); }
 
-    MessageRecorder recorder;
-    QTemporaryDir dir;
+    MessageRecorder recorder_;
+    QTemporaryDir dir_;
 };
 
 TEST_F(AppTest, CommandLineFileWinsOverTheLastUsedFile) {
     const QString last = MakePlanner(QStringLiteral("Last.zmt"));
     const QString named = MakePlanner(QStringLiteral("Named.zmt"));
-    Settings::writeString(kSettings, QStringLiteral("LastUsedFile"), last);
+    Settings::WriteString(kSettings, QStringLiteral("LastUsedFile"), last);
     CTessarineApp app;
     ASSERT_TRUE(app.InitInstance({named}, QSize(1024, 768)));
     EXPECT_EQ(app.Document()->PathName(), named);
     EXPECT_EQ(app.Frame()->windowTitle(), QStringLiteral("Zemrik Tessarine - Named.zmt"));
     EXPECT_EQ(app.RecentFiles().Files().value(0), named);
-    EXPECT_TRUE(recorder.Texts().isEmpty());
+    EXPECT_TRUE(recorder_.Texts().isEmpty());
 }
 
 TEST_F(AppTest, TheLastUsedFileIsOpenedWhenReadable) {
     const QString last = MakePlanner(QStringLiteral("Last.zmt"));
-    Settings::writeString(kSettings, QStringLiteral("LastUsedFile"), last);
+    Settings::WriteString(kSettings, QStringLiteral("LastUsedFile"), last);
     CTessarineApp app;
     ASSERT_TRUE(app.InitInstance({}, QSize(1024, 768)));
     EXPECT_EQ(app.Document()->PathName(), last);
@@ -75,61 +75,61 @@ TEST_F(AppTest, TheLastUsedFileIsOpenedWhenReadable) {
 }
 
 TEST_F(AppTest, AnUnreadableLastUsedFileGivesANewDocumentSilently) {
-    Settings::writeString(kSettings, QStringLiteral("LastUsedFile"),
-                          dir.filePath(QStringLiteral("gone.zmt")));
+    Settings::WriteString(kSettings, QStringLiteral("LastUsedFile"),
+                          dir_.filePath(QStringLiteral("gone.zmt")));
     CTessarineApp app;
     ASSERT_TRUE(app.InitInstance({}, QSize(1024, 768)));
     EXPECT_TRUE(app.Document()->PathName().isEmpty());
     EXPECT_EQ(app.Frame()->windowTitle(), QStringLiteral("Zemrik Tessarine - Untitled"));
-    EXPECT_TRUE(recorder.Texts().isEmpty());
+    EXPECT_TRUE(recorder_.Texts().isEmpty());
 }
 
 // Another running copy holds the file: this copy starts with a new document and says nothing.
 TEST_F(AppTest, ALastUsedFileThatAnotherCopyHoldsGivesANewDocumentSilently) {
     const QString last = MakePlanner(QStringLiteral("Last.zmt"));
-    Settings::writeString(kSettings, QStringLiteral("LastUsedFile"), last);
+    Settings::WriteString(kSettings, QStringLiteral("LastUsedFile"), last);
     CTessarineDoc other;
     other.Open(last);
     CTessarineApp app;
     ASSERT_TRUE(app.InitInstance({}, QSize(1024, 768)));
     EXPECT_TRUE(app.Document()->PathName().isEmpty());
-    EXPECT_TRUE(recorder.Texts().isEmpty());
+    EXPECT_TRUE(recorder_.Texts().isEmpty());
 }
 
 // A damaged last file shows its message once, then the program goes on with a new document; the file is
 // left as it was and is not opened again at the next start.
 TEST_F(AppTest, ADamagedLastUsedFileShowsItsMessageThenGivesANewDocument) {
-    const QString path = dir.filePath(QStringLiteral("notes.zmt"));
+    const QString path = dir_.filePath(QStringLiteral("notes.zmt"));
     const QByteArray bytes(
         "these are not the planner's bytes, just some text that a user saved with the wrong name");
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes);
     file.close();
-    Settings::writeString(kSettings, QStringLiteral("LastUsedFile"), path);
+    Settings::WriteString(kSettings, QStringLiteral("LastUsedFile"), path);
     {
         CTessarineApp app;
         ASSERT_TRUE(app.InitInstance({}, QSize(1024, 768)));
-        ASSERT_EQ(recorder.Texts().size(), 1);
-        EXPECT_EQ(recorder.Texts()[0], QStringLiteral("Unexpected file format."));
+        ASSERT_EQ(recorder_.Texts().size(), 1);
+        EXPECT_EQ(recorder_.Texts()[0], QStringLiteral("Unexpected file format."));
         EXPECT_TRUE(app.Document()->PathName().isEmpty());
         EXPECT_FALSE(app.RecentFiles().Files().contains(path));
-        EXPECT_TRUE(Settings::readString(kSettings, QStringLiteral("LastUsedFile")).isEmpty());
+        EXPECT_TRUE(Settings::ReadString(kSettings, QStringLiteral("LastUsedFile")).isEmpty());
     }
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), bytes);
     file.close();
     CTessarineApp next;
     ASSERT_TRUE(next.InitInstance({}, QSize(1024, 768)));
-    EXPECT_EQ(recorder.Texts().size(), 1);
+    EXPECT_EQ(recorder_.Texts().size(), 1);
 }
 
 TEST_F(AppTest, ACompoundFileLibraryThatCannotStartEndsWithMessage100) {
     CTessarineApp app;
     app.SetCompoundFileStarter([] { return false; });
     EXPECT_FALSE(app.InitInstance({}, QSize(1024, 768)));
-    ASSERT_EQ(recorder.Texts().size(), 1);
-    EXPECT_TRUE(recorder.Texts()[0].startsWith(QStringLiteral("OLE initialization failed.")));
+    ASSERT_EQ(recorder_.Texts().size(), 1);
+    EXPECT_TRUE(recorder_.Texts()[0].startsWith(QStringLiteral("OLE initialization failed.")));
 }
 
 TEST_F(AppTest, FirstStartPlacementFollowsTheScreen) {
@@ -204,28 +204,28 @@ TEST_F(AppTest, ANewPlannerShowsItsHolidaysAndTheThemeCommandWorksFromAnySection
     SetDiaryThemeDialogRunner({});
     EXPECT_EQ(dialogs, 1);
     EXPECT_EQ(app.View()->CurrentSection(), SectionId::Diary);
-    EXPECT_TRUE(recorder.Texts().isEmpty());
+    EXPECT_TRUE(recorder_.Texts().isEmpty());
 }
 
 TEST_F(AppTest, ClosingAModifiedDocumentAsksToSaveIt) {
     CTessarineApp app;
     ASSERT_TRUE(app.InitInstance({}, QSize(1024, 768)));
     app.Document()->SetModifiedFlag();
-    recorder.Answer(QMessageBox::Cancel);
+    recorder_.Answer(QMessageBox::Cancel);
     EXPECT_FALSE(app.Frame()->close());
-    ASSERT_EQ(recorder.Texts().size(), 1);
-    EXPECT_EQ(recorder.Texts()[0], QStringLiteral("Save changes to Untitled?"));
-    recorder.Answer(QMessageBox::No);
+    ASSERT_EQ(recorder_.Texts().size(), 1);
+    EXPECT_EQ(recorder_.Texts()[0], QStringLiteral("Save changes to Untitled?"));
+    recorder_.Answer(QMessageBox::No);
     EXPECT_TRUE(app.Frame()->close());
 }
 
 TEST_F(AppTest, SavingAnUntitledDocumentAsksForItsName) {
     CTessarineApp app;
-    const QString target = dir.filePath(QStringLiteral("Mine"));
+    const QString target = dir_.filePath(QStringLiteral("Mine"));
     app.SetFileDialog([&](bool save, const QString&) { return save ? target : QString(); });
     ASSERT_TRUE(app.InitInstance({}, QSize(1024, 768)));
     app.Document()->SetModifiedFlag();
-    recorder.Answer(QMessageBox::Yes);
+    recorder_.Answer(QMessageBox::Yes);
     EXPECT_TRUE(app.SaveModified());
     EXPECT_EQ(app.Document()->PathName(), target + QStringLiteral(".zmt"));
     EXPECT_TRUE(QFile::exists(target + QStringLiteral(".zmt")));
@@ -236,13 +236,13 @@ TEST_F(AppTest, ADroppedFileOpensAfterTheSaveQuestion) {
     CTessarineApp app;
     ASSERT_TRUE(app.InitInstance({}, QSize(1024, 768)));
     app.Document()->SetModifiedFlag();
-    recorder.Answer(QMessageBox::Cancel);
+    recorder_.Answer(QMessageBox::Cancel);
     app.OnDropFile(dropped);
     EXPECT_TRUE(app.Document()->PathName().isEmpty()) << "cancelling the question keeps the document";
-    recorder.Answer(QMessageBox::No);
+    recorder_.Answer(QMessageBox::No);
     app.OnDropFile(dropped);
     EXPECT_EQ(app.Document()->PathName(), dropped);
-    EXPECT_EQ(recorder.Texts().size(), 2);
+    EXPECT_EQ(recorder_.Texts().size(), 2);
 }
 
 TEST_F(AppTest, RecentFilesSurviveARestartNewestFirst) {
@@ -267,7 +267,7 @@ TEST_F(AppTest, ReminderCheckingSetToZeroNeverRaisesTheAlarm) {
     ScopedTestClock clock(due);
     SoundRecorder sound;
     struct Restore {
-        ~Restore() { Settings::remove(kSettings, QStringLiteral("ReminderChecking")); }
+        ~Restore() { Settings::Remove(kSettings, QStringLiteral("ReminderChecking")); }
     } restore;
     int notifications = 0;
     ScopedHook<SetDesktopNotifierForTesting> notifier{
@@ -283,7 +283,7 @@ TEST_F(AppTest, ReminderCheckingSetToZeroNeverRaisesTheAlarm) {
     } cases[] = {{0, 0}, {1, 1}};
     for (const auto& c : cases) {
         alarms = 0;
-        Settings::writeInt(kSettings, QStringLiteral("ReminderChecking"), c.setting);
+        Settings::WriteInt(kSettings, QStringLiteral("ReminderChecking"), c.setting);
         CTessarineApp app;
         ASSERT_TRUE(app.InitInstance({}, QSize(1024, 768)));
         AddEvent(*app.Document(), QStringLiteral("Dentist"), due, 0);
@@ -324,13 +324,13 @@ TEST_F(AppTest, AReminderSetInTheSheetRingsWhenItsTimeComes) {
     QTemporaryDir sounds;
     ASSERT_TRUE(sounds.isValid());
     QFile(sounds.filePath(QStringLiteral("Chime.wav"))).open(QIODevice::WriteOnly);
-    Settings::writeString(kSettings, QStringLiteral("SoundsPath"), sounds.path());
+    Settings::WriteString(kSettings, QStringLiteral("SoundsPath"), sounds.path());
     // A planner without holidays, so that the diary holds only the event made here.
-    Settings::writeString(kSettings, QStringLiteral("DefaultNationalHoliday"), QString());
+    Settings::WriteString(kSettings, QStringLiteral("DefaultNationalHoliday"), QString());
     struct Restore {
         ~Restore() {
-            Settings::remove(kSettings, QStringLiteral("SoundsPath"));
-            Settings::remove(kSettings, QStringLiteral("DefaultNationalHoliday"));
+            Settings::Remove(kSettings, QStringLiteral("SoundsPath"));
+            Settings::Remove(kSettings, QStringLiteral("DefaultNationalHoliday"));
         }
     } restore;
     ScopedHook<SetDesktopNotifierForTesting> notifier{[](const QString&, const QString&) {}};

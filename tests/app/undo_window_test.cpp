@@ -134,17 +134,17 @@ class UndoWindow : public ::testing::Test {
 public:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
-        Settings::remove(kSettings, QStringLiteral("LastUsedFile"));
-        Settings::writeInt(kSettings, QStringLiteral("AnimatePages"), 0);
+        Settings::Remove(kSettings, QStringLiteral("LastUsedFile"));
+        Settings::WriteInt(kSettings, QStringLiteral("AnimatePages"), 0);
         // The alarm runs when a case asks for it, not on the window's timer.
-        Settings::writeInt(kSettings, QStringLiteral("ReminderChecking"), 0);
-        Settings::writeString(kSettings, QStringLiteral("SupplementsPath"),
+        Settings::WriteInt(kSettings, QStringLiteral("ReminderChecking"), 0);
+        Settings::WriteString(kSettings, QStringLiteral("SupplementsPath"),
                               QStringLiteral(TESSARINE_BINARY_DIR "/share/tessarine/Supplements"));
         planner = WritePlanner(dir.filePath(QStringLiteral("Planner.zmt")));
     }
     void TearDown() override {
-        Settings::remove(kSettings, QStringLiteral("SupplementsPath"));
-        Settings::remove(kSettings, QStringLiteral("ReminderChecking"));
+        Settings::Remove(kSettings, QStringLiteral("SupplementsPath"));
+        Settings::Remove(kSettings, QStringLiteral("ReminderChecking"));
     }
 
     std::unique_ptr<CTessarineApp> Start() {

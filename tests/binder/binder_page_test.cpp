@@ -14,20 +14,20 @@ const Rect kRightRect(329, 11, 623, 408);
 class BinderPageTest : public ::testing::Test {
 protected:
     BinderPageTest() {
-        context.CreateFonts(DrawContext::ScreenFontTable(), 100);
-        context.SetMemorySurfaceFactory([] { return std::make_unique<RecordingSurface>(); });
+        context_.CreateFonts(DrawContext::ScreenFontTable(), 100);
+        context_.SetMemorySurfaceFactory([] { return std::make_unique<RecordingSurface>(); });
     }
     // Lays the page out and draws it with `flag` on a fresh recording surface.
     QStringList Drawn(BinderPage& page, int flag, bool printer = false) {
         RecordingSurface surface(printer);
-        context.Attach(&surface);
-        page.Update(context, flag);
-        context.Detach();
-        texts = surface.texts;
+        context_.Attach(&surface);
+        page.Update(context_, flag);
+        context_.Detach();
+        texts_ = surface.texts;
         return surface.calls;
     }
-    DrawContext context;
-    std::vector<RecordingSurface::TextCall> texts;
+    DrawContext context_;
+    std::vector<RecordingSurface::TextCall> texts_;
 };
 
 TEST_F(BinderPageTest, TheWideMarginAndTheCornerFollowTheSide) {
@@ -100,11 +100,11 @@ TEST_F(BinderPageTest, AFullPaintDrawsTheSheetTheHeaderTextAndTheCorner) {
         EXPECT_EQ(
             calls[1],
             QStringLiteral("FillRect %1,12,%2,32 solid #8080e4").arg(c.rect.left + 1).arg(c.rect.right - 1));
-        ASSERT_EQ(texts.size(), 1u);
-        EXPECT_EQ(texts[0].x, c.textX);
-        EXPECT_EQ(texts[0].y, 14);
-        EXPECT_EQ(texts[0].text, "Page 1");
-        EXPECT_EQ(texts[0].colour, QColor(0, 0, 0)); // black over the light tint
+        ASSERT_EQ(texts_.size(), 1u);
+        EXPECT_EQ(texts_[0].x, c.textX);
+        EXPECT_EQ(texts_[0].y, 14);
+        EXPECT_EQ(texts_[0].text, "Page 1");
+        EXPECT_EQ(texts_[0].colour, QColor(0, 0, 0)); // black over the light tint
         EXPECT_EQ(calls.last(), c.corner);
     }
 }
@@ -125,9 +125,9 @@ TEST_F(BinderPageTest, PrintingOutlinesTheHeaderSkipsTheCornerAndAddsTheFooter) 
     NumberPage page(QColor(0, 0, 200), false);
     page.SetRect(kLeftRect);
     RecordingSurface printer(true);
-    context.Attach(&printer);
-    page.PrintUpdate(context);
-    context.Detach();
+    context_.Attach(&printer);
+    page.PrintUpdate(context_);
+    context_.Detach();
     EXPECT_FALSE(page.NeedsLayout());
     EXPECT_TRUE(printer.calls.contains("Rectangle 30,11,324,32 pen solid #000000 brush solid #8080e4"));
     EXPECT_TRUE(printer.CallsStartingWith("BitBlt").isEmpty());
@@ -148,9 +148,9 @@ TEST_F(BinderPageTest, APrintedPageWithoutAnOuterMarginKeepsItsHeaderTextFourtee
         page.SetMargins(0, 4, 0, 17);
         page.SetRect(Rect(0, 0, 300, 400));
         RecordingSurface printer(true);
-        context.Attach(&printer);
-        page.PrintUpdate(context);
-        context.Detach();
+        context_.Attach(&printer);
+        page.PrintUpdate(context_);
+        context_.Detach();
         ASSERT_FALSE(printer.texts.empty());
         EXPECT_EQ(printer.texts[0].text, "Page 1");
         EXPECT_EQ(printer.texts[0].x, right ? 300 - 14 - 42 : 14);
@@ -163,10 +163,10 @@ TEST_F(BinderPageTest, ALongHeaderIsCutOnItsInnerSideAndKeepsToTheOuterEdge) {
         page.header = QString(60, QLatin1Char('W')); // 420 wide, far more than the 280 available
         page.SetRect(right ? kRightRect : kLeftRect);
         Drawn(page, DrawFlag::Full);
-        ASSERT_EQ(texts.size(), 2u);
-        const bool dotsFirst = texts[0].text == "...";
-        const auto& prefix = dotsFirst ? texts[1] : texts[0];
-        const auto& dots = dotsFirst ? texts[0] : texts[1];
+        ASSERT_EQ(texts_.size(), 2u);
+        const bool dotsFirst = texts_[0].text == "...";
+        const auto& prefix = dotsFirst ? texts_[1] : texts_[0];
+        const auto& dots = dotsFirst ? texts_[0] : texts_[1];
         EXPECT_EQ(dots.text, "...");
         const int textLeft = page.Left() + 7;
         const int textRight = page.Right() - 7;
@@ -198,13 +198,13 @@ TEST_F(BinderPageTest, AHeaderIconSitsAtTheOuterEndAndPushesTheTextInwards) {
         const QStringList calls = Drawn(page, DrawFlag::Full);
         EXPECT_EQ(calls.filter("StretchBlt").size(), 1);
         EXPECT_TRUE(calls.filter("StretchBlt").value(0).startsWith(c.icon));
-        ASSERT_EQ(texts.size(), 1u);
-        EXPECT_EQ(texts[0].x, c.textX);
+        ASSERT_EQ(texts_.size(), 1u);
+        EXPECT_EQ(texts_[0].x, c.textX);
         // Not on the printer.
         RecordingSurface printer(true);
-        context.Attach(&printer);
-        page.Print(context);
-        context.Detach();
+        context_.Attach(&printer);
+        page.Print(context_);
+        context_.Detach();
         EXPECT_TRUE(printer.CallsStartingWith("StretchBlt").isEmpty());
     }
 }
@@ -215,9 +215,9 @@ TEST_F(BinderPageTest, RulesAreInsetOnlyOnBorderedPages) {
     for (const bool border : {true, false}) {
         page.SetBorder(border);
         RecordingSurface surface;
-        context.Attach(&surface);
-        page.DrawRule(context, 100);
-        context.Detach();
+        context_.Attach(&surface);
+        page.DrawRule(context_, 100);
+        context_.Detach();
         const int inset = border ? 4 : 0;
         ASSERT_EQ(surface.CallsStartingWith("PatternFill").size(), 1);
         EXPECT_TRUE(surface.CallsStartingWith("PatternFill")[0].startsWith(

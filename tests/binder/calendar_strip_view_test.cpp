@@ -18,7 +18,7 @@ std::vector<int> StripMonths(const CTessarineView& view) {
 }
 
 TEST(CalendarStripView, FollowsTheDateAcrossMidnight) {
-    Settings::remove(QStringLiteral("Settings"), QStringLiteral("ShowCalendar"));
+    Settings::Remove(QStringLiteral("Settings"), QStringLiteral("ShowCalendar"));
     ScopedTestClock clock(MakeTime(31, 7, 1996, 23, 59));
     CTessarineView view(nullptr, nullptr);
     view.resize(1000, 700);

@@ -10,7 +10,7 @@ class CheckboxTest : public ::testing::Test {
 protected:
     void SetUp() override { CheckboxElement::ReleaseSharedBitmaps(); }
     void TearDown() override { CheckboxElement::ReleaseSharedBitmaps(); }
-    FakeView view;
+    FakeView view_;
 };
 
 TEST_F(CheckboxTest, IsElevenSquareAndUnchecked) {
@@ -26,38 +26,38 @@ TEST_F(CheckboxTest, ClickTogglesRedrawsAtOnceAndClaimsTheClick) {
     box.SetRect(Rect(20, 30, 31, 41));
     std::vector<bool> toggled;
     box.SetOnToggled([&toggled](bool on) { toggled.push_back(on); });
-    MouseEvent click = view.Mouse(25, 35);
+    MouseEvent click = view_.Mouse(25, 35);
 
     EXPECT_EQ(box.OnLButtonDown(click), nullptr) << "the line under the box is not selected";
     EXPECT_TRUE(box.IsChecked());
-    EXPECT_EQ(view.acquired, 1);
-    EXPECT_EQ(view.released, 1);
-    EXPECT_EQ(view.lastWindowCalls, QStringList{"BitBlt 20,30 176 copy"});
-    EXPECT_FALSE(view.context.IsAttached()) << "the window surface is detached again";
+    EXPECT_EQ(view_.acquired, 1);
+    EXPECT_EQ(view_.released, 1);
+    EXPECT_EQ(view_.lastWindowCalls, QStringList{"BitBlt 20,30 176 copy"});
+    EXPECT_FALSE(view_.context.IsAttached()) << "the window surface is detached again";
 
     EXPECT_EQ(box.OnLButtonDown(click), nullptr);
     EXPECT_FALSE(box.IsChecked());
-    EXPECT_EQ(view.lastWindowCalls, QStringList{"BitBlt 20,30 177 copy"});
+    EXPECT_EQ(view_.lastWindowCalls, QStringList{"BitBlt 20,30 177 copy"});
     EXPECT_EQ(toggled, (std::vector<bool>{true, false}));
 }
 
 TEST_F(CheckboxTest, ClickInsideAnOuterScopeDrawsOnTheOuterSurface) {
     CheckboxElement box;
     RecordingSurface outer;
-    view.context.Attach(&outer);
-    MouseEvent click = view.Mouse(0, 0);
+    view_.context.Attach(&outer);
+    MouseEvent click = view_.Mouse(0, 0);
     box.OnLButtonDown(click);
-    EXPECT_EQ(view.acquired, 0);
+    EXPECT_EQ(view_.acquired, 0);
     EXPECT_EQ(outer.calls, QStringList{"BitBlt 0,0 176 copy"});
-    EXPECT_TRUE(view.context.IsAttached());
-    view.context.Detach();
+    EXPECT_TRUE(view_.context.IsAttached());
+    view_.context.Detach();
 }
 
 TEST_F(CheckboxTest, SettingTheStateDoesNotDraw) {
     CheckboxElement box;
     box.SetChecked(true);
     EXPECT_TRUE(box.IsChecked());
-    EXPECT_EQ(view.acquired, 0);
+    EXPECT_EQ(view_.acquired, 0);
 }
 
 TEST_F(CheckboxTest, PrintingStretchesThePrinterBitmapsToTheFontHeight) {
@@ -72,26 +72,26 @@ TEST_F(CheckboxTest, PrintingStretchesThePrinterBitmapsToTheFontHeight) {
     };
     for (const Case& c : cases) {
         RecordingSurface printer(true);
-        view.context.Attach(&printer);
-        view.context.SelectFont(c.font);
+        view_.context.Attach(&printer);
+        view_.context.SelectFont(c.font);
         CheckboxElement box(c.checked);
         box.MoveTo(10, 20);
-        box.Draw(view.context, DrawFlag::Print);
+        box.Draw(view_.context, DrawFlag::Print);
         EXPECT_EQ(printer.calls, QStringList{c.call});
-        view.context.Detach();
+        view_.context.Detach();
     }
 }
 
 TEST_F(CheckboxTest, DrawsTheBitmapsOfTheSurfaceItIsDrawnOn) {
-    CheckboxElement::LoadSharedBitmaps(view.context); // loaded for another surface
+    CheckboxElement::LoadSharedBitmaps(view_.context); // loaded for another surface
     RecordingSurface surface;
     surface.SetBitmapSize(176, QSize(11, 11));
-    view.context.Attach(&surface);
+    view_.context.Attach(&surface);
     CheckboxElement box(true);
-    box.Draw(view.context, DrawFlag::Full);
-    box.Draw(view.context, DrawFlag::Full);
+    box.Draw(view_.context, DrawFlag::Full);
+    box.Draw(view_.context, DrawFlag::Full);
     EXPECT_EQ(surface.calls, (QStringList{"BitBlt 0,0 176 copy", "BitBlt 0,0 176 copy"}));
-    view.context.Detach();
+    view_.context.Detach();
 }
 
 } // namespace

@@ -10,14 +10,14 @@ namespace {
 class DrawContextTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        context.CreateFonts(DrawContext::ScreenFontTable(), 100);
-        context.Attach(&surface);
-        context.SelectFont(0); // height 8: every character 4 wide, "..." 12
+        context_.CreateFonts(DrawContext::ScreenFontTable(), 100);
+        context_.Attach(&surface_);
+        context_.SelectFont(0); // height 8: every character 4 wide, "..." 12
     }
-    void TearDown() override { context.Detach(); }
+    void TearDown() override { context_.Detach(); }
 
-    DrawContext context;
-    RecordingSurface surface;
+    DrawContext context_;
+    RecordingSurface surface_;
 };
 
 TEST(DrawContextFonts, ScreenTableMatchesThePlannerFonts) {
@@ -49,53 +49,53 @@ TEST(DrawContextFonts, CreateFontsScalesHeightsTruncatingTowardZero) {
 }
 
 TEST_F(DrawContextTest, FontHeightIsMeasuredOnceAndRestoresTheFont) {
-    const SurfaceFont* selected = surface.CurrentFont();
-    EXPECT_EQ(context.LastMeasuredFont(), kNoFont);
-    EXPECT_EQ(context.FontHeight(3), 15);
-    EXPECT_EQ(context.LastMeasuredFont(), 3);
-    EXPECT_EQ(surface.CurrentFont(), selected);
-    const int measured = surface.MeasureCount();
-    EXPECT_EQ(context.FontHeight(3), 15);
-    EXPECT_EQ(surface.MeasureCount(), measured) << "the second call answers from the cache";
-    EXPECT_EQ(context.FontAscent(3), 12);
-    EXPECT_EQ(context.FontHeight(21), 0);
-    EXPECT_EQ(context.FontHeight(-1), 0);
+    const SurfaceFont* selected = surface_.CurrentFont();
+    EXPECT_EQ(context_.LastMeasuredFont(), kNoFont);
+    EXPECT_EQ(context_.FontHeight(3), 15);
+    EXPECT_EQ(context_.LastMeasuredFont(), 3);
+    EXPECT_EQ(surface_.CurrentFont(), selected);
+    const int measured = surface_.MeasureCount();
+    EXPECT_EQ(context_.FontHeight(3), 15);
+    EXPECT_EQ(surface_.MeasureCount(), measured) << "the second call answers from the cache";
+    EXPECT_EQ(context_.FontAscent(3), 12);
+    EXPECT_EQ(context_.FontHeight(21), 0);
+    EXPECT_EQ(context_.FontHeight(-1), 0);
 }
 
 TEST_F(DrawContextTest, AttachingForgetsTheLastMeasuredFont) {
-    context.FontHeight(2);
-    EXPECT_EQ(context.LastMeasuredFont(), 2);
+    context_.FontHeight(2);
+    EXPECT_EQ(context_.LastMeasuredFont(), 2);
     RecordingSurface other;
-    context.Attach(&other);
-    EXPECT_EQ(context.LastMeasuredFont(), kNoFont);
-    EXPECT_EQ(context.FontHeight(2), 12) << "heights stay cached across surfaces";
+    context_.Attach(&other);
+    EXPECT_EQ(context_.LastMeasuredFont(), kNoFont);
+    EXPECT_EQ(context_.FontHeight(2), 12) << "heights stay cached across surfaces";
 }
 
 TEST_F(DrawContextTest, RecreatingFontsForgetsMeasurements) {
-    EXPECT_EQ(context.FontHeight(0), 8);
-    context.Detach();
-    context.CreateFonts(DrawContext::ScreenFontTable(), 200);
-    context.Attach(&surface);
-    EXPECT_EQ(context.FontHeight(0), 16);
+    EXPECT_EQ(context_.FontHeight(0), 8);
+    context_.Detach();
+    context_.CreateFonts(DrawContext::ScreenFontTable(), 200);
+    context_.Attach(&surface_);
+    EXPECT_EQ(context_.FontHeight(0), 16);
 }
 
 TEST_F(DrawContextTest, CharacterWidthsAreCachedForEveryCharacter) {
-    surface.SetCharWidth(U'W', 9);
-    surface.SetCharWidth(U'\u263A', 11);
-    surface.SetCharWidth(U'\U0001F600', 13);
-    const auto& widths = context.CharWidths(0);
+    surface_.SetCharWidth(U'W', 9);
+    surface_.SetCharWidth(U'\u263A', 11);
+    surface_.SetCharWidth(U'\U0001F600', 13);
+    const auto& widths = context_.CharWidths(0);
     EXPECT_EQ(widths['W' - 32], 9);
     EXPECT_EQ(widths['a' - 32], 4);
-    EXPECT_EQ(context.CharWidth(0, U'W'), 9);
-    EXPECT_EQ(context.CharWidth(0, U'\u263A'), 11);
-    EXPECT_EQ(context.CharWidth(0, U'\U0001F600'), 13);
-    EXPECT_EQ(context.CharWidth(6, U'a'), 7);
-    const int measured = surface.MeasureCount();
-    surface.SetCharWidth(U'\u263A', 99); // a cached width is not measured again
-    EXPECT_EQ(context.CharWidth(0, U'\u263A'), 11);
-    EXPECT_EQ(context.CharWidth(0, U'W'), 9);
-    context.CharWidths(0);
-    EXPECT_EQ(surface.MeasureCount(), measured);
+    EXPECT_EQ(context_.CharWidth(0, U'W'), 9);
+    EXPECT_EQ(context_.CharWidth(0, U'\u263A'), 11);
+    EXPECT_EQ(context_.CharWidth(0, U'\U0001F600'), 13);
+    EXPECT_EQ(context_.CharWidth(6, U'a'), 7);
+    const int measured = surface_.MeasureCount();
+    surface_.SetCharWidth(U'\u263A', 99); // a cached width is not measured again
+    EXPECT_EQ(context_.CharWidth(0, U'\u263A'), 11);
+    EXPECT_EQ(context_.CharWidth(0, U'W'), 9);
+    context_.CharWidths(0);
+    EXPECT_EQ(surface_.MeasureCount(), measured);
 }
 
 TEST(DrawContextMeasuring, WithoutSurfaceUsesATemporaryMemorySurface) {
@@ -168,29 +168,29 @@ TEST_F(DrawContextTest, ClippedTextAtEveryBoundary) {
         {"length limit", "abcdefgh", 3, Rect(0, 0, 12, 9), L, true, {"TextOut 0,0 abc"}},
     };
     for (const ClippedCase& c : cases) {
-        surface.Clear();
-        EXPECT_EQ(context.DrawClippedText(c.text, c.length, c.rect, c.alignment), c.drawn) << c.name;
-        EXPECT_EQ(surface.calls, c.calls) << c.name;
+        surface_.Clear();
+        EXPECT_EQ(context_.DrawClippedText(c.text, c.length, c.rect, c.alignment), c.drawn) << c.name;
+        EXPECT_EQ(surface_.calls, c.calls) << c.name;
     }
 }
 
 TEST_F(DrawContextTest, ClippedTextDrawsNothingWhenMeasuringFails) {
-    surface.SetFailMeasuring(true);
-    EXPECT_FALSE(context.DrawClippedText("abcdefgh", -1, Rect(0, 0, 20, 9), TextAlignment::Left));
-    EXPECT_TRUE(surface.CallsStartingWith("TextOut").isEmpty());
+    surface_.SetFailMeasuring(true);
+    EXPECT_FALSE(context_.DrawClippedText("abcdefgh", -1, Rect(0, 0, 20, 9), TextAlignment::Left));
+    EXPECT_TRUE(surface_.CallsStartingWith("TextOut").isEmpty());
 }
 
 TEST_F(DrawContextTest, ClippedTextWithoutSurfaceDrawsNothing) {
-    context.Detach();
-    EXPECT_FALSE(context.DrawClippedText("a", -1, Rect(0, 0, 20, 9), TextAlignment::Left));
+    context_.Detach();
+    EXPECT_FALSE(context_.DrawClippedText("a", -1, Rect(0, 0, 20, 9), TextAlignment::Left));
 }
 
 TEST_F(DrawContextTest, DottedLineOnScreenIsAHalftoneBandInTheColour) {
-    surface.SetTextColour(Qt::blue);
-    context.DrawDottedLine(Rect(5, 30, 60, 99), QColor(128, 128, 128));
-    EXPECT_EQ(surface.calls, QStringList{"PatternFill 5,30,60,31 halftone #808080"});
-    EXPECT_EQ(surface.TextColour(), QColor(Qt::blue)) << "the text colour is restored";
-    EXPECT_EQ(surface.CurrentBrush().style, BrushStyle::Solid) << "the brush is restored";
+    surface_.SetTextColour(Qt::blue);
+    context_.DrawDottedLine(Rect(5, 30, 60, 99), QColor(128, 128, 128));
+    EXPECT_EQ(surface_.calls, QStringList{"PatternFill 5,30,60,31 halftone #808080"});
+    EXPECT_EQ(surface_.TextColour(), QColor(Qt::blue)) << "the text colour is restored";
+    EXPECT_EQ(surface_.CurrentBrush().style, BrushStyle::Solid) << "the brush is restored";
 }
 
 TEST(DrawContextDrawing, DottedLineOnPrinterIsADottedPen) {

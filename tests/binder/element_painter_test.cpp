@@ -17,22 +17,22 @@ class ElementPainterTest : public ::testing::Test {
 protected:
     void SetUp() override {
         CheckboxElement::ReleaseSharedBitmaps();
-        context.CreateFonts(DrawContext::ScreenFontTable(), 100);
-        surface = std::make_unique<MemorySurface>(QSize(120, 80));
-        surface->FillRect(Rect(0, 0, 120, 80), SurfaceBrush::solid(QColor::fromRgb(kBackground)));
-        context.Attach(surface.get());
+        context_.CreateFonts(DrawContext::ScreenFontTable(), 100);
+        surface_ = std::make_unique<MemorySurface>(QSize(120, 80));
+        surface_->FillRect(Rect(0, 0, 120, 80), SurfaceBrush::Solid(QColor::fromRgb(kBackground)));
+        context_.Attach(surface_.get());
     }
     void TearDown() override { CheckboxElement::ReleaseSharedBitmaps(); }
     QImage Finish() {
-        context.Detach();
-        QImage image = surface->Image();
-        surface.reset();
+        context_.Detach();
+        QImage image = surface_->Image();
+        surface_.reset();
         return image;
     }
     static QRgb At(const QImage& image, int x, int y) { return image.pixel(x, y) | 0xFF000000; }
 
-    DrawContext context;
-    std::unique_ptr<MemorySurface> surface;
+    DrawContext context_;
+    std::unique_ptr<MemorySurface> surface_;
 };
 
 TEST_F(ElementPainterTest, CheckboxCopiesItsBitmapAtItsCorner) {
@@ -40,7 +40,7 @@ TEST_F(ElementPainterTest, CheckboxCopiesItsBitmapAtItsCorner) {
     ASSERT_FALSE(checked.isNull());
     CheckboxElement box(true);
     box.MoveTo(30, 20);
-    box.Draw(context, DrawFlag::Full);
+    box.Draw(context_, DrawFlag::Full);
     const QImage image = Finish();
     for (int y = 0; y < 11; ++y)
         for (int x = 0; x < 11; ++x)
@@ -58,7 +58,7 @@ TEST_F(ElementPainterTest, ScrollArrowsDrawMaskedOverTheBackground) {
     arrows.SetEnabled(true);
     arrows.SetMaximum(3);
     arrows.SetPosition(1);
-    arrows.Update(context, DrawFlag::Full);
+    arrows.Update(context_, DrawFlag::Full);
     const QImage image = Finish();
     int shown = 0, kept = 0;
     for (int y = 0; y < mask.height(); ++y)
@@ -79,11 +79,11 @@ TEST_F(ElementPainterTest, ScrollArrowsDrawMaskedOverTheBackground) {
 }
 
 TEST_F(ElementPainterTest, ClippedTextStaysInsideItsRectangle) {
-    context.SelectFont(0);
-    surface->SetBackMode(BackMode::Transparent);
-    surface->SetTextColour(Qt::white);
+    context_.SelectFont(0);
+    surface_->SetBackMode(BackMode::Transparent);
+    surface_->SetTextColour(Qt::white);
     const QString text = QStringLiteral("A description far too long for this narrow box");
-    ASSERT_TRUE(context.DrawClippedText(text, -1, Rect(10, 30, 70, 50), TextAlignment::Left));
+    ASSERT_TRUE(context_.DrawClippedText(text, -1, Rect(10, 30, 70, 50), TextAlignment::Left));
     const QImage image = Finish();
     int inside = 0;
     for (int y = 28; y < 52; ++y)
@@ -97,8 +97,8 @@ TEST_F(ElementPainterTest, ClippedTextStaysInsideItsRectangle) {
 }
 
 TEST_F(ElementPainterTest, DottedLineAlternatesColourAndBackground) {
-    surface->SetBackColour(Qt::white);
-    context.DrawDottedLine(Rect(10, 60, 30, 60), Qt::black);
+    surface_->SetBackColour(Qt::white);
+    context_.DrawDottedLine(Rect(10, 60, 30, 60), Qt::black);
     const QImage image = Finish();
     for (int x = 10; x < 30; ++x)
         EXPECT_EQ(At(image, x, 60), ((x + 60) % 2 == 0) ? 0xFF000000 : 0xFFFFFFFF) << x;

@@ -38,37 +38,38 @@ class MonthTest : public ::testing::Test {
 protected:
     // July 1996 begins on a Monday, so its days stand in plain columns.
     void Place(TimeValue month, const std::vector<bool>& marks = {}) {
-        element.SetMonth(month, marks);
-        element.SetRect(Rect(100, 50, 189, 146));
-        element.Layout(view.context, DrawFlag::Full);
+        element_.SetMonth(month, marks);
+        element_.SetRect(Rect(100, 50, 189, 146));
+        element_.Layout(view_.context, DrawFlag::Full);
     }
     void Draw(int flag, bool printer = false) {
-        surface = RecordingSurface(printer);
-        view.context.Attach(&surface);
-        element.Draw(view.context, flag);
-        view.context.Detach();
+        surface_ = RecordingSurface(printer);
+        view_.context.Attach(&surface_);
+        element_.Draw(view_.context, flag);
+        view_.context.Detach();
     }
     // The texts drawn, by text, in drawing order.
     std::multimap<QString, RecordingSurface::TextCall> Texts() const {
         std::multimap<QString, RecordingSurface::TextCall> texts;
-        for (const auto& call : surface.texts)
+        for (const auto& call : surface_.texts)
             texts.emplace(call.text, call);
         return texts;
     }
 
-    ScopedTestClock clock{MakeTime(17, 7, 1996, 9, 30)};
-    CalendarView view;
-    RecordingSurface surface;
-    MonthElement element;
+    ScopedTestClock clock_{MakeTime(17, 7, 1996, 9, 30)};
+    CalendarView view_;
+    RecordingSurface surface_;
+    MonthElement element_;
 };
 
 TEST_F(MonthTest, MeasuresATitleBandAndSevenRowsOfSevenColumns) {
-    EXPECT_EQ(MonthElement::MeasureMonth(view.context), QSize(kColumn * 7 + 5, kTitle + kRow * 7));
+    EXPECT_EQ(MonthElement::MeasureMonth(view_.context), QSize(kColumn * 7 + 5, kTitle + kRow * 7));
     RecordingSurface printer(true);
-    view.context.Attach(&printer);
-    EXPECT_EQ(MonthElement::MeasureMonth(view.context), QSize((kColumn + 1) * 7 + 5, kTitle + (kRow + 1) * 7))
+    view_.context.Attach(&printer);
+    EXPECT_EQ(MonthElement::MeasureMonth(view_.context),
+              QSize((kColumn + 1) * 7 + 5, kTitle + (kRow + 1) * 7))
         << "a printer adds a pixel to each column and row";
-    view.context.Detach();
+    view_.context.Detach();
 }
 
 TEST_F(MonthTest, KnowsItsDaysAndLeadingBlanksWithWeeksFromMonday) {
@@ -83,11 +84,11 @@ TEST_F(MonthTest, KnowsItsDaysAndLeadingBlanksWithWeeksFromMonday) {
         {"a month starting on Monday", Day(1, 7, 1996), 31, 2, 0},
     };
     for (const auto& c : cases) {
-        element.SetMonth(c.date);
-        EXPECT_EQ(element.FirstDay(), MakeTime(1, MonthOf(c.date), YearOf(c.date))) << c.name;
-        EXPECT_EQ(element.DaysInMonth(), c.days) << c.name;
-        EXPECT_EQ(element.FirstWeekday(), c.weekday) << c.name;
-        EXPECT_EQ(element.LeadingBlanks(), c.blanks) << c.name;
+        element_.SetMonth(c.date);
+        EXPECT_EQ(element_.FirstDay(), MakeTime(1, MonthOf(c.date), YearOf(c.date))) << c.name;
+        EXPECT_EQ(element_.DaysInMonth(), c.days) << c.name;
+        EXPECT_EQ(element_.FirstWeekday(), c.weekday) << c.name;
+        EXPECT_EQ(element_.LeadingBlanks(), c.blanks) << c.name;
     }
 }
 
@@ -100,16 +101,16 @@ TEST_F(MonthTest, DrawsInitialsFirstThenTheDaysFromTheirColumn) {
     for (const auto& c : cases) {
         Place(c.month);
         Draw(DrawFlag::Full);
-        ASSERT_GE(surface.texts.size(), 8u);
-        EXPECT_EQ(surface.texts[0].text, MonthName(MonthOf(c.month))) << c.name;
-        EXPECT_EQ(surface.texts[0].y, 50) << c.name;
+        ASSERT_GE(surface_.texts.size(), 8u);
+        EXPECT_EQ(surface_.texts[0].text, MonthName(MonthOf(c.month))) << c.name;
+        EXPECT_EQ(surface_.texts[0].y, 50) << c.name;
         for (int i = 0; i < 7; ++i) {
-            const auto& initial = surface.texts[size_t(i + 1)];
+            const auto& initial = surface_.texts[size_t(i + 1)];
             EXPECT_EQ(initial.text.size(), 1) << c.name;
             EXPECT_EQ(initial.y, 50 + kTitle) << c.name;
             EXPECT_EQ(initial.x, 100 + (i + 1) * kColumn - 5) << c.name << " initial " << i;
         }
-        EXPECT_EQ(surface.texts[1].text, QStringLiteral("M")) << c.name;
+        EXPECT_EQ(surface_.texts[1].text, QStringLiteral("M")) << c.name;
         const auto one = Texts().find(QStringLiteral("1"))->second;
         EXPECT_EQ(one.x, 100 + (c.firstColumn + 1) * kColumn - 5) << c.name;
         EXPECT_EQ(one.y, 50 + kTitle + kRow + 1) << c.name;
@@ -146,7 +147,7 @@ TEST_F(MonthTest, TodayIsRedAndMarkedDaysAreStruckTwiceExceptOnThePrinter) {
 
 TEST_F(MonthTest, TodayFollowsTheClockAtEachDrawing) {
     Place(Day(1, 7, 1996));
-    clock.Set(MakeTime(18, 7, 1996, 0, 0, 1));
+    clock_.Set(MakeTime(18, 7, 1996, 0, 0, 1));
     Draw(DrawFlag::Full);
     const auto texts = Texts();
     EXPECT_EQ(texts.count(QStringLiteral("17")), 1u);
@@ -156,13 +157,13 @@ TEST_F(MonthTest, TodayFollowsTheClockAtEachDrawing) {
 TEST_F(MonthTest, AnImmediateRedrawPaintsTitleAndDaysButLeavesTheWeekdayRow) {
     Place(Day(1, 7, 1996));
     Draw(DrawFlag::Immediate);
-    const QStringList rectangles = surface.CallsStartingWith(QStringLiteral("Rectangle"));
+    const QStringList rectangles = surface_.CallsStartingWith(QStringLiteral("Rectangle"));
     ASSERT_EQ(rectangles.size(), 2);
     EXPECT_TRUE(rectangles[0].startsWith(QStringLiteral("Rectangle 100,50,189,69 pen solid #ffffff")))
         << rectangles[0].toStdString();
     EXPECT_TRUE(rectangles[1].startsWith(QStringLiteral("Rectangle 100,80,189,146 pen solid #ffffff")))
         << rectangles[1].toStdString();
-    for (const auto& call : surface.texts)
+    for (const auto& call : surface_.texts)
         EXPECT_NE(call.y, 50 + kTitle)
             << "nothing is written on the weekday row: " << call.text.toStdString();
     EXPECT_EQ(Texts().find(QStringLiteral("1"))->second.y, 50 + kTitle + kRow + 1);
@@ -192,29 +193,29 @@ TEST_F(MonthTest, FindsTheDayOnTheEdgesOfItsBox) {
         {"the 30th, last Monday", 100, firstRow + 5 * kRow, Day(30, 9, 1996)},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(element.DayAt(c.x, c.y), c.day) << c.name;
+        EXPECT_EQ(element_.DayAt(c.x, c.y), c.day) << c.name;
 }
 
 TEST_F(MonthTest, MouseLeadsIntoTheDiary) {
     Place(Day(1, 7, 1996));
     const int y = 50 + kTitle + kRow + 1 + 2 * kRow; // the week of the 15th
-    MouseEvent onThe17th = view.Mouse(100 + 2 * kColumn + 3, y);
-    MouseEvent onTitle = view.Mouse(140, 55);
+    MouseEvent onThe17th = view_.Mouse(100 + 2 * kColumn + 3, y);
+    MouseEvent onTitle = view_.Mouse(140, 55);
 
-    EXPECT_EQ(element.OnLButtonDown(onThe17th), nullptr);
-    EXPECT_EQ(view.opened, std::vector<TimeValue>{Day(17, 7, 1996)});
-    element.OnLButtonDown(onTitle);
-    EXPECT_EQ(view.opened.size(), 1u) << "a click outside every day does nothing";
+    EXPECT_EQ(element_.OnLButtonDown(onThe17th), nullptr);
+    EXPECT_EQ(view_.opened, std::vector<TimeValue>{Day(17, 7, 1996)});
+    element_.OnLButtonDown(onTitle);
+    EXPECT_EQ(view_.opened.size(), 1u) << "a click outside every day does nothing";
 
-    element.OnLButtonDblClk(onThe17th);
-    EXPECT_EQ(view.picked, Day(17, 7, 1996));
-    EXPECT_EQ(view.posted, std::vector<int>{Cmd::CalendarInsertDiaryEvent});
+    element_.OnLButtonDblClk(onThe17th);
+    EXPECT_EQ(view_.picked, Day(17, 7, 1996));
+    EXPECT_EQ(view_.posted, std::vector<int>{Cmd::CalendarInsertDiaryEvent});
 
-    view.picked = kNoDate;
-    EXPECT_EQ(element.OnRButtonDown(onThe17th), nullptr);
-    EXPECT_EQ(view.picked, Day(17, 7, 1996));
-    element.OnRButtonDown(onTitle);
-    EXPECT_EQ(view.picked, Today()) << "outside every day, today";
+    view_.picked = kNoDate;
+    EXPECT_EQ(element_.OnRButtonDown(onThe17th), nullptr);
+    EXPECT_EQ(view_.picked, Day(17, 7, 1996));
+    element_.OnRButtonDown(onTitle);
+    EXPECT_EQ(view_.picked, Today()) << "outside every day, today";
 }
 
 // ---- the strip ----

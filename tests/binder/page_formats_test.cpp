@@ -15,19 +15,19 @@ const Rect kFullPage(50, 30, 450, 770);
 class PageFormatTest : public ::testing::Test {
 protected:
     PageFormatTest() {
-        context.SetMemorySurfaceFactory([] { return std::make_unique<RecordingSurface>(true); });
+        context_.SetMemorySurfaceFactory([] { return std::make_unique<RecordingSurface>(true); });
         for (const char* value : {"PageFormat", "WidePageFormat", "FontSize", "Style", "SeparateListPages"})
-            Settings::remove(kKey, QString::fromLatin1(value));
+            Settings::Remove(kKey, QString::fromLatin1(value));
     }
     // A page prepared from the stored layout, as every section's print page is.
     void Prepare() {
         RecordingSurface printer(true);
-        context.Attach(&printer);
-        PreparePrintPage(kKey, page, context, kFullPage);
-        context.Detach();
+        context_.Attach(&printer);
+        PreparePrintPage(kKey, page_, context_, kFullPage);
+        context_.Detach();
     }
-    DrawContext context;
-    BinderPage page{QColor(0, 0, 200), true};
+    DrawContext context_;
+    BinderPage page_{QColor(0, 0, 200), true};
 };
 
 TEST_F(PageFormatTest, TheListHasFullPageThenTheSixteenPlannerFormats) {
@@ -52,8 +52,8 @@ TEST_F(PageFormatTest, StoredValuesOutsideTheTableReadAsTheDefaults) {
         {-1, 3, 0, FontSize::Medium}, {5, -1, 5, FontSize::Medium},
     };
     for (const Case& c : cases) {
-        Settings::writeInt(kKey, "PageFormat", c.pageFormat);
-        Settings::writeInt(kKey, "FontSize", c.fontSize);
+        Settings::WriteInt(kKey, "PageFormat", c.pageFormat);
+        Settings::WriteInt(kKey, "FontSize", c.fontSize);
         const PrintLayout layout = ReadPrintLayout(kKey);
         EXPECT_EQ(layout.pageFormat, c.expectedFormat) << c.pageFormat;
         EXPECT_EQ(layout.fontSize, c.expectedSize) << c.fontSize;
@@ -77,31 +77,31 @@ TEST_F(PageFormatTest, APlannerFormatGivesTheCutSizeTheMarginsAndTheFooterRoom) 
         {5, true, 468, 253, 5, 17, 25, 5 + 14},
     };
     for (const Case& c : cases) {
-        Settings::writeInt(kKey, "PageFormat", c.format);
-        Settings::writeInt(kKey, "WidePageFormat", c.wide);
-        page.SetBorder(false);
+        Settings::WriteInt(kKey, "PageFormat", c.format);
+        Settings::WriteInt(kKey, "WidePageFormat", c.wide);
+        page_.SetBorder(false);
         Prepare();
-        EXPECT_EQ(page.Width(), c.width) << c.format << c.wide;
-        EXPECT_EQ(page.Height(), c.height) << c.format << c.wide;
-        EXPECT_EQ(page.GetRect().left, kFullPage.left);
-        EXPECT_EQ(page.MarginLeft(), c.left);
-        EXPECT_EQ(page.MarginTop(), c.top);
-        EXPECT_EQ(page.MarginRight(), c.right);
-        EXPECT_EQ(page.MarginBottom(), c.bottom);
-        EXPECT_TRUE(page.HasBorder()) << "the outline is the cutting line";
+        EXPECT_EQ(page_.Width(), c.width) << c.format << c.wide;
+        EXPECT_EQ(page_.Height(), c.height) << c.format << c.wide;
+        EXPECT_EQ(page_.GetRect().left, kFullPage.left);
+        EXPECT_EQ(page_.MarginLeft(), c.left);
+        EXPECT_EQ(page_.MarginTop(), c.top);
+        EXPECT_EQ(page_.MarginRight(), c.right);
+        EXPECT_EQ(page_.MarginBottom(), c.bottom);
+        EXPECT_TRUE(page_.HasBorder()) << "the outline is the cutting line";
     }
 }
 
 TEST_F(PageFormatTest, FullPageTakesTheRectangleWithoutOutlineAndKeepsTheTopMargin) {
-    Settings::writeInt(kKey, "PageFormat", 17); // outside the table: Full page
-    Settings::writeInt(kKey, "WidePageFormat", 1);
+    Settings::WriteInt(kKey, "PageFormat", 17); // outside the table: Full page
+    Settings::WriteInt(kKey, "WidePageFormat", 1);
     Prepare();
-    EXPECT_EQ(page.GetRect(), kFullPage);
-    EXPECT_FALSE(page.HasBorder());
-    EXPECT_EQ(page.MarginLeft(), 0);
-    EXPECT_EQ(page.MarginTop(), 4);
-    EXPECT_EQ(page.MarginRight(), 0);
-    EXPECT_EQ(page.MarginBottom(), 14);
+    EXPECT_EQ(page_.GetRect(), kFullPage);
+    EXPECT_FALSE(page_.HasBorder());
+    EXPECT_EQ(page_.MarginLeft(), 0);
+    EXPECT_EQ(page_.MarginTop(), 4);
+    EXPECT_EQ(page_.MarginRight(), 0);
+    EXPECT_EQ(page_.MarginBottom(), 14);
 }
 
 TEST_F(PageFormatTest, TheFontSizeScalesEveryPrinterFontTruncating) {
@@ -109,11 +109,11 @@ TEST_F(PageFormatTest, TheFontSizeScalesEveryPrinterFontTruncating) {
         int fontSize, percent;
     };
     for (const Case& c : {Case{0, 75}, Case{1, 100}, Case{2, 150}, Case{7, 100}}) {
-        Settings::writeInt(kKey, "FontSize", c.fontSize);
+        Settings::WriteInt(kKey, "FontSize", c.fontSize);
         Prepare();
-        EXPECT_EQ(context.FontScale(), c.percent) << c.fontSize;
+        EXPECT_EQ(context_.FontScale(), c.percent) << c.fontSize;
         // Font 3 is 15 high on the screen: 11 (not 11.25) at 75 percent.
-        EXPECT_EQ(context.FontHeight(3), 15 * c.percent / 100) << c.fontSize;
+        EXPECT_EQ(context_.FontHeight(3), 15 * c.percent / 100) << c.fontSize;
     }
 }
 

@@ -47,7 +47,7 @@ public:
     void Draw(DrawContext& context, int) override {
         DrawSurface& s = *context.Surface();
         s.SelectPen(SurfacePen{PenStyle::Solid, QColor(0, 0, 0)});
-        s.SelectBrush(SurfaceBrush::solid(colour_));
+        s.SelectBrush(SurfaceBrush::Solid(colour_));
         s.DrawRectangle(rect_);
     }
 
@@ -70,7 +70,7 @@ private:
 
 TEST(PagePairRender, PaintsPagesRingsAndDividerCards) {
     SetDefaultBitmapProvider([](int id, qreal ratio) { return Artwork(id, ratio); });
-    Settings::writeInt("Settings", "AnimatePages", 0);
+    Settings::WriteInt("Settings", "AnimatePages", 0);
     QImage image(700, 440, QImage::Format_RGB32);
     image.fill(QColor(96, 64, 48)); // cover
     ImageHost host(image);
@@ -124,7 +124,7 @@ TEST(PagePairRender, PaintsPagesRingsAndDividerCards) {
     image.copy(600, 130, 70, 130).scaled(420, 780).save(dir + QStringLiteral("/page_pair_end_flap.png"));
     EXPECT_EQ(pair.Spread(), "3|div");
     EXPECT_EQ(QColor(image.pixel(500, 250)), QColor(255, 255, 0));
-    Settings::remove("Settings", "AnimatePages");
+    Settings::Remove("Settings", "AnimatePages");
 }
 
 } // namespace

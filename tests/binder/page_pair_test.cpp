@@ -26,16 +26,16 @@ constexpr TurnDirection kBack = TurnDirection::Back;
 
 class PagePairTest : public ::testing::Test {
 protected:
-    void SetUp() override { Settings::remove("Settings", "AnimatePages"); }
-    void TearDown() override { Settings::remove("Settings", "AnimatePages"); }
+    void SetUp() override { Settings::Remove("Settings", "AnimatePages"); }
+    void TearDown() override { Settings::Remove("Settings", "AnimatePages"); }
 
     PageContext Context(bool lastSection = false) {
         PageContext context;
-        context.view = &host;
+        context.view = &host_;
         context.section = kSection;
-        context.sectionObject = &section;
-        context.tab = &tab;
-        context.nextTab = lastSection ? nullptr : &nextTab;
+        context.sectionObject = &section_;
+        context.tab = &tab_;
+        context.nextTab = lastSection ? nullptr : &nextTab_;
         context.colour = kRed;
         context.nextColour = kYellow;
         return context;
@@ -43,14 +43,14 @@ protected:
 
     // A pair as the view makes one: created, sized, then painted, which fills it silently.
     std::unique_ptr<NumberPair> MakePair(int start, bool animate = false, bool lastSection = false) {
-        Settings::writeInt("Settings", "AnimatePages", animate ? 1 : 0);
+        Settings::WriteInt("Settings", "AnimatePages", animate ? 1 : 0);
         auto pair = std::make_unique<NumberPair>(Context(lastSection), start);
         pair->SetRect(kPairRect);
         RecordingSurface paint;
-        host.context.Attach(&paint);
-        pair->Update(host.context, DrawFlag::Full);
-        host.context.Detach();
-        firstPaint = paint.calls;
+        host_.context.Attach(&paint);
+        pair->Update(host_.context, DrawFlag::Full);
+        host_.context.Detach();
+        firstPaint_ = paint.calls;
         return pair;
     }
 
@@ -59,7 +59,7 @@ protected:
         std::vector<int> xs;
         static const QRegularExpression line(
             QStringLiteral("^Polyline (\\d+),11 \\1,411 pen solid #000000 notxor$"));
-        for (const QString& call : host.windowCalls) {
+        for (const QString& call : host_.windowCalls) {
             const QRegularExpressionMatch m = line.match(call);
             if (m.hasMatch())
                 xs.push_back(m.captured(1).toInt());
@@ -67,11 +67,11 @@ protected:
         return xs;
     }
 
-    RecordingHost host;
-    NumberSection section;
-    TabStub tab{Rect(10, 100, 26, 160)};
-    TabStub nextTab{Rect(627, 200, 643, 250)};
-    QStringList firstPaint;
+    RecordingHost host_;
+    NumberSection section_;
+    TabStub tab_{Rect(10, 100, 26, 160)};
+    TabStub nextTab_{Rect(627, 200, 643, 250)};
+    QStringList firstPaint_;
 };
 
 TEST_F(PagePairTest, PlacesThePagesEitherSideOfTheGutter) {
@@ -90,8 +90,8 @@ TEST_F(PagePairTest, PlacesThePagesEitherSideOfTheGutter) {
         pair->SetMargins(c.marginLeft, 0, c.marginRight, 0);
         pair->SetNeedsLayout(true);
         RecordingSurface paint;
-        host.context.Attach(&paint);
-        pair->Update(host.context, DrawFlag::Full);
+        host_.context.Attach(&paint);
+        pair->Update(host_.context, DrawFlag::Full);
         EXPECT_EQ(pair->LeftPage()->GetRect(), c.left) << c.marginLeft;
         EXPECT_EQ(pair->RightPage()->GetRect(), c.right) << c.marginRight;
 
@@ -100,7 +100,7 @@ TEST_F(PagePairTest, PlacesThePagesEitherSideOfTheGutter) {
         EXPECT_EQ(pair->LeftPage()->Left(), 30);
         pair->GoTo(NumberPosition(kSection, kLastPage));
         EXPECT_EQ(pair->RightPage()->Right(), 623);
-        host.context.Detach();
+        host_.context.Detach();
     }
 }
 
@@ -110,7 +110,7 @@ TEST_F(PagePairTest, DividerCardsStandInAtBothEndsWhileTheRealPagesWait) {
     DividerPage* opening = pair->Divider(PairSide::Left);
     EXPECT_EQ(pair->LeftPage(), opening);
     EXPECT_EQ(opening->PaperColour(), kRed);
-    EXPECT_EQ(opening->Tab(), &tab);
+    EXPECT_EQ(opening->Tab(), &tab_);
     EXPECT_EQ(pair->SavedPage(PairSide::Left), pair->leftPage);
     EXPECT_EQ(pair->ChildCount(), 2);
     EXPECT_EQ(pair->ChildAt(0), opening);
@@ -120,7 +120,7 @@ TEST_F(PagePairTest, DividerCardsStandInAtBothEndsWhileTheRealPagesWait) {
     EXPECT_EQ(pair->Spread(), "3|div");
     DividerPage* closing = pair->Divider(PairSide::Right);
     EXPECT_EQ(closing->PaperColour(), kYellow);
-    EXPECT_EQ(closing->Tab(), &nextTab);
+    EXPECT_EQ(closing->Tab(), &nextTab_);
     EXPECT_EQ(pair->SavedPage(PairSide::Left), nullptr);
     EXPECT_EQ(pair->SavedPage(PairSide::Right), pair->rightPage);
     EXPECT_EQ(pair->ChildAt(0), pair->leftPage);
@@ -138,7 +138,7 @@ TEST_F(PagePairTest, AfterTheLastSectionTheClosingCardIsGreyWithoutAFlap) {
     EXPECT_EQ(pair->Spread(), "3|div");
     EXPECT_EQ(pair->RightPage()->PaperColour(), QColor(128, 128, 128));
     EXPECT_EQ(pair->Divider(PairSide::Right)->Tab(), nullptr);
-    EXPECT_TRUE(pair->Divider(PairSide::Right)->FlapRect().isEmpty());
+    EXPECT_TRUE(pair->Divider(PairSide::Right)->FlapRect().IsEmpty());
 }
 
 TEST_F(PagePairTest, TurnsThroughASmallSectionFromEndToEnd) {
@@ -157,14 +157,14 @@ TEST_F(PagePairTest, TurnsThroughASmallSectionFromEndToEnd) {
     EXPECT_TRUE(pair->IsAtStart());
     for (const Step& step : steps) {
         const int fills = pair->leftPage->fills + pair->rightPage->fills;
-        const int acquired = host.acquired;
+        const int acquired = host_.acquired;
         EXPECT_EQ(pair->TurnPage(step.direction), step.refused) << step.spread;
         EXPECT_EQ(pair->Spread(), step.spread);
         EXPECT_EQ(pair->IsAtStart(), step.atStart) << step.spread;
         EXPECT_EQ(pair->IsAtEnd(), step.atEnd) << step.spread;
         if (step.refused) {
             EXPECT_EQ(pair->leftPage->fills + pair->rightPage->fills, fills);
-            EXPECT_EQ(host.acquired, acquired);
+            EXPECT_EQ(host_.acquired, acquired);
         }
     }
 }
@@ -187,22 +187,22 @@ TEST_F(PagePairTest, GoingToTheShownPositionNeitherRefillsNorRedraws) {
     pair->GoTo(NumberPosition(kSection, 1));
     EXPECT_EQ(pair->leftPage->fills + pair->rightPage->fills, fills);
     EXPECT_EQ(pair->afterFills, afterFills);
-    EXPECT_EQ(host.acquired, 0);
-    EXPECT_TRUE(host.windowCalls.isEmpty());
+    EXPECT_EQ(host_.acquired, 0);
+    EXPECT_TRUE(host_.windowCalls.isEmpty());
 
     pair->GoTo(NumberPosition(kSection, kLastPage));
-    EXPECT_EQ(host.acquired, 1);
-    EXPECT_FALSE(host.windowCalls.isEmpty());
+    EXPECT_EQ(host_.acquired, 1);
+    EXPECT_FALSE(host_.windowCalls.isEmpty());
 }
 
 TEST_F(PagePairTest, TheFirstLayoutFillsSilently) {
     auto pair = MakePair(1, true);
     EXPECT_EQ(pair->Spread(), "1|2");
     EXPECT_FALSE(pair->Suppressed());
-    EXPECT_TRUE(host.redraws.empty());
+    EXPECT_TRUE(host_.redraws.empty());
     EXPECT_TRUE(SweepLines().empty());
-    EXPECT_EQ(host.acquired, 0); // the paint's surface was used
-    EXPECT_TRUE(firstPaint.filter(QStringLiteral("notxor")).isEmpty());
+    EXPECT_EQ(host_.acquired, 0); // the paint's surface was used
+    EXPECT_TRUE(firstPaint_.filter(QStringLiteral("notxor")).isEmpty());
 }
 
 TEST_F(PagePairTest, TheSweepCrossesThePairAcceleratingInTheTurnsDirection) {
@@ -217,8 +217,8 @@ TEST_F(PagePairTest, TheSweepCrossesThePairAcceleratingInTheTurnsDirection) {
         {3, kBack, {26, 46, 71, 101, 136, 176, 221, 271, 326, 386, 451, 521, 596}},
     };
     for (const Case& c : cases) {
-        host.windowCalls.clear();
-        host.redraws.clear();
+        host_.windowCalls.clear();
+        host_.redraws.clear();
         auto pair = MakePair(c.startPage, true);
         EXPECT_EQ(PageTurn::SweepPositions(kPairRect, c.direction == kForwards), c.lines);
         pair->TurnPage(c.direction);
@@ -229,9 +229,9 @@ TEST_F(PagePairTest, TheSweepCrossesThePairAcceleratingInTheTurnsDirection) {
         }
         EXPECT_EQ(SweepLines(), twice) << static_cast<int>(c.direction);
         // Each line is shown drawn and shown erased, then the whole pair once more.
-        ASSERT_EQ(host.redraws.size(), 2 * c.lines.size() + 1);
-        EXPECT_EQ(host.redraws.front(), Rect(c.lines.front(), 11, c.lines.front() + 1, 411));
-        EXPECT_EQ(host.redraws.back(), kPairRect);
+        ASSERT_EQ(host_.redraws.size(), 2 * c.lines.size() + 1);
+        EXPECT_EQ(host_.redraws.front(), Rect(c.lines.front(), 11, c.lines.front() + 1, 411));
+        EXPECT_EQ(host_.redraws.back(), kPairRect);
     }
 }
 
@@ -239,7 +239,7 @@ TEST_F(PagePairTest, AfterASweepOnlyPagesShownAfreshArePaintedWhole) {
     auto pair = MakePair(1, true);
     pair->TurnPage(
         TurnDirection::Forwards); // 1|2 -> 3|div: the left page stays, the right becomes the closing card
-    const QStringList sheets = host.WindowCalls(QStringLiteral("Rectangle "));
+    const QStringList sheets = host_.WindowCalls(QStringLiteral("Rectangle "));
     EXPECT_FALSE(
         sheets.contains(QStringLiteral("Rectangle 30,11,324,408 pen solid #000000 brush solid #ffffff")));
     EXPECT_TRUE(
@@ -250,31 +250,31 @@ TEST_F(PagePairTest, WithoutAnimationNoLineIsDrawnAndBothPagesArePaintedWhole) {
     auto pair = MakePair(1, false);
     pair->TurnPage(TurnDirection::Forwards);
     EXPECT_TRUE(SweepLines().empty());
-    EXPECT_TRUE(host.redraws.empty());
-    const QStringList sheets = host.WindowCalls(QStringLiteral("Rectangle "));
+    EXPECT_TRUE(host_.redraws.empty());
+    const QStringList sheets = host_.WindowCalls(QStringLiteral("Rectangle "));
     EXPECT_TRUE(
         sheets.contains(QStringLiteral("Rectangle 30,11,324,408 pen solid #000000 brush solid #ffffff")));
     EXPECT_TRUE(
         sheets.contains(QStringLiteral("Rectangle 329,11,623,408 pen solid #000000 brush solid #ffff00")));
     // The gutter and rings are redrawn last.
-    EXPECT_TRUE(host.windowCalls.last().startsWith(QStringLiteral("BitBlt 318,333 134")));
+    EXPECT_TRUE(host_.windowCalls.last().startsWith(QStringLiteral("BitBlt 318,333 134")));
 }
 
 TEST_F(PagePairTest, WhenADividerComesOrGoesTheStackEdgesUnderItsFlapAreRedrawn) {
     auto pair = MakePair(0);
     const QString edge = QStringLiteral("Polyline 26,15 26,411 319,411 pen solid #000000");
     pair->TurnPage(TurnDirection::Forwards); // div|0 -> 1|2: the opening card and its flap go
-    EXPECT_TRUE(host.windowCalls.contains(edge));
+    EXPECT_TRUE(host_.windowCalls.contains(edge));
     // Before the left page, which draws its own outline over them.
-    EXPECT_LT(host.windowCalls.indexOf(edge),
-              host.windowCalls.indexOf(
+    EXPECT_LT(host_.windowCalls.indexOf(edge),
+              host_.windowCalls.indexOf(
                   QStringLiteral("Rectangle 30,11,324,408 pen solid #000000 brush solid #ffffff")));
 }
 
 TEST_F(PagePairTest, AMoveAskedForDuringTheSweepRetargetsTheTurn) {
     auto pair = MakePair(0, true);
     bool asked = false;
-    host.onRedraw = [&] {
+    host_.onRedraw = [&] {
         if (!asked) {
             asked = true;
             pair->GoTo(NumberPosition(kSection, kLastPage));
@@ -287,7 +287,7 @@ TEST_F(PagePairTest, AMoveAskedForDuringTheSweepRetargetsTheTurn) {
 
 TEST_F(PagePairTest, APairDestroyedDuringTheSweepIsLeftAlone) {
     auto pair = MakePair(1, true);
-    host.onRedraw = [&] { pair.reset(); };
+    host_.onRedraw = [&] { pair.reset(); };
     NumberPair* raw = pair.get();
     raw->TurnPage(TurnDirection::Forwards);
     EXPECT_EQ(pair, nullptr);
@@ -308,7 +308,7 @@ TEST_F(PagePairTest, DrawsTheStackEdgesTheGutterAndTheRings) {
         "Polyline 29,12 29,408 322,408 pen solid #ffffff",
         "Polyline 623,12 623,408 329,408 pen solid #ffffff",
     };
-    EXPECT_EQ(firstPaint.mid(0, 8), expected);
+    EXPECT_EQ(firstPaint_.mid(0, 8), expected);
     // Rings (16 x 16 here) centred on the pair at T + S, T + 3S and T + 5S, S = 400 / 6 = 66.
     const QStringList tail = {gutter,
                               "BitBlt 318,69 134 xor",
@@ -320,13 +320,13 @@ TEST_F(PagePairTest, DrawsTheStackEdgesTheGutterAndTheRings) {
                               "BitBlt 318,333 134 xor",
                               "BitBlt 318,333 135 and",
                               "BitBlt 318,333 134 xor"};
-    EXPECT_EQ(firstPaint.mid(firstPaint.size() - tail.size()), tail);
+    EXPECT_EQ(firstPaint_.mid(firstPaint_.size() - tail.size()), tail);
 
     // An immediate redraw of the pair repaints only the gutter and the rings.
     RecordingSurface surface;
-    host.context.Attach(&surface);
-    pair->Draw(host.context, DrawFlag::Immediate);
-    host.context.Detach();
+    host_.context.Attach(&surface);
+    pair->Draw(host_.context, DrawFlag::Immediate);
+    host_.context.Detach();
     EXPECT_EQ(surface.calls, tail);
 }
 
@@ -355,7 +355,7 @@ TEST_F(PagePairTest, CornersTurnThePairAndOtherClicksDoNot) {
         BinderPage* page = c.rightPage ? pair->RightPage() : pair->LeftPage();
         const Rect corner = page->CornerRect();
         MouseEvent event;
-        event.view = &host;
+        event.view = &host_;
         event.pair = pair.get();
         event.x = c.onCorner ? corner.left + 2 : page->Left() + 50;
         event.y = c.onCorner ? corner.bottom - 2 : page->Top() + 50;
@@ -369,21 +369,21 @@ TEST_F(PagePairTest, ARightClickSelectsFirstExceptOnTheCorner) {
     auto pair = MakePair(1);
     NumberPage* page = pair->leftPage;
     MouseEvent event;
-    event.view = &host;
+    event.view = &host_;
     event.pair = pair.get();
     event.x = page->Left() + 50;
     event.y = page->Top() + 50;
     page->OnContextMenu(event);
     EXPECT_EQ(page->selectingClicks, 1);
-    EXPECT_EQ(host.whatsThisHelpId, HelpId::View);
-    EXPECT_EQ(host.menus, QStringList{"menu 217 default 32776"});
+    EXPECT_EQ(host_.whatsThisHelpId, HelpId::View);
+    EXPECT_EQ(host_.menus, QStringList{"menu 217 default 32776"});
 
     const Rect corner = page->CornerRect();
     event.x = corner.left + 1;
     event.y = corner.top + 1;
     page->OnContextMenu(event);
     EXPECT_EQ(page->selectingClicks, 1);
-    EXPECT_EQ(host.whatsThisHelpId, HelpId::PageCorner);
+    EXPECT_EQ(host_.whatsThisHelpId, HelpId::PageCorner);
     EXPECT_EQ(pair->Spread(), "1|2");
 }
 
@@ -394,12 +394,13 @@ TEST_F(PagePairTest, ModesComeFromTheSectionAndRebuildStartsAgainAtTheFirstPage)
     pair->MoveToMode(PositionMode::Natural);
     EXPECT_EQ(pair->Spread(), "1|2");
 
-    host.windowCalls.clear();
+    host_.windowCalls.clear();
     pair->Rebuild();
     EXPECT_EQ(pair->Spread(), "div|0");
     EXPECT_FALSE(pair->Suppressed());
     // A rebuild paints everything: the stack edges too.
-    EXPECT_TRUE(host.windowCalls.contains(QStringLiteral("Polyline 26,15 26,411 319,411 pen solid #000000")));
+    EXPECT_TRUE(
+        host_.windowCalls.contains(QStringLiteral("Polyline 26,15 26,411 319,411 pen solid #000000")));
 }
 
 TEST_F(PagePairTest, BaseStepsGoToTheEndOrBackToTheFirstPosition) {

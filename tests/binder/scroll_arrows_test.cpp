@@ -28,19 +28,19 @@ public:
 class ScrollArrowsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        arrows.SetRect(Rect(100, 50, 111, 150));
-        arrows.Layout(view.context, 0);
-        arrows.SetEnabled(true);
-        arrows.SetMaximum(5);
+        arrows_.SetRect(Rect(100, 50, 111, 150));
+        arrows_.Layout(view_.context, 0);
+        arrows_.SetEnabled(true);
+        arrows_.SetMaximum(5);
     }
     MouseEvent On(int x, int y) {
-        view.cursor = QPoint(x, y);
-        return view.Mouse(x, y);
+        view_.cursor = QPoint(x, y);
+        return view_.Mouse(x, y);
     }
 
-    FakeView view;
-    Owner owner;
-    ScrollArrows arrows{&owner};
+    FakeView view_;
+    Owner owner_;
+    ScrollArrows arrows_{&owner_};
 };
 
 TEST(ScrollArrowsLayout, StripHeightIsHalfTheHeightUpToTen) {
@@ -65,35 +65,35 @@ TEST_F(ScrollArrowsTest, HitTestOnlyOnStripsWhenEnabled) {
     } const cases[] = {{100, 50, true},  {110, 59, true},  {105, 60, false}, {105, 139, false},
                        {105, 140, true}, {110, 149, true}, {111, 55, false}, {105, 150, false}};
     for (const Case& c : cases)
-        EXPECT_EQ(arrows.HitTest(c.x, c.y) == &arrows, c.hit) << c.x << "," << c.y;
-    arrows.SetEnabled(false);
-    EXPECT_EQ(arrows.HitTest(100, 50), nullptr);
+        EXPECT_EQ(arrows_.HitTest(c.x, c.y) == &arrows_, c.hit) << c.x << "," << c.y;
+    arrows_.SetEnabled(false);
+    EXPECT_EQ(arrows_.HitTest(100, 50), nullptr);
 }
 
 TEST_F(ScrollArrowsTest, StepsStopAtTheLimits) {
-    EXPECT_FALSE(arrows.Step(-1)) << "at 0 the up strip does nothing";
-    EXPECT_TRUE(owner.shown.empty());
+    EXPECT_FALSE(arrows_.Step(-1)) << "at 0 the up strip does nothing";
+    EXPECT_TRUE(owner_.shown.empty());
     for (int i = 1; i <= 5; ++i)
-        EXPECT_TRUE(arrows.Step(1));
-    EXPECT_FALSE(arrows.Step(1)) << "at the maximum the down strip does nothing";
-    EXPECT_EQ(arrows.Position(), 5);
-    EXPECT_EQ(owner.shown, (std::vector<int>{1, 2, 3, 4, 5}));
+        EXPECT_TRUE(arrows_.Step(1));
+    EXPECT_FALSE(arrows_.Step(1)) << "at the maximum the down strip does nothing";
+    EXPECT_EQ(arrows_.Position(), 5);
+    EXPECT_EQ(owner_.shown, (std::vector<int>{1, 2, 3, 4, 5}));
 }
 
 TEST_F(ScrollArrowsTest, LoweringTheMaximumMovesThePositionDown) {
-    arrows.SetPosition(4);
-    arrows.SetMaximum(2);
-    EXPECT_EQ(arrows.Position(), 2);
-    arrows.SetMaximum(7);
-    EXPECT_EQ(arrows.Position(), 2);
-    arrows.SetPosition(99);
-    EXPECT_EQ(arrows.Position(), 7);
+    arrows_.SetPosition(4);
+    arrows_.SetMaximum(2);
+    EXPECT_EQ(arrows_.Position(), 2);
+    arrows_.SetMaximum(7);
+    EXPECT_EQ(arrows_.Position(), 2);
+    arrows_.SetPosition(99);
+    EXPECT_EQ(arrows_.Position(), 7);
 }
 
 TEST_F(ScrollArrowsTest, DrawsAtLimitFormsOnlyWhenEnabled) {
     RecordingSurface surface;
-    view.context.Attach(&surface);
-    arrows.Draw(view.context, 0);
+    view_.context.Attach(&surface);
+    arrows_.Draw(view_.context, 0);
     QStringList blits = surface.CallsStartingWith("BitBlt");
     ASSERT_EQ(blits.size(), 6); // two masked bitmaps, three transfers each
     EXPECT_EQ(blits[0], "BitBlt 100,50 277 xor");
@@ -103,75 +103,75 @@ TEST_F(ScrollArrowsTest, DrawsAtLimitFormsOnlyWhenEnabled) {
     EXPECT_EQ(blits[4], "BitBlt 100,140 283 and");
 
     surface.Clear();
-    arrows.SetPosition(5);
-    arrows.Draw(view.context, 0);
+    arrows_.SetPosition(5);
+    arrows_.Draw(view_.context, 0);
     blits = surface.CallsStartingWith("BitBlt");
     ASSERT_EQ(blits.size(), 6);
     EXPECT_EQ(blits[0], "BitBlt 100,50 276 xor");
     EXPECT_EQ(blits[3], "BitBlt 100,140 279 xor");
 
     surface.Clear();
-    arrows.SetEnabled(false);
-    arrows.Draw(view.context, 0);
+    arrows_.SetEnabled(false);
+    arrows_.Draw(view_.context, 0);
     EXPECT_TRUE(surface.calls.isEmpty());
-    view.context.Detach();
+    view_.context.Detach();
 }
 
 TEST_F(ScrollArrowsTest, ClickScrollsOnceAtOnceAndUpAtZeroDoesNothing) {
     MouseEvent down = On(105, 145);
-    EXPECT_EQ(arrows.OnLButtonDown(down), &arrows);
-    EXPECT_EQ(owner.shown, std::vector<int>{1});
-    arrows.StopRepeat();
+    EXPECT_EQ(arrows_.OnLButtonDown(down), &arrows_);
+    EXPECT_EQ(owner_.shown, std::vector<int>{1});
+    arrows_.StopRepeat();
 
-    arrows.SetPosition(0);
-    owner.shown.clear();
+    arrows_.SetPosition(0);
+    owner_.shown.clear();
     MouseEvent up = On(105, 52);
-    arrows.OnLButtonDown(up);
-    EXPECT_TRUE(owner.shown.empty());
-    arrows.StopRepeat();
+    arrows_.OnLButtonDown(up);
+    EXPECT_TRUE(owner_.shown.empty());
+    arrows_.StopRepeat();
 }
 
 TEST_F(ScrollArrowsTest, RepeatStartsAfter300msThenEvery100msWhileOnTheStrip) {
-    arrows.SetMaximum(100);
+    arrows_.SetMaximum(100);
     MouseEvent down = On(105, 145);
-    owner.clock.restart();
-    arrows.OnLButtonDown(down);
-    ASSERT_TRUE(arrows.IsRepeating());
-    ASSERT_EQ(owner.shown.size(), 1u) << "the click itself scrolls once";
+    owner_.clock.restart();
+    arrows_.OnLButtonDown(down);
+    ASSERT_TRUE(arrows_.IsRepeating());
+    ASSERT_EQ(owner_.shown.size(), 1u) << "the click itself scrolls once";
     QTest::qWait(150);
     // A busy machine may oversleep past the first repeat; only a wait that kept to time proves nothing came.
-    if (owner.clock.elapsed() < 190) {
-        EXPECT_EQ(owner.shown.size(), 1u);
+    if (owner_.clock.elapsed() < 190) {
+        EXPECT_EQ(owner_.shown.size(), 1u);
     }
-    ASSERT_TRUE(QTest::qWaitFor([&] { return owner.shown.size() >= 4; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return owner_.shown.size() >= 4; }, 3000));
     // Timers may fire late on a busy machine but never early (coarse timers allow 5%). A repeat timer keeps
     // its schedule, so after a late repeat the next may follow sooner than 100 ms: each repeat is checked
     // against the time it was due.
-    EXPECT_GE(owner.times[1], 285) << "the first repeat waits 200 ms and then 100 ms";
-    for (size_t i = 2; i < owner.times.size(); ++i)
-        EXPECT_GE(owner.times[i], 285 + 95 * qint64(i - 1)) << i;
-    EXPECT_EQ(owner.shown[3], 4);
+    EXPECT_GE(owner_.times[1], 285) << "the first repeat waits 200 ms and then 100 ms";
+    for (size_t i = 2; i < owner_.times.size(); ++i)
+        EXPECT_GE(owner_.times[i], 285 + 95 * qint64(i - 1)) << i;
+    EXPECT_EQ(owner_.shown[3], 4);
 
-    view.cursor = QPoint(105, 100); // off the strip: the repeat goes on without scrolling
+    view_.cursor = QPoint(105, 100); // off the strip: the repeat goes on without scrolling
     QTest::qWait(150);
-    const size_t offStrip = owner.shown.size();
+    const size_t offStrip = owner_.shown.size();
     QTest::qWait(300);
-    EXPECT_EQ(owner.shown.size(), offStrip);
-    EXPECT_TRUE(arrows.IsRepeating());
+    EXPECT_EQ(owner_.shown.size(), offStrip);
+    EXPECT_TRUE(arrows_.IsRepeating());
 
-    view.cursor = QPoint(105, 145);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return owner.shown.size() > offStrip; }, 3000));
-    arrows.StopRepeat();
+    view_.cursor = QPoint(105, 145);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return owner_.shown.size() > offStrip; }, 3000));
+    arrows_.StopRepeat();
 }
 
 TEST_F(ScrollArrowsTest, RepeatStopsScrollingAtTheMaximum) {
-    arrows.SetMaximum(2);
+    arrows_.SetMaximum(2);
     MouseEvent down = On(105, 145);
-    arrows.OnLButtonDown(down);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return arrows.Position() == 2; }, 3000));
+    arrows_.OnLButtonDown(down);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return arrows_.Position() == 2; }, 3000));
     QTest::qWait(300);
-    EXPECT_EQ(owner.shown, (std::vector<int>{1, 2}));
-    arrows.StopRepeat();
+    EXPECT_EQ(owner_.shown, (std::vector<int>{1, 2}));
+    arrows_.StopRepeat();
 }
 
 struct EndCase {
@@ -209,21 +209,21 @@ TEST_F(ScrollArrowsTest, RepeatEndsOnButtonsKeysAndDeactivation) {
          },
          false},
     };
-    arrows.SetMaximum(1000);
+    arrows_.SetMaximum(1000);
     for (const EndCase& c : cases) {
-        arrows.SetPosition(10);
+        arrows_.SetPosition(10);
         MouseEvent down = On(105, 145);
-        arrows.OnLButtonDown(down);
-        ASSERT_TRUE(arrows.IsRepeating()) << c.name;
+        arrows_.OnLButtonDown(down);
+        ASSERT_TRUE(arrows_.IsRepeating()) << c.name;
         keySeen = false;
         c.send(window);
-        EXPECT_FALSE(arrows.IsRepeating()) << c.name;
+        EXPECT_FALSE(arrows_.IsRepeating()) << c.name;
         if (c.eaten) {
             EXPECT_FALSE(keySeen) << c.name << ": the key is used up";
         }
-        const size_t shown = owner.shown.size();
+        const size_t shown = owner_.shown.size();
         QTest::qWait(450);
-        EXPECT_EQ(owner.shown.size(), shown) << c.name << ": no step after the end";
+        EXPECT_EQ(owner_.shown.size(), shown) << c.name << ": no step after the end";
     }
 }
 
@@ -232,28 +232,28 @@ TEST_F(ScrollArrowsTest, MouseMovesAndWheelDoNotEndTheRepeat) {
     window.resize(50, 50);
     window.show();
     MouseEvent down = On(105, 145);
-    arrows.OnLButtonDown(down);
+    arrows_.OnLButtonDown(down);
     QTest::mouseMove(&window, QPoint(10, 10));
     QWheelEvent wheel(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
                       Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(&window, &wheel);
-    EXPECT_TRUE(arrows.IsRepeating());
-    arrows.StopRepeat();
-    EXPECT_FALSE(arrows.IsRepeating());
+    EXPECT_TRUE(arrows_.IsRepeating());
+    arrows_.StopRepeat();
+    EXPECT_FALSE(arrows_.IsRepeating());
 }
 
 TEST_F(ScrollArrowsTest, DestroyingArrowsDuringARepeatIsSafe) {
-    auto doomed = std::make_unique<ScrollArrows>(&owner);
+    auto doomed = std::make_unique<ScrollArrows>(&owner_);
     doomed->SetRect(Rect(0, 0, 11, 40));
-    doomed->Layout(view.context, 0);
+    doomed->Layout(view_.context, 0);
     doomed->SetEnabled(true);
     doomed->SetMaximum(9);
     MouseEvent down = On(5, 35);
     doomed->OnLButtonDown(down);
     doomed.reset();
-    const size_t shown = owner.shown.size();
+    const size_t shown = owner_.shown.size();
     QTest::qWait(350);
-    EXPECT_EQ(owner.shown.size(), shown);
+    EXPECT_EQ(owner_.shown.size(), shown);
 }
 
 } // namespace

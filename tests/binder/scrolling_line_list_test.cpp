@@ -10,25 +10,25 @@ namespace {
 
 class ScrollingLineListTest : public ::testing::Test {
 protected:
-    void SetUp() override { view.context.Attach(&surface); }
+    void SetUp() override { view_.context.Attach(&surface_); }
     void TearDown() override {
-        list.Arrows().StopRepeat();
-        view.context.Detach();
+        list_.Arrows().StopRepeat();
+        view_.context.Detach();
     }
 
     // Fills the list with `count` one-word lines, then lays it out in `rect`.
     void Fill(int count, const Rect& rect, int flag = DrawFlag::Full) {
-        list.DeleteChildren();
+        list_.DeleteChildren();
         for (int i = 0; i < count; ++i)
-            list.AddNew<TextLine>(nullptr, QStringLiteral("line%1").arg(i), false);
-        list.SetRect(rect);
-        list.Layout(view.context, flag);
+            list_.AddNew<TextLine>(nullptr, QStringLiteral("line%1").arg(i), false);
+        list_.SetRect(rect);
+        list_.Layout(view_.context, flag);
     }
-    TextLine* Line(int i) const { return static_cast<TextLine*>(list.ChildAt(i)); }
+    TextLine* Line(int i) const { return static_cast<TextLine*>(list_.ChildAt(i)); }
 
-    FakeView view;
-    RecordingSurface surface;
-    ScrollingLineList list{nullptr};
+    FakeView view_;
+    RecordingSurface surface_;
+    ScrollingLineList list_{nullptr};
 };
 
 struct OverflowCase {
@@ -51,18 +51,18 @@ TEST_F(ScrollingLineListTest, OverflowNarrowsTheContentAndCountsHiddenRows) {
     };
     for (const OverflowCase& c : cases) {
         Fill(c.lines, c.rect);
-        EXPECT_EQ(list.ContentRect(), c.content) << c.name;
-        EXPECT_EQ(list.ExtraRightMargin(), c.extraMargin) << c.name;
-        EXPECT_EQ(list.ScrollMaximum(), c.maximum) << c.name;
-        EXPECT_EQ(list.Arrows().Maximum(), c.maximum) << c.name;
-        EXPECT_EQ(list.Arrows().IsEnabled(), c.arrowsShown) << c.name;
-        EXPECT_EQ(list.ClipRegion().has_value(), c.extraMargin > 0) << c.name;
-        EXPECT_EQ(list.LineUnit(), 8);
-        EXPECT_TRUE(list.HasBeenPlaced());
-        EXPECT_FALSE(list.NeedsLayout());
+        EXPECT_EQ(list_.ContentRect(), c.content) << c.name;
+        EXPECT_EQ(list_.ExtraRightMargin(), c.extraMargin) << c.name;
+        EXPECT_EQ(list_.ScrollMaximum(), c.maximum) << c.name;
+        EXPECT_EQ(list_.Arrows().Maximum(), c.maximum) << c.name;
+        EXPECT_EQ(list_.Arrows().IsEnabled(), c.arrowsShown) << c.name;
+        EXPECT_EQ(list_.ClipRegion().has_value(), c.extraMargin > 0) << c.name;
+        EXPECT_EQ(list_.LineUnit(), 8);
+        EXPECT_TRUE(list_.HasBeenPlaced());
+        EXPECT_FALSE(list_.NeedsLayout());
         if (c.extraMargin > 0) {
-            EXPECT_EQ(*list.ClipRegion(), QRegion(c.content.toQRect())) << c.name;
-            EXPECT_EQ(list.Arrows().GetRect(),
+            EXPECT_EQ(*list_.ClipRegion(), QRegion(c.content.ToQRect())) << c.name;
+            EXPECT_EQ(list_.Arrows().GetRect(),
                       Rect(c.content.right, c.content.top, c.content.right + 11, c.rect.bottom))
                 << c.name;
         }
@@ -70,11 +70,11 @@ TEST_F(ScrollingLineListTest, OverflowNarrowsTheContentAndCountsHiddenRows) {
 }
 
 TEST_F(ScrollingLineListTest, MarginsShapeTheContentAndArrowsSitInsideThem) {
-    list.SetMargins(2, 3, 4, 5);
+    list_.SetMargins(2, 3, 4, 5);
     Fill(7, Rect(10, 20, 110, 70)); // content 12..106 x 23..65, cut to 23..63 (five rows)
-    EXPECT_EQ(list.ContentRect(), Rect(12, 23, 95, 63));
-    EXPECT_EQ(list.Arrows().GetRect(), Rect(95, 23, 106, 70));
-    EXPECT_EQ(list.ScrollMaximum(), 2);
+    EXPECT_EQ(list_.ContentRect(), Rect(12, 23, 95, 63));
+    EXPECT_EQ(list_.Arrows().GetRect(), Rect(95, 23, 106, 70));
+    EXPECT_EQ(list_.ScrollMaximum(), 2);
     // Lines are stacked from the content's top-left corner in the narrower width.
     EXPECT_EQ(Line(0)->GetRect().left, 12);
     EXPECT_EQ(Line(0)->GetRect().top, 23);
@@ -82,25 +82,25 @@ TEST_F(ScrollingLineListTest, MarginsShapeTheContentAndArrowsSitInsideThem) {
 }
 
 TEST_F(ScrollingLineListTest, RowsAreCountedInTheNarrowerWidth) {
-    list.DeleteChildren();
+    list_.DeleteChildren();
     // 24 characters: one row across 100 pixels, two across the 89 left beside the arrows.
-    list.AddNew<TextLine>(nullptr, QStringLiteral("aaaa bbbb cccc dddd eeee"), false);
+    list_.AddNew<TextLine>(nullptr, QStringLiteral("aaaa bbbb cccc dddd eeee"), false);
     for (int i = 0; i < 5; ++i)
-        list.AddNew<TextLine>(nullptr, QStringLiteral("x"), false);
-    list.SetRect(Rect(0, 0, 100, 40));
-    list.Layout(view.context, DrawFlag::Full);
+        list_.AddNew<TextLine>(nullptr, QStringLiteral("x"), false);
+    list_.SetRect(Rect(0, 0, 100, 40));
+    list_.Layout(view_.context, DrawFlag::Full);
     EXPECT_EQ(Line(0)->Height(), 16);
-    EXPECT_EQ(list.ScrollMaximum(), 2);
+    EXPECT_EQ(list_.ScrollMaximum(), 2);
 }
 
 TEST_F(ScrollingLineListTest, PrintingStopsAtTheBottomWithoutArrows) {
     Fill(7, Rect(0, 0, 100, 40), DrawFlag::Print);
-    EXPECT_EQ(list.ExtraRightMargin(), 0);
-    EXPECT_FALSE(list.ClipRegion().has_value());
-    EXPECT_FALSE(list.Arrows().IsEnabled());
-    EXPECT_EQ(list.ScrollMaximum(), 0);
+    EXPECT_EQ(list_.ExtraRightMargin(), 0);
+    EXPECT_FALSE(list_.ClipRegion().has_value());
+    EXPECT_FALSE(list_.Arrows().IsEnabled());
+    EXPECT_EQ(list_.ScrollMaximum(), 0);
     EXPECT_EQ(Line(4)->GetRect(), Rect(0, 32, 20, 40));
-    EXPECT_EQ(Line(5)->GetRect().height(), 0) << "no room left: the line is empty";
+    EXPECT_EQ(Line(5)->GetRect().Height(), 0) << "no room left: the line is empty";
 }
 
 TEST_F(ScrollingLineListTest, ScrollPositionStaysWithinItsLimits) {
@@ -109,21 +109,21 @@ TEST_F(ScrollingLineListTest, ScrollPositionStaysWithinItsLimits) {
         int to, position;
     } const cases[] = {{2, 2}, {4, 4}, {7, 4}, {-3, 0}, {0, 0}};
     for (const Case& c : cases) {
-        list.ScrollTo(view.context, c.to);
-        EXPECT_EQ(list.ScrollPosition(), c.position) << c.to;
-        EXPECT_EQ(list.Arrows().Position(), c.position) << c.to;
+        list_.ScrollTo(view_.context, c.to);
+        EXPECT_EQ(list_.ScrollPosition(), c.position) << c.to;
+        EXPECT_EQ(list_.Arrows().Position(), c.position) << c.to;
     }
     // A new layout keeps the position, limited by the new maximum.
-    list.ScrollTo(view.context, 3);
-    list.Layout(view.context, DrawFlag::Full);
-    EXPECT_EQ(list.ScrollPosition(), 3);
-    list.RemoveChild(list.ChildAt(8));
-    list.RemoveChild(list.ChildAt(7));
-    list.Layout(view.context, DrawFlag::Full);
-    EXPECT_EQ(list.ScrollMaximum(), 2);
-    EXPECT_EQ(list.ScrollPosition(), 2);
+    list_.ScrollTo(view_.context, 3);
+    list_.Layout(view_.context, DrawFlag::Full);
+    EXPECT_EQ(list_.ScrollPosition(), 3);
+    list_.RemoveChild(list_.ChildAt(8));
+    list_.RemoveChild(list_.ChildAt(7));
+    list_.Layout(view_.context, DrawFlag::Full);
+    EXPECT_EQ(list_.ScrollMaximum(), 2);
+    EXPECT_EQ(list_.ScrollPosition(), 2);
     Fill(3, Rect(0, 0, 100, 40));
-    EXPECT_EQ(list.ScrollPosition(), 0) << "lines that fit do not scroll";
+    EXPECT_EQ(list_.ScrollPosition(), 0) << "lines that fit do not scroll";
 }
 
 TEST_F(ScrollingLineListTest, ScrollToYBringsARowIntoView) {
@@ -142,15 +142,15 @@ TEST_F(ScrollingLineListTest, ScrollToYBringsARowIntoView) {
         {4, 100, false, 4}, // row 10, past the last line: already as far down as it goes
     };
     for (const Case& c : cases) {
-        list.ScrollTo(view.context, c.from);
-        EXPECT_EQ(list.ScrollToY(view.context, c.y), c.scrolled) << c.y;
-        EXPECT_EQ(list.ScrollPosition(), c.position) << c.y;
+        list_.ScrollTo(view_.context, c.from);
+        EXPECT_EQ(list_.ScrollToY(view_.context, c.y), c.scrolled) << c.y;
+        EXPECT_EQ(list_.ScrollPosition(), c.position) << c.y;
     }
 }
 
 TEST_F(ScrollingLineListTest, HitTestLooksThroughTheScrolledLines) {
     Fill(9, Rect(0, 100, 100, 140));
-    list.ScrollTo(view.context, 2);
+    list_.ScrollTo(view_.context, 2);
     struct Case {
         const char* name;
         int x, y;
@@ -166,10 +166,10 @@ TEST_F(ScrollingLineListTest, HitTestLooksThroughTheScrolledLines) {
         {"below the box", 5, 140, -2},
     };
     for (const Case& c : cases) {
-        Element* hit = list.HitTest(c.x, c.y);
-        Element* expected = c.line >= 0    ? list.ChildAt(c.line)
-                            : c.line == -1 ? static_cast<Element*>(&list)
-                            : c.line == -3 ? static_cast<Element*>(&list.Arrows())
+        Element* hit = list_.HitTest(c.x, c.y);
+        Element* expected = c.line >= 0    ? list_.ChildAt(c.line)
+                            : c.line == -1 ? static_cast<Element*>(&list_)
+                            : c.line == -3 ? static_cast<Element*>(&list_.Arrows())
                                            : nullptr;
         EXPECT_EQ(hit, expected) << c.name;
     }
@@ -177,10 +177,10 @@ TEST_F(ScrollingLineListTest, HitTestLooksThroughTheScrolledLines) {
 
 TEST_F(ScrollingLineListTest, DrawClipsShiftsAndThenDrawsTheArrows) {
     Fill(9, Rect(0, 0, 100, 40));
-    list.ScrollTo(view.context, 2);
-    surface.Clear();
-    list.Draw(view.context, DrawFlag::Full);
-    const QStringList& calls = surface.calls;
+    list_.ScrollTo(view_.context, 2);
+    surface_.Clear();
+    list_.Draw(view_.context, DrawFlag::Full);
+    const QStringList& calls = surface_.calls;
     ASSERT_GE(calls.size(), 4);
     EXPECT_EQ(calls[0], "SetClip 0,0,89,40");
     EXPECT_EQ(calls[2], "SetWindowOrigin 0,16") << "two rows scrolled";
@@ -190,7 +190,7 @@ TEST_F(ScrollingLineListTest, DrawClipsShiftsAndThenDrawsTheArrows) {
     ASSERT_GT(unclip, 0);
     EXPECT_EQ(calls[unclip + 1], "SetWindowOrigin 0,0");
     // The arrows come last, in their movable forms: neither end has been reached.
-    const QStringList blits = surface.CallsStartingWith("BitBlt");
+    const QStringList blits = surface_.CallsStartingWith("BitBlt");
     ASSERT_FALSE(blits.isEmpty());
     EXPECT_GT(calls.indexOf(blits.first()), unclip);
     EXPECT_TRUE(blits.join(' ').contains(" 276 ")) << blits.join('\n').toStdString();
@@ -199,40 +199,40 @@ TEST_F(ScrollingLineListTest, DrawClipsShiftsAndThenDrawsTheArrows) {
 
 TEST_F(ScrollingLineListTest, FittingListsDrawWithoutClipOrArrows) {
     Fill(3, Rect(0, 0, 100, 40));
-    surface.Clear();
-    list.Draw(view.context, DrawFlag::Full);
-    EXPECT_TRUE(surface.CallsStartingWith("SetClip").isEmpty());
-    EXPECT_TRUE(surface.CallsStartingWith("BitBlt").isEmpty());
-    EXPECT_EQ(surface.CallsStartingWith("TextOut").size(), 3);
+    surface_.Clear();
+    list_.Draw(view_.context, DrawFlag::Full);
+    EXPECT_TRUE(surface_.CallsStartingWith("SetClip").isEmpty());
+    EXPECT_TRUE(surface_.CallsStartingWith("BitBlt").isEmpty());
+    EXPECT_EQ(surface_.CallsStartingWith("TextOut").size(), 3);
 }
 
 TEST_F(ScrollingLineListTest, ScrollingRedrawsAtOnceOverThePaper) {
     Fill(9, Rect(0, 0, 100, 40));
-    surface.Clear();
-    list.ScrollTo(view.context, 1);
-    ASSERT_FALSE(surface.calls.isEmpty());
-    EXPECT_EQ(surface.calls.first(), "FillRect 0,0,89,40 solid #ffffff");
-    EXPECT_TRUE(surface.calls.contains("SetWindowOrigin 0,8"));
-    ASSERT_FALSE(surface.texts.empty());
-    EXPECT_EQ(surface.texts.front().mode, BackMode::Opaque);
+    surface_.Clear();
+    list_.ScrollTo(view_.context, 1);
+    ASSERT_FALSE(surface_.calls.isEmpty());
+    EXPECT_EQ(surface_.calls.first(), "FillRect 0,0,89,40 solid #ffffff");
+    EXPECT_TRUE(surface_.calls.contains("SetWindowOrigin 0,8"));
+    ASSERT_FALSE(surface_.texts.empty());
+    EXPECT_EQ(surface_.texts.front().mode, BackMode::Opaque);
 }
 
 TEST_F(ScrollingLineListTest, MouseOnTheArrowsScrollsAndSelectsNothing) {
     Fill(9, Rect(0, 0, 100, 40));
-    view.cursor = QPoint(95, 35);
-    MouseEvent down = view.Mouse(95, 35);
-    EXPECT_EQ(list.OnLButtonDown(down), nullptr);
-    EXPECT_EQ(list.ScrollPosition(), 1) << "one step at once";
-    list.Arrows().StopRepeat();
-    EXPECT_EQ(list.OnRButtonDown(down), &list) << "a right press on the arrows stays on the list";
-    EXPECT_EQ(list.ScrollPosition(), 1);
+    view_.cursor = QPoint(95, 35);
+    MouseEvent down = view_.Mouse(95, 35);
+    EXPECT_EQ(list_.OnLButtonDown(down), nullptr);
+    EXPECT_EQ(list_.ScrollPosition(), 1) << "one step at once";
+    list_.Arrows().StopRepeat();
+    EXPECT_EQ(list_.OnRButtonDown(down), &list_) << "a right press on the arrows stays on the list";
+    EXPECT_EQ(list_.ScrollPosition(), 1);
 
-    MouseEvent onLine = view.Mouse(5, 5);
-    EXPECT_EQ(list.OnLButtonDown(onLine), nullptr);
-    EXPECT_EQ(list.OnRButtonDown(onLine), nullptr);
-    list.SetContextMenu(217, 32776);
-    EXPECT_EQ(list.OnContextMenu(onLine), &list);
-    EXPECT_EQ(view.menus, QStringList{"menu 217 at 1005,2005 default 32776"});
+    MouseEvent onLine = view_.Mouse(5, 5);
+    EXPECT_EQ(list_.OnLButtonDown(onLine), nullptr);
+    EXPECT_EQ(list_.OnRButtonDown(onLine), nullptr);
+    list_.SetContextMenu(217, 32776);
+    EXPECT_EQ(list_.OnContextMenu(onLine), &list_);
+    EXPECT_EQ(view_.menus, QStringList{"menu 217 at 1005,2005 default 32776"});
 }
 
 } // namespace

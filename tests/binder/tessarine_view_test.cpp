@@ -108,12 +108,12 @@ protected:
         return view;
     }
 
-    std::vector<QMenu*> shownMenus;
-    int menusShown = 0;
-    MessageRecorder recorder{QMessageBox::Yes};
-    ScopedHook<SetPopupRunnerForTesting> popupRunner{[this](QMenu& menu, QPoint) {
-        shownMenus.push_back(&menu);
-        ++menusShown;
+    std::vector<QMenu*> shownMenus_;
+    int menusShown_ = 0;
+    MessageRecorder recorder_{QMessageBox::Yes};
+    ScopedHook<SetPopupRunnerForTesting> popupRunner_{[this](QMenu& menu, QPoint) {
+        shownMenus_.push_back(&menu);
+        ++menusShown_;
         return 0;
     }};
 };
@@ -195,7 +195,7 @@ TEST_F(ViewTest, TabAndShiftTabWrapAroundTheSections) {
 TEST_F(ViewTest, ClickingATabSwitchesToItsSection) {
     auto view = MakeView(nullptr, QSize(900, 700));
     const Rect tab = view->TabOf(SectionId::Addresses)->GetRect();
-    QTest::mouseClick(view.get(), Qt::LeftButton, {}, QPoint(tab.left + 3, tab.top + tab.height() / 2));
+    QTest::mouseClick(view.get(), Qt::LeftButton, {}, QPoint(tab.left + 3, tab.top + tab.Height() / 2));
     EXPECT_EQ(view->CurrentSection(), SectionId::Addresses);
     EXPECT_FALSE(view->TabOf(SectionId::Addresses)->OnRight());
 }
@@ -216,9 +216,9 @@ TEST_F(ViewTest, OverlappingTabsAreHitAsTheyAreDrawn) {
 // ---- geometry ----
 
 TEST_F(ViewTest, HiddenCalendarLeavesAStripOfTenMadeEvenForThePair) {
-    Settings::writeInt(QStringLiteral("Settings"), QStringLiteral("ShowCalendar"), 0);
+    Settings::WriteInt(QStringLiteral("Settings"), QStringLiteral("ShowCalendar"), 0);
     auto view = MakeView(nullptr, QSize(800, 600));
-    Settings::remove(QStringLiteral("Settings"), QStringLiteral("ShowCalendar"));
+    Settings::Remove(QStringLiteral("Settings"), QStringLiteral("ShowCalendar"));
     EXPECT_EQ(view->CalendarStripWidth(), 10);
     EXPECT_EQ(view->BinderRect(), Rect(26, 15, 800 - 10 - 21, 600 - 17));
     EXPECT_EQ(view->PairRect(), Rect(26, 11, 800 - 10 - 22, 600 - 16));
@@ -234,20 +234,20 @@ TEST_F(ViewTest, RightPressOnOneElementAndReleaseOnAnotherOpensNoMenu) {
     auto view = MakeView(nullptr, QSize(900, 700));
     // The Calendar tab stays on the left whichever section a right press on it turns to.
     const Rect tab = view->TabOf(SectionId::Calendar)->GetRect();
-    const QPoint onTab(tab.left + 3, tab.top + tab.height() / 2);
+    const QPoint onTab(tab.left + 3, tab.top + tab.Height() / 2);
     QTest::mousePress(view.get(), Qt::RightButton, {}, onTab);
     QTest::mouseRelease(view.get(), Qt::RightButton, {}, QPoint(2, 2));
-    EXPECT_EQ(menusShown, 0);
+    EXPECT_EQ(menusShown_, 0);
     QTest::mousePress(view.get(), Qt::RightButton, {}, onTab);
     QTest::mouseRelease(view.get(), Qt::RightButton, {}, onTab);
-    EXPECT_EQ(menusShown, 1);
+    EXPECT_EQ(menusShown_, 1);
     EXPECT_EQ(view->WhatsThisHelpId(), 65786) << "the Calendar tab's help id is kept for What's This?";
 }
 
 TEST_F(ViewTest, ShiftF10OpensTheBinderMenuAtItsCorner) {
     auto view = MakeView(nullptr, QSize(900, 700));
     QTest::keyClick(view.get(), Qt::Key_F10, Qt::ShiftModifier);
-    EXPECT_EQ(menusShown, 1);
+    EXPECT_EQ(menusShown_, 1);
     EXPECT_EQ(view->WhatsThisPoint(), QPoint(5, 5));
     EXPECT_EQ(view->WhatsThisHelpId(), HelpId::View);
 }
@@ -319,8 +319,8 @@ TEST_F(ViewTest, PastedTextIsTrimmedAndForeignDataIsRefused) {
     image->setData(QStringLiteral("image/png"), QByteArray("png"));
     QGuiApplication::clipboard()->setMimeData(image);
     view->OnCommand(Cmd::Paste);
-    ASSERT_EQ(recorder.Texts().size(), 1);
-    EXPECT_TRUE(recorder.Texts()[0].startsWith(
+    ASSERT_EQ(recorder_.Texts().size(), 1);
+    EXPECT_TRUE(recorder_.Texts()[0].startsWith(
         QStringLiteral("The Clipboard contains the wrong type of information.")));
 }
 
@@ -369,7 +369,7 @@ TEST_F(ViewTest, CutOfASelectionThatCannotBeDeletedStillCopiesIt) {
     selection.canDelete = true;
     view->OnCommand(Cmd::Cut);
     EXPECT_EQ(log.deletions, 1);
-    EXPECT_TRUE(recorder.Texts().isEmpty()) << "Cut deletes without asking";
+    EXPECT_TRUE(recorder_.Texts().isEmpty()) << "Cut deletes without asking";
 }
 
 TEST_F(ViewTest, DeleteAsksFirstAndDeletesOnYes) {
@@ -380,8 +380,8 @@ TEST_F(ViewTest, DeleteAsksFirstAndDeletesOnYes) {
     CTask task;
     view->Pair()->Selection().SetItem(&task);
     view->OnCommand(Cmd::Delete);
-    ASSERT_EQ(recorder.Texts().size(), 1);
-    EXPECT_EQ(recorder.Texts()[0], QStringLiteral("Are you sure you want to delete the selected item?"));
+    ASSERT_EQ(recorder_.Texts().size(), 1);
+    EXPECT_EQ(recorder_.Texts()[0], QStringLiteral("Are you sure you want to delete the selected item?"));
     EXPECT_EQ(log.deletions, 1);
 }
 

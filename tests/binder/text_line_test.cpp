@@ -11,15 +11,15 @@ namespace {
 
 class TextLineTest : public ::testing::Test {
 protected:
-    void SetUp() override { view.context.Attach(&surface); }
-    void TearDown() override { view.context.Detach(); }
+    void SetUp() override { view_.context.Attach(&surface_); }
+    void TearDown() override { view_.context.Detach(); }
 
-    QStringList TextOuts() const { return surface.CallsStartingWith("TextOut"); }
+    QStringList TextOuts() const { return surface_.CallsStartingWith("TextOut"); }
 
-    FakeView view;
-    RecordingSurface surface;
-    CItem* const item = reinterpret_cast<CItem*>(0x1000); // only compared, never used
-    CItem* const other = reinterpret_cast<CItem*>(0x2000);
+    FakeView view_;
+    RecordingSurface surface_;
+    CItem* const item_ = reinterpret_cast<CItem*>(0x1000); // only compared, never used
+    CItem* const other_ = reinterpret_cast<CItem*>(0x2000);
 };
 
 struct BreakCase {
@@ -34,7 +34,7 @@ struct BreakCase {
 };
 
 TEST_F(TextLineTest, BreakLineFollowsTheWrapRule) {
-    surface.SetCharWidth(U'W', 30);
+    surface_.SetCharWidth(U'W', 30);
     const BreakCase cases[] = {
         {"fits whole", "hello world", 0, 100, 0, 11, 44, false},
         {"breaks at the last blank", "hello world", 0, 30, 0, 5, 20, true},
@@ -51,7 +51,7 @@ TEST_F(TextLineTest, BreakLineFollowsTheWrapRule) {
     };
     for (const BreakCase& c : cases) {
         const TextWrap::LineBreak line =
-            TextWrap::BreakLine(view.context, c.text, c.from, c.available, c.tabStop);
+            TextWrap::BreakLine(view_.context, c.text, c.from, c.available, c.tabStop);
         EXPECT_EQ(line.consumed, c.consumed) << c.name;
         EXPECT_EQ(line.width, c.width) << c.name;
         EXPECT_EQ(line.endsAtBlank, c.endsAtBlank) << c.name;
@@ -122,50 +122,50 @@ TEST_F(TextLineTest, LaysOutWrapsColumnsAndTabs) {
          Rect(10, 0, 58, 8)},
         {"a first character wider than the line draws nothing", "W", 20, 0, false, {}, Rect(10, 0, 10, 0)},
     };
-    surface.SetCharWidth(U'W', 30);
+    surface_.SetCharWidth(U'W', 30);
     for (const WrapCase& c : cases) {
-        TextLine line(item, c.text, false);
+        TextLine line(item_, c.text, false);
         line.SetTabStop(c.tabStop);
         line.SetTabMode(c.tabMode);
-        line.Measure(view.context, Rect(10, 0, 10 + c.width, 200));
+        line.Measure(view_.context, Rect(10, 0, 10 + c.width, 200));
         EXPECT_EQ(line.GetRect(), c.measured) << c.name;
-        surface.Clear();
-        line.Draw(view.context, DrawFlag::Full);
+        surface_.Clear();
+        line.Draw(view_.context, DrawFlag::Full);
         EXPECT_EQ(TextOuts(), c.drawn) << c.name;
     }
 }
 
 TEST_F(TextLineTest, TabModeClearsTheGapBeforeTheBodyAndSetsTheFirstLine) {
-    TextLine line(item, "10:00\tMeeting with the team", false);
+    TextLine line(item_, "10:00\tMeeting with the team", false);
     line.SetTabStop(30);
     line.SetTabMode(true);
-    line.Measure(view.context, Rect(10, 0, 110, 200));
+    line.Measure(view_.context, Rect(10, 0, 110, 200));
     // The whole text's first line: the column, the jump to the tab stop and the body's first line.
     EXPECT_EQ(line.FirstLineLength(), 22);
     EXPECT_EQ(line.FirstLineWidth(), 94);
-    surface.Clear();
-    line.Draw(view.context, DrawFlag::Immediate);
-    ASSERT_FALSE(surface.calls.isEmpty());
-    EXPECT_EQ(surface.calls.first(), "FillRect 30,0,40,8 solid #ffffff");
+    surface_.Clear();
+    line.Draw(view_.context, DrawFlag::Immediate);
+    ASSERT_FALSE(surface_.calls.isEmpty());
+    EXPECT_EQ(surface_.calls.first(), "FillRect 30,0,40,8 solid #ffffff");
 
     // A column as wide as the tab stop leaves no gap to clear.
-    TextLine wide(item, "12:00pm\tx", false);
+    TextLine wide(item_, "12:00pm\tx", false);
     wide.SetTabStop(28);
     wide.SetTabMode(true);
-    wide.Measure(view.context, Rect(10, 0, 110, 200));
-    surface.Clear();
-    wide.Draw(view.context, DrawFlag::Immediate);
-    EXPECT_TRUE(surface.CallsStartingWith("FillRect").isEmpty());
+    wide.Measure(view_.context, Rect(10, 0, 110, 200));
+    surface_.Clear();
+    wide.Draw(view_.context, DrawFlag::Immediate);
+    EXPECT_TRUE(surface_.CallsStartingWith("FillRect").isEmpty());
     EXPECT_EQ(TextOuts(), (QStringList{"TextOut 10,0 12:00pm", "TextOut 38,0 x"}));
 }
 
 TEST_F(TextLineTest, IndentMovesTheTextButNotTheLine) {
-    TextLine line(item, "word", false);
+    TextLine line(item_, "word", false);
     line.SetIndent(5);
-    line.Measure(view.context, Rect(10, 0, 110, 50));
+    line.Measure(view_.context, Rect(10, 0, 110, 50));
     EXPECT_EQ(line.GetRect(), Rect(10, 0, 31, 8));
-    surface.Clear();
-    line.Draw(view.context, DrawFlag::Full);
+    surface_.Clear();
+    line.Draw(view_.context, DrawFlag::Full);
     EXPECT_EQ(TextOuts(), QStringList{"TextOut 15,0 word"});
 }
 
@@ -184,24 +184,24 @@ TEST_F(TextLineTest, MeasureReportsWhetherTheTextFits) {
         {"less than one line of room leaves the line empty", Rect(0, 10, 20, 17), false, Rect(0, 10, 20, 10)},
     };
     for (const FitCase& c : cases) {
-        TextLine line(item, "aaaaa bbbbb ccccc", false);
-        EXPECT_EQ(line.Measure(view.context, c.available), c.fits) << c.name;
+        TextLine line(item_, "aaaaa bbbbb ccccc", false);
+        EXPECT_EQ(line.Measure(view_.context, c.available), c.fits) << c.name;
         EXPECT_EQ(line.GetRect(), c.result) << c.name;
         EXPECT_FALSE(line.NeedsLayout());
     }
 }
 
 TEST_F(TextLineTest, DrawOnlyWritesLinesThatFitTheRectangle) {
-    TextLine line(item, "aaaaa bbbbb ccccc", false);
-    line.Measure(view.context, Rect(0, 0, 20, 20)); // cut after two and a half lines
-    surface.Clear();
-    line.Draw(view.context, DrawFlag::Full);
+    TextLine line(item_, "aaaaa bbbbb ccccc", false);
+    line.Measure(view_.context, Rect(0, 0, 20, 20)); // cut after two and a half lines
+    surface_.Clear();
+    line.Draw(view_.context, DrawFlag::Full);
     EXPECT_EQ(TextOuts(), (QStringList{"TextOut 0,0 aaaaa", "TextOut 0,8 bbbbb"}));
     // An empty line draws nothing at all.
-    line.Measure(view.context, Rect(0, 0, 20, 5));
-    surface.Clear();
-    line.Draw(view.context, DrawFlag::Full);
-    EXPECT_TRUE(surface.calls.isEmpty());
+    line.Measure(view_.context, Rect(0, 0, 20, 5));
+    surface_.Clear();
+    line.Draw(view_.context, DrawFlag::Full);
+    EXPECT_TRUE(surface_.calls.isEmpty());
 }
 
 TEST_F(TextLineTest, BackgroundIsOpaqueOnlyForImmediateRedraws) {
@@ -209,16 +209,16 @@ TEST_F(TextLineTest, BackgroundIsOpaqueOnlyForImmediateRedraws) {
                                               {DrawFlag::Immediate, BackMode::Opaque},
                                               {DrawFlag::Highlight, BackMode::Opaque},
                                               {DrawFlag::Print, BackMode::Transparent}};
-    TextLine line(item, "Lunch", false);
-    line.Measure(view.context, Rect(0, 0, 100, 100));
+    TextLine line(item_, "Lunch", false);
+    line.Measure(view_.context, Rect(0, 0, 100, 100));
     for (auto [flag, mode] : cases) {
-        surface.Clear();
-        surface.SetBackMode(BackMode::Opaque);
-        line.Draw(view.context, flag);
-        ASSERT_EQ(surface.texts.size(), 1u);
-        EXPECT_EQ(surface.texts[0].mode, mode) << flag;
-        EXPECT_EQ(surface.texts[0].fontHeight, 8) << "font 0";
-        EXPECT_EQ(surface.CurrentBackMode(), BackMode::Opaque) << "restored";
+        surface_.Clear();
+        surface_.SetBackMode(BackMode::Opaque);
+        line.Draw(view_.context, flag);
+        ASSERT_EQ(surface_.texts.size(), 1u);
+        EXPECT_EQ(surface_.texts[0].mode, mode) << flag;
+        EXPECT_EQ(surface_.texts[0].fontHeight, 8) << "font 0";
+        EXPECT_EQ(surface_.CurrentBackMode(), BackMode::Opaque) << "restored";
     }
 }
 
@@ -226,15 +226,15 @@ TEST_F(TextLineTest, SelectedLineUnderlinesItsFirstLine) {
     // Every kind of layout underlines, so a selected task or address shows its selection too.
     const std::pair<int, bool> layouts[] = {{0, false}, {30, false}, {30, true}};
     for (auto [tabStop, tabMode] : layouts) {
-        TextLine line(item, "aaaaa\tbbbbb ccccc", true);
+        TextLine line(item_, "aaaaa\tbbbbb ccccc", true);
         line.SetTabStop(tabStop);
         line.SetTabMode(tabMode);
         line.SetIndent(2);
-        line.Measure(view.context, Rect(10, 20, 60, 100));
-        surface.Clear();
-        surface.SetTextColour(QColor(0, 0, 200));
-        line.Draw(view.context, DrawFlag::Full);
-        const QStringList dotted = surface.CallsStartingWith("PatternFill");
+        line.Measure(view_.context, Rect(10, 20, 60, 100));
+        surface_.Clear();
+        surface_.SetTextColour(QColor(0, 0, 200));
+        line.Draw(view_.context, DrawFlag::Full);
+        const QStringList dotted = surface_.CallsStartingWith("PatternFill");
         ASSERT_EQ(dotted.size(), 1) << tabStop;
         EXPECT_EQ(dotted[0],
                   QStringLiteral("PatternFill 12,27,%1,28 halftone #0000c8").arg(12 + line.FirstLineWidth()))
@@ -244,24 +244,24 @@ TEST_F(TextLineTest, SelectedLineUnderlinesItsFirstLine) {
 }
 
 TEST_F(TextLineTest, SetHighlightChangesOnlyItsOwnItemsState) {
-    TextLine line(item, "Lunch", false);
-    line.Measure(view.context, Rect(0, 0, 100, 100));
-    surface.Clear();
-    EXPECT_FALSE(line.SetHighlight(view.context, other, true)) << "another record";
-    EXPECT_FALSE(line.SetHighlight(view.context, item, false)) << "already off";
-    EXPECT_TRUE(surface.calls.isEmpty());
+    TextLine line(item_, "Lunch", false);
+    line.Measure(view_.context, Rect(0, 0, 100, 100));
+    surface_.Clear();
+    EXPECT_FALSE(line.SetHighlight(view_.context, other_, true)) << "another record";
+    EXPECT_FALSE(line.SetHighlight(view_.context, item_, false)) << "already off";
+    EXPECT_TRUE(surface_.calls.isEmpty());
     EXPECT_FALSE(line.IsHighlighted());
 
-    EXPECT_TRUE(line.SetHighlight(view.context, item, true));
+    EXPECT_TRUE(line.SetHighlight(view_.context, item_, true));
     EXPECT_TRUE(line.IsHighlighted());
-    EXPECT_EQ(surface.CallsStartingWith("PatternFill").size(), 1);
-    ASSERT_EQ(surface.texts.size(), 1u);
-    EXPECT_EQ(surface.texts[0].mode, BackMode::Opaque) << "an opaque redraw covers the old underline";
+    EXPECT_EQ(surface_.CallsStartingWith("PatternFill").size(), 1);
+    ASSERT_EQ(surface_.texts.size(), 1u);
+    EXPECT_EQ(surface_.texts[0].mode, BackMode::Opaque) << "an opaque redraw covers the old underline";
 
-    surface.Clear();
-    EXPECT_TRUE(line.SetHighlight(view.context, item, false));
-    EXPECT_TRUE(surface.CallsStartingWith("PatternFill").isEmpty());
-    EXPECT_EQ(surface.texts.size(), 1u);
+    surface_.Clear();
+    EXPECT_TRUE(line.SetHighlight(view_.context, item_, false));
+    EXPECT_TRUE(surface_.CallsStartingWith("PatternFill").isEmpty());
+    EXPECT_EQ(surface_.texts.size(), 1u);
 }
 
 class CommandView : public FakeView, public CommandTarget {
@@ -276,7 +276,7 @@ public:
 
 TEST_F(TextLineTest, DoubleClickRunsPropertiesAndSingleClickReturnsTheLine) {
     CommandView commandView;
-    TextLine line(item, "Lunch", false);
+    TextLine line(item_, "Lunch", false);
     line.SetRect(Rect(0, 0, 50, 8));
     MouseEvent event = commandView.Mouse(5, 5);
     EXPECT_EQ(line.OnLButtonDown(event), &line);
@@ -289,11 +289,11 @@ TEST_F(TextLineTest, DoubleClickRunsPropertiesAndSingleClickReturnsTheLine) {
 }
 
 TEST_F(TextLineTest, LayoutMeasuresInItsOwnRectangle) {
-    TextLine line(item, "aaaaa bbbbb", false);
+    TextLine line(item_, "aaaaa bbbbb", false);
     line.SetRect(Rect(0, 0, 20, 100));
     ASSERT_TRUE(line.NeedsLayout());
-    surface.Clear();
-    line.Update(view.context, DrawFlag::Full);
+    surface_.Clear();
+    line.Update(view_.context, DrawFlag::Full);
     EXPECT_EQ(line.GetRect(), Rect(0, 0, 20, 16));
     EXPECT_FALSE(line.NeedsLayout());
     EXPECT_EQ(TextOuts(), (QStringList{"TextOut 0,0 aaaaa", "TextOut 0,8 bbbbb"}));

@@ -25,12 +25,12 @@ public:
     ThemeFolders() {
         QDir(dir_.path()).mkpath(QStringLiteral("National Holidays"));
         QDir(dir_.path()).mkpath(QStringLiteral("Diary Themes"));
-        Settings::writeString(kSettings, QStringLiteral("NationalHolidaysPath"), Holidays());
-        Settings::writeString(kSettings, QStringLiteral("DiaryThemePath"), Themes());
+        Settings::WriteString(kSettings, QStringLiteral("NationalHolidaysPath"), Holidays());
+        Settings::WriteString(kSettings, QStringLiteral("DiaryThemePath"), Themes());
     }
     ~ThemeFolders() {
         for (const char* entry : {"NationalHolidaysPath", "DiaryThemePath", "DefaultNationalHoliday"})
-            Settings::remove(kSettings, QString::fromLatin1(entry));
+            Settings::Remove(kSettings, QString::fromLatin1(entry));
     }
     ThemeFolders(const ThemeFolders&) = delete;
     ThemeFolders& operator=(const ThemeFolders&) = delete;

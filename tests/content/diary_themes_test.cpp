@@ -24,10 +24,10 @@ class DiaryThemesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ThemeFolders::Write(
-            folders.Holidays(), "United Kingdom",
+            folders_.Holidays(), "United Kingdom",
             {{"Christmas Day", MakeTime(25, 12, 1996)}, {"Boxing Day", MakeTime(26, 12, 1996)}});
-        ThemeFolders::Write(folders.Holidays(), "Scotland", {{"St Andrew's Day", MakeTime(30, 11, 1996)}});
-        ThemeFolders::Write(folders.Themes(), "Moon Phases", {{"Full moon", MakeTime(27, 9, 1996)}});
+        ThemeFolders::Write(folders_.Holidays(), "Scotland", {{"St Andrew's Day", MakeTime(30, 11, 1996)}});
+        ThemeFolders::Write(folders_.Themes(), "Moon Phases", {{"Full moon", MakeTime(27, 9, 1996)}});
     }
 
     // A user's planner with one event of its own and the given names, written and closed.
@@ -39,15 +39,15 @@ protected:
         doc.Diary().Insert(std::make_unique<CDiaryEvent>(fields, nullptr));
         doc.HolidayNames() = holidays;
         doc.ThemeNames() = themes;
-        const QString path = folders.Path(QStringLiteral("Mine.zmt"));
+        const QString path = folders_.Path(QStringLiteral("Mine.zmt"));
         doc.SaveAs(path);
         doc.Close();
         return path;
     }
 
-    ThemeFolders folders;
-    DiaryThemes hooks;
-    MessageRecorder recorder;
+    ThemeFolders folders_;
+    DiaryThemes hooks_;
+    MessageRecorder recorder_;
 };
 
 TEST_F(DiaryThemesTest, ANewDocumentStartsWithTheDefaultHolidaySet) {
@@ -67,22 +67,22 @@ TEST_F(DiaryThemesTest, ANewDocumentStartsWithTheDefaultHolidaySet) {
         if (c.setting)
             SetDefaultNationalHoliday(*c.setting);
         else
-            Settings::remove(QStringLiteral("Settings"), QStringLiteral("DefaultNationalHoliday"));
+            Settings::Remove(QStringLiteral("Settings"), QStringLiteral("DefaultNationalHoliday"));
         CTessarineDoc doc;
-        doc.SetDiaryContentHooks(&hooks);
+        doc.SetDiaryContentHooks(&hooks_);
         doc.OnNewDocument();
         EXPECT_EQ(doc.HolidayNames(), c.holidays);
         EXPECT_TRUE(doc.ThemeNames().isEmpty());
         EXPECT_EQ(Descriptions(doc.Diary(), true), c.entries);
         EXPECT_FALSE(doc.IsModified());
-        EXPECT_TRUE(recorder.Texts().isEmpty()) << "a new document never shows a message";
+        EXPECT_TRUE(recorder_.Texts().isEmpty()) << "a new document never shows a message";
     }
 }
 
 TEST_F(DiaryThemesTest, SavingKeepsTheNamesButNoneOfTheEntriesAndReopeningShowsThemAgain) {
     const QString path = WritePlanner({"United Kingdom"}, {"Moon Phases"});
     CTessarineDoc doc;
-    doc.SetDiaryContentHooks(&hooks);
+    doc.SetDiaryContentHooks(&hooks_);
     doc.Open(path);
     EXPECT_EQ(Descriptions(doc.Diary(), false), QStringList{"Dentist"});
     EXPECT_EQ(Descriptions(doc.Diary(), true), (QStringList{"Boxing Day", "Christmas Day", "Full moon"}));
@@ -104,35 +104,36 @@ TEST_F(DiaryThemesTest, SavingKeepsTheNamesButNoneOfTheEntriesAndReopeningShowsT
 }
 
 TEST_F(DiaryThemesTest, AThemeFileThatNamesAThemeDoesNotLoadIt) {
-    ThemeFolders::Write(folders.Themes(), "Fixtures", {{"Cup final", MakeTime(18, 5, 1996)}},
+    ThemeFolders::Write(folders_.Themes(), "Fixtures", {{"Cup final", MakeTime(18, 5, 1996)}},
                         {"Moon Phases"});
     CTessarineDoc doc;
-    doc.SetDiaryContentHooks(&hooks);
+    doc.SetDiaryContentHooks(&hooks_);
     doc.Open(WritePlanner({}, {"Fixtures"}));
     EXPECT_EQ(Descriptions(doc.Diary(), true), QStringList{"Cup final"});
 }
 
 TEST_F(DiaryThemesTest, MissingOrDamagedFilesAreQuietOnOpenAndToldWhenAsked) {
-    ThemeFolders::WriteBytes(folders.Themes(), "Torn", QByteArray("\xD0\xCF\x11\xE0 not really", 15));
-    ThemeFolders::WriteBytes(folders.Themes(), "Notes", "a text file, not a planner\n");
-    ASSERT_FALSE(folders.Themes().contains(QLatin1Char('.'))) << "the message cuts the path at its first dot";
+    ThemeFolders::WriteBytes(folders_.Themes(), "Torn", QByteArray("\xD0\xCF\x11\xE0 not really", 15));
+    ThemeFolders::WriteBytes(folders_.Themes(), "Notes", "a text file, not a planner\n");
+    ASSERT_FALSE(folders_.Themes().contains(QLatin1Char('.')))
+        << "the message cuts the path at its first dot";
     struct Case {
         const char* theme;
         QString problem; // empty: any message that names no missing theme
     } const cases[] = {
-        {"Atlantis", kNotFound.arg(folders.Themes() + QStringLiteral("/Atlantis"))},
+        {"Atlantis", kNotFound.arg(folders_.Themes() + QStringLiteral("/Atlantis"))},
         {"Torn", QString()},
         {"Notes", QString()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.theme);
         CTessarineDoc doc;
-        doc.SetDiaryContentHooks(&hooks);
+        doc.SetDiaryContentHooks(&hooks_);
         ASSERT_NO_THROW(doc.Open(WritePlanner({"United Kingdom"}, {QString::fromLatin1(c.theme)})));
         EXPECT_EQ(Descriptions(doc.Diary(), false), QStringList{"Dentist"}) << "the user's file still opens";
         EXPECT_EQ(Descriptions(doc.Diary(), true), (QStringList{"Boxing Day", "Christmas Day"}));
         EXPECT_EQ(doc.ThemeNames(), QStringList{c.theme}) << "the name stays for the next open to try";
-        EXPECT_TRUE(recorder.Texts().isEmpty());
+        EXPECT_TRUE(recorder_.Texts().isEmpty());
 
         doc.Diary().RemoveThemeEntries();
         QStringList problems;
@@ -149,7 +150,7 @@ TEST_F(DiaryThemesTest, MissingOrDamagedFilesAreQuietOnOpenAndToldWhenAsked) {
 }
 
 TEST_F(DiaryThemesTest, HolidaySetsMergeBeforeThemesInListOrder) {
-    ThemeFolders::Write(folders.Themes(), "Same Day", {{"Theme first?", MakeTime(25, 12, 1996)}});
+    ThemeFolders::Write(folders_.Themes(), "Same Day", {{"Theme first?", MakeTime(25, 12, 1996)}});
     CTessarineDoc doc;
     doc.HolidayNames() = QStringList{"Scotland", "United Kingdom"};
     doc.ThemeNames() = QStringList{"Same Day"};
@@ -170,15 +171,15 @@ TEST_F(DiaryThemesTest, CalendarFilesInTheFoldersMergeAsThemeEntries) {
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
     };
-    write(folders.Themes() + QStringLiteral("/Fixtures.ics"),
+    write(folders_.Themes() + QStringLiteral("/Fixtures.ics"),
           "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Test//EN\r\n"
           "BEGIN:VEVENT\r\nUID:a\r\nDTSTART;VALUE=DATE:19961005\r\nSUMMARY:Cup final\r\nEND:VEVENT\r\n"
           "BEGIN:VEVENT\r\nUID:b\r\nDTSTART;VALUE=DATE:19960101\r\nRRULE:FREQ=YEARLY\r\n"
           "SUMMARY:New Year's Day\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
-    write(folders.Themes() + QStringLiteral("/Torn.ics"), "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nno line\r\n");
+    write(folders_.Themes() + QStringLiteral("/Torn.ics"), "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nno line\r\n");
 
     CTessarineDoc doc;
-    doc.SetDiaryContentHooks(&hooks);
+    doc.SetDiaryContentHooks(&hooks_);
     doc.Open(WritePlanner({}, {QStringLiteral("Fixtures.ics")}));
     EXPECT_EQ(Descriptions(doc.Diary(), false), QStringList{"Dentist"});
     QStringList themed = Descriptions(doc.Diary(), true);
@@ -188,7 +189,7 @@ TEST_F(DiaryThemesTest, CalendarFilesInTheFoldersMergeAsThemeEntries) {
     doc.Close();
 
     CTessarineDoc plain;
-    plain.Open(folders.Path(QStringLiteral("Mine.zmt")));
+    plain.Open(folders_.Path(QStringLiteral("Mine.zmt")));
     EXPECT_EQ(Descriptions(plain.Diary(), true), QStringList{}) << "theme entries are never saved";
     EXPECT_EQ(plain.ThemeNames(), QStringList{"Fixtures.ics"});
     plain.Close();

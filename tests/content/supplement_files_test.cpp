@@ -85,13 +85,13 @@ TEST(SupplementText, ComplementedFilesReadLikePlainOnes) {
 class SupplementFolder : public ::testing::Test {
 protected:
     void Write(const QString& relative, const QByteArray& bytes) {
-        const QString path = dir.filePath(relative);
+        const QString path = dir_.filePath(relative);
         QDir().mkpath(CSupplement::FolderOf(path));
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
     }
-    QTemporaryDir dir;
+    QTemporaryDir dir_;
 };
 
 TEST_F(SupplementFolder, ScanGroupsByNameUpToTheDotInKeyOrder) {
@@ -103,7 +103,7 @@ TEST_F(SupplementFolder, ScanGroupsByNameUpToTheDotInKeyOrder) {
     Write("Loose.Sup", "x");
     Write("Sport/Deeper/Golf.Sup", "x");
     SupplementStore library;
-    ScanSupplementFolder(library, dir.path());
+    ScanSupplementFolder(library, dir_.path());
     QStringList keys;
     for (int i = 0; i < library.size(); ++i)
         keys << library.SupplementAt(i)->SortKey();
@@ -114,7 +114,7 @@ TEST_F(SupplementFolder, ScanGroupsByNameUpToTheDotInKeyOrder) {
     EXPECT_TRUE(GroupIconOf(library.SupplementAt(0)->Group()).isNull()) << "no GROUP.ICO";
 
     Write("Sport/Tennis.Sup", "x");
-    ScanSupplementFolder(library, dir.path());
+    ScanSupplementFolder(library, dir_.path());
     EXPECT_EQ(library.size(), 4) << "the scan runs once";
 }
 
@@ -123,7 +123,7 @@ TEST_F(SupplementFolder, FindIgnoresCaseAndAnEmptyTitleMeansTheFirst) {
     Write("Sport/Cricket.Sup", "x");
     Write("Travel/London.Sup", "x");
     SupplementStore library;
-    ScanSupplementFolder(library, dir.path());
+    ScanSupplementFolder(library, dir_.path());
     struct Case {
         QString group, title;
         QString found;
@@ -142,17 +142,17 @@ TEST_F(SupplementFolder, FindIgnoresCaseAndAnEmptyTitleMeansTheFirst) {
 TEST_F(SupplementFolder, LoadReadsTheFileAndAStoredForeignFolderIsFoundUnderOurs) {
     Write("Travel/Packing.Sup", Complemented("{HEADING1}Packing\r\n{LIST}-\tSocks\r\n"));
     CSupplement foreign(nullptr, "C:\\Programs\\Planner\\Supplements\\Travel\\Packing.Sup");
-    EXPECT_EQ(ResolveSupplementPath(foreign.FilePath(), dir.path()), dir.filePath("Travel/Packing.Sup"));
-    const SupplementContent& content = LoadSupplementText(foreign, dir.path());
+    EXPECT_EQ(ResolveSupplementPath(foreign.FilePath(), dir_.path()), dir_.filePath("Travel/Packing.Sup"));
+    const SupplementContent& content = LoadSupplementText(foreign, dir_.path());
     ASSERT_EQ(content.paragraphs.size(), 2u);
     EXPECT_EQ(content.paragraphs[1].text, "-\tSocks");
 
     // A folder that exists is used as it is; one that exists nowhere is left alone.
-    EXPECT_EQ(ResolveSupplementPath(dir.filePath("Travel/Packing.Sup"), "/elsewhere"),
-              dir.filePath("Travel/Packing.Sup"));
-    EXPECT_EQ(ResolveSupplementPath("/gone/Home/Stains.Sup", dir.path()), "/gone/Home/Stains.Sup");
+    EXPECT_EQ(ResolveSupplementPath(dir_.filePath("Travel/Packing.Sup"), "/elsewhere"),
+              dir_.filePath("Travel/Packing.Sup"));
+    EXPECT_EQ(ResolveSupplementPath("/gone/Home/Stains.Sup", dir_.path()), "/gone/Home/Stains.Sup");
     CSupplement missing(nullptr, "/gone/Home/Stains.Sup");
-    EXPECT_TRUE(LoadSupplementText(missing, dir.path()).paragraphs.empty());
+    EXPECT_TRUE(LoadSupplementText(missing, dir_.path()).paragraphs.empty());
 }
 
 } // namespace

@@ -18,37 +18,37 @@ using S = SupplementStyle;
 class SupplementLayout : public ::testing::Test {
 protected:
     void SetUp() override {
-        context.CreateFonts(DrawContext::ScreenFontTable(), 100);
-        context.Attach(&surface);
-        metrics.Prepare(context);
+        context_.CreateFonts(DrawContext::ScreenFontTable(), 100);
+        context_.Attach(&surface_);
+        metrics_.Prepare(context_);
     }
-    void TearDown() override { context.Detach(); }
+    void TearDown() override { context_.Detach(); }
 
     // A supplement whose text is `lines` (joined with CR LF), read by the file reader.
     SupplementContent& Load(const QStringList& lines) {
-        SupplementContent& content = ContentOf(supplement);
+        SupplementContent& content = ContentOf(supplement_);
         content.paragraphs = ParseSupplementText(lines.join("\r\n").toUtf8());
         content.loaded = true;
         content.laidWidth = -1;
         return content;
     }
     SupplementContent& Paginate(const Rect& rect, PageTarget target = PageTarget::Screen) {
-        PaginateSupplement(supplement, metrics, rect, target, {});
-        return ContentOf(supplement);
+        PaginateSupplement(supplement_, metrics_, rect, target, {});
+        return ContentOf(supplement_);
     }
     QStringList Drawn(const Rect& rect, int page) {
-        surface.Clear();
-        DrawSupplementPage(supplement, metrics, rect, page, PageTarget::Screen, {});
+        surface_.Clear();
+        DrawSupplementPage(supplement_, metrics_, rect, page, PageTarget::Screen, {});
         QStringList out;
-        for (const auto& t : surface.texts)
+        for (const auto& t : surface_.texts)
             out << QString("%1,%2 %3").arg(t.x).arg(t.y).arg(t.text);
         return out;
     }
 
-    RecordingSurface surface;
-    DrawContext context;
-    SupplementStyleMetrics metrics;
-    CSupplement supplement{nullptr, "/nowhere/Group/Test.Sup"};
+    RecordingSurface surface_;
+    DrawContext context_;
+    SupplementStyleMetrics metrics_;
+    CSupplement supplement_{nullptr, "/nowhere/Group/Test.Sup"};
 };
 
 QString Repeat(const QString& word, int count) {
@@ -59,13 +59,13 @@ QString Repeat(const QString& word, int count) {
 }
 
 TEST_F(SupplementLayout, MetricsFollowTheStyleTableAndTheFontScale) {
-    EXPECT_EQ(metrics.Of(S::Heading1).lineHeight, 24);
-    EXPECT_EQ(metrics.Of(S::Heading2).spaceBefore, 16);
-    EXPECT_EQ(metrics.Of(S::List).indent, 19); // 0.20 inch at 96 pixels per inch
-    EXPECT_EQ(metrics.Of(S::List2).indent, 113);
-    context.CreateFonts(DrawContext::ScreenFontTable(), 150);
+    EXPECT_EQ(metrics_.Of(S::Heading1).lineHeight, 24);
+    EXPECT_EQ(metrics_.Of(S::Heading2).spaceBefore, 16);
+    EXPECT_EQ(metrics_.Of(S::List).indent, 19); // 0.20 inch at 96 pixels per inch
+    EXPECT_EQ(metrics_.Of(S::List2).indent, 113);
+    context_.CreateFonts(DrawContext::ScreenFontTable(), 150);
     SupplementStyleMetrics printed;
-    printed.Prepare(context, 300);
+    printed.Prepare(context_, 300);
     EXPECT_EQ(printed.Of(S::Heading2).spaceBefore, 24);
     EXPECT_EQ(printed.Of(S::Normal).spaceAfter, 7);
     EXPECT_EQ(printed.Of(S::List).indent, 90); // 30 hundredths at 300 pixels per inch
@@ -85,28 +85,28 @@ TEST_F(SupplementLayout, WrapBreaksAtBlanksAndLongWordsWithoutLosingCharacters) 
         {"tab\tgone", 100, {"tabgone"}},
     };
     for (const Case& c : cases) {
-        surface.Clear();
-        context.SelectFont(8);
-        const int height = WrapText(metrics, 3, 7, c.text, c.width, S::Normal, 1000, WrapMode::Draw);
+        surface_.Clear();
+        context_.SelectFont(8);
+        const int height = WrapText(metrics_, 3, 7, c.text, c.width, S::Normal, 1000, WrapMode::Draw);
         EXPECT_EQ(height, 10 * int(c.lines.size())) << c.text.toStdString();
         QStringList drawn;
-        for (size_t i = 0; i < surface.texts.size(); ++i) {
-            drawn << surface.texts[i].text;
-            EXPECT_EQ(surface.texts[i].y, 7 + 10 * int(i));
-            EXPECT_EQ(surface.texts[i].x, 3);
+        for (size_t i = 0; i < surface_.texts.size(); ++i) {
+            drawn << surface_.texts[i].text;
+            EXPECT_EQ(surface_.texts[i].y, 7 + 10 * int(i));
+            EXPECT_EQ(surface_.texts[i].x, 3);
         }
         EXPECT_EQ(drawn, c.lines) << c.text.toStdString();
     }
-    surface.Clear();
-    EXPECT_EQ(WrapText(metrics, 0, 0, u"abcdefghij", 20, S::Normal, 25, WrapMode::Draw), 30);
-    EXPECT_EQ(surface.texts.size(), 2u) << "only the lines within the available height are drawn";
+    surface_.Clear();
+    EXPECT_EQ(WrapText(metrics_, 0, 0, u"abcdefghij", 20, S::Normal, 25, WrapMode::Draw), 30);
+    EXPECT_EQ(surface_.texts.size(), 2u) << "only the lines within the available height are drawn";
 }
 
 TEST_F(SupplementLayout, TableColumnsGrowOrShrinkToTheWidth) {
-    surface.SetCharWidth(U'a', 96);
-    surface.SetCharWidth(U'W', 196);
-    context.CreateFonts(DrawContext::ScreenFontTable(), 100); // forgets the widths measured before
-    metrics.Prepare(context);
+    surface_.SetCharWidth(U'a', 96);
+    surface_.SetCharWidth(U'W', 196);
+    context_.CreateFonts(DrawContext::ScreenFontTable(), 100); // forgets the widths measured before
+    metrics_.Prepare(context_);
     struct Case {
         QString row;
         int width;
@@ -120,7 +120,7 @@ TEST_F(SupplementLayout, TableColumnsGrowOrShrinkToTheWidth) {
         std::vector<SupplementParagraph> rows(2);
         rows[0] = {S::TableHeading, c.row, {}, 0, -1};
         rows[1] = {S::TableText, "a", {}, 0, -1};
-        ASSERT_EQ(FitTableColumns(rows, 0, c.width, metrics), 3);
+        ASSERT_EQ(FitTableColumns(rows, 0, c.width, metrics_), 3);
         const auto& widths = *rows[0].columnWidths;
         EXPECT_EQ(rows[1].columnWidths, rows[0].columnWidths) << "one array for the whole table";
         EXPECT_EQ(rows[1].tableFirstRow, 0);
@@ -133,7 +133,7 @@ TEST_F(SupplementLayout, TableColumnsGrowOrShrinkToTheWidth) {
     }
     std::vector<SupplementParagraph> single(1);
     single[0] = {S::TableHeading, "alone", {}, 0, -1};
-    EXPECT_EQ(FitTableColumns(single, 0, 300, metrics), 1);
+    EXPECT_EQ(FitTableColumns(single, 0, 300, metrics_), 1);
     EXPECT_FALSE(single[0].IsTableRow());
 }
 
@@ -179,9 +179,9 @@ TEST_F(SupplementLayout, ScreenPagesFillWholeSpreadsAndPrintedOnesDoNot) {
     const QString nine = Repeat("abcdefg", 45); // nine lines of 40 characters: 95 pixels
     Load({nine, nine, nine});
     EXPECT_EQ(Paginate({0, 0, 200, 100}).pageStarts, std::vector<int>({0, 1, 2}));
-    EXPECT_EQ(ContentOf(supplement).shownPageCount, 4);
+    EXPECT_EQ(ContentOf(supplement_).shownPageCount, 4);
     EXPECT_TRUE(Drawn({0, 0, 200, 100}, 3).isEmpty()) << "the padding side is blank";
-    ContentOf(supplement).laidWidth = -1;
+    ContentOf(supplement_).laidWidth = -1;
     EXPECT_EQ(Paginate({0, 0, 200, 100}, PageTarget::Printer).shownPageCount, 3);
 }
 
@@ -201,19 +201,19 @@ TEST_F(SupplementLayout, TheFirstHeadingHasItsPictureAndARule) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(EncodePaletteBitmap(image));
     file.close();
-    supplement.SetFilePath(dir.filePath("Group/Test.Sup"));
+    supplement_.SetFilePath(dir.filePath("Group/Test.Sup"));
     Load({"{HEADING1}Title", "{NORMAL}Body"});
-    surface.Clear();
-    DrawSupplementPage(supplement, metrics, {0, 0, 300, 200}, 0, PageTarget::Screen, {});
-    ASSERT_EQ(ContentOf(supplement).picture.size(), QSize(30, 40));
-    ASSERT_EQ(surface.texts.size(), 2u);
+    surface_.Clear();
+    DrawSupplementPage(supplement_, metrics_, {0, 0, 300, 200}, 0, PageTarget::Screen, {});
+    ASSERT_EQ(ContentOf(supplement_).picture.size(), QSize(30, 40));
+    ASSERT_EQ(surface_.texts.size(), 2u);
     // The title is centred beside the picture: (40 - 24) / 2 down.
-    EXPECT_EQ(surface.texts[0].x, 34);
-    EXPECT_EQ(surface.texts[0].y, 8);
-    EXPECT_EQ(surface.CallsStartingWith("BitBlt").size(), 1);
-    const QString rule = surface.CallsStartingWith("Polyline").value(0);
+    EXPECT_EQ(surface_.texts[0].x, 34);
+    EXPECT_EQ(surface_.texts[0].y, 8);
+    EXPECT_EQ(surface_.CallsStartingWith("BitBlt").size(), 1);
+    const QString rule = surface_.CallsStartingWith("Polyline").value(0);
     EXPECT_TRUE(rule.startsWith("Polyline 0,41 300,41 pen solid")) << rule.toStdString();
-    EXPECT_EQ(surface.texts[1].y, 43);
+    EXPECT_EQ(surface_.texts[1].y, 43);
 }
 
 TEST_F(SupplementLayout, AParagraphStaysInViewAfterAResize) {

@@ -34,9 +34,9 @@ std::unique_ptr<CTask> Task(const QString& text, TimeValue due, qint8 priority, 
 
 class AgendaTest : public ::testing::Test {
 protected:
-    QTemporaryDir dir;
-    QString path = dir.filePath("planner.zmt");
-    ScopedTestClock clock{MakeTime(27, 9, 1996, 10, 30)};
+    QTemporaryDir dir_;
+    QString path_ = dir_.filePath("planner.zmt");
+    ScopedTestClock clock_{MakeTime(27, 9, 1996, 10, 30)};
 
     void SetUp() override {
         CTessarineDoc doc;
@@ -57,12 +57,12 @@ protected:
         tasks.Insert(Task("Filed", MakeTime(28, 9, 1996), CTask::Normal, true));
         tasks.Insert(Task("Next month", MakeTime(10, 10, 1996), CTask::Low));
         tasks.Insert(Task("Someday", kNoDate, CTask::Normal));
-        doc.SaveAs(path);
+        doc.SaveAs(path_);
     }
 
     int Run(const QString& from, const QString& days, QString& out, QString& err) {
         QTextStream o(&out), e(&err);
-        const int code = RunAgenda(path, from, days, o, e);
+        const int code = RunAgenda(path_, from, days, o, e);
         o.flush();
         e.flush();
         return code;
@@ -145,7 +145,7 @@ TEST_F(AgendaTest, BadArgumentsAndFilesGiveAMessageAndExitCode1) {
         {{}, {}, "0", "number of days"},
         {{}, {}, "x", "number of days"},
     };
-    QFile damaged(dir.filePath("damaged.zmt"));
+    QFile damaged(dir_.filePath("damaged.zmt"));
     ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
     damaged.write(QByteArray("\x00\x00\x09\x00\x08"
                              "Calendar",
@@ -153,7 +153,7 @@ TEST_F(AgendaTest, BadArgumentsAndFilesGiveAMessageAndExitCode1) {
     damaged.close();
     for (const auto& c : cases) {
         if (!c.file.isEmpty())
-            path = dir.filePath(c.file);
+            path_ = dir_.filePath(c.file);
         QString out, err;
         EXPECT_EQ(Run(c.from, c.days, out, err), 1) << c.message.toStdString();
         EXPECT_TRUE(err.contains(c.message)) << err.toStdString();

@@ -44,7 +44,7 @@ void Register(CArchive& ar) {
 }
 
 CArchive Loading(const QByteArray& bytes) {
-    CArchive ar = CArchive::forLoading(bytes, "/tmp/p.zmt");
+    CArchive ar = CArchive::ForLoading(bytes, "/tmp/p.zmt");
     Register(ar);
     return ar;
 }
@@ -59,9 +59,9 @@ const QByteArray kNewLeafClass = QByteArray::fromHex("ffff00000500") + "CLeaf";
 const QByteArray kNewHolderClass = QByteArray::fromHex("ffff00000700") + "CHolder";
 
 TEST(ArchiveObjects, NullReferenceIsWordZero) {
-    CArchive out = CArchive::forStoring();
+    CArchive out = CArchive::ForStoring();
     out.WriteObject(nullptr);
-    const QByteArray bytes = out.takeBytes();
+    const QByteArray bytes = out.TakeBytes();
     EXPECT_EQ(bytes.toHex(), QByteArray("0000"));
     CArchive in = Loading(bytes);
     EXPECT_EQ(in.ReadObject(), nullptr);
@@ -69,13 +69,13 @@ TEST(ArchiveObjects, NullReferenceIsWordZero) {
 
 TEST(ArchiveObjects, ClassesAndObjectsShareOneNumbering) {
     // Leaf(1) is class 1, object 2; Holder is class 3, object 4; its leaf uses class 1 again (object 5).
-    CArchive out = CArchive::forStoring();
+    CArchive out = CArchive::ForStoring();
     out.WriteObject(MakeLeaf(0x0102).get());
     Holder holder;
     holder.leaf = MakeLeaf(0x0304);
     out.WriteObject(&holder);
     out.WriteObject(MakeLeaf(0x0506).get());
-    const QByteArray bytes = out.takeBytes();
+    const QByteArray bytes = out.TakeBytes();
     const QByteArray expected = kNewLeafClass + QByteArray::fromHex("0201") + kNewHolderClass +
                                 QByteArray::fromHex("01800403") + QByteArray::fromHex("01800605");
     EXPECT_EQ(bytes.toHex(), expected.toHex());
@@ -86,12 +86,12 @@ TEST(ArchiveObjects, ClassesAndObjectsShareOneNumbering) {
     ASSERT_TRUE(read && read->leaf);
     EXPECT_EQ(read->leaf->value, 0x0304);
     EXPECT_EQ(in.ReadObjectOf<Leaf>()->value, 0x0506);
-    EXPECT_EQ(in.remaining(), 0);
+    EXPECT_EQ(in.Remaining(), 0);
 }
 
 TEST(ArchiveObjects, IndexesFrom7fffUseTheBigForm) {
     // The Leaf class takes index 1 and the leaves 2..0x7FFF, which pushes the Holder class to 0x8000.
-    CArchive out = CArchive::forStoring();
+    CArchive out = CArchive::ForStoring();
     Leaf leaf;
     for (int i = 0; i < 0x7FFE; ++i)
         out.WriteObject(&leaf); // objects 2 .. 0x7FFF
@@ -99,7 +99,7 @@ TEST(ArchiveObjects, IndexesFrom7fffUseTheBigForm) {
     out.WriteObject(&first); // class 0x8000, object 0x8001
     Holder second;
     out.WriteObject(&second);
-    const QByteArray bytes = out.takeBytes();
+    const QByteArray bytes = out.TakeBytes();
     // The second holder names class 0x8000 through the big form: 7FFF then DWORD 0x80008000, then its
     // null leaf.
     EXPECT_EQ(bytes.right(8).toHex(), QByteArray("ff7f008000800000"));
@@ -109,7 +109,7 @@ TEST(ArchiveObjects, IndexesFrom7fffUseTheBigForm) {
         ASSERT_NE(in.ReadObjectOf<Leaf>(), nullptr);
     EXPECT_NE(in.ReadObjectOf<Holder>(), nullptr);
     EXPECT_NE(in.ReadObjectOf<Holder>(), nullptr);
-    EXPECT_EQ(in.remaining(), 0);
+    EXPECT_EQ(in.Remaining(), 0);
 }
 
 TEST(ArchiveObjects, ReadsTheBigClassFormForSmallIndexes) {
@@ -135,8 +135,8 @@ TEST_P(ArchiveObjectErrors, DamagedReferencesFail) {
         while (true)
             in.ReadObject();
     } catch (const FileError& e) {
-        EXPECT_EQ(e.cause(), c.cause);
-        EXPECT_EQ(e.path(), "/tmp/p.zmt");
+        EXPECT_EQ(e.GetCause(), c.cause);
+        EXPECT_EQ(e.Path(), "/tmp/p.zmt");
     }
 }
 
@@ -170,7 +170,7 @@ TEST(ArchiveObjects, ReadObjectOfRejectsAnotherClassBeforeReadingIt) {
         in.ReadObject();
         ADD_FAILURE();
     } catch (const FileError& e) {
-        EXPECT_EQ(e.cause(), FileError::Cause::BadClass);
+        EXPECT_EQ(e.GetCause(), FileError::Cause::BadClass);
     }
 }
 
@@ -184,13 +184,13 @@ TEST(ArchiveObjects, DeeplyNestedRecordsFailInsteadOfExhaustingTheStack) {
     QByteArray bytes = QByteArray::fromHex("ffff00000500") + "CNest";
     for (int i = 0; i < 100000; ++i)
         bytes += QByteArray::fromHex("0180");
-    CArchive in = CArchive::forLoading(bytes);
+    CArchive in = CArchive::ForLoading(bytes);
     in.RegisterClass("CNest", [] { return std::unique_ptr<CObject>(std::make_unique<Nest>()); });
     try {
         in.ReadObject();
         ADD_FAILURE();
     } catch (const FileError& e) {
-        EXPECT_EQ(e.cause(), FileError::Cause::BadIndex);
+        EXPECT_EQ(e.GetCause(), FileError::Cause::BadIndex);
     }
 }
 

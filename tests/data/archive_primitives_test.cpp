@@ -9,9 +9,9 @@
 namespace {
 
 QByteArray Stored(const std::function<void(CArchive&)>& write) {
-    CArchive ar = CArchive::forStoring();
+    CArchive ar = CArchive::ForStoring();
     write(ar);
-    return ar.takeBytes();
+    return ar.TakeBytes();
 }
 
 QByteArray Hex(const char* hex) {
@@ -27,7 +27,7 @@ FileError::Cause CauseOf(const std::function<void()>& f) {
     try {
         f();
     } catch (const FileError& e) {
-        return e.cause();
+        return e.GetCause();
     }
     ADD_FAILURE() << "no FileError thrown";
     return FileError::Cause::GenericOpen;
@@ -41,12 +41,12 @@ TEST(ArchivePrimitives, IntegersAreLittleEndian) {
         ar.WriteDword(0x89ABCDEF);
     });
     EXPECT_EQ(bytes, Hex("abfe3412efcdab89"));
-    CArchive in = CArchive::forLoading(bytes);
+    CArchive in = CArchive::ForLoading(bytes);
     EXPECT_EQ(in.ReadByte(), 0xAB);
     EXPECT_EQ(in.ReadSignedByte(), -2);
     EXPECT_EQ(in.ReadWord(), 0x1234);
     EXPECT_EQ(in.ReadDword(), 0x89ABCDEFu);
-    EXPECT_EQ(in.remaining(), 0);
+    EXPECT_EQ(in.Remaining(), 0);
     EXPECT_EQ(CauseOf([&] { in.ReadByte(); }), FileError::Cause::EndOfFile);
 }
 
@@ -66,9 +66,9 @@ TEST_P(ArchiveStringLength, UsesTheShortestPrefixAndReadsBack) {
     const QByteArray prefix = Hex(c.prefixHex);
     ASSERT_EQ(bytes.size(), prefix.size() + c.length);
     EXPECT_EQ(bytes.left(prefix.size()).toHex(), prefix.toHex());
-    CArchive in = CArchive::forLoading(bytes);
+    CArchive in = CArchive::ForLoading(bytes);
     EXPECT_EQ(in.ReadString(), text);
-    EXPECT_EQ(in.remaining(), 0);
+    EXPECT_EQ(in.Remaining(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Boundaries, ArchiveStringLength,
@@ -83,7 +83,7 @@ TEST(ArchiveStrings, TextIsWrittenInWindows1252) {
     const QByteArray bytes = Stored([&](CArchive& ar) { ar.WriteString(text); });
     EXPECT_EQ(bytes, Hex("0c") + QByteArray("Caf\xe9 \x80"
                                             "5 \x93ok\x94"));
-    CArchive in = CArchive::forLoading(bytes);
+    CArchive in = CArchive::ForLoading(bytes);
     EXPECT_EQ(in.ReadString(), text);
 }
 
@@ -97,9 +97,9 @@ class ArchiveWideString : public ::testing::TestWithParam<WideCase> {};
 
 TEST_P(ArchiveWideString, ReadsTheUtf16Form) {
     const WideCase c = GetParam();
-    CArchive in = CArchive::forLoading(Hex(c.hex));
+    CArchive in = CArchive::ForLoading(Hex(c.hex));
     EXPECT_EQ(in.ReadString(), c.text);
-    EXPECT_EQ(in.remaining(), 0);
+    EXPECT_EQ(in.Remaining(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -117,7 +117,7 @@ TEST(ArchiveStrings, TextOutsideTheCodePageIsWrittenInTheUtf16Form) {
     // FF FEFF, then the unit count as an ordinary prefix, then the units.
     ASSERT_EQ(bytes.left(4).toHex(), QByteArray("fffeff07"));
     EXPECT_EQ(bytes.size(), 4 + 2 * text.size());
-    CArchive in = CArchive::forLoading(bytes);
+    CArchive in = CArchive::ForLoading(bytes);
     EXPECT_EQ(in.ReadString(), text);
 }
 
@@ -125,14 +125,14 @@ TEST(ArchiveStrings, LongUtf16TextUsesTheLongerUnitPrefix) {
     const QString text = QString(300, QChar(0x0416));
     const QByteArray bytes = Stored([&](CArchive& ar) { ar.WriteString(text); });
     EXPECT_EQ(bytes.left(6).toHex(), QByteArray("fffeffff2c01"));
-    CArchive in = CArchive::forLoading(bytes);
+    CArchive in = CArchive::ForLoading(bytes);
     EXPECT_EQ(in.ReadString(), text);
 }
 
 TEST(ArchiveStrings, LengthsBeyondTheDataFailWithoutAllocating) {
     for (const char* hex :
          {"05414243", "ff0001", "ffffffffffffff7f", "fffeff0541", "fffeffffffffffffff7f00", "ff", "fffe"}) {
-        CArchive in = CArchive::forLoading(Hex(hex));
+        CArchive in = CArchive::ForLoading(Hex(hex));
         EXPECT_EQ(CauseOf([&] { in.ReadString(); }), FileError::Cause::EndOfFile) << hex;
     }
 }
@@ -146,7 +146,7 @@ TEST(ArchiveCounts, WordBelowFfffElseMarkerAndDword) {
     for (const auto& c : cases) {
         const QByteArray bytes = Stored([&](CArchive& ar) { ar.WriteCount(c.count); });
         EXPECT_EQ(bytes.toHex(), QByteArray(c.hex)) << c.count;
-        CArchive in = CArchive::forLoading(bytes);
+        CArchive in = CArchive::ForLoading(bytes);
         EXPECT_EQ(in.ReadCount(), c.count);
     }
 }
@@ -155,15 +155,15 @@ TEST(ArchiveCounts, StringListsRoundTripAndHugeCountsFail) {
     const QStringList list{"United Kingdom", "", "Scotland"};
     const QByteArray bytes = Stored([&](CArchive& ar) { ar.WriteStringList(list); });
     EXPECT_EQ(bytes.left(3).toHex(), QByteArray("03000e"));
-    CArchive in = CArchive::forLoading(bytes);
+    CArchive in = CArchive::ForLoading(bytes);
     EXPECT_EQ(in.ReadStringList(), list);
 
-    CArchive huge = CArchive::forLoading(Hex("fffffffffff0000000"));
+    CArchive huge = CArchive::ForLoading(Hex("fffffffffff0000000"));
     EXPECT_EQ(CauseOf([&] { huge.ReadStringList(); }), FileError::Cause::EndOfFile);
 
     // Empty names cost a byte each on disk but a string each in memory: a list past the bound is damage.
     for (const quint32 count : {CArchive::kMaxListNames, CArchive::kMaxListNames + 1}) {
-        CArchive names = CArchive::forLoading(
+        CArchive names = CArchive::ForLoading(
             Stored([&](CArchive& ar) { ar.WriteStringList(QStringList(qsizetype(count), QString())); }));
         if (count > CArchive::kMaxListNames)
             EXPECT_EQ(CauseOf([&] { names.ReadStringList(); }), FileError::Cause::BadIndex);
@@ -190,11 +190,11 @@ TEST(ArchiveTimes, StoredAsMinutesSince1600) {
     };
     for (const auto& c : cases) {
         const QByteArray bytes = Stored([&](CArchive& ar) { ar.WriteTime(c.time); });
-        CArchive in = CArchive::forLoading(bytes);
+        CArchive in = CArchive::ForLoading(bytes);
         if (c.stored != 0 || c.time == -1) {
             EXPECT_EQ(in.ReadDword(), c.stored) << c.time;
         }
-        CArchive again = CArchive::forLoading(bytes);
+        CArchive again = CArchive::ForLoading(bytes);
         EXPECT_EQ(again.ReadTime(), c.readBack) << c.time;
     }
 }
@@ -202,7 +202,7 @@ TEST(ArchiveTimes, StoredAsMinutesSince1600) {
 TEST(ArchiveTimes, ReadingReducesToSigned32Bits) {
     // The largest stored value lies far beyond 2038; reading wraps it as the 32-bit value would.
     const qint64 seconds = (qint64(0xFFFFFFFF) - 194078880) * 60;
-    CArchive in = CArchive::forLoading(Hex("ffffffff"));
+    CArchive in = CArchive::ForLoading(Hex("ffffffff"));
     EXPECT_EQ(in.ReadTime(), qint32(quint32(quint64(seconds))));
 }
 
@@ -210,14 +210,14 @@ TEST(ArchiveReserved, BlocksAreWrittenEmptyAndSkippedWithContent) {
     EXPECT_EQ(Stored([](CArchive& ar) { ar.WriteReservedWide(); }).toHex(), QByteArray("0000"));
     EXPECT_EQ(Stored([](CArchive& ar) { ar.WriteReservedNarrow(); }).toHex(), QByteArray("00"));
 
-    CArchive in = CArchive::forLoading(Hex("0300aabbcc02ddee07"));
+    CArchive in = CArchive::ForLoading(Hex("0300aabbcc02ddee07"));
     in.SkipReservedWide();
     in.SkipReservedNarrow();
     EXPECT_EQ(in.ReadByte(), 7);
 
-    CArchive shortWide = CArchive::forLoading(Hex("0500aabb"));
+    CArchive shortWide = CArchive::ForLoading(Hex("0500aabb"));
     EXPECT_EQ(CauseOf([&] { shortWide.SkipReservedWide(); }), FileError::Cause::EndOfFile);
-    CArchive shortNarrow = CArchive::forLoading(Hex("ff00"));
+    CArchive shortNarrow = CArchive::ForLoading(Hex("ff00"));
     EXPECT_EQ(CauseOf([&] { shortNarrow.SkipReservedNarrow(); }), FileError::Cause::EndOfFile);
 }
 
@@ -229,18 +229,18 @@ TEST(ArchivePrimitives, EveryReadFailsAtTheEndOfTheData) {
         [](CArchive& ar) { ar.ReadObject(); }, [](CArchive& ar) { ar.ReadSignedByte(); },
     };
     for (const auto& read : reads) {
-        CArchive in = CArchive::forLoading(Hex(""), "/tmp/x.zmt");
+        CArchive in = CArchive::ForLoading(Hex(""), "/tmp/x.zmt");
         try {
             read(in);
             ADD_FAILURE() << "read past the end";
         } catch (const FileError& e) {
-            EXPECT_EQ(e.cause(), FileError::Cause::EndOfFile);
-            EXPECT_EQ(e.path(), "/tmp/x.zmt");
+            EXPECT_EQ(e.GetCause(), FileError::Cause::EndOfFile);
+            EXPECT_EQ(e.Path(), "/tmp/x.zmt");
         }
     }
-    CArchive three = CArchive::forLoading(Hex("010203"));
+    CArchive three = CArchive::ForLoading(Hex("010203"));
     EXPECT_EQ(CauseOf([&] { three.ReadDword(); }), FileError::Cause::EndOfFile);
-    CArchive huge = CArchive::forLoading(Hex("01"));
+    CArchive huge = CArchive::ForLoading(Hex("01"));
     EXPECT_EQ(CauseOf([&] { huge.ReadBytes(0xFFFFFFFF); }), FileError::Cause::EndOfFile);
 }
 

@@ -42,8 +42,8 @@ FileError::Cause ImportCause(AddressStore& store, const QString& text) {
     try {
         AddressesFromCsv(store, text, "/tmp/in.csv");
     } catch (const FileError& e) {
-        EXPECT_EQ(e.path(), "/tmp/in.csv");
-        return e.cause();
+        EXPECT_EQ(e.Path(), "/tmp/in.csv");
+        return e.GetCause();
     }
     ADD_FAILURE() << "no error";
     return FileError::Cause::GenericOpen;
@@ -294,13 +294,13 @@ TEST(CsvImport, FilesAreUtf16WithAMarkElseUtf8WhenValidElseWindows1252AndAddToTh
         ImportAddresses(store, dir.filePath("missing.csv"));
         ADD_FAILURE();
     } catch (const FileError& e) {
-        EXPECT_EQ(e.cause(), FileError::Cause::NotFound);
+        EXPECT_EQ(e.GetCause(), FileError::Cause::NotFound);
     }
     try {
         ExportAddresses(store, dir.filePath("no/such/dir.csv"));
         ADD_FAILURE();
     } catch (const FileError& e) {
-        EXPECT_EQ(e.cause(), FileError::Cause::NotFound);
+        EXPECT_EQ(e.GetCause(), FileError::Cause::NotFound);
     }
 }
 

@@ -41,10 +41,10 @@ protected:
     void Add(const DiaryEventFields& fields, bool transient = false) {
         auto event = std::make_unique<CDiaryEvent>(fields, nullptr);
         event->SetTransient(transient);
-        store.Insert(std::move(event));
+        store_.Insert(std::move(event));
     }
     void AddSeries(const DiaryEventFields& fields, int unit, int count, TimeValue until = kNoDate) {
-        store.Insert(
+        store_.Insert(
             std::make_unique<CRepeatingEvent>(fields, Interval::FromUnit(unit, count), until, nullptr));
     }
     // Every month from 1995 to 1998, with and without theme entries.
@@ -53,14 +53,14 @@ protected:
             const TimeValue first = MakeTime(1, 1 + m, 1995);
             const int days = DaysInMonth(MonthOf(first), YearOf(first));
             for (bool transient : {true, false})
-                ASSERT_EQ(store.DaysWithEvents(first, days, transient),
-                          AskEveryEvent(store, first, days, transient))
+                ASSERT_EQ(store_.DaysWithEvents(first, days, transient),
+                          AskEveryEvent(store_, first, days, transient))
                     << YearOf(first) << "-" << MonthOf(first) << (transient ? " with" : " without")
                     << " theme entries";
         }
     }
 
-    DiaryStore store;
+    DiaryStore store_;
 };
 
 TEST_F(DiaryDaysTest, FindsTheDaysOfEveryKindOfEvent) {
@@ -81,27 +81,27 @@ TEST_F(DiaryDaysTest, FindsTheDaysOfEveryKindOfEvent) {
 
 TEST_F(DiaryDaysTest, AHolidayAloneMarksItsDayOnlyWhenThemeEntriesCount) {
     Add(Fields(Day(25, 12, 1996)), true);
-    const std::vector<bool> with = store.DaysWithEvents(Day(1, 12, 1996), 31);
+    const std::vector<bool> with = store_.DaysWithEvents(Day(1, 12, 1996), 31);
     EXPECT_TRUE(with[24]);
     EXPECT_EQ(std::count(with.begin(), with.end(), true), 1);
-    const std::vector<bool> without = store.DaysWithEvents(Day(1, 12, 1996), 31, false);
+    const std::vector<bool> without = store_.DaysWithEvents(Day(1, 12, 1996), 31, false);
     EXPECT_EQ(std::count(without.begin(), without.end(), true), 0);
 }
 
 TEST_F(DiaryDaysTest, FollowsTheStoreAsItChanges) {
     const TimeValue july = Day(1, 7, 1996);
-    EXPECT_EQ(store.DaysWithEvents(july, 31), std::vector<bool>(31, false));
+    EXPECT_EQ(store_.DaysWithEvents(july, 31), std::vector<bool>(31, false));
     Add(Fields(Day(17, 7, 1996)));
-    EXPECT_TRUE(store.DaysWithEvents(july, 31)[16]) << "an insert after a query is seen";
-    store.Take(store.at(0));
-    EXPECT_FALSE(store.DaysWithEvents(july, 31)[16]) << "and so is a removal";
+    EXPECT_TRUE(store_.DaysWithEvents(july, 31)[16]) << "an insert after a query is seen";
+    store_.Take(store_.at(0));
+    EXPECT_FALSE(store_.DaysWithEvents(july, 31)[16]) << "and so is a removal";
     std::vector<std::unique_ptr<CItem>> many;
     many.push_back(std::make_unique<CDiaryEvent>(Fields(Day(4, 7, 1996)), nullptr));
-    store.InsertAll(std::move(many));
-    EXPECT_TRUE(store.DaysWithEvents(july, 31)[3]);
-    store.Clear();
-    EXPECT_FALSE(store.DaysWithEvents(july, 31)[3]);
-    EXPECT_TRUE(store.DaysWithEvents(july, 0).empty());
+    store_.InsertAll(std::move(many));
+    EXPECT_TRUE(store_.DaysWithEvents(july, 31)[3]);
+    store_.Clear();
+    EXPECT_FALSE(store_.DaysWithEvents(july, 31)[3]);
+    EXPECT_TRUE(store_.DaysWithEvents(july, 0).empty());
 }
 
 } // namespace

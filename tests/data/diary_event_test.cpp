@@ -203,13 +203,13 @@ TEST(DiaryEventRecordTest, ReadingRules) {
     const char* head = "FF FF 00 00 0B 00 43 44 69 61 72 79 45 76 65 6E 74 00 07 44 65 6E 74 69 73 74";
     // A later format's fixed part of 12 bytes: the three unknown bytes are skipped.
     {
-        CArchive ar = CArchive::forLoading(Hex(head) + Hex("0C 01 7C 00 68 0C B8 00 68 0C AA BB CC 00 00"));
+        CArchive ar = CArchive::ForLoading(Hex(head) + Hex("0C 01 7C 00 68 0C B8 00 68 0C AA BB CC 00 00"));
         RegisterPlannerClasses(ar);
         const auto event = ar.ReadObjectOf<CDiaryEvent>();
         EXPECT_EQ(event->Start(), kFri + H(9));
         EXPECT_EQ(event->End(), kFri + H(10));
         EXPECT_EQ(ar.ReadObject(), nullptr); // the next reference is read where it belongs
-        EXPECT_EQ(ar.remaining(), 0);
+        EXPECT_EQ(ar.Remaining(), 0);
     }
     // A fixed part shorter than known: nothing read, all of it skipped.
     {
@@ -256,7 +256,7 @@ TEST(DiaryEventRecordTest, NonReminderWhereReminderBelongsIsRejected) {
         ReadBack<CDiaryEvent>(bytes);
         FAIL() << "no error";
     } catch (const FileError& e) {
-        EXPECT_EQ(e.cause(), FileError::Cause::BadClass);
+        EXPECT_EQ(e.GetCause(), FileError::Cause::BadClass);
     }
 }
 

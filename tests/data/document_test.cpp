@@ -65,10 +65,10 @@ FileError::Cause ReadError(const QByteArray& contents) {
     try {
         doc.ReadContents(contents, "/tmp/damaged.zmt");
     } catch (const FileError& e) {
-        EXPECT_EQ(e.path(), "/tmp/damaged.zmt");
+        EXPECT_EQ(e.Path(), "/tmp/damaged.zmt");
         EXPECT_EQ(doc.Diary().size(), 0); // a failed read leaves an empty document
         EXPECT_TRUE(doc.HolidayNames().isEmpty());
-        return e.cause();
+        return e.GetCause();
     }
     ADD_FAILURE() << "read without error";
     return FileError::Cause::GenericOpen;
@@ -350,8 +350,8 @@ TEST(DocumentTest, ReminderCheck) {
 
 class DocumentFileTest : public ::testing::Test {
 protected:
-    QString Path(const char* name) const { return dir.filePath(name); }
-    QTemporaryDir dir;
+    QString Path(const char* name) const { return dir_.filePath(name); }
+    QTemporaryDir dir_;
 };
 
 TEST_F(DocumentFileTest, SaveAsOpenAndFlatFiles) {
@@ -390,8 +390,8 @@ TEST_F(DocumentFileTest, FailedOpenLeavesAnEmptyUnnamedDocument) {
         doc.Open(Path("bad.zmt"));
         FAIL() << "opened";
     } catch (const FileError& e) {
-        EXPECT_EQ(e.cause(), FileError::Cause::EndOfFile);
-        EXPECT_EQ(e.path(), Path("bad.zmt"));
+        EXPECT_EQ(e.GetCause(), FileError::Cause::EndOfFile);
+        EXPECT_EQ(e.Path(), Path("bad.zmt"));
     }
     EXPECT_TRUE(doc.Diary().empty());
     EXPECT_TRUE(doc.PathName().isEmpty());

@@ -249,7 +249,7 @@ TEST_F(ICalendarTest, DamagedFilesAreRefusedWithTheirReason) {
             ReadICalendar(row.bytes, kLondon, "/tmp/x.ics");
             ADD_FAILURE() << "no error";
         } catch (const ImportDamage& e) {
-            EXPECT_TRUE(e.reason().contains(QLatin1String(row.reason))) << e.reason().toStdString();
+            EXPECT_TRUE(e.Reason().contains(QLatin1String(row.reason))) << e.Reason().toStdString();
             EXPECT_TRUE(e.Message().startsWith("/tmp/x.ics cannot be imported: "));
             EXPECT_TRUE(e.Message().endsWith("Nothing was imported."));
         }

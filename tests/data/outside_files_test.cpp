@@ -46,18 +46,18 @@ QString MessageOf(const Reader& reader, const QString& path) {
 
 class OutsideFilesTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+    void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
     static mode_t ModeOf(const QString& path) {
         struct stat info {};
         EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0);
         return info.st_mode & 07777;
     }
-    QTemporaryDir dir;
+    QTemporaryDir dir_;
 };
 
 TEST_F(OutsideFilesTest, PathsThatNameNoReadableFileGiveTheirOwnMessage) {
     // Larger than any planner or import file is let be; sparse, so it costs no disk.
-    const QString huge = dir.filePath("huge.zmt");
+    const QString huge = dir_.filePath("huge.zmt");
     {
         QFile file(huge);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -67,8 +67,8 @@ TEST_F(OutsideFilesTest, PathsThatNameNoReadableFileGiveTheirOwnMessage) {
         QString path;
         int message;
     } cases[] = {
-        {dir.path(), StringId::IsFolder},        {"/dev/zero", StringId::NotRegularFile},
-        {"/dev/null", StringId::NotRegularFile}, {dir.filePath("missing.zmt"), StringId::FileNotFound},
+        {dir_.path(), StringId::IsFolder},       {"/dev/zero", StringId::NotRegularFile},
+        {"/dev/null", StringId::NotRegularFile}, {dir_.filePath("missing.zmt"), StringId::FileNotFound},
         {huge, StringId::FileTooLarge},
     };
     for (const Reader& reader : kReaders) {
@@ -82,8 +82,8 @@ TEST_F(OutsideFilesTest, PathsThatNameNoReadableFileGiveTheirOwnMessage) {
 // A file the user may not read says so, not that someone else has it open (which a second copy holding it
 // still says).
 TEST_F(OutsideFilesTest, AFileTheUserMayNotReadSaysSo) {
-    const QString path = dir.filePath("private.zmt");
-    PlannerFile().save("contents", path);
+    const QString path = dir_.filePath("private.zmt");
+    PlannerFile().Save("contents", path);
     ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0), 0);
     const QString denied = LoadString(StringId::NoPermissionRead).arg(path);
     EXPECT_EQ(MessageFor(FileError(FileError::Cause::AccessDenied, path), false), denied);
@@ -98,7 +98,7 @@ TEST_F(OutsideFilesTest, AFileTheUserMayNotReadSaysSo) {
 }
 
 TEST_F(OutsideFilesTest, ANamedPipeIsRefusedWithoutWaitingForAWriter) {
-    const TestFifo fifo(dir.filePath("pipe.zmt"));
+    const TestFifo fifo(dir_.filePath("pipe.zmt"));
     ASSERT_TRUE(fifo.IsValid());
     for (const Reader& reader : kReaders) {
         SCOPED_TRACE(reader.name);
@@ -123,13 +123,13 @@ TEST_F(OutsideFilesTest, NewFilesArePrivateAndReplacedFilesKeepTheirMode) {
         const char* name;
         std::function<void(const QString&)> write;
     } writers[] = {
-        {"planner", [](const QString& path) { PlannerFile().save("contents", path); }},
+        {"planner", [](const QString& path) { PlannerFile().Save("contents", path); }},
         {"export", [](const QString& path) { ExportAddresses(AddressStore(), path); }},
     };
     const mode_t umask = ::umask(022);
     for (const auto& writer : writers) {
         SCOPED_TRACE(writer.name);
-        const QString path = dir.filePath(QString::fromLatin1(writer.name));
+        const QString path = dir_.filePath(QString::fromLatin1(writer.name));
         writer.write(path);
         EXPECT_EQ(ModeOf(path), 0600);
         ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0640), 0);

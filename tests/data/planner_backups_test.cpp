@@ -16,26 +16,26 @@ namespace {
 
 class PlannerBackupsTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+    void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
 
     // Writes the planner with `contents` as though saved at `saved`.
     void Save(const QByteArray& contents, const QDateTime& saved) {
         PlannerFile file;
-        file.save(contents, planner);
-        file.close();
+        file.Save(contents, planner_);
+        file.Close();
         const utimbuf times{saved.toSecsSinceEpoch(), saved.toSecsSinceEpoch()};
-        ASSERT_EQ(::utime(QFile::encodeName(planner).constData(), &times), 0);
+        ASSERT_EQ(::utime(QFile::encodeName(planner_).constData(), &times), 0);
     }
     static QDateTime Day(int day) { return QDateTime(QDate(2026, 3, day), QTime(9, 30, 15)); }
 
-    QTemporaryDir dir;
-    QString root = dir.filePath(QStringLiteral("Backups"));
-    QString planner = dir.filePath(QStringLiteral("My Planner.zmt"));
+    QTemporaryDir dir_;
+    QString root_ = dir_.filePath(QStringLiteral("Backups"));
+    QString planner_ = dir_.filePath(QStringLiteral("My Planner.zmt"));
 };
 
 TEST_F(PlannerBackupsTest, KeepsTheVersionASaveReplacesUnderItsDate) {
     Save("first", Day(1));
-    PlannerBackups backups(root, planner);
+    PlannerBackups backups(root_, planner_);
     ASSERT_TRUE(backups.KeepCurrent(10));
     const std::vector<PlannerBackups::Backup> list = backups.List();
     ASSERT_EQ(list.size(), 1u);
@@ -45,11 +45,11 @@ TEST_F(PlannerBackupsTest, KeepsTheVersionASaveReplacesUnderItsDate) {
     struct stat info;
     ASSERT_EQ(::stat(QFile::encodeName(list[0].path).constData(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
-    EXPECT_EQ(PlannerFile::ReadContents(planner), QByteArray("first")) << "the planner itself is untouched";
+    EXPECT_EQ(PlannerFile::ReadContents(planner_), QByteArray("first")) << "the planner itself is untouched";
 }
 
 TEST_F(PlannerBackupsTest, RotatesToTheNumberKeptNewestFirst) {
-    PlannerBackups backups(root, planner);
+    PlannerBackups backups(root_, planner_);
     for (int day = 1; day <= 12; ++day) {
         Save(QByteArray::number(day), Day(day));
         ASSERT_TRUE(backups.KeepCurrent(10));
@@ -71,15 +71,15 @@ TEST_F(PlannerBackupsTest, RotatesToTheNumberKeptNewestFirst) {
 }
 
 TEST_F(PlannerBackupsTest, PlannersOfTheSameNameHaveTheirOwnFolders) {
-    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("other")));
-    const QString other = dir.filePath(QStringLiteral("other/My Planner.zmt"));
-    EXPECT_NE(PlannerBackups(root, planner).Folder(), PlannerBackups(root, other).Folder());
-    EXPECT_EQ(PlannerBackups(root, planner).Folder(),
-              PlannerBackups(root, dir.filePath(QStringLiteral("other/../My Planner.zmt"))).Folder());
+    ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("other")));
+    const QString other = dir_.filePath(QStringLiteral("other/My Planner.zmt"));
+    EXPECT_NE(PlannerBackups(root_, planner_).Folder(), PlannerBackups(root_, other).Folder());
+    EXPECT_EQ(PlannerBackups(root_, planner_).Folder(),
+              PlannerBackups(root_, dir_.filePath(QStringLiteral("other/../My Planner.zmt"))).Folder());
 }
 
 TEST_F(PlannerBackupsTest, NoBackupOfAPlannerNotYetOnDiskAndStrayFilesAreNotListed) {
-    PlannerBackups backups(root, planner);
+    PlannerBackups backups(root_, planner_);
     EXPECT_FALSE(backups.KeepCurrent(10));
     ASSERT_TRUE(QDir().mkpath(backups.Folder()));
     QFile stray(backups.Folder() + QStringLiteral("/notes.zmt"));

@@ -87,7 +87,7 @@ QByteArray EveryRecord() {
 constexpr int kManyEvents = 74000;
 
 QByteArray ManyEventsOldestFirst() {
-    CArchive records = CArchive::forStoring();
+    CArchive records = CArchive::ForStoring();
     for (int i = 0; i < kManyEvents; ++i) {
         DiaryEventFields f;
         const TimeValue start = MakeTime(1, 1, 1990) + i * 600;
@@ -106,7 +106,7 @@ QByteArray ManyEventsOldestFirst() {
                                                  "00000000");
     const qsizetype at = contents.indexOf(diary);
     EXPECT_GE(at, 0);
-    contents.insert(at + diary.size(), records.takeBytes());
+    contents.insert(at + diary.size(), records.TakeBytes());
     return contents;
 }
 
@@ -176,10 +176,10 @@ void WriteOtherSeeds(const QByteArray& everyRecord) {
     for (const SectionTraits& section : AllSectionTraits()) {
         if (const ItemStore* store = doc.StoreOfSection(section.id)) {
             for (const auto& item : *store) {
-                CArchive ar = CArchive::forStoring();
+                CArchive ar = CArchive::ForStoring();
                 ar.WriteObject(item.get());
                 WriteFile(corpus + QStringLiteral("data_clipboard/%1_%2").arg(item->ClassName()).arg(n++),
-                          ar.takeBytes());
+                          ar.TakeBytes());
             }
         }
     }

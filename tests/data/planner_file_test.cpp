@@ -18,8 +18,8 @@ using Cause = FileError::Cause;
 
 class PlannerFileTest : public ::testing::Test {
 protected:
-    QTemporaryDir dir;
-    QString path = dir.filePath("planner.zmt");
+    QTemporaryDir dir_;
+    QString path_ = dir_.filePath("planner.zmt");
 
     static void WriteRaw(const QString& file, const QByteArray& bytes) {
         QFile out(file);
@@ -51,180 +51,181 @@ protected:
 TEST_F(PlannerFileTest, SaveWritesACompoundFileAndOpenReadsItBack) {
     const QByteArray contents("\x00\x00\x05\x00 archive bytes", 19);
     PlannerFile file;
-    file.save(contents, path);
-    EXPECT_TRUE(file.isOpen());
-    EXPECT_FALSE(file.isReadOnly());
-    EXPECT_EQ(file.path(), path);
-    const QByteArray raw = ReadRaw(path);
+    file.Save(contents, path_);
+    EXPECT_TRUE(file.IsOpen());
+    EXPECT_FALSE(file.IsReadOnly());
+    EXPECT_EQ(file.Path(), path_);
+    const QByteArray raw = ReadRaw(path_);
     EXPECT_TRUE(raw.startsWith("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1"));
     std::string stream;
     EXPECT_EQ(CompoundFile::ReadContents(raw.toStdString(), stream), CompoundFile::ReadStatus::Ok);
     EXPECT_EQ(QByteArray::fromStdString(stream), contents);
-    file.close();
+    file.Close();
 
     PlannerFile again;
-    EXPECT_EQ(again.open(path), contents);
-    EXPECT_EQ(PlannerFile::ReadContents(path), contents);
+    EXPECT_EQ(again.Open(path_), contents);
+    EXPECT_EQ(PlannerFile::ReadContents(path_), contents);
 }
 
 TEST_F(PlannerFileTest, FlatFilesAreTakenWholeAndCompoundFilesWithoutContentsAreRefused) {
     const QByteArray flat("\x00\x00\x05\x00\x08"
                           "Calendar",
                           13);
-    WriteRaw(path, flat);
+    WriteRaw(path_, flat);
     PlannerFile file;
-    EXPECT_EQ(file.open(path), flat);
+    EXPECT_EQ(file.Open(path_), flat);
 
     std::string compound;
     ASSERT_TRUE(CompoundFile::WriteContents("xyz", compound));
     const std::string name("C\0o\0n\0t\0e\0n\0t\0s\0", 16);
     compound[compound.find(name) + 2] = 'a'; // "Cantents"
-    const QString other = dir.filePath("other.zmt");
+    const QString other = dir_.filePath("other.zmt");
     WriteRaw(other, QByteArray::fromStdString(compound));
     PlannerFile second;
     // Its data is there under a name we cannot find: opening it empty would let a save destroy it.
-    EXPECT_EQ(ErrorOf([&] { second.open(other); }).cause(), Cause::GenericOpen);
+    EXPECT_EQ(ErrorOf([&] { second.Open(other); }).GetCause(), Cause::GenericOpen);
     EXPECT_EQ(ReadRaw(other), QByteArray::fromStdString(compound));
 }
 
 TEST_F(PlannerFileTest, OpeningErrorsCarryTheirCauseAndMessage) {
-    WriteRaw(dir.filePath("damaged.zmt"),
+    WriteRaw(dir_.filePath("damaged.zmt"),
              QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1") + QByteArray(600, '\x01'));
-    QDir(dir.path()).mkdir("folder.zmt");
+    QDir(dir_.path()).mkdir("folder.zmt");
     const struct {
         QString path;
         Cause cause;
         QString message;
     } cases[] = {
-        {dir.filePath("missing.zmt"), Cause::NotFound,
-         dir.filePath("missing.zmt") +
+        {dir_.filePath("missing.zmt"), Cause::NotFound,
+         dir_.filePath("missing.zmt") +
              "\nCannot find this file.\nPlease verify that the correct path and file "
              "name are given."},
-        {dir.filePath("no/such/folder.zmt"), Cause::NotFound, {}},
-        {dir.filePath("damaged.zmt"), Cause::GenericOpen, "Failed to open document."},
-        {dir.filePath("folder.zmt"), Cause::Folder, dir.filePath("folder.zmt") + " is a folder, not a file."},
+        {dir_.filePath("no/such/folder.zmt"), Cause::NotFound, {}},
+        {dir_.filePath("damaged.zmt"), Cause::GenericOpen, "Failed to open document."},
+        {dir_.filePath("folder.zmt"), Cause::Folder,
+         dir_.filePath("folder.zmt") + " is a folder, not a file."},
     };
     for (const auto& c : cases) {
         PlannerFile file;
-        const FileError e = ErrorOf([&] { file.open(c.path); });
-        EXPECT_EQ(e.cause(), c.cause) << c.path.toStdString();
-        EXPECT_EQ(e.path(), c.path);
+        const FileError e = ErrorOf([&] { file.Open(c.path); });
+        EXPECT_EQ(e.GetCause(), c.cause) << c.path.toStdString();
+        EXPECT_EQ(e.Path(), c.path);
         if (!c.message.isEmpty()) {
             EXPECT_EQ(MessageFor(e, false), c.message);
         }
-        EXPECT_FALSE(file.isOpen());
+        EXPECT_FALSE(file.IsOpen());
     }
 }
 
 TEST_F(PlannerFileTest, ASecondOpenInTheSameProcessIsRefused) {
     PlannerFile first;
-    first.save("one", path);
+    first.Save("one", path_);
     PlannerFile second;
-    const FileError e = ErrorOf([&] { second.open(path); });
-    EXPECT_EQ(e.cause(), Cause::SharingViolation);
-    EXPECT_EQ(MessageFor(e, false), "Unable to read from " + path + ", it is opened by someone else.");
-    EXPECT_FALSE(second.isOpen());
+    const FileError e = ErrorOf([&] { second.Open(path_); });
+    EXPECT_EQ(e.GetCause(), Cause::SharingViolation);
+    EXPECT_EQ(MessageFor(e, false), "Unable to read from " + path_ + ", it is opened by someone else.");
+    EXPECT_FALSE(second.IsOpen());
     // Reading without keeping the file open still works.
-    EXPECT_EQ(PlannerFile::ReadContents(path), "one");
-    first.close();
-    EXPECT_EQ(second.open(path), "one");
+    EXPECT_EQ(PlannerFile::ReadContents(path_), "one");
+    first.Close();
+    EXPECT_EQ(second.Open(path_), "one");
 }
 
 TEST_F(PlannerFileTest, AFileLockedByAnotherProcessIsRefusedUntilThatProcessDies) {
     PlannerFile writer;
-    writer.save("two", path);
-    writer.close();
+    writer.Save("two", path_);
+    writer.Close();
     QProcess child;
-    HoldLock(child, "-x", path);
+    HoldLock(child, "-x", path_);
     PlannerFile file;
-    EXPECT_EQ(ErrorOf([&] { file.open(path); }).cause(), Cause::SharingViolation);
+    EXPECT_EQ(ErrorOf([&] { file.Open(path_); }).GetCause(), Cause::SharingViolation);
     child.kill(); // the kernel drops the lock with the process
     child.waitForFinished(10000);
-    EXPECT_EQ(file.open(path), "two");
-    EXPECT_FALSE(file.isReadOnly());
+    EXPECT_EQ(file.Open(path_), "two");
+    EXPECT_FALSE(file.IsReadOnly());
 }
 
 TEST_F(PlannerFileTest, ASharedReaderElsewhereMakesTheFileReadOnly) {
     PlannerFile writer;
-    writer.save("three", path);
-    writer.close();
+    writer.Save("three", path_);
+    writer.Close();
     QProcess child;
-    HoldLock(child, "-s", path);
+    HoldLock(child, "-s", path_);
     PlannerFile file;
-    EXPECT_EQ(file.open(path), "three");
-    EXPECT_TRUE(file.isReadOnly());
-    const FileError e = ErrorOf([&] { file.save("changed"); });
-    EXPECT_EQ(e.cause(), Cause::AccessDenied);
+    EXPECT_EQ(file.Open(path_), "three");
+    EXPECT_TRUE(file.IsReadOnly());
+    const FileError e = ErrorOf([&] { file.Save("changed"); });
+    EXPECT_EQ(e.GetCause(), Cause::AccessDenied);
     EXPECT_EQ(MessageFor(e, true),
-              "Unable to write to " + path + ", it is read-only or opened by someone else.");
-    EXPECT_EQ(PlannerFile::ReadContents(path), "three");
+              "Unable to write to " + path_ + ", it is read-only or opened by someone else.");
+    EXPECT_EQ(PlannerFile::ReadContents(path_), "three");
     child.kill();
     child.waitForFinished(10000);
 }
 
 TEST_F(PlannerFileTest, AReadOnlyFileOpensSharedAndCannotBeSaved) {
     PlannerFile writer;
-    writer.save("four", path);
-    writer.close();
-    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    writer.Save("four", path_);
+    writer.Close();
+    ASSERT_TRUE(QFile::setPermissions(path_, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
     PlannerFile first, second;
-    EXPECT_EQ(first.open(path), "four");
-    EXPECT_TRUE(first.isReadOnly());
-    EXPECT_EQ(second.open(path), "four"); // readers share
-    EXPECT_EQ(ErrorOf([&] { first.save("x"); }).cause(), Cause::AccessDenied);
+    EXPECT_EQ(first.Open(path_), "four");
+    EXPECT_TRUE(first.IsReadOnly());
+    EXPECT_EQ(second.Open(path_), "four"); // readers share
+    EXPECT_EQ(ErrorOf([&] { first.Save("x"); }).GetCause(), Cause::AccessDenied);
     PlannerFile other;
-    EXPECT_EQ(ErrorOf([&] { other.save("x", path); }).cause(), Cause::AccessDenied);
-    EXPECT_EQ(PlannerFile::ReadContents(path), "four");
+    EXPECT_EQ(ErrorOf([&] { other.Save("x", path_); }).GetCause(), Cause::AccessDenied);
+    EXPECT_EQ(PlannerFile::ReadContents(path_), "four");
 }
 
 TEST_F(PlannerFileTest, SaveIsAtomicAndKeepsTheNewFileLocked) {
     PlannerFile file;
-    file.save("first", path);
-    file.save("second");
-    file.save("third");
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"planner.zmt"});
-    EXPECT_EQ(PlannerFile::ReadContents(path), "third");
+    file.Save("first", path_);
+    file.Save("second");
+    file.Save("third");
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"planner.zmt"});
+    EXPECT_EQ(PlannerFile::ReadContents(path_), "third");
     PlannerFile intruder;
-    EXPECT_EQ(ErrorOf([&] { intruder.open(path); }).cause(), Cause::SharingViolation);
+    EXPECT_EQ(ErrorOf([&] { intruder.Open(path_); }).GetCause(), Cause::SharingViolation);
     QProcess child;
-    child.start("/usr/bin/flock", {"-n", "-x", path, "-c", "true"});
+    child.start("/usr/bin/flock", {"-n", "-x", path_, "-c", "true"});
     ASSERT_TRUE(child.waitForFinished(10000));
     EXPECT_NE(child.exitCode(), 0) << "another process could lock the saved file";
 }
 
 TEST_F(PlannerFileTest, SaveAsMovesTheLockToTheNewFile) {
     PlannerFile file;
-    file.save("a", path);
-    const QString copy = dir.filePath("copy.zmt");
-    file.save("b", copy);
-    EXPECT_EQ(file.path(), copy);
+    file.Save("a", path_);
+    const QString copy = dir_.filePath("copy.zmt");
+    file.Save("b", copy);
+    EXPECT_EQ(file.Path(), copy);
     PlannerFile other;
-    EXPECT_EQ(other.open(path), "a"); // released
+    EXPECT_EQ(other.Open(path_), "a"); // released
     EXPECT_EQ(ErrorOf([&] {
                   PlannerFile third;
-                  third.open(copy);
-              }).cause(),
+                  third.Open(copy);
+              }).GetCause(),
               Cause::SharingViolation);
     // Saving over a file another planner holds open is refused and leaves it alone.
-    EXPECT_EQ(ErrorOf([&] { file.save("c", path); }).cause(), Cause::AccessDenied);
-    EXPECT_EQ(PlannerFile::ReadContents(path), "a");
-    EXPECT_EQ(file.path(), copy);
+    EXPECT_EQ(ErrorOf([&] { file.Save("c", path_); }).GetCause(), Cause::AccessDenied);
+    EXPECT_EQ(PlannerFile::ReadContents(path_), "a");
+    EXPECT_EQ(file.Path(), copy);
 }
 
 TEST_F(PlannerFileTest, SaveErrors) {
     PlannerFile file;
-    EXPECT_EQ(ErrorOf([&] { file.save("x"); }).cause(), Cause::GenericSave);
-    const FileError e = ErrorOf([&] { file.save("x", dir.filePath("gone/p.zmt")); });
-    EXPECT_EQ(e.cause(), Cause::NotFound);
-    EXPECT_FALSE(file.isOpen());
-    EXPECT_EQ(MessageFor(FileError(Cause::DiskFull, path), true), "Destination disk drive is full.");
-    EXPECT_EQ(MessageFor(FileError(Cause::WriteFault, path), true),
-              "An unexpected error occurred while writing " + path + ".");
-    EXPECT_EQ(MessageFor(FileError(Cause::ReadFault, path), false),
-              "An unexpected error occurred while reading " + path + ".");
-    EXPECT_EQ(MessageFor(FileError(Cause::GenericSave, path), true), "Failed to save document.");
+    EXPECT_EQ(ErrorOf([&] { file.Save("x"); }).GetCause(), Cause::GenericSave);
+    const FileError e = ErrorOf([&] { file.Save("x", dir_.filePath("gone/p.zmt")); });
+    EXPECT_EQ(e.GetCause(), Cause::NotFound);
+    EXPECT_FALSE(file.IsOpen());
+    EXPECT_EQ(MessageFor(FileError(Cause::DiskFull, path_), true), "Destination disk drive is full.");
+    EXPECT_EQ(MessageFor(FileError(Cause::WriteFault, path_), true),
+              "An unexpected error occurred while writing " + path_ + ".");
+    EXPECT_EQ(MessageFor(FileError(Cause::ReadFault, path_), false),
+              "An unexpected error occurred while reading " + path_ + ".");
+    EXPECT_EQ(MessageFor(FileError(Cause::GenericSave, path_), true), "Failed to save document.");
     for (Cause c : {Cause::BadIndex, Cause::BadClass, Cause::BadSchema, Cause::EndOfFile})
-        EXPECT_EQ(MessageFor(FileError(c, path), false), "Unexpected file format.");
+        EXPECT_EQ(MessageFor(FileError(c, path_), false), "Unexpected file format.");
 }
 
 } // namespace

@@ -43,24 +43,24 @@ protected:
         Event("Dentist", MakeTime(5, 5, 2026));
         auto theme = std::make_unique<CDiaryEvent>(Fields("Café Day (theme)", MakeTime(1, 1, 2026)), nullptr);
         theme->SetTransient(true);
-        doc.Diary().Insert(std::move(theme));
-        doc.Diary().Insert(std::make_unique<CRepeatingEvent>(
+        doc_.Diary().Insert(std::move(theme));
+        doc_.Diary().Insert(std::make_unique<CRepeatingEvent>(
             Fields("CAFÉ club", MakeTime(7, 1, 2026)), Interval::FromUnit(kUnitWeek, 1), kNoDate, nullptr));
 
-        doc.Tasks().Insert(std::make_unique<CTask>(Fields("Book the café", kNoDate), false));
-        doc.Tasks().Insert(std::make_unique<CTask>(Fields("Pay the gas bill", MakeTime(9, 9, 2026)), false));
+        doc_.Tasks().Insert(std::make_unique<CTask>(Fields("Book the café", kNoDate), false));
+        doc_.Tasks().Insert(std::make_unique<CTask>(Fields("Pay the gas bill", MakeTime(9, 9, 2026)), false));
 
         AddressFields person;
         person.texts[AddressFields::FirstName] = QStringLiteral("Renée");
         person.texts[AddressFields::LastName] = QStringLiteral("Dubois");
         person.texts[AddressFields::PostalAddress] = QStringLiteral("12 Rue du Café\r\nLyon");
-        doc.Addresses().Insert(std::make_unique<CAddress>(person));
+        doc_.Addresses().Insert(std::make_unique<CAddress>(person));
         AddressFields company;
         company.showAs = CAddress::ByCompany;
         company.texts[AddressFields::Company] = QStringLiteral("Müller GmbH");
         company.texts[AddressFields::Number1 + 2] = QStringLiteral("mueller@example.com");
         company.texts[AddressFields::Notes] = QStringLiteral("Met at the CAFE fair");
-        doc.Addresses().Insert(std::make_unique<CAddress>(company));
+        doc_.Addresses().Insert(std::make_unique<CAddress>(company));
     }
 
     static DiaryEventFields Fields(const char* text, TimeValue date) {
@@ -70,21 +70,21 @@ protected:
         return fields;
     }
     void Event(const char* text, TimeValue date) {
-        doc.Diary().Insert(std::make_unique<CDiaryEvent>(Fields(text, date), nullptr));
+        doc_.Diary().Insert(std::make_unique<CDiaryEvent>(Fields(text, date), nullptr));
     }
     std::vector<QString> Texts(const QString& query, FindOptions options = {}) const {
         std::vector<QString> texts;
-        for (const FindHit& hit : FindInPlanner(doc, query, options))
+        for (const FindHit& hit : FindInPlanner(doc_, query, options))
             texts.push_back(hit.text);
         return texts;
     }
 
-    CTessarineDoc doc;
+    CTessarineDoc doc_;
 };
 
 TEST_F(PlannerSearch, FindsEachKindOfRecordWhateverTheCaseAndAccents) {
     for (const char* query : {"café", "CAFE", "  Cafe  ", "cAfÉ"}) {
-        const std::vector<FindHit> hits = FindInPlanner(doc, QString::fromUtf8(query));
+        const std::vector<FindHit> hits = FindInPlanner(doc_, QString::fromUtf8(query));
         ASSERT_EQ(hits.size(), 6u) << query;
         // The diary by date, then the tasks, then the addresses in the book's order.
         EXPECT_EQ(hits[0].text, QStringLiteral("CAFÉ club"));
@@ -115,7 +115,7 @@ TEST_F(PlannerSearch, SearchesEveryAddressFieldAndNamesTheAddress) {
         {"fair", "Müller GmbH", "Met at the CAFE fair"},
     };
     for (const Case& c : cases) {
-        const std::vector<FindHit> hits = FindInPlanner(doc, QString::fromUtf8(c.query));
+        const std::vector<FindHit> hits = FindInPlanner(doc_, QString::fromUtf8(c.query));
         ASSERT_EQ(hits.size(), 1u) << c.query;
         EXPECT_EQ(hits[0].section, SectionId::Addresses);
         EXPECT_EQ(hits[0].name, QString::fromUtf8(c.name)) << c.query;

@@ -41,13 +41,13 @@ inline TimeValue At(int day, int month, int year, int hour = 0, int minute = 0) 
 
 // One object written as an archive would write it inside a file.
 inline QByteArray Written(const CObject& object) {
-    CArchive ar = CArchive::forStoring();
+    CArchive ar = CArchive::ForStoring();
     ar.WriteObject(&object);
-    return ar.takeBytes();
+    return ar.TakeBytes();
 }
 
 template <class T> std::unique_ptr<T> ReadBack(const QByteArray& bytes) {
-    CArchive ar = CArchive::forLoading(bytes);
+    CArchive ar = CArchive::ForLoading(bytes);
     RegisterPlannerClasses(ar);
     return ar.ReadObjectOf<T>();
 }

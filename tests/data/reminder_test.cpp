@@ -242,7 +242,7 @@ private:
 
 TEST(ReminderTest, PlaySound) {
     QTemporaryDir sounds;
-    Settings::writeString("Settings", "SoundsPath", sounds.path());
+    Settings::WriteString("Settings", "SoundsPath", sounds.path());
     QFile wave(sounds.path() + "/Chime.wav");
     ASSERT_TRUE(wave.open(QIODevice::WriteOnly));
     wave.write("RIFF");
@@ -264,7 +264,7 @@ TEST(ReminderTest, PlaySound) {
         EXPECT_EQ(beeps, c.beeps) << c.sound;
     }
     SetSoundPlayer(nullptr);
-    Settings::remove("Settings", "SoundsPath");
+    Settings::Remove("Settings", "SoundsPath");
 }
 
 // Queueing a batch at once gives the order of queueing it one by one, after whatever was queued before.

@@ -103,9 +103,9 @@ TEST(RepeatingEventTest, WeeklyWithoutLimitEndsAtEndOfTime) {
     EXPECT_EQ(event.Duration(), 5400);
     // Written with the end of one occurrence, then 9, 0, count 1, week code 1, 0, no repeat-until.
     const QByteArray bytes = Written(event);
-    CArchive probe = CArchive::forStoring();
+    CArchive probe = CArchive::ForStoring();
     probe.WriteTime(start + 5400);
-    EXPECT_TRUE(bytes.endsWith(probe.takeBytes() + Hex("09 00 01 00 01 00 00 00 00 00")));
+    EXPECT_TRUE(bytes.endsWith(probe.TakeBytes() + Hex("09 00 01 00 01 00 00 00 00 00")));
 }
 
 TEST(RepeatingEventTest, NextOccurrenceAtAnOccurrenceIsTheFollowingOne) {
@@ -161,7 +161,7 @@ TEST(RepeatingEventRecordTest, OccurrencesAreRegeneratedAfterReading) {
 TEST(RepeatingEventRecordTest, UnitCodesAndRepeatUntilRule) {
     const QByteArray event = Hex("FF FF 00 00 0F 00 43 52 65 70 65 61 74 69 6E 67 45 76 65 6E 74"
                                  "00 01 41 09 00 7C 00 68 0C 7C 00 68 0C");
-    CArchive until = CArchive::forStoring();
+    CArchive until = CArchive::ForStoring();
     until.WriteTime(At(27, 9, 1996, 9)); // the same moment as the event's end
     struct Case {
         QByteArray tail;
@@ -172,7 +172,7 @@ TEST(RepeatingEventRecordTest, UnitCodesAndRepeatUntilRule) {
         {Hex("09 00 5A 00 FE 00 00 00 00 00"), 90, false, kNoDate},           // 90 minutes
         {Hex("09 00 05 00 FF 00 00 00 00 00"), 300, false, kNoDate},          // 5 hours
         {Hex("09 00 02 00 03 00 00 00 00 00"), 24, true, kNoDate},            // 2 years
-        {Hex("09 00 01 00 00 00") + until.takeBytes(), 1440, false, kNoDate}, // until at the end: cleared
+        {Hex("09 00 01 00 00 00") + until.TakeBytes(), 1440, false, kNoDate}, // until at the end: cleared
     };
     for (const Case& c : cases) {
         const auto back = ReadBack<CRepeatingEvent>(event + c.tail);

@@ -41,9 +41,9 @@ QStringList QueueOrder(const ReminderQueue& queue) {
 
 class DiaryStoreTest : public ::testing::Test {
 protected:
-    DiaryStoreTest() { store.SetReminderQueue(&queue); }
-    ReminderQueue queue;
-    DiaryStore store;
+    DiaryStoreTest() { store_.SetReminderQueue(&queue_); }
+    ReminderQueue queue_;
+    DiaryStore store_;
 };
 
 TEST_F(DiaryStoreTest, LatestEndFirstNewestAmongEqualsLast) {
@@ -52,53 +52,53 @@ TEST_F(DiaryStoreTest, LatestEndFirstNewestAmongEqualsLast) {
         int endHour;
     } const insertions[] = {{"a", 10}, {"b", 12}, {"c", 10}, {"d", 8}, {"e", 12}, {"f", 11}, {"g", 8}};
     for (const Insertion& i : insertions)
-        store.Insert(Event(i.name, At(1, 10, 1996, i.endHour)));
-    EXPECT_EQ(Descriptions(store), QStringList({"b", "e", "f", "a", "c", "d", "g"}));
+        store_.Insert(Event(i.name, At(1, 10, 1996, i.endHour)));
+    EXPECT_EQ(Descriptions(store_), QStringList({"b", "e", "f", "a", "c", "d", "g"}));
 }
 
 TEST_F(DiaryStoreTest, RefusesOtherClasses) {
     DiaryEventFields f;
     f.date = At(1, 10, 1996);
-    EXPECT_EQ(store.Insert(std::make_unique<CTask>(f, false)), nullptr);
-    EXPECT_NE(
-        store.Insert(std::make_unique<CRepeatingEvent>(f, Interval::FromUnit(kUnitDay, 1), kNoDate, nullptr)),
-        nullptr);
-    EXPECT_EQ(store.size(), 1);
+    EXPECT_EQ(store_.Insert(std::make_unique<CTask>(f, false)), nullptr);
+    EXPECT_NE(store_.Insert(
+                  std::make_unique<CRepeatingEvent>(f, Interval::FromUnit(kUnitDay, 1), kNoDate, nullptr)),
+              nullptr);
+    EXPECT_EQ(store_.size(), 1);
 }
 
 TEST_F(DiaryStoreTest, RemindersFollowTheirEventsIntoAndOutOfTheQueue) {
-    store.Insert(Event("late", At(3, 10, 1996, 10), At(3, 10, 1996, 9)));
-    CItem* early = store.Insert(Event("early", At(2, 10, 1996, 10), At(2, 10, 1996, 9)));
-    store.Insert(Event("none", At(4, 10, 1996, 10)));
-    store.Insert(Event("tie", At(1, 10, 1996, 10), At(3, 10, 1996, 9)));
-    EXPECT_EQ(QueueOrder(queue), QStringList({"early", "late", "tie"}));
+    store_.Insert(Event("late", At(3, 10, 1996, 10), At(3, 10, 1996, 9)));
+    CItem* early = store_.Insert(Event("early", At(2, 10, 1996, 10), At(2, 10, 1996, 9)));
+    store_.Insert(Event("none", At(4, 10, 1996, 10)));
+    store_.Insert(Event("tie", At(1, 10, 1996, 10), At(3, 10, 1996, 9)));
+    EXPECT_EQ(QueueOrder(queue_), QStringList({"early", "late", "tie"}));
 
-    EXPECT_TRUE(store.Remove(early));
-    EXPECT_EQ(QueueOrder(queue), QStringList({"late", "tie"}));
+    EXPECT_TRUE(store_.Remove(early));
+    EXPECT_EQ(QueueOrder(queue_), QStringList({"late", "tie"}));
     // Replacing a record requeues the new record's reminder only.
-    CItem* late = store.at(store.IndexOf(store.at(1)));
-    CItem* replacement = store.Replace(late, Event("moved", At(5, 10, 1996, 10), At(1, 10, 1996, 9)));
-    EXPECT_EQ(store.IndexOf(replacement), 0);
-    EXPECT_EQ(QueueOrder(queue), QStringList({"moved", "tie"}));
+    CItem* late = store_.at(store_.IndexOf(store_.at(1)));
+    CItem* replacement = store_.Replace(late, Event("moved", At(5, 10, 1996, 10), At(1, 10, 1996, 9)));
+    EXPECT_EQ(store_.IndexOf(replacement), 0);
+    EXPECT_EQ(QueueOrder(queue_), QStringList({"moved", "tie"}));
 
-    auto taken = store.Take(replacement);
+    auto taken = store_.Take(replacement);
     ASSERT_NE(taken, nullptr);
-    EXPECT_EQ(QueueOrder(queue), QStringList({"tie"}));
-    store.Clear();
-    EXPECT_TRUE(queue.empty());
-    EXPECT_TRUE(store.empty());
+    EXPECT_EQ(QueueOrder(queue_), QStringList({"tie"}));
+    store_.Clear();
+    EXPECT_TRUE(queue_.empty());
+    EXPECT_TRUE(store_.empty());
 }
 
 TEST_F(DiaryStoreTest, BulkInsertSortsOnceAndKeepsHeldRecordsFirst) {
-    store.Insert(Event("held", At(5, 10, 1996, 10)));
+    store_.Insert(Event("held", At(5, 10, 1996, 10)));
     std::vector<std::unique_ptr<CItem>> batch;
     for (int day = 1; day <= 9; day += 2)
         batch.push_back(
             Event(QByteArray::number(day).constData(), At(day, 10, 1996, 10), At(day, 10, 1996, 9)));
     batch.push_back(Event("same", At(5, 10, 1996, 10)));
-    store.InsertAll(std::move(batch));
-    EXPECT_EQ(Descriptions(store), QStringList({"9", "7", "held", "5", "same", "3", "1"}));
-    EXPECT_EQ(QueueOrder(queue), QStringList({"1", "3", "5", "7", "9"}));
+    store_.InsertAll(std::move(batch));
+    EXPECT_EQ(Descriptions(store_), QStringList({"9", "7", "held", "5", "same", "3", "1"}));
+    EXPECT_EQ(QueueOrder(queue_), QStringList({"1", "3", "5", "7", "9"}));
 }
 
 // Records written by another program in any order read into the order inserting them one by one gives:
@@ -126,7 +126,7 @@ TEST_F(DiaryStoreTest, ReadingRecordsInAnyOrderGivesTheOrderOfInsertingThemOneBy
         for (DiaryStore* held : {&expected, &read})
             held->Insert(Event("held", At(7, 10, 1996, 10), At(2, 10, 1996, 9)));
 
-        CArchive out = CArchive::forStoring();
+        CArchive out = CArchive::ForStoring();
         out.WriteReservedWide();
         out.WriteReservedWide();
         for (const Record& r : file) {
@@ -135,7 +135,7 @@ TEST_F(DiaryStoreTest, ReadingRecordsInAnyOrderGivesTheOrderOfInsertingThemOneBy
             expected.Insert(Event(r.name, At(r.endDay, 10, 1996, 10), due));
         }
         out.WriteObject(nullptr);
-        CArchive in = CArchive::forLoading(out.takeBytes());
+        CArchive in = CArchive::ForLoading(out.TakeBytes());
         RegisterPlannerClasses(in);
         read.Serialize(in);
 
@@ -147,13 +147,13 @@ TEST_F(DiaryStoreTest, ReadingRecordsInAnyOrderGivesTheOrderOfInsertingThemOneBy
 }
 
 TEST_F(DiaryStoreTest, TransientRecordsAreNotWritten) {
-    store.Insert(Event("kept", At(2, 10, 1996, 10)));
+    store_.Insert(Event("kept", At(2, 10, 1996, 10)));
     auto theme = Event("theme", At(3, 10, 1996, 10));
     theme->SetTransient(true);
-    store.Insert(std::move(theme));
-    CArchive ar = CArchive::forStoring();
-    store.Serialize(ar);
-    const QByteArray bytes = ar.takeBytes();
+    store_.Insert(std::move(theme));
+    CArchive ar = CArchive::ForStoring();
+    store_.Serialize(ar);
+    const QByteArray bytes = ar.TakeBytes();
     EXPECT_TRUE(bytes.contains("kept"));
     EXPECT_FALSE(bytes.contains("theme"));
     EXPECT_TRUE(bytes.startsWith(Hex("00 00 00 00 FF FF")));
@@ -172,16 +172,16 @@ TEST_F(DiaryStoreTest, RemovingThemeEntriesKeepsTheUsersOwnInOrder) {
     for (const Entry& e : entries) {
         auto event = Event(e.name, At(e.day, 10, 1996, 10), e.reminder ? At(e.day, 10, 1996, 9) : kNoDate);
         event->SetTransient(e.transient);
-        store.Insert(std::move(event));
+        store_.Insert(std::move(event));
     }
-    ASSERT_EQ(queue.size(), 3);
+    ASSERT_EQ(queue_.size(), 3);
 
-    store.RemoveThemeEntries();
-    EXPECT_EQ(Descriptions(store), (QStringList{"own 3", "own 2", "own 1"}));
-    EXPECT_EQ(QueueOrder(queue), (QStringList{"own 1", "own 3"}));
+    store_.RemoveThemeEntries();
+    EXPECT_EQ(Descriptions(store_), (QStringList{"own 3", "own 2", "own 1"}));
+    EXPECT_EQ(QueueOrder(queue_), (QStringList{"own 1", "own 3"}));
 
-    store.RemoveThemeEntries(); // nothing left to remove
-    EXPECT_EQ(store.size(), 3);
+    store_.RemoveThemeEntries(); // nothing left to remove
+    EXPECT_EQ(store_.size(), 3);
 }
 
 // Many addresses placed at once (by collation keys) land where placing them one by one (by comparing names
@@ -228,13 +228,13 @@ TEST(StoreBoundsTest, ReadingPastTheBoundFailsAndKeepsNone) {
     } cases[] = {{&diary, &event, 2}, {&addresses, &address, 1}, {&supplements, &supplement, 1}};
     for (const auto& c : cases) {
         for (const int count : {c.store->MaxRecords(), c.store->MaxRecords() + 1}) {
-            CArchive out = CArchive::forStoring();
+            CArchive out = CArchive::ForStoring();
             for (int i = 0; i < c.reservedBlocks; ++i)
                 out.WriteReservedWide();
             for (int i = 0; i < count; ++i)
                 out.WriteObject(c.record);
             out.WriteObject(nullptr);
-            CArchive in = CArchive::forLoading(out.takeBytes());
+            CArchive in = CArchive::ForLoading(out.TakeBytes());
             RegisterPlannerClasses(in);
             if (count > c.store->MaxRecords()) {
                 EXPECT_THROW(c.store->Serialize(in), FileError) << c.record->ClassName();
@@ -267,22 +267,22 @@ TEST(SupplementTest, RecordAndNamesDerivedAfterReading) {
                                Hex("00")));
 
     // A file written elsewhere: Windows separators, a stale title.
-    CArchive win = CArchive::forStoring();
+    CArchive win = CArchive::ForStoring();
     win.WriteByte(0);
     win.WriteString("Old");
     win.WriteString("Stale");
     win.WriteString("C:\\Tess\\Supplements\\Sport");
     win.WriteString("Cricket.Sup");
     win.WriteReservedNarrow();
-    CArchive in = CArchive::forLoading(win.takeBytes());
+    CArchive in = CArchive::ForLoading(win.TakeBytes());
     CSupplement read;
     read.Serialize(in);
-    EXPECT_EQ(in.remaining(), 0);
+    EXPECT_EQ(in.Remaining(), 0);
     EXPECT_EQ(read.GroupName(), "Old");
-    CArchive out = CArchive::forStoring();
+    CArchive out = CArchive::ForStoring();
     read.Serialize(out);
     // Folder and file name are written back as they were read.
-    EXPECT_TRUE(out.takeBytes().contains("\x19"
+    EXPECT_TRUE(out.TakeBytes().contains("\x19"
                                          "C:\\Tess\\Supplements\\Sport\x0b"
                                          "Cricket.Sup"));
 }
@@ -320,29 +320,29 @@ TEST(SupplementTest, ReadingPutsSupplementsInTheOrderOfTheirDerivedNames) {
     second->name = "B stale";
     written.Insert(std::make_unique<CSupplement>(first, "/s/Zulu/Yak.Sup"));
     written.Insert(std::make_unique<CSupplement>(second, "/s/Alpha/Xylophone.Sup"));
-    CArchive out = CArchive::forStoring();
+    CArchive out = CArchive::ForStoring();
     written.Serialize(out);
 
     auto readBack = [](const QByteArray& bytes, SupplementStore& store) {
-        CArchive in = CArchive::forLoading(bytes);
+        CArchive in = CArchive::ForLoading(bytes);
         RegisterPlannerClasses(in);
         store.Serialize(in);
         store.RebuildGroups();
     };
     SupplementStore read;
-    readBack(out.takeBytes(), read);
+    readBack(out.TakeBytes(), read);
     ASSERT_EQ(read.size(), 2);
     EXPECT_EQ(read.SupplementAt(0)->SortKey(), "Alpha Xylophone");
     EXPECT_EQ(read.SupplementAt(1)->SortKey(), "Zulu Yak");
 
-    CArchive again = CArchive::forStoring();
+    CArchive again = CArchive::ForStoring();
     read.Serialize(again);
-    const QByteArray saved = again.takeBytes();
+    const QByteArray saved = again.TakeBytes();
     SupplementStore reread;
     readBack(saved, reread);
-    CArchive twice = CArchive::forStoring();
+    CArchive twice = CArchive::ForStoring();
     reread.Serialize(twice);
-    EXPECT_EQ(twice.takeBytes(), saved);
+    EXPECT_EQ(twice.TakeBytes(), saved);
 }
 
 } // namespace

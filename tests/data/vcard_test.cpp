@@ -122,7 +122,7 @@ TEST(VCardTest, DamagedFilesAreRefusedWithTheirReason) {
             ReadVCards(row.bytes, "c.vcf");
             ADD_FAILURE() << "no error";
         } catch (const ImportDamage& e) {
-            EXPECT_TRUE(e.reason().contains(QLatin1String(row.reason))) << e.reason().toStdString();
+            EXPECT_TRUE(e.Reason().contains(QLatin1String(row.reason))) << e.Reason().toStdString();
         }
     }
 }

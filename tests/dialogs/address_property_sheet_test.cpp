@@ -31,7 +31,7 @@ const QString kLargeEntry = QStringLiteral("LargeAddressDialog");
 
 class AddressPropertySheetTest : public AddressSheetFixture {
 protected:
-    ~AddressPropertySheetTest() override { Settings::remove(kSettings, kLargeEntry); }
+    ~AddressPropertySheetTest() override { Settings::Remove(kSettings, kLargeEntry); }
 
     CLargeAddressPage& Large() { return dynamic_cast<CLargeAddressPage&>(Page()); }
 
@@ -105,9 +105,9 @@ TEST_F(AddressPropertySheetTest, ThePageSizeFollowsTheSettingShiftAndWhatTheAddr
     for (const SizeCase& c : cases) {
         SCOPED_TRACE(c.name);
         if (c.setting < 0)
-            Settings::remove(kSettings, kLargeEntry);
+            Settings::Remove(kSettings, kLargeEntry);
         else
-            Settings::writeInt(kSettings, kLargeEntry, c.setting);
+            Settings::WriteInt(kSettings, kLargeEntry, c.setting);
         AddressFields fields = CAddressPropertySheet::EmptyFields();
         fields.texts[AddressFields::LastName] = "Lee";
         c.fill(fields);

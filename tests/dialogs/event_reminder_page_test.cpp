@@ -61,16 +61,16 @@ protected:
             file.open(QIODevice::WriteOnly);
             file.write("RIFF");
         }
-        Settings::writeString(kSection, kSoundsPath, sounds_.path());
-        Settings::remove(kSection, kDefaultSound);
+        Settings::WriteString(kSection, kSoundsPath, sounds_.path());
+        Settings::Remove(kSection, kDefaultSound);
         auto player = std::make_unique<RecordingPlayer>();
         player_ = player.get();
         SetSoundPlayer(std::move(player));
     }
     ~EventReminderPageTest() override {
         SetSoundPlayer(nullptr);
-        Settings::remove(kSection, kDefaultSound);
-        Settings::remove(kSection, kSoundsPath);
+        Settings::Remove(kSection, kDefaultSound);
+        Settings::Remove(kSection, kSoundsPath);
     }
 
     // Types the Details page and moves to the Reminder page, which sees the saved details.
@@ -245,7 +245,7 @@ TEST_F(EventReminderPageTest, SoundEntryFromTheEventOrTheDefault) {
     for (const SoundEntryCase& c : cases) {
         SCOPED_TRACE(c.name);
         player_->device = c.device;
-        Settings::writeInt(kSection, kDefaultSound, c.defaultIndex);
+        Settings::WriteInt(kSection, kDefaultSound, c.defaultIndex);
         std::unique_ptr<CDiaryEvent> edited;
         if (c.storedSound) {
             edited = std::make_unique<CDiaryEvent>(
@@ -313,7 +313,7 @@ TEST_F(EventReminderPageTest, TheChosenSoundBecomesTheDefault) {
         ChooseSound(page->SoundList(), 3);
         ASSERT_TRUE(dialog->SetActivePage(kDetailsTab));
     }
-    EXPECT_EQ(Settings::readInt(kSection, kDefaultSound, -1), 3);
+    EXPECT_EQ(Settings::ReadInt(kSection, kDefaultSound, -1), 3);
 
     auto dialog = Open(MakeTime(6, 3, 2021), nullptr, CDiaryEventDialog::kSetReminder);
     CEventReminderPage* page = dialog->ReminderPage();
@@ -322,7 +322,7 @@ TEST_F(EventReminderPageTest, TheChosenSoundBecomesTheDefault) {
 }
 
 TEST_F(EventReminderPageTest, AddAnotherKeepsTheFlagAndRestoresTheDefaults) {
-    Settings::writeInt(kSection, kDefaultSound, 1);
+    Settings::WriteInt(kSection, kDefaultSound, 1);
     auto dialog = Open(MakeTime(5, 3, 2021), nullptr, CDiaryEventDialog::kSetReminder);
     CEventReminderPage* page = dialog->ReminderPage();
     page->CountField()->setValue(2);

@@ -234,9 +234,9 @@ TEST_F(EventRepeatPageTest, OkBuildsWhatASavedFileGivesBack) {
         const auto& built = dynamic_cast<const CDiaryEvent&>(*applied_.front().item);
         EXPECT_EQ(built.IsRepeating(), c.repeating);
 
-        CArchive out = CArchive::forStoring();
+        CArchive out = CArchive::ForStoring();
         out.WriteObject(&built);
-        CArchive in = CArchive::forLoading(out.takeBytes());
+        CArchive in = CArchive::ForLoading(out.TakeBytes());
         RegisterPlannerClasses(in);
         const std::unique_ptr<CDiaryEvent> read = in.ReadObjectOf<CDiaryEvent>();
         ASSERT_NE(read, nullptr);

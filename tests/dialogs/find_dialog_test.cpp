@@ -19,14 +19,14 @@ protected:
             DiaryEventFields fields;
             fields.description = QString::fromUtf8(text);
             fields.date = MakeTime(10, 10, 2026);
-            doc.Diary().Insert(std::make_unique<CDiaryEvent>(fields, nullptr));
+            doc_.Diary().Insert(std::make_unique<CDiaryEvent>(fields, nullptr));
         }
     }
-    CTessarineDoc doc;
+    CTessarineDoc doc_;
 };
 
 TEST_F(FindDialogTest, EnterSearchesThenChoosesTheResultSelected) {
-    CFindDialog dialog(doc, QString(), {});
+    CFindDialog dialog(doc_, QString(), {});
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     dialog.TextField()->setFocus();
@@ -47,7 +47,7 @@ TEST_F(FindDialogTest, EnterSearchesThenChoosesTheResultSelected) {
 }
 
 TEST_F(FindDialogTest, NothingFoundIsSaidAndGoesNowhere) {
-    CFindDialog dialog(doc, QStringLiteral("zebra"), {});
+    CFindDialog dialog(doc_, QStringLiteral("zebra"), {});
     EXPECT_EQ(dialog.Summary()->text(), QStringLiteral("No diary event, task or address holds \"zebra\"."));
     dialog.accept();
     EXPECT_EQ(dialog.ChosenIndex(), -1);

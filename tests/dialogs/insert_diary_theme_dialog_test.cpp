@@ -33,36 +33,36 @@ QStringList Entries(const QComboBox* box) {
 class InsertDiaryThemeTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        QDir(dir.path()).mkpath(QStringLiteral("Holidays"));
-        QDir(dir.path()).mkpath(QStringLiteral("Themes"));
+        ASSERT_TRUE(dir_.isValid());
+        QDir(dir_.path()).mkpath(QStringLiteral("Holidays"));
+        QDir(dir_.path()).mkpath(QStringLiteral("Themes"));
         for (const char* name : {"United Kingdom.zmt", "United States.zmt", "Scotland.zmt", "notes.txt"})
             Touch(Holidays() + QLatin1Char('/') + QLatin1String(name));
         for (const char* name : {"moon phases.zmt", "Seasons.zmt", "Week.Numbers.zmt"})
             Touch(Themes() + QLatin1Char('/') + QLatin1String(name));
     }
     void TearDown() override {
-        Settings::remove(QStringLiteral("Settings"), QStringLiteral("DefaultNationalHoliday"));
+        Settings::Remove(QStringLiteral("Settings"), QStringLiteral("DefaultNationalHoliday"));
     }
     static void Touch(const QString& path) {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
-    QString Holidays() const { return dir.filePath(QStringLiteral("Holidays")); }
-    QString Themes() const { return dir.filePath(QStringLiteral("Themes")); }
+    QString Holidays() const { return dir_.filePath(QStringLiteral("Holidays")); }
+    QString Themes() const { return dir_.filePath(QStringLiteral("Themes")); }
 
-    QTemporaryDir dir;
-    QStringList holidays;
-    QStringList themes;
+    QTemporaryDir dir_;
+    QStringList holidays_;
+    QStringList themes_;
 };
 
 TEST_F(InsertDiaryThemeTest, ChoicesAreTheFoldersPlannerFilesAfterNone) {
-    CInsertDiaryThemeDialog dialog(holidays, themes, Holidays(), Themes());
+    CInsertDiaryThemeDialog dialog(holidays_, themes_, Holidays(), Themes());
     EXPECT_EQ(Entries(dialog.HolidayBox()),
               (QStringList{"(none)", "Scotland", "United Kingdom", "United States"}));
     EXPECT_EQ(Entries(dialog.ThemeList()), (QStringList{"(none)", "moon phases", "Seasons", "Week.Numbers"}));
 
-    CInsertDiaryThemeDialog empty(holidays, themes, dir.filePath(QStringLiteral("gone")), QString());
+    CInsertDiaryThemeDialog empty(holidays_, themes_, dir_.filePath(QStringLiteral("gone")), QString());
     EXPECT_EQ(Entries(empty.HolidayBox()), QStringList{"(none)"});
     EXPECT_EQ(Entries(empty.ThemeList()), QStringList{"(none)"});
 }
@@ -80,9 +80,9 @@ TEST_F(InsertDiaryThemeTest, StartsOnTheFirstChoiceThatBeginsWithTheNameInUse) {
         {{"Atlantis"}, {"Tides"}, "(none)", "(none)"},
     };
     for (const Case& c : cases) {
-        holidays = c.holidays;
-        themes = c.themes;
-        CInsertDiaryThemeDialog dialog(holidays, themes, Holidays(), Themes());
+        holidays_ = c.holidays;
+        themes_ = c.themes;
+        CInsertDiaryThemeDialog dialog(holidays_, themes_, Holidays(), Themes());
         EXPECT_EQ(dialog.HolidayBox()->currentText(), QString::fromLatin1(c.holiday)) << c.holiday;
         ASSERT_TRUE(dialog.ThemeList()->currentItem());
         EXPECT_EQ(dialog.ThemeList()->currentItem()->text(), QString::fromLatin1(c.theme)) << c.theme;
@@ -137,9 +137,9 @@ TEST_F(InsertDiaryThemeTest, OkEndsAsOkOnlyWhenTheChoiceChanged) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        holidays = c.holidays;
-        themes = c.themes;
-        CInsertDiaryThemeDialog dialog(holidays, themes, Holidays(), Themes());
+        holidays_ = c.holidays;
+        themes_ = c.themes;
+        CInsertDiaryThemeDialog dialog(holidays_, themes_, Holidays(), Themes());
         if (c.pickHoliday)
             dialog.HolidayBox()->setCurrentText(QString::fromLatin1(c.pickHoliday));
         if (c.pickTheme)
@@ -147,14 +147,14 @@ TEST_F(InsertDiaryThemeTest, OkEndsAsOkOnlyWhenTheChoiceChanged) {
                 dialog.ThemeList()->findItems(QString::fromLatin1(c.pickTheme), Qt::MatchExactly).value(0));
         QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
         EXPECT_EQ(dialog.result(), c.result);
-        EXPECT_EQ(holidays, c.holidaysAfter);
-        EXPECT_EQ(themes, c.themesAfter);
+        EXPECT_EQ(holidays_, c.holidaysAfter);
+        EXPECT_EQ(themes_, c.themesAfter);
         EXPECT_EQ(DefaultNationalHoliday(), c.holidaysAfter.value(0));
     }
 }
 
 TEST_F(InsertDiaryThemeTest, DoubleClickingAThemeTakesIt) {
-    CInsertDiaryThemeDialog dialog(holidays, themes, Holidays(), Themes());
+    CInsertDiaryThemeDialog dialog(holidays_, themes_, Holidays(), Themes());
     dialog.show();
     QListWidget* list = dialog.ThemeList();
     QListWidgetItem* seasons = list->findItems(QStringLiteral("Seasons"), Qt::MatchExactly).value(0);
@@ -164,7 +164,7 @@ TEST_F(InsertDiaryThemeTest, DoubleClickingAThemeTakesIt) {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(themes, QStringList{"Seasons"});
+    EXPECT_EQ(themes_, QStringList{"Seasons"});
     EXPECT_FALSE(dialog.isVisible());
 }
 
@@ -175,7 +175,7 @@ namespace {
 TEST_F(InsertDiaryThemeTest, CalendarFilesAreOfferedWithTheirExtensionBesidePlannerFiles) {
     Touch(Themes() + QStringLiteral("/World Cup.ics"));
     Touch(Holidays() + QStringLiteral("/Ireland.ics"));
-    CInsertDiaryThemeDialog dialog(holidays, themes, Holidays(), Themes());
+    CInsertDiaryThemeDialog dialog(holidays_, themes_, Holidays(), Themes());
     EXPECT_EQ(Entries(dialog.HolidayBox()),
               (QStringList{"(none)", "Ireland.ics", "Scotland", "United Kingdom", "United States"}));
     EXPECT_EQ(Entries(dialog.ThemeList()),

@@ -24,7 +24,7 @@ protected:
     SupplementDialogs() {
         for (const char* path :
              {"Sport/Cricket.Sup", "Sport/Rugby.Sup", "Travel/Berlin.Sup", "Travel/London.Sup"}) {
-            const QString file = dir.filePath(path);
+            const QString file = dir_.filePath(path);
             QDir().mkpath(CSupplement::FolderOf(file));
             QFile out(file);
             out.open(QIODevice::WriteOnly);
@@ -34,7 +34,7 @@ protected:
 
     std::unique_ptr<CInsertSupplementsDialog> OpenInsert() {
         auto dialog =
-            std::make_unique<CInsertSupplementsDialog>(list, library, dir.path(), [this] { ++resets; });
+            std::make_unique<CInsertSupplementsDialog>(list_, library_, dir_.path(), [this] { ++resets_; });
         dialog->show();
         return dialog;
     }
@@ -55,15 +55,15 @@ protected:
     }
     QStringList Keys() const {
         QStringList keys;
-        for (int i = 0; i < list.size(); ++i)
-            keys << list.SupplementAt(i)->SortKey();
+        for (int i = 0; i < list_.size(); ++i)
+            keys << list_.SupplementAt(i)->SortKey();
         return keys;
     }
 
-    QTemporaryDir dir;
-    SupplementStore library;
-    SupplementStore list;
-    int resets = 0;
+    QTemporaryDir dir_;
+    SupplementStore library_;
+    SupplementStore list_;
+    int resets_ = 0;
 };
 
 TEST_F(SupplementDialogs, AddingSupplementsAndGroupsThenOkRebuildsTheList) {
@@ -95,16 +95,16 @@ TEST_F(SupplementDialogs, AddingSupplementsAndGroupsThenOkRebuildsTheList) {
     dialog->OkButton()->click();
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
     EXPECT_EQ(Keys(), QStringList({"Sport Cricket", "Sport Rugby", "Travel Berlin", "Travel London"}));
-    ASSERT_EQ(list.Groups().size(), 2u);
-    EXPECT_EQ(list.SupplementAt(0)->Group(), list.SupplementAt(1)->Group());
-    EXPECT_EQ(list.SupplementAt(3)->FilePath(), dir.filePath("Travel/London.Sup"));
-    EXPECT_EQ(resets, 1);
+    ASSERT_EQ(list_.Groups().size(), 2u);
+    EXPECT_EQ(list_.SupplementAt(0)->Group(), list_.SupplementAt(1)->Group());
+    EXPECT_EQ(list_.SupplementAt(3)->FilePath(), dir_.filePath("Travel/London.Sup"));
+    EXPECT_EQ(resets_, 1);
 }
 
 TEST_F(SupplementDialogs, RemovingTheLastSupplementOfAGroupRemovesTheGroup) {
-    ScanSupplementFolder(library, dir.path());
-    list.Insert(std::make_unique<CSupplement>(*static_cast<CSupplement*>(library.at(0))));
-    list.Insert(std::make_unique<CSupplement>(*static_cast<CSupplement*>(library.at(3))));
+    ScanSupplementFolder(library_, dir_.path());
+    list_.Insert(std::make_unique<CSupplement>(*static_cast<CSupplement*>(library_.at(0))));
+    list_.Insert(std::make_unique<CSupplement>(*static_cast<CSupplement*>(library_.at(3))));
     auto dialog = OpenInsert();
     QTreeWidget* inUse = dialog->InUseTree();
     EXPECT_EQ(Shown(inUse), QStringList({"Sport: Cricket", "Travel: London"}));
@@ -117,13 +117,13 @@ TEST_F(SupplementDialogs, RemovingTheLastSupplementOfAGroupRemovesTheGroup) {
     EXPECT_FALSE(dialog->RemoveAllButton()->isEnabled());
 
     dialog->reject();
-    EXPECT_EQ(list.size(), 2) << "Cancel changes nothing";
-    EXPECT_EQ(resets, 0);
+    EXPECT_EQ(list_.size(), 2) << "Cancel changes nothing";
+    EXPECT_EQ(resets_, 0);
 }
 
 TEST_F(SupplementDialogs, FocusDecidesWhichButtonsWorkAndWhichIsTheDefault) {
-    ScanSupplementFolder(library, dir.path());
-    list.Insert(std::make_unique<CSupplement>(*static_cast<CSupplement*>(library.at(0))));
+    ScanSupplementFolder(library_, dir_.path());
+    list_.Insert(std::make_unique<CSupplement>(*static_cast<CSupplement*>(library_.at(0))));
     auto dialog = OpenInsert();
     dialog->activateWindow();
     QTreeWidget* available = dialog->AvailableTree();
@@ -144,7 +144,7 @@ TEST_F(SupplementDialogs, FocusDecidesWhichButtonsWorkAndWhichIsTheDefault) {
 }
 
 TEST_F(SupplementDialogs, GoToSelectsTheShownSupplementAndAGroupMeansItsFirst) {
-    ScanSupplementFolder(library, dir.path());
+    ScanSupplementFolder(library_, dir_.path());
     struct Case {
         QString group, title; // shown now
         int pickGroup, pickChild;
@@ -156,7 +156,7 @@ TEST_F(SupplementDialogs, GoToSelectsTheShownSupplementAndAGroupMeansItsFirst) {
         {"Sport", "Rugby", 0, 1, "Sport", "Rugby"},
     };
     for (const Case& c : cases) {
-        CGoToSupplementDialog dialog(library, c.group, c.title);
+        CGoToSupplementDialog dialog(library_, c.group, c.title);
         if (c.pickGroup >= 0)
             dialog.Tree()->setCurrentItem(Item(dialog.Tree(), c.pickGroup, c.pickChild));
         EXPECT_TRUE(Item(dialog.Tree(), 1)->isExpanded());
@@ -169,7 +169,7 @@ TEST_F(SupplementDialogs, GoToSelectsTheShownSupplementAndAGroupMeansItsFirst) {
 
 TEST_F(SupplementDialogs, EveryControlHasContextHelp) {
     auto insert = OpenInsert();
-    CGoToSupplementDialog goTo(library, {}, {});
+    CGoToSupplementDialog goTo(library_, {}, {});
     goTo.show();
     for (QWidget* window : {static_cast<QWidget*>(insert.get()), static_cast<QWidget*>(&goTo)}) {
         for (QWidget* control : window->findChildren<QWidget*>()) {

@@ -34,15 +34,15 @@ const KindCase kKinds[] = {
 class DataPathsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(root.isValid());
-        QFile::remove(Settings::fileName());
-        ASSERT_TRUE(QDir(root.path()).mkpath("bin"));
-        ASSERT_TRUE(QDir(root.path()).mkpath("share/tessarine"));
+        ASSERT_TRUE(root_.isValid());
+        QFile::remove(Settings::FileName());
+        ASSERT_TRUE(QDir(root_.path()).mkpath("bin"));
+        ASSERT_TRUE(QDir(root_.path()).mkpath("share/tessarine"));
     }
-    void TearDown() override { QFile::remove(Settings::fileName()); }
+    void TearDown() override { QFile::remove(Settings::FileName()); }
 
-    QString bin() const { return root.path() + "/bin"; }
-    QString shared() const { return root.path() + "/share/tessarine"; }
+    QString Bin() const { return root_.path() + "/bin"; }
+    QString Shared() const { return root_.path() + "/share/tessarine"; }
     static void MakeFolder(const QString& path) { ASSERT_TRUE(QDir().mkpath(path)); }
     static void MakeFile(const QString& path) {
         QFile f(path);
@@ -51,25 +51,25 @@ protected:
     }
     static bool AnyKindRecorded() {
         for (const KindCase& k : kKinds) {
-            if (Settings::contains(k.section, k.entry))
+            if (Settings::Contains(k.section, k.entry))
                 return true;
         }
         return false;
     }
 
-    QTemporaryDir root;
+    QTemporaryDir root_;
 };
 
 TEST_F(DataPathsTest, FirstUseRecordsProgramFolderPlusSuffixForEveryKind) {
-    MakeFolder(bin() + "/Sounds");
+    MakeFolder(Bin() + "/Sounds");
     for (const KindCase& k : kKinds) {
         SCOPED_TRACE(k.entry);
-        ASSERT_FALSE(Settings::contains(k.section, k.entry));
-        const QString expected = bin() + "/" + k.suffix;
-        EXPECT_EQ(ResolveDataPathFrom(bin(), k.kind), expected);
-        EXPECT_EQ(Settings::readString(k.section, k.entry), expected);
+        ASSERT_FALSE(Settings::Contains(k.section, k.entry));
+        const QString expected = Bin() + "/" + k.suffix;
+        EXPECT_EQ(ResolveDataPathFrom(Bin(), k.kind), expected);
+        EXPECT_EQ(Settings::ReadString(k.section, k.entry), expected);
         // The second use reads what the first one recorded.
-        EXPECT_EQ(ResolveDataPathFrom(bin(), k.kind), expected);
+        EXPECT_EQ(ResolveDataPathFrom(Bin(), k.kind), expected);
     }
 }
 
@@ -88,61 +88,61 @@ TEST_F(DataPathsTest, DataFolderIsChosenByWhereTheContentIs) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        QDir(bin()).removeRecursively();
-        QDir(shared()).removeRecursively();
-        MakeFolder(bin());
-        MakeFolder(shared());
+        QDir(Bin()).removeRecursively();
+        QDir(Shared()).removeRecursively();
+        MakeFolder(Bin());
+        MakeFolder(Shared());
         if (c.inProgram)
-            MakeFolder(bin() + "/National Holidays");
+            MakeFolder(Bin() + "/National Holidays");
         if (c.inShared)
-            MakeFile(shared() + "/Fortune Cookies.txt");
-        EXPECT_EQ(DataFolderFor(bin()), c.expectShared ? shared() : bin());
-        EXPECT_EQ(DataFolderFor(bin() + "/"), c.expectShared ? shared() : bin());
+            MakeFile(Shared() + "/Fortune Cookies.txt");
+        EXPECT_EQ(DataFolderFor(Bin()), c.expectShared ? Shared() : Bin());
+        EXPECT_EQ(DataFolderFor(Bin() + "/"), c.expectShared ? Shared() : Bin());
     }
 }
 
 TEST_F(DataPathsTest, SharedFolderServesEveryKindWhenTheProgramFolderHasNoData) {
-    MakeFolder(shared() + "/Supplements");
+    MakeFolder(Shared() + "/Supplements");
     for (const KindCase& k : kKinds)
-        EXPECT_EQ(ResolveDataPathFrom(bin(), k.kind), shared() + "/" + k.suffix) << k.entry;
+        EXPECT_EQ(ResolveDataPathFrom(Bin(), k.kind), Shared() + "/" + k.suffix) << k.entry;
 }
 
 TEST_F(DataPathsTest, UserChosenSoundsFolderIsKeptAndLeftInTheSettings) {
-    MakeFolder(bin() + "/Sounds");
+    MakeFolder(Bin() + "/Sounds");
     for (const QString& chosen : {QString("/opt/chimes"), QString("relative/noises"), QString("/srv/wav/")}) {
         SCOPED_TRACE(chosen.toStdString());
-        Settings::writeString("Settings", "SoundsPath", chosen);
+        Settings::WriteString("Settings", "SoundsPath", chosen);
         QString expected = chosen;
         if (expected.endsWith('/'))
             expected.chop(1);
-        EXPECT_EQ(ResolveDataPathFrom(bin(), DataKind::Sounds), expected);
-        EXPECT_EQ(Settings::readString("Settings", "SoundsPath"), chosen);
+        EXPECT_EQ(ResolveDataPathFrom(Bin(), DataKind::Sounds), expected);
+        EXPECT_EQ(Settings::ReadString("Settings", "SoundsPath"), chosen);
         // The other kinds are not disturbed by it.
-        EXPECT_FALSE(Settings::contains("Settings", "DiaryThemePath"));
+        EXPECT_FALSE(Settings::Contains("Settings", "DiaryThemePath"));
     }
 }
 
 TEST_F(DataPathsTest, OtherKindsGiveTheDataFolderAndWriteNothing) {
-    MakeFolder(shared() + "/Sounds");
+    MakeFolder(Shared() + "/Sounds");
     for (int kind : {-1, 5, 99}) {
-        EXPECT_EQ(ResolveDataPathFrom(bin(), kind), shared()) << kind;
+        EXPECT_EQ(ResolveDataPathFrom(Bin(), kind), Shared()) << kind;
         EXPECT_FALSE(AnyKindRecorded()) << kind;
     }
 }
 
 TEST_F(DataPathsTest, RunningProgramUsesItsOwnFolder) {
     const QString viaProgram = ResolveDataPath(DataKind::Sounds);
-    QFile::remove(Settings::fileName());
+    QFile::remove(Settings::FileName());
     EXPECT_EQ(viaProgram, ResolveDataPathFrom(QCoreApplication::applicationDirPath(), DataKind::Sounds));
     EXPECT_TRUE(viaProgram.endsWith("/Sounds"));
 }
 
 TEST_F(DataPathsTest, FileIsReadableOnlyForExistingRegularFilesThatNoOtherCopyHolds) {
-    const QString file = root.path() + "/planner.zmt";
-    const QString empty = root.path() + "/empty.zmt";
-    const QString held = root.path() + "/held.zmt";
-    const QString shared = root.path() + "/shared.zmt";
-    const QString fifo = root.path() + "/fifo.zmt";
+    const QString file = root_.path() + "/planner.zmt";
+    const QString empty = root_.path() + "/empty.zmt";
+    const QString held = root_.path() + "/held.zmt";
+    const QString shared = root_.path() + "/shared.zmt";
+    const QString fifo = root_.path() + "/fifo.zmt";
     MakeFile(file);
     MakeFile(held);
     MakeFile(shared);
@@ -157,8 +157,8 @@ TEST_F(DataPathsTest, FileIsReadableOnlyForExistingRegularFilesThatNoOtherCopyHo
         QFile f(empty);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
-    ASSERT_TRUE(QFile::link(file, root.path() + "/link.zmt"));
-    ASSERT_TRUE(QFile::link(root.path() + "/gone.zmt", root.path() + "/dangling.zmt"));
+    ASSERT_TRUE(QFile::link(file, root_.path() + "/link.zmt"));
+    ASSERT_TRUE(QFile::link(root_.path() + "/gone.zmt", root_.path() + "/dangling.zmt"));
 
     struct Case {
         QString path;
@@ -167,10 +167,10 @@ TEST_F(DataPathsTest, FileIsReadableOnlyForExistingRegularFilesThatNoOtherCopyHo
     const Case cases[] = {
         {file, true},
         {empty, true},
-        {root.path() + "/link.zmt", true},
-        {root.path(), false},                   // a folder
-        {root.path() + "/missing.zmt", false},  // nothing there
-        {root.path() + "/dangling.zmt", false}, // a link to nothing
+        {root_.path() + "/link.zmt", true},
+        {root_.path(), false},                   // a folder
+        {root_.path() + "/missing.zmt", false},  // nothing there
+        {root_.path() + "/dangling.zmt", false}, // a link to nothing
         {QString(), false},
         {held, false},  // the open would be refused
         {shared, true}, // the open would read it

@@ -8,49 +8,49 @@ namespace {
 
 class SettingsTest : public ::testing::Test {
 protected:
-    void SetUp() override { QFile::remove(Settings::fileName()); }
-    void TearDown() override { QFile::remove(Settings::fileName()); }
+    void SetUp() override { QFile::remove(Settings::FileName()); }
+    void TearDown() override { QFile::remove(Settings::FileName()); }
 };
 
 TEST_F(SettingsTest, AbsentValuesGiveTheirDefaults) {
-    EXPECT_EQ(Settings::readInt("Settings", "ReminderChecking", 1), 1);
-    EXPECT_EQ(Settings::readString("Settings", "LastUsedFile", "none"), "none");
-    EXPECT_EQ(Settings::readBinary("Settings", "TessarineFrameWnd", "x"), QByteArray("x"));
-    EXPECT_FALSE(Settings::contains("Settings", "LastUsedFile"));
+    EXPECT_EQ(Settings::ReadInt("Settings", "ReminderChecking", 1), 1);
+    EXPECT_EQ(Settings::ReadString("Settings", "LastUsedFile", "none"), "none");
+    EXPECT_EQ(Settings::ReadBinary("Settings", "TessarineFrameWnd", "x"), QByteArray("x"));
+    EXPECT_FALSE(Settings::Contains("Settings", "LastUsedFile"));
 }
 
 TEST_F(SettingsTest, ValuesAreWrittenAtOnceToTheUsersConfigFolder) {
-    ASSERT_TRUE(Settings::writeInt("Settings", "AnimatePages", 0));
-    ASSERT_TRUE(Settings::writeString("Settings", "LastUsedFile", "/tmp/a b.zmt"));
+    ASSERT_TRUE(Settings::WriteInt("Settings", "AnimatePages", 0));
+    ASSERT_TRUE(Settings::WriteString("Settings", "LastUsedFile", "/tmp/a b.zmt"));
     const QByteArray blob("\x00\x01\xff\x2c", 4);
-    ASSERT_TRUE(Settings::writeBinary("Settings", "TessarineFrameWnd", blob));
+    ASSERT_TRUE(Settings::WriteBinary("Settings", "TessarineFrameWnd", blob));
 
     const QString expected =
         QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).filePath("Zemrik International/Zemrik Tessarine.conf");
-    EXPECT_EQ(Settings::fileName(), expected);
+    EXPECT_EQ(Settings::FileName(), expected);
     EXPECT_TRUE(QFileInfo::exists(expected));
 
-    EXPECT_EQ(Settings::readInt("Settings", "AnimatePages", 1), 0);
-    EXPECT_EQ(Settings::readString("Settings", "LastUsedFile"), "/tmp/a b.zmt");
-    EXPECT_EQ(Settings::readBinary("Settings", "TessarineFrameWnd"), blob);
+    EXPECT_EQ(Settings::ReadInt("Settings", "AnimatePages", 1), 0);
+    EXPECT_EQ(Settings::ReadString("Settings", "LastUsedFile"), "/tmp/a b.zmt");
+    EXPECT_EQ(Settings::ReadBinary("Settings", "TessarineFrameWnd"), blob);
 }
 
 TEST_F(SettingsTest, BackslashSectionsAreNestedGroups) {
-    Settings::writeInt("Printing\\Diary", "Layout", 3);
-    Settings::writeInt("Printing", "Layout", 5);
-    EXPECT_EQ(Settings::readInt("Printing\\Diary", "Layout", 0), 3);
-    EXPECT_EQ(Settings::readInt("Printing", "Layout", 0), 5);
+    Settings::WriteInt("Printing\\Diary", "Layout", 3);
+    Settings::WriteInt("Printing", "Layout", 5);
+    EXPECT_EQ(Settings::ReadInt("Printing\\Diary", "Layout", 0), 3);
+    EXPECT_EQ(Settings::ReadInt("Printing", "Layout", 0), 5);
 }
 
 TEST_F(SettingsTest, NonNumericTextReadAsIntGivesTheDefault) {
-    Settings::writeString("Settings", "ReminderChecking", "yes");
-    EXPECT_EQ(Settings::readInt("Settings", "ReminderChecking", 1), 1);
+    Settings::WriteString("Settings", "ReminderChecking", "yes");
+    EXPECT_EQ(Settings::ReadInt("Settings", "ReminderChecking", 1), 1);
 }
 
 TEST_F(SettingsTest, RemovedValuesFallBackToTheDefault) {
-    Settings::writeInt("Settings", "DefaultDiaryView", 2);
-    Settings::remove("Settings", "DefaultDiaryView");
-    EXPECT_EQ(Settings::readInt("Settings", "DefaultDiaryView", 1), 1);
+    Settings::WriteInt("Settings", "DefaultDiaryView", 2);
+    Settings::Remove("Settings", "DefaultDiaryView");
+    EXPECT_EQ(Settings::ReadInt("Settings", "DefaultDiaryView", 1), 1);
 }
 
 } // namespace

@@ -23,17 +23,17 @@ struct PrintedPlace {
 class FakePrintPage : public BinderPage {
 public:
     FakePrintPage(std::vector<PrintedPlace>& printed, int perPage)
-        : BinderPage(QColor(0, 128, 255), true), m_printed(printed), m_perPage(perPage) {}
+        : BinderPage(QColor(0, 128, 255), true), mPrinted_(printed), mPerPage_(perPage) {}
     void FillForPrint(DrawContext& context, PagePosition& position, const PagePosition&) override {
         int& number = NumberPosition::Of(position).value;
-        m_printed.push_back({GetRect(), number, context.Font(20) ? context.Font(20)->logical.height : 0});
-        number += m_perPage;
+        mPrinted_.push_back({GetRect(), number, context.Font(20) ? context.Font(20)->logical.height : 0});
+        number += mPerPage_;
         SetNeedsLayout(true);
     }
 
 private:
-    std::vector<PrintedPlace>& m_printed;
-    int m_perPage;
+    std::vector<PrintedPlace>& mPrinted_;
+    int mPerPage_;
 };
 
 class FakePrintSection : public PlannerSection {

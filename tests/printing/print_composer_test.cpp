@@ -17,33 +17,33 @@ const Rect kPrintable(0, 0, 560, 800);
 
 class PrintComposerTest : public ::testing::Test {
 protected:
-    PrintComposerTest() : key(PrintSettingsKey(section.Name())) {
+    PrintComposerTest() : key_(PrintSettingsKey(section_.Name())) {
         for (const char* value : {"PageFormat", "WidePageFormat", "FontSize", "Style", "SeparateListPages"})
-            Settings::remove(key, QString::fromLatin1(value));
+            Settings::Remove(key_, QString::fromLatin1(value));
     }
     void UseFormat(int format, bool wide = false) {
-        Settings::writeInt(key, "PageFormat", format);
-        Settings::writeInt(key, "WidePageFormat", wide ? 1 : 0);
+        Settings::WriteInt(key_, "PageFormat", format);
+        Settings::WriteInt(key_, "WidePageFormat", wide ? 1 : 0);
     }
     // Draws every sheet of the range; the number of sheets.
     int PrintAll(PrintComposer& composer, const Rect& rect = kPrintable) {
         int sheets = 0;
         do {
-            composer.DrawSheet(printer, rect);
+            composer.DrawSheet(printer_, rect);
             ++sheets;
         } while (composer.NextSheet() && sheets < 100);
         return sheets;
     }
     std::vector<int> PrintedNumbers() const {
         std::vector<int> numbers;
-        for (const PrintedPlace& place : section.printed)
+        for (const PrintedPlace& place : section_.printed)
             numbers.push_back(place.first);
         return numbers;
     }
 
-    FakePrintSection section;
-    QString key;
-    RecordingSurface printer{true};
+    FakePrintSection section_;
+    QString key_;
+    RecordingSurface printer_{true};
 };
 
 TEST_F(PrintComposerTest, PagesFitAcrossAndDownAndThePaperTurnsOnlyWhenThatHoldsMore) {
@@ -71,7 +71,7 @@ TEST_F(PrintComposerTest, PagesFitAcrossAndDownAndThePaperTurnsOnlyWhenThatHolds
         SCOPED_TRACE(c.name);
         UseFormat(c.format, c.wide);
         int turned = 0;
-        PrintComposer composer(printer, section, nullptr, c.printable);
+        PrintComposer composer(printer_, section_, nullptr, c.printable);
         EXPECT_EQ(composer.CellWidth(), c.cellWidth);
         EXPECT_EQ(composer.CellHeight(), c.cellHeight);
         EXPECT_EQ(composer.Columns(), c.columns);
@@ -80,15 +80,15 @@ TEST_F(PrintComposerTest, PagesFitAcrossAndDownAndThePaperTurnsOnlyWhenThatHolds
         EXPECT_EQ(turned, c.turns ? 1 : 0);
         EXPECT_EQ(composer.Columns(), c.turnedColumns);
         EXPECT_EQ(composer.Rows(), c.turnedRows);
-        EXPECT_EQ(composer.PaperWidth(), c.turns ? c.printable.height() : c.printable.width());
-        EXPECT_EQ(composer.PaperHeight(), c.turns ? c.printable.width() : c.printable.height());
+        EXPECT_EQ(composer.PaperWidth(), c.turns ? c.printable.Height() : c.printable.Width());
+        EXPECT_EQ(composer.PaperHeight(), c.turns ? c.printable.Width() : c.printable.Height());
     }
 }
 
 TEST_F(PrintComposerTest, TheMiniatureTurnsItsOwnPaperButNeverThePrinter) {
     UseFormat(kDayTimerPocket);
     int turned = 0;
-    LayoutComposer composer(printer, section, nullptr, kPrintable);
+    LayoutComposer composer(printer_, section_, nullptr, kPrintable);
     EXPECT_TRUE(composer.TryOtherOrientation([&turned] { ++turned; }));
     EXPECT_EQ(turned, 0);
     EXPECT_EQ(composer.Columns(), 3);
@@ -96,22 +96,22 @@ TEST_F(PrintComposerTest, TheMiniatureTurnsItsOwnPaperButNeverThePrinter) {
 }
 
 TEST_F(PrintComposerTest, AFullPageIsCentredWithATenthAndATwentyFifthAsMargins) {
-    section.rangeEnd = 1;
-    PrintComposer composer(printer, section, nullptr, kPrintable);
-    EXPECT_EQ(section.fullPage, Rect(56, 32, 504, 768));
+    section_.rangeEnd = 1;
+    PrintComposer composer(printer_, section_, nullptr, kPrintable);
+    EXPECT_EQ(section_.fullPage, Rect(56, 32, 504, 768));
     EXPECT_EQ(PrintAll(composer), 1);
-    ASSERT_EQ(section.printed.size(), 1u);
-    EXPECT_EQ(section.printed[0].rect, Rect(56, 32, 504, 768));
+    ASSERT_EQ(section_.printed.size(), 1u);
+    EXPECT_EQ(section_.printed[0].rect, Rect(56, 32, 504, 768));
     // The page has no outline: Full page is not cut out.
-    EXPECT_TRUE(printer.CallsStartingWith("Rectangle 56,32,504,768 pen solid #ffffff").size() == 1)
-        << printer.calls.join('\n').toStdString();
+    EXPECT_TRUE(printer_.CallsStartingWith("Rectangle 56,32,504,768 pen solid #ffffff").size() == 1)
+        << printer_.calls.join('\n').toStdString();
 }
 
 TEST_F(PrintComposerTest, PageFormatsOutsideTheTablePrintAsFullPage) {
     for (int format : {17, -1}) {
         SCOPED_TRACE(format);
         UseFormat(format, true);
-        PrintComposer composer(printer, section, nullptr, kPrintable);
+        PrintComposer composer(printer_, section_, nullptr, kPrintable);
         EXPECT_EQ(composer.CellWidth(), 447);
         EXPECT_EQ(composer.CellHeight(), 735);
     }
@@ -119,36 +119,36 @@ TEST_F(PrintComposerTest, PageFormatsOutsideTheTablePrintAsFullPage) {
 
 TEST_F(PrintComposerTest, ARangeEndingInTheMiddleOfASheetLeavesItsOtherPlacesBlank) {
     UseFormat(kDayTimerPocket);
-    section.rangeFirst = 10;
-    section.rangeEnd = 14;
-    PrintComposer composer(printer, section, nullptr, kPrintable);
+    section_.rangeFirst = 10;
+    section_.rangeEnd = 14;
+    PrintComposer composer(printer_, section_, nullptr, kPrintable);
     ASSERT_TRUE(composer.TryOtherOrientation());
     const Rect turned(0, 0, 800, 560);
-    composer.DrawSheet(printer, turned);
+    composer.DrawSheet(printer_, turned);
     ASSERT_TRUE(composer.NextSheet());
     EXPECT_EQ(composer.SheetNumber(), 2);
-    composer.DrawSheet(printer, turned);
+    composer.DrawSheet(printer_, turned);
     EXPECT_FALSE(composer.NextSheet());
     EXPECT_EQ(composer.SheetNumber(), 2);
     EXPECT_EQ(PrintedNumbers(), (std::vector<int>{10, 11, 12, 13}));
     // The second sheet holds one page, at the first place.
-    EXPECT_EQ(section.printed[3].rect.topLeft(), section.printed[0].rect.topLeft());
+    EXPECT_EQ(section_.printed[3].rect.TopLeft(), section_.printed[0].rect.TopLeft());
     // Each printed page ends with the footer.
-    EXPECT_EQ(printer.CallsStartingWith("TextOut").filter("Printed with Zemrik").size(), 4);
+    EXPECT_EQ(printer_.CallsStartingWith("TextOut").filter("Printed with Zemrik").size(), 4);
 }
 
 TEST_F(PrintComposerTest, NeighbouringPagesShareTheirCuttingLine) {
     UseFormat(kDayTimerPocket);
-    section.rangeEnd = 3;
-    PrintComposer composer(printer, section, nullptr, kPrintable);
+    section_.rangeEnd = 3;
+    PrintComposer composer(printer_, section_, nullptr, kPrintable);
     composer.TryOtherOrientation();
     EXPECT_EQ(PrintAll(composer, Rect(0, 0, 800, 560)), 1);
-    ASSERT_EQ(section.printed.size(), 3u);
+    ASSERT_EQ(section_.printed.size(), 3u);
     // (800 - 3 x 252) / 2 = 22 and (560 - 467) / 2 = 46; each page is 253 wide and steps on by 252.
-    EXPECT_EQ(section.printed[0].rect, Rect(22, 46, 275, 514));
-    EXPECT_EQ(section.printed[1].rect, Rect(274, 46, 527, 514));
-    EXPECT_EQ(section.printed[2].rect, Rect(526, 46, 779, 514));
-    EXPECT_EQ(printer.CallsStartingWith("Rectangle 274,46,527,514 pen solid #000000").size(), 1);
+    EXPECT_EQ(section_.printed[0].rect, Rect(22, 46, 275, 514));
+    EXPECT_EQ(section_.printed[1].rect, Rect(274, 46, 527, 514));
+    EXPECT_EQ(section_.printed[2].rect, Rect(526, 46, 779, 514));
+    EXPECT_EQ(printer_.CallsStartingWith("Rectangle 274,46,527,514 pen solid #000000").size(), 1);
 }
 
 TEST_F(PrintComposerTest, TheBlockOfPagesIsCentredInTheDrawingRectangle) {
@@ -168,41 +168,41 @@ TEST_F(PrintComposerTest, TheBlockOfPagesIsCentredInTheDrawingRectangle) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         UseFormat(c.format);
-        section.printed.clear();
-        section.rangeEnd = 1;
-        PrintComposer composer(printer, section, nullptr, c.printable);
-        composer.DrawSheet(printer, c.rect);
-        ASSERT_EQ(section.printed.size(), 1u);
-        EXPECT_EQ(section.printed[0].rect.topLeft(), c.first);
+        section_.printed.clear();
+        section_.rangeEnd = 1;
+        PrintComposer composer(printer_, section_, nullptr, c.printable);
+        composer.DrawSheet(printer_, c.rect);
+        ASSERT_EQ(section_.printed.size(), 1u);
+        EXPECT_EQ(section_.printed[0].rect.TopLeft(), c.first);
     }
 }
 
 TEST_F(PrintComposerTest, APageTooBigForThePaperIsPrintedOncePerSheet) {
     UseFormat(kFilofaxSystem);
-    section.rangeEnd = 3;
-    PrintComposer composer(printer, section, nullptr, Rect(0, 0, 200, 300));
+    section_.rangeEnd = 3;
+    PrintComposer composer(printer_, section_, nullptr, Rect(0, 0, 200, 300));
     EXPECT_EQ(PrintAll(composer, Rect(0, 0, 200, 300)), 3);
     EXPECT_EQ(PrintedNumbers(), (std::vector<int>{0, 1, 2}));
 }
 
 TEST_F(PrintComposerTest, RestartReadsTheRangeAgainFromTheFirstSheet) {
     UseFormat(kStandardFilofax); // 2 a sheet
-    section.rangeEnd = 8;
-    PrintComposer composer(printer, section, nullptr, kPrintable);
-    EXPECT_EQ(section.rangeReads, 1);
+    section_.rangeEnd = 8;
+    PrintComposer composer(printer_, section_, nullptr, kPrintable);
+    EXPECT_EQ(section_.rangeReads, 1);
     for (int sheet = 1; sheet < 3; ++sheet) {
-        composer.DrawSheet(printer, kPrintable);
+        composer.DrawSheet(printer_, kPrintable);
         ASSERT_TRUE(composer.NextSheet());
     }
-    composer.DrawSheet(printer, kPrintable);
+    composer.DrawSheet(printer_, kPrintable);
     EXPECT_EQ(composer.SheetNumber(), 3);
     EXPECT_EQ(PrintedNumbers().back(), 5);
 
     // A record added since: the range is read again rather than stepped back.
-    section.rangeEnd = 9;
-    section.printed.clear();
+    section_.rangeEnd = 9;
+    section_.printed.clear();
     composer.Restart();
-    EXPECT_EQ(section.rangeReads, 2);
+    EXPECT_EQ(section_.rangeReads, 2);
     EXPECT_EQ(composer.SheetNumber(), 1);
     EXPECT_EQ(PrintAll(composer), 5);
     EXPECT_EQ(PrintedNumbers(), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
@@ -220,35 +220,35 @@ TEST_F(PrintComposerTest, NothingFoundOrNoPrintPageIsAnEmptyRange) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        section.rangeFound = c.found;
-        section.hasPage = c.hasPage;
-        section.rangeFirst = c.first;
-        section.rangeEnd = c.end;
-        section.printed.clear();
-        PrintComposer composer(printer, section, nullptr, kPrintable);
+        section_.rangeFound = c.found;
+        section_.hasPage = c.hasPage;
+        section_.rangeFirst = c.first;
+        section_.rangeEnd = c.end;
+        section_.printed.clear();
+        PrintComposer composer(printer_, section_, nullptr, kPrintable);
         EXPECT_TRUE(composer.IsRangeDone());
-        composer.DrawSheet(printer, kPrintable);
+        composer.DrawSheet(printer_, kPrintable);
         EXPECT_FALSE(composer.NextSheet());
-        EXPECT_TRUE(section.printed.empty());
+        EXPECT_TRUE(section_.printed.empty());
     }
 }
 
 TEST_F(PrintComposerTest, APageThatShowsNothingNewEndsTheJob) {
     UseFormat(kStandardFilofax);
-    section.perPage = 0;
-    section.rangeEnd = 5;
-    PrintComposer composer(printer, section, nullptr, kPrintable);
+    section_.perPage = 0;
+    section_.rangeEnd = 5;
+    PrintComposer composer(printer_, section_, nullptr, kPrintable);
     EXPECT_EQ(PrintAll(composer), 1);
-    EXPECT_EQ(section.printed.size(), 1u);
+    EXPECT_EQ(section_.printed.size(), 1u);
 }
 
 TEST_F(PrintComposerTest, TheMiniatureFillsEveryPlaceWhateverTheRange) {
     UseFormat(kStandardFilofax);
-    section.rangeFound = false;
-    LayoutComposer composer(printer, section, nullptr, kPrintable);
+    section_.rangeFound = false;
+    LayoutComposer composer(printer_, section_, nullptr, kPrintable);
     EXPECT_FALSE(composer.IsRangeDone());
-    composer.DrawSheet(printer, kPrintable);
-    EXPECT_EQ(section.printed.size(), 2u);
+    composer.DrawSheet(printer_, kPrintable);
+    EXPECT_EQ(section_.printed.size(), 2u);
 }
 
 TEST_F(PrintComposerTest, ThePrinterFontsTakeTheStoredFontSize) {
@@ -257,30 +257,30 @@ TEST_F(PrintComposerTest, ThePrinterFontsTakeTheStoredFontSize) {
     } const cases[] = {{0, 75}, {1, 100}, {2, 150}, {7, 100}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fontSize);
-        Settings::writeInt(key, "FontSize", c.fontSize);
-        section.printed.clear();
-        section.rangeEnd = 1;
-        PrintComposer composer(printer, section, nullptr, kPrintable);
+        Settings::WriteInt(key_, "FontSize", c.fontSize);
+        section_.printed.clear();
+        section_.rangeEnd = 1;
+        PrintComposer composer(printer_, section_, nullptr, kPrintable);
         // Already at that size when the section builds its page.
-        EXPECT_EQ(section.fontScaleAtCreate, c.percent);
-        composer.DrawSheet(printer, kPrintable);
-        ASSERT_EQ(section.printed.size(), 1u);
+        EXPECT_EQ(section_.fontScaleAtCreate, c.percent);
+        composer.DrawSheet(printer_, kPrintable);
+        ASSERT_EQ(section_.printed.size(), 1u);
         // Font 20 is Arial 6: 4 at 75 percent (truncated), 9 at 150.
-        EXPECT_EQ(section.printed[0].fontHeight, DrawContext::PrintFontTable()[20].height * c.percent / 100);
+        EXPECT_EQ(section_.printed[0].fontHeight, DrawContext::PrintFontTable()[20].height * c.percent / 100);
     }
 }
 
 TEST_F(PrintComposerTest, TheRangeIsAskedUnderTheSectionsKeyWithTheSelection) {
     ItemSelection selection;
-    PrintComposer composer(printer, section, &selection, kPrintable);
-    EXPECT_EQ(section.lastKey, "Printing\\Tasks");
+    PrintComposer composer(printer_, section_, &selection, kPrintable);
+    EXPECT_EQ(section_.lastKey, "Printing\\Tasks");
     EXPECT_EQ(composer.SettingsKey(), "Printing\\Tasks");
-    EXPECT_EQ(section.lastSelection, &selection);
+    EXPECT_EQ(section_.lastSelection, &selection);
 }
 
 TEST_F(PrintComposerTest, WhatTheSectionThrowsWhileBuildingPassesThrough) {
-    section.throwOnCreate = true;
-    EXPECT_THROW(PrintComposer(printer, section, nullptr, kPrintable), std::runtime_error);
+    section_.throwOnCreate = true;
+    EXPECT_THROW(PrintComposer(printer_, section_, nullptr, kPrintable), std::runtime_error);
 }
 
 } // namespace

@@ -24,16 +24,16 @@ protected:
         // Each test starts from no print settings at all.
         QSettings(QString::fromLatin1(Settings::kOrganisation), QString::fromLatin1(Settings::kApplication))
             .remove(QStringLiteral("Printing"));
-        Settings::writeInt(QStringLiteral("Settings"), QStringLiteral("AnimatePages"), 0);
-        view.resize(900, 700);
-        view.OnInitialUpdate();
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(folder.filePath(QStringLiteral("out.pdf")));
+        Settings::WriteInt(QStringLiteral("Settings"), QStringLiteral("AnimatePages"), 0);
+        view_.resize(900, 700);
+        view_.OnInitialUpdate();
+        printer_.setOutputFormat(QPrinter::PdfFormat);
+        printer_.setOutputFileName(folder_.filePath(QStringLiteral("out.pdf")));
     }
 
     // The Print dialog as the Print command opens it over the section shown.
     std::unique_ptr<CPrintSectionDialog> OpenPrintDialog() {
-        auto dialog = std::make_unique<CPrintSectionDialog>(PrintContextOf(view, &printer));
+        auto dialog = std::make_unique<CPrintSectionDialog>(PrintContextOf(view_, &printer_));
         Show(*dialog);
         return dialog;
     }
@@ -44,14 +44,14 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
     }
     static QByteArray SettingsFile() {
-        QFile file(Settings::fileName());
+        QFile file(Settings::FileName());
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    MessageRecorder recorder;
-    ScopedTestClock clock{MakeTime(10, 6, 2021, 9, 0)};
-    QTemporaryDir folder;
-    CTessarineDoc doc{false, MakeSectionFactory()};
-    CTessarineView view{&doc, nullptr};
-    QPrinter printer{QPrinter::HighResolution};
+    MessageRecorder recorder_;
+    ScopedTestClock clock_{MakeTime(10, 6, 2021, 9, 0)};
+    QTemporaryDir folder_;
+    CTessarineDoc doc_{false, MakeSectionFactory()};
+    CTessarineView view_{&doc_, nullptr};
+    QPrinter printer_{QPrinter::HighResolution};
 };

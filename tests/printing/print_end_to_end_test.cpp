@@ -24,7 +24,7 @@ protected:
         fields.description = text;
         fields.date = date;
         fields.startTime = MakeSpan(0, 9, 0);
-        doc.Diary().Insert(std::make_unique<CDiaryEvent>(fields, nullptr));
+        doc_.Diary().Insert(std::make_unique<CDiaryEvent>(fields, nullptr));
     }
 };
 
@@ -60,11 +60,11 @@ TEST_F(PrintEndToEndTest, PreviewTwoDiarySheetsThenPrintThemIntoAPdfFile) {
     EXPECT_EQ(shown, (QList<int>{1, 2}));
     EXPECT_EQ(dialog->result(), CPrintSectionDialog::kPrintResult) << "Print in the preview prints";
     EXPECT_FALSE(dialog->isVisible());
-    EXPECT_TRUE(recorder.Texts().isEmpty()) << recorder.Texts().join(u'|').toStdString();
+    EXPECT_TRUE(recorder_.Texts().isEmpty()) << recorder_.Texts().join(u'|').toStdString();
 
     // What the Print command then does with the dialog's answer.
-    const QString pdf = printer.outputFileName();
-    ASSERT_EQ(PrintSection(printer, doc, dialog->SelectedSection(), &view.Pair()->Selection()),
+    const QString pdf = printer_.outputFileName();
+    ASSERT_EQ(PrintSection(printer_, doc_, dialog->SelectedSection(), &view_.Pair()->Selection()),
               PrintOutcome::Printed);
     EXPECT_EQ(ReadPdfInfo(pdf).pages, 2);
     const QString text = ReadPdfText(pdf);

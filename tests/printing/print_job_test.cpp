@@ -19,27 +19,27 @@ constexpr int kDayTimerPocket = 5;
 class PrintJobTest : public ::testing::Test {
 protected:
     PrintJobTest()
-        : document(false, [](CTessarineDoc& doc, SectionId id) {
+        : document_(false, [](CTessarineDoc& doc, SectionId id) {
               return std::make_unique<FakePrintSection>(doc, id);
           }) {
-        document.OnNewDocument();
-        key = PrintSettingsKey(Section().Name());
+        document_.OnNewDocument();
+        key_ = PrintSettingsKey(Section().Name());
         for (const char* value : {"PageFormat", "WidePageFormat", "FontSize"})
-            Settings::remove(key, QString::fromLatin1(value));
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setPageSize(QPageSize(QPageSize::A4));
-        printer.setPageOrientation(QPageLayout::Portrait);
-        printer.setOutputFileName(pdf);
+            Settings::Remove(key_, QString::fromLatin1(value));
+        printer_.setOutputFormat(QPrinter::PdfFormat);
+        printer_.setPageSize(QPageSize(QPageSize::A4));
+        printer_.setPageOrientation(QPageLayout::Portrait);
+        printer_.setOutputFileName(pdf_);
     }
     FakePrintSection& Section() {
-        return *static_cast<FakePrintSection*>(document.GetSection(SectionId::Tasks));
+        return *static_cast<FakePrintSection*>(document_.GetSection(SectionId::Tasks));
     }
 
-    QTemporaryDir dir;
-    QString pdf = dir.filePath("out.pdf");
-    CTessarineDoc document;
-    QString key;
-    QPrinter printer{QPrinter::HighResolution};
+    QTemporaryDir dir_;
+    QString pdf_ = dir_.filePath("out.pdf");
+    CTessarineDoc document_;
+    QString key_;
+    QPrinter printer_{QPrinter::HighResolution};
 };
 
 TEST_F(PrintJobTest, EachSheetIsAPageAndThePaperTurnsWhenThatHoldsMore) {
@@ -59,40 +59,40 @@ TEST_F(PrintJobTest, EachSheetIsAPageAndThePaperTurnsWhenThatHoldsMore) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Settings::writeInt(key, "PageFormat", c.format);
-        Settings::writeInt(key, "WidePageFormat", c.wide ? 1 : 0);
-        printer.setPageOrientation(QPageLayout::Portrait);
+        Settings::WriteInt(key_, "PageFormat", c.format);
+        Settings::WriteInt(key_, "WidePageFormat", c.wide ? 1 : 0);
+        printer_.setPageOrientation(QPageLayout::Portrait);
         Section().rangeEnd = c.pagesInRange;
         Section().printed.clear();
-        ASSERT_EQ(PrintSection(printer, document, SectionId::Tasks, nullptr), PrintOutcome::Printed);
+        ASSERT_EQ(PrintSection(printer_, document_, SectionId::Tasks, nullptr), PrintOutcome::Printed);
         EXPECT_EQ(int(Section().printed.size()), c.pagesInRange);
-        const PdfInfo info = ReadPdfInfo(pdf);
+        const PdfInfo info = ReadPdfInfo(pdf_);
         EXPECT_EQ(info.pages, c.sheets);
         const QSizeF a4 = c.landscape ? QSizeF(841.89, 595.276) : QSizeF(595.276, 841.89);
         EXPECT_NEAR(info.pageSize.width(), a4.width(), 0.5);
         EXPECT_NEAR(info.pageSize.height(), a4.height(), 0.5);
-        EXPECT_EQ(printer.pageLayout().orientation() == QPageLayout::Landscape, c.landscape);
-        const QString text = ReadPdfText(pdf);
+        EXPECT_EQ(printer_.pageLayout().orientation() == QPageLayout::Landscape, c.landscape);
+        const QString text = ReadPdfText(pdf_);
         EXPECT_EQ(text.count(QString::fromUtf8("Printed with Zemrik\u00AE Tessarine 1.0")), c.pagesInRange)
             << text.toStdString();
     }
 }
 
 TEST_F(PrintJobTest, ThePrintableAreaIsTheWholePaperOfAPdfInPoints) {
-    UsePrintableArea(printer);
-    EXPECT_EQ(PrintableArea(printer), Rect(0, 0, 595, 841));
+    UsePrintableArea(printer_);
+    EXPECT_EQ(PrintableArea(printer_), Rect(0, 0, 595, 841));
 }
 
 TEST_F(PrintJobTest, AnEmptyRangeStartsNoJob) {
     Section().rangeEnd = 0;
-    EXPECT_EQ(PrintSection(printer, document, SectionId::Tasks, nullptr), PrintOutcome::EmptyRange);
-    EXPECT_FALSE(QFile::exists(pdf));
+    EXPECT_EQ(PrintSection(printer_, document_, SectionId::Tasks, nullptr), PrintOutcome::EmptyRange);
+    EXPECT_FALSE(QFile::exists(pdf_));
 }
 
 TEST_F(PrintJobTest, AFileThatCannotBeWrittenFailsTheJob) {
-    printer.setOutputFileName(dir.filePath("no such folder/out.pdf"));
+    printer_.setOutputFileName(dir_.filePath("no such folder/out.pdf"));
     Section().rangeEnd = 1;
-    EXPECT_EQ(PrintSection(printer, document, SectionId::Tasks, nullptr), PrintOutcome::Failed);
+    EXPECT_EQ(PrintSection(printer_, document_, SectionId::Tasks, nullptr), PrintOutcome::Failed);
 }
 
 } // namespace

@@ -18,7 +18,7 @@ namespace {
 class PrintLayoutDialogTest : public PrintDialogFixture {
 protected:
     std::unique_ptr<CPrintLayoutDialog> Open(SectionId section, const QPrinter* on) {
-        auto dialog = std::make_unique<CPrintLayoutDialog>(*view.SectionObject(section), nullptr, on);
+        auto dialog = std::make_unique<CPrintLayoutDialog>(*view_.SectionObject(section), nullptr, on);
         Show(*dialog);
         return dialog;
     }
@@ -41,7 +41,7 @@ TEST_F(PrintLayoutDialogTest, ControlsFollowTheSection) {
     };
     for (const SectionControls& c : cases) {
         SCOPED_TRACE(c.caption);
-        auto dialog = Open(c.section, &printer);
+        auto dialog = Open(c.section, &printer_);
         EXPECT_EQ(dialog->windowTitle(), c.caption);
         EXPECT_EQ(dialog->PageFormatList()->count(), kPageFormatCount);
         EXPECT_EQ(dialog->PageFormatList()->itemText(1),
@@ -52,15 +52,15 @@ TEST_F(PrintLayoutDialogTest, ControlsFollowTheSection) {
         EXPECT_EQ(dialog->SeparateListsBox()->isVisible(), c.separateLists);
         EXPECT_FALSE(dialog->WideBox()->isEnabled()) << "Full page has no wide format";
     }
-    auto diary = Open(SectionId::Diary, &printer);
+    auto diary = Open(SectionId::Diary, &printer_);
     EXPECT_EQ(diary->StyleList()->itemText(3), "Seven day");
 }
 
 TEST_F(PrintLayoutDialogTest, SettingsKeptCurrentWhileOpenAndPutBackByCancel) {
     const QString key = QStringLiteral("Printing\\Diary");
-    Settings::writeInt(key, QStringLiteral("FontSize"), 2);
+    Settings::WriteInt(key, QStringLiteral("FontSize"), 2);
     const QByteArray before = SettingsFile();
-    auto dialog = Open(SectionId::Diary, &printer);
+    auto dialog = Open(SectionId::Diary, &printer_);
     dialog->PageFormatList()->setCurrentIndex(1);
     EXPECT_TRUE(dialog->WideBox()->isEnabled());
     dialog->WideBox()->setChecked(true);
@@ -73,7 +73,7 @@ TEST_F(PrintLayoutDialogTest, SettingsKeptCurrentWhileOpenAndPutBackByCancel) {
     dialog->reject();
     EXPECT_EQ(SettingsFile(), before);
 
-    auto kept = Open(SectionId::Diary, &printer);
+    auto kept = Open(SectionId::Diary, &printer_);
     kept->PageFormatList()->setCurrentIndex(4);
     kept->accept();
     EXPECT_EQ(ReadPrintLayout(key).pageFormat, 4);
@@ -82,7 +82,7 @@ TEST_F(PrintLayoutDialogTest, SettingsKeptCurrentWhileOpenAndPutBackByCancel) {
 
 TEST_F(PrintLayoutDialogTest, MiniatureShowsThePrintedSheetOrSaysThePageIsTooBig) {
     FakePrintSection section(SectionId::Tasks);
-    CPrintLayoutDialog dialog(section, nullptr, &printer);
+    CPrintLayoutDialog dialog(section, nullptr, &printer_);
     Show(dialog);
     EXPECT_TRUE(dialog.Area().fromPrinter);
     EXPECT_FALSE(dialog.PageTooBig());
@@ -111,7 +111,7 @@ TEST_F(PrintLayoutDialogTest, WithoutAPrinterTheSheetIsA4) {
 }
 
 TEST_F(PrintLayoutDialogTest, EveryControlHasAHelpText) {
-    auto dialog = Open(SectionId::Addresses, &printer);
+    auto dialog = Open(SectionId::Addresses, &printer_);
     ExpectHelpForNumberedControls(*dialog);
 }
 

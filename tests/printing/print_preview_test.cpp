@@ -23,29 +23,29 @@ const QString kPrinting = QStringLiteral("Printing");
 class PrintPreviewTest : public ::testing::Test {
 protected:
     PrintPreviewTest()
-        : document(false, [](CTessarineDoc& doc, SectionId id) {
+        : document_(false, [](CTessarineDoc& doc, SectionId id) {
               return std::make_unique<FakePrintSection>(doc, id);
           }) {
-        document.OnNewDocument();
-        Settings::remove(kPrinting, CPrintPreviewFrame::kPlacementValue);
-        Settings::remove(PrintSettingsKey(Section().Name()), QStringLiteral("PageFormat"));
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(dir.filePath(QStringLiteral("out.pdf")));
+        document_.OnNewDocument();
+        Settings::Remove(kPrinting, CPrintPreviewFrame::kPlacementValue);
+        Settings::Remove(PrintSettingsKey(Section().Name()), QStringLiteral("PageFormat"));
+        printer_.setOutputFormat(QPrinter::PdfFormat);
+        printer_.setOutputFileName(dir_.filePath(QStringLiteral("out.pdf")));
     }
     FakePrintSection& Section() {
-        return *static_cast<FakePrintSection*>(document.GetSection(SectionId::Tasks));
+        return *static_cast<FakePrintSection*>(document_.GetSection(SectionId::Tasks));
     }
     // A full-page range of `sheets` pages.
     std::unique_ptr<CPrintPreviewFrame> Open(int sheets) {
         Section().rangeFirst = 0;
         Section().rangeEnd = sheets;
-        return std::make_unique<CPrintPreviewFrame>(document, SectionId::Tasks, nullptr, printer, nullptr);
+        return std::make_unique<CPrintPreviewFrame>(document_, SectionId::Tasks, nullptr, printer_, nullptr);
     }
 
-    MessageRecorder recorder;
-    QTemporaryDir dir;
-    CTessarineDoc document;
-    QPrinter printer{QPrinter::HighResolution};
+    MessageRecorder recorder_;
+    QTemporaryDir dir_;
+    CTessarineDoc document_;
+    QPrinter printer_{QPrinter::HighResolution};
 };
 
 TEST_F(PrintPreviewTest, FirstPageAfterNextPageShowsSheetOneAgain) {
@@ -70,7 +70,7 @@ TEST_F(PrintPreviewTest, FirstPageAfterNextPageShowsSheetOneAgain) {
     EXPECT_GT(Section().rangeReads, reads);
     EXPECT_EQ(frame->SheetCount(), 2);
     EXPECT_FALSE(frame->FirstButton()->isEnabled());
-    EXPECT_TRUE(recorder.Texts().isEmpty());
+    EXPECT_TRUE(recorder_.Texts().isEmpty());
 }
 
 TEST_F(PrintPreviewTest, OneSheetLeavesBothPageButtonsOff) {
@@ -83,7 +83,7 @@ TEST_F(PrintPreviewTest, OneSheetLeavesBothPageButtonsOff) {
 TEST_F(PrintPreviewTest, AnEmptyRangeSaysSoAndOpensNothing) {
     auto frame = Open(0);
     EXPECT_FALSE(frame->Start());
-    EXPECT_EQ(recorder.Texts(),
+    EXPECT_EQ(recorder_.Texts(),
               QStringList{"The selected print range is empty. Try again with a different range."});
 }
 
@@ -118,16 +118,16 @@ TEST_F(PrintPreviewTest, PrintEndsThePreviewForTheOwnerToPrint) {
 
 TEST_F(PrintPreviewTest, PlacementIsKeptBetweenPreviewsAndABadRecordIgnored) {
     // A record one byte short is not a placement: the window opens centred, a third wide and half high.
-    Settings::writeBinary(kPrinting, CPrintPreviewFrame::kPlacementValue, QByteArray(43, '\1'));
+    Settings::WriteBinary(kPrinting, CPrintPreviewFrame::kPlacementValue, QByteArray(43, '\1'));
     auto first = Open(1);
     const QRect screen = first->screen()->availableGeometry();
     EXPECT_EQ(first->geometry().size(), QSize(screen.width() / 3, screen.height() / 2));
     first->show();
     first->setGeometry(40, 50, 700, 500);
     first->CloseButton()->click();
-    const QByteArray stored = Settings::readBinary(kPrinting, CPrintPreviewFrame::kPlacementValue);
+    const QByteArray stored = Settings::ReadBinary(kPrinting, CPrintPreviewFrame::kPlacementValue);
     ASSERT_EQ(stored.size(), FramePlacement::kSize);
-    EXPECT_EQ(FramePlacement::Decode(stored)->normal.toQRect(), QRect(40, 50, 700, 500));
+    EXPECT_EQ(FramePlacement::Decode(stored)->normal.ToQRect(), QRect(40, 50, 700, 500));
 
     auto second = Open(1);
     EXPECT_EQ(second->geometry(), QRect(40, 50, 700, 500));

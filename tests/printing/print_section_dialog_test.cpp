@@ -38,16 +38,16 @@ protected:
         return dynamic_cast<CDiaryRangePanel*>(dialog.Panel(SectionId::Diary));
     }
     void AddSelectedAddress() {
-        view.SwitchToSection(SectionId::Addresses);
+        view_.SwitchToSection(SectionId::Addresses);
         AddressFields fields;
         fields.texts[AddressFields::LastName] = QStringLiteral("Adams");
-        dynamic_cast<AddressPair&>(*view.Pair())
+        dynamic_cast<AddressPair&>(*view_.Pair())
             .InsertItem(std::make_unique<CAddress>(fields), InsertMode::Add);
     }
 };
 
 TEST_F(PrintSectionDialogTest, OpensOnTheSectionShownWithEverySectionListed) {
-    view.SwitchToSection(SectionId::Tasks);
+    view_.SwitchToSection(SectionId::Tasks);
     auto dialog = OpenPrintDialog();
     EXPECT_EQ(dialog->windowTitle(), "Print");
     ASSERT_EQ(dialog->SectionList()->count(), kSectionCount);
@@ -68,7 +68,7 @@ TEST_F(PrintSectionDialogTest, SelectedAddressIsOfferedOnlyFromTheAddresses) {
         EXPECT_TRUE(panel->ChoiceButton(CAddressesRangePanel::kSelected)->isEnabled());
         EXPECT_TRUE(panel->ChoiceButton(CAddressesRangePanel::kAll)->isChecked());
     }
-    view.SwitchToSection(SectionId::Diary);
+    view_.SwitchToSection(SectionId::Diary);
     auto dialog = OpenPrintDialog();
     ClickSection(*dialog, SectionId::Addresses);
     auto* panel = dynamic_cast<CAddressesRangePanel*>(dialog->CurrentPanel());
@@ -78,7 +78,7 @@ TEST_F(PrintSectionDialogTest, SelectedAddressIsOfferedOnlyFromTheAddresses) {
 
 TEST_F(PrintSectionDialogTest, SelectedAddressIsForOneJobOnly) {
     AddSelectedAddress();
-    Settings::writeInt(QStringLiteral("Printing\\Addresses"), QStringLiteral("Type"), 1);
+    Settings::WriteInt(QStringLiteral("Printing\\Addresses"), QStringLiteral("Type"), 1);
     {
         auto dialog = OpenPrintDialog();
         auto* panel = dynamic_cast<CAddressesRangePanel*>(dialog->CurrentPanel());
@@ -86,7 +86,7 @@ TEST_F(PrintSectionDialogTest, SelectedAddressIsForOneJobOnly) {
         dialog->PrintButton()->click();
         EXPECT_EQ(dialog->result(), CPrintSectionDialog::kPrintResult);
     }
-    EXPECT_EQ(Settings::readInt(QStringLiteral("Printing\\Addresses"), QStringLiteral("PrintSelection"), 0),
+    EXPECT_EQ(Settings::ReadInt(QStringLiteral("Printing\\Addresses"), QStringLiteral("PrintSelection"), 0),
               1);
     auto dialog = OpenPrintDialog();
     auto* panel = dynamic_cast<CAddressesRangePanel*>(dialog->CurrentPanel());
@@ -100,28 +100,28 @@ TEST_F(PrintSectionDialogTest, ACountOutOfRangeKeepsTheSection) {
     CDiaryRangePanel* panel = DiaryPanel(*dialog);
     TypeInto(panel->CountField()->findChild<QLineEdit*>(), QStringLiteral("0"));
     ClickSection(*dialog, SectionId::Tasks);
-    EXPECT_EQ(recorder.Texts(), QStringList{"Please enter an integer between 1 and 100."});
+    EXPECT_EQ(recorder_.Texts(), QStringList{"Please enter an integer between 1 and 100."});
     EXPECT_EQ(dialog->SelectedSection(), SectionId::Diary);
     EXPECT_EQ(dialog->SectionList()->currentRow(), IndexOf(SectionId::Diary));
     EXPECT_EQ(dialog->CurrentPanel(), panel);
     // The keyboard is held back the same way.
-    recorder.requests.clear();
+    recorder_.requests.clear();
     dialog->SectionList()->setCurrentRow(IndexOf(SectionId::Calendar));
-    EXPECT_EQ(recorder.Texts().size(), 1);
+    EXPECT_EQ(recorder_.Texts().size(), 1);
     EXPECT_EQ(dialog->SectionList()->currentRow(), IndexOf(SectionId::Diary));
     // Print does not go ahead either.
     dialog->PrintButton()->click();
     EXPECT_TRUE(dialog->isVisible());
-    EXPECT_FALSE(Settings::contains(kPrinting, QStringLiteral("PrintSection")));
+    EXPECT_FALSE(Settings::Contains(kPrinting, QStringLiteral("PrintSection")));
 }
 
 // Values changed on two panels: Cancel leaves the settings file byte for byte as it was, Close keeps them.
 TEST_F(PrintSectionDialogTest, CancelPutsEverythingBackAndCloseKeepsIt) {
     for (const bool cancel : {true, false}) {
         SCOPED_TRACE(cancel ? "Cancel" : "Close");
-        Settings::writeInt(kDiaryKey, QStringLiteral("ForAmount"), 3);
-        Settings::writeInt(kPrinting, QStringLiteral("PrintSection"), 2);
-        Settings::remove(kTasksKey, QStringLiteral("Status"));
+        Settings::WriteInt(kDiaryKey, QStringLiteral("ForAmount"), 3);
+        Settings::WriteInt(kPrinting, QStringLiteral("PrintSection"), 2);
+        Settings::Remove(kTasksKey, QStringLiteral("Status"));
         const QByteArray before = SettingsFile();
         ASSERT_FALSE(before.isEmpty());
 
@@ -140,12 +140,12 @@ TEST_F(PrintSectionDialogTest, CancelPutsEverythingBackAndCloseKeepsIt) {
         } else {
             dialog->CloseButton()->click();
             EXPECT_EQ(dialog->result(), 0);
-            EXPECT_EQ(Settings::readInt(kDiaryKey, QStringLiteral("ForAmount"), 0), 5);
-            EXPECT_EQ(Settings::readInt(kTasksKey, QStringLiteral("Status"), 0), 2);
-            EXPECT_EQ(Settings::readInt(kPrinting, QStringLiteral("PrintSection"), -1),
+            EXPECT_EQ(Settings::ReadInt(kDiaryKey, QStringLiteral("ForAmount"), 0), 5);
+            EXPECT_EQ(Settings::ReadInt(kTasksKey, QStringLiteral("Status"), 0), 2);
+            EXPECT_EQ(Settings::ReadInt(kPrinting, QStringLiteral("PrintSection"), -1),
                       IndexOf(SectionId::Calendar));
         }
-        EXPECT_TRUE(recorder.Texts().isEmpty());
+        EXPECT_TRUE(recorder_.Texts().isEmpty());
     }
 }
 
@@ -159,7 +159,7 @@ TEST_F(PrintSectionDialogTest, EscInAPanelCancelsAndEnterPrints) {
         EXPECT_FALSE(dialog->isVisible());
         EXPECT_TRUE(DiaryPanel(*dialog)->isVisibleTo(dialog.get())) << "the panel stays in its box";
         EXPECT_EQ(dialog->result(), esc ? QDialog::Rejected : CPrintSectionDialog::kPrintResult);
-        EXPECT_EQ(Settings::contains(kDiaryKey, QStringLiteral("ForAmount")), !esc);
+        EXPECT_EQ(Settings::Contains(kDiaryKey, QStringLiteral("ForAmount")), !esc);
     }
 }
 
@@ -176,7 +176,7 @@ TEST_F(PrintSectionDialogTest, DiaryWeekRuleAfterLayoutOkWithAWeekStyle) {
         return layout.result();
     });
     dialog->LayoutButton()->click();
-    EXPECT_EQ(Settings::readInt(kDiaryKey, QStringLiteral("Style"), 0), 3);
+    EXPECT_EQ(Settings::ReadInt(kDiaryKey, QStringLiteral("Style"), 0), 3);
     EXPECT_EQ(panel->FromField()->GetValue(), MakeTime(7, 6, 2021)) << "the Monday of the week";
     EXPECT_EQ(panel->UnitList()->currentIndex(), CDiaryRangePanel::kWeeks);
     EXPECT_FALSE(panel->UnitList()->isEnabled());
@@ -195,13 +195,13 @@ TEST_F(PrintSectionDialogTest, DiarySelectedDayPrintsOneDay) {
     EXPECT_EQ(panel->CountField()->value(), 1);
     EXPECT_EQ(panel->UnitList()->currentIndex(), CDiaryRangePanel::kDays);
     dialog->CloseButton()->click();
-    EXPECT_EQ(Settings::readInt(kDiaryKey, QStringLiteral("PrintSelection"), 0), 1);
-    EXPECT_FALSE(Settings::contains(kDiaryKey, QStringLiteral("FromDate")))
+    EXPECT_EQ(Settings::ReadInt(kDiaryKey, QStringLiteral("PrintSelection"), 0), 1);
+    EXPECT_FALSE(Settings::Contains(kDiaryKey, QStringLiteral("FromDate")))
         << "only a run of days keeps its start";
 }
 
 TEST_F(PrintSectionDialogTest, CalendarThisYearIsTwelveMonthsFromJanuary) {
-    view.SwitchToSection(SectionId::Calendar);
+    view_.SwitchToSection(SectionId::Calendar);
     auto dialog = OpenPrintDialog();
     auto* panel = dynamic_cast<CCalendarRangePanel*>(dialog->CurrentPanel());
     ASSERT_NE(panel, nullptr);
@@ -214,8 +214,8 @@ TEST_F(PrintSectionDialogTest, CalendarThisYearIsTwelveMonthsFromJanuary) {
     panel->CountField()->setFocus();
     EXPECT_EQ(panel->FromField()->GetValue(), MakeTime(1, 3, 2022));
     dialog->CloseButton()->click();
-    EXPECT_EQ(Settings::readInt(QStringLiteral("Printing\\Calendar"), QStringLiteral("FromButton"), 0), 1);
-    EXPECT_EQ(Settings::readString(QStringLiteral("Printing\\Calendar"), QStringLiteral("FromDate")),
+    EXPECT_EQ(Settings::ReadInt(QStringLiteral("Printing\\Calendar"), QStringLiteral("FromButton"), 0), 1);
+    EXPECT_EQ(Settings::ReadString(QStringLiteral("Printing\\Calendar"), QStringLiteral("FromDate")),
               "1 March 2022");
 }
 
@@ -231,11 +231,11 @@ TEST_F(PrintSectionDialogTest, SupplementsPrintAllOneOrAGroup) {
         empty->reject();
     }
     for (const char* path : {"/s/Sport/Cricket.Sup", "/s/Sport/Rugby.Sup", "/s/Travel/Berlin.Sup"})
-        doc.Supplements().Insert(std::make_unique<CSupplement>(nullptr, QString::fromLatin1(path)));
-    doc.Supplements().RebuildGroups();
+        doc_.Supplements().Insert(std::make_unique<CSupplement>(nullptr, QString::fromLatin1(path)));
+    doc_.Supplements().RebuildGroups();
     const QString key = QStringLiteral("Printing\\Supplements");
-    Settings::writeString(key, QStringLiteral("Group"), QStringLiteral("Travel"));
-    Settings::writeString(key, QStringLiteral("Supplement"), QString());
+    Settings::WriteString(key, QStringLiteral("Group"), QStringLiteral("Travel"));
+    Settings::WriteString(key, QStringLiteral("Supplement"), QString());
 
     auto dialog = OpenPrintDialog();
     ClickSection(*dialog, SectionId::Supplements);
@@ -247,10 +247,10 @@ TEST_F(PrintSectionDialogTest, SupplementsPrintAllOneOrAGroup) {
     list->setCurrentItem(list->topLevelItem(0)->child(1));
     EXPECT_TRUE(panel->SupplementButton()->isChecked()) << "choosing an entry chooses one supplement";
     dialog->CloseButton()->click();
-    EXPECT_EQ(Settings::readInt(key, QStringLiteral("AllButton"), 1), 0);
-    EXPECT_EQ(Settings::readInt(key, QStringLiteral("SupplementButton"), 0), 1);
-    EXPECT_EQ(Settings::readString(key, QStringLiteral("Group")), "Sport");
-    EXPECT_EQ(Settings::readString(key, QStringLiteral("Supplement")), "Rugby");
+    EXPECT_EQ(Settings::ReadInt(key, QStringLiteral("AllButton"), 1), 0);
+    EXPECT_EQ(Settings::ReadInt(key, QStringLiteral("SupplementButton"), 0), 1);
+    EXPECT_EQ(Settings::ReadString(key, QStringLiteral("Group")), "Sport");
+    EXPECT_EQ(Settings::ReadString(key, QStringLiteral("Supplement")), "Rugby");
 }
 
 // Every control of the dialog and of each panel explains itself.

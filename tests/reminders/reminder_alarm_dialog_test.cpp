@@ -21,18 +21,18 @@ const TimeValue k1017 = MakeTime(3, 6, 1996, 10, 17);
 class AlarmDialogTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Settings::remove(kSettings, QStringLiteral("DefaultSnoozeCount"));
-        Settings::remove(kSettings, QStringLiteral("DefaultSnoozeUnit"));
+        Settings::Remove(kSettings, QStringLiteral("DefaultSnoozeCount"));
+        Settings::Remove(kSettings, QStringLiteral("DefaultSnoozeUnit"));
     }
     // A shown (not modal) dialog over the document's queue.
     CReminderAlarmDialog& Open() {
-        cursor = std::make_unique<ReminderCursor>(doc.Reminders());
-        dialog = std::make_unique<CReminderAlarmDialog>(*cursor);
-        dialog->show();
-        return *dialog;
+        cursor_ = std::make_unique<ReminderCursor>(doc_.Reminders());
+        dialog_ = std::make_unique<CReminderAlarmDialog>(*cursor_);
+        dialog_->show();
+        return *dialog_;
     }
     void SetCount(const QString& typed) {
-        SnoozeCountBox* box = dialog->CountBox();
+        SnoozeCountBox* box = dialog_->CountBox();
         box->setFocus();
         box->selectAll();
         QTest::keyClick(box, Qt::Key_Delete);
@@ -40,23 +40,23 @@ protected:
     }
     void Snooze(const QString& count, int unitIndex) {
         SetCount(count);
-        dialog->UnitList()->setCurrentIndex(unitIndex);
-        QTest::mouseClick(dialog->SnoozeButton(), Qt::LeftButton);
+        dialog_->UnitList()->setCurrentIndex(unitIndex);
+        QTest::mouseClick(dialog_->SnoozeButton(), Qt::LeftButton);
     }
 
-    ScopedTestClock clock{k1017};
-    SoundRecorder sound;
-    MessageRecorder messages;
-    CTessarineDoc doc;
-    std::unique_ptr<ReminderCursor> cursor;
-    std::unique_ptr<CReminderAlarmDialog> dialog;
+    ScopedTestClock clock_{k1017};
+    SoundRecorder sound_;
+    MessageRecorder messages_;
+    CTessarineDoc doc_;
+    std::unique_ptr<ReminderCursor> cursor_;
+    std::unique_ptr<CReminderAlarmDialog> dialog_;
 };
 
 TEST_F(AlarmDialogTest, ThreeDueRemindersStepWithNextNextOk) {
-    CReminder* a = AddEvent(doc, "first", k1017, 10);
-    CReminder* b = AddEvent(doc, "second", k1017, 5);
-    CReminder* c = AddEvent(doc, "third", k1017, 0);
-    AddEvent(doc, "later", k1017 + 3600, 0);
+    CReminder* a = AddEvent(doc_, "first", k1017, 10);
+    CReminder* b = AddEvent(doc_, "second", k1017, 5);
+    CReminder* c = AddEvent(doc_, "third", k1017, 0);
+    AddEvent(doc_, "later", k1017 + 3600, 0);
     CReminderAlarmDialog& d = Open();
     const QStringList expected{"first", "second", "third"};
     for (int i = 0; i < 3; ++i) {
@@ -71,49 +71,49 @@ TEST_F(AlarmDialogTest, ThreeDueRemindersStepWithNextNextOk) {
     EXPECT_EQ(d.result(), QDialog::Accepted);
     for (CReminder* r : {a, b, c}) {
         EXPECT_EQ(r->Due(), kNoDate);
-        EXPECT_FALSE(doc.Reminders().Contains(r));
+        EXPECT_FALSE(doc_.Reminders().Contains(r));
     }
-    EXPECT_EQ(doc.Reminders().size(), 1); // the later one stays queued
-    EXPECT_TRUE(messages.requests.empty());
-    EXPECT_EQ(Settings::readInt(kSettings, QStringLiteral("DefaultSnoozeCount"), -1), 5);
-    EXPECT_EQ(Settings::readInt(kSettings, QStringLiteral("DefaultSnoozeUnit"), -1), 0);
+    EXPECT_EQ(doc_.Reminders().size(), 1); // the later one stays queued
+    EXPECT_TRUE(messages_.requests.empty());
+    EXPECT_EQ(Settings::ReadInt(kSettings, QStringLiteral("DefaultSnoozeCount"), -1), 5);
+    EXPECT_EQ(Settings::ReadInt(kSettings, QStringLiteral("DefaultSnoozeUnit"), -1), 0);
 }
 
 TEST_F(AlarmDialogTest, DismissingThreeDueAsksWithTheCountAndClearsAllOnYes) {
-    std::vector<CReminder*> due{AddEvent(doc, "a", k1017, 3), AddEvent(doc, "b", k1017, 2),
-                                AddEvent(doc, "c", k1017, 1)};
-    CReminder* later = AddEvent(doc, "later", k1017 + 600, 0);
+    std::vector<CReminder*> due{AddEvent(doc_, "a", k1017, 3), AddEvent(doc_, "b", k1017, 2),
+                                AddEvent(doc_, "c", k1017, 1)};
+    CReminder* later = AddEvent(doc_, "later", k1017 + 600, 0);
     CReminderAlarmDialog& d = Open();
 
-    messages.Answer(QMessageBox::No);
+    messages_.Answer(QMessageBox::No);
     QTest::keyClick(&d, Qt::Key_Escape);
-    ASSERT_EQ(messages.requests.size(), 1u);
-    EXPECT_EQ(messages.requests[0].text,
+    ASSERT_EQ(messages_.requests.size(), 1u);
+    EXPECT_EQ(messages_.requests[0].text,
               QStringLiteral("There are 3 reminder(s) remaining.\nAre you sure you want to ignore them?"));
-    EXPECT_EQ(messages.requests[0].icon, QMessageBox::Question);
-    EXPECT_EQ(messages.requests[0].buttons, QMessageBox::Yes | QMessageBox::No);
+    EXPECT_EQ(messages_.requests[0].icon, QMessageBox::Question);
+    EXPECT_EQ(messages_.requests[0].buttons, QMessageBox::Yes | QMessageBox::No);
     EXPECT_TRUE(d.isVisible());
-    EXPECT_EQ(doc.Reminders().size(), 4);
+    EXPECT_EQ(doc_.Reminders().size(), 4);
 
-    messages.Answer(QMessageBox::Yes);
+    messages_.Answer(QMessageBox::Yes);
     d.close(); // the window's Close goes the same way
-    EXPECT_EQ(messages.requests.size(), 2u);
+    EXPECT_EQ(messages_.requests.size(), 2u);
     EXPECT_FALSE(d.isVisible());
     EXPECT_EQ(d.result(), QDialog::Rejected);
     for (CReminder* r : due)
         EXPECT_EQ(r->Due(), kNoDate);
-    ASSERT_EQ(doc.Reminders().size(), 1);
-    EXPECT_EQ(doc.Reminders().Head(), later);
-    EXPECT_FALSE(Settings::contains(kSettings, QStringLiteral("DefaultSnoozeCount")));
+    ASSERT_EQ(doc_.Reminders().size(), 1);
+    EXPECT_EQ(doc_.Reminders().Head(), later);
+    EXPECT_FALSE(Settings::Contains(kSettings, QStringLiteral("DefaultSnoozeCount")));
 }
 
 TEST_F(AlarmDialogTest, DismissingOneDueAsksNothing) {
-    CReminder* r = AddEvent(doc, "a", k1017, 0);
+    CReminder* r = AddEvent(doc_, "a", k1017, 0);
     QTest::keyClick(&Open(), Qt::Key_Escape);
-    EXPECT_TRUE(messages.requests.empty());
-    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_TRUE(messages_.requests.empty());
+    EXPECT_FALSE(dialog_->isVisible());
     EXPECT_EQ(r->Due(), kNoDate);
-    EXPECT_TRUE(doc.Reminders().empty());
+    EXPECT_TRUE(doc_.Reminders().empty());
 }
 
 struct SnoozeCase {
@@ -133,14 +133,14 @@ TEST_F(AlarmDialogTest, SnoozeMovesTheReminderAndKeepsTheSettings) {
     };
     for (const SnoozeCase& c : cases) {
         SCOPED_TRACE(c.name);
-        clock.Set(c.now);
+        clock_.Set(c.now);
         CTessarineDoc local;
         CReminder* r = AddEvent(local, "a", c.now, 0);
         CReminder* next = AddEvent(local, "b", c.now + 60, 0);
         ReminderCursor cur(local.Reminders());
         CReminderAlarmDialog d(cur);
         d.show();
-        dialog.reset();
+        dialog_.reset();
         SnoozeCountBox* box = d.CountBox();
         box->selectAll();
         QTest::keyClick(box, Qt::Key_Delete);
@@ -151,70 +151,70 @@ TEST_F(AlarmDialogTest, SnoozeMovesTheReminderAndKeepsTheSettings) {
         EXPECT_TRUE(local.Reminders().Contains(r));
         EXPECT_EQ(local.Reminders().Head(), next);
         EXPECT_FALSE(d.isVisible());
-        EXPECT_EQ(Settings::readInt(kSettings, QStringLiteral("DefaultSnoozeCount"), -1),
+        EXPECT_EQ(Settings::ReadInt(kSettings, QStringLiteral("DefaultSnoozeCount"), -1),
                   QString(c.count).toInt());
-        EXPECT_EQ(Settings::readInt(kSettings, QStringLiteral("DefaultSnoozeUnit"), -1), c.unitIndex);
+        EXPECT_EQ(Settings::ReadInt(kSettings, QStringLiteral("DefaultSnoozeUnit"), -1), c.unitIndex);
     }
-    EXPECT_TRUE(messages.requests.empty());
+    EXPECT_TRUE(messages_.requests.empty());
 }
 
 TEST_F(AlarmDialogTest, SnoozeCountOutsideRangeIsRefusedWithNothingChanged) {
-    CReminder* r = AddEvent(doc, "a", k1017, 0);
+    CReminder* r = AddEvent(doc_, "a", k1017, 0);
     CReminderAlarmDialog& d = Open();
     for (const QString& typed : {QStringLiteral("0"), QStringLiteral("100"), QString()}) {
         SCOPED_TRACE(typed.toStdString());
-        messages.requests.clear();
+        messages_.requests.clear();
         Snooze(typed, 1);
-        ASSERT_EQ(messages.requests.size(), 1u);
-        EXPECT_EQ(messages.requests[0].text,
+        ASSERT_EQ(messages_.requests.size(), 1u);
+        EXPECT_EQ(messages_.requests[0].text,
                   QStringLiteral("Incorrect snooze delay. Type a number between 1 and 99."));
         EXPECT_EQ(r->Due(), k1017);
-        EXPECT_EQ(doc.Reminders().Head(), r);
+        EXPECT_EQ(doc_.Reminders().Head(), r);
         EXPECT_TRUE(d.isVisible());
         EXPECT_TRUE(d.Details().endsWith(QStringLiteral("a")));
     }
 }
 
 TEST_F(AlarmDialogTest, ArrowsKeepTheCountWithinOneToNinetyNine) {
-    AddEvent(doc, "a", k1017, 0);
+    AddEvent(doc_, "a", k1017, 0);
     Open();
     SetCount(QStringLiteral("99"));
-    QTest::keyClick(dialog->CountBox(), Qt::Key_Up);
-    EXPECT_EQ(dialog->CountBox()->TypedCount(), 99);
+    QTest::keyClick(dialog_->CountBox(), Qt::Key_Up);
+    EXPECT_EQ(dialog_->CountBox()->TypedCount(), 99);
     SetCount(QStringLiteral("1"));
-    QTest::keyClick(dialog->CountBox(), Qt::Key_Down);
-    EXPECT_EQ(dialog->CountBox()->TypedCount(), 1);
-    QTest::keyClick(dialog->CountBox(), Qt::Key_Up);
-    EXPECT_EQ(dialog->CountBox()->TypedCount(), 2);
+    QTest::keyClick(dialog_->CountBox(), Qt::Key_Down);
+    EXPECT_EQ(dialog_->CountBox()->TypedCount(), 1);
+    QTest::keyClick(dialog_->CountBox(), Qt::Key_Up);
+    EXPECT_EQ(dialog_->CountBox()->TypedCount(), 2);
 }
 
 TEST_F(AlarmDialogTest, NextOnARepeatingReminderMovesItToTheNextOccurrence) {
     // Daily at 09:00 from 3 June, reminded 15 minutes before; the alarm runs at 08:50.
-    clock.Set(MakeTime(3, 6, 1996, 8, 50));
+    clock_.Set(MakeTime(3, 6, 1996, 8, 50));
     CReminder* r =
-        AddSeries(doc, "Stand-up", MakeTime(3, 6, 1996, 9, 0), Interval::FromUnit(kUnitDay, 1), 15);
+        AddSeries(doc_, "Stand-up", MakeTime(3, 6, 1996, 9, 0), Interval::FromUnit(kUnitDay, 1), 15);
     CReminderAlarmDialog& d = Open();
     EXPECT_EQ(d.NextButton()->text(), QStringLiteral("&OK"));
     QTest::mouseClick(d.NextButton(), Qt::LeftButton);
     EXPECT_EQ(r->Due(), MakeTime(4, 6, 1996, 8, 45));
-    EXPECT_EQ(doc.Reminders().Head(), r);
+    EXPECT_EQ(doc_.Reminders().Head(), r);
     EXPECT_FALSE(d.isVisible());
 }
 
 TEST_F(AlarmDialogTest, EscOnARepeatingReminderClearsItForGood) {
-    clock.Set(MakeTime(3, 6, 1996, 8, 50));
+    clock_.Set(MakeTime(3, 6, 1996, 8, 50));
     CReminder* r =
-        AddSeries(doc, "Stand-up", MakeTime(3, 6, 1996, 9, 0), Interval::FromUnit(kUnitDay, 1), 15);
+        AddSeries(doc_, "Stand-up", MakeTime(3, 6, 1996, 9, 0), Interval::FromUnit(kUnitDay, 1), 15);
     QTest::keyClick(&Open(), Qt::Key_Escape);
     EXPECT_EQ(r->Due(), kNoDate);
-    EXPECT_TRUE(doc.Reminders().empty());
-    clock.Set(MakeTime(10, 6, 1996, 8, 50));
-    EXPECT_EQ(doc.DueReminder(Now()), nullptr);
+    EXPECT_TRUE(doc_.Reminders().empty());
+    clock_.Set(MakeTime(10, 6, 1996, 8, 50));
+    EXPECT_EQ(doc_.DueReminder(Now()), nullptr);
 }
 
 TEST_F(AlarmDialogTest, EqualDueTimesShowTheFirstInsertedFirst) {
-    AddEvent(doc, "inserted first", k1017, 0);
-    AddEvent(doc, "inserted second", k1017, 0);
+    AddEvent(doc_, "inserted first", k1017, 0);
+    AddEvent(doc_, "inserted second", k1017, 0);
     CReminderAlarmDialog& d = Open();
     EXPECT_TRUE(d.Details().endsWith(QStringLiteral("inserted first")));
     QTest::mouseClick(d.NextButton(), Qt::LeftButton);
@@ -225,97 +225,97 @@ TEST_F(AlarmDialogTest, StoredSnoozeSettingsAreClampedOrLeftUnselected) {
     struct Case {
         int count, unit, shownCount, shownUnit;
     } cases[] = {{150, 2, 99, 2}, {-3, 4, 1, 4}, {7, 9, 7, -1}, {12, -1, 12, -1}};
-    AddEvent(doc, "a", k1017, 0);
+    AddEvent(doc_, "a", k1017, 0);
     for (const Case& c : cases) {
-        Settings::writeInt(kSettings, QStringLiteral("DefaultSnoozeCount"), c.count);
-        Settings::writeInt(kSettings, QStringLiteral("DefaultSnoozeUnit"), c.unit);
+        Settings::WriteInt(kSettings, QStringLiteral("DefaultSnoozeCount"), c.count);
+        Settings::WriteInt(kSettings, QStringLiteral("DefaultSnoozeUnit"), c.unit);
         Open();
-        EXPECT_EQ(dialog->CountBox()->TypedCount(), c.shownCount);
-        EXPECT_EQ(dialog->UnitList()->currentIndex(), c.shownUnit);
+        EXPECT_EQ(dialog_->CountBox()->TypedCount(), c.shownCount);
+        EXPECT_EQ(dialog_->UnitList()->currentIndex(), c.shownUnit);
     }
     // With no unit selected a snooze counts minutes.
-    CReminder* r = doc.Reminders().Head();
-    QTest::mouseClick(dialog->SnoozeButton(), Qt::LeftButton);
+    CReminder* r = doc_.Reminders().Head();
+    QTest::mouseClick(dialog_->SnoozeButton(), Qt::LeftButton);
     EXPECT_EQ(r->Due(), k1017 + 12 * 60);
 }
 
 TEST_F(AlarmDialogTest, EnterDoesNotCloseTheAlarm) {
-    CReminder* r = AddEvent(doc, "a", k1017, 0);
+    CReminder* r = AddEvent(doc_, "a", k1017, 0);
     Open();
-    dialog->CountBox()->setFocus();
-    QTest::keyClick(dialog->CountBox(), Qt::Key_Return);
-    EXPECT_TRUE(dialog->isVisible());
+    dialog_->CountBox()->setFocus();
+    QTest::keyClick(dialog_->CountBox(), Qt::Key_Return);
+    EXPECT_TRUE(dialog_->isVisible());
     EXPECT_EQ(r->Due(), k1017);
-    dialog->UnitList()->setFocus();
-    QTest::keyClick(dialog->UnitList(), Qt::Key_Enter);
-    EXPECT_TRUE(dialog->isVisible());
+    dialog_->UnitList()->setFocus();
+    QTest::keyClick(dialog_->UnitList(), Qt::Key_Enter);
+    EXPECT_TRUE(dialog_->isVisible());
     // On a button, Enter presses it.
-    dialog->NextButton()->setFocus();
-    QTest::keyClick(dialog->NextButton(), Qt::Key_Return);
-    EXPECT_FALSE(dialog->isVisible());
+    dialog_->NextButton()->setFocus();
+    QTest::keyClick(dialog_->NextButton(), Qt::Key_Return);
+    EXPECT_FALSE(dialog_->isVisible());
     EXPECT_EQ(r->Due(), kNoDate);
 }
 
 TEST_F(AlarmDialogTest, ARefusedCloseNeverTouchesAReminderThatIsNotDue) {
-    CReminder* r = AddEvent(doc, "due", k1017, 0);
-    CReminder* later = AddEvent(doc, "later", k1017 + 3600, 0);
+    CReminder* r = AddEvent(doc_, "due", k1017, 0);
+    CReminder* later = AddEvent(doc_, "later", k1017 + 3600, 0);
     Open();
     SetCount(QStringLiteral("0"));
-    QTest::mouseClick(dialog->NextButton(), Qt::LeftButton);
+    QTest::mouseClick(dialog_->NextButton(), Qt::LeftButton);
     EXPECT_EQ(r->Due(), kNoDate);
-    ASSERT_EQ(messages.requests.size(), 1u);
-    EXPECT_EQ(messages.requests[0].text, QStringLiteral("Please enter an integer between 1 and 99."));
-    EXPECT_TRUE(dialog->isVisible());
-    QTest::mouseClick(dialog->NextButton(), Qt::LeftButton); // still 0: refused again
+    ASSERT_EQ(messages_.requests.size(), 1u);
+    EXPECT_EQ(messages_.requests[0].text, QStringLiteral("Please enter an integer between 1 and 99."));
+    EXPECT_TRUE(dialog_->isVisible());
+    QTest::mouseClick(dialog_->NextButton(), Qt::LeftButton); // still 0: refused again
     EXPECT_EQ(later->Due(), k1017 + 3600);
     SetCount(QStringLiteral("5"));
-    QTest::mouseClick(dialog->NextButton(), Qt::LeftButton);
-    EXPECT_FALSE(dialog->isVisible());
+    QTest::mouseClick(dialog_->NextButton(), Qt::LeftButton);
+    EXPECT_FALSE(dialog_->isVisible());
     EXPECT_EQ(later->Due(), k1017 + 3600);
-    EXPECT_EQ(doc.Reminders().Head(), later);
+    EXPECT_EQ(doc_.Reminders().Head(), later);
 }
 
 class AlarmSoundTest : public AlarmDialogTest {
 protected:
     void SetUp() override {
         AlarmDialogTest::SetUp();
-        ASSERT_TRUE(folder.isValid());
-        Settings::writeString(kSettings, QStringLiteral("SoundsPath"), folder.path());
-        QFile chime(folder.filePath(QStringLiteral("Chime.wav")));
+        ASSERT_TRUE(folder_.isValid());
+        Settings::WriteString(kSettings, QStringLiteral("SoundsPath"), folder_.path());
+        QFile chime(folder_.filePath(QStringLiteral("Chime.wav")));
         ASSERT_TRUE(chime.open(QIODevice::WriteOnly));
         chime.write("RIFF");
     }
-    void TearDown() override { Settings::remove(kSettings, QStringLiteral("SoundsPath")); }
-    QTemporaryDir folder;
+    void TearDown() override { Settings::Remove(kSettings, QStringLiteral("SoundsPath")); }
+    QTemporaryDir folder_;
 };
 
 TEST_F(AlarmSoundTest, EachShownReminderPlaysItsSoundOrBeeps) {
-    AddEvent(doc, "chime", k1017, 3, QStringLiteral("Chime"));
-    AddEvent(doc, "silent", k1017, 2);
-    AddEvent(doc, "missing", k1017, 1, QStringLiteral("No Such Sound"));
+    AddEvent(doc_, "chime", k1017, 3, QStringLiteral("Chime"));
+    AddEvent(doc_, "silent", k1017, 2);
+    AddEvent(doc_, "missing", k1017, 1, QStringLiteral("No Such Sound"));
     CReminderAlarmDialog& d = Open();
-    EXPECT_EQ(sound.played, QStringList{folder.filePath(QStringLiteral("Chime.wav"))});
-    EXPECT_EQ(sound.beeps, 0);
+    EXPECT_EQ(sound_.played, QStringList{folder_.filePath(QStringLiteral("Chime.wav"))});
+    EXPECT_EQ(sound_.beeps, 0);
     QTest::mouseClick(d.NextButton(), Qt::LeftButton);
-    EXPECT_EQ(sound.played.size(), 1);
-    EXPECT_EQ(sound.beeps, 0);
+    EXPECT_EQ(sound_.played.size(), 1);
+    EXPECT_EQ(sound_.beeps, 0);
     QTest::mouseClick(d.NextButton(), Qt::LeftButton);
-    EXPECT_EQ(sound.played.size(), 1);
-    EXPECT_EQ(sound.beeps, 1);
+    EXPECT_EQ(sound_.played.size(), 1);
+    EXPECT_EQ(sound_.beeps, 1);
 }
 
 TEST_F(AlarmSoundTest, NoOutputDeviceBeeps) {
     SoundRecorder silent(false);
-    AddEvent(doc, "chime", k1017, 0, QStringLiteral("Chime"));
+    AddEvent(doc_, "chime", k1017, 0, QStringLiteral("Chime"));
     Open();
     EXPECT_TRUE(silent.played.isEmpty());
     EXPECT_EQ(silent.beeps, 1);
 }
 
 TEST_F(AlarmDialogTest, PaintsWithoutTrouble) {
-    AddEvent(doc, "A rather long description that has to wrap over several lines of the panel", k1017, 0);
+    AddEvent(doc_, "A rather long description that has to wrap over several lines of the panel", k1017, 0);
     Open();
-    const QPixmap shot = dialog->grab();
+    const QPixmap shot = dialog_->grab();
     EXPECT_FALSE(shot.isNull());
     // The pale panel is painted.
     const QImage image = shot.toImage();

@@ -17,23 +17,24 @@ const TimeValue k1017 = MakeTime(3, 6, 1996, 10, 17);
 
 class ReminderCheckTest : public ::testing::Test {
 protected:
-    ScopedTestClock clock{k1017};
-    SoundRecorder sound;
-    MessageRecorder messages;
-    CTessarineDoc doc;
-    QMainWindow window;
-    int alarms = 0;
-    QStringList notifications;
-    std::function<void(CReminderAlarmDialog&)> drive;
-    ScopedHook<SetDesktopNotifierForTesting> notifier{
-        [this](const QString& summary, const QString& body) { notifications.append(summary + u'|' + body); }};
+    ScopedTestClock clock_{k1017};
+    SoundRecorder sound_;
+    MessageRecorder messages_;
+    CTessarineDoc doc_;
+    QMainWindow window_;
+    int alarms_ = 0;
+    QStringList notifications_;
+    std::function<void(CReminderAlarmDialog&)> drive_;
+    ScopedHook<SetDesktopNotifierForTesting> notifier_{[this](const QString& summary, const QString& body) {
+        notifications_.append(summary + u'|' + body);
+    }};
     // Every alarm is driven by `drive` once its modal loop runs; a dialog left open is closed so that a
     // failing test cannot hang.
-    ScopedHook<SetAlarmDialogHookForTesting> alarmHook{[this](CReminderAlarmDialog& dialog) {
-        ++alarms;
+    ScopedHook<SetAlarmDialogHookForTesting> alarmHook_{[this](CReminderAlarmDialog& dialog) {
+        ++alarms_;
         QTimer::singleShot(0, &dialog, [this, &dialog] {
-            if (drive)
-                drive(dialog);
+            if (drive_)
+                drive_(dialog);
             if (dialog.isVisible()) {
                 ADD_FAILURE() << "the alarm stayed open";
                 dialog.done(QDialog::Rejected);
@@ -43,60 +44,60 @@ protected:
 };
 
 TEST_F(ReminderCheckTest, NothingDueShowsNoAlarmAndLeavesTheDocumentAlone) {
-    EXPECT_FALSE(RunReminderCheck(doc, &window, k1017)); // empty queue
-    AddEvent(doc, "later", k1017 + 60, 0);
-    EXPECT_FALSE(RunReminderCheck(doc, &window, k1017));
-    EXPECT_EQ(alarms, 0);
-    EXPECT_FALSE(doc.IsModified());
-    EXPECT_TRUE(notifications.isEmpty());
+    EXPECT_FALSE(RunReminderCheck(doc_, &window_, k1017)); // empty queue
+    AddEvent(doc_, "later", k1017 + 60, 0);
+    EXPECT_FALSE(RunReminderCheck(doc_, &window_, k1017));
+    EXPECT_EQ(alarms_, 0);
+    EXPECT_FALSE(doc_.IsModified());
+    EXPECT_TRUE(notifications_.isEmpty());
 }
 
 TEST_F(ReminderCheckTest, ThreeDueRemindersRunInOneAlarmAndMarkTheDocumentModified) {
     for (int i = 0; i < 3; ++i)
-        AddEvent(doc, QStringLiteral("event %1").arg(i), k1017, 3 - i);
+        AddEvent(doc_, QStringLiteral("event %1").arg(i), k1017, 3 - i);
     QStringList buttons;
-    drive = [&](CReminderAlarmDialog& d) {
-        EXPECT_EQ(d.parentWidget(), &window);
+    drive_ = [&](CReminderAlarmDialog& d) {
+        EXPECT_EQ(d.parentWidget(), &window_);
         for (int i = 0; i < 3 && d.isVisible(); ++i) {
             buttons << d.NextButton()->text();
             QTest::mouseClick(d.NextButton(), Qt::LeftButton);
         }
     };
-    EXPECT_TRUE(RunReminderCheck(doc, &window, k1017));
-    EXPECT_EQ(alarms, 1);
+    EXPECT_TRUE(RunReminderCheck(doc_, &window_, k1017));
+    EXPECT_EQ(alarms_, 1);
     EXPECT_EQ(buttons, (QStringList{"&Next", "&Next", "&OK"}));
-    EXPECT_TRUE(doc.Reminders().empty());
-    EXPECT_TRUE(doc.IsModified());
+    EXPECT_TRUE(doc_.Reminders().empty());
+    EXPECT_TRUE(doc_.IsModified());
     // The seam is put back: a check without the entry point shows nothing.
-    AddEvent(doc, "again", k1017, 0);
-    doc.CheckReminders(k1017);
-    EXPECT_EQ(alarms, 1);
+    AddEvent(doc_, "again", k1017, 0);
+    doc_.CheckReminders(k1017);
+    EXPECT_EQ(alarms_, 1);
 }
 
 TEST_F(ReminderCheckTest, DismissingStillMarksTheDocumentModified) {
-    AddEvent(doc, "a", k1017, 0);
-    drive = [](CReminderAlarmDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); };
-    EXPECT_TRUE(RunReminderCheck(doc, &window, k1017));
-    EXPECT_TRUE(doc.IsModified());
-    EXPECT_TRUE(doc.Reminders().empty());
+    AddEvent(doc_, "a", k1017, 0);
+    drive_ = [](CReminderAlarmDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); };
+    EXPECT_TRUE(RunReminderCheck(doc_, &window_, k1017));
+    EXPECT_TRUE(doc_.IsModified());
+    EXPECT_TRUE(doc_.Reminders().empty());
 }
 
 TEST_F(ReminderCheckTest, AMinimisedWindowIsRestoredAndTheDesktopIsNotified) {
-    AddEvent(doc, "Dentist", k1017, 0);
-    window.showMinimized();
-    drive = [](CReminderAlarmDialog& d) { QTest::mouseClick(d.NextButton(), Qt::LeftButton); };
-    EXPECT_TRUE(RunReminderCheck(doc, &window, k1017));
-    ASSERT_EQ(notifications.size(), 1);
-    EXPECT_TRUE(notifications[0].startsWith(QStringLiteral("Reminder...|Monday 3 June 1996\n")));
-    EXPECT_TRUE(notifications[0].endsWith(QStringLiteral("Dentist")));
-    EXPECT_FALSE(window.isMinimized());
+    AddEvent(doc_, "Dentist", k1017, 0);
+    window_.showMinimized();
+    drive_ = [](CReminderAlarmDialog& d) { QTest::mouseClick(d.NextButton(), Qt::LeftButton); };
+    EXPECT_TRUE(RunReminderCheck(doc_, &window_, k1017));
+    ASSERT_EQ(notifications_.size(), 1);
+    EXPECT_TRUE(notifications_[0].startsWith(QStringLiteral("Reminder...|Monday 3 June 1996\n")));
+    EXPECT_TRUE(notifications_[0].endsWith(QStringLiteral("Dentist")));
+    EXPECT_FALSE(window_.isMinimized());
 }
 
 TEST_F(ReminderCheckTest, WorksWithoutAMainWindow) {
-    AddEvent(doc, "a", k1017, 0);
-    drive = [](CReminderAlarmDialog& d) { QTest::mouseClick(d.NextButton(), Qt::LeftButton); };
-    EXPECT_TRUE(RunReminderCheck(doc, nullptr, k1017));
-    EXPECT_TRUE(notifications.isEmpty());
+    AddEvent(doc_, "a", k1017, 0);
+    drive_ = [](CReminderAlarmDialog& d) { QTest::mouseClick(d.NextButton(), Qt::LeftButton); };
+    EXPECT_TRUE(RunReminderCheck(doc_, nullptr, k1017));
+    EXPECT_TRUE(notifications_.isEmpty());
 }
 
 TEST(DesktopNotification, WithoutASessionBusNothingHappens) {

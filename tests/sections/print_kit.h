@@ -27,13 +27,13 @@ struct PrintSettings {
         for (const char* value : {"PageFormat", "WidePageFormat", "FontSize", "Style", "SeparateListPages",
                                   "Status", "Type", "PrintSelection", "AllButton", "Supplement", "Group",
                                   "FromDate", "ForAmount", "ForType", "PrintDiaryThemes"})
-            Settings::remove(key, QString::fromLatin1(value));
+            Settings::Remove(key, QString::fromLatin1(value));
     }
     void Set(const char* value, int number) const {
-        Settings::writeInt(key, QString::fromLatin1(value), number);
+        Settings::WriteInt(key, QString::fromLatin1(value), number);
     }
     void Set(const char* value, const QString& text) const {
-        Settings::writeString(key, QString::fromLatin1(value), text);
+        Settings::WriteString(key, QString::fromLatin1(value), text);
     }
     QString key;
 };
@@ -94,8 +94,8 @@ struct PrintJob {
                 ADD_FAILURE() << "more than " << limit << " pages";
                 break;
             }
-            const int x = home.left + (pages % 2) * (home.width() - 1);
-            page->SetRect(Rect(x, home.top, x + home.width(), home.bottom));
+            const int x = home.left + (pages % 2) * (home.Width() - 1);
+            page->SetRect(Rect(x, home.top, x + home.Width(), home.bottom));
             before->Assign(*current);
             page->FillForPrint(context, *current, *end);
             page->PrintUpdate(context);

@@ -15,9 +15,9 @@ public:
 
     explicit MessageRecorder(QMessageBox::StandardButton answer = QMessageBox::Ok,
                              Answering which = Answering::EveryBox)
-        : m_answer(answer), m_which(which) {}
+        : mAnswer_(answer), mWhich_(which) {}
 
-    void Answer(QMessageBox::StandardButton answer) { m_answer = answer; }
+    void Answer(QMessageBox::StandardButton answer) { mAnswer_ = answer; }
     QStringList Texts() const {
         QStringList texts;
         for (const MessageRequest& request : requests)
@@ -28,11 +28,11 @@ public:
     std::vector<MessageRequest> requests;
 
 private:
-    QMessageBox::StandardButton m_answer;
-    Answering m_which;
-    ScopedHook<SetMessageHandlerForTesting> m_handler{[this](const MessageRequest& request) {
+    QMessageBox::StandardButton mAnswer_;
+    Answering mWhich_;
+    ScopedHook<SetMessageHandlerForTesting> mHandler_{[this](const MessageRequest& request) {
         requests.push_back(request);
-        const bool asked = m_which == Answering::EveryBox || (request.buttons & QMessageBox::Yes);
-        return asked ? m_answer : QMessageBox::Ok;
+        const bool asked = mWhich_ == Answering::EveryBox || (request.buttons & QMessageBox::Yes);
+        return asked ? mAnswer_ : QMessageBox::Ok;
     }};
 };

@@ -21,32 +21,32 @@ template <class Section, SectionId kSection, class Pair, class Host = RecordingH
 class PairTest : public testing::Test {
 protected:
     void SetUp() override {
-        Settings::writeInt(QStringLiteral("Settings"), QStringLiteral("AnimatePages"), 0);
+        Settings::WriteInt(QStringLiteral("Settings"), QStringLiteral("AnimatePages"), 0);
     }
-    void TearDown() override { pair.reset(); }
+    void TearDown() override { pair_.reset(); }
 
     // Makes a pair of the section at `position` in `rect`, laid out and drawn once.
     template <class Position> Pair& Open(const Position& position, const Rect& rect) {
-        PageContext context = MakePageContext(&doc, &host, section);
-        context.sheets = &sheets;
-        pair = std::make_unique<Pair>(context, position);
-        pair->SetRect(rect);
+        PageContext context = MakePageContext(&doc_, &host_, section_);
+        context.sheets = &sheets_;
+        pair_ = std::make_unique<Pair>(context, position);
+        pair_->SetRect(rect);
         Paint();
-        return *pair;
+        return *pair_;
     }
     void Paint() {
-        surface.Clear();
-        host.context.Attach(&surface);
-        pair->Update(host.context, DrawFlag::Full);
-        host.context.Detach();
+        surface_.Clear();
+        host_.context.Attach(&surface_);
+        pair_->Update(host_.context, DrawFlag::Full);
+        host_.context.Detach();
     }
 
-    MessageRecorder recorder{QMessageBox::Yes};
-    CTessarineDoc doc;
-    Section section{doc, kSection};
-    Host host;
-    RecordingSurface surface;
+    MessageRecorder recorder_{QMessageBox::Yes};
+    CTessarineDoc doc_;
+    Section section_{doc_, kSection};
+    Host host_;
+    RecordingSurface surface_;
     // No modal sheet in these tests; a test that edits puts in its own.
-    ItemSheets sheets;
-    std::unique_ptr<Pair> pair;
+    ItemSheets sheets_;
+    std::unique_ptr<Pair> pair_;
 };

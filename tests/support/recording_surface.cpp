@@ -107,7 +107,7 @@ RasterOp RecordingSurface::SetRasterOp(RasterOp op) {
 void RecordingSurface::SetClip(const std::optional<QRegion>& clip) {
     clip_ = clip;
     if (clip)
-        calls << QStringLiteral("SetClip ") + RectText(Rect::fromQRect(clip->boundingRect()));
+        calls << QStringLiteral("SetClip ") + RectText(Rect::FromQRect(clip->boundingRect()));
     else
         calls << QStringLiteral("SetClip none");
 }
@@ -123,7 +123,7 @@ void RecordingSurface::FillRect(const Rect& rect, const SurfaceBrush& brush) {
 
 void RecordingSurface::FillRegion(const QRegion& region, const SurfaceBrush& brush) {
     calls << QStringLiteral("FillRegion %1 %2")
-                 .arg(RectText(Rect::fromQRect(region.boundingRect())), BrushText(brush));
+                 .arg(RectText(Rect::FromQRect(region.boundingRect())), BrushText(brush));
 }
 
 void RecordingSurface::PatternFill(const Rect& rect) {
@@ -213,7 +213,7 @@ QImage RecordingSurface::LoadBitmap(int resourceId) {
 void RecordingSurface::BitBlt(int x, int y, const QImage& bitmap, BlitOp op, const QRect& source) {
     QString call = QStringLiteral("BitBlt %1,%2 %3 %4").arg(x).arg(y).arg(BitmapId(bitmap)).arg(OpText(op));
     if (!source.isEmpty())
-        call += QStringLiteral(" from %1").arg(RectText(Rect::fromQRect(source)));
+        call += QStringLiteral(" from %1").arg(RectText(Rect::FromQRect(source)));
     calls << call;
 }
 

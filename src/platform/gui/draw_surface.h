@@ -66,10 +66,10 @@ struct SurfaceBrush {
     QColor colour = Qt::white;
     QImage pattern;
 
-    static SurfaceBrush solid(const QColor& c) { return {BrushStyle::Solid, c, {}}; }
-    static SurfaceBrush null() { return {BrushStyle::Null, {}, {}}; }
-    static SurfaceBrush halftone() { return {BrushStyle::Halftone, {}, {}}; }
-    static SurfaceBrush fromPattern(const QImage& image) { return {BrushStyle::Pattern, {}, image}; }
+    static SurfaceBrush Solid(const QColor& c) { return {BrushStyle::Solid, c, {}}; }
+    static SurfaceBrush Null() { return {BrushStyle::Null, {}, {}}; }
+    static SurfaceBrush Halftone() { return {BrushStyle::Halftone, {}, {}}; }
+    static SurfaceBrush FromPattern(const QImage& image) { return {BrushStyle::Pattern, {}, image}; }
 };
 
 // How pens combine with what is already there.

@@ -54,12 +54,12 @@ bool Plausible(const FramePlacement& p) {
     constexpr int kLimit = 1 << 20;
     const Rect& r = p.normal;
     // Edges first: within the limit, width and height cannot overflow.
-    return r.left > -kLimit && r.top > -kLimit && r.right < kLimit && r.bottom < kLimit && !r.isEmpty();
+    return r.left > -kLimit && r.top > -kLimit && r.right < kLimit && r.bottom < kLimit && !r.IsEmpty();
 }
 
 // The screen that `r` overlaps most, the primary (first) when it overlaps none.
 QRect ScreenFor(const Rect& r, const QList<QRect>& screens) {
-    const QRect area = r.toQRect();
+    const QRect area = r.ToQRect();
     QRect best = screens.value(0);
     qint64 bestOverlap = 0;
     for (const QRect& screen : screens) {
@@ -77,8 +77,8 @@ QRect ScreenFor(const Rect& r, const QList<QRect>& screens) {
 Rect ClampedTo(const Rect& r, const QRect& screen) {
     if (screen.isEmpty())
         return r;
-    const int width = std::min(r.width(), screen.width());
-    const int height = std::min(r.height(), screen.height());
+    const int width = std::min(r.Width(), screen.width());
+    const int height = std::min(r.Height(), screen.height());
     const int left = std::clamp(r.left, screen.left(), screen.left() + screen.width() - width);
     const int top = std::clamp(r.top, screen.top(), screen.top() + screen.height() - height);
     return Rect(left, top, left + width, top + height);

@@ -172,12 +172,12 @@ QBrush PainterSurface::ToQBrush(const SurfaceBrush& brush) const {
 }
 
 void PainterSurface::FillRect(const Rect& rect, const SurfaceBrush& brush) {
-    if (!IsActive() || rect.isEmpty() || brush.style == BrushStyle::Null)
+    if (!IsActive() || rect.IsEmpty() || brush.style == BrushStyle::Null)
         return;
     painter_->setCompositionMode(QPainter::CompositionMode_SourceOver);
     // Patterns line up with the device's origin, as tiled brushes do.
     painter_->setBrushOrigin(origin_);
-    painter_->fillRect(rect.toQRect(), ToQBrush(brush));
+    painter_->fillRect(rect.ToQRect(), ToQBrush(brush));
 }
 
 void PainterSurface::FillRegion(const QRegion& region, const SurfaceBrush& brush) {
@@ -195,19 +195,19 @@ void PainterSurface::PatternFill(const Rect& rect) {
 }
 
 void PainterSurface::DrawRectangle(const Rect& rect) {
-    if (!IsActive() || rect.isEmpty())
+    if (!IsActive() || rect.IsEmpty())
         return;
     if (pen_.style == PenStyle::Null) {
         // Without an outline the filled area is one pixel smaller each way.
         FillRect(Rect(rect.left, rect.top, rect.right - 1, rect.bottom - 1), brush_);
         return;
     }
-    if (rect.width() > 2 && rect.height() > 2)
+    if (rect.Width() > 2 && rect.Height() > 2)
         FillRect(Rect(rect.left + 1, rect.top + 1, rect.right - 1, rect.bottom - 1), brush_);
     const QPoint a(rect.left, rect.top), b(rect.right - 1, rect.top), c(rect.right - 1, rect.bottom - 1),
         d(rect.left, rect.bottom - 1);
     if (pen_.style == PenStyle::Solid && pen_.width <= 1 && rasterOp_ == RasterOp::CopyPen) {
-        const SurfaceBrush edge = SurfaceBrush::solid(pen_.colour);
+        const SurfaceBrush edge = SurfaceBrush::Solid(pen_.colour);
         FillRect(Rect(rect.left, rect.top, rect.right, rect.top + 1), edge);
         FillRect(Rect(rect.left, rect.bottom - 1, rect.right, rect.bottom), edge);
         FillRect(Rect(rect.left, rect.top, rect.left + 1, rect.bottom), edge);
@@ -330,12 +330,12 @@ void PainterSurface::BitBlt(int x, int y, const QImage& bitmap, BlitOp op, const
 }
 
 void PainterSurface::StretchBlt(const Rect& target, const QImage& bitmap) {
-    if (!IsActive() || bitmap.isNull() || target.isEmpty())
+    if (!IsActive() || bitmap.isNull() || target.IsEmpty())
         return;
     painter_->setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter_->save();
     painter_->setRenderHint(QPainter::SmoothPixmapTransform, true);
-    painter_->drawImage(target.toQRect(), bitmap);
+    painter_->drawImage(target.ToQRect(), bitmap);
     painter_->restore();
 }
 

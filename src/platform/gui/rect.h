@@ -13,18 +13,18 @@ struct Rect {
     constexpr Rect() = default;
     constexpr Rect(int l, int t, int r, int b) : left(l), top(t), right(r), bottom(b) {}
 
-    constexpr int width() const { return right - left; }
-    constexpr int height() const { return bottom - top; }
-    constexpr bool isEmpty() const { return right <= left || bottom <= top; }
+    constexpr int Width() const { return right - left; }
+    constexpr int Height() const { return bottom - top; }
+    constexpr bool IsEmpty() const { return right <= left || bottom <= top; }
     // True when (x, y) lies inside; points on the right or bottom edge are outside.
-    constexpr bool contains(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
-    constexpr bool contains(QPoint p) const { return contains(p.x(), p.y()); }
-    constexpr Rect translated(int dx, int dy) const { return {left + dx, top + dy, right + dx, bottom + dy}; }
-    constexpr QPoint topLeft() const { return {left, top}; }
+    constexpr bool Contains(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
+    constexpr bool Contains(QPoint p) const { return Contains(p.x(), p.y()); }
+    constexpr Rect Translated(int dx, int dy) const { return {left + dx, top + dy, right + dx, bottom + dy}; }
+    constexpr QPoint TopLeft() const { return {left, top}; }
 
     // The same area as a QRect (whose right() is inclusive).
-    QRect toQRect() const { return QRect(left, top, right - left, bottom - top); }
-    static Rect fromQRect(const QRect& r) {
+    QRect ToQRect() const { return QRect(left, top, right - left, bottom - top); }
+    static Rect FromQRect(const QRect& r) {
         return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
     }
 

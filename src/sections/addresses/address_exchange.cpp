@@ -51,7 +51,7 @@ QString AddressExchange::AskFile(bool save) {
     if (save)
         filters.append(LoadString(StringId::VCard4Filter));
     const QString filter = filters.join(QStringLiteral(";;"));
-    m_vcard4 = false;
+    mVcard4_ = false;
     const QString suggested = LoadString(StringId::ExchangeFileName);
     if (fileDialog_)
         return fileDialog_(save, suggested);
@@ -69,7 +69,7 @@ QString AddressExchange::AskFile(bool save) {
         dialog.selectFile(suggested);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
-    m_vcard4 = dialog.selectedNameFilter() == LoadString(StringId::VCard4Filter);
+    mVcard4_ = dialog.selectedNameFilter() == LoadString(StringId::VCard4Filter);
     return dialog.selectedFiles().front();
 }
 
@@ -86,7 +86,7 @@ void AddressExchange::Exchange(bool exporting) {
     if (exporting) {
         try {
             ExportPlannerFile(*document, path,
-                              format == ExchangeFormat::VCard3 && m_vcard4 ? ExchangeFormat::VCard4 : format);
+                              format == ExchangeFormat::VCard3 && mVcard4_ ? ExchangeFormat::VCard4 : format);
         } catch (const FileError& e) {
             ShowMessage(&view_,
                         MessageRequest{MessageFor(e, true), {}, QMessageBox::Warning, QMessageBox::Ok});
@@ -138,8 +138,8 @@ void AddressExchange::ImportCalendarOrCards(CTessarineDoc& document, const QStri
             change.SwapInAdded(*stores[i], before[i]);
         view_.History().PushRecordChange(shown, CommandActionName(Cmd::Import), std::move(change));
     } catch (FileError& e) {
-        if (e.path().isEmpty())
-            e.setPath(path);
+        if (e.Path().isEmpty())
+            e.SetPath(path);
         message = ImportFailureMessage(e);
         failed = true;
     }

@@ -34,6 +34,6 @@ public:
 private:
     void SetMark(bool marked);
 
-    AddressMarker m_marker;
-    ViewHost* m_view;
+    AddressMarker mMarker_;
+    ViewHost* mView_;
 };

@@ -38,7 +38,7 @@ QString AddressHeaderText(const std::vector<const CAddress*>& shown, int rows, i
 
 AddressPage::AddressPage(const QColor& sectionColour, bool rightPage, const AddressStore* store,
                          AddressMarker marker, ViewHost* view)
-    : BinderPage(sectionColour, rightPage), m_store(store), m_marker(std::move(marker)), m_view(view) {
+    : BinderPage(sectionColour, rightPage), mStore_(store), mMarker_(std::move(marker)), mView_(view) {
     SetHeaderIcon(ArtworkIcon(IconId::Addresses, 16));
     SetContextMenu(MenuId::AddressesPair, Cmd::InsertAddress);
     SetEraseContent(true);
@@ -59,9 +59,9 @@ Element* AddressPage::OnLButtonDblClk(MouseEvent& event) {
 }
 
 void AddressPage::SetShape(int layout, int rows, bool checkboxes) {
-    m_layout = layout;
-    m_rows = std::max(1, rows);
-    m_checkboxes = checkboxes;
+    mLayout_ = layout;
+    mRows_ = std::max(1, rows);
+    mCheckboxes_ = checkboxes;
 }
 
 int AddressPage::MeasureRows(DrawContext& context, int pageHeight, int layout) const {
@@ -73,34 +73,34 @@ void AddressPage::Fill(PagePosition& position, const ItemSelection& selection) {
     BinderPage::Fill(position, selection);
     DeleteChildren();
     AddressPlace& place = PlaceOf(position);
-    m_group = std::clamp(place.group, int(AddressGroup::First), int(AddressGroup::End));
-    if (!m_store || place.group >= AddressGroup::End)
+    mGroup_ = std::clamp(place.group, int(AddressGroup::First), int(AddressGroup::End));
+    if (!mStore_ || place.group >= AddressGroup::End)
         return;
-    const AddressBook book(*m_store, m_rows);
+    const AddressBook book(*mStore_, mRows_);
     const int start = book.GroupStart(place.group);
     const int size = book.GroupSize(place.group);
     const int from = std::max(0, place.offset);
-    for (int i = from; i < size && i < from + m_rows; ++i) {
-        CAddress* address = m_store->AddressAt(start + i);
-        AddNew<AddressLine>(address, AddressLineText(*address, m_layout), address == selection.Item(),
-                            m_checkboxes, m_marker, m_view);
+    for (int i = from; i < size && i < from + mRows_; ++i) {
+        CAddress* address = mStore_->AddressAt(start + i);
+        AddNew<AddressLine>(address, AddressLineText(*address, mLayout_), address == selection.Item(),
+                            mCheckboxes_, mMarker_, mView_);
     }
-    place.offset = from + m_rows;
+    place.offset = from + mRows_;
     if (place.offset >= size && place.group < AddressGroup::End)
         place = {place.group + 1, 0};
 }
 
 void AddressPage::Layout(DrawContext& context, int flag) {
     SetHeaderHeight(context.FontHeight(kHeaderFont) + 6);
-    m_rowHeight = GetContentRect().height() / std::max(1, m_rows);
+    mRowHeight_ = GetContentRect().Height() / std::max(1, mRows_);
     ContainerElement::Layout(context, flag);
 }
 
 void AddressPage::PlaceChild(ChildPlacement& placement, Rect& running) {
     const int i = placement.position;
     const Rect content = GetContentRect();
-    Rect row(running.left, content.top + i * m_rowHeight, running.right, content.top + (i + 1) * m_rowHeight);
-    if (m_layout != AddressLayout::Telephone) {
+    Rect row(running.left, content.top + i * mRowHeight_, running.right, content.top + (i + 1) * mRowHeight_);
+    if (mLayout_ != AddressLayout::Telephone) {
         // Room for the rules between the rows.
         if (i > 0)
             row.top += kRuleGap;
@@ -108,17 +108,17 @@ void AddressPage::PlaceChild(ChildPlacement& placement, Rect& running) {
     }
     auto* line = static_cast<AddressLine*>(placement.child);
     // The telephone number stands in a column at the row's middle.
-    line->SetTabStop(m_layout == AddressLayout::Telephone ? (row.width() - line->Indent()) * 3 / 5 : 0);
+    line->SetTabStop(mLayout_ == AddressLayout::Telephone ? (row.Width() - line->Indent()) * 3 / 5 : 0);
     line->Measure(placement.context, row);
 }
 
 void AddressPage::Draw(DrawContext& context, int flag) {
     BinderPage::Draw(context, flag);
-    if (flag == DrawFlag::Print || context.IsPrinter() || m_layout == AddressLayout::Telephone)
+    if (flag == DrawFlag::Print || context.IsPrinter() || mLayout_ == AddressLayout::Telephone)
         return;
     const int top = GetContentRect().top;
-    for (int i = 1; i < m_rows; ++i)
-        DrawRule(context, top + i * m_rowHeight);
+    for (int i = 1; i < mRows_; ++i)
+        DrawRule(context, top + i * mRowHeight_);
 }
 
 void AddressPage::SetHighlight(DrawContext& context, const ItemSelection& selection, bool on) {
@@ -130,5 +130,5 @@ QString AddressPage::GetHeaderText() const {
     std::vector<const CAddress*> shown;
     for (int i = 0; i < ChildCount(); ++i)
         shown.push_back(LineAt(i)->Address());
-    return AddressHeaderText(shown, m_rows, m_group);
+    return AddressHeaderText(shown, mRows_, mGroup_);
 }

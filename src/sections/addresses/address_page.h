@@ -37,19 +37,19 @@ public:
     // The rows a page `pageHeight` high holds in `layout`.
     int MeasureRows(DrawContext& context, int pageHeight, int layout) const;
 
-    int ShownLayout() const { return m_layout; }
-    int Rows() const { return m_rows; }
-    int RowHeight() const { return m_rowHeight; }
-    int Group() const { return m_group; }
+    int ShownLayout() const { return mLayout_; }
+    int Rows() const { return mRows_; }
+    int RowHeight() const { return mRowHeight_; }
+    int Group() const { return mGroup_; }
     AddressLine* LineAt(int index) const;
 
 private:
-    const AddressStore* m_store;
-    AddressMarker m_marker;
-    ViewHost* m_view;
-    int m_layout = 1;
-    int m_rows = 1;
-    int m_rowHeight = 0;
-    bool m_checkboxes = false;
-    int m_group = 1;
+    const AddressStore* mStore_;
+    AddressMarker mMarker_;
+    ViewHost* mView_;
+    int mLayout_ = 1;
+    int mRows_ = 1;
+    int mRowHeight_ = 0;
+    bool mCheckboxes_ = false;
+    int mGroup_ = 1;
 };

@@ -23,19 +23,19 @@ std::unique_ptr<AddressPosition> PositionAt(const PagePosition& position) {
 AddressPair::AddressPair(const PageContext& context, const PagePosition& position)
     : PagePair(context, PositionAt(position), PositionAt(position), PositionAt(position),
                std::make_unique<AddressSelection>(), true),
-      m_layout(ReadAddressLayoutSetting()), m_checkboxes(ReadAddressCheckboxSetting()) {
+      mLayout_(ReadAddressLayoutSetting()), mCheckboxes_(ReadAddressCheckboxSetting()) {
     const AddressMarker marker = [this](CAddress& address, bool marked) { MarkAddress(address, marked); };
     auto left = std::make_unique<AddressPage>(context.colour, false, Store(), marker, context.view);
     auto right = std::make_unique<AddressPage>(context.colour, true, Store(), marker, context.view);
-    m_leftPage = left.get();
-    m_rightPage = right.get();
+    mLeftPage_ = left.get();
+    mRightPage_ = right.get();
     SetPages(std::move(left), std::move(right));
     Reshape(nullptr);
 }
 
 AddressPair::~AddressPair() {
-    WriteAddressLayoutSetting(m_layout);
-    WriteAddressCheckboxSetting(m_checkboxes);
+    WriteAddressLayoutSetting(mLayout_);
+    WriteAddressCheckboxSetting(mCheckboxes_);
 }
 
 AddressStore* AddressPair::Store() const {
@@ -52,7 +52,7 @@ CAddress* AddressPair::SelectedAddress() const {
 
 AddressBook AddressPair::Book() const {
     static const AddressStore kEmpty;
-    return AddressBook(Store() ? *Store() : kEmpty, m_rows);
+    return AddressBook(Store() ? *Store() : kEmpty, mRows_);
 }
 
 bool AddressPair::IsStart(const PagePosition& position) const {
@@ -100,27 +100,27 @@ void AddressPair::PositionOfItem(PagePosition& position, const CItem* item) {
 
 void AddressPair::Reshape(DrawContext* context) {
     if (context)
-        m_rows = m_leftPage->MeasureRows(*context, rect_.bottom - 3 - rect_.top, m_layout);
-    for (AddressPage* page : {m_leftPage, m_rightPage})
-        page->SetShape(m_layout, m_rows, m_checkboxes);
+        mRows_ = mLeftPage_->MeasureRows(*context, rect_.bottom - 3 - rect_.top, mLayout_);
+    for (AddressPage* page : {mLeftPage_, mRightPage_})
+        page->SetShape(mLayout_, mRows_, mCheckboxes_);
 }
 
 void AddressPair::OnLayout(DrawContext& context) {
     Reshape(&context);
     const int headerHeight = context.FontHeight(3) + 6;
-    m_strips.top = rect_.top + headerHeight;
-    m_strips.cellHeight = std::max(1, (rect_.bottom - 3 - m_strips.top) / 28);
-    m_strips.left = Rect(rect_.left + 4, rect_.top, rect_.left + 4 + marginLeft_, rect_.bottom - 3);
-    m_strips.right = Rect(rect_.right - 3 - marginRight_, rect_.top, rect_.right - 3, rect_.bottom - 3);
+    mStrips_.top = rect_.top + headerHeight;
+    mStrips_.cellHeight = std::max(1, (rect_.bottom - 3 - mStrips_.top) / 28);
+    mStrips_.left = Rect(rect_.left + 4, rect_.top, rect_.left + 4 + marginLeft_, rect_.bottom - 3);
+    mStrips_.right = Rect(rect_.right - 3 - marginRight_, rect_.top, rect_.right - 3, rect_.bottom - 3);
 }
 
 void AddressPair::AfterFill() {
     if (RightPage()->IsDivider())
-        m_strips.rightFirst = AddressGroup::End;
+        mStrips_.rightFirst = AddressGroup::End;
     else if (LeftPage()->IsDivider())
-        m_strips.rightFirst = AddressGroup::First;
+        mStrips_.rightFirst = AddressGroup::First;
     else
-        m_strips.rightFirst = m_rightPage->Group();
+        mStrips_.rightFirst = mRightPage_->Group();
 }
 
 void AddressPair::RefillAt(const AddressPlace& place) {
@@ -137,7 +137,7 @@ void AddressPair::SetLayout(int command) {
     const int layout = command - kFirstAddressLayoutCommand;
     if (layout < AddressLayout::Full || layout > AddressLayout::Telephone)
         return;
-    m_layout = layout;
+    mLayout_ = layout;
     Reshape(ViewContext());
     // Stay with the selection when it is on view; otherwise keep the first place shown.
     CAddress* selected = SelectedAddress();
@@ -147,7 +147,7 @@ void AddressPair::SetLayout(int command) {
 }
 
 void AddressPair::ShowCheckboxes(bool show) {
-    m_checkboxes = show;
+    mCheckboxes_ = show;
     Reshape(nullptr);
     RefillAt(PlaceOf(FirstPosition()));
 }
@@ -162,7 +162,7 @@ bool AddressPair::OnCommand(int id) {
     case Cmd::ShowHideCheckboxes:
     case Cmd::ShowCheckboxes:
     case Cmd::HideCheckboxes:
-        ShowCheckboxes(!m_checkboxes);
+        ShowCheckboxes(!mCheckboxes_);
         return true;
     default:
         return false;
@@ -175,14 +175,14 @@ bool AddressPair::OnUpdateCommand(int id, CommandState& state) {
     case Cmd::CompactAddress:
     case Cmd::TelephoneList:
         state.radio = true;
-        state.checked = id == m_layout + kFirstAddressLayoutCommand;
+        state.checked = id == mLayout_ + kFirstAddressLayoutCommand;
         return true;
     case Cmd::ShowHideCheckboxes:
-        state.checked = m_checkboxes;
+        state.checked = mCheckboxes_;
         return true;
     case Cmd::ShowCheckboxes:
     case Cmd::HideCheckboxes:
-        state.removed = (id == Cmd::ShowCheckboxes) == m_checkboxes;
+        state.removed = (id == Cmd::ShowCheckboxes) == mCheckboxes_;
         return true;
     default:
         return false;

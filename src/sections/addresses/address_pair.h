@@ -73,15 +73,15 @@ public:
 
     // Shows the layout of a layout command, keeping the selection in view; others are ignored.
     void SetLayout(int command);
-    int GetLayout() const { return m_layout; }
+    int GetLayout() const { return mLayout_; }
     void ShowCheckboxes(bool show);
-    bool CheckboxesShown() const { return m_checkboxes; }
+    bool CheckboxesShown() const { return mCheckboxes_; }
     // Turns to the first page of a letter group.
     void GoToGroup(int group);
 
-    int RowsPerPage() const { return m_rows; }
-    const IndexStrips& Strips() const { return m_strips; }
-    AddressPage* AddressPageAt(int side) const { return side == PairSide::Left ? m_leftPage : m_rightPage; }
+    int RowsPerPage() const { return mRows_; }
+    const IndexStrips& Strips() const { return mStrips_; }
+    AddressPage* AddressPageAt(int side) const { return side == PairSide::Left ? mLeftPage_ : mRightPage_; }
     CAddress* SelectedAddress() const;
     AddressBook Book() const;
 
@@ -99,13 +99,13 @@ private:
     void DrawStripColumn(DrawContext& context, int side);
     void DrawCell(DrawContext& context, int group);
 
-    int m_layout;
-    bool m_checkboxes;
-    int m_rows = 1;
-    IndexStrips m_strips;
+    int mLayout_;
+    bool mCheckboxes_;
+    int mRows_ = 1;
+    IndexStrips mStrips_;
     // What the strips showed when last drawn: the first group on the right, and the dividers.
-    int m_drawnRightFirst = 0;
-    bool m_drawnDivider[2] = {false, false};
-    AddressPage* m_leftPage = nullptr;
-    AddressPage* m_rightPage = nullptr;
+    int mDrawnRightFirst_ = 0;
+    bool mDrawnDivider_[2] = {false, false};
+    AddressPage* mLeftPage_ = nullptr;
+    AddressPage* mRightPage_ = nullptr;
 };

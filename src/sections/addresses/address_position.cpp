@@ -16,21 +16,21 @@ constexpr RowShape kRowShapes[] = {{20, 1}, {6, 2}, {1, 2}};
 } // namespace
 
 int ReadAddressLayoutSetting() {
-    const int layout = Settings::readInt(QStringLiteral("Settings"), QStringLiteral("DefaultAddressView"),
+    const int layout = Settings::ReadInt(QStringLiteral("Settings"), QStringLiteral("DefaultAddressView"),
                                          kDefaultAddressLayout);
     return layout < 0 || layout >= AddressLayout::Count ? kDefaultAddressLayout : layout;
 }
 
 void WriteAddressLayoutSetting(int layout) {
-    Settings::writeInt(QStringLiteral("Settings"), QStringLiteral("DefaultAddressView"), layout);
+    Settings::WriteInt(QStringLiteral("Settings"), QStringLiteral("DefaultAddressView"), layout);
 }
 
 bool ReadAddressCheckboxSetting() {
-    return Settings::readInt(QStringLiteral("Settings"), QStringLiteral("AddressShowCheckbox"), 0) != 0;
+    return Settings::ReadInt(QStringLiteral("Settings"), QStringLiteral("AddressShowCheckbox"), 0) != 0;
 }
 
 void WriteAddressCheckboxSetting(bool show) {
-    Settings::writeInt(QStringLiteral("Settings"), QStringLiteral("AddressShowCheckbox"), show ? 1 : 0);
+    Settings::WriteInt(QStringLiteral("Settings"), QStringLiteral("AddressShowCheckbox"), show ? 1 : 0);
 }
 
 int AddressRowsPerPage(int layout, int contentHeight, int lineHeight) {
@@ -63,16 +63,16 @@ QString GroupLetter(int group) {
 
 int AddressBook::GroupStart(int group) const {
     // The store is ordered by sort letter first, so each group is one run of it.
-    const auto at = std::partition_point(m_store.begin(), m_store.end(), [group](const auto& item) {
+    const auto at = std::partition_point(mStore_.begin(), mStore_.end(), [group](const auto& item) {
         return static_cast<const CAddress&>(*item).SortLetter() < group;
     });
-    return int(at - m_store.begin());
+    return int(at - mStore_.begin());
 }
 
 int AddressBook::PagesOfGroup(int group) const {
     if (group < AddressGroup::First || group >= AddressGroup::End)
         return 0;
-    return std::max(1, (GroupSize(group) + m_rows - 1) / m_rows);
+    return std::max(1, (GroupSize(group) + mRows_ - 1) / mRows_);
 }
 
 int AddressBook::FirstPageOf(int group) const {
@@ -86,7 +86,7 @@ int AddressBook::PageOf(const AddressPlace& place) const {
     if (place.group >= AddressGroup::End)
         return PageCount();
     const int group = std::max(place.group, int(AddressGroup::First));
-    const int page = std::clamp(std::max(0, place.offset) / m_rows, 0, PagesOfGroup(group) - 1);
+    const int page = std::clamp(std::max(0, place.offset) / mRows_, 0, PagesOfGroup(group) - 1);
     return FirstPageOf(group) + page;
 }
 
@@ -95,7 +95,7 @@ AddressPlace AddressBook::PlaceOfPage(int page) const {
     for (int group = AddressGroup::First; group < AddressGroup::End; ++group) {
         const int pages = PagesOfGroup(group);
         if (page < pages)
-            return {group, page * m_rows};
+            return {group, page * mRows_};
         page -= pages;
     }
     return {AddressGroup::End, 0};
@@ -109,7 +109,7 @@ AddressPlace AddressBook::PairStart(const AddressPlace& place) const {
 }
 
 AddressPlace AddressBook::PlaceOf(const CAddress* address) const {
-    const int index = m_store.IndexOf(address);
+    const int index = mStore_.IndexOf(address);
     if (index < 0)
         return {AddressGroup::End, 0};
     const int group = address->SortLetter();
@@ -118,14 +118,14 @@ AddressPlace AddressBook::PlaceOf(const CAddress* address) const {
 
 int AddressBook::IndexOf(const AddressPlace& place) const {
     if (place.group >= AddressGroup::End)
-        return m_store.size();
+        return mStore_.size();
     const int group = std::max(place.group, int(AddressGroup::First));
     return GroupStart(group) + std::clamp(place.offset, 0, GroupSize(group));
 }
 
 AddressPlace AddressBook::PlaceOfIndex(int index) const {
-    if (index < 0 || index >= m_store.size())
+    if (index < 0 || index >= mStore_.size())
         return {AddressGroup::End, 0};
-    const int group = m_store.AddressAt(index)->SortLetter();
+    const int group = mStore_.AddressAt(index)->SortLetter();
     return {group, index - GroupStart(group)};
 }

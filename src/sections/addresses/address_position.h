@@ -66,7 +66,7 @@ QString GroupLetter(int group);
 // The address book seen as pages of `rows` addresses, group after group.
 class AddressBook {
 public:
-    AddressBook(const AddressStore& store, int rows) : m_store(store), m_rows(rows < 1 ? 1 : rows) {}
+    AddressBook(const AddressStore& store, int rows) : mStore_(store), mRows_(rows < 1 ? 1 : rows) {}
 
     // The index in the store of the group's first address (of the next group's, when it has none).
     int GroupStart(int group) const;
@@ -88,11 +88,11 @@ public:
     // `index` (the end past the last address): printing walks the book by index.
     int IndexOf(const AddressPlace& place) const;
     AddressPlace PlaceOfIndex(int index) const;
-    int Rows() const { return m_rows; }
+    int Rows() const { return mRows_; }
 
 private:
-    const AddressStore& m_store;
-    int m_rows;
+    const AddressStore& mStore_;
+    int mRows_;
 };
 
 // The selected address, or none.

@@ -34,15 +34,15 @@ bool PassesAddressFilter(const CAddress& address, AddressTypeFilter filter) {
 }
 
 AddressTypeFilter ReadAddressTypeFilter(const QString& key) {
-    const int type = Settings::readInt(key, QStringLiteral("Type"), 0);
+    const int type = Settings::ReadInt(key, QStringLiteral("Type"), 0);
     return type >= 0 && type <= int(AddressTypeFilter::Unmarked) ? AddressTypeFilter(type)
                                                                  : AddressTypeFilter::All;
 }
 
 AddressPrintPage::AddressPrintPage(const QColor& sectionColour, const AddressStore* store, int style,
                                    AddressTypeFilter filter, bool separateListPages)
-    : BinderPage(sectionColour, true), m_store(store), m_style(style), m_filter(filter),
-      m_separate(separateListPages || style == AddressLayout::Single) {
+    : BinderPage(sectionColour, true), mStore_(store), mStyle_(style), mFilter_(filter),
+      mSeparate_(separateListPages || style == AddressLayout::Single) {
     SetHeaderIcon(ArtworkIcon(IconId::Addresses, 16));
 }
 
@@ -53,63 +53,63 @@ AddressLine* AddressPrintPage::LineAt(int index) const {
 void AddressPrintPage::PlaceChild(ChildPlacement&, Rect&) {}
 
 int AddressPrintPage::RowsPerPage(DrawContext& context) const {
-    if (m_style == AddressLayout::Single)
+    if (mStyle_ == AddressLayout::Single)
         return 1;
-    return AddressRowsPerPage(m_style, GetContentRect().height(), context.FontHeight(kRowFont));
+    return AddressRowsPerPage(mStyle_, GetContentRect().Height(), context.FontHeight(kRowFont));
 }
 
 bool AddressPrintPage::IsFirstOfGroup(int index, int group) const {
-    const AddressBook book(*m_store, 1);
+    const AddressBook book(*mStore_, 1);
     for (int i = book.GroupStart(group); i < index; ++i)
-        if (PassesAddressFilter(*m_store->AddressAt(i), m_filter))
+        if (PassesAddressFilter(*mStore_->AddressAt(i), mFilter_))
             return false;
     return true;
 }
 
 void AddressPrintPage::FillForPrint(DrawContext& context, PagePosition& position, const PagePosition& end) {
     DeleteChildren();
-    m_headings.clear();
+    mHeadings_.clear();
     BinderPage::Layout(context, DrawFlag::Print); // the header's height fixes the content's top
     AddressPlace& place = PlaceOf(position);
-    m_group = std::clamp(place.group, int(AddressGroup::First), int(AddressGroup::End));
-    m_rows = RowsPerPage(context);
-    if (!m_store)
+    mGroup_ = std::clamp(place.group, int(AddressGroup::First), int(AddressGroup::End));
+    mRows_ = RowsPerPage(context);
+    if (!mStore_)
         return;
-    const AddressBook book(*m_store, m_rows);
+    const AddressBook book(*mStore_, mRows_);
     const Rect content = GetContentRect();
-    const int gap = m_style == AddressLayout::Telephone ? 0 : kLineGap;
+    const int gap = mStyle_ == AddressLayout::Telephone ? 0 : kLineGap;
     const int headingHeight = context.FontHeight(kHeadingFont) + kHeadingGap;
-    const int stop = std::min(book.IndexOf(PlaceOf(end)), m_store->size());
+    const int stop = std::min(book.IndexOf(PlaceOf(end)), mStore_->size());
     int index = book.IndexOf(place);
     int top = content.top;
     int pageGroup = -1;
     int lastGroup = -1; // of the last address that passed: the rest of its group has no heading
     for (; index < stop; ++index) {
-        CAddress* address = m_store->AddressAt(index);
-        if (!PassesAddressFilter(*address, m_filter))
+        CAddress* address = mStore_->AddressAt(index);
+        if (!PassesAddressFilter(*address, mFilter_))
             continue;
         const int group = address->SortLetter();
         const int shown = ChildCount();
         // Separate list pages hold one group's rows; Single page is one address a page.
-        if (m_separate && shown > 0 && (group != pageGroup || shown >= m_rows))
+        if (mSeparate_ && shown > 0 && (group != pageGroup || shown >= mRows_))
             break;
-        const bool heading = !m_separate && group != lastGroup && IsFirstOfGroup(index, group);
+        const bool heading = !mSeparate_ && group != lastGroup && IsFirstOfGroup(index, group);
         lastGroup = group;
-        auto line = std::make_unique<AddressLine>(address, AddressLineText(*address, m_style), false, false,
+        auto line = std::make_unique<AddressLine>(address, AddressLineText(*address, mStyle_), false, false,
                                                   AddressMarker(), nullptr);
-        if (m_style == AddressLayout::Telephone)
-            line->SetTabStop((content.width() - line->Indent()) * 3 / 5);
+        if (mStyle_ == AddressLayout::Telephone)
+            line->SetTabStop((content.Width() - line->Indent()) * 3 / 5);
         const int lineTop = top + (heading ? headingHeight : 0) + gap;
         // A page's first line always stays, cut off when it is taller than the page.
         if (!line->Measure(context, Rect(content.left, lineTop, content.right, content.bottom)) && shown > 0)
             break;
         if (shown == 0) {
             pageGroup = group;
-            m_group = group;
+            mGroup_ = group;
         }
         top = line->Bottom();
         AddChild(std::move(line));
-        m_headings.push_back(heading);
+        mHeadings_.push_back(heading);
     }
     place = book.PlaceOfIndex(index);
     needsLayout_ = true;
@@ -121,7 +121,7 @@ void AddressPrintPage::Draw(DrawContext& context, int flag) {
     if (!surface)
         return;
     const QColor previousText = surface->SetTextColour(QColor(0, 0, 0));
-    const int gap = m_style == AddressLayout::Telephone ? 0 : kLineGap;
+    const int gap = mStyle_ == AddressLayout::Telephone ? 0 : kLineGap;
     const int inset = HasBorder() ? kRuleInset : 0;
     for (int i = 0; i < ChildCount(); ++i) {
         AddressLine* line = LineAt(i);
@@ -137,7 +137,7 @@ void AddressPrintPage::Draw(DrawContext& context, int flag) {
             surface->DrawPolyline(
                 QPolygon({QPoint(rect_.left + inset, ruleY), QPoint(rect_.right - inset, ruleY)}));
             surface->SelectPen(previousPen);
-        } else if (i > 0 && m_style != AddressLayout::Telephone) {
+        } else if (i > 0 && mStyle_ != AddressLayout::Telephone) {
             DrawRule(context, ruleY);
         }
         line->Draw(context, flag);
@@ -150,5 +150,5 @@ QString AddressPrintPage::GetHeaderText() const {
     for (int i = 0; i < ChildCount(); ++i)
         shown.push_back(LineAt(i)->Address());
     // Lines flow, so a page sized for one row may still show several: it is named by its first and last.
-    return AddressHeaderText(shown, shown.size() > 1 ? std::max(2, m_rows) : m_rows, m_group);
+    return AddressHeaderText(shown, shown.size() > 1 ? std::max(2, mRows_) : mRows_, mGroup_);
 }

@@ -32,13 +32,13 @@ public:
     void Draw(DrawContext& context, int flag) override;
     QString GetHeaderText() const override;
 
-    int Style() const { return m_style; }
-    AddressTypeFilter Filter() const { return m_filter; }
-    bool SeparateListPages() const { return m_separate; }
+    int Style() const { return mStyle_; }
+    AddressTypeFilter Filter() const { return mFilter_; }
+    bool SeparateListPages() const { return mSeparate_; }
     int LineCount() const { return ChildCount(); }
     AddressLine* LineAt(int index) const;
     // The line's address is the first of its group to pass the filter: its letter stands above it.
-    bool HasHeading(int index) const { return m_headings[size_t(index)]; }
+    bool HasHeading(int index) const { return mHeadings_[size_t(index)]; }
 
 private:
     // The addresses a page of the style shows as on the screen (1 for Single page).
@@ -46,11 +46,11 @@ private:
     // Whether no address of the group before store index `index` passes the filter.
     bool IsFirstOfGroup(int index, int group) const;
 
-    const AddressStore* m_store;
-    int m_style;
-    AddressTypeFilter m_filter;
-    bool m_separate;
-    int m_rows = 1;
-    int m_group = 1;
-    std::vector<bool> m_headings;
+    const AddressStore* mStore_;
+    int mStyle_;
+    AddressTypeFilter mFilter_;
+    bool mSeparate_;
+    int mRows_ = 1;
+    int mGroup_ = 1;
+    std::vector<bool> mHeadings_;
 };

@@ -11,7 +11,7 @@
 namespace {
 
 bool PrintsSelection(const QString& key) {
-    return Settings::readInt(key, QStringLiteral("PrintSelection"), 0) != 0;
+    return Settings::ReadInt(key, QStringLiteral("PrintSelection"), 0) != 0;
 }
 
 } // namespace

@@ -37,7 +37,7 @@ int IndexStrips::GroupAt(int x, int y) const {
     if (cellHeight <= 0 || y < top)
         return 0;
     const int group = (y - top) / cellHeight + 1;
-    if (group > AddressGroup::Other || !Cell(group).contains(x, y))
+    if (group > AddressGroup::Other || !Cell(group).Contains(x, y))
         return 0;
     return group;
 }
@@ -49,13 +49,13 @@ void AddressPair::Layout(DrawContext& context, int flag) {
 }
 
 Element* AddressPair::HitTest(int x, int y) {
-    if (m_strips.GroupAt(x, y) != 0)
+    if (mStrips_.GroupAt(x, y) != 0)
         return this;
     return PagePair::HitTest(x, y);
 }
 
 Element* AddressPair::OnLButtonDown(MouseEvent& event) {
-    const int group = m_strips.GroupAt(event.x, event.y);
+    const int group = mStrips_.GroupAt(event.x, event.y);
     if (group == 0)
         return PagePair::OnLButtonDown(event);
     GoToGroup(group);
@@ -72,63 +72,63 @@ void AddressPair::DrawStrips(DrawContext& context, bool full) {
     bool sideDrawn[2] = {false, false};
     for (int side : {PairSide::Left, PairSide::Right}) {
         // A divider card coming or going has painted over that side's strip.
-        if (full || m_drawnDivider[side] != Page(side)->IsDivider()) {
+        if (full || mDrawnDivider_[side] != Page(side)->IsDivider()) {
             DrawStripColumn(context, side);
             sideDrawn[side] = true;
         }
     }
     // Otherwise only the cells that changed side are painted: cleared where they stood, drawn where they
     // stand now, except on a side painted whole just now.
-    const IndexStrips drawn{m_strips.left, m_strips.right, m_strips.top, m_strips.cellHeight,
-                            m_drawnRightFirst};
+    const IndexStrips drawn{mStrips_.left, mStrips_.right, mStrips_.top, mStrips_.cellHeight,
+                            mDrawnRightFirst_};
     int vacated = -1;
     for (int group = AddressGroup::First; group <= AddressGroup::Other; ++group) {
-        if (drawn.OnRight(group) == m_strips.OnRight(group))
+        if (drawn.OnRight(group) == mStrips_.OnRight(group))
             continue;
         if (!sideDrawn[drawn.OnRight(group) ? PairSide::Right : PairSide::Left]) {
             const Rect cell = drawn.Cell(group);
             context.Surface()->FillRect(Rect(cell.left, cell.top, cell.right, cell.bottom + 1),
-                                        SurfaceBrush::solid(GutterColour()));
+                                        SurfaceBrush::Solid(GutterColour()));
             vacated = drawn.OnRight(group) ? PairSide::Right : PairSide::Left;
         }
-        if (!sideDrawn[m_strips.OnRight(group) ? PairSide::Right : PairSide::Left])
+        if (!sideDrawn[mStrips_.OnRight(group) ? PairSide::Right : PairSide::Left])
             DrawCell(context, group);
     }
     // Clearing took the line the cell shared with the one beside it on the side it left.
     if (vacated >= 0) {
-        const int neighbour = vacated == PairSide::Left ? m_strips.rightFirst - 1 : m_strips.rightFirst;
+        const int neighbour = vacated == PairSide::Left ? mStrips_.rightFirst - 1 : mStrips_.rightFirst;
         if (neighbour >= AddressGroup::First && neighbour <= AddressGroup::Other)
             DrawCell(context, neighbour);
     }
-    m_drawnRightFirst = m_strips.rightFirst;
+    mDrawnRightFirst_ = mStrips_.rightFirst;
     for (int side : {PairSide::Left, PairSide::Right})
-        m_drawnDivider[side] = Page(side)->IsDivider();
+        mDrawnDivider_[side] = Page(side)->IsDivider();
 }
 
 void AddressPair::DrawStripColumn(DrawContext& context, int side) {
     DrawSurface& surface = *context.Surface();
-    const Rect& column = side == PairSide::Left ? m_strips.left : m_strips.right;
+    const Rect& column = side == PairSide::Left ? mStrips_.left : mStrips_.right;
     const SurfacePen previousPen = surface.SelectPen(SurfacePen{PenStyle::Solid, QColor(0, 0, 0)});
     if (Page(side)->IsDivider()) {
         // Over the card, the strip stands on that side's tab colour.
         const SurfaceBrush previousBrush =
-            surface.SelectBrush(SurfaceBrush::solid(Page(side)->PaperColour()));
+            surface.SelectBrush(SurfaceBrush::Solid(Page(side)->PaperColour()));
         surface.DrawRectangle(column);
         surface.SelectBrush(previousBrush);
     } else {
-        surface.FillRect(column, SurfaceBrush::solid(GutterColour()));
+        surface.FillRect(column, SurfaceBrush::Solid(GutterColour()));
     }
     surface.SelectPen(previousPen);
     for (int group = AddressGroup::First; group <= AddressGroup::Other; ++group)
-        if (m_strips.OnRight(group) == (side == PairSide::Right))
+        if (mStrips_.OnRight(group) == (side == PairSide::Right))
             DrawCell(context, group);
 }
 
 void AddressPair::DrawCell(DrawContext& context, int group) {
     DrawSurface& surface = *context.Surface();
-    const Rect cell = m_strips.Cell(group);
+    const Rect cell = mStrips_.Cell(group);
     const SurfacePen previousPen = surface.SelectPen(SurfacePen{PenStyle::Solid, QColor(0, 0, 0)});
-    const SurfaceBrush previousBrush = surface.SelectBrush(SurfaceBrush::solid(Context().colour));
+    const SurfaceBrush previousBrush = surface.SelectBrush(SurfaceBrush::Solid(Context().colour));
     // Each cell's outline gives the line above it and, for the last, the line below.
     surface.DrawRectangle(Rect(cell.left, cell.top, cell.right, cell.bottom + 1));
     surface.SelectBrush(previousBrush);
@@ -138,8 +138,8 @@ void AddressPair::DrawCell(DrawContext& context, int group) {
     const BackMode previousMode = surface.SetBackMode(BackMode::Transparent);
     const QString letter = GroupLetter(group);
     const QSize extent = surface.TextExtent(letter);
-    surface.TextOut(cell.left + (cell.width() - extent.width()) / 2,
-                    cell.top + (cell.height() - extent.height()) / 2, letter);
+    surface.TextOut(cell.left + (cell.Width() - extent.width()) / 2,
+                    cell.top + (cell.Height() - extent.height()) / 2, letter);
     surface.SetBackMode(previousMode);
     surface.SetTextColour(previousColour);
     surface.SelectFont(previousFont);

@@ -55,7 +55,7 @@ MonthGrid ChooseMonthGrid(int width, int height, QSize month) {
 
 CalendarPage::CalendarPage(const QColor& sectionColour, bool rightPage, const DiaryStore* store,
                            bool showEvents)
-    : BinderPage(sectionColour, rightPage), m_store(store), m_showEvents(showEvents) {
+    : BinderPage(sectionColour, rightPage), mStore_(store), mShowEvents_(showEvents) {
     SetContextMenu(MenuId::CalendarPage, Cmd::CalendarInsertDiaryEvent);
     SetHeaderIcon(ArtworkIcon(IconId::Calendar, 16));
     SetEraseContent(true); // the gaps between the months are cleared when the pages turn
@@ -79,7 +79,7 @@ void CalendarPage::Layout(DrawContext& context, int flag) {
     BinderPage::Layout(context, flag); // the header's height, which the content rectangle needs
     const Rect content = GetContentRect();
     const QSize month = MonthElement::MeasureMonth(context);
-    const MonthGrid grid = ChooseMonthGrid(content.width(), content.height(), month);
+    const MonthGrid grid = ChooseMonthGrid(content.Width(), content.Height(), month);
     if (grid.Count() != ChildCount()) {
         DeleteChildren();
         for (int i = 0; i < grid.Count(); ++i) {
@@ -92,8 +92,8 @@ void CalendarPage::Layout(DrawContext& context, int flag) {
     if (grid.Count() == 0)
         return;
     const int w = month.width(), h = month.height();
-    const int g = (content.width() - (w + 2) * grid.columns) / (grid.columns + 1) + 2;
-    const int v = (content.height() - h * grid.rows) / (grid.rows + 1);
+    const int g = (content.Width() - (w + 2) * grid.columns) / (grid.columns + 1) + 2;
+    const int v = (content.Height() - h * grid.rows) / (grid.rows + 1);
     for (int i = 0; i < grid.Count(); ++i) {
         const int left = content.left + g + (i % grid.columns) * (w + g);
         const int top = content.top + v + (i / grid.columns) * (h + v);
@@ -107,29 +107,29 @@ void CalendarPage::Fill(PagePosition& position, const ItemSelection& selection) 
     BinderPage::Fill(position, selection);
     TimeValue& date = ValuePosition<TimeValue>::Of(position).value;
     ShowMonthsFrom(date);
-    date = MonthAfter(m_firstMonth, MonthCount());
+    date = MonthAfter(mFirstMonth_, MonthCount());
 }
 
 void CalendarPage::ShowMonthsFrom(TimeValue first) {
-    m_firstMonth = MakeTime(1, MonthOf(first), YearOf(first));
+    mFirstMonth_ = MakeTime(1, MonthOf(first), YearOf(first));
     FillMonths();
 }
 
 void CalendarPage::FillMonths() {
-    if (m_firstMonth == kNoDate)
+    if (mFirstMonth_ == kNoDate)
         return;
     for (int i = 0; i < MonthCount(); ++i) {
-        const TimeValue first = MonthAfter(m_firstMonth, i);
-        if (m_showEvents && m_store)
-            MonthAt(i)->SetMonth(first, m_store->DaysWithEvents(
-                                            first, DaysInMonth(MonthOf(first), YearOf(first)), m_markThemes));
+        const TimeValue first = MonthAfter(mFirstMonth_, i);
+        if (mShowEvents_ && mStore_)
+            MonthAt(i)->SetMonth(first, mStore_->DaysWithEvents(
+                                            first, DaysInMonth(MonthOf(first), YearOf(first)), mMarkThemes_));
         else
             MonthAt(i)->SetMonth(first);
     }
 }
 
 QString CalendarPage::GetHeaderText() const {
-    if (m_firstMonth == kNoDate || MonthCount() == 0)
+    if (mFirstMonth_ == kNoDate || MonthCount() == 0)
         return {};
-    return DiaryHeaderText(m_firstMonth, PlusDays(MonthAfter(m_firstMonth, MonthCount()), -1));
+    return DiaryHeaderText(mFirstMonth_, PlusDays(MonthAfter(mFirstMonth_, MonthCount()), -1));
 }

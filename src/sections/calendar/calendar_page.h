@@ -40,12 +40,12 @@ public:
     // The months shown: "January - December 1996".
     QString GetHeaderText() const override;
 
-    void SetShowEvents(bool show) { m_showEvents = show; }
-    bool ShowsEvents() const { return m_showEvents; }
+    void SetShowEvents(bool show) { mShowEvents_ = show; }
+    bool ShowsEvents() const { return mShowEvents_; }
     // Whether theme and holiday entries mark their days too (they do on the screen).
-    void SetMarkThemes(bool themes) { m_markThemes = themes; }
-    bool MarksThemes() const { return m_markThemes; }
-    TimeValue FirstMonth() const { return m_firstMonth; }
+    void SetMarkThemes(bool themes) { mMarkThemes_ = themes; }
+    bool MarksThemes() const { return mMarkThemes_; }
+    TimeValue FirstMonth() const { return mFirstMonth_; }
     int MonthCount() const { return ChildCount(); }
     MonthElement* MonthAt(int index) const;
 
@@ -56,8 +56,8 @@ protected:
 private:
     void FillMonths();
 
-    const DiaryStore* m_store;
-    bool m_showEvents;
-    bool m_markThemes = true;
-    TimeValue m_firstMonth = kNoDate;
+    const DiaryStore* mStore_;
+    bool mShowEvents_;
+    bool mMarkThemes_ = true;
+    TimeValue mFirstMonth_ = kNoDate;
 };

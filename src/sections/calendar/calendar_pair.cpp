@@ -28,18 +28,18 @@ TimeValue& DateOf(PagePosition& position) {
 CalendarPagePair::CalendarPagePair(const PageContext& context, TimeValue date)
     : PagePair(context, std::make_unique<CalendarPosition>(date), std::make_unique<CalendarPosition>(date),
                std::make_unique<CalendarPosition>(date), std::make_unique<ItemSelection>(), false),
-      m_showEvents(Settings::readInt(kSettings, kShowEvents, 0) != 0) {
+      mShowEvents_(Settings::ReadInt(kSettings, kShowEvents, 0) != 0) {
     const DiaryStore* store = context.document ? &context.document->Diary() : nullptr;
-    auto left = std::make_unique<CalendarPage>(context.colour, false, store, m_showEvents);
-    auto right = std::make_unique<CalendarPage>(context.colour, true, store, m_showEvents);
-    m_leftPage = left.get();
-    m_rightPage = right.get();
+    auto left = std::make_unique<CalendarPage>(context.colour, false, store, mShowEvents_);
+    auto right = std::make_unique<CalendarPage>(context.colour, true, store, mShowEvents_);
+    mLeftPage_ = left.get();
+    mRightPage_ = right.get();
     SetPages(std::move(left), std::move(right));
     SetContextMenu(MenuId::CalendarPage, Cmd::CalendarInsertDiaryEvent);
 }
 
 CalendarPagePair::~CalendarPagePair() {
-    Settings::writeInt(kSettings, kShowEvents, m_showEvents ? 1 : 0);
+    Settings::WriteInt(kSettings, kShowEvents, mShowEvents_ ? 1 : 0);
 }
 
 TimeValue CalendarPagePair::FirstMonth() const {
@@ -48,9 +48,9 @@ TimeValue CalendarPagePair::FirstMonth() const {
 
 void CalendarPagePair::Layout(DrawContext& context, int flag) {
     PlacePages();
-    m_leftPage->Layout(context, flag);
-    m_rightPage->Layout(context, flag);
-    m_monthsPerPair = 2 * m_leftPage->MonthCount();
+    mLeftPage_->Layout(context, flag);
+    mRightPage_->Layout(context, flag);
+    mMonthsPerPair_ = 2 * mLeftPage_->MonthCount();
     SetSuppress(true);
     GoTo(CalendarPosition(FirstMonth()));
     needsLayout_ = false;
@@ -64,9 +64,9 @@ Element* CalendarPagePair::OnRButtonDown(MouseEvent& event) {
 
 void CalendarPagePair::StepPosition(PagePosition& position, PositionStep step) {
     if (step == PositionStep::ToEnd)
-        DateOf(position) = AddMonths(FirstMonth(), m_monthsPerPair);
+        DateOf(position) = AddMonths(FirstMonth(), mMonthsPerPair_);
     else if (step == PositionStep::ToFirst)
-        DateOf(position) = AddMonths(FirstMonth(), -m_monthsPerPair);
+        DateOf(position) = AddMonths(FirstMonth(), -mMonthsPerPair_);
 }
 
 int CalendarPagePair::CompareWithFirst(PagePosition& position) {
@@ -75,16 +75,16 @@ int CalendarPagePair::CompareWithFirst(PagePosition& position) {
         date = Today();
     const int month = MonthOf(date), year = YearOf(date);
     int back = 0;
-    if (m_monthsPerPair > 0)
-        back = ((month - 1) + 12 * (year - 1900) + kMonthsBefore1900) % m_monthsPerPair;
+    if (mMonthsPerPair_ > 0)
+        back = ((month - 1) + 12 * (year - 1900) + kMonthsBefore1900) % mMonthsPerPair_;
     date = AddMonths(MakeTime(1, month, year), -back);
     return position.Compare(FirstPosition());
 }
 
 void CalendarPagePair::ToggleEvents() {
-    m_showEvents = !m_showEvents;
-    m_leftPage->SetShowEvents(m_showEvents);
-    m_rightPage->SetShowEvents(m_showEvents);
+    mShowEvents_ = !mShowEvents_;
+    mLeftPage_->SetShowEvents(mShowEvents_);
+    mRightPage_->SetShowEvents(mShowEvents_);
     SetSuppress(true);
     GoTo(CalendarPosition(FirstMonth()));
     RedrawPages();
@@ -110,13 +110,13 @@ bool CalendarPagePair::OnUpdateCommand(int id, CommandState& state) {
     case Cmd::ThisMonth:
         return true;
     case Cmd::ShowEvents:
-        state.removed = m_showEvents;
+        state.removed = mShowEvents_;
         return true;
     case Cmd::HideEvents:
-        state.removed = !m_showEvents;
+        state.removed = !mShowEvents_;
         return true;
     case Cmd::ShowHideEvents:
-        state.checked = m_showEvents;
+        state.checked = mShowEvents_;
         return true;
     default:
         return false;

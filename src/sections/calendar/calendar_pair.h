@@ -36,14 +36,14 @@ public:
 
     // Marks (or stops marking) the days with events, and shows the same months again.
     void ToggleEvents();
-    bool ShowsEvents() const { return m_showEvents; }
-    int MonthsPerPair() const { return m_monthsPerPair; }
+    bool ShowsEvents() const { return mShowEvents_; }
+    int MonthsPerPair() const { return mMonthsPerPair_; }
     TimeValue FirstMonth() const;
-    CalendarPage* CalendarPageAt(int side) const { return side == PairSide::Left ? m_leftPage : m_rightPage; }
+    CalendarPage* CalendarPageAt(int side) const { return side == PairSide::Left ? mLeftPage_ : mRightPage_; }
 
 private:
-    bool m_showEvents;
-    int m_monthsPerPair = 0;
-    CalendarPage* m_leftPage = nullptr;
-    CalendarPage* m_rightPage = nullptr;
+    bool mShowEvents_;
+    int mMonthsPerPair_ = 0;
+    CalendarPage* mLeftPage_ = nullptr;
+    CalendarPage* mRightPage_ = nullptr;
 };

@@ -16,8 +16,8 @@ public:
     // The months printed: "January - June 1997".
     QString GetHeaderText() const override;
 
-    int PrintedMonths() const { return m_printed; }
+    int PrintedMonths() const { return mPrinted_; }
 
 private:
-    int m_printed = 0;
+    int mPrinted_ = 0;
 };

@@ -49,12 +49,12 @@ std::unique_ptr<PagePair> CalendarSection::CreatePagePair(const PageContext& con
 
 bool CalendarSection::GetPrintRange(const QString& key, PagePosition& first, PagePosition& end,
                                     const ItemSelection*) {
-    int type = Settings::readInt(key, kTypeValue, kYears);
+    int type = Settings::ReadInt(key, kTypeValue, kYears);
     if (type != kMonths)
         type = kYears;
-    const qint64 amount = Settings::readInt(key, kAmountValue, type == kMonths ? 12 : 1);
+    const qint64 amount = Settings::ReadInt(key, kAmountValue, type == kMonths ? 12 : 1);
     const TimeValue today = Today();
-    TimeValue from = ParseDate(Settings::readString(key, kFromValue), today);
+    TimeValue from = ParseDate(Settings::ReadString(key, kFromValue), today);
     if (from == kNoDate)
         from = today;
     const TimeValue firstMonth = MakeTime(1, 1, kFirstYear);
@@ -70,7 +70,7 @@ bool CalendarSection::GetPrintRange(const QString& key, PagePosition& first, Pag
 
 std::unique_ptr<BinderPage> CalendarSection::CreatePrintPage(const QString& key, DrawContext& context,
                                                              const Rect& rect, int) {
-    const bool themes = Settings::readInt(key, kThemesValue, 1) != 0;
+    const bool themes = Settings::ReadInt(key, kThemesValue, 1) != 0;
     const DiaryStore* store = Document() ? &Document()->Diary() : nullptr;
     auto page = std::make_unique<CalendarPrintPage>(Colour(), store, themes);
     PreparePrintPage(key, *page, context, rect);

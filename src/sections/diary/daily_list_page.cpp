@@ -36,7 +36,7 @@ void DailyListPage::FillForPrint(DrawContext& context, PagePosition& position, c
     auto& diary = static_cast<DiaryPosition&>(position);
     const TimeValue endDate = DateOfPosition(end);
     DeleteChildren();
-    m_filledAt = QPoint(Left(), Top());
+    mFilledAt_ = QPoint(Left(), Top());
     DiaryPage::Layout(context, DrawFlag::Print); // the header's height and the time column
     const Rect content = GetContentRect();
     const int unit = std::max(1, context.FontHeight(kTextFont));
@@ -44,24 +44,24 @@ void DailyListPage::FillForPrint(DrawContext& context, PagePosition& position, c
 
     // The events gathered for the page before serve on while this page goes on where that one stopped.
     const int storeSize = Store() ? Store()->size() : 0;
-    if (m_window.next.Compare(diary) != 0 || m_window.end != endDate || m_window.storeSize != storeSize)
-        m_window = Window();
+    if (mWindow_.next.Compare(diary) != 0 || mWindow_.end != endDate || mWindow_.storeSize != storeSize)
+        mWindow_ = Window();
     TimeValue day = diary.Date();
     int printed = diary.PrintedLines();
     int top = content.top;
     while (day < endDate) {
-        if (day >= m_window.to) {
-            m_window.to = std::min(PlusDays(day, kWindowDays), endDate);
-            m_window.events = Store() ? GatherEvents(*Store(), day, m_window.to, PrintsThemes())
+        if (day >= mWindow_.to) {
+            mWindow_.to = std::min(PlusDays(day, kWindowDays), endDate);
+            mWindow_.events = Store() ? GatherEvents(*Store(), day, mWindow_.to, PrintsThemes())
                                       : std::vector<CDiaryEvent*>();
-            if (m_window.events.empty()) {
-                day = m_window.to;
+            if (mWindow_.events.empty()) {
+                day = mWindow_.to;
                 printed = 0;
                 continue;
             }
         }
         auto box = std::make_unique<DayBox>(this, false);
-        box->Fill(m_window.events, day, none, printed);
+        box->Fill(mWindow_.events, day, none, printed);
         const int lines = box->ChildCount();
         if (lines == 0) {
             day = PlusDays(day, 1);
@@ -91,18 +91,18 @@ void DailyListPage::FillForPrint(DrawContext& context, PagePosition& position, c
     }
     diary.SetDate(day);
     diary.SetPrintedLines(printed);
-    m_window.next = diary;
-    m_window.end = endDate;
-    m_window.storeSize = storeSize;
+    mWindow_.next = diary;
+    mWindow_.end = endDate;
+    mWindow_.storeSize = storeSize;
     needsLayout_ = true;
 }
 
 void DailyListPage::Layout(DrawContext& context, int flag) {
-    const QPoint moved = QPoint(Left(), Top()) - m_filledAt;
+    const QPoint moved = QPoint(Left(), Top()) - mFilledAt_;
     if (!moved.isNull()) {
         for (int i = 0; i < ChildCount(); ++i)
-            Box(i)->SetRect(Box(i)->GetRect().translated(moved.x(), moved.y()));
-        m_filledAt += moved;
+            Box(i)->SetRect(Box(i)->GetRect().Translated(moved.x(), moved.y()));
+        mFilledAt_ += moved;
     }
     DiaryPage::Layout(context, flag);
 }

@@ -38,6 +38,6 @@ private:
         int storeSize = -1;
     };
 
-    QPoint m_filledAt; // the page's top-left corner when it was filled
-    Window m_window;
+    QPoint mFilledAt_; // the page's top-left corner when it was filled
+    Window mWindow_;
 };

@@ -32,15 +32,15 @@ public:
     // Moves the highlight of a selection on or off this box's lines and date; redraws what changed.
     void SetHighlight(DrawContext& context, const DiarySelection& selection, bool on);
 
-    TimeValue Date() const { return m_date; }
-    bool IsToday() const { return m_today; }
-    bool IsSelectedDate() const { return m_selected; }
-    bool IsRightSide() const { return m_right; }
-    int HeadingHeight() const { return m_headingHeight; }
-    int FittingLines() const { return m_fitting; }
+    TimeValue Date() const { return mDate_; }
+    bool IsToday() const { return mToday_; }
+    bool IsSelectedDate() const { return mSelected_; }
+    bool IsRightSide() const { return mRight_; }
+    int HeadingHeight() const { return mHeadingHeight_; }
+    int FittingLines() const { return mFitting_; }
     // The width of the time column the lines of stored events hang under.
-    void SetTimeColumn(int width) { m_timeColumn = width; }
-    int TimeColumn() const { return m_timeColumn; }
+    void SetTimeColumn(int width) { mTimeColumn_ = width; }
+    int TimeColumn() const { return mTimeColumn_; }
     EventLine* LineAt(int index) const;
     // Destroys the lines after the first `count`.
     void KeepLines(int count);
@@ -48,11 +48,11 @@ public:
 private:
     void DrawHeading(DrawContext& context);
 
-    TimeValue m_date = kNoDate;
-    bool m_today = false;
-    bool m_selected = false;
-    bool m_right;
-    int m_headingHeight = 0;
-    int m_fitting = 0;
-    int m_timeColumn = 0;
+    TimeValue mDate_ = kNoDate;
+    bool mToday_ = false;
+    bool mSelected_ = false;
+    bool mRight_;
+    int mHeadingHeight_ = 0;
+    int mFitting_ = 0;
+    int mTimeColumn_ = 0;
 };

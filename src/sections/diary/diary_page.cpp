@@ -60,7 +60,7 @@ std::vector<std::pair<int, int>> DayBands(int top, int bottom, int days, bool we
 }
 
 DiaryPage::DiaryPage(const QColor& sectionColour, bool rightPage, const DiaryStore* store, int days)
-    : BinderPage(sectionColour, rightPage), m_store(store) {
+    : BinderPage(sectionColour, rightPage), mStore_(store) {
     SetHeaderColour(kHeaderGrey);
     SetHeaderIcon(ArtworkIcon(IconId::Diary, 16));
     SetContextMenu(MenuId::DiaryPage, Cmd::InsertDiaryEvent);
@@ -77,20 +77,20 @@ DayBox* DiaryPage::Box(int index) const {
 }
 
 TimeValue DiaryPage::LastDate() const {
-    return PlusDays(m_first, std::max(0, m_days - 1));
+    return PlusDays(mFirst_, std::max(0, mDays_ - 1));
 }
 
 void DiaryPage::SetDays(int days) {
-    m_weekend = IsRightPage() && (days == 3 || days == 4);
-    if (days == m_days && ChildCount() == days)
+    mWeekend_ = IsRightPage() && (days == 3 || days == 4);
+    if (days == mDays_ && ChildCount() == days)
         return;
-    m_days = days;
+    mDays_ = days;
     RebuildBoxes();
 }
 
 void DiaryPage::RebuildBoxes() {
     DeleteChildren();
-    for (int i = 0; i < m_days; ++i)
+    for (int i = 0; i < mDays_; ++i)
         AddNew<DayBox>(this, IsRightPage());
     needsLayout_ = true;
 }
@@ -119,21 +119,21 @@ int DiaryPage::MeasureTimeColumn(DrawContext& context, bool printer) {
 }
 
 void DiaryPage::Layout(DrawContext& context, int flag) {
-    m_print = flag == DrawFlag::Print || context.IsPrinter();
-    m_timeColumn = MeasureTimeColumn(context, m_print);
+    mPrint_ = flag == DrawFlag::Print || context.IsPrinter();
+    mTimeColumn_ = MeasureTimeColumn(context, mPrint_);
     SetHeaderHeight(context.FontHeight(3) + 6);
     const Rect content = GetContentRect();
-    m_bands = DayBands(content.top, content.bottom, m_days, m_weekend);
+    mBands_ = DayBands(content.top, content.bottom, mDays_, mWeekend_);
     for (int i = 0; i < ChildCount(); ++i)
-        Box(i)->SetTimeColumn(m_timeColumn);
+        Box(i)->SetTimeColumn(mTimeColumn_);
     ContainerElement::Layout(context, flag);
 }
 
 void DiaryPage::PlaceChild(ChildPlacement& placement, Rect& running) {
     const int i = placement.position;
-    if (i < 0 || i >= int(m_bands.size()))
+    if (i < 0 || i >= int(mBands_.size()))
         return;
-    const Rect band(running.left, m_bands[size_t(i)].first, running.right, m_bands[size_t(i)].second);
+    const Rect band(running.left, mBands_[size_t(i)].first, running.right, mBands_[size_t(i)].second);
     if (!placement.child->SetRect(band))
         return;
     placement.child->SetNeedsLayout(true);
@@ -143,7 +143,7 @@ void DiaryPage::Draw(DrawContext& context, int flag) {
     BinderPage::Draw(context, flag);
     // A dotted rule under each day; on a Week to View right page also under the last day, above the
     // empty quarter.
-    const int rules = m_weekend && m_days == 3 ? m_days : m_days - 1;
+    const int rules = mWeekend_ && mDays_ == 3 ? mDays_ : mDays_ - 1;
     for (int i = 0; i < rules && i < ChildCount(); ++i)
         DrawRule(context, Box(i)->Bottom() + 2);
 }
@@ -151,31 +151,31 @@ void DiaryPage::Draw(DrawContext& context, int flag) {
 void DiaryPage::Fill(PagePosition& position, const ItemSelection& selection) {
     BinderPage::Fill(position, selection);
     auto& diary = static_cast<DiaryPosition&>(position);
-    m_first = diary.Date();
-    diary.SetDate(PlusDays(m_first, m_days));
+    mFirst_ = diary.Date();
+    diary.SetDate(PlusDays(mFirst_, mDays_));
 }
 
 void DiaryPage::FillForPrint(DrawContext&, PagePosition& position, const PagePosition& end) {
     auto& diary = static_cast<DiaryPosition&>(position);
-    m_first = diary.Date();
-    const TimeValue last = std::min(PlusDays(m_first, m_days), DateOfPosition(end));
-    const std::vector<CDiaryEvent*> events = m_store && last > m_first
-                                                 ? GatherEvents(*m_store, m_first, last, m_printThemes)
+    mFirst_ = diary.Date();
+    const TimeValue last = std::min(PlusDays(mFirst_, mDays_), DateOfPosition(end));
+    const std::vector<CDiaryEvent*> events = mStore_ && last > mFirst_
+                                                 ? GatherEvents(*mStore_, mFirst_, last, mPrintThemes_)
                                                  : std::vector<CDiaryEvent*>();
     const std::vector<CDiaryEvent*> noEvents;
     const DiarySelection none;
     for (int i = 0; i < ChildCount(); ++i) {
         // The days past the end of the range keep their place on the page, empty.
-        const TimeValue day = PlusDays(m_first, i);
+        const TimeValue day = PlusDays(mFirst_, i);
         Box(i)->Fill(day < last ? events : noEvents, day, none);
     }
     needsLayout_ = true;
-    diary.SetDate(PlusDays(m_first, m_days == 5 ? 7 : m_days));
+    diary.SetDate(PlusDays(mFirst_, mDays_ == 5 ? 7 : mDays_));
 }
 
 void DiaryPage::SetEvents(const std::vector<CDiaryEvent*>& events, const DiarySelection& selection) {
     for (int i = 0; i < ChildCount(); ++i)
-        Box(i)->Fill(events, PlusDays(m_first, i), selection);
+        Box(i)->Fill(events, PlusDays(mFirst_, i), selection);
     needsLayout_ = true;
 }
 
@@ -194,7 +194,7 @@ void DiaryPage::SetHighlight(DrawContext& context, const ItemSelection& selectio
 }
 
 QString DiaryPage::GetHeaderText() const {
-    if (m_first == kNoDate || m_days <= 0)
+    if (mFirst_ == kNoDate || mDays_ <= 0)
         return QString();
-    return DiaryHeaderText(m_first, LastDate());
+    return DiaryHeaderText(mFirst_, LastDate());
 }

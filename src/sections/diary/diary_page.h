@@ -43,31 +43,31 @@ public:
     // Changes the number of days shown, rebuilding the day boxes.
     void SetDays(int days);
     // Whether a printed page shows theme and holiday entries.
-    void SetPrintThemes(bool themes) { m_printThemes = themes; }
-    bool PrintsThemes() const { return m_printThemes; }
+    void SetPrintThemes(bool themes) { mPrintThemes_ = themes; }
+    bool PrintsThemes() const { return mPrintThemes_; }
 
-    int Days() const { return m_days; }
-    bool IsWeekendPage() const { return m_weekend; }
-    TimeValue FirstDate() const { return m_first; }
+    int Days() const { return mDays_; }
+    bool IsWeekendPage() const { return mWeekend_; }
+    TimeValue FirstDate() const { return mFirst_; }
     TimeValue LastDate() const;
     DayBox* Box(int index) const;
-    int TimeColumn() const { return m_timeColumn; }
+    int TimeColumn() const { return mTimeColumn_; }
     // The width of the widest time of day, morning or afternoon, and a blank in the text font (a second
     // blank on the printer).
     static int MeasureTimeColumn(DrawContext& context, bool printer);
 
 protected:
-    const DiaryStore* Store() const { return m_store; }
+    const DiaryStore* Store() const { return mStore_; }
 
 private:
     void RebuildBoxes();
 
-    TimeValue m_first = kNoDate;
-    const DiaryStore* m_store;
-    bool m_print = false;
-    bool m_printThemes = true;
-    int m_days = 0;
-    bool m_weekend = false;
-    int m_timeColumn = 0;
-    std::vector<std::pair<int, int>> m_bands;
+    TimeValue mFirst_ = kNoDate;
+    const DiaryStore* mStore_;
+    bool mPrint_ = false;
+    bool mPrintThemes_ = true;
+    int mDays_ = 0;
+    bool mWeekend_ = false;
+    int mTimeColumn_ = 0;
+    std::vector<std::pair<int, int>> mBands_;
 };

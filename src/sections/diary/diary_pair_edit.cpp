@@ -207,7 +207,7 @@ bool DiaryPair::OnUpdateCommand(int id, CommandState& state) {
     case Cmd::WeekToView:
     case Cmd::WeekPerPage:
         state.radio = true;
-        state.checked = id == m_layout + kFirstLayoutCommand;
+        state.checked = id == mLayout_ + kFirstLayoutCommand;
         return true;
     case Cmd::SetReminder:
     case Cmd::ClearReminder: {

@@ -24,28 +24,28 @@ const DiaryLayoutDays& DiaryLayout(int layout) {
 }
 
 int ReadDiaryLayoutSetting() {
-    const int layout = Settings::readInt(QStringLiteral("Settings"), QStringLiteral("DefaultDiaryView"),
+    const int layout = Settings::ReadInt(QStringLiteral("Settings"), QStringLiteral("DefaultDiaryView"),
                                          kDefaultDiaryLayout);
     return layout < 0 || layout >= kDiaryLayoutCount ? kDefaultDiaryLayout : layout;
 }
 
 void WriteDiaryLayoutSetting(int layout) {
-    Settings::writeInt(QStringLiteral("Settings"), QStringLiteral("DefaultDiaryView"), layout);
+    Settings::WriteInt(QStringLiteral("Settings"), QStringLiteral("DefaultDiaryView"), layout);
 }
 
 void DiaryPosition::CopyData(const PagePosition& other) {
     const auto& diary = static_cast<const DiaryPosition&>(other);
-    m_date = diary.m_date;
-    m_printedLines = diary.m_printedLines;
+    mDate_ = diary.mDate_;
+    mPrintedLines_ = diary.mPrintedLines_;
 }
 
 int DiaryPosition::CompareData(const PagePosition& other) const {
     const auto& diary = static_cast<const DiaryPosition&>(other);
-    const auto order = std::pair(m_date, m_printedLines) <=> std::pair(diary.m_date, diary.m_printedLines);
+    const auto order = std::pair(mDate_, mPrintedLines_) <=> std::pair(diary.mDate_, diary.mPrintedLines_);
     return order < 0 ? -1 : order > 0 ? 1 : 0;
 }
 
-DiarySelection::DiarySelection(CDiaryEvent* event, TimeValue date) : ItemSelection(event), m_date(date) {}
+DiarySelection::DiarySelection(CDiaryEvent* event, TimeValue date) : ItemSelection(event), mDate_(date) {}
 
 CDiaryEvent* DiarySelection::Event() const {
     return static_cast<CDiaryEvent*>(Item());
@@ -62,10 +62,10 @@ bool DiarySelection::CanDelete() const {
 void DiarySelection::Assign(const ItemSelection& other) {
     ItemSelection::Assign(other);
     if (auto* diary = dynamic_cast<const DiarySelection*>(&other))
-        m_date = diary->m_date;
+        mDate_ = diary->mDate_;
 }
 
 bool DiarySelection::Equals(const ItemSelection& other) const {
     auto* diary = dynamic_cast<const DiarySelection*>(&other);
-    return diary && Item() == diary->Item() && m_date == diary->m_date;
+    return diary && Item() == diary->Item() && mDate_ == diary->mDate_;
 }

@@ -33,25 +33,25 @@ void WriteDiaryLayoutSetting(int layout);
 class DiaryPosition : public PagePosition {
 public:
     explicit DiaryPosition(TimeValue date = DiaryRange::First, int printedLines = 0)
-        : PagePosition(SectionId::Diary), m_date(date), m_printedLines(printedLines) {}
+        : PagePosition(SectionId::Diary), mDate_(date), mPrintedLines_(printedLines) {}
     DiaryPosition(const DiaryPosition&) = default;
     DiaryPosition& operator=(const DiaryPosition&) = default;
 
     void CopyData(const PagePosition& other) override;
     int CompareData(const PagePosition& other) const override;
 
-    TimeValue Date() const { return m_date; }
+    TimeValue Date() const { return mDate_; }
     // A new day: none of its lines printed yet.
     void SetDate(TimeValue date) {
-        m_date = date;
-        m_printedLines = 0;
+        mDate_ = date;
+        mPrintedLines_ = 0;
     }
-    int PrintedLines() const { return m_printedLines; }
-    void SetPrintedLines(int lines) { m_printedLines = lines; }
+    int PrintedLines() const { return mPrintedLines_; }
+    void SetPrintedLines(int lines) { mPrintedLines_ = lines; }
 
 private:
-    TimeValue m_date;
-    int m_printedLines;
+    TimeValue mDate_;
+    int mPrintedLines_;
 };
 
 inline TimeValue DateOfPosition(const PagePosition& position) {
@@ -69,9 +69,9 @@ public:
     bool Equals(const ItemSelection& other) const override;
 
     CDiaryEvent* Event() const;
-    TimeValue Date() const override { return m_date; }
-    void SetDate(TimeValue date) { m_date = date; }
+    TimeValue Date() const override { return mDate_; }
+    void SetDate(TimeValue date) { mDate_ = date; }
 
 private:
-    TimeValue m_date;
+    TimeValue mDate_;
 };

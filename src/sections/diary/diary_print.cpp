@@ -33,10 +33,10 @@ TimeValue MonthsLater(TimeValue date, int months) {
 
 DiaryPrintOptions ReadDiaryPrintOptions(const QString& key) {
     DiaryPrintOptions options;
-    options.selectedDay = Settings::readInt(key, kSelectionValue, 0) != 0;
+    options.selectedDay = Settings::ReadInt(key, kSelectionValue, 0) != 0;
     if (!options.selectedDay)
-        options.style = DiaryPrintStyle(std::clamp(Settings::readInt(key, kStyleValue, 0), 0, 3));
-    options.themes = Settings::readInt(key, kThemesValue, 1) != 0;
+        options.style = DiaryPrintStyle(std::clamp(Settings::ReadInt(key, kStyleValue, 0), 0, 3));
+    options.themes = Settings::ReadInt(key, kThemesValue, 1) != 0;
     return options;
 }
 
@@ -66,16 +66,16 @@ DiaryPrintDays ReadDiaryPrintDays(const QString& key, const DiaryPrintOptions& o
         return days;
     }
     const TimeValue today = Today();
-    TimeValue from = ParseDate(Settings::readString(key, kFromValue), today);
+    TimeValue from = ParseDate(Settings::ReadString(key, kFromValue), today);
     if (from == kNoDate)
         from = today;
     from = std::clamp(DateOf(from), DiaryRange::First, DiaryRange::Last);
     if (IsWeekStyle(options.style))
         from = StartOfWeek(from);
-    int type = Settings::readInt(key, kTypeValue, kWeeks);
+    int type = Settings::ReadInt(key, kTypeValue, kWeeks);
     if (type < kDays || type > kMonths)
         type = kWeeks;
-    const int amount = Settings::readInt(key, kAmountValue, 1);
+    const int amount = Settings::ReadInt(key, kAmountValue, 1);
     days.first = from;
     if (type == kMonths)
         days.end = MonthsLater(from, amount);

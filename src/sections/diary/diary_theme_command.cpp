@@ -43,23 +43,23 @@ DiaryPair* DiaryPairLeavingThemeEntries(PagePair* shown) {
 class DiaryThemeStep : public ExchangeStep {
 public:
     DiaryThemeStep(CTessarineView& view, QStringList holidays, QStringList themes)
-        : ExchangeStep(CommandActionName(Cmd::InsertDiaryTheme)), m_view(view),
-          m_holidays(std::move(holidays)), m_themes(std::move(themes)) {}
+        : ExchangeStep(CommandActionName(Cmd::InsertDiaryTheme)), mView_(view),
+          mHolidays_(std::move(holidays)), mThemes_(std::move(themes)) {}
 
 private:
     void Exchange() override {
-        CTessarineDoc* document = m_view.Document();
+        CTessarineDoc* document = mView_.Document();
         if (!document)
             return;
-        DiaryPair* pair = DiaryPairLeavingThemeEntries(m_view.History().PairFor(SectionId::Diary));
-        document->HolidayNames().swap(m_holidays);
-        document->ThemeNames().swap(m_themes);
-        ReloadThemes(*document, pair, &m_view);
+        DiaryPair* pair = DiaryPairLeavingThemeEntries(mView_.History().PairFor(SectionId::Diary));
+        document->HolidayNames().swap(mHolidays_);
+        document->ThemeNames().swap(mThemes_);
+        ReloadThemes(*document, pair, &mView_);
     }
 
-    CTessarineView& m_view;
-    QStringList m_holidays;
-    QStringList m_themes;
+    CTessarineView& mView_;
+    QStringList mHolidays_;
+    QStringList mThemes_;
 };
 
 } // namespace

@@ -21,11 +21,11 @@ QString DayTextOf(const CDiaryEvent* event, TimeValue day, int& key, bool& tabMo
 } // namespace
 
 EventLine::EventLine(CDiaryEvent* event, TimeValue day, bool highlighted)
-    : TextLine(event, QString(), highlighted), m_day(day), m_transient(event && event->IsTransient()) {
+    : TextLine(event, QString(), highlighted), mDay_(day), mTransient_(event && event->IsTransient()) {
     bool tabMode = false;
-    SetText(DayTextOf(event, day, m_sortKey, tabMode));
+    SetText(DayTextOf(event, day, mSortKey_, tabMode));
     SetTabMode(tabMode);
-    if (m_transient)
+    if (mTransient_)
         SetContextMenu(MenuId::ThemeEventLine, Cmd::InsertDiaryTheme);
     else
         SetContextMenu(MenuId::EventLine, Cmd::Properties);
@@ -37,7 +37,7 @@ CDiaryEvent* EventLine::Event() const {
 
 Element* EventLine::OnLButtonDown(MouseEvent& event) {
     if (event.pair)
-        event.pair->Select(DiarySelection(Event(), m_day));
+        event.pair->Select(DiarySelection(Event(), mDay_));
     return nullptr;
 }
 
@@ -46,7 +46,7 @@ Element* EventLine::OnRButtonDown(MouseEvent& event) {
 }
 
 int EventLine::GetHelpId() const {
-    return m_transient ? HelpId::ThemeEventLine : HelpId::EventLine;
+    return mTransient_ ? HelpId::ThemeEventLine : HelpId::EventLine;
 }
 
 void EventLine::Draw(DrawContext& context, int flag) {
@@ -54,12 +54,12 @@ void EventLine::Draw(DrawContext& context, int flag) {
     if (!surface)
         return;
     // Theme and holiday entries are grey on the screen; everything prints black.
-    const bool grey = m_transient && flag != DrawFlag::Print && !context.IsPrinter();
+    const bool grey = mTransient_ && flag != DrawFlag::Print && !context.IsPrinter();
     const QColor previous = surface->SetTextColour(grey ? kThemeGrey : QColor(0, 0, 0));
     TextLine::Draw(context, flag);
     surface->SetTextColour(previous);
 }
 
 int EventLine::CompareKey(const EventLine& other) const {
-    return m_sortKey > other.m_sortKey ? -1 : m_sortKey < other.m_sortKey ? 1 : 0;
+    return mSortKey_ > other.mSortKey_ ? -1 : mSortKey_ < other.mSortKey_ ? 1 : 0;
 }

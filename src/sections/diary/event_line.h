@@ -21,12 +21,12 @@ public:
     int CompareKey(const EventLine& other) const;
 
     CDiaryEvent* Event() const;
-    TimeValue Day() const { return m_day; }
-    int SortKey() const { return m_sortKey; }
-    bool IsTransient() const { return m_transient; }
+    TimeValue Day() const { return mDay_; }
+    int SortKey() const { return mSortKey_; }
+    bool IsTransient() const { return mTransient_; }
 
 private:
-    TimeValue m_day;
-    int m_sortKey = 0;
-    bool m_transient = false;
+    TimeValue mDay_;
+    int mSortKey_ = 0;
+    bool mTransient_ = false;
 };

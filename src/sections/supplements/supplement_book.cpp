@@ -20,7 +20,7 @@ int SupplementBook::ShownPages(int index, const Rect& rect) const {
     CSupplement* supplement = At(index);
     if (!supplement)
         return 0;
-    if (rect.isEmpty())
+    if (rect.IsEmpty())
         return 2; // no page size yet: one spread until the pages are placed
     PaginateSupplement(*supplement, metrics_, rect, PageTarget::Screen, folder_);
     return ContentOf(*supplement).shownPageCount;

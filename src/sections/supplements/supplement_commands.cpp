@@ -20,16 +20,16 @@ namespace {
 class SupplementsStep : public ExchangeStep {
 public:
     SupplementsStep(UndoHistory& history, SupplementStore::Contents replaced)
-        : ExchangeStep(CommandActionName(Cmd::InsertSupplements)), m_history(history),
-          m_other(std::move(replaced)) {}
+        : ExchangeStep(CommandActionName(Cmd::InsertSupplements)), mHistory_(history),
+          mOther_(std::move(replaced)) {}
 
 private:
     void Exchange() override {
-        CTessarineDoc* document = m_history.Document();
+        CTessarineDoc* document = mHistory_.Document();
         if (!document)
             return;
-        auto* pair = dynamic_cast<SupplementsPagePair*>(m_history.PairFor(SectionId::Supplements));
-        m_other = document->Supplements().Exchange(std::move(m_other));
+        auto* pair = dynamic_cast<SupplementsPagePair*>(mHistory_.PairFor(SectionId::Supplements));
+        mOther_ = document->Supplements().Exchange(std::move(mOther_));
         auto* section = dynamic_cast<SupplementsSection*>(document->GetSection(SectionId::Supplements));
         // The pages forget the supplements they showed before anything is drawn.
         if (pair && section) {
@@ -38,8 +38,8 @@ private:
         }
     }
 
-    UndoHistory& m_history;
-    SupplementStore::Contents m_other;
+    UndoHistory& mHistory_;
+    SupplementStore::Contents mOther_;
 };
 
 } // namespace

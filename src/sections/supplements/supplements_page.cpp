@@ -1,7 +1,7 @@
 #include "sections/supplements/supplements_page.h"
 
-#include "binder/command_router_frame.h"
 #include "binder/draw_context.h"
+#include "binder/frame_host.h"
 #include "binder/view_host.h"
 #include "content/supplement_layout.h"
 #include "resources/commands.h"

@@ -63,14 +63,14 @@ bool SupplementsSection::GetPrintRange(const QString& key, PagePosition& first, 
     SupplementStore& list = List();
     if (list.empty())
         return false;
-    if (Settings::readInt(key, QStringLiteral("AllButton"), 0) != 0) {
+    if (Settings::ReadInt(key, QStringLiteral("AllButton"), 0) != 0) {
         SetPosition(first, PositionMode::First);
         SetPosition(end, PositionMode::Last);
         return true;
     }
-    const QString title = Settings::readString(key, QStringLiteral("Supplement"));
+    const QString title = Settings::ReadString(key, QStringLiteral("Supplement"));
     const FoundSupplement found =
-        FindSupplement(list, Settings::readString(key, QStringLiteral("Group")), title);
+        FindSupplement(list, Settings::ReadString(key, QStringLiteral("Group")), title);
     if (!found)
         return false;
     const int index = found.position - 1;

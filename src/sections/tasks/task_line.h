@@ -31,13 +31,13 @@ public:
 
     void SetCompletionHandler(CompletionHandler handler);
     CTask* Task() const;
-    bool IsOverdue() const { return m_overdue; }
+    bool IsOverdue() const { return mOverdue_; }
     CheckboxElement& Checkbox() const { return *Box(); }
 
 private:
     // Sets the box and hands the new state on; the handler may destroy this line.
     void Toggle(bool completed);
 
-    CompletionHandler m_onCompletion;
-    bool m_overdue = false;
+    CompletionHandler mOnCompletion_;
+    bool mOverdue_ = false;
 };

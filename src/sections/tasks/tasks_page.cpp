@@ -82,7 +82,7 @@ int LayOutTaskPage(DrawContext& context, const TaskPageLayout& layout, int from,
 
 TasksPage::TasksPage(const QColor& sectionColour, bool rightPage, const TaskStore* store,
                      DrawContext* measure)
-    : BinderPage(sectionColour, rightPage), m_store(store), m_measure(measure) {
+    : BinderPage(sectionColour, rightPage), mStore_(store), mMeasure_(measure) {
     SetHeaderIcon(ArtworkIcon(IconId::Tasks, 16));
     SetContextMenu(MenuId::TasksPage, Cmd::InsertTask);
     SetEraseContent(true);
@@ -97,7 +97,7 @@ Element* TasksPage::OnLButtonDown(MouseEvent& event) {
 }
 
 Element* TasksPage::OnLButtonDblClk(MouseEvent& event) {
-    if (CornerRect().contains(event.x, event.y))
+    if (CornerRect().Contains(event.x, event.y))
         return nullptr;
     if (auto* target = dynamic_cast<CommandTarget*>(event.view))
         target->OnCommand(Cmd::InsertTask);
@@ -113,7 +113,7 @@ void TasksPage::PlaceChild(ChildPlacement&, Rect&) {}
 TaskPageLayout TasksPage::LayoutFor(DrawContext& context, const CItem* selected) {
     BinderPage::Layout(context, DrawFlag::Full); // the header's height fixes the content's top
     TaskPageLayout layout;
-    layout.store = m_store;
+    layout.store = mStore_;
     layout.content = GetContentRect();
     layout.tabStop = MeasureDueDateColumn(context);
     layout.today = Today();
@@ -123,14 +123,14 @@ TaskPageLayout TasksPage::LayoutFor(DrawContext& context, const CItem* selected)
 
 void TasksPage::Fill(PagePosition& position, const ItemSelection& selection) {
     DeleteChildren();
-    m_first = IndexOfPosition(position);
-    if (!m_measure)
+    mFirst_ = IndexOfPosition(position);
+    if (!mMeasure_)
         return;
-    MemorySurfaceScope scope(*m_measure);
+    MemorySurfaceScope scope(*mMeasure_);
     DrawContext& context = scope.Context();
     const TaskPageLayout layout = LayoutFor(context, selection.Item());
-    const int next = LayOutTaskPage(context, layout, m_first, [this](std::unique_ptr<TaskLine> line) {
-        line->SetCompletionHandler(m_onCompletion);
+    const int next = LayOutTaskPage(context, layout, mFirst_, [this](std::unique_ptr<TaskLine> line) {
+        line->SetCompletionHandler(mOnCompletion_);
         AddChild(std::move(line));
     });
     SetIndexOfPosition(position, next);

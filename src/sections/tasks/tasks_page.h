@@ -53,18 +53,18 @@ public:
     QString GetHeaderText() const override;
 
     // Every line gets this handler for its checkbox and its menu.
-    void SetCompletionHandler(TaskLine::CompletionHandler handler) { m_onCompletion = std::move(handler); }
+    void SetCompletionHandler(TaskLine::CompletionHandler handler) { mOnCompletion_ = std::move(handler); }
     // The content rectangle and column a fill of this page uses, measured in `context`.
     TaskPageLayout LayoutFor(DrawContext& context, const CItem* selected);
-    int FirstIndex() const { return m_first; }
+    int FirstIndex() const { return mFirst_; }
     int LineCount() const { return ChildCount(); }
     TaskLine* Line(int index) const { return static_cast<TaskLine*>(ChildAt(index)); }
     // The line showing `item`, or none.
     TaskLine* LineOf(const CItem* item) const;
 
 private:
-    const TaskStore* m_store;
-    DrawContext* m_measure;
-    TaskLine::CompletionHandler m_onCompletion;
-    int m_first = 0;
+    const TaskStore* mStore_;
+    DrawContext* mMeasure_;
+    TaskLine::CompletionHandler mOnCompletion_;
+    int mFirst_ = 0;
 };

@@ -27,9 +27,9 @@ TasksPair::TasksPair(const PageContext& context, const PagePosition& position)
     DrawContext* measure = ViewContext();
     auto left = std::make_unique<TasksPage>(context.colour, false, Store(), measure);
     auto right = std::make_unique<TasksPage>(context.colour, true, Store(), measure);
-    m_leftPage = left.get();
-    m_rightPage = right.get();
-    for (TasksPage* page : {m_leftPage, m_rightPage})
+    mLeftPage_ = left.get();
+    mRightPage_ = right.get();
+    for (TasksPage* page : {mLeftPage_, mRightPage_})
         page->SetCompletionHandler([this](CTask* task, bool completed) { SetCompleted(task, completed); });
     SetPages(std::move(left), std::move(right));
 }
@@ -67,7 +67,7 @@ bool TasksPair::IsAtEnd() const {
 }
 
 void TasksPair::Rebuild() {
-    m_starts.Forget();
+    mStarts_.Forget();
     PagePair::Rebuild();
 }
 
@@ -87,12 +87,12 @@ int TasksPair::PairStartOf(int index, bool previous) {
     const auto fill = [&](int from) {
         if (!layout) {
             scope.emplace(*context);
-            layout = m_leftPage->LayoutFor(*context, nullptr);
+            layout = mLeftPage_->LayoutFor(*context, nullptr);
         }
         return LayOutTaskPage(*context, *layout, from, {});
     };
-    return previous ? m_starts.PreviousPairStart(index, ListEnd(), fill)
-                    : m_starts.PairStartOf(index, ListEnd(), fill);
+    return previous ? mStarts_.PreviousPairStart(index, ListEnd(), fill)
+                    : mStarts_.PairStartOf(index, ListEnd(), fill);
 }
 
 void TasksPair::StepPosition(PagePosition& position, PositionStep step) {
@@ -112,13 +112,13 @@ void TasksPair::FillSide(PagePosition& position, bool&, int side) {
 }
 
 void TasksPair::OnLayout(DrawContext&) {
-    if (GetRect() == m_filledFor)
+    if (GetRect() == mFilledFor_)
         return;
     // The first layout fills for the position the pair was made for; a resize from the first task shown.
-    if (m_filledFor != Rect())
+    if (mFilledFor_ != Rect())
         CurrentPosition().Assign(FirstPosition());
-    m_filledFor = GetRect();
-    m_starts.Forget();
+    mFilledFor_ = GetRect();
+    mStarts_.Forget();
     SetSuppress(true);
 }
 

@@ -52,10 +52,10 @@ public:
     // Marks the task completed or not and stores it again (its checkbox or its line's menu).
     void SetCompleted(CTask* task, bool completed);
 
-    TasksPage* TasksPageAt(int side) const { return side == PairSide::Left ? m_leftPage : m_rightPage; }
+    TasksPage* TasksPageAt(int side) const { return side == PairSide::Left ? mLeftPage_ : mRightPage_; }
     int FirstIndex() const;
     int EndIndex() const;
-    const TaskPageStarts& PageStarts() const { return m_starts; }
+    const TaskPageStarts& PageStarts() const { return mStarts_; }
 
 private:
     TaskStore* Store() const;
@@ -75,8 +75,8 @@ private:
     void RepaintChangedLines(const std::vector<std::pair<const CItem*, Rect>> (&before)[2],
                              const CTask* changed);
 
-    TasksPage* m_leftPage = nullptr;
-    TasksPage* m_rightPage = nullptr;
-    TaskPageStarts m_starts;
-    Rect m_filledFor;
+    TasksPage* mLeftPage_ = nullptr;
+    TasksPage* mRightPage_ = nullptr;
+    TaskPageStarts mStarts_;
+    Rect mFilledFor_;
 };

@@ -100,7 +100,7 @@ void TasksPair::DeleteSelection() {
 }
 
 void TasksPair::ShowChange(const CTask* task, int changedFrom) {
-    m_starts.ForgetAfter(changedFrom);
+    mStarts_.ForgetAfter(changedFrom);
     const int taskIndex = task && Store() ? Store()->IndexOf(task) : -1;
     // A change before the pages moves their start; a task off the pages is shown where it now stands.
     const bool inPlace = changedFrom >= FirstIndex() && changedFrom < EndIndex();
@@ -121,7 +121,7 @@ void TasksPair::ShowChange(const CTask* task, int changedFrom) {
         return;
     }
     // A right page left empty or a pair that now starts elsewhere is drawn whole.
-    if (m_rightPage->LineCount() == 0 || FirstIndex() != firstBefore) {
+    if (mRightPage_->LineCount() == 0 || FirstIndex() != firstBefore) {
         RedrawPages();
         return;
     }
@@ -139,7 +139,7 @@ void TasksPair::RepaintChangedLines(const std::vector<std::pair<const CItem*, Re
             };
             for (const auto& line : before[side])
                 if (line.first == changed || !stays(line))
-                    context.Surface()->FillRect(line.second, SurfaceBrush::solid(page->PaperColour()));
+                    context.Surface()->FillRect(line.second, SurfaceBrush::Solid(page->PaperColour()));
             for (int i = 0; i < page->LineCount(); ++i) {
                 TaskLine* line = page->Line(i);
                 const bool same = std::find(before[side].begin(), before[side].end(),

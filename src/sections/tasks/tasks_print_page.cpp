@@ -19,17 +19,17 @@ const int kFilterTitles[] = {TraitsOf(SectionId::Tasks).nameId, StringId::Uncomp
 } // namespace
 
 TaskFilter ReadTaskPrintFilter(const QString& key) {
-    const int status = std::clamp(Settings::readInt(key, QStringLiteral("Status"), 0), 0, kLastFilter);
+    const int status = std::clamp(Settings::ReadInt(key, QStringLiteral("Status"), 0), 0, kLastFilter);
     return status <= int(TaskFilter::Overdue) ? TaskFilter(status) : TaskFilter::All;
 }
 
 TasksPrintPage::TasksPrintPage(const QColor& sectionColour, const TaskStore* store, TaskFilter filter)
-    : TasksPage(sectionColour, true, store, nullptr), m_filter(filter) {}
+    : TasksPage(sectionColour, true, store, nullptr), mFilter_(filter) {}
 
 void TasksPrintPage::FillForPrint(DrawContext& context, PagePosition& position, const PagePosition& end) {
     DeleteChildren();
     TaskPageLayout layout = LayoutFor(context, nullptr);
-    layout.filter = m_filter;
+    layout.filter = mFilter_;
     layout.end = IndexOfPosition(end);
     const int next = LayOutTaskPage(context, layout, IndexOfPosition(position),
                                     [this](std::unique_ptr<TaskLine> line) { AddChild(std::move(line)); });
@@ -38,6 +38,6 @@ void TasksPrintPage::FillForPrint(DrawContext& context, PagePosition& position, 
 }
 
 QString TasksPrintPage::GetHeaderText() const {
-    return LoadString(kFilterTitles[int(m_filter)]) + QStringLiteral(", ") +
+    return LoadString(kFilterTitles[int(mFilter_)]) + QStringLiteral(", ") +
            FormatDate(Today(), kDateFormDayMonthShortYear);
 }

@@ -16,8 +16,8 @@ public:
     void FillForPrint(DrawContext& context, PagePosition& position, const PagePosition& end) override;
     QString GetHeaderText() const override;
 
-    TaskFilter Filter() const { return m_filter; }
+    TaskFilter Filter() const { return mFilter_; }
 
 private:
-    TaskFilter m_filter;
+    TaskFilter mFilter_;
 };

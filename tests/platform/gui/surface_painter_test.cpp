@@ -22,17 +22,17 @@ QRgb At(const QImage& image, int x, int y) {
 
 class PainterSurfaceTest : public ::testing::Test {
 protected:
-    PainterSurfaceTest() { surface = std::make_unique<MemorySurface>(QSize(40, 30)); }
+    PainterSurfaceTest() { surface_ = std::make_unique<MemorySurface>(QSize(40, 30)); }
     QImage Finish() {
-        QImage image = surface->Image();
-        surface.reset();
+        QImage image = surface_->Image();
+        surface_.reset();
         return image;
     }
-    std::unique_ptr<MemorySurface> surface;
+    std::unique_ptr<MemorySurface> surface_;
 };
 
 TEST_F(PainterSurfaceTest, FillRectLeavesRightAndBottomEdgesOut) {
-    surface->FillRect(Rect(2, 3, 6, 5), SurfaceBrush::solid(Qt::red));
+    surface_->FillRect(Rect(2, 3, 6, 5), SurfaceBrush::Solid(Qt::red));
     const QImage image = Finish();
     EXPECT_EQ(At(image, 2, 3), kRed);
     EXPECT_EQ(At(image, 5, 4), kRed);
@@ -42,9 +42,9 @@ TEST_F(PainterSurfaceTest, FillRectLeavesRightAndBottomEdgesOut) {
 }
 
 TEST_F(PainterSurfaceTest, RectangleOutlinesInsideTheEdgesAndFillsWithTheBrush) {
-    surface->SelectPen(SurfacePen{PenStyle::Solid, Qt::black, 1});
-    surface->SelectBrush(SurfaceBrush::solid(Qt::red));
-    surface->DrawRectangle(Rect(2, 2, 10, 8));
+    surface_->SelectPen(SurfacePen{PenStyle::Solid, Qt::black, 1});
+    surface_->SelectBrush(SurfaceBrush::Solid(Qt::red));
+    surface_->DrawRectangle(Rect(2, 2, 10, 8));
     const QImage image = Finish();
     struct Case {
         int x, y;
@@ -56,8 +56,8 @@ TEST_F(PainterSurfaceTest, RectangleOutlinesInsideTheEdgesAndFillsWithTheBrush) 
 }
 
 TEST_F(PainterSurfaceTest, PolylineLeavesOutItsLastPoint) {
-    surface->SelectPen(SurfacePen{PenStyle::Solid, Qt::black, 1});
-    surface->DrawPolyline(QPolygon({QPoint(2, 5), QPoint(10, 5), QPoint(10, 12)}));
+    surface_->SelectPen(SurfacePen{PenStyle::Solid, Qt::black, 1});
+    surface_->DrawPolyline(QPolygon({QPoint(2, 5), QPoint(10, 5), QPoint(10, 12)}));
     const QImage image = Finish();
     EXPECT_EQ(At(image, 2, 5), kBlack);
     EXPECT_EQ(At(image, 9, 5), kBlack);
@@ -68,15 +68,15 @@ TEST_F(PainterSurfaceTest, PolylineLeavesOutItsLastPoint) {
 }
 
 TEST_F(PainterSurfaceTest, NullPenDrawsNoLine) {
-    surface->SelectPen(SurfacePen{PenStyle::Null, Qt::black, 1});
-    surface->DrawPolyline(QPolygon({QPoint(2, 5), QPoint(10, 5)}));
+    surface_->SelectPen(SurfacePen{PenStyle::Null, Qt::black, 1});
+    surface_->DrawPolyline(QPolygon({QPoint(2, 5), QPoint(10, 5)}));
     const QImage image = Finish();
     EXPECT_EQ(At(image, 5, 5), kWhite);
 }
 
 TEST_F(PainterSurfaceTest, DottedPenAlternatesPixels) {
-    surface->SelectPen(SurfacePen{PenStyle::Dot, Qt::black, 1});
-    surface->DrawPolyline(QPolygon({QPoint(0, 5), QPoint(20, 5)}));
+    surface_->SelectPen(SurfacePen{PenStyle::Dot, Qt::black, 1});
+    surface_->DrawPolyline(QPolygon({QPoint(0, 5), QPoint(20, 5)}));
     const QImage image = Finish();
     int black = 0;
     for (int x = 0; x < 20; ++x)
@@ -87,20 +87,20 @@ TEST_F(PainterSurfaceTest, DottedPenAlternatesPixels) {
 }
 
 TEST_F(PainterSurfaceTest, XorLineTwiceRestoresThePixels) {
-    surface->FillRect(Rect(0, 0, 40, 15), SurfaceBrush::solid(QColor(10, 200, 30)));
-    surface->SelectPen(SurfacePen{PenStyle::Solid, Qt::black, 1});
-    surface->DrawXorLine(QPoint(5, 0), QPoint(5, 30));
-    const QImage once = surface->Image();
+    surface_->FillRect(Rect(0, 0, 40, 15), SurfaceBrush::Solid(QColor(10, 200, 30)));
+    surface_->SelectPen(SurfacePen{PenStyle::Solid, Qt::black, 1});
+    surface_->DrawXorLine(QPoint(5, 0), QPoint(5, 30));
+    const QImage once = surface_->Image();
     EXPECT_NE(At(once, 5, 3), At(once, 6, 3)) << "the line shows over the fill";
     EXPECT_NE(At(once, 5, 20), kWhite) << "and over white";
-    surface->DrawXorLine(QPoint(5, 0), QPoint(5, 30));
+    surface_->DrawXorLine(QPoint(5, 0), QPoint(5, 30));
     const QImage twice = Finish();
     EXPECT_EQ(At(twice, 5, 3), 0xFF0AC81E);
     EXPECT_EQ(At(twice, 5, 20), kWhite);
 }
 
 TEST_F(PainterSurfaceTest, MaskedTransferShowsImageWhereMaskIsBlack) {
-    surface->FillRect(Rect(0, 0, 40, 30), SurfaceBrush::solid(QColor(0, 0, 255)));
+    surface_->FillRect(Rect(0, 0, 40, 30), SurfaceBrush::Solid(QColor(0, 0, 255)));
     QImage image(4, 1, QImage::Format_RGB32);
     QImage mask(4, 1, QImage::Format_RGB32);
     // Pixel 0 and 1 are the picture (red, under black mask); 2 and 3 are outside (black image, white mask).
@@ -112,9 +112,9 @@ TEST_F(PainterSurfaceTest, MaskedTransferShowsImageWhereMaskIsBlack) {
     mask.setPixel(1, 0, kBlack);
     mask.setPixel(2, 0, kWhite);
     mask.setPixel(3, 0, kWhite);
-    surface->BitBlt(10, 10, image, BlitOp::Invert);
-    surface->BitBlt(10, 10, mask, BlitOp::And);
-    surface->BitBlt(10, 10, image, BlitOp::Invert);
+    surface_->BitBlt(10, 10, image, BlitOp::Invert);
+    surface_->BitBlt(10, 10, mask, BlitOp::And);
+    surface_->BitBlt(10, 10, image, BlitOp::Invert);
     const QImage result = Finish();
     EXPECT_EQ(At(result, 10, 10), kRed);
     EXPECT_EQ(At(result, 11, 10), kRed);
@@ -127,7 +127,7 @@ TEST_F(PainterSurfaceTest, BitBltCopiesAPartAtLogicalSize) {
     QImage bitmap(6, 4, QImage::Format_RGB32);
     bitmap.fill(kBlack);
     bitmap.setPixel(3, 2, kRed);
-    surface->BitBlt(20, 20, bitmap, BlitOp::Copy, QRect(3, 2, 2, 2));
+    surface_->BitBlt(20, 20, bitmap, BlitOp::Copy, QRect(3, 2, 2, 2));
     const QImage result = Finish();
     EXPECT_EQ(At(result, 20, 20), kRed);
     EXPECT_EQ(At(result, 21, 21), kBlack);
@@ -136,9 +136,9 @@ TEST_F(PainterSurfaceTest, BitBltCopiesAPartAtLogicalSize) {
 }
 
 TEST_F(PainterSurfaceTest, HalftoneBandUsesTextAndBackColours) {
-    surface->SetTextColour(Qt::red);
-    surface->SelectBrush(SurfaceBrush::halftone());
-    surface->PatternFill(Rect(0, 5, 10, 6));
+    surface_->SetTextColour(Qt::red);
+    surface_->SelectBrush(SurfaceBrush::Halftone());
+    surface_->PatternFill(Rect(0, 5, 10, 6));
     const QImage result = Finish();
     int red = 0, white = 0;
     for (int x = 0; x < 10; ++x) {
@@ -152,13 +152,13 @@ TEST_F(PainterSurfaceTest, HalftoneBandUsesTextAndBackColours) {
 }
 
 TEST_F(PainterSurfaceTest, ClipStaysPutWhenTheOriginMoves) {
-    surface->SetClip(QRegion(10, 10, 10, 10));
-    EXPECT_EQ(surface->SetWindowOrigin(QPoint(0, 5)), QPoint(0, 0));
+    surface_->SetClip(QRegion(10, 10, 10, 10));
+    EXPECT_EQ(surface_->SetWindowOrigin(QPoint(0, 5)), QPoint(0, 0));
     // Logical (10, 12) is drawn at device (10, 7), above the clip; logical (10, 20) at (10, 15), inside.
-    surface->FillRect(Rect(0, 0, 40, 40), SurfaceBrush::solid(Qt::red));
-    surface->SetClip(std::nullopt);
-    surface->SetWindowOrigin(QPoint(0, 0));
-    surface->FillRect(Rect(0, 0, 2, 2), SurfaceBrush::solid(Qt::black));
+    surface_->FillRect(Rect(0, 0, 40, 40), SurfaceBrush::Solid(Qt::red));
+    surface_->SetClip(std::nullopt);
+    surface_->SetWindowOrigin(QPoint(0, 0));
+    surface_->FillRect(Rect(0, 0, 2, 2), SurfaceBrush::Solid(Qt::black));
     const QImage result = Finish();
     EXPECT_EQ(At(result, 12, 12), kRed);
     EXPECT_EQ(At(result, 19, 19), kRed);
@@ -168,8 +168,8 @@ TEST_F(PainterSurfaceTest, ClipStaysPutWhenTheOriginMoves) {
 }
 
 TEST_F(PainterSurfaceTest, OriginShiftsDrawing) {
-    surface->SetWindowOrigin(QPoint(5, 10));
-    surface->FillRect(Rect(10, 15, 11, 16), SurfaceBrush::solid(Qt::red));
+    surface_->SetWindowOrigin(QPoint(5, 10));
+    surface_->FillRect(Rect(10, 15, 11, 16), SurfaceBrush::Solid(Qt::red));
     const QImage result = Finish();
     EXPECT_EQ(At(result, 5, 5), kRed);
     EXPECT_EQ(At(result, 10, 15), kWhite);
@@ -198,7 +198,7 @@ TEST(PainterSurfaceText, TextIsWrittenBelowItsTopAndOpaqueModeFillsTheCell) {
     MemorySurface surface(QSize(100, 40));
     auto font = CreateSurfaceFont(LogicalFont{-16, 700, false, "Arial"});
     surface.SelectFont(font.get());
-    surface.FillRect(Rect(0, 0, 100, 40), SurfaceBrush::solid(Qt::blue));
+    surface.FillRect(Rect(0, 0, 100, 40), SurfaceBrush::Solid(Qt::blue));
     surface.SetBackMode(BackMode::Transparent);
     surface.SetTextColour(Qt::black);
     surface.TextOut(5, 10, QStringLiteral("MMMM"));

@@ -15,95 +15,95 @@ TEST_F(AddressTest, TheSheetInsertsAndReplacesAddressesAndThePairTurnsToThem) {
     Make(AddressLayout::Compact);
     std::vector<const CAddress*> edited;
     AddressFields next = Person(QStringLiteral("Mia"), QStringLiteral("Moss"));
-    sheets.address = [&](const AddressSheetRequest& request) {
+    sheets_.address = [&](const AddressSheetRequest& request) {
         edited.push_back(request.address);
         request.apply(std::make_unique<CAddress>(next), request.address != nullptr);
     };
 
-    pair->EditItem(pair->Selection(), ItemEdit::New);
+    pair_->EditItem(pair_->Selection(), ItemEdit::New);
     ASSERT_EQ(edited.size(), 1u);
     EXPECT_EQ(edited.back(), nullptr) << "a new address";
-    EXPECT_EQ(doc.Addresses().size(), 32);
-    CAddress* moss = pair->SelectedAddress();
+    EXPECT_EQ(doc_.Addresses().size(), 32);
+    CAddress* moss = pair_->SelectedAddress();
     ASSERT_NE(moss, nullptr);
     EXPECT_EQ(moss->DisplayName(), QStringLiteral("Moss Mia"));
-    EXPECT_TRUE(pair->IsItemShown(moss)) << "the pair turns to the new address";
+    EXPECT_TRUE(pair_->IsItemShown(moss)) << "the pair turns to the new address";
     EXPECT_TRUE(Shown(PairSide::Left).contains(QStringLiteral("Moss Mia")) ||
                 Shown(PairSide::Right).contains(QStringLiteral("Moss Mia")));
-    EXPECT_TRUE(doc.IsModified());
+    EXPECT_TRUE(doc_.IsModified());
 
     // Properties replace the selected address; with nothing selected there is nothing to edit.
-    pair->Select(AddressSelection(bea));
+    pair_->Select(AddressSelection(bea));
     next = Person(QStringLiteral("Bea"), QStringLiteral("Black"));
-    pair->EditItem(pair->Selection(), ItemEdit::Existing);
+    pair_->EditItem(pair_->Selection(), ItemEdit::Existing);
     EXPECT_EQ(edited.back(), bea);
-    EXPECT_EQ(doc.Addresses().size(), 32);
-    EXPECT_EQ(pair->SelectedAddress()->DisplayName(), QStringLiteral("Black Bea"));
-    pair->Select(AddressSelection());
-    pair->EditItem(pair->Selection(), ItemEdit::Existing);
+    EXPECT_EQ(doc_.Addresses().size(), 32);
+    EXPECT_EQ(pair_->SelectedAddress()->DisplayName(), QStringLiteral("Black Bea"));
+    pair_->Select(AddressSelection());
+    pair_->EditItem(pair_->Selection(), ItemEdit::Existing);
     EXPECT_EQ(edited.size(), 2u);
 }
 
 TEST_F(AddressTest, ADoubleClickOnAnEmptyPartOfAPageInsertsAnAddress) {
     Add(QStringLiteral("Ann"), QStringLiteral("Able"));
     Make(AddressLayout::Compact);
-    AddressPage* page = pair->AddressPageAt(PairSide::Right);
+    AddressPage* page = pair_->AddressPageAt(PairSide::Right);
     MouseEvent below = Click(page->Left() + 40, page->Bottom() - 30);
-    ASSERT_EQ(pair->HitTest(below.x, below.y), page);
+    ASSERT_EQ(pair_->HitTest(below.x, below.y), page);
     page->OnLButtonDblClk(below);
-    EXPECT_EQ(host.commands, QList<int>{Cmd::InsertAddress});
+    EXPECT_EQ(host_.commands, QList<int>{Cmd::InsertAddress});
     // On a line it is the line's Properties.
-    host.commands.clear();
+    host_.commands.clear();
     AddressLine* line = page->LineAt(0);
     MouseEvent on = Click(line->Left() + 30, line->Top() + 2);
-    ASSERT_EQ(pair->HitTest(on.x, on.y), line);
+    ASSERT_EQ(pair_->HitTest(on.x, on.y), line);
     line->OnLButtonDblClk(on);
-    EXPECT_EQ(host.commands, QList<int>{Cmd::Properties});
+    EXPECT_EQ(host_.commands, QList<int>{Cmd::Properties});
 }
 
 TEST_F(AddressTest, PasteTakesAddressesAndTextAndRefusesOtherRecords) {
     Make(AddressLayout::Compact);
-    pair->Paste(std::make_unique<CAddress>(Person(QStringLiteral("Ann"), QStringLiteral("Able"))));
-    EXPECT_EQ(doc.Addresses().size(), 1);
-    pair->Select(AddressSelection());
-    pair->PasteText(QStringLiteral("Ada King Lovelace\r\n12 St James's Square\r\nLondon\r\n"));
-    ASSERT_EQ(doc.Addresses().size(), 2);
-    const AddressFields fields = pair->SelectedAddress()->Fields();
+    pair_->Paste(std::make_unique<CAddress>(Person(QStringLiteral("Ann"), QStringLiteral("Able"))));
+    EXPECT_EQ(doc_.Addresses().size(), 1);
+    pair_->Select(AddressSelection());
+    pair_->PasteText(QStringLiteral("Ada King Lovelace\r\n12 St James's Square\r\nLondon\r\n"));
+    ASSERT_EQ(doc_.Addresses().size(), 2);
+    const AddressFields fields = pair_->SelectedAddress()->Fields();
     EXPECT_EQ(fields.texts[AddressFields::FirstName], QStringLiteral("Ada King"));
     EXPECT_EQ(fields.texts[AddressFields::LastName], QStringLiteral("Lovelace"));
     EXPECT_EQ(fields.texts[AddressFields::PostalAddress], QStringLiteral("12 St James's Square\r\nLondon"));
-    pair->Select(AddressSelection());
-    pair->PasteText(QStringLiteral("  \r\n "));
-    EXPECT_EQ(doc.Addresses().size(), 2) << "blank text makes no address";
+    pair_->Select(AddressSelection());
+    pair_->PasteText(QStringLiteral("  \r\n "));
+    EXPECT_EQ(doc_.Addresses().size(), 2) << "blank text makes no address";
 
     DiaryEventFields event;
     event.description = QStringLiteral("Lunch");
     event.date = MakeTime(1, 1, 2000);
-    pair->Paste(std::make_unique<CDiaryEvent>(event, nullptr));
-    EXPECT_EQ(doc.Addresses().size(), 2);
-    ASSERT_EQ(recorder.Texts().size(), 1);
-    EXPECT_EQ(recorder.Texts().front(), LoadString(171));
+    pair_->Paste(std::make_unique<CDiaryEvent>(event, nullptr));
+    EXPECT_EQ(doc_.Addresses().size(), 2);
+    ASSERT_EQ(recorder_.Texts().size(), 1);
+    EXPECT_EQ(recorder_.Texts().front(), LoadString(171));
 }
 
 TEST_F(AddressTest, DeleteTakesTheSelectedAddressOffThePages) {
     CAddress* able = Add(QStringLiteral("Ann"), QStringLiteral("Able"));
     Add(QStringLiteral("Art"), QStringLiteral("Adams"));
     Make(AddressLayout::Compact);
-    pair->Select(AddressSelection(able));
-    pair->DeleteSelection();
-    EXPECT_EQ(doc.Addresses().size(), 1);
-    EXPECT_EQ(pair->SelectedAddress(), nullptr);
+    pair_->Select(AddressSelection(able));
+    pair_->DeleteSelection();
+    EXPECT_EQ(doc_.Addresses().size(), 1);
+    EXPECT_EQ(pair_->SelectedAddress(), nullptr);
     EXPECT_EQ(Shown(PairSide::Right), QStringList{QStringLiteral("Adams Art")});
-    EXPECT_TRUE(doc.IsModified());
+    EXPECT_TRUE(doc_.IsModified());
 }
 
 TEST_F(AddressTest, MarkAndUnmarkWorkWithAndWithoutCheckboxes) {
     for (bool checkboxes : {false, true}) {
-        doc.Addresses().Clear();
+        doc_.Addresses().Clear();
         CAddress* able = Add(QStringLiteral("Ann"), QStringLiteral("Able"));
-        doc.SetModifiedFlag(false);
+        doc_.SetModifiedFlag(false);
         Make(AddressLayout::Compact, checkboxes);
-        AddressLine* line = pair->AddressPageAt(PairSide::Right)->LineAt(0);
+        AddressLine* line = pair_->AddressPageAt(PairSide::Right)->LineAt(0);
         EXPECT_EQ(line->Checkbox() != nullptr, checkboxes);
         struct Step {
             int command;
@@ -120,13 +120,13 @@ TEST_F(AddressTest, MarkAndUnmarkWorkWithAndWithoutCheckboxes) {
             }
             ASSERT_TRUE(line->OnUpdateCommand(step.command, state));
             EXPECT_TRUE(state.removed) << "done, the item leaves the menu";
-            EXPECT_TRUE(doc.IsModified());
+            EXPECT_TRUE(doc_.IsModified());
         }
     }
     // A click on the checkbox marks the address as well.
-    AddressLine* line = pair->AddressPageAt(PairSide::Right)->LineAt(0);
+    AddressLine* line = pair_->AddressPageAt(PairSide::Right)->LineAt(0);
     const Rect box = line->Checkbox()->GetRect();
-    Element* hit = pair->HitTest(box.left + 1, box.top + 1);
+    Element* hit = pair_->HitTest(box.left + 1, box.top + 1);
     ASSERT_EQ(hit, line->Checkbox());
     MouseEvent click = Click(box.left + 1, box.top + 1);
     hit->OnLButtonDown(click);
@@ -137,21 +137,21 @@ TEST_F(AddressTest, CheckboxesAreShownOrHiddenAndRemembered) {
     Add(QStringLiteral("Ann"), QStringLiteral("Able"));
     Make(AddressLayout::Compact, false);
     for (int command : {Cmd::ShowHideCheckboxes, Cmd::HideCheckboxes, Cmd::ShowCheckboxes}) {
-        const bool before = pair->CheckboxesShown();
-        EXPECT_TRUE(pair->OnCommand(command));
-        EXPECT_NE(pair->CheckboxesShown(), before) << command;
-        AddressLine* line = pair->AddressPageAt(PairSide::Right)->LineAt(0);
-        EXPECT_EQ(line->Checkbox() != nullptr, pair->CheckboxesShown());
-        EXPECT_EQ(line->Indent() > 0, pair->CheckboxesShown());
+        const bool before = pair_->CheckboxesShown();
+        EXPECT_TRUE(pair_->OnCommand(command));
+        EXPECT_NE(pair_->CheckboxesShown(), before) << command;
+        AddressLine* line = pair_->AddressPageAt(PairSide::Right)->LineAt(0);
+        EXPECT_EQ(line->Checkbox() != nullptr, pair_->CheckboxesShown());
+        EXPECT_EQ(line->Indent() > 0, pair_->CheckboxesShown());
         CommandState show, hide, toggle;
-        pair->OnUpdateCommand(Cmd::ShowCheckboxes, show);
-        pair->OnUpdateCommand(Cmd::HideCheckboxes, hide);
-        pair->OnUpdateCommand(Cmd::ShowHideCheckboxes, toggle);
-        EXPECT_EQ(show.removed, pair->CheckboxesShown());
-        EXPECT_EQ(hide.removed, !pair->CheckboxesShown());
-        EXPECT_EQ(toggle.checked, pair->CheckboxesShown());
+        pair_->OnUpdateCommand(Cmd::ShowCheckboxes, show);
+        pair_->OnUpdateCommand(Cmd::HideCheckboxes, hide);
+        pair_->OnUpdateCommand(Cmd::ShowHideCheckboxes, toggle);
+        EXPECT_EQ(show.removed, pair_->CheckboxesShown());
+        EXPECT_EQ(hide.removed, !pair_->CheckboxesShown());
+        EXPECT_EQ(toggle.checked, pair_->CheckboxesShown());
     }
-    pair.reset();
+    pair_.reset();
     EXPECT_TRUE(ReadAddressCheckboxSetting());
 }
 
@@ -159,14 +159,14 @@ TEST_F(AddressTest, AMarkSetFromTheMenuIsSavedWithThePlanner) {
     Add(QStringLiteral("Ann"), QStringLiteral("Able"));
     Add(QStringLiteral("Art"), QStringLiteral("Adams"));
     Make(AddressLayout::Compact, false);
-    AddressLine* line = pair->AddressPageAt(PairSide::Right)->LineAt(1);
+    AddressLine* line = pair_->AddressPageAt(PairSide::Right)->LineAt(1);
     ASSERT_EQ(line->Address()->DisplayName(), QStringLiteral("Adams Art"));
     line->OnCommand(Cmd::MarkAddress);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("marks.zmt"));
-    doc.SaveAs(path);
-    pair.reset();
-    doc.Close(); // lets go of the file
+    doc_.SaveAs(path);
+    pair_.reset();
+    doc_.Close(); // lets go of the file
     CTessarineDoc reopened;
     reopened.Open(path);
     ASSERT_EQ(reopened.Addresses().size(), 2);

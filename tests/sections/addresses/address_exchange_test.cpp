@@ -18,26 +18,26 @@ namespace {
 class AddressExchangeTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        view.resize(900, 700);
-        view.OnInitialUpdate();
+        ASSERT_TRUE(dir_.isValid());
+        view_.resize(900, 700);
+        view_.OnInitialUpdate();
     }
 
     // Answers the file dialog with `path` and remembers the name it suggested.
     void Answer(const QString& path) {
-        exchange.SetFileDialog([this, path](bool, const QString& suggested) {
-            asked = suggested;
+        exchange_.SetFileDialog([this, path](bool, const QString& suggested) {
+            asked_ = suggested;
             return path;
         });
     }
-    QString Path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+    QString Path(const char* name) const { return dir_.filePath(QString::fromLatin1(name)); }
 
-    MessageRecorder recorder;
-    QTemporaryDir dir;
-    CTessarineDoc doc{false, MakeSectionFactory()};
-    CTessarineView view{&doc, nullptr};
-    AddressExchange exchange{view};
-    QString asked;
+    MessageRecorder recorder_;
+    QTemporaryDir dir_;
+    CTessarineDoc doc_{false, MakeSectionFactory()};
+    CTessarineView view_{&doc_, nullptr};
+    AddressExchange exchange_{view_};
+    QString asked_;
 };
 
 TEST_F(AddressExchangeTest, AddressesGoOutAndComeBackThroughCommaSeparatedText) {
@@ -47,19 +47,19 @@ TEST_F(AddressExchangeTest, AddressesGoOutAndComeBackThroughCommaSeparatedText) 
     file.close();
 
     Answer(file.fileName());
-    EXPECT_TRUE(exchange.OnCommand(Cmd::Import));
-    EXPECT_EQ(view.CurrentSection(), SectionId::Addresses) << "both commands turn to the Addresses first";
-    EXPECT_EQ(doc.Addresses().size(), 2);
-    EXPECT_TRUE(doc.IsModified());
+    EXPECT_TRUE(exchange_.OnCommand(Cmd::Import));
+    EXPECT_EQ(view_.CurrentSection(), SectionId::Addresses) << "both commands turn to the Addresses first";
+    EXPECT_EQ(doc_.Addresses().size(), 2);
+    EXPECT_TRUE(doc_.IsModified());
     Answer(Path("out.csv"));
-    EXPECT_TRUE(exchange.OnCommand(Cmd::Export));
-    EXPECT_EQ(asked, QStringLiteral("Addresses.csv"));
+    EXPECT_TRUE(exchange_.OnCommand(Cmd::Export));
+    EXPECT_EQ(asked_, QStringLiteral("Addresses.csv"));
     QFile out(Path("out.csv"));
     ASSERT_TRUE(out.open(QIODevice::ReadOnly));
     const QByteArray written = out.readAll();
     EXPECT_TRUE(written.contains("Lovelace"));
     EXPECT_TRUE(written.contains("Babbage"));
-    EXPECT_TRUE(recorder.Texts().isEmpty());
+    EXPECT_TRUE(recorder_.Texts().isEmpty());
 }
 
 TEST_F(AddressExchangeTest, CancellingChangesNothingAndUnusableFilesAreReported) {
@@ -73,25 +73,25 @@ TEST_F(AddressExchangeTest, CancellingChangesNothingAndUnusableFilesAreReported)
                  {"missing file", Cmd::Import, Path("missing.csv"), 1},
                  {"missing folder", Cmd::Export, Path("no/such/dir.csv"), 1}};
     for (const Case& c : cases) {
-        recorder.requests.clear();
+        recorder_.requests.clear();
         Answer(c.path);
-        EXPECT_TRUE(exchange.OnCommand(c.command)) << c.name;
-        EXPECT_EQ(recorder.Texts().size(), c.messages) << c.name;
-        EXPECT_EQ(doc.Addresses().size(), 0) << c.name;
+        EXPECT_TRUE(exchange_.OnCommand(c.command)) << c.name;
+        EXPECT_EQ(recorder_.Texts().size(), c.messages) << c.name;
+        EXPECT_EQ(doc_.Addresses().size(), 0) << c.name;
     }
 }
 
 TEST_F(AddressExchangeTest, OnlyImportAndExportAreClaimedAndNeedADocument) {
     for (int id : {Cmd::Import, Cmd::Export}) {
         CommandState state;
-        ASSERT_TRUE(exchange.OnUpdateCommand(id, state)) << id;
+        ASSERT_TRUE(exchange_.OnUpdateCommand(id, state)) << id;
         EXPECT_TRUE(state.enabled) << id;
     }
     CommandState state;
-    EXPECT_FALSE(exchange.OnUpdateCommand(Cmd::Copy, state));
-    EXPECT_FALSE(exchange.OnCommand(Cmd::Copy));
-    view.SetDocument(nullptr);
-    ASSERT_TRUE(exchange.OnUpdateCommand(Cmd::Import, state));
+    EXPECT_FALSE(exchange_.OnUpdateCommand(Cmd::Copy, state));
+    EXPECT_FALSE(exchange_.OnCommand(Cmd::Copy));
+    view_.SetDocument(nullptr);
+    ASSERT_TRUE(exchange_.OnUpdateCommand(Cmd::Import, state));
     EXPECT_FALSE(state.enabled);
 }
 
@@ -103,23 +103,23 @@ namespace {
 // is one step into the document that tells what it carried, or refuses a damaged file whole.
 TEST_F(AddressExchangeTest, CalendarsAndCardsGoOutAndComeBackThroughTheSameCommands) {
     Answer(QStringLiteral(TESSARINE_FIXTURES "/exchange/calendar_program.ics"));
-    EXPECT_TRUE(exchange.OnCommand(Cmd::Import));
-    EXPECT_EQ(doc.Diary().size(), 26);
-    EXPECT_EQ(doc.Tasks().size(), 2);
-    EXPECT_TRUE(doc.IsModified());
-    EXPECT_EQ(view.CurrentSection(), SectionId::Diary) << "the events are shown";
-    ASSERT_EQ(recorder.Texts().size(), 1);
-    EXPECT_TRUE(recorder.Texts()[0].startsWith("Imported from calendar_program.ics:"));
-    EXPECT_TRUE(recorder.Texts()[0].contains("Not carried:"));
+    EXPECT_TRUE(exchange_.OnCommand(Cmd::Import));
+    EXPECT_EQ(doc_.Diary().size(), 26);
+    EXPECT_EQ(doc_.Tasks().size(), 2);
+    EXPECT_TRUE(doc_.IsModified());
+    EXPECT_EQ(view_.CurrentSection(), SectionId::Diary) << "the events are shown";
+    ASSERT_EQ(recorder_.Texts().size(), 1);
+    EXPECT_TRUE(recorder_.Texts()[0].startsWith("Imported from calendar_program.ics:"));
+    EXPECT_TRUE(recorder_.Texts()[0].contains("Not carried:"));
 
     Answer(QStringLiteral(TESSARINE_FIXTURES "/exchange/contacts.vcf"));
-    EXPECT_TRUE(exchange.OnCommand(Cmd::Import));
-    EXPECT_EQ(doc.Addresses().size(), 3);
+    EXPECT_TRUE(exchange_.OnCommand(Cmd::Import));
+    EXPECT_EQ(doc_.Addresses().size(), 3);
 
     Answer(Path("diary.ics"));
-    EXPECT_TRUE(exchange.OnCommand(Cmd::Export));
+    EXPECT_TRUE(exchange_.OnCommand(Cmd::Export));
     Answer(Path("people.vcf"));
-    EXPECT_TRUE(exchange.OnCommand(Cmd::Export));
+    EXPECT_TRUE(exchange_.OnCommand(Cmd::Export));
     CTessarineDoc back{false, MakeSectionFactory()};
     CTessarineView backView{&back, nullptr};
     AddressExchange backExchange{backView};
@@ -127,20 +127,20 @@ TEST_F(AddressExchangeTest, CalendarsAndCardsGoOutAndComeBackThroughTheSameComma
         backExchange.SetFileDialog([&](bool, const QString&) { return Path(name); });
         EXPECT_TRUE(backExchange.OnCommand(Cmd::Import));
     }
-    EXPECT_EQ(back.Diary().size(), doc.Diary().size());
-    EXPECT_EQ(back.Tasks().size(), doc.Tasks().size());
-    EXPECT_EQ(back.Addresses().size(), doc.Addresses().size());
+    EXPECT_EQ(back.Diary().size(), doc_.Diary().size());
+    EXPECT_EQ(back.Tasks().size(), doc_.Tasks().size());
+    EXPECT_EQ(back.Addresses().size(), doc_.Addresses().size());
 
-    recorder.requests.clear();
+    recorder_.requests.clear();
     QFile damaged(Path("damaged.vcf"));
     ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
     damaged.write("BEGIN:VCARD\r\nFN:Kept out\r\nEND:VCARD\r\nBEGIN:VCARD\r\nFN:Unfinished\r\n");
     damaged.close();
     Answer(damaged.fileName());
-    EXPECT_TRUE(exchange.OnCommand(Cmd::Import));
-    EXPECT_EQ(doc.Addresses().size(), 3) << "nothing of a damaged file is added";
-    ASSERT_EQ(recorder.Texts().size(), 1);
-    EXPECT_TRUE(recorder.Texts()[0].contains("a card is not closed.")) << recorder.Texts()[0].toStdString();
+    EXPECT_TRUE(exchange_.OnCommand(Cmd::Import));
+    EXPECT_EQ(doc_.Addresses().size(), 3) << "nothing of a damaged file is added";
+    ASSERT_EQ(recorder_.Texts().size(), 1);
+    EXPECT_TRUE(recorder_.Texts()[0].contains("a card is not closed.")) << recorder_.Texts()[0].toStdString();
 }
 
 } // namespace

@@ -39,14 +39,14 @@ protected:
 
     // A pair in `layout` on the book's first page, laid out and drawn once.
     AddressPair& Make(int layout = 1, bool checkboxes = false) {
-        pair.reset(); // it writes its own settings back as it goes
-        Settings::writeInt(QStringLiteral("Settings"), QStringLiteral("DefaultAddressView"), layout);
-        Settings::writeInt(QStringLiteral("Settings"), QStringLiteral("AddressShowCheckbox"), checkboxes);
+        pair_.reset(); // it writes its own settings back as it goes
+        Settings::WriteInt(QStringLiteral("Settings"), QStringLiteral("DefaultAddressView"), layout);
+        Settings::WriteInt(QStringLiteral("Settings"), QStringLiteral("AddressShowCheckbox"), checkboxes);
         return Open(AddressPosition(), kPairRect);
     }
     CAddress* Add(const QString& first, const QString& last) {
         return static_cast<CAddress*>(
-            doc.Addresses().Insert(std::make_unique<CAddress>(Person(first, last))));
+            doc_.Addresses().Insert(std::make_unique<CAddress>(Person(first, last))));
     }
     // `count` people named "<letter>name<n>" in the letter's group.
     void AddMany(QChar letter, int count) {
@@ -57,18 +57,18 @@ protected:
     // The display names shown on a side, top to bottom; none for a divider card.
     QStringList Shown(int side) const {
         QStringList names;
-        if (pair->Page(side)->IsDivider())
+        if (pair_->Page(side)->IsDivider())
             return names;
-        AddressPage* page = pair->AddressPageAt(side);
+        AddressPage* page = pair_->AddressPageAt(side);
         for (int i = 0; i < page->ChildCount(); ++i)
             names << page->LineAt(i)->Address()->DisplayName();
         return names;
     }
     MouseEvent Click(int x, int y) {
         MouseEvent event;
-        event.document = &doc;
-        event.view = &host;
-        event.pair = pair.get();
+        event.document = &doc_;
+        event.view = &host_;
+        event.pair = pair_.get();
         event.x = x;
         event.y = y;
         return event;

@@ -27,15 +27,15 @@ TEST_F(AddressTest, TheLayoutSettingIsLimitedAndWrittenBackWhenThePairGoes) {
                  {5, 1, Cmd::CompactAddress}, {-1, 1, Cmd::CompactAddress}};
     for (const Case& c : cases) {
         Make(c.setting);
-        EXPECT_EQ(pair->GetLayout(), c.layout) << c.setting;
+        EXPECT_EQ(pair_->GetLayout(), c.layout) << c.setting;
         for (int id : {Cmd::FullAddress, Cmd::CompactAddress, Cmd::TelephoneList}) {
             CommandState state;
-            ASSERT_TRUE(pair->OnUpdateCommand(id, state));
+            ASSERT_TRUE(pair_->OnUpdateCommand(id, state));
             EXPECT_TRUE(state.radio);
             EXPECT_EQ(state.checked, id == c.marked) << c.setting << " command " << id;
         }
-        pair->SetLayout(Cmd::TelephoneList);
-        pair.reset();
+        pair_->SetLayout(Cmd::TelephoneList);
+        pair_.reset();
         EXPECT_EQ(ReadAddressLayoutSetting(), AddressLayout::Telephone) << c.setting;
     }
 }
@@ -48,11 +48,11 @@ TEST_F(AddressTest, EachLayoutPlacesItsRowsWithGapsAndRules) {
     } cases[] = {{0, 3, true}, {1, 11, true}, {2, 69, false}};
     for (const Case& c : cases) {
         Make(c.layout);
-        AddressPage* page = pair->AddressPageAt(PairSide::Right);
-        ASSERT_EQ(pair->RowsPerPage(), c.rows) << c.layout;
+        AddressPage* page = pair_->AddressPageAt(PairSide::Right);
+        ASSERT_EQ(pair_->RowsPerPage(), c.rows) << c.layout;
         ASSERT_EQ(page->ChildCount(), c.rows) << c.layout;
         const Rect content = page->GetContentRect();
-        const int rowHeight = content.height() / c.rows;
+        const int rowHeight = content.Height() / c.rows;
         EXPECT_EQ(page->RowHeight(), rowHeight);
         for (int i = 0; i < c.rows; ++i) {
             const int gap = c.rules && i > 0 ? 2 : 0;
@@ -60,7 +60,7 @@ TEST_F(AddressTest, EachLayoutPlacesItsRowsWithGapsAndRules) {
             EXPECT_LE(page->LineAt(i)->Bottom(), content.top + (i + 1) * rowHeight - (c.rules ? 2 : 0));
         }
         int rules = 0;
-        for (const QString& call : surface.CallsStartingWith(QStringLiteral("PatternFill")))
+        for (const QString& call : surface_.CallsStartingWith(QStringLiteral("PatternFill")))
             rules += call.contains(QStringLiteral(",%1,").arg(content.top + rowHeight)) ? 1 : 0;
         EXPECT_EQ(rules, c.rules ? 1 : 0) << "the first rule on the right page, layout " << c.layout;
     }
@@ -73,54 +73,54 @@ TEST_F(AddressTest, OddNamesComeUnderTheStarAfterZ) {
     Add(QString(), QStringLiteral("'Quote"));
     Add(QString(), QStringLiteral("\u00C9clair"));
     Make(AddressLayout::Compact);
-    pair->GoToGroup(AddressGroup::Other);
+    pair_->GoToGroup(AddressGroup::Other);
     EXPECT_EQ(Shown(PairSide::Left), QStringList{QStringLiteral("Zeta Zoe")});
     const QStringList shown = Shown(PairSide::Right);
     ASSERT_EQ(shown.size(), 3) << shown.join(u',').toStdString();
     for (int i = 2; i < 5; ++i)
-        EXPECT_EQ(doc.Addresses().AddressAt(i)->SortLetter(), AddressGroup::Other) << i;
-    EXPECT_EQ(doc.Addresses().AddressAt(0)->DisplayName(), QStringLiteral("Able Ann"));
-    EXPECT_EQ(doc.Addresses().AddressAt(1)->DisplayName(), QStringLiteral("Zeta Zoe"));
-    EXPECT_TRUE(pair->IsAtEnd()) << "the star's page is the book's last";
+        EXPECT_EQ(doc_.Addresses().AddressAt(i)->SortLetter(), AddressGroup::Other) << i;
+    EXPECT_EQ(doc_.Addresses().AddressAt(0)->DisplayName(), QStringLiteral("Able Ann"));
+    EXPECT_EQ(doc_.Addresses().AddressAt(1)->DisplayName(), QStringLiteral("Zeta Zoe"));
+    EXPECT_TRUE(pair_->IsAtEnd()) << "the star's page is the book's last";
 }
 
 TEST_F(AddressTest, PagesRunGroupAfterGroupAndTurnBackIntoThePreviousGroupsLastPair) {
     AddMany(u'A', 30); // Compact: 11 rows, so A takes pages 0-2
     AddMany(u'B', 12); // B pages 3-4, C page 5, ...
     Make(AddressLayout::Compact);
-    EXPECT_TRUE(pair->Page(PairSide::Left)->IsDivider());
-    EXPECT_EQ(pair->AddressPageAt(PairSide::Right)->Group(), 1);
-    EXPECT_TRUE(pair->IsAtStart());
-    pair->TurnPage(TurnDirection::Forwards); // pages 1 and 2: A's last rows
+    EXPECT_TRUE(pair_->Page(PairSide::Left)->IsDivider());
+    EXPECT_EQ(pair_->AddressPageAt(PairSide::Right)->Group(), 1);
+    EXPECT_TRUE(pair_->IsAtStart());
+    pair_->TurnPage(TurnDirection::Forwards); // pages 1 and 2: A's last rows
     EXPECT_EQ(Shown(PairSide::Left).size(), 11);
     EXPECT_EQ(Shown(PairSide::Right).size(), 8);
-    pair->TurnPage(TurnDirection::Forwards); // pages 3 and 4: B
-    EXPECT_EQ(PlaceOf(pair->FirstPosition()), (AddressPlace{2, 0}));
+    pair_->TurnPage(TurnDirection::Forwards); // pages 3 and 4: B
+    EXPECT_EQ(PlaceOf(pair_->FirstPosition()), (AddressPlace{2, 0}));
     EXPECT_EQ(Shown(PairSide::Right).size(), 1);
-    pair->TurnPage(TurnDirection::Back);
-    EXPECT_EQ(PlaceOf(pair->FirstPosition()), (AddressPlace{1, 11})) << "A's last pair";
+    pair_->TurnPage(TurnDirection::Back);
+    EXPECT_EQ(PlaceOf(pair_->FirstPosition()), (AddressPlace{1, 11})) << "A's last pair";
     EXPECT_EQ(Shown(PairSide::Right).first(), QStringLiteral("Aname P022"));
-    pair->TurnPage(TurnDirection::Back);
-    EXPECT_TRUE(pair->IsAtStart());
-    EXPECT_TRUE(pair->TurnPage(TurnDirection::Back)) << "nothing before the start";
+    pair_->TurnPage(TurnDirection::Back);
+    EXPECT_TRUE(pair_->IsAtStart());
+    EXPECT_TRUE(pair_->TurnPage(TurnDirection::Back)) << "nothing before the start";
 
     // To the end: the divider card stands on the right once the star's page is shown.
     int turns = 0;
-    while (!pair->IsAtEnd() && turns < 40) {
-        pair->TurnPage(TurnDirection::Forwards);
+    while (!pair_->IsAtEnd() && turns < 40) {
+        pair_->TurnPage(TurnDirection::Forwards);
         ++turns;
     }
     EXPECT_EQ(turns, (3 + 2 + 24 + 1) / 2);
-    EXPECT_TRUE(pair->TurnPage(TurnDirection::Forwards));
-    EXPECT_EQ(pair->AddressPageAt(PairSide::Left)->Group(), AddressGroup::Other);
-    EXPECT_TRUE(pair->Page(PairSide::Right)->IsDivider());
+    EXPECT_TRUE(pair_->TurnPage(TurnDirection::Forwards));
+    EXPECT_EQ(pair_->AddressPageAt(PairSide::Left)->Group(), AddressGroup::Other);
+    EXPECT_TRUE(pair_->Page(PairSide::Right)->IsDivider());
 }
 
 TEST_F(AddressTest, HeadersNameTheEndsOfThePageOrItsLetter) {
     CAddress* smithJohn = Add(QStringLiteral("John"), QStringLiteral("Smith"));
     CAddress* smithJane = Add(QStringLiteral("Jane"), QStringLiteral("Smith"));
     CAddress* stone = Add(QStringLiteral("Sam"), QStringLiteral("Stone"));
-    CAddress* acme = static_cast<CAddress*>(doc.Addresses().Insert(std::make_unique<CAddress>([] {
+    CAddress* acme = static_cast<CAddress*>(doc_.Addresses().Insert(std::make_unique<CAddress>([] {
         AddressFields fields;
         fields.texts[AddressFields::Company] = QStringLiteral("Acme Tools Ltd");
         fields.showAs = CAddress::ByCompany;
@@ -145,32 +145,32 @@ TEST_F(AddressTest, HeadersNameTheEndsOfThePageOrItsLetter) {
 
     // On the pages: a single row shows the short name with its initial.
     Make(AddressLayout::Single);
-    EXPECT_EQ(pair->RowsPerPage(), 1);
-    pair->GoToGroup(19); // R's empty page, then the first Smith
-    EXPECT_EQ(pair->Page(PairSide::Left)->GetHeaderText(), QStringLiteral("R"));
-    EXPECT_EQ(pair->Page(PairSide::Right)->GetHeaderText(), QStringLiteral("Smith J"));
-    pair->TurnPage(TurnDirection::Forwards);
-    EXPECT_EQ(pair->Page(PairSide::Left)->GetHeaderText(), QStringLiteral("Smith J"));
-    EXPECT_EQ(pair->Page(PairSide::Right)->GetHeaderText(), QStringLiteral("Stone S"));
+    EXPECT_EQ(pair_->RowsPerPage(), 1);
+    pair_->GoToGroup(19); // R's empty page, then the first Smith
+    EXPECT_EQ(pair_->Page(PairSide::Left)->GetHeaderText(), QStringLiteral("R"));
+    EXPECT_EQ(pair_->Page(PairSide::Right)->GetHeaderText(), QStringLiteral("Smith J"));
+    pair_->TurnPage(TurnDirection::Forwards);
+    EXPECT_EQ(pair_->Page(PairSide::Left)->GetHeaderText(), QStringLiteral("Smith J"));
+    EXPECT_EQ(pair_->Page(PairSide::Right)->GetHeaderText(), QStringLiteral("Stone S"));
 }
 
 TEST_F(AddressTest, ChangingTheLayoutKeepsTheSelectionInView) {
     AddMany(u'A', 40);
     AddMany(u'M', 40);
     Make(AddressLayout::Telephone);
-    pair->GoToGroup(13);
-    CAddress* chosen = doc.Addresses().AddressAt(40 + 35);
-    pair->Select(AddressSelection(chosen));
+    pair_->GoToGroup(13);
+    CAddress* chosen = doc_.Addresses().AddressAt(40 + 35);
+    pair_->Select(AddressSelection(chosen));
     for (int command : {Cmd::FullAddress, Cmd::CompactAddress, Cmd::TelephoneList, Cmd::FullAddress}) {
-        pair->SetLayout(command);
-        EXPECT_EQ(pair->GetLayout(), command - Cmd::FullAddress);
-        EXPECT_TRUE(pair->IsItemShown(chosen)) << command;
+        pair_->SetLayout(command);
+        EXPECT_EQ(pair_->GetLayout(), command - Cmd::FullAddress);
+        EXPECT_TRUE(pair_->IsItemShown(chosen)) << command;
         const QStringList shown = Shown(PairSide::Left) + Shown(PairSide::Right);
         EXPECT_TRUE(shown.contains(chosen->DisplayName())) << command;
     }
     // Without a selection on view the pair stays where it is.
-    pair->Select(AddressSelection());
-    const AddressPlace before = PlaceOf(pair->FirstPosition());
-    pair->SetLayout(Cmd::FullAddress);
-    EXPECT_EQ(PlaceOf(pair->FirstPosition()), before);
+    pair_->Select(AddressSelection());
+    const AddressPlace before = PlaceOf(pair_->FirstPosition());
+    pair_->SetLayout(Cmd::FullAddress);
+    EXPECT_EQ(PlaceOf(pair_->FirstPosition()), before);
 }

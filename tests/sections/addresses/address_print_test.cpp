@@ -23,7 +23,7 @@ protected:
     }
     // Every page's last names, page by page.
     QList<QStringList> PrintAll(PrintJob& job) {
-        return job.Collect<AddressPrintPage>(printer.context, [](AddressPrintPage& page) {
+        return job.Collect<AddressPrintPage>(printer_.context, [](AddressPrintPage& page) {
             QStringList names;
             for (int i = 0; i < page.LineCount(); ++i)
                 names << page.LineAt(i)->Address()->Text(AddressFields::LastName);
@@ -32,13 +32,13 @@ protected:
     }
     AddressPrintPage& Page(PrintJob& job) { return static_cast<AddressPrintPage&>(*job.page); }
 
-    printkit::PrintSettings settings{QStringLiteral("Addresses")};
-    printkit::Printer printer;
+    printkit::PrintSettings settings_{QStringLiteral("Addresses")};
+    printkit::Printer printer_;
 };
 
 TEST_F(AddressPrintTest, TheTypeOrTheSelectionGiveTheRange) {
     AddSmallBook();
-    CAddress* brown = doc.Addresses().AddressAt(2);
+    CAddress* brown = doc_.Addresses().AddressAt(2);
     const AddressSelection selected(brown);
     struct Case {
         int type, printSelection;
@@ -55,26 +55,26 @@ TEST_F(AddressPrintTest, TheTypeOrTheSelectionGiveTheRange) {
         {0, 1, nullptr, false, {}, {}},                        // nothing selected
     };
     for (const Case& c : cases) {
-        settings.Set("Type", c.type);
-        settings.Set("PrintSelection", c.printSelection);
-        PrintJob job(section, settings.key, printer.context, c.selection);
+        settings_.Set("Type", c.type);
+        settings_.Set("PrintSelection", c.printSelection);
+        PrintJob job(section_, settings_.key, printer_.context, c.selection);
         EXPECT_EQ(job.found, c.found) << c.type << " " << c.printSelection;
         if (!c.found)
             continue;
         EXPECT_EQ(PlaceOf(*job.first), c.first) << c.type << " " << c.printSelection;
         EXPECT_EQ(PlaceOf(*job.end), c.end) << c.type << " " << c.printSelection;
     }
-    settings.Set("PrintSelection", 1);
-    PrintJob job(section, settings.key, printer.context, &selected);
+    settings_.Set("PrintSelection", 1);
+    PrintJob job(section_, settings_.key, printer_.context, &selected);
     EXPECT_EQ(PrintAll(job), QList<QStringList>{{"Brown"}});
 }
 
 TEST_F(AddressPrintTest, NonePassingGivesAnEmptyRange) {
     AddSmallBook();
-    for (int i = 0; i < doc.Addresses().size(); ++i)
-        doc.Addresses().AddressAt(i)->SetMarked(false);
-    settings.Set("Type", 1);
-    PrintJob job(section, settings.key, printer.context, nullptr);
+    for (int i = 0; i < doc_.Addresses().size(); ++i)
+        doc_.Addresses().AddressAt(i)->SetMarked(false);
+    settings_.Set("Type", 1);
+    PrintJob job(section_, settings_.key, printer_.context, nullptr);
     EXPECT_FALSE(job.found);
     EXPECT_EQ(PlaceOf(*job.end), PlaceOf(*job.first));
     EXPECT_TRUE(job.Done());
@@ -82,7 +82,7 @@ TEST_F(AddressPrintTest, NonePassingGivesAnEmptyRange) {
 
 TEST_F(AddressPrintTest, ThePrintPageTakesItsStyleTypeAndListPagesFromTheSettings) {
     AddSmallBook();
-    const AddressSelection selected(doc.Addresses().AddressAt(0));
+    const AddressSelection selected(doc_.Addresses().AddressAt(0));
     struct Case {
         int printSelection, type, style, separate;
         int expectedStyle;
@@ -99,11 +99,11 @@ TEST_F(AddressPrintTest, ThePrintPageTakesItsStyleTypeAndListPagesFromTheSetting
         {1, 2, 1, 0, AddressLayout::Single, AddressTypeFilter::All, true}, // the selection alone
     };
     for (const Case& c : cases) {
-        settings.Set("PrintSelection", c.printSelection);
-        settings.Set("Type", c.type);
-        settings.Set("Style", c.style);
-        settings.Set("SeparateListPages", c.separate);
-        PrintJob job(section, settings.key, printer.context, &selected);
+        settings_.Set("PrintSelection", c.printSelection);
+        settings_.Set("Type", c.type);
+        settings_.Set("Style", c.style);
+        settings_.Set("SeparateListPages", c.separate);
+        PrintJob job(section_, settings_.key, printer_.context, &selected);
         EXPECT_EQ(Page(job).Style(), c.expectedStyle) << c.style;
         EXPECT_EQ(Page(job).Filter(), c.expectedType) << c.type;
         EXPECT_EQ(Page(job).SeparateListPages(), c.expectedSeparate) << c.separate;
@@ -113,16 +113,16 @@ TEST_F(AddressPrintTest, ThePrintPageTakesItsStyleTypeAndListPagesFromTheSetting
 TEST_F(AddressPrintTest, EachGroupsFirstAddressToPassGetsTheGroupHeading) {
     AddSmallBook();
     Add(QStringLiteral("Bo"), QStringLiteral("Bull"))->SetMarked(true);
-    settings.Set("Style", AddressLayout::Compact);
-    PrintJob all(section, settings.key, printer.context, nullptr);
+    settings_.Set("Style", AddressLayout::Compact);
+    PrintJob all(section_, settings_.key, printer_.context, nullptr);
     ASSERT_EQ(PrintAll(all), (QList<QStringList>{{"Adams", "Baker", "Brown", "Bull", "Clark", "9lives"}}));
     std::vector<bool> headings;
     for (int i = 0; i < Page(all).LineCount(); ++i)
         headings.push_back(Page(all).HasHeading(i));
     EXPECT_EQ(headings, (std::vector<bool>{true, true, false, false, true, true}));
     // Unmarked: Brown is the first of the B's to pass.
-    settings.Set("Type", 2);
-    PrintJob unmarked(section, settings.key, printer.context, nullptr);
+    settings_.Set("Type", 2);
+    PrintJob unmarked(section_, settings_.key, printer_.context, nullptr);
     ASSERT_EQ(PrintAll(unmarked), (QList<QStringList>{{"Adams", "Brown", "9lives"}}));
     for (int i = 0; i < 3; ++i)
         EXPECT_TRUE(Page(unmarked).HasHeading(i)) << i;
@@ -131,17 +131,17 @@ TEST_F(AddressPrintTest, EachGroupsFirstAddressToPassGetsTheGroupHeading) {
 TEST_F(AddressPrintTest, AGroupContinuedOnTheNextPageHasNoHeading) {
     AddMany(u'A', 30);
     AddMany(u'B', 3);
-    settings.Set("Style", AddressLayout::Compact);
-    settings.Set("PageFormat", 2); // Filofax Pocket
-    PrintJob job(section, settings.key, printer.context, nullptr);
+    settings_.Set("Style", AddressLayout::Compact);
+    settings_.Set("PageFormat", 2); // Filofax Pocket
+    PrintJob job(section_, settings_.key, printer_.context, nullptr);
     int pages = 0;
-    job.Run(printer.context, [&pages, this](BinderPage& page) {
+    job.Run(printer_.context, [&pages, this](BinderPage& page) {
         auto& addresses = static_cast<AddressPrintPage&>(page);
         ASSERT_GT(addresses.LineCount(), 0);
         // Only the very first A and the first B carry a heading, wherever they fall.
         for (int i = 0; i < addresses.LineCount(); ++i) {
-            const bool firstOfGroup = addresses.LineAt(i)->Address() == doc.Addresses().AddressAt(0) ||
-                                      addresses.LineAt(i)->Address() == doc.Addresses().AddressAt(30);
+            const bool firstOfGroup = addresses.LineAt(i)->Address() == doc_.Addresses().AddressAt(0) ||
+                                      addresses.LineAt(i)->Address() == doc_.Addresses().AddressAt(30);
             EXPECT_EQ(addresses.HasHeading(i), firstOfGroup) << "page " << pages << " line " << i;
         }
         ++pages;
@@ -153,21 +153,21 @@ TEST_F(AddressPrintTest, SeparateListPagesStartEveryGroupOnAPageOfItsOwn) {
     AddMany(u'A', 5);
     AddMany(u'B', 2);
     AddMany(u'C', 1);
-    settings.Set("Style", AddressLayout::Telephone);
-    settings.Set("SeparateListPages", 1);
-    PrintJob job(section, settings.key, printer.context, nullptr);
+    settings_.Set("Style", AddressLayout::Telephone);
+    settings_.Set("SeparateListPages", 1);
+    PrintJob job(section_, settings_.key, printer_.context, nullptr);
     EXPECT_EQ(
         PrintAll(job),
         (QList<QStringList>{{"Aname", "Aname", "Aname", "Aname", "Aname"}, {"Bname", "Bname"}, {"Cname"}}));
     // Single page: one address a page, named with its initial.
-    settings.Set("Style", AddressLayout::Single);
-    settings.Set("SeparateListPages", 0);
-    PrintJob single(section, settings.key, printer.context, nullptr);
+    settings_.Set("Style", AddressLayout::Single);
+    settings_.Set("SeparateListPages", 0);
+    PrintJob single(section_, settings_.key, printer_.context, nullptr);
     QStringList headers;
-    single.Run(printer.context, [&headers](BinderPage& page) { headers << page.GetHeaderText(); });
+    single.Run(printer_.context, [&headers](BinderPage& page) { headers << page.GetHeaderText(); });
     ASSERT_EQ(headers.size(), 8);
-    EXPECT_EQ(headers[0], doc.Addresses().AddressAt(0)->ShortName(true));
-    EXPECT_EQ(headers[7], doc.Addresses().AddressAt(7)->ShortName(true));
+    EXPECT_EQ(headers[0], doc_.Addresses().AddressAt(0)->ShortName(true));
+    EXPECT_EQ(headers[7], doc_.Addresses().AddressAt(7)->ShortName(true));
 }
 
 // Whatever the style, filter, list pages and page size, the pages print each address of the range that
@@ -176,8 +176,8 @@ TEST_F(AddressPrintTest, ConsecutivePagesCoverTheRangeOnce) {
     for (QChar letter : {u'A', u'B', u'D', u'M', u'Z'})
         AddMany(letter, letter == u'M' ? 40 : 7);
     Add(QStringLiteral("Nine"), QStringLiteral("9lives"));
-    for (int i = 0; i < doc.Addresses().size(); i += 3)
-        doc.Addresses().AddressAt(i)->SetMarked(true);
+    for (int i = 0; i < doc_.Addresses().size(); i += 3)
+        doc_.Addresses().AddressAt(i)->SetMarked(true);
     struct Case {
         int style, type, separate, format;
     };
@@ -186,13 +186,13 @@ TEST_F(AddressPrintTest, ConsecutivePagesCoverTheRangeOnce) {
         {0, 1, 1, 6}, {1, 2, 1, 1}, {2, 1, 0, 6}, {3, 2, 0, 2}, {1, 0, 1, 5},
     };
     for (const Case& c : cases) {
-        settings.Set("Style", c.style);
-        settings.Set("Type", c.type);
-        settings.Set("SeparateListPages", c.separate);
-        settings.Set("PageFormat", c.format);
-        PrintJob job(section, settings.key, printer.context, nullptr);
+        settings_.Set("Style", c.style);
+        settings_.Set("Type", c.type);
+        settings_.Set("SeparateListPages", c.separate);
+        settings_.Set("PageFormat", c.format);
+        PrintJob job(section_, settings_.key, printer_.context, nullptr);
         QList<const CAddress*> printed;
-        const int pages = job.Run(printer.context, [&printed](BinderPage& page) {
+        const int pages = job.Run(printer_.context, [&printed](BinderPage& page) {
             auto& addresses = static_cast<AddressPrintPage&>(page);
             EXPECT_GT(addresses.LineCount(), 0) << "a page that prints nothing";
             for (int i = 0; i < addresses.LineCount(); ++i)
@@ -200,9 +200,9 @@ TEST_F(AddressPrintTest, ConsecutivePagesCoverTheRangeOnce) {
         });
         QList<const CAddress*> expected;
         const AddressTypeFilter filter = AddressTypeFilter(c.type);
-        for (int i = 0; i < doc.Addresses().size(); ++i)
-            if (PassesAddressFilter(*doc.Addresses().AddressAt(i), filter))
-                expected << doc.Addresses().AddressAt(i);
+        for (int i = 0; i < doc_.Addresses().size(); ++i)
+            if (PassesAddressFilter(*doc_.Addresses().AddressAt(i), filter))
+                expected << doc_.Addresses().AddressAt(i);
         const std::string label = QStringLiteral("style %1 type %2 separate %3 format %4")
                                       .arg(c.style)
                                       .arg(c.type)
@@ -224,13 +224,13 @@ TEST_F(AddressPrintTest, APrintedPageDrawsLettersWithBlackRulesAndGreyRulesBetwe
         int dotted; // grey rules: between lines of a group, none in the Telephone List
     };
     for (const Case& c : {Case{AddressLayout::Compact, 1}, Case{AddressLayout::Telephone, 0}}) {
-        settings.Set("Style", c.style);
-        PrintJob job(section, settings.key, printer.context, nullptr);
-        printer.surface.Clear();
-        ASSERT_EQ(job.Run(printer.context, {}), 1);
+        settings_.Set("Style", c.style);
+        PrintJob job(section_, settings_.key, printer_.context, nullptr);
+        printer_.surface.Clear();
+        ASSERT_EQ(job.Run(printer_.context, {}), 1);
         AddressPrintPage& page = Page(job);
         const int gap = c.style == AddressLayout::Telephone ? 0 : 8;
-        const int h3 = printer.context.FontHeight(3);
+        const int h3 = printer_.context.FontHeight(3);
         for (const QString& letter :
              {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("*")}) {
             int line = -1;
@@ -243,19 +243,19 @@ TEST_F(AddressPrintTest, APrintedPageDrawsLettersWithBlackRulesAndGreyRulesBetwe
                                    .arg(page.GetContentRect().left)
                                    .arg(top - gap - 4 - h3)
                                    .arg(letter);
-            EXPECT_TRUE(printer.surface.calls.contains(at)) << at.toStdString();
+            EXPECT_TRUE(printer_.surface.calls.contains(at)) << at.toStdString();
             // Across the whole page: a Full page has no border to keep clear of.
             const QString fullRule = QStringLiteral("Polyline %1,%2 %3,%2 pen solid #000000")
                                          .arg(page.GetRect().left)
                                          .arg(top - 4)
                                          .arg(page.GetRect().right);
-            EXPECT_TRUE(printer.surface.calls.contains(fullRule)) << fullRule.toStdString();
+            EXPECT_TRUE(printer_.surface.calls.contains(fullRule)) << fullRule.toStdString();
         }
-        EXPECT_EQ(printer.surface.CallsStartingWith(QStringLiteral("Polyline"))
+        EXPECT_EQ(printer_.surface.CallsStartingWith(QStringLiteral("Polyline"))
                       .filter(QStringLiteral("dot #808080"))
                       .size(),
                   c.dotted);
-        for (const RecordingSurface::TextCall& text : printer.surface.texts)
+        for (const RecordingSurface::TextCall& text : printer_.surface.texts)
             if (!text.text.startsWith(QStringLiteral("Printed with")) && text.y > page.GetContentRect().top) {
                 EXPECT_EQ(text.colour, QColor(0, 0, 0)) << text.text.toStdString();
             }

@@ -31,7 +31,7 @@ struct Applied {
 
 class AddressSheetDefaultTest : public ::testing::Test {
 protected:
-    ~AddressSheetDefaultTest() override { Settings::remove(kSettings, kLargeEntry); }
+    ~AddressSheetDefaultTest() override { Settings::Remove(kSettings, kLargeEntry); }
 
     // Runs the section's sheet on `address`; `answer` works the sheet once it is up and must close it.
     void Run(const CAddress* address, std::function<void(CAddressPropertySheet&)> answer) {
@@ -90,7 +90,7 @@ TEST_F(AddressSheetDefaultTest, TheSettingAndShiftChooseThePageSize) {
     keys.show();
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "setting " << c.setting << (c.shift ? " with Shift" : ""));
-        Settings::writeInt(kSettings, kLargeEntry, c.setting);
+        Settings::WriteInt(kSettings, kLargeEntry, c.setting);
         if (c.shift)
             QTest::keyPress(&keys, Qt::Key_Shift, Qt::ShiftModifier);
         bool large = !c.large;

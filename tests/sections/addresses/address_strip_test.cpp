@@ -14,7 +14,7 @@ QStringList LettersIn(const QStringList& calls, const Rect& column) {
     QStringList letters;
     for (const QString& call : calls) {
         const QRegularExpressionMatch match = textOut.match(call);
-        if (match.hasMatch() && column.contains(match.captured(1).toInt(), match.captured(2).toInt()))
+        if (match.hasMatch() && column.Contains(match.captured(1).toInt(), match.captured(2).toInt()))
             letters << match.captured(3);
     }
     return letters;
@@ -25,11 +25,11 @@ QStringList LettersIn(const QStringList& calls, const Rect& column) {
 TEST_F(AddressTest, TheStripsStandInTheMarginsWithACellPerGroup) {
     Make(AddressLayout::Compact);
     // Three average characters of font 4 (5 wide each).
-    EXPECT_EQ(pair->MarginLeft(), 15);
-    EXPECT_EQ(pair->MarginRight(), 15);
-    EXPECT_EQ(pair->MarginTop(), 0);
-    EXPECT_EQ(pair->RightPage()->Right(), kPairRect.right - 3 - 15);
-    const IndexStrips& strips = pair->Strips();
+    EXPECT_EQ(pair_->MarginLeft(), 15);
+    EXPECT_EQ(pair_->MarginRight(), 15);
+    EXPECT_EQ(pair_->MarginTop(), 0);
+    EXPECT_EQ(pair_->RightPage()->Right(), kPairRect.right - 3 - 15);
+    const IndexStrips& strips = pair_->Strips();
     EXPECT_EQ(strips.top, kPairRect.top + 21);
     EXPECT_EQ(strips.cellHeight, (kPairRect.bottom - 3 - strips.top) / 28);
     EXPECT_EQ(strips.right,
@@ -41,7 +41,7 @@ TEST_F(AddressTest, TheStripsStandInTheMarginsWithACellPerGroup) {
     }
     EXPECT_EQ(strips.GroupAt(strips.right.left + 1, strips.top + 27 * strips.cellHeight + 1), 0);
     // The full paint writes every letter on the right, the star last.
-    const QStringList letters = LettersIn(surface.calls, strips.right);
+    const QStringList letters = LettersIn(surface_.calls, strips.right);
     ASSERT_EQ(letters.size(), 27);
     EXPECT_EQ(letters.front(), QStringLiteral("A"));
     EXPECT_EQ(letters.back(), QStringLiteral("*"));
@@ -65,20 +65,20 @@ TEST_F(AddressTest, CellsChangeSidesAsThePagesTurnAndOnlyThoseArePainted) {
         {27, 27, "ABCDEFGHIJKLMNOPQRSTUVWXYZ", "*", 26},
     };
     for (const Case& c : cases) {
-        const IndexStrips strips = pair->Strips();
-        host.windowCalls.clear();
+        const IndexStrips strips = pair_->Strips();
+        host_.windowCalls.clear();
         const Rect cell = strips.Cell(c.group);
         MouseEvent click = Click(cell.left + 2, cell.top + 2);
-        ASSERT_EQ(pair->HitTest(click.x, click.y), pair.get()) << c.group;
-        EXPECT_EQ(pair->OnLButtonDown(click), pair.get());
-        EXPECT_EQ(pair->AddressPageAt(PairSide::Right)->Group(), c.shown) << c.group;
-        EXPECT_EQ(pair->Strips().rightFirst, c.shown);
-        EXPECT_EQ(LettersIn(host.windowCalls, strips.left).join(QString()), c.left) << c.group;
-        EXPECT_EQ(LettersIn(host.windowCalls, strips.right).join(QString()), c.right) << c.group;
+        ASSERT_EQ(pair_->HitTest(click.x, click.y), pair_.get()) << c.group;
+        EXPECT_EQ(pair_->OnLButtonDown(click), pair_.get());
+        EXPECT_EQ(pair_->AddressPageAt(PairSide::Right)->Group(), c.shown) << c.group;
+        EXPECT_EQ(pair_->Strips().rightFirst, c.shown);
+        EXPECT_EQ(LettersIn(host_.windowCalls, strips.left).join(QString()), c.left) << c.group;
+        EXPECT_EQ(LettersIn(host_.windowCalls, strips.right).join(QString()), c.right) << c.group;
         // A cleared cell: its rectangle with the line under it, in the colour around the strips.
         static const QRegularExpression fill(QStringLiteral("^FillRect \\d+,(\\d+),\\d+,(\\d+) solid (.*)$"));
         int cleared = 0;
-        for (const QString& call : host.windowCalls) {
+        for (const QString& call : host_.windowCalls) {
             const QRegularExpressionMatch match = fill.match(call);
             cleared += match.hasMatch() && match.captured(3) == PagePair::GutterColour().name() &&
                        match.captured(2).toInt() - match.captured(1).toInt() == strips.cellHeight + 1;
@@ -89,23 +89,23 @@ TEST_F(AddressTest, CellsChangeSidesAsThePagesTurnAndOnlyThoseArePainted) {
 
 TEST_F(AddressTest, OverADividerCardTheStripStandsOnTheCardsColour) {
     Make(AddressLayout::Compact);
-    ASSERT_TRUE(pair->Page(PairSide::Left)->IsDivider());
-    const IndexStrips& strips = pair->Strips();
+    ASSERT_TRUE(pair_->Page(PairSide::Left)->IsDivider());
+    const IndexStrips& strips = pair_->Strips();
     const QString card = QStringLiteral("Rectangle %1,%2,%3,%4 pen solid #000000 brush solid %5")
                              .arg(strips.left.left)
                              .arg(strips.left.top)
                              .arg(strips.left.right)
                              .arg(strips.left.bottom)
-                             .arg(pair->Page(PairSide::Left)->PaperColour().name());
-    EXPECT_TRUE(surface.calls.contains(card)) << card.toStdString();
+                             .arg(pair_->Page(PairSide::Left)->PaperColour().name());
+    EXPECT_TRUE(surface_.calls.contains(card)) << card.toStdString();
     // Turning away from the card paints that side's column again, without it.
-    host.windowCalls.clear();
-    pair->TurnPage(TurnDirection::Forwards);
-    EXPECT_FALSE(host.windowCalls.contains(card));
-    EXPECT_TRUE(host.windowCalls.contains(QStringLiteral("FillRect %1,%2,%3,%4 solid %5")
-                                              .arg(strips.left.left)
-                                              .arg(strips.left.top)
-                                              .arg(strips.left.right)
-                                              .arg(strips.left.bottom)
-                                              .arg(PagePair::GutterColour().name())));
+    host_.windowCalls.clear();
+    pair_->TurnPage(TurnDirection::Forwards);
+    EXPECT_FALSE(host_.windowCalls.contains(card));
+    EXPECT_TRUE(host_.windowCalls.contains(QStringLiteral("FillRect %1,%2,%3,%4 solid %5")
+                                               .arg(strips.left.left)
+                                               .arg(strips.left.top)
+                                               .arg(strips.left.right)
+                                               .arg(strips.left.bottom)
+                                               .arg(PagePair::GutterColour().name())));
 }

@@ -21,12 +21,12 @@ namespace {
 class AddressViewTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Settings::writeInt(QStringLiteral("Settings"), QStringLiteral("AnimatePages"), 0);
-        view.resize(900, 700);
-        view.OnInitialUpdate();
-        view.SwitchToSection(SectionId::Addresses);
+        Settings::WriteInt(QStringLiteral("Settings"), QStringLiteral("AnimatePages"), 0);
+        view_.resize(900, 700);
+        view_.OnInitialUpdate();
+        view_.SwitchToSection(SectionId::Addresses);
     }
-    AddressPair& Pair() { return dynamic_cast<AddressPair&>(*view.Pair()); }
+    AddressPair& Pair() { return dynamic_cast<AddressPair&>(*view_.Pair()); }
     CAddress* Add(const QString& first, const QString& last) {
         AddressFields fields;
         fields.texts[AddressFields::FirstName] = first;
@@ -37,9 +37,9 @@ protected:
         return Pair().SelectedAddress();
     }
 
-    CTessarineDoc doc{false, MakeSectionFactory()};
-    CTessarineView view{&doc, nullptr};
-    ScopedHook<SetMessageHandlerForTesting> messageHandler{
+    CTessarineDoc doc_{false, MakeSectionFactory()};
+    CTessarineView view_{&doc_, nullptr};
+    ScopedHook<SetMessageHandlerForTesting> messageHandler_{
         [](const MessageRequest&) { return QMessageBox::Yes; }};
 };
 
@@ -48,31 +48,31 @@ TEST_F(AddressViewTest, CutAndPasteMoveAnAddressThroughTheClipboardWhole) {
     Add(QStringLiteral("Bob"), QStringLiteral("Brown"));
     const QByteArray packed = ada->PackedData();
     Pair().Select(AddressSelection(ada));
-    view.OnCommand(Cmd::Cut);
-    EXPECT_EQ(doc.Addresses().size(), 1);
+    view_.OnCommand(Cmd::Cut);
+    EXPECT_EQ(doc_.Addresses().size(), 1);
     EXPECT_TRUE(QGuiApplication::clipboard()->text().contains(QStringLiteral("Ada Adams")))
         << "the mailing label goes along as text";
-    view.OnCommand(Cmd::Paste);
-    ASSERT_EQ(doc.Addresses().size(), 2);
-    EXPECT_EQ(doc.Addresses().AddressAt(0)->PackedData(), packed);
-    EXPECT_EQ(Pair().SelectedAddress(), doc.Addresses().AddressAt(0));
+    view_.OnCommand(Cmd::Paste);
+    ASSERT_EQ(doc_.Addresses().size(), 2);
+    EXPECT_EQ(doc_.Addresses().AddressAt(0)->PackedData(), packed);
+    EXPECT_EQ(Pair().SelectedAddress(), doc_.Addresses().AddressAt(0));
 }
 
 TEST_F(AddressViewTest, InsertAddressOpensTheSheetFromAnySection) {
     int opened = 0;
-    view.Sheets().address = [&](const AddressSheetRequest& request) {
+    view_.Sheets().address = [&](const AddressSheetRequest& request) {
         ++opened;
         EXPECT_EQ(request.address, nullptr);
         AddressFields fields;
         fields.texts[AddressFields::LastName] = QStringLiteral("Zane");
         request.apply(std::make_unique<CAddress>(fields), false);
     };
-    view.SwitchToSection(SectionId::Diary);
-    view.OnCommand(Cmd::InsertAddress);
+    view_.SwitchToSection(SectionId::Diary);
+    view_.OnCommand(Cmd::InsertAddress);
     EXPECT_EQ(opened, 1);
-    EXPECT_EQ(view.CurrentSection(), SectionId::Addresses);
-    ASSERT_EQ(doc.Addresses().size(), 1);
-    EXPECT_TRUE(Pair().IsItemShown(doc.Addresses().AddressAt(0)));
+    EXPECT_EQ(view_.CurrentSection(), SectionId::Addresses);
+    ASSERT_EQ(doc_.Addresses().size(), 1);
+    EXPECT_TRUE(Pair().IsItemShown(doc_.Addresses().AddressAt(0)));
 }
 
 } // namespace

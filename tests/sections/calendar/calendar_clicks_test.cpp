@@ -22,19 +22,19 @@ namespace {
 class CalendarClicksTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Settings::writeInt(QStringLiteral("Settings"), QStringLiteral("AnimatePages"), 0);
-        view.SetDiaryPositionMaker(MakeDiaryPosition);
-        view.Sheets().event = [this](const EventSheetRequest& request) {
-            sheetDates.push_back(request.date);
+        Settings::WriteInt(QStringLiteral("Settings"), QStringLiteral("AnimatePages"), 0);
+        view_.SetDiaryPositionMaker(MakeDiaryPosition);
+        view_.Sheets().event = [this](const EventSheetRequest& request) {
+            sheetDates_.push_back(request.date);
         };
-        view.resize(1000, 700);
-        view.OnInitialUpdate();
-        view.SwitchToSection(SectionId::Calendar);
+        view_.resize(1000, 700);
+        view_.OnInitialUpdate();
+        view_.SwitchToSection(SectionId::Calendar);
     }
 
     // A point inside the box of `date` on the Calendar pages.
     QPoint PointOn(TimeValue date) {
-        auto* pair = dynamic_cast<CalendarPagePair*>(view.Pair());
+        auto* pair = dynamic_cast<CalendarPagePair*>(view_.Pair());
         for (int side : {PairSide::Left, PairSide::Right}) {
             CalendarPage* page = pair->CalendarPageAt(side);
             for (int i = 0; i < page->MonthCount(); ++i) {
@@ -50,30 +50,30 @@ protected:
         return {};
     }
 
-    ScopedTestClock clock{MakeTime(5, 9, 1996, 10, 0)};
-    CTessarineDoc doc{false, MakeSectionFactory()};
-    CTessarineView view{&doc, nullptr};
-    std::vector<TimeValue> sheetDates;
+    ScopedTestClock clock_{MakeTime(5, 9, 1996, 10, 0)};
+    CTessarineDoc doc_{false, MakeSectionFactory()};
+    CTessarineView view_{&doc_, nullptr};
+    std::vector<TimeValue> sheetDates_;
 };
 
 TEST_F(CalendarClicksTest, AClickTurnsToTheDiaryAtTheDay) {
-    QTest::mouseClick(&view, Qt::LeftButton, Qt::NoModifier, PointOn(MakeTime(17, 9, 1996)));
-    ASSERT_EQ(view.CurrentSection(), SectionId::Diary);
-    EXPECT_EQ(view.Pair()->Selection().Date(), MakeTime(17, 9, 1996));
+    QTest::mouseClick(&view_, Qt::LeftButton, Qt::NoModifier, PointOn(MakeTime(17, 9, 1996)));
+    ASSERT_EQ(view_.CurrentSection(), SectionId::Diary);
+    EXPECT_EQ(view_.Pair()->Selection().Date(), MakeTime(17, 9, 1996));
 }
 
 TEST_F(CalendarClicksTest, ADoubleClickOnThe17thOpensANewEventOnThe17th) {
     // A double click comes as press, release, press, double click, release.
     const QPoint at = PointOn(MakeTime(17, 9, 1996));
-    QTest::mousePress(&view, Qt::LeftButton, Qt::NoModifier, at);
-    QTest::mouseRelease(&view, Qt::LeftButton, Qt::NoModifier, at);
-    QTest::mousePress(&view, Qt::LeftButton, Qt::NoModifier, at);
-    QTest::mouseDClick(&view, Qt::LeftButton, Qt::NoModifier, at);
-    QTest::mouseRelease(&view, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mousePress(&view_, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseRelease(&view_, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mousePress(&view_, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseDClick(&view_, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseRelease(&view_, Qt::LeftButton, Qt::NoModifier, at);
     QCoreApplication::processEvents(); // the command is posted
-    EXPECT_EQ(sheetDates, std::vector<TimeValue>{MakeTime(17, 9, 1996)});
-    EXPECT_EQ(view.CurrentSection(), SectionId::Diary);
-    EXPECT_EQ(view.LastPickedCalendarDate(), MakeTime(17, 9, 1996));
+    EXPECT_EQ(sheetDates_, std::vector<TimeValue>{MakeTime(17, 9, 1996)});
+    EXPECT_EQ(view_.CurrentSection(), SectionId::Diary);
+    EXPECT_EQ(view_.LastPickedCalendarDate(), MakeTime(17, 9, 1996));
 }
 
 } // namespace

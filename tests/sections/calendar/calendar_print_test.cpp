@@ -26,15 +26,15 @@ protected:
         fields.date = date;
         auto event = std::make_unique<CDiaryEvent>(fields, nullptr);
         event->SetTransient(transient);
-        doc.Diary().Insert(std::move(event));
+        doc_.Diary().Insert(std::move(event));
     }
-    TimeValue First() const { return CalendarPosition::Of(*print.job->first).value; }
-    TimeValue End() const { return CalendarPosition::Of(*print.job->end).value; }
+    TimeValue First() const { return CalendarPosition::Of(*print_.job->first).value; }
+    TimeValue End() const { return CalendarPosition::Of(*print_.job->end).value; }
 
-    ScopedTestClock clock{MakeTime(18, 9, 1996, 10, 0)};
-    CTessarineDoc doc;
-    CalendarSection section{doc, SectionId::Calendar};
-    printkit::SectionPrinting print{section};
+    ScopedTestClock clock_{MakeTime(18, 9, 1996, 10, 0)};
+    CTessarineDoc doc_;
+    CalendarSection section_{doc_, SectionId::Calendar};
+    printkit::SectionPrinting print_{section_};
 };
 
 TEST_F(CalendarPrintTest, TheRangeRunsWholeMonthsFromTheFromDatesMonth) {
@@ -92,12 +92,12 @@ TEST_F(CalendarPrintTest, TheRangeRunsWholeMonthsFromTheFromDatesMonth) {
         {"a negative count is empty", {{"ForAmount", -3}}, {}, false, Day(1, 9, 1996), Day(1, 9, 1996)},
     };
     for (const auto& c : cases) {
-        print.Clear();
+        print_.Clear();
         for (const auto& [value, number] : c.values)
-            print.settings->Set(value, number);
+            print_.settings->Set(value, number);
         if (!c.from.isNull())
-            print.settings->Set("FromDate", c.from);
-        EXPECT_EQ(print.Range(), c.found) << c.name;
+            print_.settings->Set("FromDate", c.from);
+        EXPECT_EQ(print_.Range(), c.found) << c.name;
         EXPECT_EQ(First(), c.first) << c.name;
         EXPECT_EQ(End(), c.end) << c.name;
     }
@@ -111,19 +111,19 @@ TEST_F(CalendarPrintTest, PagesOfMonthsStopAtTheEndOfTheRange) {
     } cases[] = {{0, 18, {12, 6}},   {0, 12, {12}},  {0, 1, {1}},
                  {1, 18, {6, 6, 6}}, {1, 7, {6, 1}}, {1, 36, {6, 6, 6, 6, 6, 6}}};
     for (const auto& c : cases) {
-        print.settings->Set("PageFormat", c.format);
-        print.settings->Set("FromDate", QStringLiteral("1 January 96"));
-        print.settings->Set("ForType", 0);
-        print.settings->Set("ForAmount", c.months);
+        print_.settings->Set("PageFormat", c.format);
+        print_.settings->Set("FromDate", QStringLiteral("1 January 96"));
+        print_.settings->Set("ForType", 0);
+        print_.settings->Set("ForAmount", c.months);
         std::vector<int> printed;
         TimeValue next = Day(1, 1, 1996);
-        print.Print([&](BinderPage& binderPage, const PagePosition& from) {
+        print_.Print([&](BinderPage& binderPage, const PagePosition& from) {
             auto& page = static_cast<CalendarPrintPage&>(binderPage);
             EXPECT_EQ(CalendarPosition::Of(from).value, next) << "no month left out or printed twice";
             EXPECT_EQ(page.FirstMonth(), next);
             printed.push_back(page.PrintedMonths());
             QStringList names;
-            for (const auto& call : print.printer.surface.texts)
+            for (const auto& call : print_.printer.surface.texts)
                 names << call.text;
             for (int i = 0; i < page.MonthCount(); ++i) {
                 const MonthElement* month = page.MonthAt(i);
@@ -132,10 +132,10 @@ TEST_F(CalendarPrintTest, PagesOfMonthsStopAtTheEndOfTheRange) {
                     << "only the months in the range print";
             }
             next = MonthAfter(next, page.PrintedMonths());
-            print.printer.surface.Clear();
+            print_.printer.surface.Clear();
         });
         EXPECT_EQ(printed, c.printed) << "format " << c.format << ", " << c.months << " months";
-        EXPECT_EQ(CalendarPosition::Of(*print.job->current).value, MonthAfter(Day(1, 1, 1996), c.months));
+        EXPECT_EQ(CalendarPosition::Of(*print_.job->current).value, MonthAfter(Day(1, 1, 1996), c.months));
     }
 }
 
@@ -143,12 +143,12 @@ TEST_F(CalendarPrintTest, ThePageNamesItsPrintedMonthsAndMarksDaysWithEntries) {
     AddEvent(QStringLiteral("Dentist"), Day(20, 9, 1996));
     AddEvent(QStringLiteral("Harvest festival"), Day(29, 9, 1996), true);
     for (const int themes : {1, 0}) {
-        print.settings->Set("PrintDiaryThemes", themes);
-        print.settings->Set("FromDate", QStringLiteral("1 July 96"));
-        print.settings->Set("ForType", 0);
-        print.settings->Set("ForAmount", 3);
+        print_.settings->Set("PrintDiaryThemes", themes);
+        print_.settings->Set("FromDate", QStringLiteral("1 July 96"));
+        print_.settings->Set("ForType", 0);
+        print_.settings->Set("ForAmount", 3);
         int pages = 0;
-        print.Print([&](BinderPage& binderPage, const PagePosition&) {
+        print_.Print([&](BinderPage& binderPage, const PagePosition&) {
             auto& page = static_cast<CalendarPrintPage&>(binderPage);
             ++pages;
             EXPECT_EQ(page.GetHeaderText(), QStringLiteral("July - September 1996"));
@@ -156,9 +156,9 @@ TEST_F(CalendarPrintTest, ThePageNamesItsPrintedMonthsAndMarksDaysWithEntries) {
             EXPECT_TRUE(september->IsMarked(20));
             EXPECT_EQ(september->IsMarked(29), themes != 0) << "a theme entry marks its day only when asked";
             EXPECT_FALSE(september->IsMarked(18)) << "today is not marked on paper";
-            for (const auto& call : print.printer.surface.texts)
+            for (const auto& call : print_.printer.surface.texts)
                 EXPECT_NE(call.colour, QColor(255, 0, 0)) << call.text.toStdString() << ": no red today";
-            print.printer.surface.Clear();
+            print_.printer.surface.Clear();
         });
         EXPECT_EQ(pages, 1);
     }

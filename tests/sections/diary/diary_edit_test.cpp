@@ -10,66 +10,66 @@ using namespace diarytest;
 
 TEST_F(DiaryTest, PastingATaskMakesAnEventOnTheSelectedDate) {
     Make(Day(18, 9, 1996), 3);
-    pair->Select(DiarySelection(nullptr, Day(20, 9, 1996)));
+    pair_->Select(DiarySelection(nullptr, Day(20, 9, 1996)));
     DiaryEventFields fields;
     fields.description = QStringLiteral("File the report");
-    pair->Paste(std::make_unique<CTask>(fields, false));
-    ASSERT_EQ(doc.Diary().size(), 1);
-    auto* event = doc.Diary().EventAt(0);
+    pair_->Paste(std::make_unique<CTask>(fields, false));
+    ASSERT_EQ(doc_.Diary().size(), 1);
+    auto* event = doc_.Diary().EventAt(0);
     EXPECT_EQ(event->Description(), QStringLiteral("File the report"));
     EXPECT_EQ(DateOf(event->Start()), Day(20, 9, 1996));
     EXPECT_EQ(LinesOf(Day(20, 9, 1996)), QStringList{QStringLiteral("File the report")});
-    EXPECT_EQ(pair->CurrentSelection().Event(), event);
-    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(pair_->CurrentSelection().Event(), event);
+    EXPECT_TRUE(doc_.IsModified());
 }
 
 TEST_F(DiaryTest, PastingWhileAnEventIsSelectedReplacesItKeepingThePastedTime) {
     CDiaryEvent* old = AddEvent(QStringLiteral("Old"), Day(18, 9, 1996), MakeSpan(0, 9, 0));
     AddEvent(QStringLiteral("Other"), Day(18, 9, 1996));
     Make(Day(18, 9, 1996), 3);
-    pair->Select(DiarySelection(old, Day(18, 9, 1996)));
+    pair_->Select(DiarySelection(old, Day(18, 9, 1996)));
     DiaryEventFields fields;
     fields.description = QStringLiteral("New");
     fields.date = Day(1, 2, 1990);
     fields.startTime = MakeSpan(0, 15, 0);
-    pair->Paste(std::make_unique<CDiaryEvent>(fields, nullptr));
-    EXPECT_EQ(doc.Diary().size(), 2);
+    pair_->Paste(std::make_unique<CDiaryEvent>(fields, nullptr));
+    EXPECT_EQ(doc_.Diary().size(), 2);
     EXPECT_EQ(LinesOf(Day(18, 9, 1996)), (QStringList{QStringLiteral("Other"), QStringLiteral("New")}));
-    const CDiaryEvent* pasted = pair->CurrentSelection().Event();
+    const CDiaryEvent* pasted = pair_->CurrentSelection().Event();
     ASSERT_NE(pasted, nullptr);
     EXPECT_EQ(pasted->Start(), MakeTime(18, 9, 1996, 15, 0));
     // With only a day selected the pasted event is added.
-    pair->Select(DiarySelection(nullptr, Day(19, 9, 1996)));
-    pair->Paste(pasted->Clone());
-    EXPECT_EQ(doc.Diary().size(), 3);
+    pair_->Select(DiarySelection(nullptr, Day(19, 9, 1996)));
+    pair_->Paste(pasted->Clone());
+    EXPECT_EQ(doc_.Diary().size(), 3);
     EXPECT_EQ(LinesOf(Day(19, 9, 1996)), QStringList{QStringLiteral("New")});
 }
 
 TEST_F(DiaryTest, PasteIsRefusedOnAThemeEventAndForForeignRecords) {
     CDiaryEvent* theme = AddEvent(QStringLiteral("Full moon"), Day(18, 9, 1996), kNoTime, kNoTime, true);
     Make(Day(18, 9, 1996), 3);
-    EXPECT_TRUE(pair->CanPaste());
-    pair->Select(DiarySelection(theme, Day(18, 9, 1996)));
-    EXPECT_FALSE(pair->CanPaste());
-    EXPECT_FALSE(pair->CurrentSelection().CanDelete());
-    EXPECT_FALSE(pair->CurrentSelection().IsEmpty());
-    pair->Select(DiarySelection(nullptr, Day(18, 9, 1996)));
-    pair->Paste(std::make_unique<CAddress>());
-    ASSERT_EQ(recorder.Texts().size(), 1);
+    EXPECT_TRUE(pair_->CanPaste());
+    pair_->Select(DiarySelection(theme, Day(18, 9, 1996)));
+    EXPECT_FALSE(pair_->CanPaste());
+    EXPECT_FALSE(pair_->CurrentSelection().CanDelete());
+    EXPECT_FALSE(pair_->CurrentSelection().IsEmpty());
+    pair_->Select(DiarySelection(nullptr, Day(18, 9, 1996)));
+    pair_->Paste(std::make_unique<CAddress>());
+    ASSERT_EQ(recorder_.Texts().size(), 1);
     EXPECT_TRUE(
-        recorder.Texts()[0].startsWith(QStringLiteral("The Clipboard contains information from the wrong")));
-    EXPECT_EQ(doc.Diary().size(), 1);
+        recorder_.Texts()[0].startsWith(QStringLiteral("The Clipboard contains information from the wrong")));
+    EXPECT_EQ(doc_.Diary().size(), 1);
 }
 
 TEST_F(DiaryTest, PastedTextBecomesAnEventOnTheSelectedDay) {
     Make(Day(18, 9, 1996), 3);
-    pair->Select(DiarySelection(nullptr, Day(21, 9, 1996)));
-    pair->PasteText(QStringLiteral("   "));
-    EXPECT_EQ(doc.Diary().size(), 0);
-    pair->PasteText(QStringLiteral("Call Anna\nabout the boat"));
-    ASSERT_EQ(doc.Diary().size(), 1);
-    EXPECT_EQ(doc.Diary().EventAt(0)->Description(), QStringLiteral("Call Anna\r\nabout the boat"));
-    EXPECT_EQ(DateOf(doc.Diary().EventAt(0)->Start()), Day(21, 9, 1996));
+    pair_->Select(DiarySelection(nullptr, Day(21, 9, 1996)));
+    pair_->PasteText(QStringLiteral("   "));
+    EXPECT_EQ(doc_.Diary().size(), 0);
+    pair_->PasteText(QStringLiteral("Call Anna\nabout the boat"));
+    ASSERT_EQ(doc_.Diary().size(), 1);
+    EXPECT_EQ(doc_.Diary().EventAt(0)->Description(), QStringLiteral("Call Anna\r\nabout the boat"));
+    EXPECT_EQ(DateOf(doc_.Diary().EventAt(0)->Start()), Day(21, 9, 1996));
 }
 
 TEST_F(DiaryTest, InsertingAnEventOffThePagesTurnsToIt) {
@@ -77,28 +77,28 @@ TEST_F(DiaryTest, InsertingAnEventOffThePagesTurnsToIt) {
     DiaryEventFields fields;
     fields.description = QStringLiteral("Wedding");
     fields.date = Day(7, 6, 1997);
-    pair->InsertItem(std::make_unique<CDiaryEvent>(fields, nullptr), InsertMode::Add);
-    EXPECT_EQ(pair->FirstDate(), Day(2, 6, 1997));
+    pair_->InsertItem(std::make_unique<CDiaryEvent>(fields, nullptr), InsertMode::Add);
+    EXPECT_EQ(pair_->FirstDate(), Day(2, 6, 1997));
     EXPECT_EQ(LinesOf(Day(7, 6, 1997)), QStringList{QStringLiteral("Wedding")});
-    EXPECT_EQ(pair->CurrentSelection().Event()->Description(), QStringLiteral("Wedding"));
+    EXPECT_EQ(pair_->CurrentSelection().Event()->Description(), QStringLiteral("Wedding"));
 }
 
 TEST_F(DiaryTest, DeletingRemovesTheSelectedEventAndRefills) {
     CDiaryEvent* event = AddEvent(QStringLiteral("Gone"), Day(18, 9, 1996));
     AddEvent(QStringLiteral("Stays"), Day(18, 9, 1996));
     Make(Day(18, 9, 1996), 3);
-    EXPECT_EQ(pair->GetDeleteMessageId(), 141);
-    pair->Select(DiarySelection(event, Day(18, 9, 1996)));
-    pair->DeleteSelection();
-    EXPECT_EQ(doc.Diary().size(), 1);
+    EXPECT_EQ(pair_->GetDeleteMessageId(), 141);
+    pair_->Select(DiarySelection(event, Day(18, 9, 1996)));
+    pair_->DeleteSelection();
+    EXPECT_EQ(doc_.Diary().size(), 1);
     EXPECT_EQ(LinesOf(Day(18, 9, 1996)), QStringList{QStringLiteral("Stays")});
-    EXPECT_EQ(pair->CurrentSelection().Event(), nullptr);
-    EXPECT_EQ(pair->CurrentSelection().Date(), Day(18, 9, 1996));
+    EXPECT_EQ(pair_->CurrentSelection().Event(), nullptr);
+    EXPECT_EQ(pair_->CurrentSelection().Date(), Day(18, 9, 1996));
 }
 
 TEST_F(DiaryTest, ThePropertySheetSeamInsertsAndReplaces) {
     std::vector<EventSheetRequest> requests;
-    sheets.event = [&](const EventSheetRequest& request) {
+    sheets_.event = [&](const EventSheetRequest& request) {
         requests.push_back(request);
         DiaryEventFields fields;
         fields.description = request.event ? QStringLiteral("Edited") : QStringLiteral("Inserted");
@@ -106,40 +106,40 @@ TEST_F(DiaryTest, ThePropertySheetSeamInsertsAndReplaces) {
         request.apply(std::make_unique<CDiaryEvent>(fields, nullptr), request.event != nullptr);
     };
     Make(Day(18, 9, 1996), 3);
-    pair->Select(DiarySelection(nullptr, Day(17, 9, 1996)));
-    pair->EditItem(pair->Selection(), ItemEdit::New);
+    pair_->Select(DiarySelection(nullptr, Day(17, 9, 1996)));
+    pair_->EditItem(pair_->Selection(), ItemEdit::New);
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].event, nullptr);
     EXPECT_EQ(requests[0].mode, EventSheetMode::Plain);
     EXPECT_EQ(LinesOf(Day(17, 9, 1996)), QStringList{QStringLiteral("Inserted")});
-    pair->EditItem(pair->Selection(), ItemEdit::Existing);
+    pair_->EditItem(pair_->Selection(), ItemEdit::Existing);
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_NE(requests[1].event, nullptr);
-    EXPECT_EQ(doc.Diary().size(), 1);
+    EXPECT_EQ(doc_.Diary().size(), 1);
     EXPECT_EQ(LinesOf(Day(17, 9, 1996)), QStringList{QStringLiteral("Edited")});
 }
 
 TEST_F(DiaryTest, ClearingARepeatKeepsOnlyTheFirstOccurrence) {
     CDiaryEvent* repeating = AddRepeating(QStringLiteral("Swim"), Day(16, 9, 1996), Interval::FromUnit(3, 1));
     Make(Day(18, 9, 1996), 3);
-    pair->Select(DiarySelection(repeating, Day(18, 9, 1996)));
+    pair_->Select(DiarySelection(repeating, Day(18, 9, 1996)));
     CommandState state;
-    ASSERT_TRUE(pair->OnUpdateCommand(Cmd::MakeRepeating, state));
+    ASSERT_TRUE(pair_->OnUpdateCommand(Cmd::MakeRepeating, state));
     EXPECT_TRUE(state.removed);
-    ASSERT_TRUE(pair->OnUpdateCommand(Cmd::ClearRepeating, state));
+    ASSERT_TRUE(pair_->OnUpdateCommand(Cmd::ClearRepeating, state));
     EXPECT_FALSE(state.removed);
     EXPECT_TRUE(state.enabled);
-    recorder.Answer(QMessageBox::No);
-    pair->OnCommand(Cmd::ClearRepeating);
-    EXPECT_EQ(recorder.Texts().size(), 1);
-    EXPECT_TRUE(doc.Diary().EventAt(0)->IsRepeating());
-    recorder.Answer(QMessageBox::Yes);
-    pair->OnCommand(Cmd::ClearRepeating);
-    EXPECT_EQ(recorder.Texts().last(),
+    recorder_.Answer(QMessageBox::No);
+    pair_->OnCommand(Cmd::ClearRepeating);
+    EXPECT_EQ(recorder_.Texts().size(), 1);
+    EXPECT_TRUE(doc_.Diary().EventAt(0)->IsRepeating());
+    recorder_.Answer(QMessageBox::Yes);
+    pair_->OnCommand(Cmd::ClearRepeating);
+    EXPECT_EQ(recorder_.Texts().last(),
               QStringLiteral("Are you sure you want to clear repeated occurrences of this item?"));
-    ASSERT_EQ(doc.Diary().size(), 1);
-    EXPECT_FALSE(doc.Diary().EventAt(0)->IsRepeating());
-    EXPECT_EQ(DateOf(doc.Diary().EventAt(0)->Start()), Day(16, 9, 1996));
+    ASSERT_EQ(doc_.Diary().size(), 1);
+    EXPECT_FALSE(doc_.Diary().EventAt(0)->IsRepeating());
+    EXPECT_EQ(DateOf(doc_.Diary().EventAt(0)->Start()), Day(16, 9, 1996));
     EXPECT_EQ(LinesOf(Day(16, 9, 1996)), QStringList{QStringLiteral("Swim")});
     EXPECT_TRUE(LinesOf(Day(17, 9, 1996)).isEmpty());
 }
@@ -151,23 +151,23 @@ TEST_F(DiaryTest, ClearingAReminderAsksAndStoresTheEventAgain) {
     fields.startTime = MakeSpan(0, 7, 0);
     auto reminder = std::make_unique<CReminder>();
     auto* event = static_cast<CDiaryEvent*>(
-        doc.Diary().Insert(std::make_unique<CDiaryEvent>(fields, std::move(reminder))));
+        doc_.Diary().Insert(std::make_unique<CDiaryEvent>(fields, std::move(reminder))));
     Make(Day(18, 9, 1996), 3);
-    pair->Select(DiarySelection(event, Day(18, 9, 1996)));
+    pair_->Select(DiarySelection(event, Day(18, 9, 1996)));
     CommandState state;
-    pair->OnUpdateCommand(Cmd::SetReminder, state);
+    pair_->OnUpdateCommand(Cmd::SetReminder, state);
     EXPECT_TRUE(state.removed);
-    pair->OnCommand(Cmd::ClearReminder);
-    EXPECT_EQ(recorder.Texts().last(),
+    pair_->OnCommand(Cmd::ClearReminder);
+    EXPECT_EQ(recorder_.Texts().last(),
               QStringLiteral("Are you sure you want to clear the reminder for this item?"));
-    ASSERT_EQ(doc.Diary().size(), 1);
-    EXPECT_EQ(doc.Diary().EventAt(0)->Reminder(), nullptr);
-    EXPECT_EQ(pair->CurrentSelection().Event(), doc.Diary().EventAt(0));
+    ASSERT_EQ(doc_.Diary().size(), 1);
+    EXPECT_EQ(doc_.Diary().EventAt(0)->Reminder(), nullptr);
+    EXPECT_EQ(pair_->CurrentSelection().Event(), doc_.Diary().EventAt(0));
     // Without a reminder the command opens the sheet on its Reminder page.
     std::vector<EventSheetMode> modes;
-    sheets.event = [&](const EventSheetRequest& request) { modes.push_back(request.mode); };
-    pair->OnCommand(Cmd::SetReminder);
-    pair->OnCommand(Cmd::MakeRepeating);
+    sheets_.event = [&](const EventSheetRequest& request) { modes.push_back(request.mode); };
+    pair_->OnCommand(Cmd::SetReminder);
+    pair_->OnCommand(Cmd::MakeRepeating);
     EXPECT_EQ(modes,
               (std::vector<EventSheetMode>{EventSheetMode::SetReminder, EventSheetMode::MakeRepeating}));
 }
@@ -177,21 +177,21 @@ TEST_F(DiaryTest, ArrowKeysMoveTheSelectedDayAndTurnAtThePagesEdge) {
     auto press = [this](int key) {
         KeyEvent event;
         event.key = key;
-        event.pair = pair.get();
-        pair->OnKeyDown(event);
-        return pair->CurrentSelection().Date();
+        event.pair = pair_.get();
+        pair_->OnKeyDown(event);
+        return pair_->CurrentSelection().Date();
     };
     EXPECT_EQ(press(Qt::Key_Down), Day(19, 9, 1996));
     EXPECT_EQ(press(Qt::Key_Right), Day(22, 9, 1996)); // Thursday faces Sunday (the last right day)
     EXPECT_EQ(press(Qt::Key_Left), Day(18, 9, 1996));  // Sunday faces Wednesday
     EXPECT_EQ(press(Qt::Key_Home), Day(16, 9, 1996));
     EXPECT_EQ(press(Qt::Key_Up), Day(15, 9, 1996)); // past the top: the previous week
-    EXPECT_EQ(pair->FirstDate(), Day(9, 9, 1996));
+    EXPECT_EQ(pair_->FirstDate(), Day(9, 9, 1996));
     EXPECT_EQ(press(Qt::Key_Right), Day(18, 9, 1996)); // from Sunday to the next week's Wednesday
-    EXPECT_EQ(pair->FirstDate(), Day(16, 9, 1996));
+    EXPECT_EQ(pair_->FirstDate(), Day(16, 9, 1996));
     EXPECT_EQ(press(Qt::Key_End), Day(22, 9, 1996));
     EXPECT_EQ(press(Qt::Key_Down), Day(23, 9, 1996));
-    EXPECT_EQ(pair->FirstDate(), Day(23, 9, 1996));
+    EXPECT_EQ(pair_->FirstDate(), Day(23, 9, 1996));
     EXPECT_TRUE(BoxFor(Day(23, 9, 1996))->IsSelectedDate());
 }
 
@@ -200,11 +200,11 @@ TEST_F(DiaryTest, TheSelectedOccurrenceOfASeriesIsWhereItIsShown) {
     CDiaryEvent* single = AddEvent(QStringLiteral("Once"), Day(5, 1, 1990));
     Make(Day(18, 9, 1996), 3);
     DiaryPosition position(kNoDate);
-    pair->PositionOfItem(position, single);
+    pair_->PositionOfItem(position, single);
     EXPECT_EQ(position.Date(), Day(5, 1, 1990));
-    pair->PositionOfItem(position, series);
+    pair_->PositionOfItem(position, series);
     EXPECT_EQ(position.Date(), Day(4, 1, 1990)); // not selected: its first occurrence
-    pair->Select(DiarySelection(series, Day(19, 9, 1996)));
-    pair->PositionOfItem(position, series);
+    pair_->Select(DiarySelection(series, Day(19, 9, 1996)));
+    pair_->PositionOfItem(position, series);
     EXPECT_EQ(position.Date(), Day(19, 9, 1996));
 }

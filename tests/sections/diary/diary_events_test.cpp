@@ -26,7 +26,7 @@ TEST_F(DiaryTest, UntimedEventsComeFirstThenByTimeWithEqualTimesInStoreOrder) {
                            QStringLiteral("D ten too"), QStringLiteral("E afternoon")}));
     // Stored timed lines hang under the time column.
     DayBox* box = BoxFor(day);
-    const int column = DiaryPage::MeasureTimeColumn(host.context, false);
+    const int column = DiaryPage::MeasureTimeColumn(host_.context, false);
     EXPECT_EQ(box->TimeColumn(), column);
     EXPECT_EQ(box->LineAt(1)->TabStop(), column);
     EXPECT_TRUE(box->LineAt(1)->TabMode());
@@ -83,7 +83,7 @@ TEST_F(DiaryTest, ThemeEventsAreGreyWithTheirOwnMenuAndNoHangingColumn) {
     EXPECT_EQ(own->DefaultCommand(), 32775);
     EXPECT_EQ(own->GetHelpId(), 65789);
     bool grey = false;
-    for (const auto& text : surface.texts)
+    for (const auto& text : surface_.texts)
         if (text.text.contains(QStringLiteral("Harvest")))
             grey = text.colour == QColor(128, 128, 128);
     EXPECT_TRUE(grey);
@@ -95,10 +95,10 @@ TEST_F(DiaryTest, RepeatingEventsAreGatheredOnceAndShownOnEveryDayTheyOccur) {
     AddEvent(QStringLiteral("Later"), Day(3, 3, 2000));
     Make(Day(18, 9, 1996), 3);
     int standups = 0;
-    for (CDiaryEvent* event : pair->ShownEvents())
+    for (CDiaryEvent* event : pair_->ShownEvents())
         standups += event->Description() == QStringLiteral("Standup");
     EXPECT_EQ(standups, 1);
-    EXPECT_EQ(pair->ShownEvents().size(), 1u);
+    EXPECT_EQ(pair_->ShownEvents().size(), 1u);
     for (int d = 16; d <= 22; ++d)
         EXPECT_EQ(LinesOf(Day(d, 9, 1996)), QStringList{QStringLiteral("Standup")}) << d;
 }
@@ -107,12 +107,12 @@ TEST_F(DiaryTest, GatheringStopsAtTheFirstEventEndingBeforeTheRange) {
     AddEvent(QStringLiteral("in"), Day(18, 9, 1996));
     AddEvent(QStringLiteral("before"), Day(1, 9, 1996));
     AddEvent(QStringLiteral("after"), Day(1, 10, 1996));
-    const auto all = GatherEvents(doc.Diary(), Day(16, 9, 1996), Day(23, 9, 1996));
+    const auto all = GatherEvents(doc_.Diary(), Day(16, 9, 1996), Day(23, 9, 1996));
     ASSERT_EQ(all.size(), 1u);
     EXPECT_EQ(all[0]->Description(), QStringLiteral("in"));
     AddEvent(QStringLiteral("holiday"), Day(17, 9, 1996), kNoTime, kNoTime, true);
-    EXPECT_EQ(GatherEvents(doc.Diary(), Day(16, 9, 1996), Day(23, 9, 1996), false).size(), 1u);
-    EXPECT_EQ(GatherEvents(doc.Diary(), Day(16, 9, 1996), Day(23, 9, 1996), true).size(), 2u);
+    EXPECT_EQ(GatherEvents(doc_.Diary(), Day(16, 9, 1996), Day(23, 9, 1996), false).size(), 1u);
+    EXPECT_EQ(GatherEvents(doc_.Diary(), Day(16, 9, 1996), Day(23, 9, 1996), true).size(), 2u);
 }
 
 TEST_F(DiaryTest, ADayWithMoreEventsThanFitScrollsWithArrows) {
@@ -125,7 +125,7 @@ TEST_F(DiaryTest, ADayWithMoreEventsThanFitScrollsWithArrows) {
     ASSERT_GT(rows, 0);
     for (int i = 0; i < rows + 3; ++i)
         AddEvent(QStringLiteral("Event %1").arg(i), day, MakeSpan(0, 8, i));
-    pair->SetLayout(32841); // refill and lay out again
+    pair_->SetLayout(32841); // refill and lay out again
     Paint();
     box = BoxFor(day);
     EXPECT_EQ(box->ChildCount(), rows + 3);
@@ -135,7 +135,7 @@ TEST_F(DiaryTest, ADayWithMoreEventsThanFitScrollsWithArrows) {
     EXPECT_LT(box->VisibleRows(), box->ChildCount());
     // Its neighbour with one event has none.
     AddEvent(QStringLiteral("Lone"), Day(19, 9, 1996));
-    pair->SetLayout(32841);
+    pair_->SetLayout(32841);
     Paint();
     EXPECT_FALSE(BoxFor(Day(19, 9, 1996))->Arrows().IsEnabled());
 }
@@ -147,25 +147,25 @@ TEST_F(DiaryTest, ClickingSelectsAnEventOrADay) {
     DayBox* box = BoxFor(day);
     EventLine* line = box->LineAt(0);
     MouseEvent click;
-    click.view = &host;
-    click.pair = pair.get();
+    click.view = &host_;
+    click.pair = pair_.get();
     click.x = line->Left() + 2;
     click.y = line->Top() + 2;
-    Element* hit = pair->HitTest(click.x, click.y);
+    Element* hit = pair_->HitTest(click.x, click.y);
     ASSERT_EQ(hit, line);
     EXPECT_EQ(hit->OnLButtonDown(click), nullptr);
-    EXPECT_EQ(pair->CurrentSelection().Event(), event);
-    EXPECT_EQ(pair->CurrentSelection().Date(), day);
+    EXPECT_EQ(pair_->CurrentSelection().Event(), event);
+    EXPECT_EQ(pair_->CurrentSelection().Date(), day);
     EXPECT_TRUE(box->LineAt(0)->IsHighlighted());
     // A click on an empty part of another day selects that day alone.
     DayBox* other = BoxFor(Day(19, 9, 1996));
     click.x = other->Left() + 5;
     click.y = other->Bottom() - 3;
-    Element* empty = pair->HitTest(click.x, click.y);
+    Element* empty = pair_->HitTest(click.x, click.y);
     ASSERT_EQ(empty, other);
     empty->OnLButtonDown(click);
-    EXPECT_EQ(pair->CurrentSelection().Event(), nullptr);
-    EXPECT_EQ(pair->CurrentSelection().Date(), Day(19, 9, 1996));
+    EXPECT_EQ(pair_->CurrentSelection().Event(), nullptr);
+    EXPECT_EQ(pair_->CurrentSelection().Date(), Day(19, 9, 1996));
     EXPECT_FALSE(box->LineAt(0)->IsHighlighted());
     EXPECT_TRUE(other->IsSelectedDate());
 }

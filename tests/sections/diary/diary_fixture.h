@@ -34,7 +34,7 @@ class DiaryTest : public PairTest<DiarySection, SectionId::Diary, DiaryPair> {
 protected:
     // A pair on `date` in `layout`, laid out and drawn once on a recording surface.
     DiaryPair& Make(TimeValue date, int layout = 3) {
-        Settings::writeInt(QStringLiteral("Settings"), QStringLiteral("DefaultDiaryView"), layout);
+        Settings::WriteInt(QStringLiteral("Settings"), QStringLiteral("DefaultDiaryView"), layout);
         return Open(DiaryPosition(date), Rect(26, 11, 826, 611));
     }
 
@@ -48,7 +48,7 @@ protected:
         fields.transient = transient;
         auto event = std::make_unique<CDiaryEvent>(fields, nullptr);
         event->SetTransient(transient);
-        return static_cast<CDiaryEvent*>(doc.Diary().Insert(std::move(event)));
+        return static_cast<CDiaryEvent*>(doc_.Diary().Insert(std::move(event)));
     }
     CDiaryEvent* AddRepeating(const QString& text, TimeValue date, const Interval& interval,
                               TimeValue until = kNoDate) {
@@ -56,13 +56,13 @@ protected:
         fields.description = text;
         fields.date = date;
         return static_cast<CDiaryEvent*>(
-            doc.Diary().Insert(std::make_unique<CRepeatingEvent>(fields, interval, until, nullptr)));
+            doc_.Diary().Insert(std::make_unique<CRepeatingEvent>(fields, interval, until, nullptr)));
     }
     DayBox* BoxFor(TimeValue date) const {
         for (int side : {PairSide::Left, PairSide::Right}) {
-            if (pair->Page(side)->IsDivider())
+            if (pair_->Page(side)->IsDivider())
                 continue;
-            DiaryPage* page = pair->DiaryPageAt(side);
+            DiaryPage* page = pair_->DiaryPageAt(side);
             for (int i = 0; i < page->Days(); ++i)
                 if (page->Box(i)->Date() == date)
                     return page->Box(i);
@@ -77,7 +77,7 @@ protected:
         return lines;
     }
 
-    ScopedTestClock clock{MakeTime(18, 9, 1996, 10, 0)};
+    ScopedTestClock clock_{MakeTime(18, 9, 1996, 10, 0)};
 };
 
 } // namespace diarytest

@@ -24,8 +24,8 @@ const TimeValue kPicked = MakeTime(1, 2, 2000);
 class DiaryGoToDateTest : public ::testing::Test {
 protected:
     DiaryGoToDateTest() : clock_(MakeTime(18, 9, 1996, 10, 0)), doc_(false, MakeSectionFactory()) {
-        Settings::writeInt(QStringLiteral("Settings"), QStringLiteral("AnimatePages"), 0);
-        Settings::writeInt(QStringLiteral("Settings"), QStringLiteral("DefaultDiaryView"), 3);
+        Settings::WriteInt(QStringLiteral("Settings"), QStringLiteral("AnimatePages"), 0);
+        Settings::WriteInt(QStringLiteral("Settings"), QStringLiteral("DefaultDiaryView"), 3);
         view_ = std::make_unique<CTessarineView>(&doc_, nullptr);
         view_->SetDiaryPositionMaker(
             [](TimeValue date) { return std::make_unique<DiaryPosition>(DateOf(date)); });

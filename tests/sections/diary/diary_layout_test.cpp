@@ -53,7 +53,7 @@ TEST_F(DiaryTest, EveryLayoutPlacesItsDayBoxesInTheBandsOfItsPages) {
     for (const Case& c : cases) {
         Make(Day(18, 9, 1996), c.layout);
         for (int side : {PairSide::Left, PairSide::Right}) {
-            DiaryPage* page = pair->DiaryPageAt(side);
+            DiaryPage* page = pair_->DiaryPageAt(side);
             const bool weekend = side == PairSide::Right && c.weekendRight;
             ASSERT_EQ(page->Days(), side == PairSide::Left ? c.left : c.right) << c.layout;
             EXPECT_EQ(page->IsWeekendPage(), weekend) << c.layout;
@@ -76,7 +76,7 @@ TEST_F(DiaryTest, DottedRulesRunBetweenTheDaysAndUnderTheLastDayOfWeekToViewsRig
     for (const Case& c : cases) {
         Make(Day(18, 9, 1996), c.layout);
         for (int side : {PairSide::Left, PairSide::Right}) {
-            DiaryPage* page = pair->DiaryPageAt(side);
+            DiaryPage* page = pair_->DiaryPageAt(side);
             // Grey dotted rules 2 pixels below a day box, inset 4 from the page's edges.
             int rules = 0;
             for (int i = 0; i < page->Days(); ++i) {
@@ -86,7 +86,7 @@ TEST_F(DiaryTest, DottedRulesRunBetweenTheDaysAndUnderTheLastDayOfWeekToViewsRig
                                          .arg(y)
                                          .arg(page->Right() - 4)
                                          .arg(y + 1);
-                for (const QString& call : surface.calls)
+                for (const QString& call : surface_.calls)
                     if (call.startsWith(rule) && call.endsWith(QStringLiteral("#808080")))
                         ++rules;
             }
@@ -102,25 +102,25 @@ TEST_F(DiaryTest, LayoutSettingOutsideTheTableIsWeekToViewAndZeroIsADayPerPageWi
     } cases[] = {{7, 3, 7}, {-1, 3, 7}, {0, 0, 2}, {1, 1, 2}, {2, 2, 7}, {4, 4, 14}};
     for (const Case& c : cases) {
         Make(Day(18, 9, 1996), c.setting);
-        EXPECT_EQ(pair->GetLayout(), c.layout) << c.setting;
-        EXPECT_EQ(pair->DaysPerTurn(), c.perTurn) << c.setting;
+        EXPECT_EQ(pair_->GetLayout(), c.layout) << c.setting;
+        EXPECT_EQ(pair_->DaysPerTurn(), c.perTurn) << c.setting;
     }
     // Layout 0 marks command 32837, which no layout command has.
     Make(Day(18, 9, 1996), 0);
-    EXPECT_EQ(pair->GetLayout() + kFirstLayoutCommand, 32837);
+    EXPECT_EQ(pair_->GetLayout() + kFirstLayoutCommand, 32837);
 }
 
 TEST_F(DiaryTest, TheLayoutChosenLastIsWrittenBackWhenThePairGoes) {
     Make(Day(18, 9, 1996), 3);
-    pair->SetLayout(32841);
-    EXPECT_EQ(pair->GetLayout(), 4);
-    EXPECT_EQ(pair->DiaryPageAt(PairSide::Left)->Days(), 7);
-    pair.reset();
-    EXPECT_EQ(Settings::readInt(QStringLiteral("Settings"), QStringLiteral("DefaultDiaryView"), -5), 4);
-    pair.reset();
+    pair_->SetLayout(32841);
+    EXPECT_EQ(pair_->GetLayout(), 4);
+    EXPECT_EQ(pair_->DiaryPageAt(PairSide::Left)->Days(), 7);
+    pair_.reset();
+    EXPECT_EQ(Settings::ReadInt(QStringLiteral("Settings"), QStringLiteral("DefaultDiaryView"), -5), 4);
+    pair_.reset();
     Make(Day(18, 9, 1996), 3);
-    pair->SetLayout(32000); // not a layout command
-    EXPECT_EQ(pair->GetLayout(), 3);
+    pair_->SetLayout(32000); // not a layout command
+    EXPECT_EQ(pair_->GetLayout(), 3);
 }
 
 TEST_F(DiaryTest, ThePairCarriesOutAndMarksItsOwnLayoutCommands) {
@@ -130,11 +130,11 @@ TEST_F(DiaryTest, ThePairCarriesOutAndMarksItsOwnLayoutCommands) {
         {Cmd::DayPerPage, 1}, {Cmd::WorkingWeekToView, 2}, {Cmd::WeekToView, 3}, {Cmd::WeekPerPage, 4}};
     Make(Day(18, 9, 1996), 0);
     for (const Case& c : cases) {
-        ASSERT_TRUE(pair->OnCommand(c.command)) << c.command;
-        EXPECT_EQ(pair->GetLayout(), c.layout) << c.command;
+        ASSERT_TRUE(pair_->OnCommand(c.command)) << c.command;
+        EXPECT_EQ(pair_->GetLayout(), c.layout) << c.command;
         for (const Case& other : cases) {
             CommandState state;
-            ASSERT_TRUE(pair->OnUpdateCommand(other.command, state)) << other.command;
+            ASSERT_TRUE(pair_->OnUpdateCommand(other.command, state)) << other.command;
             EXPECT_TRUE(state.enabled && state.radio) << other.command;
             EXPECT_EQ(state.checked, other.command == c.command) << other.command << " after " << c.command;
         }
@@ -142,19 +142,19 @@ TEST_F(DiaryTest, ThePairCarriesOutAndMarksItsOwnLayoutCommands) {
     // The Addresses' layouts are not the Diary's to claim.
     for (int id : {Cmd::FullAddress, Cmd::CompactAddress, Cmd::TelephoneList}) {
         CommandState state;
-        EXPECT_FALSE(pair->OnUpdateCommand(id, state)) << id;
-        EXPECT_FALSE(pair->OnCommand(id)) << id;
+        EXPECT_FALSE(pair_->OnUpdateCommand(id, state)) << id;
+        EXPECT_FALSE(pair_->OnCommand(id)) << id;
     }
-    EXPECT_EQ(pair->GetLayout(), 4);
+    EXPECT_EQ(pair_->GetLayout(), 4);
 }
 
 TEST_F(DiaryTest, ChangingTheLayoutKeepsTheSelectedDateOnView) {
     Make(Day(18, 9, 1996), 1); // Day per Page: 18 and 19 September
-    ASSERT_EQ(pair->FirstDate(), Day(18, 9, 1996));
-    pair->Select(DiarySelection(nullptr, Day(19, 9, 1996)));
-    pair->SetLayout(32840);
-    EXPECT_EQ(pair->FirstDate(), Day(16, 9, 1996));
-    EXPECT_TRUE(pair->IsDateShown(Day(19, 9, 1996)));
+    ASSERT_EQ(pair_->FirstDate(), Day(18, 9, 1996));
+    pair_->Select(DiarySelection(nullptr, Day(19, 9, 1996)));
+    pair_->SetLayout(32840);
+    EXPECT_EQ(pair_->FirstDate(), Day(16, 9, 1996));
+    EXPECT_TRUE(pair_->IsDateShown(Day(19, 9, 1996)));
 }
 
 TEST_F(DiaryTest, APageTurnMovesTheDaysOfItsLayout) {
@@ -163,48 +163,48 @@ TEST_F(DiaryTest, APageTurnMovesTheDaysOfItsLayout) {
     } cases[] = {{1, 2}, {2, 7}, {3, 7}, {4, 14}};
     for (const Case& c : cases) {
         Make(Day(18, 9, 1996), c.layout);
-        const TimeValue first = pair->FirstDate();
-        EXPECT_FALSE(pair->TurnPage(TurnDirection::Forwards));
-        EXPECT_EQ(pair->FirstDate(), PlusDays(first, c.days)) << c.layout;
-        EXPECT_FALSE(pair->TurnPage(TurnDirection::Back));
-        EXPECT_FALSE(pair->TurnPage(TurnDirection::Back));
-        EXPECT_EQ(pair->FirstDate(), PlusDays(first, -c.days)) << c.layout;
+        const TimeValue first = pair_->FirstDate();
+        EXPECT_FALSE(pair_->TurnPage(TurnDirection::Forwards));
+        EXPECT_EQ(pair_->FirstDate(), PlusDays(first, c.days)) << c.layout;
+        EXPECT_FALSE(pair_->TurnPage(TurnDirection::Back));
+        EXPECT_FALSE(pair_->TurnPage(TurnDirection::Back));
+        EXPECT_EQ(pair_->FirstDate(), PlusDays(first, -c.days)) << c.layout;
     }
 }
 
 TEST_F(DiaryTest, GoingToAMidWeekDateShowsTheWholeWeekFromItsMonday) {
     Make(Day(1, 1, 1996), 3);
-    pair->GoTo(DiaryPosition(Day(18, 9, 1996))); // a Wednesday
-    EXPECT_EQ(pair->FirstDate(), Day(16, 9, 1996));
-    EXPECT_EQ(pair->DiaryPageAt(PairSide::Left)->FirstDate(), Day(16, 9, 1996));
-    EXPECT_EQ(pair->DiaryPageAt(PairSide::Right)->FirstDate(), Day(20, 9, 1996));
-    EXPECT_EQ(pair->EndDate(), Day(23, 9, 1996));
-    EXPECT_EQ(pair->DiaryPageAt(PairSide::Left)->GetHeaderText(), QStringLiteral("September 1996"));
+    pair_->GoTo(DiaryPosition(Day(18, 9, 1996))); // a Wednesday
+    EXPECT_EQ(pair_->FirstDate(), Day(16, 9, 1996));
+    EXPECT_EQ(pair_->DiaryPageAt(PairSide::Left)->FirstDate(), Day(16, 9, 1996));
+    EXPECT_EQ(pair_->DiaryPageAt(PairSide::Right)->FirstDate(), Day(20, 9, 1996));
+    EXPECT_EQ(pair_->EndDate(), Day(23, 9, 1996));
+    EXPECT_EQ(pair_->DiaryPageAt(PairSide::Left)->GetHeaderText(), QStringLiteral("September 1996"));
     // A week across the year's end names both months and years.
-    pair->GoTo(DiaryPosition(Day(1, 1, 1997)));
-    EXPECT_EQ(pair->DiaryPageAt(PairSide::Left)->GetHeaderText(),
+    pair_->GoTo(DiaryPosition(Day(1, 1, 1997)));
+    EXPECT_EQ(pair_->DiaryPageAt(PairSide::Left)->GetHeaderText(),
               QStringLiteral("December 1996 - January 1997"));
-    EXPECT_EQ(pair->DiaryPageAt(PairSide::Right)->GetHeaderText(), QStringLiteral("January 1997"));
+    EXPECT_EQ(pair_->DiaryPageAt(PairSide::Right)->GetHeaderText(), QStringLiteral("January 1997"));
 }
 
 TEST_F(DiaryTest, NoPageTurnsPastEitherEndOfTheDiary) {
     for (int layout = 0; layout < kDiaryLayoutCount; ++layout) {
         Make(Day(31, 12, 1979), layout);
-        EXPECT_EQ(pair->FirstDate(), Day(31, 12, 1979)) << layout;
-        EXPECT_TRUE(pair->IsAtStart());
-        EXPECT_TRUE(pair->Page(PairSide::Left)->IsDivider());
-        EXPECT_TRUE(pair->TurnPage(TurnDirection::Back));
-        EXPECT_EQ(pair->FirstDate(), Day(31, 12, 1979));
+        EXPECT_EQ(pair_->FirstDate(), Day(31, 12, 1979)) << layout;
+        EXPECT_TRUE(pair_->IsAtStart());
+        EXPECT_TRUE(pair_->Page(PairSide::Left)->IsDivider());
+        EXPECT_TRUE(pair_->TurnPage(TurnDirection::Back));
+        EXPECT_EQ(pair_->FirstDate(), Day(31, 12, 1979));
 
         Make(Day(31, 12, 2030), layout);
-        EXPECT_TRUE(pair->IsDateShown(Day(31, 12, 2030))) << layout;
-        EXPECT_TRUE(pair->IsAtEnd()) << layout;
-        const TimeValue first = pair->FirstDate();
-        EXPECT_TRUE(pair->TurnPage(TurnDirection::Forwards)) << layout;
-        EXPECT_EQ(pair->FirstDate(), first);
+        EXPECT_TRUE(pair_->IsDateShown(Day(31, 12, 2030))) << layout;
+        EXPECT_TRUE(pair_->IsAtEnd()) << layout;
+        const TimeValue first = pair_->FirstDate();
+        EXPECT_TRUE(pair_->TurnPage(TurnDirection::Forwards)) << layout;
+        EXPECT_EQ(pair_->FirstDate(), first);
         // A date past the end shows the last pages.
-        pair->GoTo(DiaryPosition(Day(5, 6, 2035)));
-        EXPECT_EQ(pair->FirstDate(), first);
+        pair_->GoTo(DiaryPosition(Day(5, 6, 2035)));
+        EXPECT_EQ(pair_->FirstDate(), first);
     }
 }
 
@@ -223,11 +223,11 @@ TEST_F(DiaryTest, EveryDayAtBothEndsOfTheDiaryShowsItsEvents) {
         }
         // Turning from the first pair passes no day by, and the divider card stays.
         Make(Day(31, 12, 1979), layout);
-        EXPECT_TRUE(pair->Page(PairSide::Left)->IsDivider()) << layout;
+        EXPECT_TRUE(pair_->Page(PairSide::Left)->IsDivider()) << layout;
         std::set<TimeValue> seen;
-        for (int turn = 0; turn < 12; ++turn, pair->TurnPage(TurnDirection::Forwards))
+        for (int turn = 0; turn < 12; ++turn, pair_->TurnPage(TurnDirection::Forwards))
             for (const TimeValue day : days)
-                if (pair->IsDateShown(day) && LinesOf(day).size() == 1)
+                if (pair_->IsDateShown(day) && LinesOf(day).size() == 1)
                     seen.insert(day);
         for (int i = 0; i < 21; ++i)
             EXPECT_TRUE(seen.count(PlusDays(Day(1, 1, 1980), i)))
@@ -243,7 +243,7 @@ TEST_F(DiaryTest, TodaysNumberIsRedAndTheSelectedWeekdayIsUnderlined) {
     EXPECT_TRUE(today->IsToday());
     EXPECT_TRUE(today->IsSelectedDate());
     bool red = false, blackOther = false;
-    for (const auto& text : surface.texts) {
+    for (const auto& text : surface_.texts) {
         if (text.text == QStringLiteral("18 "))
             red = text.colour == QColor(255, 0, 0);
         if (text.text == QStringLiteral("17 "))
@@ -252,7 +252,7 @@ TEST_F(DiaryTest, TodaysNumberIsRedAndTheSelectedWeekdayIsUnderlined) {
     EXPECT_TRUE(red);
     EXPECT_TRUE(blackOther);
     // The selection moves the underline to another day.
-    pair->Select(DiarySelection(nullptr, Day(20, 9, 1996)));
+    pair_->Select(DiarySelection(nullptr, Day(20, 9, 1996)));
     EXPECT_FALSE(today->IsSelectedDate());
     EXPECT_TRUE(BoxFor(Day(20, 9, 1996))->IsSelectedDate());
 }

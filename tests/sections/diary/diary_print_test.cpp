@@ -38,7 +38,7 @@ protected:
     // Every page of the range, each as the days its boxes show.
     std::vector<std::vector<PrintedDay>> PrintPages(const ItemSelection* selection = nullptr) {
         std::vector<std::vector<PrintedDay>> pages;
-        print.Print(
+        print_.Print(
             [&](BinderPage& page, const PagePosition&) {
                 auto& diary = static_cast<DiaryPage&>(page);
                 std::vector<PrintedDay> days;
@@ -71,7 +71,7 @@ protected:
         return days;
     }
 
-    printkit::SectionPrinting print{section};
+    printkit::SectionPrinting print_{section_};
 };
 
 TEST_F(DiaryPrintTest, TheRangeFollowsTheSettings) {
@@ -200,19 +200,19 @@ TEST_F(DiaryPrintTest, TheRangeFollowsTheSettings) {
          Day(19, 9, 1996)},
     };
     for (const Case& c : cases) {
-        print.Clear();
+        print_.Clear();
         for (const auto& [value, number] : c.values)
-            print.settings->Set(value, number);
+            print_.settings->Set(value, number);
         if (!c.from.isNull())
-            print.settings->Set("FromDate", c.from);
+            print_.settings->Set("FromDate", c.from);
         const DiarySelection selection(nullptr, c.selected);
-        EXPECT_EQ(print.Range(c.selected == kNoDate ? nullptr : &selection), c.found) << c.name;
-        EXPECT_EQ(DateOfPosition(*print.job->first), c.first) << c.name;
-        EXPECT_EQ(DateOfPosition(*print.job->end), c.end) << c.name;
+        EXPECT_EQ(print_.Range(c.selected == kNoDate ? nullptr : &selection), c.found) << c.name;
+        EXPECT_EQ(DateOfPosition(*print_.job->first), c.first) << c.name;
+        EXPECT_EQ(DateOfPosition(*print_.job->end), c.end) << c.name;
     }
-    print.Clear();
-    print.settings->Set("PrintSelection", 1);
-    EXPECT_FALSE(print.Range()) << "the selected day, with no day selected";
+    print_.Clear();
+    print_.settings->Set("PrintSelection", 1);
+    EXPECT_FALSE(print_.Range()) << "the selected day, with no day selected";
 }
 
 TEST_F(DiaryPrintTest, EachStyleHasItsPage) {
@@ -221,11 +221,11 @@ TEST_F(DiaryPrintTest, EachStyleHasItsPage) {
         int days; // 0: the daily list
     } cases[] = {{0, 0, 1, 0}, {0, 1, 1, 1}, {0, 2, 0, 5}, {0, 3, 1, 7}, {0, 6, 1, 7}, {1, 3, 0, 0}};
     for (const Case& c : cases) {
-        print.settings->Set("PrintSelection", c.selection);
-        print.settings->Set("Style", c.style);
-        print.settings->Set("PrintDiaryThemes", c.themes);
+        print_.settings->Set("PrintSelection", c.selection);
+        print_.settings->Set("Style", c.style);
+        print_.settings->Set("PrintDiaryThemes", c.themes);
         const auto page =
-            section.CreatePrintPage(print.settings->key, print.printer.context, printkit::kFullPage, 1);
+            section_.CreatePrintPage(print_.settings->key, print_.printer.context, printkit::kFullPage, 1);
         auto* diary = dynamic_cast<DiaryPage*>(page.get());
         ASSERT_TRUE(diary) << c.style;
         EXPECT_EQ(dynamic_cast<DailyListPage*>(diary) != nullptr, c.days == 0) << c.style;
@@ -250,11 +250,11 @@ TEST_F(DiaryPrintTest, PagesOfDaysFollowOneAnotherToTheEndOfTheRange) {
     } cases[] = {{1, 1, 14, 1, 1}, {1, 0, 14, 1, 1}, {2, 1, 2, 7, 5},
                  {2, 0, 2, 7, 5},  {3, 1, 2, 7, 7},  {3, 0, 2, 7, 7}};
     for (const Case& c : cases) {
-        print.settings->Set("Style", c.style);
-        print.settings->Set("PrintDiaryThemes", c.themes);
-        print.settings->Set("FromDate", DateText(Day(16, 9, 1996)));
-        print.settings->Set("ForAmount", 2);
-        print.settings->Set("ForType", 1);
+        print_.settings->Set("Style", c.style);
+        print_.settings->Set("PrintDiaryThemes", c.themes);
+        print_.settings->Set("FromDate", DateText(Day(16, 9, 1996)));
+        print_.settings->Set("ForAmount", 2);
+        print_.settings->Set("ForType", 1);
         std::vector<PrintedDay> expected;
         for (int i = 0; i < 14; ++i) {
             const TimeValue day = Day(16 + i, 9, 1996);
@@ -268,7 +268,7 @@ TEST_F(DiaryPrintTest, PagesOfDaysFollowOneAnotherToTheEndOfTheRange) {
         }
         std::vector<PrintedDay> printed;
         int page = 0;
-        print.Print([&](BinderPage& binderPage, const PagePosition& from) {
+        print_.Print([&](BinderPage& binderPage, const PagePosition& from) {
             auto& diary = static_cast<DiaryPage&>(binderPage);
             EXPECT_EQ(DateOfPosition(from), Day(16 + page * c.step, 9, 1996)) << c.style;
             EXPECT_EQ(diary.FirstDate(), DateOfPosition(from));
@@ -283,17 +283,17 @@ TEST_F(DiaryPrintTest, PagesOfDaysFollowOneAnotherToTheEndOfTheRange) {
         });
         EXPECT_EQ(page, c.pages) << "style " << c.style;
         EXPECT_EQ(printed, expected) << "style " << c.style << " themes " << c.themes;
-        EXPECT_EQ(DateOfPosition(*print.job->current), Day(30, 9, 1996)) << "style " << c.style;
+        EXPECT_EQ(DateOfPosition(*print_.job->current), Day(30, 9, 1996)) << "style " << c.style;
     }
 }
 
 TEST_F(DiaryPrintTest, APageOfDaysLeavesTheDaysPastTheRangeEmpty) {
     AddEvent(QStringLiteral("Tuesday"), Day(17, 9, 1996), MakeSpan(0, 9, 0));
     AddEvent(QStringLiteral("Friday"), Day(20, 9, 1996), MakeSpan(0, 9, 0));
-    print.settings->Set("Style", 3);
-    print.settings->Set("FromDate", DateText(Day(16, 9, 1996)));
-    print.settings->Set("ForAmount", 3);
-    print.settings->Set("ForType", 0);
+    print_.settings->Set("Style", 3);
+    print_.settings->Set("FromDate", DateText(Day(16, 9, 1996)));
+    print_.settings->Set("ForAmount", 3);
+    print_.settings->Set("ForType", 0);
     const auto pages = PrintPages();
     ASSERT_EQ(pages.size(), 1u);
     ASSERT_EQ(pages[0].size(), 7u) << "the page shows its whole week";
@@ -318,11 +318,11 @@ TEST_F(DiaryPrintTest, ADailyListContinuesLongDaysOnTheNextPageWithoutGapsOrRepe
     AddEvent(QStringLiteral("After the range"), Day(14, 10, 1996), MakeSpan(0, 9, 0));
 
     for (const int themes : {1, 0}) {
-        print.settings->Set("PageFormat", 2); // Filofax Pocket
-        print.settings->Set("PrintDiaryThemes", themes);
-        print.settings->Set("FromDate", DateText(Day(16, 9, 1996)));
-        print.settings->Set("ForAmount", 4);
-        print.settings->Set("ForType", 1);
+        print_.settings->Set("PageFormat", 2); // Filofax Pocket
+        print_.settings->Set("PrintDiaryThemes", themes);
+        print_.settings->Set("FromDate", DateText(Day(16, 9, 1996)));
+        print_.settings->Set("ForAmount", 4);
+        print_.settings->Set("ForType", 1);
         std::vector<PrintedDay> expected{{Day(17, 9, 1996), {QStringLiteral("Untimed")}},
                                          {Day(19, 9, 1996), {QStringLiteral("Lunch")}}};
         for (int i = 0; i < 70; ++i)
@@ -337,7 +337,7 @@ TEST_F(DiaryPrintTest, ADailyListContinuesLongDaysOnTheNextPageWithoutGapsOrRepe
             EXPECT_FALSE(pages[i].empty()) << "page " << i << " is blank";
         EXPECT_EQ(pages[1].front().date, Day(17, 9, 1996)) << "the busy day goes on at the top";
         EXPECT_EQ(Joined(pages), expected) << "themes " << themes;
-        EXPECT_EQ(print.job->current->Compare(*print.job->end), 0);
+        EXPECT_EQ(print_.job->current->Compare(*print_.job->end), 0);
     }
 }
 
@@ -348,8 +348,8 @@ TEST_F(DiaryPrintTest, AnEventTallerThanThePageIsCutAndPrintingGoesOn) {
     AddEvent(QStringLiteral("Tall ") + rows.join(QStringLiteral("\r\n")), Day(17, 9, 1996),
              MakeSpan(0, 9, 0));
     AddEvent(QStringLiteral("Next"), Day(17, 9, 1996), MakeSpan(0, 10, 0));
-    print.settings->Set("PageFormat", 2);
-    print.settings->Set("FromDate", DateText(Day(16, 9, 1996)));
+    print_.settings->Set("PageFormat", 2);
+    print_.settings->Set("FromDate", DateText(Day(16, 9, 1996)));
     const auto pages = PrintPages();
     ASSERT_EQ(pages.size(), 2u);
     ASSERT_EQ(pages[0].size(), 1u);
@@ -362,8 +362,8 @@ TEST_F(DiaryPrintTest, TheSelectedDayPrintsAloneOnADailyList) {
     AddEvent(QStringLiteral("Evening"), Day(20, 9, 1996), MakeSpan(0, 20, 0));
     AddEvent(QStringLiteral("Morning"), Day(20, 9, 1996), MakeSpan(0, 8, 0));
     AddEvent(QStringLiteral("After"), Day(21, 9, 1996), MakeSpan(0, 0, 0));
-    print.settings->Set("PrintSelection", 1);
-    print.settings->Set("Style", 2);
+    print_.settings->Set("PrintSelection", 1);
+    print_.settings->Set("Style", 2);
     const DiarySelection selection(nullptr, Day(20, 9, 1996));
     const auto pages = PrintPages(&selection);
     EXPECT_EQ(pages, (std::vector<std::vector<PrintedDay>>{
@@ -374,20 +374,20 @@ TEST_F(DiaryPrintTest, APrintedPageDrawsInBlackWithItsHeaderFooterAndRules) {
     AddEvent(QStringLiteral("Meeting"), Day(17, 9, 1996), MakeSpan(0, 9, 0));
     AddEvent(QStringLiteral("Fair"), Day(17, 9, 1996), kNoTime, kNoTime, true);
     AddEvent(QStringLiteral("Lunch"), Day(19, 9, 1996), MakeSpan(0, 12, 0));
-    print.settings->Set("PageFormat", 1); // Standard Filofax, with its cutting line
-    print.settings->Set("FromDate", DateText(Day(16, 9, 1996)));
+    print_.settings->Set("PageFormat", 1); // Standard Filofax, with its cutting line
+    print_.settings->Set("FromDate", DateText(Day(16, 9, 1996)));
     QStringList texts;
     bool grey = false;
-    print.Print([&](BinderPage& page, const PagePosition&) {
+    print_.Print([&](BinderPage& page, const PagePosition&) {
         EXPECT_TRUE(page.HasBorder());
         EXPECT_EQ(page.GetHeaderText(), QStringLiteral("September 1996"));
-        for (const auto& call : print.printer.surface.texts) {
+        for (const auto& call : print_.printer.surface.texts) {
             texts << call.text;
             grey = grey || call.colour == QColor(128, 128, 128);
         }
-        EXPECT_EQ(print.printer.surface.CallsStartingWith(QStringLiteral("Polyline")).size(), 1)
+        EXPECT_EQ(print_.printer.surface.CallsStartingWith(QStringLiteral("Polyline")).size(), 1)
             << "one dotted rule, between the two days";
-        print.printer.surface.Clear();
+        print_.printer.surface.Clear();
     });
     EXPECT_TRUE(texts.contains(LoadString(StringId::PrintFooter)));
     EXPECT_TRUE(texts.contains(QStringLiteral("September 1996")));
@@ -428,10 +428,11 @@ TEST_F(DiaryPrintTest, ADailyListGathersAgainWhenThePageDoesNotGoOnOrTheDiaryCha
         AddEvent(QStringLiteral("Busy %1").arg(i, 2, 10, QLatin1Char('0')), Day(17, 9, 1996),
                  MakeSpan(0, 8, i));
     CDiaryEvent* gone = AddEvent(QStringLiteral("Gone"), Day(18, 9, 1996), MakeSpan(0, 9, 0));
-    print.settings->Set("PageFormat", 2);
-    print.settings->Set("FromDate", DateText(Day(16, 9, 1996)));
-    ASSERT_TRUE(print.Range());
-    auto page = section.CreatePrintPage(print.settings->key, print.printer.context, printkit::kFullPage, 1);
+    print_.settings->Set("PageFormat", 2);
+    print_.settings->Set("FromDate", DateText(Day(16, 9, 1996)));
+    ASSERT_TRUE(print_.Range());
+    auto page =
+        section_.CreatePrintPage(print_.settings->key, print_.printer.context, printkit::kFullPage, 1);
     auto& list = static_cast<DailyListPage&>(*page);
     const auto linesOn = [&list] {
         QStringList lines;
@@ -441,18 +442,18 @@ TEST_F(DiaryPrintTest, ADailyListGathersAgainWhenThePageDoesNotGoOnOrTheDiaryCha
         return lines;
     };
     DiaryPosition position(Day(16, 9, 1996));
-    list.FillForPrint(print.printer.context, position, *print.job->end);
+    list.FillForPrint(print_.printer.context, position, *print_.job->end);
     ASSERT_EQ(position.Date(), Day(17, 9, 1996)) << "the busy day goes on over the page";
 
     // The event the next page would show is deleted before it is filled.
-    doc.Diary().Take(gone).reset();
-    list.FillForPrint(print.printer.context, position, *print.job->end);
+    doc_.Diary().Take(gone).reset();
+    list.FillForPrint(print_.printer.context, position, *print_.job->end);
     EXPECT_FALSE(linesOn().contains(QStringLiteral("Gone")));
 
     // Filled again from the start, the page shows what the diary holds now.
     AddEvent(QStringLiteral("New"), Day(16, 9, 1996), MakeSpan(0, 7, 0));
     DiaryPosition start(Day(16, 9, 1996));
-    list.FillForPrint(print.printer.context, start, *print.job->end);
+    list.FillForPrint(print_.printer.context, start, *print_.job->end);
     EXPECT_TRUE(linesOn().contains(QStringLiteral("New")));
 }
 

@@ -25,22 +25,22 @@ using themetest::ThemeFolders;
 class DiaryThemeCommandTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ThemeFolders::Write(folders.Holidays(), "United Kingdom",
+        ThemeFolders::Write(folders_.Holidays(), "United Kingdom",
                             {{"Christmas Day", MakeTime(25, 12, 1996)}});
-        ThemeFolders::Write(folders.Holidays(), "Scotland", {{"St Andrew's Day", MakeTime(30, 11, 1996)}});
-        ThemeFolders::Write(folders.Themes(), "Moon Phases", {{"Full moon", MakeTime(24, 12, 1996)}});
-        doc.SetDiaryContentHooks(&hooks);
-        doc.OnNewDocument();
-        view.Sheets().event = [this](const EventSheetRequest&) { ++sheets; };
-        view.resize(900, 700);
-        view.OnInitialUpdate();
+        ThemeFolders::Write(folders_.Holidays(), "Scotland", {{"St Andrew's Day", MakeTime(30, 11, 1996)}});
+        ThemeFolders::Write(folders_.Themes(), "Moon Phases", {{"Full moon", MakeTime(24, 12, 1996)}});
+        doc_.SetDiaryContentHooks(&hooks_);
+        doc_.OnNewDocument();
+        view_.Sheets().event = [this](const EventSheetRequest&) { ++sheets_; };
+        view_.resize(900, 700);
+        view_.OnInitialUpdate();
     }
 
     // The dialog picks `holiday` and `theme` (entries of its lists) and is OK'd, or is cancelled.
     void Answer(const QString& holiday, const QString& theme, bool ok = true) {
         SetDiaryThemeDialogRunner([=, this](CInsertDiaryThemeDialog& dialog) {
-            ++dialogs;
-            messagesDuringDialog += recorder.Texts().size();
+            ++dialogs_;
+            messagesDuringDialog_ += recorder_.Texts().size();
             dialog.HolidayBox()->setCurrentText(holiday);
             dialog.ThemeList()->setCurrentItem(
                 dialog.ThemeList()->findItems(theme, Qt::MatchExactly).value(0));
@@ -52,16 +52,16 @@ protected:
         });
     }
 
-    ThemeFolders folders;
-    DiaryThemes hooks;
-    CTessarineDoc doc{false, MakeSectionFactory()};
-    CTessarineView view{&doc, nullptr};
-    DiaryThemeCommand command{view};
-    MessageRecorder recorder;
-    int messagesDuringDialog = 0;
-    int dialogs = 0;
-    int sheets = 0;
-    ScopedHook<SetDiaryThemeDialogRunner> dialogRunner{DiaryThemeDialogRunner{}}; // Answer puts one in
+    ThemeFolders folders_;
+    DiaryThemes hooks_;
+    CTessarineDoc doc_{false, MakeSectionFactory()};
+    CTessarineView view_{&doc_, nullptr};
+    DiaryThemeCommand command_{view_};
+    MessageRecorder recorder_;
+    int messagesDuringDialog_ = 0;
+    int dialogs_ = 0;
+    int sheets_ = 0;
+    ScopedHook<SetDiaryThemeDialogRunner> dialogRunner_{DiaryThemeDialogRunner{}}; // Answer puts one in
 };
 
 TEST_F(DiaryThemeCommandTest, OkWithAChangeReplacesTheEntriesFromAnySection) {
@@ -80,37 +80,37 @@ TEST_F(DiaryThemeCommandTest, OkWithAChangeReplacesTheEntriesFromAnySection) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        doc.HolidayNames() = QStringList{"United Kingdom"};
-        doc.ThemeNames() = QStringList{"Moon Phases"};
-        doc.Diary().RemoveThemeEntries();
-        LoadThemes(doc);
-        doc.SetModifiedFlag(false);
-        view.SwitchToSection(SectionId::Addresses);
+        doc_.HolidayNames() = QStringList{"United Kingdom"};
+        doc_.ThemeNames() = QStringList{"Moon Phases"};
+        doc_.Diary().RemoveThemeEntries();
+        LoadThemes(doc_);
+        doc_.SetModifiedFlag(false);
+        view_.SwitchToSection(SectionId::Addresses);
         Answer(c.holiday, c.theme, c.ok);
 
-        EXPECT_TRUE(command.OnCommand(Cmd::InsertDiaryTheme));
-        EXPECT_EQ(view.CurrentSection(), SectionId::Diary);
-        EXPECT_EQ(doc.IsModified(), c.changed);
-        EXPECT_EQ(Descriptions(doc.Diary(), true), c.entries);
-        EXPECT_TRUE(recorder.Texts().isEmpty());
+        EXPECT_TRUE(command_.OnCommand(Cmd::InsertDiaryTheme));
+        EXPECT_EQ(view_.CurrentSection(), SectionId::Diary);
+        EXPECT_EQ(doc_.IsModified(), c.changed);
+        EXPECT_EQ(Descriptions(doc_.Diary(), true), c.entries);
+        EXPECT_TRUE(recorder_.Texts().isEmpty());
     }
 }
 
 TEST_F(DiaryThemeCommandTest, AFileGoneBeforeOkIsToldAfterTheDialog) {
     SetDiaryThemeDialogRunner([this](CInsertDiaryThemeDialog& dialog) {
-        QFile::remove(ThemeFolders::FileIn(folders.Themes(), QStringLiteral("Moon Phases")));
+        QFile::remove(ThemeFolders::FileIn(folders_.Themes(), QStringLiteral("Moon Phases")));
         dialog.ThemeList()->setCurrentRow(1);
         dialog.accept();
-        messagesDuringDialog = recorder.Texts().size();
+        messagesDuringDialog_ = recorder_.Texts().size();
         return dialog.result();
     });
-    EXPECT_TRUE(InsertDiaryTheme(view));
-    EXPECT_EQ(messagesDuringDialog, 0);
-    ASSERT_EQ(recorder.Texts().size(), 1);
-    EXPECT_TRUE(recorder.Texts()[0].contains(QStringLiteral("Moon Phases' Diary Theme not found")))
-        << recorder.Texts()[0].toStdString();
-    EXPECT_EQ(doc.ThemeNames(), QStringList{"Moon Phases"}) << "the name stays for the next try";
-    EXPECT_EQ(Descriptions(doc.Diary(), true), QStringList{"Christmas Day"});
+    EXPECT_TRUE(InsertDiaryTheme(view_));
+    EXPECT_EQ(messagesDuringDialog_, 0);
+    ASSERT_EQ(recorder_.Texts().size(), 1);
+    EXPECT_TRUE(recorder_.Texts()[0].contains(QStringLiteral("Moon Phases' Diary Theme not found")))
+        << recorder_.Texts()[0].toStdString();
+    EXPECT_EQ(doc_.ThemeNames(), QStringList{"Moon Phases"}) << "the name stays for the next try";
+    EXPECT_EQ(Descriptions(doc_.Diary(), true), QStringList{"Christmas Day"});
 }
 
 TEST_F(DiaryThemeCommandTest, PropertiesOnAThemeEntryOpensTheDialog) {
@@ -118,15 +118,15 @@ TEST_F(DiaryThemeCommandTest, PropertiesOnAThemeEntryOpensTheDialog) {
     fields.description = QStringLiteral("Carols");
     fields.date = MakeTime(25, 12, 1996);
     CDiaryEvent* own =
-        static_cast<CDiaryEvent*>(doc.Diary().Insert(std::make_unique<CDiaryEvent>(fields, nullptr)));
+        static_cast<CDiaryEvent*>(doc_.Diary().Insert(std::make_unique<CDiaryEvent>(fields, nullptr)));
     CDiaryEvent* holiday = nullptr;
-    for (int i = 0; i < doc.Diary().size(); ++i)
-        if (doc.Diary().EventAt(i)->IsTransient())
-            holiday = doc.Diary().EventAt(i);
+    for (int i = 0; i < doc_.Diary().size(); ++i)
+        if (doc_.Diary().EventAt(i)->IsTransient())
+            holiday = doc_.Diary().EventAt(i);
     ASSERT_TRUE(holiday);
-    view.GoToDiaryDate(MakeTime(25, 12, 1996));
+    view_.GoToDiaryDate(MakeTime(25, 12, 1996));
     Answer("United Kingdom", "(none)", false);
-    auto* pair = dynamic_cast<DiaryPair*>(view.Pair());
+    auto* pair = dynamic_cast<DiaryPair*>(view_.Pair());
     ASSERT_TRUE(pair);
 
     struct Case {
@@ -135,11 +135,11 @@ TEST_F(DiaryThemeCommandTest, PropertiesOnAThemeEntryOpensTheDialog) {
         int sheets;
     } const cases[] = {{holiday, 1, 0}, {own, 0, 1}};
     for (const Case& c : cases) {
-        dialogs = sheets = 0;
+        dialogs_ = sheets_ = 0;
         pair->Select(DiarySelection(c.event, MakeTime(25, 12, 1996)));
-        EXPECT_TRUE(view.OnCommand(Cmd::Properties));
-        EXPECT_EQ(dialogs, c.dialogs) << c.event->Description().toStdString();
-        EXPECT_EQ(sheets, c.sheets) << c.event->Description().toStdString();
+        EXPECT_TRUE(view_.OnCommand(Cmd::Properties));
+        EXPECT_EQ(dialogs_, c.dialogs) << c.event->Description().toStdString();
+        EXPECT_EQ(sheets_, c.sheets) << c.event->Description().toStdString();
     }
 }
 

@@ -15,18 +15,18 @@ class ForeignPlanner : public SupplementsTest {
 protected:
     void SetUp() override {
         SupplementsTest::SetUp();
-        Settings::writeString(QStringLiteral("Settings"), QStringLiteral("SupplementsPath"), folder.path());
-        QDir().mkpath(folder.filePath(QStringLiteral("Travel")));
-        QFile text(folder.filePath(QStringLiteral("Travel/Packing.Sup")));
+        Settings::WriteString(QStringLiteral("Settings"), QStringLiteral("SupplementsPath"), folder_.path());
+        QDir().mkpath(folder_.filePath(QStringLiteral("Travel")));
+        QFile text(folder_.filePath(QStringLiteral("Travel/Packing.Sup")));
         ASSERT_TRUE(text.open(QIODevice::WriteOnly));
         text.write("{HEADING2}Packing\r\n{NORMAL}Passport and tickets");
         text.close();
         QImage icon(16, 16, QImage::Format_RGB32);
         icon.fill(Qt::red);
-        ASSERT_TRUE(icon.save(folder.filePath(QStringLiteral("Travel/GROUP.ICO")), "PNG"));
+        ASSERT_TRUE(icon.save(folder_.filePath(QStringLiteral("Travel/GROUP.ICO")), "PNG"));
     }
     void TearDown() override {
-        Settings::remove(QStringLiteral("Settings"), QStringLiteral("SupplementsPath"));
+        Settings::Remove(QStringLiteral("Settings"), QStringLiteral("SupplementsPath"));
         SupplementsTest::TearDown();
     }
     // The "Contents" of a planner whose one supplement lives in `storedFolder`.
@@ -40,7 +40,7 @@ protected:
 };
 
 TEST_F(ForeignPlanner, SupplementsAndIconsAreFoundUnderOurFolderAndTheFolderIsKept) {
-    const QString ours = QDir::toNativeSeparators(folder.filePath(QStringLiteral("Travel")));
+    const QString ours = QDir::toNativeSeparators(folder_.filePath(QStringLiteral("Travel")));
     for (const QString& stored : {kForeignFolder, QString(ours).replace(u'/', u'\\')}) {
         CTessarineDoc read(false, MakeSectionFactory());
         read.ReadContents(Written(stored));
@@ -57,11 +57,11 @@ TEST_F(ForeignPlanner, SupplementsAndIconsAreFoundUnderOurFolderAndTheFolderIsKe
 }
 
 TEST_F(ForeignPlanner, ThePagesShowTheSupplementOfAnotherMachine) {
-    doc.ReadContents(Written(kForeignFolder));
+    doc_.ReadContents(Written(kForeignFolder));
     Make();
     EXPECT_EQ(Spread(), "card|Packing0");
     QStringList drawn;
-    for (const auto& text : surface.texts)
+    for (const auto& text : surface_.texts)
         drawn << text.text;
     EXPECT_TRUE(drawn.contains("Passport and tickets")) << drawn.join(u',').toStdString();
 }

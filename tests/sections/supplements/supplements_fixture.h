@@ -34,20 +34,20 @@ inline QString LongParagraph(int n) {
 class SupplementsTest : public testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(folder.isValid());
-        Settings::writeInt(QStringLiteral("Settings"), QStringLiteral("AnimatePages"), 0);
+        ASSERT_TRUE(folder_.isValid());
+        Settings::WriteInt(QStringLiteral("Settings"), QStringLiteral("AnimatePages"), 0);
     }
-    void TearDown() override { pair.reset(); }
+    void TearDown() override { pair_.reset(); }
 
     // Adds supplement `title` of group "Group" made of `lines` (joined with CR LF).
     CSupplement* AddSupplement(const QString& title, const QStringList& lines) {
-        QDir().mkpath(folder.filePath(QStringLiteral("Group")));
-        const QString path = folder.filePath(QStringLiteral("Group/%1.Sup").arg(title));
+        QDir().mkpath(folder_.filePath(QStringLiteral("Group")));
+        const QString path = folder_.filePath(QStringLiteral("Group/%1.Sup").arg(title));
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(lines.join(QStringLiteral("\r\n")).toUtf8());
         file.close();
-        SupplementStore& list = doc.Supplements();
+        SupplementStore& list = doc_.Supplements();
         SupplementGroup* group =
             list.Groups().empty() ? list.AdoptGroup(SupplementGroup::ForFolder(CSupplement::FolderOf(path)))
                                   : list.Groups().front().get();
@@ -62,25 +62,25 @@ protected:
     }
 
     SupplementsPagePair& Make(const Rect& rect = Rect(26, 11, 826, 611)) {
-        const PageContext context = MakePageContext(&doc, &host, section);
+        const PageContext context = MakePageContext(&doc_, &host_, section_);
         SupplementPosition start;
-        section.SetPosition(start, PositionMode::Natural);
-        pair.reset(static_cast<SupplementsPagePair*>(section.CreatePagePair(context, &start).release()));
-        pair->SetRect(rect);
+        section_.SetPosition(start, PositionMode::Natural);
+        pair_.reset(static_cast<SupplementsPagePair*>(section_.CreatePagePair(context, &start).release()));
+        pair_->SetRect(rect);
         Paint();
-        return *pair;
+        return *pair_;
     }
     void Paint() {
-        surface.Clear();
-        host.context.Attach(&surface);
-        pair->Update(host.context, DrawFlag::Full);
-        host.context.Detach();
+        surface_.Clear();
+        host_.context.Attach(&surface_);
+        pair_->Update(host_.context, DrawFlag::Full);
+        host_.context.Detach();
     }
     // "card" for a divider, else the supplement's title (or "none") and page.
     QString Side(int side) const {
-        if (pair->Page(side)->IsDivider())
+        if (pair_->Page(side)->IsDivider())
             return QStringLiteral("card");
-        const SupplementsPage* page = pair->SupplementsPageAt(side);
+        const SupplementsPage* page = pair_->SupplementsPageAt(side);
         const CSupplement* supplement = page->Supplement();
         return QStringLiteral("%1%2")
             .arg(supplement ? supplement->Title() : QStringLiteral("none"))
@@ -88,12 +88,12 @@ protected:
     }
     QString Spread() const { return Side(PairSide::Left) + u'|' + Side(PairSide::Right); }
 
-    QTemporaryDir folder;
-    CTessarineDoc doc;
-    SupplementsSection section{doc, SectionId::Supplements};
-    Host host;
-    RecordingSurface surface;
-    std::unique_ptr<SupplementsPagePair> pair;
+    QTemporaryDir folder_;
+    CTessarineDoc doc_;
+    SupplementsSection section_{doc_, SectionId::Supplements};
+    Host host_;
+    RecordingSurface surface_;
+    std::unique_ptr<SupplementsPagePair> pair_;
 };
 
 } // namespace supplementstest

@@ -10,25 +10,25 @@ TEST_F(SupplementsTest, EachSupplementStartsOnARightPageAndFillsWholeSpreads) {
     Make();
     const QStringList spreads{"card|A0", "A1|A2", "A3|B0", "B1|card"};
     QStringList forwards{Spread()};
-    while (!pair->TurnPage(TurnDirection::Forwards))
+    while (!pair_->TurnPage(TurnDirection::Forwards))
         forwards << Spread();
     EXPECT_EQ(forwards, spreads);
     QStringList backwards{Spread()};
-    while (!pair->TurnPage(TurnDirection::Back))
+    while (!pair_->TurnPage(TurnDirection::Back))
         backwards.prepend(Spread());
     EXPECT_EQ(backwards, spreads);
-    EXPECT_EQ(ContentOf(*doc.Supplements().SupplementAt(0)).shownPageCount, 4) << "3 pages show 4 sides";
-    EXPECT_EQ(ContentOf(*doc.Supplements().SupplementAt(1)).shownPageCount, 2);
+    EXPECT_EQ(ContentOf(*doc_.Supplements().SupplementAt(0)).shownPageCount, 4) << "3 pages show 4 sides";
+    EXPECT_EQ(ContentOf(*doc_.Supplements().SupplementAt(1)).shownPageCount, 2);
 
     // The padding side after A's third page is blank, under A's header.
-    pair->GoToPlace({0, 3});
+    pair_->GoToPlace({0, 3});
     Paint();
     ASSERT_EQ(Spread(), "A3|B0");
-    EXPECT_EQ(pair->LeftPage()->GetHeaderText(), "A");
-    EXPECT_EQ(pair->LeftPage()->HeaderColour(), QColor(128, 0, 129));
-    const Rect blank = pair->LeftPage()->GetContentRect();
-    for (const auto& text : surface.texts)
-        EXPECT_FALSE(blank.contains(text.x, text.y)) << text.text.toStdString();
+    EXPECT_EQ(pair_->LeftPage()->GetHeaderText(), "A");
+    EXPECT_EQ(pair_->LeftPage()->HeaderColour(), QColor(128, 0, 129));
+    const Rect blank = pair_->LeftPage()->GetContentRect();
+    for (const auto& text : surface_.texts)
+        EXPECT_FALSE(blank.Contains(text.x, text.y)) << text.text.toStdString();
 }
 
 TEST_F(SupplementsTest, NextAndPreviousSupplementTurnToAStart) {
@@ -51,9 +51,9 @@ TEST_F(SupplementsTest, NextAndPreviousSupplementTurnToAStart) {
         {{0, 1}, Cmd::PreviousSupplement, "S11|S20", "card|S10"},
     };
     for (const Case& c : cases) {
-        pair->GoToPlace(c.from);
+        pair_->GoToPlace(c.from);
         EXPECT_EQ(Spread(), c.before);
-        ASSERT_TRUE(pair->OnCommand(c.command));
+        ASSERT_TRUE(pair_->OnCommand(c.command));
         EXPECT_EQ(Spread(), c.after) << c.before.toStdString() << " " << c.command;
     }
     struct Enabled {
@@ -62,10 +62,10 @@ TEST_F(SupplementsTest, NextAndPreviousSupplementTurnToAStart) {
         bool previous;
     } const states[] = {{{0, 0}, true, false}, {{1, 1}, true, true}, {{3, 1}, false, true}};
     for (const Enabled& e : states) {
-        pair->GoToPlace(e.at);
+        pair_->GoToPlace(e.at);
         CommandState next, previous;
-        ASSERT_TRUE(pair->OnUpdateCommand(Cmd::NextSupplement, next));
-        ASSERT_TRUE(pair->OnUpdateCommand(Cmd::PreviousSupplement, previous));
+        ASSERT_TRUE(pair_->OnUpdateCommand(Cmd::NextSupplement, next));
+        ASSERT_TRUE(pair_->OnUpdateCommand(Cmd::PreviousSupplement, previous));
         EXPECT_EQ(next.enabled, e.next) << Spread().toStdString();
         EXPECT_EQ(previous.enabled, e.previous) << Spread().toStdString();
     }
@@ -80,8 +80,8 @@ TEST_F(SupplementsTest, TheHeaderShowsTheGroupsIconWhenItHasOne) {
             supplement->Group()->icon = std::move(icon);
         }
         Make();
-        EXPECT_EQ(pair->RightPage()->GetHeaderText(), "A");
-        EXPECT_EQ(surface.CallsStartingWith(QStringLiteral("StretchBlt")).size(), withIcon ? 1 : 0);
+        EXPECT_EQ(pair_->RightPage()->GetHeaderText(), "A");
+        EXPECT_EQ(surface_.CallsStartingWith(QStringLiteral("StretchBlt")).size(), withIcon ? 1 : 0);
     }
 }
 
@@ -89,18 +89,18 @@ TEST_F(SupplementsTest, PrintedPagesAreNotPaddedToSpreads) {
     AddPages(QStringLiteral("A"), 3);
     AddPages(QStringLiteral("B"), 2);
     Make();
-    SupplementsPage page(QColor(0, 144, 0), true, pair->Book());
+    SupplementsPage page(QColor(0, 144, 0), true, pair_->Book());
     page.SetRect(Rect(0, 0, 400, 600));
     RecordingSurface printer;
-    host.context.Attach(&printer);
-    page.Layout(host.context, DrawFlag::Print);
+    host_.context.Attach(&printer);
+    page.Layout(host_.context, DrawFlag::Print);
     SupplementPosition position({0, 0});
     QStringList printed;
     while (!PlaceOf(position).AtEnd() && printed.size() < 10) {
-        page.FillForPrint(host.context, position, SupplementPosition());
+        page.FillForPrint(host_.context, position, SupplementPosition());
         printed << page.GetHeaderText() + QString::number(page.Place().page);
     }
-    host.context.Detach();
+    host_.context.Detach();
     EXPECT_EQ(printed, QStringList({"A0", "A1", "A2", "B0", "B1"}));
 }
 
@@ -108,10 +108,10 @@ TEST_F(SupplementsTest, WithNoSupplementsBothPagesAreBlankAndHeadedSupplements) 
     Make();
     EXPECT_EQ(Spread(), "none-1|none-1");
     for (int side : {PairSide::Left, PairSide::Right})
-        EXPECT_EQ(pair->Page(side)->GetHeaderText(), "Supplements");
-    EXPECT_TRUE(pair->IsAtStart());
-    EXPECT_TRUE(pair->IsAtEnd());
-    EXPECT_TRUE(pair->TurnPage(TurnDirection::Forwards));
+        EXPECT_EQ(pair_->Page(side)->GetHeaderText(), "Supplements");
+    EXPECT_TRUE(pair_->IsAtStart());
+    EXPECT_TRUE(pair_->IsAtEnd());
+    EXPECT_TRUE(pair_->TurnPage(TurnDirection::Forwards));
     EXPECT_EQ(Spread(), "none-1|none-1");
 }
 
@@ -123,18 +123,18 @@ TEST_F(SupplementsTest, AResizeKeepsTheRightPagesFirstParagraphInView) {
     const Rect sizes[] = {Rect(26, 11, 626, 411), Rect(26, 11, 1226, 811), Rect(26, 11, 826, 311)};
     for (const Rect& size : sizes) {
         Make();
-        pair->GoToPlace({0, 5});
+        pair_->GoToPlace({0, 5});
         ASSERT_EQ(Spread(), "Long5|Long6");
         const int paragraph = FirstParagraphOfPage(ContentOf(*supplement), 6);
-        pair->SetRect(size);
+        pair_->SetRect(size);
         Paint();
         const SupplementContent& content = ContentOf(*supplement);
-        EXPECT_EQ(content.laidBottom, pair->RightPage()->GetContentRect().bottom) << "laid out afresh";
+        EXPECT_EQ(content.laidBottom, pair_->RightPage()->GetContentRect().bottom) << "laid out afresh";
         const int holding = PageOfParagraph(content, paragraph);
-        EXPECT_TRUE(pair->SupplementsPageAt(PairSide::Left)->Place().page == holding ||
-                    pair->SupplementsPageAt(PairSide::Right)->Place().page == holding)
+        EXPECT_TRUE(pair_->SupplementsPageAt(PairSide::Left)->Place().page == holding ||
+                    pair_->SupplementsPageAt(PairSide::Right)->Place().page == holding)
             << Spread().toStdString() << " should show page " << holding;
-        EXPECT_EQ(pair->RightPlace().page % 2, 0) << "even pages stay on the right";
+        EXPECT_EQ(pair_->RightPlace().page % 2, 0) << "even pages stay on the right";
     }
 }
 

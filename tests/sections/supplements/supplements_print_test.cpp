@@ -12,8 +12,8 @@ class SupplementsPrintTest : public SupplementsTest {
 protected:
     // Supplement `title` of `pages` pages in group folder `group`.
     CSupplement* AddIn(const QString& group, const QString& title, int pages) {
-        QDir().mkpath(folder.filePath(group));
-        const QString path = folder.filePath(group + u'/' + title + QStringLiteral(".Sup"));
+        QDir().mkpath(folder_.filePath(group));
+        const QString path = folder_.filePath(group + u'/' + title + QStringLiteral(".Sup"));
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         QStringList lines;
@@ -21,7 +21,7 @@ protected:
             lines << LongParagraph(i);
         file.write(lines.join(QStringLiteral("\r\n")).toUtf8());
         file.close();
-        SupplementStore& list = doc.Supplements();
+        SupplementStore& list = doc_.Supplements();
         SupplementGroup* owner = nullptr;
         for (const auto& known : list.Groups())
             if (known->name == group)
@@ -39,13 +39,13 @@ protected:
     }
     // Title and page of every page printed.
     QStringList PrintAll(PrintJob& job) {
-        return job.Collect<SupplementsPage>(printer.context, [](SupplementsPage& page) {
+        return job.Collect<SupplementsPage>(printer_.context, [](SupplementsPage& page) {
             return page.GetHeaderText() + QString::number(page.Place().page);
         });
     }
 
-    printkit::PrintSettings settings{QStringLiteral("Supplements")};
-    printkit::Printer printer;
+    printkit::PrintSettings settings_{QStringLiteral("Supplements")};
+    printkit::Printer printer_;
 };
 
 TEST_F(SupplementsPrintTest, AllOrOneSupplementOrAWholeGroupPrints) {
@@ -72,25 +72,25 @@ TEST_F(SupplementsPrintTest, AllOrOneSupplementOrAWholeGroupPrints) {
         {0, {}, {}, false, {}},
     };
     for (const Case& c : cases) {
-        settings.Set("AllButton", c.all);
-        settings.Set("Group", c.group);
-        settings.Set("Supplement", c.title);
-        PrintJob job(section, settings.key, printer.context, nullptr);
+        settings_.Set("AllButton", c.all);
+        settings_.Set("Group", c.group);
+        settings_.Set("Supplement", c.title);
+        PrintJob job(section_, settings_.key, printer_.context, nullptr);
         const std::string label = (c.group + u'/' + c.title).toStdString();
         EXPECT_EQ(job.found, c.found) << label;
         if (!c.found)
             continue;
         EXPECT_EQ(PrintAll(job), c.printed) << label;
         // At the end a fill shows nothing and moves nowhere.
-        job.page->FillForPrint(printer.context, *job.current, *job.end);
+        job.page->FillForPrint(printer_.context, *job.current, *job.end);
         EXPECT_EQ(job.current->Compare(*job.end), 0) << label;
         EXPECT_EQ(job.page->GetHeaderText(), "Supplements") << label;
     }
 }
 
 TEST_F(SupplementsPrintTest, AnEmptySectionPrintsNothing) {
-    settings.Set("AllButton", 1);
-    PrintJob job(section, settings.key, printer.context, nullptr);
+    settings_.Set("AllButton", 1);
+    PrintJob job(section_, settings_.key, printer_.context, nullptr);
     EXPECT_FALSE(job.found);
     ASSERT_NE(job.page, nullptr);
     EXPECT_EQ(job.page->GetHeaderText(), "Supplements");
@@ -101,12 +101,12 @@ TEST_F(SupplementsPrintTest, ThePrintPageLaysSupplementsOutWithThePrintersMetric
     for (int i = 0; i < 120; ++i)
         lines << QStringLiteral("Paragraph %1 of the supplement").arg(i);
     CSupplement* supplement = AddSupplement(QStringLiteral("Long"), lines);
-    settings.Set("AllButton", 1);
-    settings.Set("PageFormat", 2); // Filofax Pocket
+    settings_.Set("AllButton", 1);
+    settings_.Set("PageFormat", 2); // Filofax Pocket
     QList<int> counts;
     for (int size : {FontSize::Small, FontSize::Large}) {
-        settings.Set("FontSize", size);
-        PrintJob job(section, settings.key, printer.context, nullptr);
+        settings_.Set("FontSize", size);
+        PrintJob job(section_, settings_.key, printer_.context, nullptr);
         const QStringList printed = PrintAll(job);
         // Laid out for the printed page's own content, and not padded to spreads.
         const SupplementContent& content = ContentOf(*supplement);
@@ -120,8 +120,8 @@ TEST_F(SupplementsPrintTest, ThePrintPageLaysSupplementsOutWithThePrintersMetric
     EXPECT_GT(counts[1], counts[0]);
 
     // A layout of the same size made with other metrics is not taken for the printer's.
-    PrintJob again(section, settings.key, printer.context, nullptr);
-    again.page->FillForPrint(printer.context, *again.current, *again.end);
+    PrintJob again(section_, settings_.key, printer_.context, nullptr);
+    again.page->FillForPrint(printer_.context, *again.current, *again.end);
     ContentOf(*supplement).pageStarts.assign(1, 0);
     ContentOf(*supplement).shownPageCount = 1;
     again.current->Assign(*again.first);

@@ -27,17 +27,17 @@ class TasksPaste : public TasksTest, public testing::WithParamInterface<PasteCas
 TEST_P(TasksPaste, StoresATaskOrRefuses) {
     const PasteCase& c = GetParam();
     Make();
-    pair->Paste(c.make());
+    pair_->Paste(c.make());
     if (c.description.isEmpty()) {
-        EXPECT_EQ(doc.Tasks().size(), 0);
+        EXPECT_EQ(doc_.Tasks().size(), 0);
     } else {
-        ASSERT_EQ(doc.Tasks().size(), 1);
-        EXPECT_EQ(doc.Tasks().TaskAt(0)->Description(), c.description);
-        EXPECT_EQ(doc.Tasks().TaskAt(0)->DueDate(), c.due);
-        EXPECT_EQ(pair->Selection().Item(), doc.Tasks().TaskAt(0));
+        ASSERT_EQ(doc_.Tasks().size(), 1);
+        EXPECT_EQ(doc_.Tasks().TaskAt(0)->Description(), c.description);
+        EXPECT_EQ(doc_.Tasks().TaskAt(0)->DueDate(), c.due);
+        EXPECT_EQ(pair_->Selection().Item(), doc_.Tasks().TaskAt(0));
         EXPECT_EQ(Descriptions(PairSide::Left), QStringList{c.description});
     }
-    EXPECT_EQ(recorder.Texts(), c.message ? QStringList{LoadString(c.message)} : QStringList{});
+    EXPECT_EQ(recorder_.Texts(), c.message ? QStringList{LoadString(c.message)} : QStringList{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Tasks, TasksPaste,
@@ -63,11 +63,11 @@ INSTANTIATE_TEST_SUITE_P(Tasks, TasksPaste,
 
 TEST_F(TasksTest, PastedTextBecomesATask) {
     Make();
-    pair->PasteText(QStringLiteral("Water the plants"));
-    pair->PasteText(QString());
-    ASSERT_EQ(doc.Tasks().size(), 1);
-    EXPECT_EQ(doc.Tasks().TaskAt(0)->Description(), QStringLiteral("Water the plants"));
-    EXPECT_TRUE(doc.IsModified());
+    pair_->PasteText(QStringLiteral("Water the plants"));
+    pair_->PasteText(QString());
+    ASSERT_EQ(doc_.Tasks().size(), 1);
+    EXPECT_EQ(doc_.Tasks().TaskAt(0)->Description(), QStringLiteral("Water the plants"));
+    EXPECT_TRUE(doc_.IsModified());
 }
 
 // Short tasks, one line each: `count` of them.
@@ -82,28 +82,29 @@ TEST_F(TasksTest, InsertUpdatesThePagesInPlace) {
     AddShort(
         *this, [this](const QString& text) { return AddTask(text); }, 100);
     Make();
-    TasksPage* left = pair->TasksPageAt(PairSide::Left);
+    TasksPage* left = pair_->TasksPageAt(PairSide::Left);
     const int perPage = left->LineCount();
     ASSERT_LT(2 * perPage, 100);
     TaskLine* last = left->Line(perPage - 1);
     const CTask* pushed = last->Task();
     const Rect oldRect = last->GetRect();
-    host.windowCalls.clear();
+    host_.windowCalls.clear();
 
     DiaryEventFields fields;
     fields.description = QStringLiteral("Dated first");
     fields.date = MakeTime(30, 9, 1996);
-    pair->InsertItem(std::make_unique<CTask>(fields, false), InsertMode::Add);
+    pair_->InsertItem(std::make_unique<CTask>(fields, false), InsertMode::Add);
 
-    EXPECT_EQ(pair->FirstIndex(), 0);
+    EXPECT_EQ(pair_->FirstIndex(), 0);
     EXPECT_EQ(left->Line(0)->Task()->Description(), QStringLiteral("Dated first"));
-    EXPECT_EQ(pair->TasksPageAt(PairSide::Right)->Line(0)->Task(), pushed);
-    EXPECT_TRUE(host.windowCalls.contains(QStringLiteral("FillRect %1 solid #ffffff").arg(RectText(oldRect))))
-        << host.windowCalls.join(u'\n').toStdString();
-    EXPECT_FALSE(host.windowCalls.filter(QStringLiteral("Dated first")).isEmpty());
+    EXPECT_EQ(pair_->TasksPageAt(PairSide::Right)->Line(0)->Task(), pushed);
+    EXPECT_TRUE(
+        host_.windowCalls.contains(QStringLiteral("FillRect %1 solid #ffffff").arg(RectText(oldRect))))
+        << host_.windowCalls.join(u'\n').toStdString();
+    EXPECT_FALSE(host_.windowCalls.filter(QStringLiteral("Dated first")).isEmpty());
     // No full repaint: the headers were not drawn again.
-    EXPECT_TRUE(host.windowCalls.filter(QRegularExpression(QStringLiteral("^TextOut .* Tasks$"))).isEmpty());
-    EXPECT_TRUE(doc.IsModified());
+    EXPECT_TRUE(host_.windowCalls.filter(QRegularExpression(QStringLiteral("^TextOut .* Tasks$"))).isEmpty());
+    EXPECT_TRUE(doc_.IsModified());
 }
 
 // A right page left empty by a delete, and a change off the pages shown, repaint the pair whole.
@@ -112,34 +113,35 @@ TEST_F(TasksTest, EmptiedRightPageAndFarChangesRefillWhole) {
     const int perPage = [this] {
         AddShort(
             *this, [this](const QString& text) { return AddTask(text); }, 100);
-        pair->Rebuild();
-        return pair->TasksPageAt(PairSide::Left)->LineCount();
+        pair_->Rebuild();
+        return pair_->TasksPageAt(PairSide::Left)->LineCount();
     }();
     // Keep the left page full and one task on the right.
-    while (doc.Tasks().size() > perPage + 1)
-        doc.Tasks().Remove(doc.Tasks().TaskAt(doc.Tasks().size() - 1));
-    pair->Rebuild();
-    ASSERT_EQ(pair->TasksPageAt(PairSide::Right)->LineCount(), 1);
-    pair->Select(ItemSelection(pair->TasksPageAt(PairSide::Right)->Line(0)->Task()));
-    host.windowCalls.clear();
-    pair->DeleteSelection();
-    EXPECT_EQ(pair->TasksPageAt(PairSide::Right)->LineCount(), 0);
-    EXPECT_EQ(pair->Selection().Item(), nullptr);
-    EXPECT_FALSE(host.windowCalls.filter(QRegularExpression(QStringLiteral("^TextOut .* Tasks$"))).isEmpty());
+    while (doc_.Tasks().size() > perPage + 1)
+        doc_.Tasks().Remove(doc_.Tasks().TaskAt(doc_.Tasks().size() - 1));
+    pair_->Rebuild();
+    ASSERT_EQ(pair_->TasksPageAt(PairSide::Right)->LineCount(), 1);
+    pair_->Select(ItemSelection(pair_->TasksPageAt(PairSide::Right)->Line(0)->Task()));
+    host_.windowCalls.clear();
+    pair_->DeleteSelection();
+    EXPECT_EQ(pair_->TasksPageAt(PairSide::Right)->LineCount(), 0);
+    EXPECT_EQ(pair_->Selection().Item(), nullptr);
+    EXPECT_FALSE(
+        host_.windowCalls.filter(QRegularExpression(QStringLiteral("^TextOut .* Tasks$"))).isEmpty());
 
     // A task that goes beyond the pages shown turns to the pair that shows it.
     AddShort(
         *this, [this](const QString& text) { return AddTask(text); }, 2 * perPage);
-    pair->Rebuild();
+    pair_->Rebuild();
     DiaryEventFields fields;
     fields.description = QStringLiteral("Lowest of all");
     fields.priority = CTask::Lowest;
-    pair->InsertItem(std::make_unique<CTask>(fields, false), InsertMode::Add);
-    const CItem* inserted = pair->Selection().Item();
+    pair_->InsertItem(std::make_unique<CTask>(fields, false), InsertMode::Add);
+    const CItem* inserted = pair_->Selection().Item();
     ASSERT_NE(inserted, nullptr);
-    EXPECT_GT(pair->FirstIndex(), 0);
-    EXPECT_TRUE(pair->IsItemShown(inserted));
-    EXPECT_TRUE(pair->IsAtEnd());
+    EXPECT_GT(pair_->FirstIndex(), 0);
+    EXPECT_TRUE(pair_->IsItemShown(inserted));
+    EXPECT_TRUE(pair_->IsAtEnd());
 }
 
 struct CompletionCase {
@@ -157,7 +159,7 @@ TEST_P(TasksCompletion, FromTheLineMenu) {
     const CompletionCase& c = GetParam();
     CTask* task = AddTask(QStringLiteral("File the tax return"), c.due);
     Make();
-    TaskLine* line = pair->TasksPageAt(PairSide::Left)->Line(0);
+    TaskLine* line = pair_->TasksPageAt(PairSide::Left)->Line(0);
     EXPECT_EQ(line->Text(), c.before);
     CommandState completed;
     CommandState uncompleted;
@@ -168,9 +170,9 @@ TEST_P(TasksCompletion, FromTheLineMenu) {
 
     EXPECT_TRUE(line->OnCommand(Cmd::MarkCompleted));
     EXPECT_TRUE(task->IsCompleted());
-    EXPECT_TRUE(doc.IsModified());
-    EXPECT_EQ(pair->Selection().Item(), task);
-    line = pair->TasksPageAt(PairSide::Left)->Line(0);
+    EXPECT_TRUE(doc_.IsModified());
+    EXPECT_EQ(pair_->Selection().Item(), task);
+    line = pair_->TasksPageAt(PairSide::Left)->Line(0);
     EXPECT_EQ(line->Text(), c.after);
     EXPECT_TRUE(line->Checkbox().IsChecked());
     ASSERT_TRUE(line->OnUpdateCommand(Cmd::MarkCompleted, completed));
@@ -180,7 +182,7 @@ TEST_P(TasksCompletion, FromTheLineMenu) {
     MouseEvent click;
     line->Checkbox().OnLButtonDown(click);
     EXPECT_FALSE(task->IsCompleted());
-    EXPECT_EQ(pair->TasksPageAt(PairSide::Left)->Line(0)->Text(), c.before);
+    EXPECT_EQ(pair_->TasksPageAt(PairSide::Left)->Line(0)->Text(), c.before);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -195,22 +197,22 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(TasksTest, PropertiesReplaceTheTaskThroughTheSheet) {
     CTask* task = AddTask(QStringLiteral("Old text"));
     Make();
-    pair->Select(ItemSelection(task));
+    pair_->Select(ItemSelection(task));
     const CTask* asked = nullptr;
-    sheets.task = [&asked](const TaskSheetRequest& request) {
+    sheets_.task = [&asked](const TaskSheetRequest& request) {
         asked = request.task;
         DiaryEventFields fields;
         fields.description = QStringLiteral("New text");
         request.apply(std::make_unique<CTask>(fields, false), request.task != nullptr);
     };
-    pair->EditItem(ItemSelection(task), ItemEdit::Existing);
+    pair_->EditItem(ItemSelection(task), ItemEdit::Existing);
     EXPECT_EQ(asked, task);
-    ASSERT_EQ(doc.Tasks().size(), 1);
+    ASSERT_EQ(doc_.Tasks().size(), 1);
     EXPECT_EQ(Descriptions(PairSide::Left), QStringList{QStringLiteral("New text")});
-    pair->EditItem(pair->Selection(), ItemEdit::New);
+    pair_->EditItem(pair_->Selection(), ItemEdit::New);
     EXPECT_EQ(asked, nullptr);
-    EXPECT_EQ(doc.Tasks().size(), 2);
-    EXPECT_EQ(pair->GetDeleteMessageId(), 147);
+    EXPECT_EQ(doc_.Tasks().size(), 2);
+    EXPECT_EQ(pair_->GetDeleteMessageId(), 147);
 }
 
 } // namespace

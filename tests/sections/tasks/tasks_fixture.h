@@ -25,7 +25,7 @@ protected:
         fields.description = text;
         fields.date = due;
         fields.priority = static_cast<qint8>(priority);
-        return static_cast<CTask*>(doc.Tasks().Insert(std::make_unique<CTask>(fields, completed)));
+        return static_cast<CTask*>(doc_.Tasks().Insert(std::make_unique<CTask>(fields, completed)));
     }
     // `count` undated tasks whose texts take 1, 2, 3, 1, 2, 3... wrapped lines.
     void AddMixed(int count) {
@@ -35,14 +35,14 @@ protected:
     }
     QStringList Descriptions(int side) const {
         QStringList texts;
-        TasksPage* page = pair->TasksPageAt(side);
+        TasksPage* page = pair_->TasksPageAt(side);
         for (int i = 0; i < page->LineCount(); ++i)
             texts << page->Line(i)->Task()->Description();
         return texts;
     }
-    int LineHeight() { return host.context.FontHeight(0); }
+    int LineHeight() { return host_.context.FontHeight(0); }
 
-    ScopedTestClock clock{MakeTime(18, 9, 1996, 10, 0)};
+    ScopedTestClock clock_{MakeTime(18, 9, 1996, 10, 0)};
 };
 
 } // namespace taskstest

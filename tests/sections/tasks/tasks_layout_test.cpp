@@ -9,13 +9,13 @@ namespace {
 TEST_F(TasksTest, EmptyListShowsTwoEmptyPagesThatDoNotTurn) {
     Make();
     for (int side : {PairSide::Left, PairSide::Right}) {
-        EXPECT_FALSE(pair->Page(side)->IsDivider());
-        EXPECT_EQ(pair->TasksPageAt(side)->LineCount(), 0);
-        EXPECT_EQ(pair->Page(side)->GetHeaderText(), LoadString(110));
+        EXPECT_FALSE(pair_->Page(side)->IsDivider());
+        EXPECT_EQ(pair_->TasksPageAt(side)->LineCount(), 0);
+        EXPECT_EQ(pair_->Page(side)->GetHeaderText(), LoadString(110));
     }
-    EXPECT_TRUE(pair->IsAtStart());
-    EXPECT_TRUE(pair->IsAtEnd());
-    EXPECT_EQ(pair->EndIndex(), 1); // one past the end of an empty list
+    EXPECT_TRUE(pair_->IsAtStart());
+    EXPECT_TRUE(pair_->IsAtEnd());
+    EXPECT_EQ(pair_->EndIndex(), 1); // one past the end of an empty list
 }
 
 TEST_F(TasksTest, TaskTallerThanAPageStandsAloneCutOff) {
@@ -24,21 +24,21 @@ TEST_F(TasksTest, TaskTallerThanAPageStandsAloneCutOff) {
     AddTask(QStringLiteral("short after"));
     Make();
     EXPECT_EQ(Descriptions(PairSide::Left), QStringList{QStringLiteral("short before")});
-    TasksPage* right = pair->TasksPageAt(PairSide::Right);
+    TasksPage* right = pair_->TasksPageAt(PairSide::Right);
     ASSERT_EQ(right->LineCount(), 1);
     EXPECT_EQ(right->Line(0)->GetRect().bottom, right->GetContentRect().bottom);
-    EXPECT_FALSE(pair->IsAtEnd());
-    pair->TurnPage(TurnDirection::Forwards);
+    EXPECT_FALSE(pair_->IsAtEnd());
+    pair_->TurnPage(TurnDirection::Forwards);
     EXPECT_EQ(Descriptions(PairSide::Left), QStringList{QStringLiteral("short after")});
-    EXPECT_TRUE(pair->IsAtEnd());
-    EXPECT_EQ(pair->EndIndex(), 4);
+    EXPECT_TRUE(pair_->IsAtEnd());
+    EXPECT_EQ(pair_->EndIndex(), 4);
 }
 
 TEST_F(TasksTest, PagesHoldWholeLinesOnly) {
     AddMixed(40);
     Make();
     for (int side : {PairSide::Left, PairSide::Right}) {
-        TasksPage* page = pair->TasksPageAt(side);
+        TasksPage* page = pair_->TasksPageAt(side);
         ASSERT_GT(page->LineCount(), 1);
         int top = page->GetContentRect().top;
         for (int i = 0; i < page->LineCount(); ++i) {
@@ -48,8 +48,8 @@ TEST_F(TasksTest, PagesHoldWholeLinesOnly) {
         EXPECT_LE(top, page->GetContentRect().bottom);
     }
     // The right page goes on where the left one stopped.
-    const int leftCount = pair->TasksPageAt(PairSide::Left)->LineCount();
-    EXPECT_EQ(pair->TasksPageAt(PairSide::Right)->Line(0)->Task(), doc.Tasks().TaskAt(leftCount));
+    const int leftCount = pair_->TasksPageAt(PairSide::Left)->LineCount();
+    EXPECT_EQ(pair_->TasksPageAt(PairSide::Right)->Line(0)->Task(), doc_.Tasks().TaskAt(leftCount));
 }
 
 // Previous Page comes back to exactly the pairs Next Page showed, whatever the line heights; after a resize
@@ -59,18 +59,18 @@ TEST_F(TasksTest, PreviousPageRetracesNextPage) {
     Make(0, 300);
     // From the pair shown back to the start, then on to the end and back again.
     const auto walk = [this] {
-        const int shown = pair->FirstIndex();
-        while (!pair->IsAtStart())
-            pair->TurnPage(TurnDirection::Back);
-        std::vector<int> forwards{pair->FirstIndex()};
-        while (!pair->IsAtEnd()) {
-            pair->TurnPage(TurnDirection::Forwards);
-            forwards.push_back(pair->FirstIndex());
+        const int shown = pair_->FirstIndex();
+        while (!pair_->IsAtStart())
+            pair_->TurnPage(TurnDirection::Back);
+        std::vector<int> forwards{pair_->FirstIndex()};
+        while (!pair_->IsAtEnd()) {
+            pair_->TurnPage(TurnDirection::Forwards);
+            forwards.push_back(pair_->FirstIndex());
         }
-        std::vector<int> backwards{pair->FirstIndex()};
-        while (!pair->IsAtStart()) {
-            pair->TurnPage(TurnDirection::Back);
-            backwards.insert(backwards.begin(), pair->FirstIndex());
+        std::vector<int> backwards{pair_->FirstIndex()};
+        while (!pair_->IsAtStart()) {
+            pair_->TurnPage(TurnDirection::Back);
+            backwards.insert(backwards.begin(), pair_->FirstIndex());
         }
         EXPECT_GT(forwards.size(), 4u);
         EXPECT_EQ(backwards, forwards);
@@ -79,13 +79,13 @@ TEST_F(TasksTest, PreviousPageRetracesNextPage) {
     walk();
 
     for (int turn = 0; turn < 3; ++turn)
-        pair->TurnPage(TurnDirection::Forwards);
-    const CTask* firstShown = pair->TasksPageAt(PairSide::Left)->Line(0)->Task();
-    pair->SetRect(Rect(26, 11, 626, 261)); // narrower and shorter: more wrapping, fewer lines a page
+        pair_->TurnPage(TurnDirection::Forwards);
+    const CTask* firstShown = pair_->TasksPageAt(PairSide::Left)->Line(0)->Task();
+    pair_->SetRect(Rect(26, 11, 626, 261)); // narrower and shorter: more wrapping, fewer lines a page
     Paint();
-    const int index = doc.Tasks().IndexOf(firstShown);
-    EXPECT_LE(pair->FirstIndex(), index);
-    EXPECT_GT(pair->EndIndex(), index);
+    const int index = doc_.Tasks().IndexOf(firstShown);
+    EXPECT_LE(pair_->FirstIndex(), index);
+    EXPECT_GT(pair_->EndIndex(), index);
     walk();
 }
 
@@ -95,27 +95,27 @@ TEST_F(TasksTest, PageStartsFollowAChangeBeforeThem) {
     AddMixed(90);
     Make(0, 300);
     const auto walk = [this] {
-        std::vector<int> firsts{pair->FirstIndex()};
-        while (!pair->IsAtEnd()) {
-            pair->TurnPage(TurnDirection::Forwards);
-            firsts.push_back(pair->FirstIndex());
+        std::vector<int> firsts{pair_->FirstIndex()};
+        while (!pair_->IsAtEnd()) {
+            pair_->TurnPage(TurnDirection::Forwards);
+            firsts.push_back(pair_->FirstIndex());
         }
-        while (!pair->IsAtStart()) {
-            pair->TurnPage(TurnDirection::Back);
-            firsts.push_back(pair->FirstIndex());
+        while (!pair_->IsAtStart()) {
+            pair_->TurnPage(TurnDirection::Back);
+            firsts.push_back(pair_->FirstIndex());
         }
         return firsts;
     };
     for (int turn = 0; turn < 4; ++turn)
-        pair->TurnPage(TurnDirection::Forwards);
-    pair->Select(ItemSelection(pair->TasksPageAt(PairSide::Left)->Line(0)->Task()));
-    pair->DeleteSelection();
+        pair_->TurnPage(TurnDirection::Forwards);
+    pair_->Select(ItemSelection(pair_->TasksPageAt(PairSide::Left)->Line(0)->Task()));
+    pair_->DeleteSelection();
     DiaryEventFields fields;
     fields.description = QString(QStringLiteral("long dated task ")).repeated(30);
     fields.date = MakeTime(1, 9, 1996);
-    pair->InsertItem(std::make_unique<CTask>(fields, false),
-                     InsertMode::Add); // the first task: the pair turns to it
-    EXPECT_EQ(pair->FirstIndex(), 0);
+    pair_->InsertItem(std::make_unique<CTask>(fields, false),
+                      InsertMode::Add); // the first task: the pair turns to it
+    EXPECT_EQ(pair_->FirstIndex(), 0);
     const std::vector<int> changed = walk();
     Make(0, 300);
     EXPECT_EQ(changed, walk());
@@ -124,15 +124,15 @@ TEST_F(TasksTest, PageStartsFollowAChangeBeforeThem) {
 TEST_F(TasksTest, LastPageAndGoingToATaskFindTheirPair) {
     AddMixed(60);
     Make();
-    pair->MoveToMode(PositionMode::Last);
-    EXPECT_TRUE(pair->IsAtEnd());
-    EXPECT_EQ(pair->EndIndex(), 61);
-    const int last = pair->FirstIndex();
-    pair->MoveToMode(PositionMode::First);
-    EXPECT_EQ(pair->FirstIndex(), 0);
+    pair_->MoveToMode(PositionMode::Last);
+    EXPECT_TRUE(pair_->IsAtEnd());
+    EXPECT_EQ(pair_->EndIndex(), 61);
+    const int last = pair_->FirstIndex();
+    pair_->MoveToMode(PositionMode::First);
+    EXPECT_EQ(pair_->FirstIndex(), 0);
     TasksPosition position(SectionId::Tasks, 60);
-    pair->GoTo(position);
-    EXPECT_EQ(pair->FirstIndex(), last);
+    pair_->GoTo(position);
+    EXPECT_EQ(pair_->FirstIndex(), last);
 }
 
 // The keys move the selection a task at a time and turn the pages at their edge.
@@ -142,18 +142,18 @@ TEST_F(TasksTest, ArrowKeysWalkTheTasksAcrossPairs) {
     const auto press = [this](int key) {
         KeyEvent event;
         event.key = key;
-        pair->OnKeyDown(event);
-        return doc.Tasks().IndexOf(pair->Selection().Item());
+        pair_->OnKeyDown(event);
+        return doc_.Tasks().IndexOf(pair_->Selection().Item());
     };
     EXPECT_EQ(press(Qt::Key_Down), 0); // nothing selected: the first task shown
     EXPECT_EQ(press(Qt::Key_Up), 0);   // held at the start
-    const int end = pair->EndIndex();
+    const int end = pair_->EndIndex();
     EXPECT_EQ(press(Qt::Key_End), end - 1);
-    EXPECT_EQ(pair->FirstIndex(), 0);
+    EXPECT_EQ(pair_->FirstIndex(), 0);
     EXPECT_EQ(press(Qt::Key_Down), end); // over the edge: the next pair
-    EXPECT_EQ(pair->FirstIndex(), end);
+    EXPECT_EQ(pair_->FirstIndex(), end);
     EXPECT_EQ(press(Qt::Key_Up), end - 1); // and back
-    EXPECT_EQ(pair->FirstIndex(), 0);
+    EXPECT_EQ(pair_->FirstIndex(), 0);
     EXPECT_EQ(press(Qt::Key_Home), 0);
 }
 
@@ -174,20 +174,20 @@ TEST_P(TaskLineColumn, LaysOutTheDayLine) {
     const ColumnCase& c = GetParam();
     AddTask(QStringLiteral("Pay the rent"), c.due, c.priority, c.completed);
     Make();
-    TaskLine* line = pair->TasksPageAt(PairSide::Left)->Line(0);
+    TaskLine* line = pair_->TasksPageAt(PairSide::Left)->Line(0);
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(line->Text(), c.expectedText);
     EXPECT_EQ(line->TabMode(), c.tabMode);
     EXPECT_EQ(line->IsOverdue(), c.overdue);
     EXPECT_EQ(line->Checkbox().IsChecked(), c.completed);
-    host.context.Attach(&surface);
-    const int column = MeasureDueDateColumn(host.context);
-    host.context.Detach();
+    host_.context.Attach(&surface_);
+    const int column = MeasureDueDateColumn(host_.context);
+    host_.context.Detach();
     EXPECT_EQ(line->TabStop(), c.tabMode ? column : 0);
     // Where the description is written: beside the column, or at the text's left edge.
     const int textLeft = line->Left() + TaskLine::kCheckboxRoom;
     bool found = false;
-    for (const auto& call : surface.texts)
+    for (const auto& call : surface_.texts)
         if (call.text.contains(QStringLiteral("Pay the rent"))) {
             EXPECT_EQ(call.x, c.tabMode ? textLeft + column : textLeft);
             found = true;

@@ -23,7 +23,7 @@ protected:
     }
     // The descriptions printed over the whole range, page by page.
     QList<QStringList> PrintAll(PrintJob& job) {
-        return job.Collect<TasksPrintPage>(printer.context, [](TasksPrintPage& page) {
+        return job.Collect<TasksPrintPage>(printer_.context, [](TasksPrintPage& page) {
             QStringList lines;
             for (int i = 0; i < page.LineCount(); ++i)
                 lines << page.Line(i)->Task()->Description();
@@ -37,8 +37,8 @@ protected:
         return all;
     }
 
-    printkit::PrintSettings settings{QStringLiteral("Tasks")};
-    printkit::Printer printer;
+    printkit::PrintSettings settings_{QStringLiteral("Tasks")};
+    printkit::Printer printer_;
 };
 
 TEST_F(TasksPrintTest, TheStatusChoosesTheRangeAndTheTasksPrinted) {
@@ -59,8 +59,8 @@ TEST_F(TasksPrintTest, TheStatusChoosesTheRangeAndTheTasksPrinted) {
         {-3, 0, 6, all}, // negative counts as All
     };
     for (const Case& c : cases) {
-        settings.Set("Status", c.status);
-        PrintJob job(section, settings.key, printer.context, nullptr);
+        settings_.Set("Status", c.status);
+        PrintJob job(section_, settings_.key, printer_.context, nullptr);
         EXPECT_TRUE(job.found) << c.status;
         EXPECT_EQ(IndexOfPosition(*job.first), c.first) << c.status;
         EXPECT_EQ(IndexOfPosition(*job.end), c.end) << c.status;
@@ -73,8 +73,8 @@ TEST_F(TasksPrintTest, OverdueWithNoOverdueTaskGivesAnEmptyRange) {
     AddTask(QStringLiteral("done"), Day(1, 9, 1996), 0, true);
     AddTask(QStringLiteral("due today"), Day(18, 9, 1996));
     AddTask(QStringLiteral("undated"));
-    settings.Set("Status", 3);
-    PrintJob job(section, settings.key, printer.context, nullptr);
+    settings_.Set("Status", 3);
+    PrintJob job(section_, settings_.key, printer_.context, nullptr);
     EXPECT_FALSE(job.found);
     EXPECT_EQ(IndexOfPosition(*job.first), 0);
     EXPECT_EQ(IndexOfPosition(*job.end), 0);
@@ -84,7 +84,7 @@ TEST_F(TasksPrintTest, OverdueWithNoOverdueTaskGivesAnEmptyRange) {
 TEST_F(TasksPrintTest, ConsecutivePagesCoverTheRangeOnceAndStopAtItsEnd) {
     AddMixed(60);
     for (int i = 0; i < 60; i += 4)
-        static_cast<CTask*>(doc.Tasks().TaskAt(i))->SetCompleted(true);
+        static_cast<CTask*>(doc_.Tasks().TaskAt(i))->SetCompleted(true);
     struct Case {
         int status;
         int format; // planner formats hold fewer lines a page
@@ -92,17 +92,17 @@ TEST_F(TasksPrintTest, ConsecutivePagesCoverTheRangeOnceAndStopAtItsEnd) {
     };
     const Case cases[] = {{0, 0, -1}, {0, 2, -1}, {1, 6, -1}, {2, 1, -1}, {0, 2, 17}, {1, 2, 30}};
     for (const Case& c : cases) {
-        settings.Set("Status", c.status);
-        settings.Set("PageFormat", c.format);
-        PrintJob job(section, settings.key, printer.context, nullptr);
+        settings_.Set("Status", c.status);
+        settings_.Set("PageFormat", c.format);
+        PrintJob job(section_, settings_.key, printer_.context, nullptr);
         if (c.endAt >= 0)
             SetIndexOfPosition(*job.end, c.endAt);
         const int end = IndexOfPosition(*job.end);
         QStringList expected;
-        for (int i = IndexOfPosition(*job.first); i < std::min(end, doc.Tasks().size()); ++i)
-            if (c.status != 1 || !doc.Tasks().TaskAt(i)->IsCompleted())
-                if (c.status != 2 || doc.Tasks().TaskAt(i)->IsCompleted())
-                    expected << doc.Tasks().TaskAt(i)->Description();
+        for (int i = IndexOfPosition(*job.first); i < std::min(end, doc_.Tasks().size()); ++i)
+            if (c.status != 1 || !doc_.Tasks().TaskAt(i)->IsCompleted())
+                if (c.status != 2 || doc_.Tasks().TaskAt(i)->IsCompleted())
+                    expected << doc_.Tasks().TaskAt(i)->Description();
         const QList<QStringList> pages = PrintAll(job);
         EXPECT_GT(pages.size(), 1) << c.status << " " << c.format;
         for (const QStringList& page : pages)
@@ -115,24 +115,24 @@ TEST_F(TasksPrintTest, ConsecutivePagesCoverTheRangeOnceAndStopAtItsEnd) {
 TEST_F(TasksPrintTest, APrintedPageIsBlackWithItsStatusAndTodayInTheHeader) {
     AddTask(QStringLiteral("late"), Day(5, 9, 1996));
     AddTask(QStringLiteral("open"), Day(30, 9, 1996));
-    settings.Set("Status", 1);
-    settings.Set("PageFormat", 1);
-    PrintJob job(section, settings.key, printer.context, nullptr);
+    settings_.Set("Status", 1);
+    settings_.Set("PageFormat", 1);
+    PrintJob job(section_, settings_.key, printer_.context, nullptr);
     BinderPage& page = *job.page;
     // Prepared for Standard Filofax and laid out at once for the printer.
-    EXPECT_EQ(page.GetRect().width(), 270);
-    EXPECT_EQ(page.GetRect().height(), 485);
+    EXPECT_EQ(page.GetRect().Width(), 270);
+    EXPECT_EQ(page.GetRect().Height(), 485);
     EXPECT_TRUE(page.HasBorder());
     EXPECT_GT(page.HeaderHeight(), 0);
     EXPECT_EQ(page.GetHeaderText(), "Uncompleted Tasks, 18 September 96");
 
-    printer.surface.Clear();
-    EXPECT_EQ(job.Run(printer.context, {}), 1);
+    printer_.surface.Clear();
+    EXPECT_EQ(job.Run(printer_.context, {}), 1);
     auto& tasks = static_cast<TasksPrintPage&>(page);
     ASSERT_EQ(tasks.LineCount(), 2);
     EXPECT_TRUE(tasks.Line(0)->IsOverdue());
     bool footer = false;
-    for (const RecordingSurface::TextCall& text : printer.surface.texts) {
+    for (const RecordingSurface::TextCall& text : printer_.surface.texts) {
         if (text.text.contains(QStringLiteral("late")) || text.text.contains(QStringLiteral("open"))) {
             EXPECT_EQ(text.colour, QColor(0, 0, 0)) << text.text.toStdString();
         }
@@ -140,9 +140,9 @@ TEST_F(TasksPrintTest, APrintedPageIsBlackWithItsStatusAndTodayInTheHeader) {
     }
     EXPECT_TRUE(footer);
     // The printer's checkboxes, not the screen's.
-    EXPECT_EQ(printer.surface.CallsStartingWith(QStringLiteral("StretchBlt")).size(), 2)
-        << printer.surface.calls.join(u'\n').toStdString();
-    EXPECT_TRUE(printer.surface.CallsStartingWith(QStringLiteral("BitBlt")).isEmpty());
+    EXPECT_EQ(printer_.surface.CallsStartingWith(QStringLiteral("StretchBlt")).size(), 2)
+        << printer_.surface.calls.join(u'\n').toStdString();
+    EXPECT_TRUE(printer_.surface.CallsStartingWith(QStringLiteral("BitBlt")).isEmpty());
 }
 
 } // namespace
