@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # test.sh: installs what is missing, then builds and runs the tests twice (plain, then with AddressSanitizer
-# and UndefinedBehaviorSanitizer), checks the Debian package of the plain build once, then runs each fuzz
-# target for a bounded time on its seed corpus, as many at once as there are processors.
+# and UndefinedBehaviorSanitizer), checks the names of the shared code and the Debian package of the plain
+# build once, then runs each fuzz target for a bounded time on its seed corpus, as many at once as there are
+# processors.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
@@ -20,6 +21,9 @@ echo "== Build and test"
 "$root/scripts/configure.sh" "$root/build"
 cmake --build "$root/build" -j "$jobs"
 run_tests "$root/build"
+
+echo "== Naming convention of the shared code"
+"$root/scripts/check_naming.sh" "$root/build"
 
 echo "== Debian package, unpacked and run"
 ctest --test-dir "$root/build" -L package --output-on-failure

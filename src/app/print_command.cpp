@@ -32,21 +32,21 @@ std::optional<PrintChoice> ChooseSectionToPrint(CTessarineView& view, QPrinter& 
     return choice;
 }
 
-PrintCommand::PrintCommand(CTessarineView& view) : mView_(view) {}
+PrintCommand::PrintCommand(CTessarineView& view) : view_(view) {}
 
 PrintCommand::~PrintCommand() = default;
 
 QPrinter& PrintCommand::Printer() {
-    if (!mPrinter_) {
-        const bool hasPrinter = mHasPrinter_ ? mHasPrinter_() : CTessarineApp::HasDefaultPrinter();
+    if (!printer_) {
+        const bool hasPrinter = hasPrinter_ ? hasPrinter_() : CTessarineApp::HasDefaultPrinter();
         if (hasPrinter) {
-            mPrinter_ = std::make_unique<QPrinter>(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
+            printer_ = std::make_unique<QPrinter>(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
         } else {
-            mPrinter_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-            mPrinter_->setOutputFormat(QPrinter::PdfFormat);
+            printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+            printer_->setOutputFormat(QPrinter::PdfFormat);
         }
     }
-    return *mPrinter_;
+    return *printer_;
 }
 
 bool PrintCommand::OnCommand(int id) {
@@ -67,14 +67,14 @@ bool PrintCommand::OnUpdateCommand(int id, CommandState& state) {
 }
 
 void PrintCommand::PrintSetup() {
-    QPageSetupDialog dialog(&Printer(), &mView_);
+    QPageSetupDialog dialog(&Printer(), &view_);
     dialog.exec();
 }
 
 QString PrintCommand::AskPdfFile(const QString& suggested) {
-    if (mPdfFileDialog_)
-        return mPdfFileDialog_(suggested);
-    QFileDialog dialog(&mView_, LoadString(StringId::PrintToPdf), StartFolder(QString()),
+    if (pdfFileDialog_)
+        return pdfFileDialog_(suggested);
+    QFileDialog dialog(&view_, LoadString(StringId::PrintToPdf), StartFolder(QString()),
                        LoadString(StringId::PdfFiles));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -85,16 +85,16 @@ QString PrintCommand::AskPdfFile(const QString& suggested) {
 }
 
 void PrintCommand::Print() {
-    CTessarineDoc* document = mView_.Document();
+    CTessarineDoc* document = view_.Document();
     if (!document)
         return;
     QPrinter& printer = Printer();
     try {
-        const std::optional<PrintChoice> choice = ChooseSectionToPrint(mView_, printer, mRunPrintDialog_);
+        const std::optional<PrintChoice> choice = ChooseSectionToPrint(view_, printer, runPrintDialog_);
         if (!choice)
             return;
         if (!HasSomethingToPrint(*document, choice->section, choice->selection)) {
-            ShowMessage(&mView_, StringId::PrintRangeEmpty);
+            ShowMessage(&view_, StringId::PrintRangeEmpty);
             return;
         }
         if (printer.outputFormat() != QPrinter::PdfFormat) {
@@ -109,7 +109,7 @@ void PrintCommand::Print() {
             path = AskPdfFile(LoadString(TraitsOf(choice->section).nameId) + QStringLiteral(".pdf"));
             if (path.isEmpty()) {
                 // Neither a printer nor a file to print into.
-                ShowMessage(&mView_, StringId::NoDefaultPrinter);
+                ShowMessage(&view_, StringId::NoDefaultPrinter);
                 return;
             }
             printer.setOutputFileName(path);
@@ -118,9 +118,9 @@ void PrintCommand::Print() {
         if (asked)
             printer.setOutputFileName(QString());
     } catch (const FileError& e) {
-        ShowMessage(&mView_, MessageRequest{MessageFor(e, false), {}, QMessageBox::Warning, QMessageBox::Ok});
+        ShowMessage(&view_, MessageRequest{MessageFor(e, false), {}, QMessageBox::Warning, QMessageBox::Ok});
     } catch (const std::exception&) {
-        ShowMessage(&mView_, StringId::CommandFailed);
+        ShowMessage(&view_, StringId::CommandFailed);
     }
 }
 
@@ -130,15 +130,15 @@ void PrintCommand::RunJob(QPrinter& printer, const PrintChoice& choice, const QS
         // The job may turn the paper; the printer is kept for later jobs as the user set it.
         const QPageLayout::Orientation orientation = printer.pageLayout().orientation();
         WaitCursor wait;
-        outcome = PrintSection(printer, *mView_.Document(), choice.section, choice.selection);
+        outcome = PrintSection(printer, *view_.Document(), choice.section, choice.selection);
         printer.setPageOrientation(orientation);
     }
     if (outcome == PrintOutcome::EmptyRange) {
-        ShowMessage(&mView_, StringId::PrintRangeEmpty);
+        ShowMessage(&view_, StringId::PrintRangeEmpty);
     } else if (outcome == PrintOutcome::Failed) {
         const bool toFile = printer.outputFormat() == QPrinter::PdfFormat;
         ShowMessage(
-            &mView_,
+            &view_,
             MessageRequest{LoadString(toFile ? StringId::WriteError : StringId::PrinterFailed).arg(target),
                            {},
                            QMessageBox::Warning,

@@ -39,11 +39,11 @@ public:
     // Asks for the PDF file when there is no printer (`suggested` is a file name); an empty answer cancels.
     // Tests answer instead of a dialog.
     void SetPdfFileDialog(std::function<QString(const QString& suggested)> dialog) {
-        mPdfFileDialog_ = std::move(dialog);
+        pdfFileDialog_ = std::move(dialog);
     }
     // Whether the system has a default printer; tests say none.
-    void SetHasPrinter(std::function<bool()> hasPrinter) { mHasPrinter_ = std::move(hasPrinter); }
-    void SetPrintDialog(PrintDialogRunner run) { mRunPrintDialog_ = std::move(run); }
+    void SetHasPrinter(std::function<bool()> hasPrinter) { hasPrinter_ = std::move(hasPrinter); }
+    void SetPrintDialog(PrintDialogRunner run) { runPrintDialog_ = std::move(run); }
 
     // The printer of every job in this run: the default printer, or a PDF printer when there is none, until
     // the Print dialog's "Printer..." chooses another.
@@ -59,9 +59,9 @@ private:
     void RunJob(QPrinter& printer, const PrintChoice& choice, const QString& target);
     void PrintSetup();
 
-    CTessarineView& mView_;
-    std::function<QString(const QString&)> mPdfFileDialog_;
-    std::function<bool()> mHasPrinter_;
-    PrintDialogRunner mRunPrintDialog_;
-    std::unique_ptr<QPrinter> mPrinter_;
+    CTessarineView& view_;
+    std::function<QString(const QString&)> pdfFileDialog_;
+    std::function<bool()> hasPrinter_;
+    PrintDialogRunner runPrintDialog_;
+    std::unique_ptr<QPrinter> printer_;
 };

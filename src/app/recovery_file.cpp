@@ -64,26 +64,26 @@ int RecoveryFile::DefaultDelay() {
 }
 
 RecoveryFile::RecoveryFile(CTessarineDoc& document, QString folder)
-    : mDocument_(document), mFolder_(folder.isEmpty() ? SettingsFolderRecovery() : std::move(folder)) {
-    mTimer_.setSingleShot(true);
-    mTimer_.setInterval(DefaultDelay());
-    QObject::connect(&mTimer_, &QTimer::timeout, [this] {
+    : document_(document), folder_(folder.isEmpty() ? SettingsFolderRecovery() : std::move(folder)) {
+    timer_.setSingleShot(true);
+    timer_.setInterval(DefaultDelay());
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
         // A copy that could not be written is tried again a minute later.
         if (!WriteNow())
-            mTimer_.start();
+            timer_.start();
     });
-    mDocument_.SetChangeHook([this] { OnChanged(); });
+    document_.SetChangeHook([this] { OnChanged(); });
 }
 
 RecoveryFile::~RecoveryFile() {
-    mDocument_.SetChangeHook({});
+    document_.SetChangeHook({});
     Discard();
 }
 
 void RecoveryFile::OnChanged() {
     // Counted from the first change since the last copy, so that steady editing still gets copied.
-    if (!mTimer_.isActive())
-        mTimer_.start();
+    if (!timer_.isActive())
+        timer_.start();
 }
 
 QString RecoveryFile::NoteOf(const QString& copy) const {
@@ -91,15 +91,15 @@ QString RecoveryFile::NoteOf(const QString& copy) const {
 }
 
 bool RecoveryFile::WriteNow() {
-    mTimer_.stop();
-    if (!mDocument_.IsModified()) {
+    timer_.stop();
+    if (!document_.IsModified()) {
         Discard();
         return true;
     }
-    const QString planner = mDocument_.PathName();
-    if (!mCopy_.isEmpty() && mPlanner_ != planner)
+    const QString planner = document_.PathName();
+    if (!copy_.isEmpty() && planner_ != planner)
         Discard();
-    if (mCopy_.isEmpty()) {
+    if (copy_.isEmpty()) {
         // A titled planner has one copy, whichever run writes it; an untitled one a copy per run.
         const QString name =
             planner.isEmpty()
@@ -110,15 +110,15 @@ bool RecoveryFile::WriteNow() {
                       QString::fromLatin1(QCryptographicHash::hash(planner.toUtf8(), QCryptographicHash::Sha1)
                                               .toHex()
                                               .left(16));
-        MakeFolder(mFolder_);
-        const QString copy = mFolder_ + u'/' + name + kCopySuffix;
+        MakeFolder(folder_);
+        const QString copy = folder_ + u'/' + name + kCopySuffix;
         if (!WriteNote(NoteOf(copy), planner))
             return false;
-        mCopy_ = copy;
-        mPlanner_ = planner;
+        copy_ = copy;
+        planner_ = planner;
     }
     try {
-        mFile_.Save(mDocument_.WriteContents(), mCopy_);
+        file_.Save(document_.WriteContents(), copy_);
     } catch (const std::exception&) {
         return false;
     }
@@ -126,22 +126,22 @@ bool RecoveryFile::WriteNow() {
 }
 
 void RecoveryFile::Discard() {
-    mTimer_.stop();
-    if (mCopy_.isEmpty())
+    timer_.stop();
+    if (copy_.isEmpty())
         return;
-    mFile_.Close();
-    QFile::remove(mCopy_);
-    QFile::remove(NoteOf(mCopy_));
-    mCopy_.clear();
-    mPlanner_.clear();
+    file_.Close();
+    QFile::remove(copy_);
+    QFile::remove(NoteOf(copy_));
+    copy_.clear();
+    planner_.clear();
 }
 
 std::vector<RecoveryFile::Leftover> RecoveryFile::Leftovers() const {
     std::vector<Leftover> leftovers;
-    const QDir folder(mFolder_);
+    const QDir folder(folder_);
     for (const QFileInfo& info : folder.entryInfoList({u'*' + kCopySuffix}, QDir::Files)) {
         const QString copy = info.absoluteFilePath();
-        if (copy == mCopy_ || IsHeld(copy))
+        if (copy == copy_ || IsHeld(copy))
             continue;
         QString planner;
         try {
@@ -159,9 +159,9 @@ std::vector<RecoveryFile::Leftover> RecoveryFile::Leftovers() const {
 
 QByteArray RecoveryFile::Adopt(const Leftover& leftover) {
     Discard();
-    QByteArray contents = mFile_.Open(leftover.copy);
-    mCopy_ = leftover.copy;
-    mPlanner_ = leftover.planner;
+    QByteArray contents = file_.Open(leftover.copy);
+    copy_ = leftover.copy;
+    planner_ = leftover.planner;
     return contents;
 }
 

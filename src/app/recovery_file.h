@@ -34,16 +34,16 @@ public:
 
     // A minute, or the milliseconds in TESSARINE_RECOVERY_DELAY (for tests of the whole program).
     static int DefaultDelay();
-    void SetDelay(int milliseconds) { mTimer_.setInterval(milliseconds); }
-    bool IsPending() const { return mTimer_.isActive(); }
+    void SetDelay(int milliseconds) { timer_.setInterval(milliseconds); }
+    bool IsPending() const { return timer_.isActive(); }
 
     // Writes the copy of a modified document now (an unmodified one has none). False when it failed.
     bool WriteNow();
     // Stops the timer and removes the copy.
     void Discard();
     // The copy this run holds; empty when none.
-    const QString& CopyPath() const { return mCopy_; }
-    const QString& Folder() const { return mFolder_; }
+    const QString& CopyPath() const { return copy_; }
+    const QString& Folder() const { return folder_; }
 
     // The copies in the folder that no running program holds, newest first.
     std::vector<Leftover> Leftovers() const;
@@ -59,10 +59,10 @@ private:
     void OnChanged();
     QString NoteOf(const QString& copy) const;
 
-    CTessarineDoc& mDocument_;
-    QString mFolder_;
-    QTimer mTimer_;
-    PlannerFile mFile_;
-    QString mCopy_;
-    QString mPlanner_; // the planner path the copy was written for
+    CTessarineDoc& document_;
+    QString folder_;
+    QTimer timer_;
+    PlannerFile file_;
+    QString copy_;
+    QString planner_; // the planner path the copy was written for
 };

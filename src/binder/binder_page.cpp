@@ -21,8 +21,8 @@ const QColor kRuleGrey(128, 128, 128);
 } // namespace
 
 BinderPage::BinderPage(const QColor& sectionColour, bool rightPage)
-    : mCornerBitmap_(rightPage ? ArtworkId::PageCornerRight : ArtworkId::PageCornerLeft),
-      mSectionColour_(sectionColour), mHeaderColour_(Lightened(sectionColour)), mRightPage_(rightPage) {
+    : cornerBitmap_(rightPage ? ArtworkId::PageCornerRight : ArtworkId::PageCornerLeft),
+      sectionColour_(sectionColour), headerColour_(Lightened(sectionColour)), rightPage_(rightPage) {
     // The wider margin lies on the ring side.
     if (rightPage)
         SetMargins(21, 4, 7, 17);
@@ -39,10 +39,10 @@ QColor BinderPage::Lightened(const QColor& colour) {
 }
 
 Rect BinderPage::CornerRect() const {
-    const QSize size = ArtworkSize(mCornerBitmap_);
+    const QSize size = ArtworkSize(cornerBitmap_);
     if (!size.isValid())
         return {};
-    const int left = mRightPage_ ? rect_.right - size.width() : rect_.left;
+    const int left = rightPage_ ? rect_.right - size.width() : rect_.left;
     return Rect(left, rect_.bottom - size.height(), left + size.width(), rect_.bottom);
 }
 
@@ -50,7 +50,7 @@ Element* BinderPage::OnLButtonDown(MouseEvent& event) {
     if (!CornerRect().Contains(event.x, event.y))
         return nullptr;
     if (event.pair)
-        event.pair->TurnPage(mRightPage_ ? TurnDirection::Forwards : TurnDirection::Back);
+        event.pair->TurnPage(rightPage_ ? TurnDirection::Forwards : TurnDirection::Back);
     return this;
 }
 
@@ -75,12 +75,12 @@ int BinderPage::GetHelpId() const {
 }
 
 void BinderPage::Layout(DrawContext& context, int flag) {
-    mHeaderHeight_ = context.FontHeight(kHeaderFont) + 6;
+    headerHeight_ = context.FontHeight(kHeaderFont) + 6;
     ContainerElement::Layout(context, flag);
 }
 
 Rect BinderPage::GetContentRect() const {
-    return Rect(rect_.left + marginLeft_, rect_.top + mHeaderHeight_ + marginTop_, rect_.right - marginRight_,
+    return Rect(rect_.left + marginLeft_, rect_.top + headerHeight_ + marginTop_, rect_.right - marginRight_,
                 rect_.bottom - marginBottom_);
 }
 
@@ -96,56 +96,56 @@ void BinderPage::DrawSheet(DrawContext& context, int flag) {
         return;
     SurfaceState state(context);
     if (flag != DrawFlag::Immediate) {
-        surface->SelectPen(SurfacePen{PenStyle::Solid, mBorder_ ? QColor(0, 0, 0) : QColor(255, 255, 255)});
-        surface->SelectBrush(SurfaceBrush::Solid(mPaperColour_));
+        surface->SelectPen(SurfacePen{PenStyle::Solid, border_ ? QColor(0, 0, 0) : QColor(255, 255, 255)});
+        surface->SelectBrush(SurfaceBrush::Solid(paperColour_));
         surface->DrawRectangle(rect_);
-    } else if (mEraseContent_) {
-        surface->SelectPen(SurfacePen{PenStyle::Solid, mPaperColour_});
-        surface->SelectBrush(SurfaceBrush::Solid(mPaperColour_));
+    } else if (eraseContent_) {
+        surface->SelectPen(SurfacePen{PenStyle::Solid, paperColour_});
+        surface->SelectBrush(SurfaceBrush::Solid(paperColour_));
         surface->DrawRectangle(GetContentRect());
     }
     surface->SetBackMode(BackMode::Transparent);
-    if (mHeaderHeight_ != 0)
+    if (headerHeight_ != 0)
         DrawHeader(context, flag);
 }
 
 void BinderPage::DrawHeader(DrawContext& context, int flag) {
     DrawSurface& surface = *context.Surface();
     const bool printing = flag == DrawFlag::Print;
-    const int bandBottom = rect_.top + mHeaderHeight_;
+    const int bandBottom = rect_.top + headerHeight_;
     if (printing) {
         surface.SelectPen(SurfacePen{PenStyle::Solid, QColor(0, 0, 0)});
-        surface.SelectBrush(SurfaceBrush::Solid(mHeaderColour_));
+        surface.SelectBrush(SurfaceBrush::Solid(headerColour_));
         surface.DrawRectangle(Rect(rect_.left, rect_.top, rect_.right, bandBottom));
     } else {
         // Inside the outline, which stays black.
         surface.FillRect(Rect(rect_.left + 1, rect_.top + 1, rect_.right - 1, bandBottom),
-                         SurfaceBrush::Solid(mHeaderColour_));
+                         SurfaceBrush::Solid(headerColour_));
     }
-    surface.SetTextColour(DrawContext::ContrastColour(mHeaderColour_));
+    surface.SetTextColour(DrawContext::ContrastColour(headerColour_));
     context.SelectFont(kHeaderFont);
 
-    int outer = mRightPage_ ? marginRight_ : marginLeft_;
+    int outer = rightPage_ ? marginRight_ : marginLeft_;
     if (printing && outer == 0)
         outer = 14;
     Rect text(rect_.left + outer, rect_.top + 3, rect_.right - outer, bandBottom - 3);
-    const bool hasPicture = !mHeaderBitmap_.isNull() || !mHeaderIcon_.isNull();
+    const bool hasPicture = !headerBitmap_.isNull() || !headerIcon_.isNull();
     if (hasPicture && !printing) {
-        const int pictureX = mRightPage_ ? rect_.right - outer - kIconSize : rect_.left + outer;
-        const int pictureY = rect_.top + (mHeaderHeight_ - 21) / 2 + 3;
-        if (mRightPage_)
+        const int pictureX = rightPage_ ? rect_.right - outer - kIconSize : rect_.left + outer;
+        const int pictureY = rect_.top + (headerHeight_ - 21) / 2 + 3;
+        if (rightPage_)
             text.right -= kPictureRoom;
         else
             text.left += kPictureRoom;
-        if (!mHeaderIcon_.isNull())
+        if (!headerIcon_.isNull())
             surface.StretchBlt(Rect(pictureX, pictureY, pictureX + kIconSize, pictureY + kIconSize),
-                               mHeaderIcon_);
+                               headerIcon_);
         else
-            surface.BitBlt(pictureX, pictureY, mHeaderBitmap_, BlitOp::Copy);
+            surface.BitBlt(pictureX, pictureY, headerBitmap_, BlitOp::Copy);
     }
     const QString header = GetHeaderText();
     if (!header.isEmpty())
-        context.DrawClippedText(header, -1, text, mRightPage_ ? TextAlignment::Right : TextAlignment::Left);
+        context.DrawClippedText(header, -1, text, rightPage_ ? TextAlignment::Right : TextAlignment::Left);
 }
 
 void BinderPage::Fill(PagePosition&, const ItemSelection&) {
@@ -174,7 +174,7 @@ void BinderPage::Print(DrawContext& context) {
 void BinderPage::DrawCorner(DrawContext& context, int flag) {
     if (flag == DrawFlag::Print || context.IsPrinter())
         return;
-    const QImage corner = context.LoadBitmap(mCornerBitmap_);
+    const QImage corner = context.LoadBitmap(cornerBitmap_);
     if (corner.isNull())
         return;
     const Rect at = CornerRect();
@@ -186,7 +186,7 @@ QString BinderPage::GetHeaderText() const {
 }
 
 void BinderPage::DrawRule(DrawContext& context, int y) {
-    const int inset = mBorder_ ? 4 : 0;
+    const int inset = border_ ? 4 : 0;
     context.DrawDottedLine(Rect(rect_.left + inset, y, rect_.right - inset, y + 1), kRuleGrey);
 }
 
@@ -201,10 +201,10 @@ void BinderPage::ApplyPageFormat(DrawContext& context, int format, const Rect& f
     if (!planner) {
         SetRect(fullPage);
         SetMargins(0, marginTop_, 0, 0);
-        mBorder_ = false;
+        border_ = false;
     } else {
         // The extra unit lets neighbouring pages on a sheet share their outline, the cutting line.
-        mBorder_ = true;
+        border_ = true;
         if (wide) {
             SetRect(Rect(fullPage.left, fullPage.top, fullPage.left + planner->longSide + 1,
                          fullPage.top + planner->shortSide + 1));
@@ -220,16 +220,16 @@ void BinderPage::ApplyPageFormat(DrawContext& context, int format, const Rect& f
 }
 
 DividerPage::DividerPage(const QColor& colour, bool rightPage, const Element* tab)
-    : BinderPage(colour, rightPage), mTab_(tab) {
+    : BinderPage(colour, rightPage), tab_(tab) {
     SetPaperColour(colour);
     SetContextMenu(MenuId::Bars);
 }
 
 Rect DividerPage::FlapRect() const {
-    if (!mTab_)
+    if (!tab_)
         return {};
     // It bridges the edges of the page stack between the tab and the card, over the card's outline.
-    const Rect& tab = mTab_->GetRect();
+    const Rect& tab = tab_->GetRect();
     const int left = IsRightPage() ? rect_.right - 1 : rect_.left - 4;
     return Rect(left, tab.top - 3, left + 5, tab.bottom + 3);
 }

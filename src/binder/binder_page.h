@@ -53,23 +53,23 @@ public:
     virtual void ApplyPageFormat(DrawContext& context, int format, const Rect& fullPage, bool wide);
 
     virtual bool IsDivider() const { return false; }
-    bool IsRightPage() const { return mRightPage_; }
+    bool IsRightPage() const { return rightPage_; }
     // Where the corner bitmap lies; clicks there turn the page.
     Rect CornerRect() const;
-    int CornerBitmapId() const { return mCornerBitmap_; }
+    int CornerBitmapId() const { return cornerBitmap_; }
 
-    QColor PaperColour() const { return mPaperColour_; }
-    QColor SectionColour() const { return mSectionColour_; }
-    QColor HeaderColour() const { return mHeaderColour_; }
-    void SetHeaderColour(const QColor& colour) { mHeaderColour_ = colour; }
-    int HeaderHeight() const { return mHeaderHeight_; }
-    bool EraseContent() const { return mEraseContent_; }
-    void SetEraseContent(bool erase) { mEraseContent_ = erase; }
-    bool HasBorder() const { return mBorder_; }
-    void SetBorder(bool border) { mBorder_ = border; }
+    QColor PaperColour() const { return paperColour_; }
+    QColor SectionColour() const { return sectionColour_; }
+    QColor HeaderColour() const { return headerColour_; }
+    void SetHeaderColour(const QColor& colour) { headerColour_ = colour; }
+    int HeaderHeight() const { return headerHeight_; }
+    bool EraseContent() const { return eraseContent_; }
+    void SetEraseContent(bool erase) { eraseContent_ = erase; }
+    bool HasBorder() const { return border_; }
+    void SetBorder(bool border) { border_ = border; }
     // A picture in the header's outer end: a bitmap drawn as it is, or an icon drawn 16 x 16.
-    void SetHeaderBitmap(const QImage& bitmap) { mHeaderBitmap_ = bitmap; }
-    void SetHeaderIcon(const QImage& icon) { mHeaderIcon_ = icon; }
+    void SetHeaderBitmap(const QImage& bitmap) { headerBitmap_ = bitmap; }
+    void SetHeaderIcon(const QImage& icon) { headerIcon_ = icon; }
 
     // Each of red, green and blue moved halfway towards 256: the header tint of a section colour.
     static QColor Lightened(const QColor& colour);
@@ -77,22 +77,22 @@ public:
 protected:
     // The paper with its outline and the header band; what Draw paints before the children.
     void DrawSheet(DrawContext& context, int flag);
-    void SetPaperColour(const QColor& colour) { mPaperColour_ = colour; }
-    void SetHeaderHeight(int height) { mHeaderHeight_ = height; }
+    void SetPaperColour(const QColor& colour) { paperColour_ = colour; }
+    void SetHeaderHeight(int height) { headerHeight_ = height; }
 
 private:
     void DrawHeader(DrawContext& context, int flag);
 
-    int mCornerBitmap_;
-    QColor mPaperColour_ = QColor(255, 255, 255);
-    QColor mSectionColour_;
-    QColor mHeaderColour_;
-    int mHeaderHeight_ = 0;
-    bool mEraseContent_ = false;
-    bool mBorder_ = true;
-    bool mRightPage_;
-    QImage mHeaderBitmap_;
-    QImage mHeaderIcon_;
+    int cornerBitmap_;
+    QColor paperColour_ = QColor(255, 255, 255);
+    QColor sectionColour_;
+    QColor headerColour_;
+    int headerHeight_ = 0;
+    bool eraseContent_ = false;
+    bool border_ = true;
+    bool rightPage_;
+    QImage headerBitmap_;
+    QImage headerIcon_;
 };
 
 // The coloured card at either end of a section. Its paper is the colour of the section it opens (or of the
@@ -104,11 +104,11 @@ public:
 
     void Draw(DrawContext& context, int flag) override;
     bool IsDivider() const override { return true; }
-    const Element* Tab() const { return mTab_; }
+    const Element* Tab() const { return tab_; }
     // The flap: 5 wide across the outer edge towards the tab, 3 beyond the tab at each end; empty without a
     // tab.
     Rect FlapRect() const;
 
 private:
-    const Element* mTab_;
+    const Element* tab_;
 };

@@ -4,14 +4,14 @@ CheckboxLine::CheckboxLine(CItem* item, const QString& text, bool highlighted)
     : TextLine(item, text, highlighted) {}
 
 void CheckboxLine::AddCheckbox(bool checked, int gap, std::function<void(bool checked)> onToggled) {
-    mCheckbox_ = std::make_unique<CheckboxElement>(checked);
-    mCheckbox_->SetOnToggled(std::move(onToggled));
+    checkbox_ = std::make_unique<CheckboxElement>(checked);
+    checkbox_->SetOnToggled(std::move(onToggled));
     SetIndent(CheckboxElement::kSize + gap);
 }
 
 Element* CheckboxLine::HitTest(int x, int y) {
-    if (mCheckbox_ && mCheckbox_->HitTest(x, y))
-        return mCheckbox_.get();
+    if (checkbox_ && checkbox_->HitTest(x, y))
+        return checkbox_.get();
     return TextLine::HitTest(x, y);
 }
 

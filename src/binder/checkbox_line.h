@@ -19,8 +19,8 @@ protected:
     // Puts a box `checked` before the text, `gap` pixels from it; `onToggled` hears each click on it.
     void AddCheckbox(bool checked, int gap, std::function<void(bool checked)> onToggled);
     // None until AddCheckbox.
-    CheckboxElement* Box() const { return mCheckbox_.get(); }
+    CheckboxElement* Box() const { return checkbox_.get(); }
 
 private:
-    std::unique_ptr<CheckboxElement> mCheckbox_;
+    std::unique_ptr<CheckboxElement> checkbox_;
 };

@@ -8,9 +8,9 @@ public:
     using QUndoCommand::QUndoCommand;
 
     void redo() final {
-        if (!mFresh_)
+        if (!fresh_)
             Exchange();
-        mFresh_ = false;
+        fresh_ = false;
     }
     void undo() final { Exchange(); }
 
@@ -18,5 +18,5 @@ protected:
     virtual void Exchange() = 0;
 
 private:
-    bool mFresh_ = true;
+    bool fresh_ = true;
 };

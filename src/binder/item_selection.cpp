@@ -5,27 +5,27 @@
 #include <QMimeData>
 
 void ItemSelection::CopyTextToClipboard(QMimeData& clipboard) const {
-    if (mItem_)
-        clipboard.setText(mItem_->CopyAsText());
+    if (item_)
+        clipboard.setText(item_->CopyAsText());
 }
 
 void ItemSelection::WriteItem(CArchive& archive) const {
-    if (mItem_)
-        archive.WriteObject(mItem_);
+    if (item_)
+        archive.WriteObject(item_);
 }
 
 bool ItemSelection::IsEmpty() const {
-    return mItem_ == nullptr;
+    return item_ == nullptr;
 }
 
 bool ItemSelection::CanDelete() const {
-    return mItem_ != nullptr;
+    return item_ != nullptr;
 }
 
 void ItemSelection::Assign(const ItemSelection& other) {
-    mItem_ = other.mItem_;
+    item_ = other.item_;
 }
 
 bool ItemSelection::Equals(const ItemSelection& other) const {
-    return mItem_ == other.mItem_;
+    return item_ == other.item_;
 }

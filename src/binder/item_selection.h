@@ -10,7 +10,7 @@ class QMimeData;
 class ItemSelection {
 public:
     ItemSelection() = default;
-    explicit ItemSelection(CItem* item) : mItem_(item) {}
+    explicit ItemSelection(CItem* item) : item_(item) {}
     virtual ~ItemSelection() = default;
     ItemSelection(const ItemSelection&) = delete;
     ItemSelection& operator=(const ItemSelection&) = delete;
@@ -29,9 +29,9 @@ public:
     virtual TimeValue Date() const { return kNoDate; }
 
     // The selected record, not owned: it lives in a store of the document.
-    CItem* Item() const { return mItem_; }
-    void SetItem(CItem* item) { mItem_ = item; }
+    CItem* Item() const { return item_; }
+    void SetItem(CItem* item) { item_ = item; }
 
 private:
-    CItem* mItem_ = nullptr;
+    CItem* item_ = nullptr;
 };

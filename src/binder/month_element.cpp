@@ -36,16 +36,16 @@ CalendarHost* CalendarHostOf(const ElementEvent& event) {
 MonthElement::MonthElement() = default;
 
 void MonthElement::SetMonth(TimeValue date, const std::vector<bool>& marks) {
-    mYear_ = YearOf(date);
-    mMonth_ = MonthOf(date);
-    mFirst_ = MakeTime(1, mMonth_, mYear_);
-    mFirstWeekday_ = WeekdayOf(mFirst_) + 1;
-    mDays_ = ::DaysInMonth(mMonth_, mYear_);
-    mBlanks_ = mFirstWeekday_ - kMonday;
-    if (mBlanks_ < 0)
-        mBlanks_ += 7;
-    std::fill(mMarks_.begin(), mMarks_.end(), false);
-    std::copy_n(marks.begin(), std::min<size_t>(marks.size(), mMarks_.size()), mMarks_.begin());
+    year_ = YearOf(date);
+    month_ = MonthOf(date);
+    first_ = MakeTime(1, month_, year_);
+    firstWeekday_ = WeekdayOf(first_) + 1;
+    days_ = ::DaysInMonth(month_, year_);
+    blanks_ = firstWeekday_ - kMonday;
+    if (blanks_ < 0)
+        blanks_ += 7;
+    std::fill(marks_.begin(), marks_.end(), false);
+    std::copy_n(marks.begin(), std::min<size_t>(marks.size(), marks_.size()), marks_.begin());
     needsLayout_ = true;
 }
 
@@ -58,50 +58,50 @@ QSize MonthElement::MeasureMonth(DrawContext& context) {
 
 void MonthElement::Layout(DrawContext& context, int flag) {
     const int p = PrinterPixel(context, flag);
-    mTitleHeight_ = context.FontHeight(kTitleFont) + 5;
-    mColumnWidth_ = p + DigitsWidth(context) + 2;
-    mRowHeight_ = p + context.FontHeight(kBoldFont);
+    titleHeight_ = context.FontHeight(kTitleFont) + 5;
+    columnWidth_ = p + DigitsWidth(context) + 2;
+    rowHeight_ = p + context.FontHeight(kBoldFont);
     needsLayout_ = false;
 }
 
 void MonthElement::Draw(DrawContext& context, int flag) {
     DrawSurface* surface = context.Surface();
-    if (!surface || mFirst_ == kNoDate)
+    if (!surface || first_ == kNoDate)
         return;
     const bool printing = flag == DrawFlag::Print;
     const int l = rect_.left, t = rect_.top, r = rect_.right, b = rect_.bottom;
     if (flag == DrawFlag::Immediate) {
         const SurfacePen pen = surface->SelectPen(SurfacePen{PenStyle::Solid, kWhite});
         const SurfaceBrush brush = surface->SelectBrush(SurfaceBrush::Solid(kWhite));
-        surface->DrawRectangle(Rect(l, t, r, t + mTitleHeight_));
-        surface->DrawRectangle(Rect(l, t + mTitleHeight_ + mRowHeight_, r, b));
+        surface->DrawRectangle(Rect(l, t, r, t + titleHeight_));
+        surface->DrawRectangle(Rect(l, t + titleHeight_ + rowHeight_, r, b));
         surface->SelectPen(pen);
         surface->SelectBrush(brush);
     }
     const BackMode mode = surface->SetBackMode(BackMode::Transparent);
     const QColor colour = surface->TextColour();
     const SurfaceFont* font = context.SelectFont(kTitleFont);
-    const QString name = MonthName(mMonth_);
+    const QString name = MonthName(month_);
     surface->TextOut(l + (r - l) / 2 - surface->TextExtent(name).width() / 2, t, name);
 
     // Today is looked up at each drawing, so the red day moves on at midnight.
     const TimeValue today = Today();
-    const int todayDay = YearOf(today) == mYear_ && MonthOf(today) == mMonth_ ? DayOf(today) : 0;
+    const int todayDay = YearOf(today) == year_ && MonthOf(today) == month_ ? DayOf(today) : 0;
     context.SelectFont(kDayFont);
-    int y = t + mTitleHeight_;
+    int y = t + titleHeight_;
     int day = -7; // the seven weekday initials come first
     if (flag == DrawFlag::Immediate) {
         day = 0;
-        y += mRowHeight_;
+        y += rowHeight_;
     }
     int weekday = kMonday;
     int x = l;
-    for (; day <= mDays_; ++day) {
+    for (; day <= days_; ++day) {
         if (day == 0) {
             day = 1;
-            weekday = mFirstWeekday_;
+            weekday = firstWeekday_;
             y += 1;
-            x += mColumnWidth_ * mBlanks_;
+            x += columnWidth_ * blanks_;
         }
         surface->SetTextColour(kBlack);
         QString text;
@@ -118,10 +118,10 @@ void MonthElement::Draw(DrawContext& context, int flag) {
         }
         if (printing && marked) {
             context.SelectFont(kBoldFont);
-            surface->TextOut(x + mColumnWidth_ - surface->TextExtent(text).width(), y, text);
+            surface->TextOut(x + columnWidth_ - surface->TextExtent(text).width(), y, text);
             context.SelectFont(kDayFont);
         } else {
-            const int right = x + mColumnWidth_ - surface->TextExtent(text).width();
+            const int right = x + columnWidth_ - surface->TextExtent(text).width();
             surface->TextOut(right, y, text);
             if (marked)
                 surface->TextOut(right + 1, y, text); // double-struck
@@ -129,9 +129,9 @@ void MonthElement::Draw(DrawContext& context, int flag) {
         weekday = weekday == 7 ? 1 : weekday + 1;
         if (weekday == kMonday) {
             x = l;
-            y += mRowHeight_;
+            y += rowHeight_;
         } else {
-            x += mColumnWidth_;
+            x += columnWidth_;
         }
     }
     surface->SelectFont(font);
@@ -140,19 +140,19 @@ void MonthElement::Draw(DrawContext& context, int flag) {
 }
 
 TimeValue MonthElement::DayAt(int px, int py) const {
-    if (mFirst_ == kNoDate)
+    if (first_ == kNoDate)
         return kNoDate;
     const int l = rect_.left;
-    int x = l + mColumnWidth_ * mBlanks_;
-    int y = rect_.top + mTitleHeight_ + mRowHeight_ + 1;
-    for (int day = 1; day <= mDays_; ++day) {
-        if (Rect(x - 1, y, x + mColumnWidth_ + 1, y + mRowHeight_).Contains(px, py))
-            return PlusDays(mFirst_, day - 1);
-        if (x >= l + 6 * mColumnWidth_) {
+    int x = l + columnWidth_ * blanks_;
+    int y = rect_.top + titleHeight_ + rowHeight_ + 1;
+    for (int day = 1; day <= days_; ++day) {
+        if (Rect(x - 1, y, x + columnWidth_ + 1, y + rowHeight_).Contains(px, py))
+            return PlusDays(first_, day - 1);
+        if (x >= l + 6 * columnWidth_) {
             x = l;
-            y += mRowHeight_;
+            y += rowHeight_;
         } else {
-            x += mColumnWidth_;
+            x += columnWidth_;
         }
     }
     return kNoDate;

@@ -47,35 +47,35 @@ public:
     Element* OnLButtonDown(MouseEvent& event) override;
     Element* OnLButtonDblClk(MouseEvent& event) override;
     Element* OnRButtonDown(MouseEvent& event) override;
-    int GetHelpId() const override { return mHelpId_; }
-    void SetHelpId(int helpId) { mHelpId_ = helpId; }
+    int GetHelpId() const override { return helpId_; }
+    void SetHelpId(int helpId) { helpId_ = helpId; }
 
     // What a double click on `day` does: the day becomes the last picked one and a new event is asked for.
     static void InsertEventOn(CalendarHost& host, TimeValue day);
 
-    TimeValue FirstDay() const { return mFirst_; }
-    int Year() const { return mYear_; }
-    int Month() const { return mMonth_; }
+    TimeValue FirstDay() const { return first_; }
+    int Year() const { return year_; }
+    int Month() const { return month_; }
     // 1 Sunday .. 7 Saturday.
-    int FirstWeekday() const { return mFirstWeekday_; }
-    int DaysInMonth() const { return mDays_; }
+    int FirstWeekday() const { return firstWeekday_; }
+    int DaysInMonth() const { return days_; }
     // Empty columns before day 1: weeks begin on Monday.
-    int LeadingBlanks() const { return mBlanks_; }
-    bool IsMarked(int day) const { return day >= 1 && day <= 31 && mMarks_[size_t(day - 1)]; }
-    int ColumnWidth() const { return mColumnWidth_; }
-    int RowHeight() const { return mRowHeight_; }
-    int TitleHeight() const { return mTitleHeight_; }
+    int LeadingBlanks() const { return blanks_; }
+    bool IsMarked(int day) const { return day >= 1 && day <= 31 && marks_[size_t(day - 1)]; }
+    int ColumnWidth() const { return columnWidth_; }
+    int RowHeight() const { return rowHeight_; }
+    int TitleHeight() const { return titleHeight_; }
 
 private:
-    TimeValue mFirst_ = kNoDate;
-    int mYear_ = 0;
-    int mMonth_ = 0;
-    int mFirstWeekday_ = 2;
-    int mDays_ = 0;
-    int mBlanks_ = 0;
-    int mColumnWidth_ = 0;
-    int mRowHeight_ = 0;
-    int mTitleHeight_ = 0;
-    std::vector<bool> mMarks_ = std::vector<bool>(31, false);
-    int mHelpId_ = HelpId::View;
+    TimeValue first_ = kNoDate;
+    int year_ = 0;
+    int month_ = 0;
+    int firstWeekday_ = 2;
+    int days_ = 0;
+    int blanks_ = 0;
+    int columnWidth_ = 0;
+    int rowHeight_ = 0;
+    int titleHeight_ = 0;
+    std::vector<bool> marks_ = std::vector<bool>(31, false);
+    int helpId_ = HelpId::View;
 };

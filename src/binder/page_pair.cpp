@@ -33,56 +33,56 @@ const QColor kEndGrey(128, 128, 128);
 PagePair::PagePair(const PageContext& context, std::unique_ptr<PagePosition> first,
                    std::unique_ptr<PagePosition> end, std::unique_ptr<PagePosition> current,
                    std::unique_ptr<ItemSelection> selection, bool pasteAllowed)
-    : mContext_(context), mFirst_(std::move(first)), mEnd_(std::move(end)), mCurrent_(std::move(current)),
-      mSelection_(std::move(selection)), mPasteAllowed_(pasteAllowed),
-      mAnimate_(Settings::ReadInt("Settings", "AnimatePages", 0) != 0) {
+    : context_(context), first_(std::move(first)), end_(std::move(end)), current_(std::move(current)),
+      selection_(std::move(selection)), pasteAllowed_(pasteAllowed),
+      animate_(Settings::ReadInt("Settings", "AnimatePages", 0) != 0) {
     auto left = std::make_unique<DividerPage>(context.colour, false, context.tab);
     auto right = context.nextTab ? std::make_unique<DividerPage>(context.nextColour, true, context.nextTab)
                                  : std::make_unique<DividerPage>(kEndGrey, true, nullptr);
-    mLeftDivider_ = left.get();
-    mRightDivider_ = right.get();
-    mAside_.push_back(std::move(left));
-    mAside_.push_back(std::move(right));
+    leftDivider_ = left.get();
+    rightDivider_ = right.get();
+    aside_.push_back(std::move(left));
+    aside_.push_back(std::move(right));
 }
 
 PagePair::~PagePair() = default;
 
 const ItemSheets& PagePair::Sheets() const {
     static const ItemSheets none;
-    return mContext_.sheets ? *mContext_.sheets : none;
+    return context_.sheets ? *context_.sheets : none;
 }
 
 void PagePair::SetPages(std::unique_ptr<BinderPage> left, std::unique_ptr<BinderPage> right) {
     DeleteChildren();
-    mSaved_[0] = mSaved_[1] = nullptr;
-    mLeft_ = left.get();
-    mRight_ = right.get();
+    saved_[0] = saved_[1] = nullptr;
+    left_ = left.get();
+    right_ = right.get();
     AddChild(std::move(left));
     AddChild(std::move(right));
     needsLayout_ = true;
 }
 
 DrawContext* PagePair::ViewContext() const {
-    return mContext_.view ? &mContext_.view->SharedContext() : nullptr;
+    return context_.view ? &context_.view->SharedContext() : nullptr;
 }
 
 void PagePair::PlacePages() {
     const int half = (rect_.right - rect_.left - 8) / 2;
-    if (mLeft_) {
-        const int left = mLeft_->IsDivider() ? rect_.left + 4 : rect_.left + 4 + marginLeft_;
-        mLeft_->SetRect(Rect(left, rect_.top, rect_.left + half + 2, rect_.bottom - 3));
+    if (left_) {
+        const int left = left_->IsDivider() ? rect_.left + 4 : rect_.left + 4 + marginLeft_;
+        left_->SetRect(Rect(left, rect_.top, rect_.left + half + 2, rect_.bottom - 3));
     }
-    if (mRight_) {
-        const int right = mRight_->IsDivider() ? rect_.right - 3 : rect_.right - 3 - marginRight_;
-        mRight_->SetRect(Rect(rect_.right - half - 1, rect_.top, right, rect_.bottom - 3));
+    if (right_) {
+        const int right = right_->IsDivider() ? rect_.right - 3 : rect_.right - 3 - marginRight_;
+        right_->SetRect(Rect(rect_.right - half - 1, rect_.top, right, rect_.bottom - 3));
     }
 }
 
 void PagePair::Layout(DrawContext& context, int) {
     PlacePages();
     OnLayout(context);
-    if (mSuppress_ && mCurrent_)
-        GoTo(*mCurrent_);
+    if (suppress_ && current_)
+        GoTo(*current_);
     needsLayout_ = false;
 }
 
@@ -131,63 +131,63 @@ std::array<QPoint, 3> PagePair::RingPositions(const Rect& pair, QSize ringSize) 
 
 void PagePair::DrawGutterAndRings(DrawContext& context) {
     DrawSurface& surface = *context.Surface();
-    if (mLeft_ && mRight_)
-        surface.FillRect(Rect(mLeft_->Right(), mLeft_->Top(), mRight_->Left(), mLeft_->Bottom()),
+    if (left_ && right_)
+        surface.FillRect(Rect(left_->Right(), left_->Top(), right_->Left(), left_->Bottom()),
                          SurfaceBrush::Solid(GutterColour()));
-    if (!mRing_.Load(context))
+    if (!ring_.Load(context))
         return;
-    for (const QPoint at : RingPositions(rect_, QSize(mRing_.Width(), mRing_.Height())))
-        mRing_.Draw(context, at.x(), at.y());
+    for (const QPoint at : RingPositions(rect_, QSize(ring_.Width(), ring_.Height())))
+        ring_.Draw(context, at.x(), at.y());
 }
 
 void PagePair::Rebuild() {
-    mSuppress_ = true;
+    suppress_ = true;
     MoveToMode(PositionMode::First);
     DrawNow([this](DrawContext& context) { Update(context, DrawFlag::Full); });
 }
 
 void PagePair::DrawNow(const std::function<void(DrawContext&)>& draw) {
-    if (!mContext_.view)
+    if (!context_.view)
         return;
-    WindowSurfaceScope scope(*mContext_.view);
+    WindowSurfaceScope scope(*context_.view);
     if (scope.Context().IsAttached())
         draw(scope.Context());
 }
 
 void PagePair::RedrawPages() {
     DrawNow([this](DrawContext& context) {
-        mLeft_->Update(context, DrawFlag::Full);
-        mRight_->Update(context, DrawFlag::Full);
+        left_->Update(context, DrawFlag::Full);
+        right_->Update(context, DrawFlag::Full);
         Draw(context, DrawFlag::Immediate);
     });
 }
 
 bool PagePair::TurnPage(TurnDirection direction) {
     if (direction == TurnDirection::Back) {
-        if (const bool atStart = IsStart(*mFirst_))
+        if (const bool atStart = IsStart(*first_))
             return atStart;
-        StepPosition(*mCurrent_, PositionStep::ToFirst);
+        StepPosition(*current_, PositionStep::ToFirst);
     } else {
-        if (const bool atEnd = IsEnd(*mFirst_))
+        if (const bool atEnd = IsEnd(*first_))
             return atEnd;
-        StepPosition(*mCurrent_, PositionStep::ToEnd);
+        StepPosition(*current_, PositionStep::ToEnd);
     }
-    GoTo(*mCurrent_);
+    GoTo(*current_);
     return false;
 }
 
 void PagePair::MoveToMode(PositionMode mode) {
-    if (mContext_.sectionObject)
-        mContext_.sectionObject->SetPosition(*mCurrent_, mode);
-    GoTo(*mCurrent_);
+    if (context_.sectionObject)
+        context_.sectionObject->SetPosition(*current_, mode);
+    GoTo(*current_);
 }
 
 PageTurnResult PagePair::AnimatePageTurn(DrawContext& context, bool forwards) {
     DrawSurface* surface = context.Surface();
-    if (!mAnimate_ || !surface)
+    if (!animate_ || !surface)
         return PageTurnResult::NotShown;
-    BinderHost* host = mContext_.view;
-    const std::weak_ptr<char> alive = mAlive_;
+    BinderHost* host = context_.view;
+    const std::weak_ptr<char> alive = alive_;
     const bool finished =
         PageTurn::Sweep(*surface, rect_, forwards, [host, alive](const Rect& line, bool wait) {
             if (host)
@@ -204,75 +204,75 @@ PageTurnResult PagePair::AnimatePageTurn(DrawContext& context, bool forwards) {
 }
 
 void PagePair::GoTo(const PagePosition& position) {
-    if (!mLeft_ || !mRight_)
+    if (!left_ || !right_)
         return; // the section has not handed over its pages yet
-    mCurrent_->Assign(position);
-    const int c = CompareWithFirst(*mCurrent_);
-    if (mTurning_)
+    current_->Assign(position);
+    const int c = CompareWithFirst(*current_);
+    if (turning_)
         return; // a move asked for while the pages turn: the turn in progress fills from it
-    if (!mSuppress_ && c == 0)
+    if (!suppress_ && c == 0)
         return;
 
     std::optional<WindowSurfaceScope> scope;
-    if (mContext_.view)
-        scope.emplace(*mContext_.view);
+    if (context_.view)
+        scope.emplace(*context_.view);
     DrawContext* context = ViewContext();
     const bool canDraw = context && context->IsAttached();
 
     bool changed[2] = {false, false};
-    if (!mSuppress_ && canDraw) {
-        mTurning_ = true;
+    if (!suppress_ && canDraw) {
+        turning_ = true;
         const PageTurnResult result = AnimatePageTurn(*context, c >= 0);
         if (result == PageTurnResult::PairDestroyed)
             return;
-        mTurning_ = false;
+        turning_ = false;
         changed[0] = changed[1] = result == PageTurnResult::Shown;
     }
 
-    const bool wereDividers[2] = {mLeft_->IsDivider(), mRight_->IsDivider()};
-    mFirst_->Assign(*mCurrent_);
-    FillSide(*mCurrent_, changed[0], PairSide::Left);
-    FillSide(*mCurrent_, changed[1], PairSide::Right);
-    mEnd_->Assign(*mCurrent_);
+    const bool wereDividers[2] = {left_->IsDivider(), right_->IsDivider()};
+    first_->Assign(*current_);
+    FillSide(*current_, changed[0], PairSide::Left);
+    FillSide(*current_, changed[1], PairSide::Right);
+    end_->Assign(*current_);
     AfterFill();
 
-    if (!mSuppress_ && canDraw) {
+    if (!suppress_ && canDraw) {
         // A divider's flap lies over the edges of the page stack; they are drawn again when a card comes or
         // goes.
-        if (wereDividers[0] != mLeft_->IsDivider() || wereDividers[1] != mRight_->IsDivider())
+        if (wereDividers[0] != left_->IsDivider() || wereDividers[1] != right_->IsDivider())
             DrawStackEdges(*context);
-        mLeft_->Update(*context, changed[0] ? DrawFlag::Immediate : DrawFlag::Full);
-        mRight_->Update(*context, changed[1] ? DrawFlag::Immediate : DrawFlag::Full);
+        left_->Update(*context, changed[0] ? DrawFlag::Immediate : DrawFlag::Full);
+        right_->Update(*context, changed[1] ? DrawFlag::Immediate : DrawFlag::Full);
         Draw(*context, DrawFlag::Immediate);
     }
-    mSuppress_ = false;
+    suppress_ = false;
 }
 
 void PagePair::FillSide(PagePosition& position, bool& changed, int side) {
-    BinderPage* page = mSaved_[side] ? mSaved_[side] : Page(side);
-    if (mSaved_[side])
+    BinderPage* page = saved_[side] ? saved_[side] : Page(side);
+    if (saved_[side])
         changed = false;
-    mSaved_[side] = nullptr;
+    saved_[side] = nullptr;
     const bool atEdge = side == PairSide::Left ? IsStart(position) : IsEnd(position);
     if (atEdge) {
         changed = false;
-        mSaved_[side] = page;
+        saved_[side] = page;
         page = Divider(side);
     }
     if (page != Page(side)) {
         ShowOnSide(side, page);
         PlacePages();
     }
-    page->Fill(position, *mSelection_);
+    page->Fill(position, *selection_);
 }
 
 void PagePair::ShowOnSide(int side, BinderPage* page) {
     BinderPage* shown = Page(side);
     std::unique_ptr<BinderPage> incoming;
-    for (auto it = mAside_.begin(); it != mAside_.end(); ++it) {
+    for (auto it = aside_.begin(); it != aside_.end(); ++it) {
         if (it->get() == page) {
             incoming = std::move(*it);
-            mAside_.erase(it);
+            aside_.erase(it);
             break;
         }
     }
@@ -280,26 +280,26 @@ void PagePair::ShowOnSide(int side, BinderPage* page) {
         return; // not a page of this pair
     std::unique_ptr<Element> outgoing = ReplaceChild(shown, std::move(incoming));
     if (outgoing)
-        mAside_.push_back(std::unique_ptr<BinderPage>(static_cast<BinderPage*>(outgoing.release())));
-    (side == PairSide::Left ? mLeft_ : mRight_) = page;
+        aside_.push_back(std::unique_ptr<BinderPage>(static_cast<BinderPage*>(outgoing.release())));
+    (side == PairSide::Left ? left_ : right_) = page;
 }
 
 void PagePair::Select(const ItemSelection& selection) {
-    if (mSelection_->Equals(selection))
+    if (selection_->Equals(selection))
         return;
     std::optional<WindowSurfaceScope> scope;
-    if (mContext_.view)
-        scope.emplace(*mContext_.view);
+    if (context_.view)
+        scope.emplace(*context_.view);
     DrawContext* context = ViewContext();
     if (context && context->IsAttached()) {
-        for (BinderPage* page : {mLeft_, mRight_})
+        for (BinderPage* page : {left_, right_})
             if (page)
-                page->SetHighlight(*context, *mSelection_, false);
-        for (BinderPage* page : {mLeft_, mRight_})
+                page->SetHighlight(*context, *selection_, false);
+        for (BinderPage* page : {left_, right_})
             if (page)
                 page->SetHighlight(*context, selection, true);
     }
-    mSelection_->Assign(selection);
+    selection_->Assign(selection);
 }
 
 void PagePair::SelectAt(const PagePosition&) {}
@@ -313,11 +313,11 @@ void PagePair::OnKeyDown(KeyEvent&) {}
 void PagePair::OnChar(KeyEvent&) {}
 
 int PagePair::GetRibbonId() const {
-    return TraitsOf(mContext_.section).ribbonToolbar;
+    return TraitsOf(context_.section).ribbonToolbar;
 }
 
 int PagePair::GetHelpId() const {
-    return TraitsOf(mContext_.section).pairHelpId;
+    return TraitsOf(context_.section).pairHelpId;
 }
 
 void PagePair::EditItem(const ItemSelection&, ItemEdit) {}
@@ -332,29 +332,29 @@ void PagePair::PasteText(const QString&) {}
 void PagePair::DeleteSelection() {}
 
 void PagePair::CutSelection() {
-    mCutting_ = true;
+    cutting_ = true;
     DeleteSelection();
-    mCutting_ = false;
+    cutting_ = false;
 }
 
 RecordVerb PagePair::DeletionVerb() const {
-    return mCutting_ ? RecordVerb::Cut : RecordVerb::Delete;
+    return cutting_ ? RecordVerb::Cut : RecordVerb::Delete;
 }
 
 void PagePair::ShowStoreChange(const StoreChange& change) {
-    mSelection_->SetItem(change.shown);
+    selection_->SetItem(change.shown);
     Rebuild();
 }
 
 void PagePair::ApplyChange(const QString& action, RecordChange change) {
-    if (change.IsEmpty() || !mContext_.document)
+    if (change.IsEmpty() || !context_.document)
         return;
-    if (mContext_.history) {
-        mContext_.history->PushRecordChange(mContext_.section, action, std::move(change));
+    if (context_.history) {
+        context_.history->PushRecordChange(context_.section, action, std::move(change));
         return;
     }
-    const RecordChange::Result result = change.Apply(*mContext_.document);
-    mContext_.document->SetModifiedFlag(true);
+    const RecordChange::Result result = change.Apply(*context_.document);
+    context_.document->SetModifiedFlag(true);
     ShowStoreChange(StoreChange{result.shown, result.gone, result.from, result.marksOnly, true});
 }
 
@@ -364,34 +364,34 @@ int PagePair::GetDeleteMessageId() const {
 
 void PagePair::StepPosition(PagePosition& position, PositionStep step) {
     if (step == PositionStep::ToEnd)
-        position.Assign(*mEnd_);
+        position.Assign(*end_);
     else if (step == PositionStep::ToFirst)
-        position.Assign(*mFirst_);
+        position.Assign(*first_);
 }
 
 void PagePair::PositionOfItem(PagePosition&, const CItem*) {}
 
 bool PagePair::CanPaste() const {
-    return mPasteAllowed_;
+    return pasteAllowed_;
 }
 
 bool PagePair::IsAtStart() const {
-    return IsStart(*mFirst_);
+    return IsStart(*first_);
 }
 
 bool PagePair::IsAtEnd() const {
-    return IsEnd(*mFirst_);
+    return IsEnd(*first_);
 }
 
 int PagePair::CompareWithFirst(PagePosition& position) {
-    return position.Compare(*mFirst_);
+    return position.Compare(*first_);
 }
 
 void PagePair::OnLayout(DrawContext&) {}
 
 bool PagePair::IsItemShown(const CItem* item) {
-    PositionOfItem(*mCurrent_, item);
-    return mFirst_->Compare(*mCurrent_) <= 0 && mCurrent_->Compare(*mEnd_) < 0;
+    PositionOfItem(*current_, item);
+    return first_->Compare(*current_) <= 0 && current_->Compare(*end_) < 0;
 }
 
 void PagePair::AfterFill() {}

@@ -141,23 +141,23 @@ public:
     // Where the rings are drawn for a pair rectangle and a ring of `ringSize`.
     static std::array<QPoint, 3> RingPositions(const Rect& pair, QSize ringSize);
 
-    const PageContext& Context() const { return mContext_; }
+    const PageContext& Context() const { return context_; }
     // The sheets the section edits its records in; all empty when the context names none.
     const ItemSheets& Sheets() const;
-    BinderPage* LeftPage() const { return mLeft_; }
-    BinderPage* RightPage() const { return mRight_; }
-    BinderPage* Page(int side) const { return side == PairSide::Left ? mLeft_ : mRight_; }
-    DividerPage* Divider(int side) const { return side == PairSide::Left ? mLeftDivider_ : mRightDivider_; }
+    BinderPage* LeftPage() const { return left_; }
+    BinderPage* RightPage() const { return right_; }
+    BinderPage* Page(int side) const { return side == PairSide::Left ? left_ : right_; }
+    DividerPage* Divider(int side) const { return side == PairSide::Left ? leftDivider_ : rightDivider_; }
     // The real page kept aside while a divider stands in for it; none otherwise.
-    BinderPage* SavedPage(int side) const { return mSaved_[side]; }
-    PagePosition& FirstPosition() const { return *mFirst_; }
-    PagePosition& EndPosition() const { return *mEnd_; }
-    PagePosition& CurrentPosition() const { return *mCurrent_; }
-    ItemSelection& Selection() const { return *mSelection_; }
-    bool Suppressed() const { return mSuppress_; }
-    void SetSuppress(bool suppress) { mSuppress_ = suppress; }
-    bool PasteAllowed() const { return mPasteAllowed_; }
-    bool AnimatesPages() const { return mAnimate_; }
+    BinderPage* SavedPage(int side) const { return saved_[side]; }
+    PagePosition& FirstPosition() const { return *first_; }
+    PagePosition& EndPosition() const { return *end_; }
+    PagePosition& CurrentPosition() const { return *current_; }
+    ItemSelection& Selection() const { return *selection_; }
+    bool Suppressed() const { return suppress_; }
+    void SetSuppress(bool suppress) { suppress_ = suppress; }
+    bool PasteAllowed() const { return pasteAllowed_; }
+    bool AnimatesPages() const { return animate_; }
 
 protected:
     // Hands the pair its left and right pages; they become its two children, left first.
@@ -182,25 +182,25 @@ private:
     // Moves `page` into the child list in place of the side's page; the page shown until now is kept aside.
     void ShowOnSide(int side, BinderPage* page);
 
-    PageContext mContext_;
-    BinderPage* mLeft_ = nullptr;
-    BinderPage* mRight_ = nullptr;
-    std::unique_ptr<PagePosition> mFirst_;
-    std::unique_ptr<PagePosition> mEnd_;
-    std::unique_ptr<PagePosition> mCurrent_;
-    std::unique_ptr<ItemSelection> mSelection_;
-    bool mSuppress_ = true;
-    DividerPage* mLeftDivider_ = nullptr;
-    DividerPage* mRightDivider_ = nullptr;
-    BinderPage* mSaved_[2] = {nullptr, nullptr};
-    bool mPasteAllowed_;
-    bool mAnimate_;
-    MaskedBitmap mRing_{134, 135};
+    PageContext context_;
+    BinderPage* left_ = nullptr;
+    BinderPage* right_ = nullptr;
+    std::unique_ptr<PagePosition> first_;
+    std::unique_ptr<PagePosition> end_;
+    std::unique_ptr<PagePosition> current_;
+    std::unique_ptr<ItemSelection> selection_;
+    bool suppress_ = true;
+    DividerPage* leftDivider_ = nullptr;
+    DividerPage* rightDivider_ = nullptr;
+    BinderPage* saved_[2] = {nullptr, nullptr};
+    bool pasteAllowed_;
+    bool animate_;
+    MaskedBitmap ring_{134, 135};
 
     // Pages not in the child list just now (dividers not shown, real pages saved aside).
-    std::vector<std::unique_ptr<BinderPage>> mAside_;
-    bool mTurning_ = false;
-    bool mCutting_ = false;
+    std::vector<std::unique_ptr<BinderPage>> aside_;
+    bool turning_ = false;
+    bool cutting_ = false;
     // Expires with the pair, so a sweep that waits can tell the pair went away.
-    std::shared_ptr<char> mAlive_ = std::make_shared<char>();
+    std::shared_ptr<char> alive_ = std::make_shared<char>();
 };

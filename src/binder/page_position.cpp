@@ -3,12 +3,12 @@
 void PagePosition::Assign(const PagePosition& other) {
     if (&other == this)
         return;
-    mSection_ = other.mSection_;
+    section_ = other.section_;
     CopyData(other);
 }
 
 int PagePosition::Compare(const PagePosition& other) const {
-    if (mSection_ != other.mSection_)
-        return mSection_ < other.mSection_ ? -1 : 1;
+    if (section_ != other.section_)
+        return section_ < other.section_ ? -1 : 1;
     return CompareData(other);
 }

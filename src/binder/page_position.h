@@ -8,7 +8,7 @@
 
 class PagePosition {
 public:
-    explicit PagePosition(SectionId section) : mSection_(section) {}
+    explicit PagePosition(SectionId section) : section_(section) {}
     virtual ~PagePosition() = default;
 
     // Copies the section's own data from another position of the same kind.
@@ -19,14 +19,14 @@ public:
     void Assign(const PagePosition& other);
     // Orders by section first, so positions of different sections compare without looking at their data.
     int Compare(const PagePosition& other) const;
-    SectionId Section() const { return mSection_; }
+    SectionId Section() const { return section_; }
 
 protected:
     PagePosition(const PagePosition&) = default;
     PagePosition& operator=(const PagePosition&) = default;
 
 private:
-    SectionId mSection_;
+    SectionId section_;
 };
 
 // A position whose data is one value that copies and orders by itself (a date, an index, a page number).

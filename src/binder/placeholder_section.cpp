@@ -15,14 +15,14 @@ int PageOf(const PagePosition& position) {
 class BlankPage : public BinderPage {
 public:
     BlankPage(const QColor& colour, bool rightPage, const QString& title)
-        : BinderPage(colour, rightPage), mTitle_(title) {
+        : BinderPage(colour, rightPage), title_(title) {
         SetContextMenu(MenuId::Bars);
     }
     void Fill(PagePosition& position, const ItemSelection& selection) override {
         BinderPage::Fill(position, selection);
         PageNumberPosition::Of(position).value += 1;
     }
-    QString GetHeaderText() const override { return mTitle_; }
+    QString GetHeaderText() const override { return title_; }
     void Draw(DrawContext& context, int flag) override {
         BinderPage::Draw(context, flag);
         // Ruled like an empty planner page.
@@ -32,7 +32,7 @@ public:
     }
 
 private:
-    QString mTitle_;
+    QString title_;
 };
 
 class BlankPagePair : public PagePair {

@@ -16,31 +16,31 @@ QColor ToQColor(const SectionColour& c) {
 } // namespace
 
 PlannerSection::PlannerSection(CTessarineDoc& document, SectionId id) : PlannerSection(id, nullptr) {
-    mDocument_ = &document;
+    document_ = &document;
 }
 
 PlannerSection::PlannerSection(SectionId id, std::unique_ptr<ItemStore> store)
-    : mId_(id), mName_(LoadString(TraitsOf(id).nameId)), mColour_(ToQColor(TraitsOf(id).tabColour)),
-      mHelpContext_(TraitsOf(id).helpContext), mOwnStore_(std::move(store)) {}
+    : id_(id), name_(LoadString(TraitsOf(id).nameId)), colour_(ToQColor(TraitsOf(id).tabColour)),
+      helpContext_(TraitsOf(id).helpContext), ownStore_(std::move(store)) {}
 
 PlannerSection::~PlannerSection() = default;
 
 SectionColour PlannerSection::TabColour() const {
-    return SectionColour{mColour_.red(), mColour_.green(), mColour_.blue()};
+    return SectionColour{colour_.red(), colour_.green(), colour_.blue()};
 }
 
 ItemStore* PlannerSection::Store() const {
-    if (mOwnStore_)
-        return mOwnStore_.get();
-    return mDocument_ ? mDocument_->StoreOfSection(mId_) : nullptr;
+    if (ownStore_)
+        return ownStore_.get();
+    return document_ ? document_->StoreOfSection(id_) : nullptr;
 }
 
 void PlannerSection::DeleteContents() {
     if (ItemStore* store = Store())
         store->Clear();
-    if (mDocument_ && mId_ == SectionId::Diary) {
-        mDocument_->HolidayNames().clear();
-        mDocument_->ThemeNames().clear();
+    if (document_ && id_ == SectionId::Diary) {
+        document_->HolidayNames().clear();
+        document_->ThemeNames().clear();
     }
 }
 

@@ -37,10 +37,10 @@ public:
     PlannerSection(const PlannerSection&) = delete;
     PlannerSection& operator=(const PlannerSection&) = delete;
 
-    SectionId Id() const override { return mId_; }
-    QString Name() const override { return mName_; }
+    SectionId Id() const override { return id_; }
+    QString Name() const override { return name_; }
     SectionColour TabColour() const override;
-    int HelpContext() const override { return mHelpContext_; }
+    int HelpContext() const override { return helpContext_; }
     ItemStore* Store() const override;
     // Empties the store, destroying its records; the diary also forgets its holiday and theme names.
     void DeleteContents() override;
@@ -61,15 +61,15 @@ public:
     virtual std::unique_ptr<BinderPage> CreatePrintPage(const QString& key, DrawContext& context,
                                                         const Rect& rect, int flag);
 
-    const QColor& Colour() const { return mColour_; }
+    const QColor& Colour() const { return colour_; }
     // The document the section belongs to; none for a section standing alone.
-    CTessarineDoc* Document() const { return mDocument_; }
+    CTessarineDoc* Document() const { return document_; }
 
 private:
-    CTessarineDoc* mDocument_ = nullptr;
-    SectionId mId_;
-    QString mName_;
-    QColor mColour_;
-    int mHelpContext_ = 0;
-    std::unique_ptr<ItemStore> mOwnStore_;
+    CTessarineDoc* document_ = nullptr;
+    SectionId id_;
+    QString name_;
+    QColor colour_;
+    int helpContext_ = 0;
+    std::unique_ptr<ItemStore> ownStore_;
 };

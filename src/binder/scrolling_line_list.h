@@ -46,16 +46,16 @@ public:
     // The arrows moved: redraws on the view's window.
     void ShowScrollPosition(int position) override;
 
-    BinderPage* Page() const { return mPage_; }
-    ScrollArrows& Arrows() const { return *mArrows_; }
-    int LineUnit() const { return mLineUnit_; }
-    int ScrollPosition() const { return mScrollPosition_; }
-    int ScrollMaximum() const { return mScrollMaximum_; }
+    BinderPage* Page() const { return page_; }
+    ScrollArrows& Arrows() const { return *arrows_; }
+    int LineUnit() const { return lineUnit_; }
+    int ScrollPosition() const { return scrollPosition_; }
+    int ScrollMaximum() const { return scrollMaximum_; }
     // The content rectangle of the last layout, its bottom cut to whole line units.
-    const Rect& ContentRect() const { return mContent_; }
-    int ExtraRightMargin() const { return mExtraRightMargin_; }
-    bool HasBeenPlaced() const { return mPlaced_; }
-    const std::optional<QRegion>& ClipRegion() const { return mClip_; }
+    const Rect& ContentRect() const { return content_; }
+    int ExtraRightMargin() const { return extraRightMargin_; }
+    bool HasBeenPlaced() const { return placed_; }
+    const std::optional<QRegion>& ClipRegion() const { return clip_; }
     // Rows visible in the content rectangle.
     int VisibleRows() const;
 
@@ -65,14 +65,14 @@ private:
     // Places every line from the content's top; returns the running top after the last one.
     int PlaceLines(DrawContext& context, int flag, int bottomLimit, bool watchOverflow, bool& overflowed);
 
-    BinderPage* mPage_;
-    bool mPlaced_ = false;
-    std::optional<QRegion> mClip_;
-    std::unique_ptr<ScrollArrows> mArrows_;
-    int mLineUnit_ = 0;
-    int mScrollPosition_ = 0;
-    int mScrollMaximum_ = 0;
-    Rect mContent_;
-    int mExtraRightMargin_ = 0;
-    ViewHost* mView_ = nullptr; // the window the arrows were last pressed on
+    BinderPage* page_;
+    bool placed_ = false;
+    std::optional<QRegion> clip_;
+    std::unique_ptr<ScrollArrows> arrows_;
+    int lineUnit_ = 0;
+    int scrollPosition_ = 0;
+    int scrollMaximum_ = 0;
+    Rect content_;
+    int extraRightMargin_ = 0;
+    ViewHost* view_ = nullptr; // the window the arrows were last pressed on
 };

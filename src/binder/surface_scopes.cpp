@@ -33,33 +33,33 @@ MemorySurfaceScope::~MemorySurfaceScope() {
     surface_.reset();
 }
 
-SurfaceState::SurfaceState(DrawContext& context) : mSurface_(context.Surface()) {
-    if (!mSurface_)
+SurfaceState::SurfaceState(DrawContext& context) : surface_(context.Surface()) {
+    if (!surface_)
         return;
     // Pen and brush are read by selecting something else and putting them straight back.
-    mPen_ = mSurface_->SelectPen(SurfacePen{});
-    mSurface_->SelectPen(mPen_);
-    mBrush_ = mSurface_->SelectBrush(SurfaceBrush{});
-    mSurface_->SelectBrush(mBrush_);
-    mText_ = mSurface_->TextColour();
-    mFont_ = mSurface_->CurrentFont();
+    pen_ = surface_->SelectPen(SurfacePen{});
+    surface_->SelectPen(pen_);
+    brush_ = surface_->SelectBrush(SurfaceBrush{});
+    surface_->SelectBrush(brush_);
+    text_ = surface_->TextColour();
+    font_ = surface_->CurrentFont();
 }
 
 SurfaceState::~SurfaceState() {
-    if (!mSurface_)
+    if (!surface_)
         return;
-    mSurface_->SelectPen(mPen_);
-    mSurface_->SelectBrush(mBrush_);
-    mSurface_->SetTextColour(mText_);
-    mSurface_->SelectFont(mFont_);
-    if (mBackMode_)
-        mSurface_->SetBackMode(*mBackMode_);
+    surface_->SelectPen(pen_);
+    surface_->SelectBrush(brush_);
+    surface_->SetTextColour(text_);
+    surface_->SelectFont(font_);
+    if (backMode_)
+        surface_->SetBackMode(*backMode_);
 }
 
 void SurfaceState::SetBackMode(BackMode mode) {
-    if (!mSurface_)
+    if (!surface_)
         return;
-    const BackMode previous = mSurface_->SetBackMode(mode);
-    if (!mBackMode_)
-        mBackMode_ = previous;
+    const BackMode previous = surface_->SetBackMode(mode);
+    if (!backMode_)
+        backMode_ = previous;
 }

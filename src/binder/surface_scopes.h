@@ -57,10 +57,10 @@ public:
     void SetBackMode(BackMode mode);
 
 private:
-    DrawSurface* mSurface_;
-    SurfacePen mPen_;
-    SurfaceBrush mBrush_;
-    QColor mText_;
-    const SurfaceFont* mFont_ = nullptr;
-    std::optional<BackMode> mBackMode_;
+    DrawSurface* surface_;
+    SurfacePen pen_;
+    SurfaceBrush brush_;
+    QColor text_;
+    const SurfaceFont* font_ = nullptr;
+    std::optional<BackMode> backMode_;
 };

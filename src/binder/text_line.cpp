@@ -115,7 +115,7 @@ constexpr int kTextFont = 0;
 } // namespace
 
 TextLine::TextLine(CItem* item, const QString& text, bool highlighted)
-    : mItem_(item), mText_(text), mHighlighted_(highlighted) {}
+    : item_(item), text_(text), highlighted_(highlighted) {}
 
 Element* TextLine::OnLButtonDblClk(MouseEvent& event) {
     if (auto* target = dynamic_cast<CommandTarget*>(event.view))
@@ -133,41 +133,40 @@ Rect TextLine::LayOutText(DrawContext& context, const Rect& rect, bool draw) {
     Rect measured(rect.left, rect.top, rect.left, rect.top);
     if (!draw) {
         // The first line of the whole text: what the selection's underline spans.
-        const LineBreak first = BreakLine(context, mText_, 0, rect.Width(), mTabStop_, kTextFont);
-        mFirstLineLength_ = first.consumed;
-        mFirstLineWidth_ = first.width;
+        const LineBreak first = BreakLine(context, text_, 0, rect.Width(), tabStop_, kTextFont);
+        firstLineLength_ = first.consumed;
+        firstLineWidth_ = first.width;
     }
-    const int tab = mTabMode_ ? int(mText_.indexOf(u'\t')) : -1;
-    if (mTabStop_ > 0 && !mTabMode_) {
+    const int tab = tabMode_ ? int(text_.indexOf(u'\t')) : -1;
+    if (tabStop_ > 0 && !tabMode_) {
         // The first line across the full width; the rest hangs under the column.
-        const Wrapped head =
-            WrapText(context, mText_, 0, mFirstLineLength_, rect, draw, mTabStop_, kTextFont);
-        int rest = mFirstLineLength_;
-        while (rest < mText_.size() && mText_.at(rest) == u' ')
+        const Wrapped head = WrapText(context, text_, 0, firstLineLength_, rect, draw, tabStop_, kTextFont);
+        int rest = firstLineLength_;
+        while (rest < text_.size() && text_.at(rest) == u' ')
             ++rest;
-        const Rect hanging(rect.left + mTabStop_, rect.top + head.height, rect.right, rect.bottom);
-        const Wrapped tail = WrapText(context, mText_, rest, -1, hanging, draw, mTabStop_, kTextFont);
+        const Rect hanging(rect.left + tabStop_, rect.top + head.height, rect.right, rect.bottom);
+        const Wrapped tail = WrapText(context, text_, rest, -1, hanging, draw, tabStop_, kTextFont);
         measured.right = std::max(rect.left + head.widest, hanging.left + tail.widest);
         measured.bottom = hanging.top + tail.height;
     } else if (tab >= 0) {
         // The column beside the body, both from the same top; each part is wrapped on its own.
-        const QString columnText = mText_.left(tab);
-        const QString bodyText = mText_.mid(tab + 1);
+        const QString columnText = text_.left(tab);
+        const QString bodyText = text_.mid(tab + 1);
         const Wrapped column = WrapText(context, columnText, 0, -1, rect, false, 0, kTextFont);
-        if (draw && context.Surface() && column.widest < mTabStop_) {
+        if (draw && context.Surface() && column.widest < tabStop_) {
             // An immediate redraw must not leave stale pixels between the column text and the body.
             context.Surface()->FillRect(
-                Rect(rect.left + column.widest, rect.top, rect.left + mTabStop_, rect.top + column.height),
+                Rect(rect.left + column.widest, rect.top, rect.left + tabStop_, rect.top + column.height),
                 SurfaceBrush::Solid(Qt::white));
         }
         if (draw)
             WrapText(context, columnText, 0, -1, rect, true, 0, kTextFont);
-        const Rect bodyRect(rect.left + mTabStop_, rect.top, rect.right, rect.bottom);
+        const Rect bodyRect(rect.left + tabStop_, rect.top, rect.right, rect.bottom);
         const Wrapped body = WrapText(context, bodyText, 0, -1, bodyRect, draw, 0, kTextFont);
         measured.right = std::max(rect.left + column.widest, bodyRect.left + body.widest);
         measured.bottom = rect.top + std::max(column.height, body.height);
     } else {
-        const Wrapped whole = WrapText(context, mText_, 0, -1, rect, draw, mTabStop_, kTextFont);
+        const Wrapped whole = WrapText(context, text_, 0, -1, rect, draw, tabStop_, kTextFont);
         measured.right = rect.left + whole.widest;
         measured.bottom = rect.top + whole.height;
     }
@@ -178,7 +177,7 @@ bool TextLine::Measure(DrawContext& context, const Rect& available) {
     SurfaceState state(context);
     context.SelectFont(kTextFont);
     Rect room = available;
-    room.left += mIndent_;
+    room.left += indent_;
     Rect measured = LayOutText(context, room, false);
     bool fits = true;
     if (available.Height() < context.FontHeight(kTextFont)) {
@@ -188,7 +187,7 @@ bool TextLine::Measure(DrawContext& context, const Rect& available) {
         measured.bottom = available.bottom;
         fits = false;
     }
-    measured.left -= mIndent_;
+    measured.left -= indent_;
     SetRect(measured);
     needsLayout_ = false;
     return fits;
@@ -202,24 +201,23 @@ void TextLine::Draw(DrawContext& context, int flag) {
     context.SelectFont(kTextFont);
     const bool immediate = flag == DrawFlag::Immediate || flag == DrawFlag::Highlight;
     Rect room = rect_;
-    room.left += mIndent_;
+    room.left += indent_;
     {
         // The back mode is the text's only: the dotted line below is drawn with the one before.
         SurfaceState text(context);
         text.SetBackMode(immediate ? BackMode::Opaque : BackMode::Transparent);
         LayOutText(context, room, true);
     }
-    if (mHighlighted_) {
+    if (highlighted_) {
         const int y = rect_.top + context.FontAscent(kTextFont) + 1;
-        context.DrawDottedLine(Rect(room.left, y, room.left + mFirstLineWidth_, y + 1),
-                               surface->TextColour());
+        context.DrawDottedLine(Rect(room.left, y, room.left + firstLineWidth_, y + 1), surface->TextColour());
     }
 }
 
 bool TextLine::SetHighlight(DrawContext& context, const CItem* item, bool on) {
-    if (item != mItem_ || on == mHighlighted_)
+    if (item != item_ || on == highlighted_)
         return false;
-    mHighlighted_ = on;
+    highlighted_ = on;
     if (context.Surface())
         Update(context, DrawFlag::Highlight);
     return true;

@@ -57,30 +57,30 @@ public:
     // line's record or the highlight is already `on`.
     virtual bool SetHighlight(DrawContext& context, const CItem* item, bool on);
 
-    CItem* Item() const { return mItem_; }
-    const QString& Text() const { return mText_; }
-    void SetText(const QString& text) { mText_ = text; }
-    int Indent() const { return mIndent_; }
-    void SetIndent(int indent) { mIndent_ = indent; }
-    int TabStop() const { return mTabStop_; }
-    void SetTabStop(int tabStop) { mTabStop_ = tabStop; }
-    bool TabMode() const { return mTabMode_; }
-    void SetTabMode(bool on) { mTabMode_ = on; }
-    bool IsHighlighted() const { return mHighlighted_; }
-    int FirstLineWidth() const { return mFirstLineWidth_; }
-    int FirstLineLength() const { return mFirstLineLength_; }
+    CItem* Item() const { return item_; }
+    const QString& Text() const { return text_; }
+    void SetText(const QString& text) { text_ = text; }
+    int Indent() const { return indent_; }
+    void SetIndent(int indent) { indent_ = indent; }
+    int TabStop() const { return tabStop_; }
+    void SetTabStop(int tabStop) { tabStop_ = tabStop; }
+    bool TabMode() const { return tabMode_; }
+    void SetTabMode(bool on) { tabMode_ = on; }
+    bool IsHighlighted() const { return highlighted_; }
+    int FirstLineWidth() const { return firstLineWidth_; }
+    int FirstLineLength() const { return firstLineLength_; }
 
 private:
     // Measures (draw false) or draws the text in `rect`, which already starts at the indent; returns the
     // measured rectangle.
     Rect LayOutText(DrawContext& context, const Rect& rect, bool draw);
 
-    CItem* mItem_;
-    QString mText_;
-    int mIndent_ = 0;
-    int mTabStop_ = 0;
-    int mFirstLineWidth_ = 0;
-    int mFirstLineLength_ = 0;
-    bool mHighlighted_;
-    bool mTabMode_ = false;
+    CItem* item_;
+    QString text_;
+    int indent_ = 0;
+    int tabStop_ = 0;
+    int firstLineWidth_ = 0;
+    int firstLineLength_ = 0;
+    bool highlighted_;
+    bool tabMode_ = false;
 };

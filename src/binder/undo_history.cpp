@@ -14,31 +14,31 @@ namespace {
 class RecordStep : public QUndoCommand {
 public:
     RecordStep(UndoHistory& history, SectionId section, const QString& action, RecordChange change)
-        : QUndoCommand(action), mHistory_(history), mSection_(section), mChange_(std::move(change)) {}
+        : QUndoCommand(action), history_(history), section_(section), change_(std::move(change)) {}
 
     void redo() override {
         Apply();
-        mFresh_ = false;
+        fresh_ = false;
     }
     void undo() override { Apply(); }
 
 private:
     void Apply() {
-        CTessarineDoc* document = mHistory_.Document();
+        CTessarineDoc* document = history_.Document();
         if (!document)
             return;
         // Turned to first, while the pages still show what they were filled with.
-        PagePair* pair = mHistory_.PairFor(mSection_);
-        const RecordChange::Result result = mChange_.Apply(*document);
+        PagePair* pair = history_.PairFor(section_);
+        const RecordChange::Result result = change_.Apply(*document);
         if (pair)
             pair->ShowStoreChange(
-                StoreChange{result.shown, result.gone, result.from, result.marksOnly, mFresh_});
+                StoreChange{result.shown, result.gone, result.from, result.marksOnly, fresh_});
     }
 
-    UndoHistory& mHistory_;
-    SectionId mSection_;
-    RecordChange mChange_;
-    bool mFresh_ = true; // the first doing: the pages made the change and may show it already
+    UndoHistory& history_;
+    SectionId section_;
+    RecordChange change_;
+    bool fresh_ = true; // the first doing: the pages made the change and may show it already
 };
 
 } // namespace
@@ -56,17 +56,17 @@ QString CommandActionName(int command) {
 }
 
 UndoHistory::UndoHistory(CTessarineDoc* document, PairFinder pairFor)
-    : mDocument_(nullptr), mPairFor_(std::move(pairFor)) {
-    mStack_.setUndoLimit(kLimit);
-    QObject::connect(&mStack_, &QUndoStack::cleanChanged, [this](bool clean) {
-        if (mDocument_)
-            mDocument_->FollowHistory(clean);
+    : document_(nullptr), pairFor_(std::move(pairFor)) {
+    stack_.setUndoLimit(kLimit);
+    QObject::connect(&stack_, &QUndoStack::cleanChanged, [this](bool clean) {
+        if (document_)
+            document_->FollowHistory(clean);
     });
-    QObject::connect(&mStack_, &QUndoStack::indexChanged, [this](int) {
-        if (mDocument_)
-            mDocument_->NotifyChanged();
-        if (mChanged_)
-            mChanged_();
+    QObject::connect(&stack_, &QUndoStack::indexChanged, [this](int) {
+        if (document_)
+            document_->NotifyChanged();
+        if (changed_)
+            changed_();
     });
     SetDocument(document);
 }
@@ -76,25 +76,25 @@ UndoHistory::~UndoHistory() {
 }
 
 void UndoHistory::SetDocument(CTessarineDoc* document) {
-    if (mDocument_ && mDocument_->History() == this)
-        mDocument_->SetHistory(nullptr);
-    mDocument_ = nullptr; // the old document keeps its flag as it stands
-    mStack_.clear();
-    mDocument_ = document;
-    if (!mDocument_)
+    if (document_ && document_->History() == this)
+        document_->SetHistory(nullptr);
+    document_ = nullptr; // the old document keeps its flag as it stands
+    stack_.clear();
+    document_ = document;
+    if (!document_)
         return;
-    mDocument_->SetHistory(this);
-    if (mDocument_->IsModified())
-        mStack_.resetClean();
+    document_->SetHistory(this);
+    if (document_->IsModified())
+        stack_.resetClean();
 }
 
 void UndoHistory::OnDocumentDestroyed() {
-    mDocument_ = nullptr;
-    mStack_.clear();
+    document_ = nullptr;
+    stack_.clear();
 }
 
 void UndoHistory::Push(std::unique_ptr<QUndoCommand> step) {
-    mStack_.push(step.release()); // the stack owns its steps
+    stack_.push(step.release()); // the stack owns its steps
 }
 
 void UndoHistory::PushRecordChange(SectionId section, const QString& action, RecordChange change) {
@@ -103,9 +103,9 @@ void UndoHistory::PushRecordChange(SectionId section, const QString& action, Rec
 }
 
 QString UndoHistory::UndoMenuText() const {
-    return CanUndo() ? LoadString(StringId::UndoMenuText).arg(mStack_.undoText()) : QString();
+    return CanUndo() ? LoadString(StringId::UndoMenuText).arg(stack_.undoText()) : QString();
 }
 
 QString UndoHistory::RedoMenuText() const {
-    return CanRedo() ? LoadString(StringId::RedoMenuText).arg(mStack_.redoText()) : QString();
+    return CanRedo() ? LoadString(StringId::RedoMenuText).arg(stack_.redoText()) : QString();
 }

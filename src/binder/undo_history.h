@@ -37,7 +37,7 @@ public:
 
     // Follows another document (or none); the steps of the old one are forgotten.
     void SetDocument(CTessarineDoc* document);
-    CTessarineDoc* Document() const { return mDocument_; }
+    CTessarineDoc* Document() const { return document_; }
 
     // Carries out a step and keeps it as the latest.
     void Push(std::unique_ptr<QUndoCommand> step);
@@ -45,28 +45,28 @@ public:
     // shown on the section's pages, then and whenever it is undone or redone.
     void PushRecordChange(SectionId section, const QString& action, RecordChange change);
     // The pair that shows `section`, the binder turned to it first.
-    PagePair* PairFor(SectionId section) const { return mPairFor_ ? mPairFor_(section) : nullptr; }
+    PagePair* PairFor(SectionId section) const { return pairFor_ ? pairFor_(section) : nullptr; }
 
-    bool CanUndo() const { return mStack_.canUndo(); }
-    bool CanRedo() const { return mStack_.canRedo(); }
+    bool CanUndo() const { return stack_.canUndo(); }
+    bool CanRedo() const { return stack_.canRedo(); }
     // "&Undo Delete Event" and "&Redo Delete Event"; empty when there is nothing to undo or redo.
     QString UndoMenuText() const;
     QString RedoMenuText() const;
-    void Undo() { mStack_.undo(); }
-    void Redo() { mStack_.redo(); }
-    int Count() const { return mStack_.count(); }
+    void Undo() { stack_.undo(); }
+    void Redo() { stack_.redo(); }
+    int Count() const { return stack_.count(); }
     // Called whenever a step is done, undone or redone, or the steps are forgotten.
-    void SetChangeHook(std::function<void()> hook) { mChanged_ = std::move(hook); }
+    void SetChangeHook(std::function<void()> hook) { changed_ = std::move(hook); }
 
     // ---- DocumentHistory ----
-    void OnSaved() override { mStack_.setClean(); }
-    void OnUntrackedChange() override { mStack_.resetClean(); }
-    void OnContentsReplaced() override { mStack_.clear(); }
+    void OnSaved() override { stack_.setClean(); }
+    void OnUntrackedChange() override { stack_.resetClean(); }
+    void OnContentsReplaced() override { stack_.clear(); }
     void OnDocumentDestroyed() override;
 
 private:
-    CTessarineDoc* mDocument_;
-    PairFinder mPairFor_;
-    QUndoStack mStack_;
-    std::function<void()> mChanged_;
+    CTessarineDoc* document_;
+    PairFinder pairFor_;
+    QUndoStack stack_;
+    std::function<void()> changed_;
 };

@@ -106,7 +106,7 @@ void ArmReminder(CDiaryEvent& event) {
 class CalendarReader : private ICalRepeats {
 public:
     CalendarReader(const QTimeZone& zone, const QString& path, ImportResult& result)
-        : mZone_(zone), mPath_(path), mResult_(result) {}
+        : zone_(zone), path_(path), result_(result) {}
 
     void Read(icalcomponent* root) {
         if (icalcomponent_isa(root) == ICAL_VCALENDAR_COMPONENT) {
@@ -123,7 +123,7 @@ private:
     [[noreturn]] void RefuseRule() const override { Damaged(StringId::BadRepeatRule); }
     [[noreturn]] void Damaged(int reason, const QString& detail = {}) const {
         const QString text = LoadString(reason);
-        throw ImportDamage(detail.isEmpty() ? text : text.arg(detail), mPath_);
+        throw ImportDamage(detail.isEmpty() ? text : text.arg(detail), path_);
     }
 
     void CountProperties(icalcomponent* comp, const QSet<QByteArray>& used) {
@@ -131,23 +131,23 @@ private:
              p = icalcomponent_get_next_property(comp, ICAL_ANY_PROPERTY)) {
             const QByteArray name = PropertyName(p);
             if (!used.contains(name) && !kBookkeeping.contains(name))
-                mResult_.CountProperty(QString::fromLatin1(name));
+                result_.CountProperty(QString::fromLatin1(name));
         }
     }
 
     void ReadCalendar(icalcomponent* cal) {
-        mCalendar_ = cal;
+        calendar_ = cal;
         CountProperties(cal, {});
         // Occurrences of a series that were changed one by one come as events of their own, naming the
         // occurrence they replace: the series leaves those out.
-        mReplaced_.clear();
+        replaced_.clear();
         for (icalcomponent* c = icalcomponent_get_first_component(cal, ICAL_VEVENT_COMPONENT); c;
              c = icalcomponent_get_next_component(cal, ICAL_VEVENT_COMPONENT)) {
             icalproperty* id = icalcomponent_get_first_property(c, ICAL_RECURRENCEID_PROPERTY);
             const char* uid = icalcomponent_get_uid(c);
             if (id && uid) {
                 CountStep();
-                mReplaced_[QByteArray(uid)].insert(WallOf(id, icalproperty_get_recurrenceid(id)));
+                replaced_[QByteArray(uid)].insert(WallOf(id, icalproperty_get_recurrenceid(id)));
             }
         }
         for (icalcomponent* c = icalcomponent_get_first_component(cal, ICAL_ANY_COMPONENT); c;
@@ -162,8 +162,7 @@ private:
             case ICAL_VTIMEZONE_COMPONENT:
                 break;
             default:
-                ++mResult_
-                      .components[QString::fromLatin1(icalcomponent_kind_to_string(icalcomponent_isa(c)))];
+                ++result_.components[QString::fromLatin1(icalcomponent_kind_to_string(icalcomponent_isa(c)))];
                 break;
             }
         }
@@ -187,7 +186,7 @@ private:
             if (icalparameter* param =
                     prop ? icalproperty_get_first_parameter(prop, ICAL_TZID_PARAMETER) : nullptr)
                 tzid = icalparameter_get_tzid(param);
-            icaltimezone* zone = tzid ? icalcomponent_get_timezone(mCalendar_, tzid) : nullptr;
+            icaltimezone* zone = tzid ? icalcomponent_get_timezone(calendar_, tzid) : nullptr;
             if (tzid && !zone)
                 zone = icaltimezone_get_builtin_timezone(tzid);
             if (zone) {
@@ -201,11 +200,11 @@ private:
                 // A floating time is wall-clock time wherever the user is; so, as the best that can be
                 // done, is a time in a zone nobody knows.
                 if (tzid)
-                    ++mResult_.unknownZones;
+                    ++result_.unknownZones;
                 return MakeTime(t.day, t.month, t.year, t.hour, t.minute, t.second);
             }
         }
-        const QDateTime wall = instant.toTimeZone(mZone_);
+        const QDateTime wall = instant.toTimeZone(zone_);
         if (!wall.isValid())
             return kNoDate;
         return MakeTime(wall.date().day(), wall.date().month(), wall.date().year(), wall.time().hour(),
@@ -213,7 +212,7 @@ private:
     }
 
     void CountStep() override {
-        if (++mSteps_ > kMaxCalendarOccurrences)
+        if (++steps_ > kMaxCalendarOccurrences)
             Damaged(StringId::TooManyToImport);
     }
 
@@ -249,7 +248,7 @@ private:
             if (carried)
                 reminder = std::make_unique<CReminder>(interval, QString(), kNoDate);
             else
-                ++mResult_.alarms;
+                ++result_.alarms;
         }
         return reminder;
     }
@@ -257,7 +256,7 @@ private:
     void Add(std::unique_ptr<CDiaryEvent> event, std::vector<std::unique_ptr<CItem>>& to) {
         ArmReminder(*event);
         if (event->Reminder())
-            ++mResult_.reminders;
+            ++result_.reminders;
         if (std::ssize(to) >= kMaxCalendarOccurrences)
             Damaged(StringId::TooManyToImport);
         to.push_back(std::move(event));
@@ -291,7 +290,7 @@ private:
             icalcomponent_get_first_property(event, ICAL_RECURRENCEID_PROPERTY) != nullptr;
         const char* uid = icalcomponent_get_uid(event);
         const QSet<TimeValue> replaced =
-            uid && !replacement ? mReplaced_.value(QByteArray(uid)) : QSet<TimeValue>();
+            uid && !replacement ? replaced_.value(QByteArray(uid)) : QSet<TimeValue>();
         int rules = 0, others = replaced.isEmpty() ? 0 : 1;
         icalproperty* ruleProp = nullptr;
         for (icalproperty* p = icalcomponent_get_first_property(event, ICAL_ANY_PROPERTY); p;
@@ -310,45 +309,45 @@ private:
         CountProperties(event, {"DTSTART", "DTEND", "DURATION", "SUMMARY", "LOCATION", "DESCRIPTION", "RRULE",
                                 "RDATE", "EXDATE", "EXRULE", "RECURRENCE-ID"});
         if (start == kNoDate && rules + others == 0) {
-            ++mResult_.outsideCalendar;
+            ++result_.outsideCalendar;
             return;
         }
         if (rules + others == 0) {
             if (!InCalendar(start)) {
-                ++mResult_.outsideCalendar;
+                ++result_.outsideCalendar;
                 return;
             }
-            ++mResult_.events;
+            ++result_.events;
             Add(std::make_unique<CDiaryEvent>(ICalEventFields(text, start, end, allDay), std::move(reminder)),
-                mResult_.diary);
+                result_.diary);
             return;
         }
 
         const Occurrences occ = Expand(event, dtstart, startProp, replaced);
         if (occ.starts.empty()) {
-            ++mResult_.outsideCalendar;
+            ++result_.outsideCalendar;
             return;
         }
         if (rules == 1 && others == 0) {
             if (auto series = AsSeries(icalproperty_get_rrule(ruleProp), occ, text, duration, allDay)) {
                 series->SetReminder(std::move(reminder));
-                ++mResult_.events;
-                ++mResult_.repeating;
-                Add(std::move(series), mResult_.diary);
+                ++result_.events;
+                ++result_.repeating;
+                Add(std::move(series), result_.diary);
                 return;
             }
         }
         if (occ.starts.size() > 1) {
-            ++mResult_.expandedSeries;
-            mResult_.expandedEvents += int(occ.starts.size());
+            ++result_.expandedSeries;
+            result_.expandedEvents += int(occ.starts.size());
         } else {
-            ++mResult_.events;
+            ++result_.events;
         }
         for (const TimeValue s : occ.starts) {
             const TimeValue e = duration > 0 ? AddSpan(s, TimeSpan(duration)) : kNoDate;
             Add(std::make_unique<CDiaryEvent>(ICalEventFields(text, s, e, allDay),
                                               reminder ? reminder->CloneReminder() : nullptr),
-                mResult_.diary);
+                result_.diary);
         }
     }
 
@@ -363,10 +362,10 @@ private:
         if (dateProp) {
             when = WallOf(dateProp, icalproperty_get_dtstart(dateProp));
             if (!InCalendar(when)) {
-                ++mResult_.outsideCalendar;
+                ++result_.outsideCalendar;
                 when = kNoDate;
             } else if (TimeOfDay(when) != 0) {
-                ++mResult_.taskTimes;
+                ++result_.taskTimes;
             }
         }
         fields.date = when == kNoDate ? kNoDate : DateOf(when);
@@ -385,8 +384,8 @@ private:
         if (reminder && task->HasDueDate())
             task->SetReminder(std::move(reminder));
         else if (reminder)
-            ++mResult_.alarms;
-        Add(std::move(task), mResult_.tasks);
+            ++result_.alarms;
+        Add(std::move(task), result_.tasks);
     }
 
     // iCalendar's 1 (highest) to 9 (lowest), 0 for none, onto the planner's five.
@@ -400,12 +399,12 @@ private:
         return priority <= 7 ? CTask::Low : CTask::Lowest;
     }
 
-    QTimeZone mZone_;
-    QString mPath_;
-    ImportResult& mResult_;
-    icalcomponent* mCalendar_ = nullptr;
-    QHash<QByteArray, QSet<TimeValue>> mReplaced_; // by UID, the starts of occurrences replaced
-    int mSteps_ = 0;
+    QTimeZone zone_;
+    QString path_;
+    ImportResult& result_;
+    icalcomponent* calendar_ = nullptr;
+    QHash<QByteArray, QSet<TimeValue>> replaced_; // by UID, the starts of occurrences replaced
+    int steps_ = 0;
 };
 
 } // namespace

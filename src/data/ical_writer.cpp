@@ -23,20 +23,20 @@ struct ComponentDeleter {
 // times when the system's zone is one libical does not know.
 class Clock {
 public:
-    explicit Clock(const QTimeZone& zone) : mId_(zone.id()) {
+    explicit Clock(const QTimeZone& zone) : id_(zone.id()) {
         if (zone.isValid() && zone.offsetFromUtc(QDateTime::currentDateTimeUtc()) == 0 &&
             !zone.hasDaylightTime())
-            mUtc_ = true;
+            utc_ = true;
         else if (zone.isValid())
-            mBuiltin_ = icaltimezone_get_builtin_timezone(mId_.constData());
+            builtin_ = icaltimezone_get_builtin_timezone(id_.constData());
     }
 
     icalcomponent* ZoneComponent() const {
-        if (!mBuiltin_)
+        if (!builtin_)
             return nullptr;
-        icalcomponent* comp = icalcomponent_new_clone(icaltimezone_get_component(mBuiltin_));
+        icalcomponent* comp = icalcomponent_new_clone(icaltimezone_get_component(builtin_));
         if (icalproperty* tzid = icalcomponent_get_first_property(comp, ICAL_TZID_PROPERTY))
-            icalproperty_set_tzid(tzid, mId_.constData());
+            icalproperty_set_tzid(tzid, id_.constData());
         return comp;
     }
 
@@ -51,12 +51,12 @@ public:
     // A wall-clock time as the property `kind` (DTSTART, DTEND) of `comp`.
     void SetTime(icalcomponent* comp, icalproperty_kind kind, TimeValue t) const {
         icaltimetype value = Wall(t);
-        if (mUtc_)
+        if (utc_)
             value = icaltime_set_timezone(&value, icaltimezone_get_utc_timezone());
         icalproperty* prop =
             kind == ICAL_DTSTART_PROPERTY ? icalproperty_new_dtstart(value) : icalproperty_new_dtend(value);
-        if (mBuiltin_)
-            icalproperty_add_parameter(prop, icalparameter_new_tzid(mId_.constData()));
+        if (builtin_)
+            icalproperty_add_parameter(prop, icalparameter_new_tzid(id_.constData()));
         icalcomponent_add_property(comp, prop);
     }
 
@@ -66,11 +66,11 @@ public:
         if (allDay)
             return Date(day);
         icaltimetype value = Wall(PlusDays(day, 1) - 1);
-        if (mUtc_)
+        if (utc_)
             return icaltime_set_timezone(&value, icaltimezone_get_utc_timezone());
-        if (!mBuiltin_)
+        if (!builtin_)
             return value;
-        value.zone = mBuiltin_;
+        value.zone = builtin_;
         return icaltime_convert_to_zone(value, icaltimezone_get_utc_timezone());
     }
 
@@ -86,9 +86,9 @@ private:
         return out;
     }
 
-    QByteArray mId_;
-    bool mUtc_ = false;
-    icaltimezone* mBuiltin_ = nullptr;
+    QByteArray id_;
+    bool utc_ = false;
+    icaltimezone* builtin_ = nullptr;
 };
 
 icalrecurrencetype_frequency FrequencyOf(const Interval& interval) {

@@ -51,8 +51,8 @@ void ImportResult::CountProperty(const QString& name) {
 }
 
 ImportDamage::ImportDamage(QString reason, QString path)
-    : FileError(Cause::InvalidFile, std::move(path)), mReason_(std::move(reason)) {}
+    : FileError(Cause::InvalidFile, std::move(path)), reason_(std::move(reason)) {}
 
 QString ImportDamage::Message() const {
-    return LoadString(StringId::CannotImport).arg(Path(), mReason_);
+    return LoadString(StringId::CannotImport).arg(Path(), reason_);
 }

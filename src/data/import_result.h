@@ -44,10 +44,10 @@ struct ImportResult {
 class ImportDamage : public FileError {
 public:
     ImportDamage(QString reason, QString path = {});
-    const QString& Reason() const { return mReason_; }
+    const QString& Reason() const { return reason_; }
     // "<path> cannot be imported: <reason> Nothing was imported."
     QString Message() const;
 
 private:
-    QString mReason_;
+    QString reason_;
 };

@@ -33,23 +33,23 @@ QDateTime StampOf(const QString& fileName) {
 } // namespace
 
 PlannerBackups::PlannerBackups(const QString& root, const QString& planner)
-    : mPlanner_(planner), mFolder_(root + u'/' + QFileInfo(planner).fileName() + u' ' + KeyOf(planner)) {}
+    : planner_(planner), folder_(root + u'/' + QFileInfo(planner).fileName() + u' ' + KeyOf(planner)) {}
 
 bool PlannerBackups::KeepCurrent(int kept) {
     kept = std::clamp(kept, 0, kMostKept);
-    const QFileInfo info(mPlanner_);
+    const QFileInfo info(planner_);
     if (kept == 0 || !info.isFile()) {
         RemoveBeyond(kept);
         return false;
     }
-    if (!QDir().mkpath(mFolder_))
+    if (!QDir().mkpath(folder_))
         return false;
-    QFile::setPermissions(mFolder_, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(folder_, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     const QString name =
         info.completeBaseName() + u' ' + info.lastModified().toString(kStampFormat) + kSuffix;
     try {
         PlannerFile copy;
-        copy.Save(PlannerFile::ReadContents(mPlanner_), mFolder_ + u'/' + name);
+        copy.Save(PlannerFile::ReadContents(planner_), folder_ + u'/' + name);
     } catch (const FileError&) {
         return false;
     }
@@ -59,7 +59,7 @@ bool PlannerBackups::KeepCurrent(int kept) {
 
 std::vector<PlannerBackups::Backup> PlannerBackups::List() const {
     std::vector<Backup> backups;
-    const QDir folder(mFolder_);
+    const QDir folder(folder_);
     for (const QString& name : folder.entryList({u'*' + kSuffix}, QDir::Files)) {
         const QDateTime saved = StampOf(name);
         if (saved.isValid())

@@ -20,7 +20,7 @@ public:
     // The backups of the planner at `planner` under the folder `root`.
     PlannerBackups(const QString& root, const QString& planner);
 
-    const QString& Folder() const { return mFolder_; }
+    const QString& Folder() const { return folder_; }
     // Copies the planner file as it stands (before a save replaces it) in as the newest backup, written as
     // a save writes (beside, flushed, renamed, private), then removes the oldest beyond `kept` (0 keeps
     // none). False when no copy could be made; the planner itself is never touched.
@@ -31,6 +31,6 @@ public:
 private:
     void RemoveBeyond(int kept);
 
-    QString mPlanner_;
-    QString mFolder_;
+    QString planner_;
+    QString folder_;
 };

@@ -103,15 +103,15 @@ bool ContainsAscii(QStringView text, QStringView needle) {
 class Needle {
 public:
     explicit Needle(const QString& query)
-        : mFolded_(FoldForSearch(query.trimmed())), mAscii_(IsAscii(mFolded_)) {}
+        : folded_(FoldForSearch(query.trimmed())), ascii_(IsAscii(folded_)) {}
 
-    bool IsEmpty() const { return mFolded_.isEmpty(); }
+    bool IsEmpty() const { return folded_.isEmpty(); }
 
     // Most texts are plain ASCII: those are matched as they stand, without building a folded copy.
     bool FoundIn(const QString& text) const {
-        if (mAscii_ && IsAscii(text))
-            return ContainsAscii(text, mFolded_);
-        return FoldForSearch(text).contains(mFolded_);
+        if (ascii_ && IsAscii(text))
+            return ContainsAscii(text, folded_);
+        return FoldForSearch(text).contains(folded_);
     }
 
     // The first line of `text` that holds the needle, without its surrounding blanks.
@@ -125,8 +125,8 @@ public:
     }
 
 private:
-    QString mFolded_;
-    bool mAscii_;
+    QString folded_;
+    bool ascii_;
 };
 
 } // namespace

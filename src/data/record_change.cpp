@@ -28,7 +28,7 @@ void RecordChange::Swap(ItemStore& store, std::vector<CItem*> stored, ItemStore:
     std::erase(stored, nullptr);
     std::erase(incoming, nullptr);
     if (!stored.empty() || !incoming.empty())
-        mSwaps_.push_back(StoreSwap{&store, std::move(stored), std::move(incoming)});
+        swaps_.push_back(StoreSwap{&store, std::move(stored), std::move(incoming)});
 }
 
 void RecordChange::Swap(ItemStore& store, CItem* stored, std::unique_ptr<CItem> incoming) {
@@ -56,13 +56,13 @@ void RecordChange::SwapInAdded(ItemStore& store, const std::vector<CItem*>& befo
 }
 
 void RecordChange::Mark(CItem& record, RecordMark mark, bool value) {
-    mMarks_.push_back(MarkSwap{&record, mark, value});
+    marks_.push_back(MarkSwap{&record, mark, value});
 }
 
 RecordChange::Result RecordChange::Apply(CTessarineDoc& document) {
     Result result;
-    result.marksOnly = mSwaps_.empty();
-    for (StoreSwap& swap : mSwaps_) {
+    result.marksOnly = swaps_.empty();
+    for (StoreSwap& swap : swaps_) {
         result.from = std::min(result.from, FirstIndexOf(*swap.store, swap.stored));
         ItemStore::Items taken = swap.store->TakeAll(swap.stored);
         swap.stored = swap.store->InsertAll(std::move(swap.held));
@@ -73,7 +73,7 @@ RecordChange::Result RecordChange::Apply(CTessarineDoc& document) {
         if (!result.gone && !swap.held.empty())
             result.gone = swap.held.front().get();
     }
-    for (MarkSwap& mark : mMarks_) {
+    for (MarkSwap& mark : marks_) {
         const ItemStore* store = document.StoreOfSection(
             mark.mark == RecordMark::Completed ? SectionId::Tasks : SectionId::Addresses);
         const std::vector<CItem*> record{mark.record};

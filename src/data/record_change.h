@@ -45,7 +45,7 @@ public:
     // Sets a mark of a stored record to `value`.
     void Mark(CItem& record, RecordMark mark, bool value);
 
-    bool IsEmpty() const { return mSwaps_.empty() && mMarks_.empty(); }
+    bool IsEmpty() const { return swaps_.empty() && marks_.empty(); }
     // Carries the change out, or back when it was carried out last.
     Result Apply(CTessarineDoc& document);
 
@@ -61,6 +61,6 @@ private:
         bool value;
     };
 
-    std::vector<StoreSwap> mSwaps_;
-    std::vector<MarkSwap> mMarks_;
+    std::vector<StoreSwap> swaps_;
+    std::vector<MarkSwap> marks_;
 };

@@ -112,22 +112,22 @@ int TelLabel(const QSet<QByteArray>& types) {
 
 class CardBuilder {
 public:
-    explicit CardBuilder(ImportResult& result) : mResult_(result) {}
+    explicit CardBuilder(ImportResult& result) : result_(result) {}
 
     void Add(const Property& p) {
         if (p.name == "N") {
             const QStringList n = Components(p);
-            mFields_.texts[AddressFields::LastName] =
+            fields_.texts[AddressFields::LastName] =
                 JoinNonEmpty({n.value(0), n.value(4)}, QStringLiteral(" "));
-            mFields_.texts[AddressFields::FirstName] =
+            fields_.texts[AddressFields::FirstName] =
                 JoinNonEmpty({n.value(1), n.value(2)}, QStringLiteral(" "));
-            mFields_.texts[AddressFields::Salutation] = n.value(3);
+            fields_.texts[AddressFields::Salutation] = n.value(3);
         } else if (p.name == "FN") {
-            mFormatted_ = TextOf(p).trimmed();
+            formatted_ = TextOf(p).trimmed();
         } else if (p.name == "ORG") {
-            mFields_.texts[AddressFields::Company] = JoinNonEmpty(Components(p), QStringLiteral(", "));
+            fields_.texts[AddressFields::Company] = JoinNonEmpty(Components(p), QStringLiteral(", "));
         } else if (p.name == "TITLE") {
-            mFields_.texts[AddressFields::Position] = TextOf(p).trimmed();
+            fields_.texts[AddressFields::Position] = TextOf(p).trimmed();
         } else if (p.name == "ADR") {
             const QStringList a = Components(p);
             const QString postal = JoinNonEmpty(
@@ -136,7 +136,7 @@ public:
                 QStringLiteral("\r\n"));
             AddPostal(postal);
         } else if (p.name == "LABEL") {
-            mLabel_ = TextOf(p).trimmed();
+            label_ = TextOf(p).trimmed();
         } else if (p.name == "TEL") {
             QString number = TextOf(p).trimmed();
             if (number.startsWith(QLatin1String("tel:"), Qt::CaseInsensitive))
@@ -147,66 +147,66 @@ public:
         } else if (p.name == "NOTE") {
             AddNote(TextOf(p).trimmed());
         } else if (p.name == "KIND") {
-            mOrganisation_ = p.value.trimmed().toLower() == "org";
+            organisation_ = p.value.trimmed().toLower() == "org";
         } else if (p.name == "PHOTO") {
-            ++mResult_.photos;
+            ++result_.photos;
         } else if (!kBookkeeping.contains(p.name)) {
-            mResult_.CountProperty(QString::fromLatin1(p.name));
+            result_.CountProperty(QString::fromLatin1(p.name));
         }
     }
 
     std::unique_ptr<CAddress> Finish() {
-        if (mFields_.texts[AddressFields::PostalAddress].isEmpty() && !mLabel_.isEmpty())
-            mFields_.texts[AddressFields::PostalAddress] = mLabel_;
-        QString& first = mFields_.texts[AddressFields::FirstName];
-        const QString& last = mFields_.texts[AddressFields::LastName];
-        const QString& company = mFields_.texts[AddressFields::Company];
+        if (fields_.texts[AddressFields::PostalAddress].isEmpty() && !label_.isEmpty())
+            fields_.texts[AddressFields::PostalAddress] = label_;
+        QString& first = fields_.texts[AddressFields::FirstName];
+        const QString& last = fields_.texts[AddressFields::LastName];
+        const QString& company = fields_.texts[AddressFields::Company];
         if (first.isEmpty() && last.isEmpty() && company.isEmpty())
-            first = mFormatted_.isEmpty() ? LoadString(StringId::ImportedItem) : mFormatted_;
+            first = formatted_.isEmpty() ? LoadString(StringId::ImportedItem) : formatted_;
         // A card whose display name is its company shows the company.
-        const bool byCompany = !company.isEmpty() && (mOrganisation_ || (first.isEmpty() && last.isEmpty()) ||
-                                                      mFormatted_ == company);
-        mFields_.showAs = byCompany ? CAddress::ByCompany : CAddress::ByName;
+        const bool byCompany = !company.isEmpty() && (organisation_ || (first.isEmpty() && last.isEmpty()) ||
+                                                      formatted_ == company);
+        fields_.showAs = byCompany ? CAddress::ByCompany : CAddress::ByName;
         // What an address has no field for follows the card's own notes.
-        mFields_.texts[AddressFields::Notes] = JoinNonEmpty(mNotes_ + mExtras_, QStringLiteral("\r\n"));
-        return std::make_unique<CAddress>(mFields_);
+        fields_.texts[AddressFields::Notes] = JoinNonEmpty(notes_ + extras_, QStringLiteral("\r\n"));
+        return std::make_unique<CAddress>(fields_);
     }
 
 private:
     void AddPostal(const QString& postal) {
         if (postal.isEmpty())
             return;
-        if (mFields_.texts[AddressFields::PostalAddress].isEmpty())
-            mFields_.texts[AddressFields::PostalAddress] = postal;
+        if (fields_.texts[AddressFields::PostalAddress].isEmpty())
+            fields_.texts[AddressFields::PostalAddress] = postal;
         else
-            mExtras_.append(postal);
+            extras_.append(postal);
     }
 
     void AddNumber(int label, const QString& number) {
         if (number.isEmpty())
             return;
-        if (mNumbers_ < AddressFields::kNumberCount) {
-            mFields_.texts[AddressFields::Number1 + mNumbers_] = number;
-            mFields_.labels[mNumbers_] = label;
-            ++mNumbers_;
+        if (numbers_ < AddressFields::kNumberCount) {
+            fields_.texts[AddressFields::Number1 + numbers_] = number;
+            fields_.labels[numbers_] = label;
+            ++numbers_;
             return;
         }
-        mExtras_.append(QStringLiteral("%1: %2").arg(CAddress::LabelName(label), number));
+        extras_.append(QStringLiteral("%1: %2").arg(CAddress::LabelName(label), number));
     }
 
     void AddNote(const QString& note) {
         if (!note.isEmpty())
-            mNotes_.append(note);
+            notes_.append(note);
     }
 
-    ImportResult& mResult_;
-    AddressFields mFields_;
-    QString mFormatted_;
-    QString mLabel_;
-    QStringList mNotes_;
-    QStringList mExtras_; // numbers beyond the four, postal addresses after the first
-    int mNumbers_ = 0;
-    bool mOrganisation_ = false;
+    ImportResult& result_;
+    AddressFields fields_;
+    QString formatted_;
+    QString label_;
+    QStringList notes_;
+    QStringList extras_; // numbers beyond the four, postal addresses after the first
+    int numbers_ = 0;
+    bool organisation_ = false;
 };
 
 // The logical lines of the file, one at a time: folded lines joined, quoted-printable soft breaks removed,
@@ -218,7 +218,7 @@ struct Line {
 
 class LineReader {
 public:
-    explicit LineReader(const QByteArray& bytes) : mBytes_(bytes) {}
+    explicit LineReader(const QByteArray& bytes) : bytes_(bytes) {}
 
     bool Next(Line& line) {
         QByteArray physical;
@@ -227,9 +227,9 @@ public:
                 return false;
         } while (physical.trimmed().isEmpty());
         line.text = physical;
-        line.number = mNumber_;
-        while (mPos_ < mBytes_.size()) {
-            const char next = mBytes_[mPos_];
+        line.number = number_;
+        while (pos_ < bytes_.size()) {
+            const char next = bytes_[pos_];
             const bool continues = next == ' ' || next == '\t';
             const bool softBreak =
                 line.text.endsWith('=') &&
@@ -249,22 +249,22 @@ public:
 
 private:
     bool Physical(QByteArray& out) {
-        if (mPos_ >= mBytes_.size())
+        if (pos_ >= bytes_.size())
             return false;
-        qsizetype end = mBytes_.indexOf('\n', mPos_);
+        qsizetype end = bytes_.indexOf('\n', pos_);
         if (end < 0)
-            end = mBytes_.size();
-        out = mBytes_.mid(mPos_, end - mPos_);
+            end = bytes_.size();
+        out = bytes_.mid(pos_, end - pos_);
         if (out.endsWith('\r'))
             out.chop(1);
-        mPos_ = end + 1;
-        ++mNumber_;
+        pos_ = end + 1;
+        ++number_;
         return true;
     }
 
-    const QByteArray& mBytes_;
-    qsizetype mPos_ = 0;
-    int mNumber_ = 0;
+    const QByteArray& bytes_;
+    qsizetype pos_ = 0;
+    int number_ = 0;
 };
 
 // The name, parameters and value of a line; false when it has no value.

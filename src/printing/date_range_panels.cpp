@@ -81,14 +81,14 @@ void LayOut(QWidget* panel, QRadioButton* first, QRadioButton* from, DateField* 
 CDateRangePanel::CDateRangePanel(PlannerSection& section, const ItemSelection* selection, QWidget* parent,
                                  const Form& form)
     : CPrintRangePanel(section, selection, parent),
-      mFirst_(Named(new QRadioButton(QString::fromUtf8(form.firstText), this), form.firstId)),
-      mFromButton_(Named(new QRadioButton(QStringLiteral("&From"), this), form.fromId)),
-      mFromField_(Named(new DateField(kDateFieldStart, this), form.fieldId)),
-      mCount_(Named(new QSpinBox(this), form.countId)), mUnit_(Named(new QComboBox(this), form.unitId)),
-      mThemes_(Named(new QCheckBox(QStringLiteral("Print Diary &Theme events"), this), form.themesId)) {
+      first_(Named(new QRadioButton(QString::fromUtf8(form.firstText), this), form.firstId)),
+      fromButton_(Named(new QRadioButton(QStringLiteral("&From"), this), form.fromId)),
+      fromField_(Named(new DateField(kDateFieldStart, this), form.fieldId)),
+      count_(Named(new QSpinBox(this), form.countId)), unit_(Named(new QComboBox(this), form.unitId)),
+      themes_(Named(new QCheckBox(QStringLiteral("Print Diary &Theme events"), this), form.themesId)) {
     setObjectName(QString::number(form.panelId));
-    mUnit_->addItems(form.units);
-    LayOut(this, mFirst_, mFromButton_, mFromField_, mCount_, mUnit_, mThemes_);
+    unit_->addItems(form.units);
+    LayOut(this, first_, fromButton_, fromField_, count_, unit_, themes_);
 }
 
 // ---- Diary ----
@@ -105,13 +105,12 @@ CDiaryRangePanel::CDiaryRangePanel(PlannerSection& section, const ItemSelection*
            .unitId = 1136,
            .themesId = 1140,
            .units = {QStringLiteral("day(s)"), QStringLiteral("week(s)"), QStringLiteral("month(s)")}}) {
-    OnUserChange(mFirst_, &QRadioButton::clicked, [this] { OnSelectedDay(); });
-    OnUserChange(mFromButton_, &QRadioButton::clicked, [this] { ApplyWeekRule(); });
-    OnUserChange(mFromField_, &QLineEdit::textChanged, [this] { OnFromEdited(); });
-    OnUserChange(mFromField_, &DateField::FocusLeft, [this] { ApplyWeekRule(); });
-    OnUserChange(mCount_->findChild<QLineEdit*>(), &QLineEdit::textEdited,
-                 [this] { OnCountOrUnitChanged(); });
-    OnUserChange(mUnit_, &QComboBox::currentIndexChanged, [this] { OnCountOrUnitChanged(); });
+    OnUserChange(first_, &QRadioButton::clicked, [this] { OnSelectedDay(); });
+    OnUserChange(fromButton_, &QRadioButton::clicked, [this] { ApplyWeekRule(); });
+    OnUserChange(fromField_, &QLineEdit::textChanged, [this] { OnFromEdited(); });
+    OnUserChange(fromField_, &DateField::FocusLeft, [this] { ApplyWeekRule(); });
+    OnUserChange(count_->findChild<QLineEdit*>(), &QLineEdit::textEdited, [this] { OnCountOrUnitChanged(); });
+    OnUserChange(unit_, &QComboBox::currentIndexChanged, [this] { OnCountOrUnitChanged(); });
 }
 
 std::span<const HelpIdPair> CDiaryRangePanel::GetHelpIds() const {
@@ -123,103 +122,103 @@ QStringList CDiaryRangePanel::ValueNames() const {
 }
 
 bool CDiaryRangePanel::IsWeekStyle() const {
-    return mStyle_ == kFiveDayStyle || mStyle_ == kSevenDayStyle;
+    return style_ == kFiveDayStyle || style_ == kSevenDayStyle;
 }
 
 void CDiaryRangePanel::LoadValues() {
     const QString& key = SettingsKey();
-    mPrintSelection_ = false;
-    mAmount_ = Settings::ReadInt(key, kForAmount, 7);
-    mUnitIndex_ = std::clamp(Settings::ReadInt(key, kForType, kDays), int(kDays), int(kMonths));
-    mPrintThemes_ = Settings::ReadInt(key, kPrintDiaryThemes, 1) != 0;
-    mFrom_ = Today();
-    mStyle_ = ReadPrintLayout(key).style;
+    printSelection_ = false;
+    amount_ = Settings::ReadInt(key, kForAmount, 7);
+    unitIndex_ = std::clamp(Settings::ReadInt(key, kForType, kDays), int(kDays), int(kMonths));
+    printThemes_ = Settings::ReadInt(key, kPrintDiaryThemes, 1) != 0;
+    from_ = Today();
+    style_ = ReadPrintLayout(key).style;
     if (IsWeekStyle()) {
-        mFrom_ = StartOfWeek(mFrom_);
-        if (mUnitIndex_ != kWeeks) {
-            mAmount_ = 1;
-            mUnitIndex_ = kWeeks;
+        from_ = StartOfWeek(from_);
+        if (unitIndex_ != kWeeks) {
+            amount_ = 1;
+            unitIndex_ = kWeeks;
         }
     }
 }
 
 void CDiaryRangePanel::OnOpening() {
-    mUnit_->setEnabled(!IsWeekStyle());
-    mFirst_->setEnabled(Selection() && Selection()->Date() != kNoDate);
+    unit_->setEnabled(!IsWeekStyle());
+    first_->setEnabled(Selection() && Selection()->Date() != kNoDate);
 }
 
 bool CDiaryRangePanel::Exchange(bool save) {
     if (!save) {
-        mFirst_->setChecked(mPrintSelection_);
-        mFromButton_->setChecked(!mPrintSelection_);
-        mThemes_->setChecked(mPrintThemes_);
-        mFromField_->SetReference(Today());
-        mFromField_->SetValue(mFrom_);
-        mUnit_->setCurrentIndex(mUnitIndex_);
-        return ExchangeCount(this, false, mCount_, mAmount_, kMinCount, kMaxCount);
+        first_->setChecked(printSelection_);
+        fromButton_->setChecked(!printSelection_);
+        themes_->setChecked(printThemes_);
+        fromField_->SetReference(Today());
+        fromField_->SetValue(from_);
+        unit_->setCurrentIndex(unitIndex_);
+        return ExchangeCount(this, false, count_, amount_, kMinCount, kMaxCount);
     }
-    int amount = mAmount_;
-    if (!ExchangeCount(this, true, mCount_, amount, kMinCount, kMaxCount))
+    int amount = amount_;
+    if (!ExchangeCount(this, true, count_, amount, kMinCount, kMaxCount))
         return false;
-    mAmount_ = amount;
-    mPrintSelection_ = mFirst_->isChecked();
-    mPrintThemes_ = mThemes_->isChecked();
+    amount_ = amount;
+    printSelection_ = first_->isChecked();
+    printThemes_ = themes_->isChecked();
     // A field emptied by the user keeps the date it last held.
-    if (const TimeValue typed = mFromField_->GetValue(); typed != kNoDate)
-        mFrom_ = DateOf(typed);
-    mUnitIndex_ = mUnit_->currentIndex();
+    if (const TimeValue typed = fromField_->GetValue(); typed != kNoDate)
+        from_ = DateOf(typed);
+    unitIndex_ = unit_->currentIndex();
     return true;
 }
 
 void CDiaryRangePanel::SaveValues() {
     const QString& key = SettingsKey();
-    Settings::WriteInt(key, kPrintSelection, mPrintSelection_ ? 1 : 0);
-    Settings::WriteInt(key, kPrintDiaryThemes, mPrintThemes_ ? 1 : 0);
-    if (!mPrintSelection_) {
-        Settings::WriteString(key, kFromDate, FormatDate(mFrom_, kDateFormDayMonthShortYear));
-        Settings::WriteInt(key, kForAmount, mAmount_);
-        Settings::WriteInt(key, kForType, mUnitIndex_);
+    Settings::WriteInt(key, kPrintSelection, printSelection_ ? 1 : 0);
+    Settings::WriteInt(key, kPrintDiaryThemes, printThemes_ ? 1 : 0);
+    if (!printSelection_) {
+        Settings::WriteString(key, kFromDate, FormatDate(from_, kDateFormDayMonthShortYear));
+        Settings::WriteInt(key, kForAmount, amount_);
+        Settings::WriteInt(key, kForType, unitIndex_);
     }
 }
 
 void CDiaryRangePanel::ApplyWeekRule() {
     if (!IsWeekStyle())
         return;
-    BusyScope busy(mBusy_);
-    const TimeValue shown = mFromField_->GetValue();
-    mFromField_->SetValue(StartOfWeek(shown != kNoDate ? DateOf(shown) : Today()));
-    mUnit_->setCurrentIndex(kWeeks);
+    BusyScope busy(busy_);
+    const TimeValue shown = fromField_->GetValue();
+    fromField_->SetValue(StartOfWeek(shown != kNoDate ? DateOf(shown) : Today()));
+    unit_->setCurrentIndex(kWeeks);
 }
 
 void CDiaryRangePanel::OnSelectedDay() {
-    BusyScope busy(mBusy_);
+    BusyScope busy(busy_);
     if (Selection() && Selection()->Date() != kNoDate)
-        mFromField_->SetValue(DateOf(Selection()->Date()));
-    mCount_->setValue(1);
-    mUnit_->setCurrentIndex(kDays);
+        fromField_->SetValue(DateOf(Selection()->Date()));
+    count_->setValue(1);
+    unit_->setCurrentIndex(kDays);
 }
 
 void CDiaryRangePanel::OnFromEdited() {
-    BusyScope busy(mBusy_);
-    mFromButton_->setChecked(true);
+    BusyScope busy(busy_);
+    fromButton_->setChecked(true);
     if (IsWeekStyle())
-        mUnit_->setCurrentIndex(kWeeks);
+        unit_->setCurrentIndex(kWeeks);
 }
 
 void CDiaryRangePanel::OnCountOrUnitChanged() {
     {
-        BusyScope busy(mBusy_);
-        mFromButton_->setChecked(true);
+        BusyScope busy(busy_);
+        fromButton_->setChecked(true);
         if (IsWeekStyle())
-            mUnit_->setCurrentIndex(kWeeks);
+            unit_->setCurrentIndex(kWeeks);
     }
     ApplyWeekRule();
 }
 
 void CDiaryRangePanel::LayoutChanged() {
-    mStyle_ = ReadPrintLayout(SettingsKey()).style;
+    style_ = ReadPrintLayout(SettingsKey()).style;
     ApplyWeekRule();
-    mUnit_->setEnabled(!IsWeekStyle());
+    unit_->setEnabled(!IsWeekStyle());
 }
 
 // ---- Calendar ----
@@ -236,16 +235,16 @@ CCalendarRangePanel::CCalendarRangePanel(PlannerSection& section, const ItemSele
                        .unitId = 1139,
                        .themesId = 1086,
                        .units = {QStringLiteral("month(s)"), QStringLiteral("year(s)")}}) {
-    OnUserChange(mFirst_, &QRadioButton::clicked, [this] { ApplyThisYear(); });
-    OnUserChange(mFromField_, &QLineEdit::textChanged, [this] { ChooseFrom(); });
-    OnUserChange(mCount_->findChild<QLineEdit*>(), &QLineEdit::textEdited, [this] { ChooseFrom(); });
-    OnUserChange(mUnit_, &QComboBox::currentIndexChanged, [this] { ChooseFrom(); });
-    connect(mFromField_, &DateField::FocusLeft, this, [this] {
-        const TimeValue shown = mFromField_->GetValue();
+    OnUserChange(first_, &QRadioButton::clicked, [this] { ApplyThisYear(); });
+    OnUserChange(fromField_, &QLineEdit::textChanged, [this] { ChooseFrom(); });
+    OnUserChange(count_->findChild<QLineEdit*>(), &QLineEdit::textEdited, [this] { ChooseFrom(); });
+    OnUserChange(unit_, &QComboBox::currentIndexChanged, [this] { ChooseFrom(); });
+    connect(fromField_, &DateField::FocusLeft, this, [this] {
+        const TimeValue shown = fromField_->GetValue();
         if (shown == kNoDate)
             return;
-        BusyScope busy(mBusy_);
-        mFromField_->SetValue(MakeTime(1, MonthOf(shown), YearOf(shown)));
+        BusyScope busy(busy_);
+        fromField_->SetValue(MakeTime(1, MonthOf(shown), YearOf(shown)));
     });
 }
 
@@ -259,59 +258,59 @@ QStringList CCalendarRangePanel::ValueNames() const {
 
 void CCalendarRangePanel::LoadValues() {
     const QString& key = SettingsKey();
-    mThisYear_ = Settings::ReadInt(key, kThisYearButton, 1) != 0;
-    mFrom_ = Settings::ReadInt(key, kFromButton, 0) != 0;
-    mAmount_ = Settings::ReadInt(key, kForAmount, 12);
-    mUnitIndex_ = std::clamp(Settings::ReadInt(key, kForType, kMonths), int(kMonths), int(kYears));
-    mPrintThemes_ = Settings::ReadInt(key, kPrintDiaryThemes, 1) != 0;
-    mFromDate_ = Today();
+    thisYear_ = Settings::ReadInt(key, kThisYearButton, 1) != 0;
+    from_ = Settings::ReadInt(key, kFromButton, 0) != 0;
+    amount_ = Settings::ReadInt(key, kForAmount, 12);
+    unitIndex_ = std::clamp(Settings::ReadInt(key, kForType, kMonths), int(kMonths), int(kYears));
+    printThemes_ = Settings::ReadInt(key, kPrintDiaryThemes, 1) != 0;
+    fromDate_ = Today();
 }
 
 bool CCalendarRangePanel::Exchange(bool save) {
     if (!save) {
-        mFirst_->setChecked(mThisYear_);
-        mFromButton_->setChecked(mFrom_ || !mThisYear_);
-        mThemes_->setChecked(mPrintThemes_);
-        mFromField_->SetReference(Today());
-        mFromField_->SetValue(mFromDate_);
-        mUnit_->setCurrentIndex(mUnitIndex_);
-        ExchangeCount(this, false, mCount_, mAmount_, kMinCount, kMaxCount);
-        if (mThisYear_)
+        first_->setChecked(thisYear_);
+        fromButton_->setChecked(from_ || !thisYear_);
+        themes_->setChecked(printThemes_);
+        fromField_->SetReference(Today());
+        fromField_->SetValue(fromDate_);
+        unit_->setCurrentIndex(unitIndex_);
+        ExchangeCount(this, false, count_, amount_, kMinCount, kMaxCount);
+        if (thisYear_)
             ApplyThisYear();
         return true;
     }
-    int amount = mAmount_;
-    if (!ExchangeCount(this, true, mCount_, amount, kMinCount, kMaxCount))
+    int amount = amount_;
+    if (!ExchangeCount(this, true, count_, amount, kMinCount, kMaxCount))
         return false;
-    mAmount_ = amount;
-    mThisYear_ = mFirst_->isChecked();
-    mFrom_ = mFromButton_->isChecked();
-    mPrintThemes_ = mThemes_->isChecked();
-    if (const TimeValue typed = mFromField_->GetValue(); typed != kNoDate)
-        mFromDate_ = DateOf(typed);
-    mFromText_ = mFromField_->text();
-    mUnitIndex_ = mUnit_->currentIndex();
+    amount_ = amount;
+    thisYear_ = first_->isChecked();
+    from_ = fromButton_->isChecked();
+    printThemes_ = themes_->isChecked();
+    if (const TimeValue typed = fromField_->GetValue(); typed != kNoDate)
+        fromDate_ = DateOf(typed);
+    fromText_ = fromField_->text();
+    unitIndex_ = unit_->currentIndex();
     return true;
 }
 
 void CCalendarRangePanel::SaveValues() {
     const QString& key = SettingsKey();
-    Settings::WriteInt(key, kThisYearButton, mThisYear_ ? 1 : 0);
-    Settings::WriteInt(key, kFromButton, mFrom_ ? 1 : 0);
-    Settings::WriteString(key, kFromDate, mFromText_);
-    Settings::WriteInt(key, kForAmount, mAmount_);
-    Settings::WriteInt(key, kForType, mUnitIndex_);
-    Settings::WriteInt(key, kPrintDiaryThemes, mPrintThemes_ ? 1 : 0);
+    Settings::WriteInt(key, kThisYearButton, thisYear_ ? 1 : 0);
+    Settings::WriteInt(key, kFromButton, from_ ? 1 : 0);
+    Settings::WriteString(key, kFromDate, fromText_);
+    Settings::WriteInt(key, kForAmount, amount_);
+    Settings::WriteInt(key, kForType, unitIndex_);
+    Settings::WriteInt(key, kPrintDiaryThemes, printThemes_ ? 1 : 0);
 }
 
 void CCalendarRangePanel::ApplyThisYear() {
-    BusyScope busy(mBusy_);
-    mFromField_->SetValue(MakeTime(1, 1, YearOf(Today())));
-    mCount_->setValue(12);
-    mUnit_->setCurrentIndex(kMonths);
+    BusyScope busy(busy_);
+    fromField_->SetValue(MakeTime(1, 1, YearOf(Today())));
+    count_->setValue(12);
+    unit_->setCurrentIndex(kMonths);
 }
 
 void CCalendarRangePanel::ChooseFrom() {
-    BusyScope busy(mBusy_);
-    mFromButton_->setChecked(true);
+    BusyScope busy(busy_);
+    fromButton_->setChecked(true);
 }

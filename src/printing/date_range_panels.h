@@ -18,11 +18,11 @@ class CDateRangePanel : public CPrintRangePanel {
     Q_OBJECT
 
 public:
-    QRadioButton* FromButton() const { return mFromButton_; }
-    DateField* FromField() const { return mFromField_; }
-    QSpinBox* CountField() const { return mCount_; }
-    QComboBox* UnitList() const { return mUnit_; }
-    QCheckBox* ThemesBox() const { return mThemes_; }
+    QRadioButton* FromButton() const { return fromButton_; }
+    DateField* FromField() const { return fromField_; }
+    QSpinBox* CountField() const { return count_; }
+    QComboBox* UnitList() const { return unit_; }
+    QCheckBox* ThemesBox() const { return themes_; }
 
 protected:
     // The panel's dialog number, the first choice's text, its controls' dialog numbers in the order of the
@@ -36,12 +36,12 @@ protected:
     CDateRangePanel(PlannerSection& section, const ItemSelection* selection, QWidget* parent,
                     const Form& form);
 
-    QRadioButton* mFirst_;
-    QRadioButton* mFromButton_;
-    DateField* mFromField_;
-    QSpinBox* mCount_;
-    QComboBox* mUnit_;
-    QCheckBox* mThemes_;
+    QRadioButton* first_;
+    QRadioButton* fromButton_;
+    DateField* fromField_;
+    QSpinBox* count_;
+    QComboBox* unit_;
+    QCheckBox* themes_;
 };
 
 class CDiaryRangePanel : public CDateRangePanel {
@@ -56,7 +56,7 @@ public:
     void LoadValues() override;
     void SaveValues() override;
 
-    QRadioButton* SelectedDayButton() const { return mFirst_; }
+    QRadioButton* SelectedDayButton() const { return first_; }
 
 protected:
     QStringList ValueNames() const override;
@@ -72,12 +72,12 @@ private:
     void OnFromEdited();
     void OnCountOrUnitChanged();
 
-    bool mPrintSelection_ = false;
-    TimeValue mFrom_ = kNoDate;
-    int mAmount_ = 7;
-    int mUnitIndex_ = kDays;
-    bool mPrintThemes_ = true;
-    int mStyle_ = 0;
+    bool printSelection_ = false;
+    TimeValue from_ = kNoDate;
+    int amount_ = 7;
+    int unitIndex_ = kDays;
+    bool printThemes_ = true;
+    int style_ = 0;
 };
 
 class CCalendarRangePanel : public CDateRangePanel {
@@ -91,7 +91,7 @@ public:
     void LoadValues() override;
     void SaveValues() override;
 
-    QRadioButton* ThisYearButton() const { return mFirst_; }
+    QRadioButton* ThisYearButton() const { return first_; }
 
 protected:
     QStringList ValueNames() const override;
@@ -104,11 +104,11 @@ private:
     // Any edit of the start or the length means a range of the user's own.
     void ChooseFrom();
 
-    bool mThisYear_ = true;
-    bool mFrom_ = false;
-    TimeValue mFromDate_ = kNoDate;
-    QString mFromText_;
-    int mAmount_ = 12;
-    int mUnitIndex_ = kMonths;
-    bool mPrintThemes_ = true;
+    bool thisYear_ = true;
+    bool from_ = false;
+    TimeValue fromDate_ = kNoDate;
+    QString fromText_;
+    int amount_ = 12;
+    int unitIndex_ = kMonths;
+    bool printThemes_ = true;
 };

@@ -77,7 +77,7 @@ int CheckedIndex(const auto& buttons) {
 
 CTasksRangePanel::CTasksRangePanel(PlannerSection& section, const ItemSelection* selection, QWidget* parent)
     : CPrintRangePanel(section, selection, parent),
-      mChoices_(RadioColumn<4>(
+      choices_(RadioColumn<4>(
           this, {"&All tasks", "&Uncompleted tasks", "&Completed tasks", "&Overdue tasks"}, kTaskChoiceIds)) {
     setObjectName(QStringLiteral("190"));
 }
@@ -91,19 +91,19 @@ QStringList CTasksRangePanel::ValueNames() const {
 }
 
 void CTasksRangePanel::LoadValues() {
-    mStatus_ = std::clamp(Settings::ReadInt(SettingsKey(), kStatus, 0), 0, int(mChoices_.size()) - 1);
+    status_ = std::clamp(Settings::ReadInt(SettingsKey(), kStatus, 0), 0, int(choices_.size()) - 1);
 }
 
 bool CTasksRangePanel::Exchange(bool save) {
     if (save)
-        mStatus_ = CheckedIndex(mChoices_);
+        status_ = CheckedIndex(choices_);
     else
-        mChoices_[size_t(mStatus_)]->setChecked(true);
+        choices_[size_t(status_)]->setChecked(true);
     return true;
 }
 
 void CTasksRangePanel::SaveValues() {
-    Settings::WriteInt(SettingsKey(), kStatus, mStatus_);
+    Settings::WriteInt(SettingsKey(), kStatus, status_);
 }
 
 // ---- Addresses ----
@@ -111,7 +111,7 @@ void CTasksRangePanel::SaveValues() {
 CAddressesRangePanel::CAddressesRangePanel(PlannerSection& section, const ItemSelection* selection,
                                            QWidget* parent)
     : CPrintRangePanel(section, selection, parent),
-      mChoices_(RadioColumn<4>(
+      choices_(RadioColumn<4>(
           this, {"&All addresses", "&Marked addresses", "&Unmarked addresses", "Selecte&d address"},
           kAddressChoiceIds)) {
     setObjectName(QStringLiteral("191"));
@@ -128,49 +128,49 @@ QStringList CAddressesRangePanel::ValueNames() const {
 void CAddressesRangePanel::LoadValues() {
     // The selected address is a choice for one job only: the panel always opens on a kind of address.
     const int type = Settings::ReadInt(SettingsKey(), kType, kAll);
-    mChoice_ = type >= kAll && type <= kUnmarked ? type : kAll;
+    choice_ = type >= kAll && type <= kUnmarked ? type : kAll;
 }
 
 void CAddressesRangePanel::OnOpening() {
     const bool hasAddress = Selection() && dynamic_cast<const CAddress*>(Selection()->Item());
-    mChoices_[kSelected]->setEnabled(hasAddress);
+    choices_[kSelected]->setEnabled(hasAddress);
 }
 
 bool CAddressesRangePanel::Exchange(bool save) {
     if (save)
-        mChoice_ = CheckedIndex(mChoices_);
+        choice_ = CheckedIndex(choices_);
     else
-        mChoices_[size_t(mChoice_)]->setChecked(true);
+        choices_[size_t(choice_)]->setChecked(true);
     return true;
 }
 
 void CAddressesRangePanel::SaveValues() {
-    Settings::WriteInt(SettingsKey(), kPrintSelection, mChoice_ == kSelected ? 1 : 0);
-    if (mChoice_ != kSelected)
-        Settings::WriteInt(SettingsKey(), kType, mChoice_);
+    Settings::WriteInt(SettingsKey(), kPrintSelection, choice_ == kSelected ? 1 : 0);
+    if (choice_ != kSelected)
+        Settings::WriteInt(SettingsKey(), kType, choice_);
 }
 
 // ---- Supplements ----
 
 CSupplementsRangePanel::CSupplementsRangePanel(PlannerSection& section, const ItemSelection* selection,
                                                const SupplementsPagePair* pair, QWidget* parent)
-    : CPrintRangePanel(section, selection, parent), mPair_(pair),
-      mAll_(new QRadioButton(QStringLiteral("&All Supplements"), this)),
-      mOne_(new QRadioButton(QStringLiteral("S&upplement:"), this)), mList_(new QTreeWidget(this)) {
+    : CPrintRangePanel(section, selection, parent), pair_(pair),
+      all_(new QRadioButton(QStringLiteral("&All Supplements"), this)),
+      one_(new QRadioButton(QStringLiteral("S&upplement:"), this)), list_(new QTreeWidget(this)) {
     setObjectName(QStringLiteral("192"));
-    mAll_->setObjectName(QStringLiteral("1106"));
-    mOne_->setObjectName(QStringLiteral("1108"));
-    mList_->setObjectName(QStringLiteral("1162"));
-    supplement_tree::SetUp(mList_);
+    all_->setObjectName(QStringLiteral("1106"));
+    one_->setObjectName(QStringLiteral("1108"));
+    list_->setObjectName(QStringLiteral("1162"));
+    supplement_tree::SetUp(list_);
     auto* group = new QButtonGroup(this);
-    group->addButton(mAll_);
-    group->addButton(mOne_);
+    group->addButton(all_);
+    group->addButton(one_);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(mAll_);
-    layout->addWidget(mOne_);
-    layout->addWidget(mList_, 1);
-    OnUserChange(mList_, &QTreeWidget::currentItemChanged, [this] { mOne_->setChecked(true); });
+    layout->addWidget(all_);
+    layout->addWidget(one_);
+    layout->addWidget(list_, 1);
+    OnUserChange(list_, &QTreeWidget::currentItemChanged, [this] { one_->setChecked(true); });
 }
 
 std::span<const HelpIdPair> CSupplementsRangePanel::GetHelpIds() const {
@@ -183,63 +183,63 @@ QStringList CSupplementsRangePanel::ValueNames() const {
 
 void CSupplementsRangePanel::LoadValues() {
     const QString& key = SettingsKey();
-    mAllChosen_ = Settings::ReadInt(key, kAllButton, 1) != 0;
-    mOneChosen_ = Settings::ReadInt(key, kSupplementButton, 0) != 0;
-    if (const CSupplement* shown = mPair_ ? mPair_->ShownSupplement() : nullptr) {
-        mGroup_ = shown->GroupName();
-        mTitle_ = shown->Title();
+    allChosen_ = Settings::ReadInt(key, kAllButton, 1) != 0;
+    oneChosen_ = Settings::ReadInt(key, kSupplementButton, 0) != 0;
+    if (const CSupplement* shown = pair_ ? pair_->ShownSupplement() : nullptr) {
+        group_ = shown->GroupName();
+        title_ = shown->Title();
     } else {
-        mTitle_ = Settings::ReadString(key, kSupplement);
-        mGroup_ = Settings::ReadString(key, kGroup);
+        title_ = Settings::ReadString(key, kSupplement);
+        group_ = Settings::ReadString(key, kGroup);
     }
 }
 
 void CSupplementsRangePanel::OnOpening() {
     if (const auto* store = dynamic_cast<const SupplementStore*>(Section().Store()))
-        supplement_tree::Fill(mList_, *store,
+        supplement_tree::Fill(list_, *store,
                               [](const CSupplement& s) { return supplement_tree::GroupIcon(s.Group()); });
-    mList_->expandAll();
-    if (mList_->topLevelItemCount() == 0) {
+    list_->expandAll();
+    if (list_->topLevelItemCount() == 0) {
         // Nothing to choose: an empty entry keeps the list's look, and the choices are out of reach.
-        new QTreeWidgetItem(mList_);
-        mList_->setEnabled(false);
-        mAll_->setEnabled(false);
-        mOne_->setEnabled(false);
+        new QTreeWidgetItem(list_);
+        list_->setEnabled(false);
+        all_->setEnabled(false);
+        one_->setEnabled(false);
         return;
     }
     QTreeWidgetItem* match = nullptr;
-    if (QTreeWidgetItem* group = supplement_tree::FindGroup(mList_, mGroup_)) {
-        match = mTitle_.isEmpty() ? group : nullptr;
+    if (QTreeWidgetItem* group = supplement_tree::FindGroup(list_, group_)) {
+        match = title_.isEmpty() ? group : nullptr;
         for (int i = 0; i < group->childCount() && !match; ++i)
-            if (supplement_tree::Title(group->child(i)) == mTitle_)
+            if (supplement_tree::Title(group->child(i)) == title_)
                 match = group->child(i);
     }
-    if (!match && mList_->topLevelItemCount() > 0)
-        match = mList_->topLevelItem(0);
-    mList_->setCurrentItem(match);
+    if (!match && list_->topLevelItemCount() > 0)
+        match = list_->topLevelItem(0);
+    list_->setCurrentItem(match);
 }
 
 bool CSupplementsRangePanel::Exchange(bool save) {
     if (!save) {
-        mAll_->setChecked(mAllChosen_ || !mOneChosen_);
-        mOne_->setChecked(!mAllChosen_ && mOneChosen_);
+        all_->setChecked(allChosen_ || !oneChosen_);
+        one_->setChecked(!allChosen_ && oneChosen_);
         return true;
     }
-    mAllChosen_ = mAll_->isChecked();
-    mOneChosen_ = mOne_->isChecked();
-    if (const QTreeWidgetItem* chosen = mList_->currentItem(); chosen && mList_->isEnabled()) {
-        mGroup_ = supplement_tree::GroupName(chosen);
-        mTitle_ = supplement_tree::Title(chosen);
+    allChosen_ = all_->isChecked();
+    oneChosen_ = one_->isChecked();
+    if (const QTreeWidgetItem* chosen = list_->currentItem(); chosen && list_->isEnabled()) {
+        group_ = supplement_tree::GroupName(chosen);
+        title_ = supplement_tree::Title(chosen);
     }
     return true;
 }
 
 void CSupplementsRangePanel::SaveValues() {
     const QString& key = SettingsKey();
-    Settings::WriteInt(key, kAllButton, mAllChosen_ ? 1 : 0);
-    Settings::WriteInt(key, kSupplementButton, mOneChosen_ ? 1 : 0);
-    if (!mGroup_.isEmpty()) {
-        Settings::WriteString(key, kSupplement, mTitle_);
-        Settings::WriteString(key, kGroup, mGroup_);
+    Settings::WriteInt(key, kAllButton, allChosen_ ? 1 : 0);
+    Settings::WriteInt(key, kSupplementButton, oneChosen_ ? 1 : 0);
+    if (!group_.isEmpty()) {
+        Settings::WriteString(key, kSupplement, title_);
+        Settings::WriteString(key, kGroup, group_);
     }
 }

@@ -19,7 +19,7 @@ public:
     void LoadValues() override;
     void SaveValues() override;
     // "&All tasks", "&Uncompleted tasks", "&Completed tasks", "&Overdue tasks": status 0 to 3.
-    QRadioButton* Choice(int status) const { return mChoices_[size_t(status)]; }
+    QRadioButton* Choice(int status) const { return choices_[size_t(status)]; }
 
 protected:
     QStringList ValueNames() const override;
@@ -27,8 +27,8 @@ protected:
     std::span<const HelpIdPair> GetHelpIds() const override;
 
 private:
-    int mStatus_ = 0;
-    std::array<QRadioButton*, 4> mChoices_;
+    int status_ = 0;
+    std::array<QRadioButton*, 4> choices_;
 };
 
 class CAddressesRangePanel : public CPrintRangePanel {
@@ -41,7 +41,7 @@ public:
 
     void LoadValues() override;
     void SaveValues() override;
-    QRadioButton* ChoiceButton(Choice choice) const { return mChoices_[size_t(choice)]; }
+    QRadioButton* ChoiceButton(Choice choice) const { return choices_[size_t(choice)]; }
 
 protected:
     QStringList ValueNames() const override;
@@ -50,8 +50,8 @@ protected:
     std::span<const HelpIdPair> GetHelpIds() const override;
 
 private:
-    int mChoice_ = kAll;
-    std::array<QRadioButton*, 4> mChoices_;
+    int choice_ = kAll;
+    std::array<QRadioButton*, 4> choices_;
 };
 
 class CSupplementsRangePanel : public CPrintRangePanel {
@@ -64,9 +64,9 @@ public:
 
     void LoadValues() override;
     void SaveValues() override;
-    QRadioButton* AllButton() const { return mAll_; }
-    QRadioButton* SupplementButton() const { return mOne_; }
-    QTreeWidget* List() const { return mList_; }
+    QRadioButton* AllButton() const { return all_; }
+    QRadioButton* SupplementButton() const { return one_; }
+    QTreeWidget* List() const { return list_; }
 
 protected:
     QStringList ValueNames() const override;
@@ -75,12 +75,12 @@ protected:
     std::span<const HelpIdPair> GetHelpIds() const override;
 
 private:
-    const SupplementsPagePair* mPair_;
-    bool mAllChosen_ = true;
-    bool mOneChosen_ = false;
-    QString mGroup_;
-    QString mTitle_;
-    QRadioButton* mAll_;
-    QRadioButton* mOne_;
-    QTreeWidget* mList_;
+    const SupplementsPagePair* pair_;
+    bool allChosen_ = true;
+    bool oneChosen_ = false;
+    QString group_;
+    QString title_;
+    QRadioButton* all_;
+    QRadioButton* one_;
+    QTreeWidget* list_;
 };

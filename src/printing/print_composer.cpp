@@ -12,13 +12,13 @@ namespace {
 // Keeps the context on a surface for one piece of work, however it ends.
 class AttachScope {
 public:
-    AttachScope(DrawContext& context, DrawSurface& surface) : mContext_(context) { context.Attach(&surface); }
-    ~AttachScope() { mContext_.Detach(); }
+    AttachScope(DrawContext& context, DrawSurface& surface) : context_(context) { context.Attach(&surface); }
+    ~AttachScope() { context_.Detach(); }
     AttachScope(const AttachScope&) = delete;
     AttachScope& operator=(const AttachScope&) = delete;
 
 private:
-    DrawContext& mContext_;
+    DrawContext& context_;
 };
 
 // A tenth of the width at the left and right, a twenty-fifth of the height at the top and bottom.
@@ -41,105 +41,104 @@ int CentredStart(int low, int high, int count, int cell) {
 
 PrintComposer::PrintComposer(DrawSurface& surface, PlannerSection& section, const ItemSelection* selection,
                              const Rect& printable)
-    : mSection_(section), mSelection_(selection), mKey_(PrintSettingsKey(section.Name())) {
+    : section_(section), selection_(selection), key_(PrintSettingsKey(section.Name())) {
     Build(surface, printable);
 }
 
 PrintComposer::PrintComposer(LayoutOnly, DrawSurface& surface, PlannerSection& section,
                              const ItemSelection* selection, const Rect& printable)
-    : mSection_(section), mSelection_(selection), mKey_(PrintSettingsKey(section.Name())),
-      mLayoutOnly_(true) {
+    : section_(section), selection_(selection), key_(PrintSettingsKey(section.Name())), layoutOnly_(true) {
     Build(surface, printable);
 }
 
 PrintComposer::~PrintComposer() = default;
 
 void PrintComposer::Build(DrawSurface& surface, const Rect& printable) {
-    AttachScope attached(mContext_, surface);
-    mContext_.CreateFonts(DrawContext::PrintFontTable(), FontSizePercent(ReadPrintLayout(mKey_).fontSize),
-                          FontTarget::Printer);
-    mPaperWidth_ = printable.Width();
-    mPaperHeight_ = printable.Height();
-    mSheetStart_ = mSection_.NewPosition();
-    mCurrent_ = mSection_.NewPosition();
-    mEnd_ = mSection_.NewPosition();
+    AttachScope attached(context_, surface);
+    context_.CreateFonts(DrawContext::PrintFontTable(), FontSizePercent(ReadPrintLayout(key_).fontSize),
+                         FontTarget::Printer);
+    paperWidth_ = printable.Width();
+    paperHeight_ = printable.Height();
+    sheetStart_ = section_.NewPosition();
+    current_ = section_.NewPosition();
+    end_ = section_.NewPosition();
     Restart();
-    mPage_ = mSection_.CreatePrintPage(mKey_, mContext_, FullPageOf(printable), 1);
-    if (!mPage_) {
+    page_ = section_.CreatePrintPage(key_, context_, FullPageOf(printable), 1);
+    if (!page_) {
         // A section without printed pages has nothing to print, whatever its range says.
-        mEnd_->Assign(*mCurrent_);
+        end_->Assign(*current_);
         return;
     }
-    mCellWidth_ = mPage_->Width() - 1;
-    mCellHeight_ = mPage_->Height() - 1;
-    Fit(mPaperWidth_, mPaperHeight_, mColumns_, mRows_);
+    cellWidth_ = page_->Width() - 1;
+    cellHeight_ = page_->Height() - 1;
+    Fit(paperWidth_, paperHeight_, columns_, rows_);
 }
 
 bool PrintComposer::IsRangeDone() const {
-    return mCurrent_->Compare(*mEnd_) >= 0;
+    return current_->Compare(*end_) >= 0;
 }
 
 void PrintComposer::Fit(int paperWidth, int paperHeight, int& columns, int& rows) const {
-    if (paperWidth == mCellWidth_ && paperHeight == mCellHeight_) {
+    if (paperWidth == cellWidth_ && paperHeight == cellHeight_) {
         columns = rows = 1;
         return;
     }
     // A page of no size fits nowhere; it is still printed once per sheet at the corner.
-    columns = mCellWidth_ > 0 ? (paperWidth - 1) / mCellWidth_ : 0;
-    rows = mCellHeight_ > 0 ? (paperHeight - 1) / mCellHeight_ : 0;
+    columns = cellWidth_ > 0 ? (paperWidth - 1) / cellWidth_ : 0;
+    rows = cellHeight_ > 0 ? (paperHeight - 1) / cellHeight_ : 0;
 }
 
 bool PrintComposer::TryOtherOrientation(const std::function<void()>& turnPrinter) {
     int columns = 0;
     int rows = 0;
-    Fit(mPaperHeight_, mPaperWidth_, columns, rows);
-    if (columns * rows <= mColumns_ * mRows_)
+    Fit(paperHeight_, paperWidth_, columns, rows);
+    if (columns * rows <= columns_ * rows_)
         return false;
-    if (!mLayoutOnly_ && turnPrinter)
+    if (!layoutOnly_ && turnPrinter)
         turnPrinter();
-    std::swap(mPaperWidth_, mPaperHeight_);
-    mColumns_ = columns;
-    mRows_ = rows;
+    std::swap(paperWidth_, paperHeight_);
+    columns_ = columns;
+    rows_ = rows;
     return true;
 }
 
 void PrintComposer::Restart() {
-    if (!mSection_.GetPrintRange(mKey_, *mSheetStart_, *mEnd_, mSelection_))
-        mEnd_->Assign(*mSheetStart_);
-    mCurrent_->Assign(*mSheetStart_);
-    mSheetNumber_ = 1;
+    if (!section_.GetPrintRange(key_, *sheetStart_, *end_, selection_))
+        end_->Assign(*sheetStart_);
+    current_->Assign(*sheetStart_);
+    sheetNumber_ = 1;
 }
 
 bool PrintComposer::NextSheet() {
     if (IsRangeDone())
         return false;
-    mSheetStart_->Assign(*mCurrent_);
-    ++mSheetNumber_;
+    sheetStart_->Assign(*current_);
+    ++sheetNumber_;
     return true;
 }
 
 void PrintComposer::DrawSheet(DrawSurface& surface, const Rect& rect) {
-    if (!mPage_)
+    if (!page_)
         return;
-    AttachScope attached(mContext_, surface);
-    const int x0 = CentredStart(rect.left, rect.right, mColumns_, mCellWidth_);
-    const int y0 = CentredStart(rect.top, rect.bottom, mRows_, mCellHeight_);
-    mCurrent_->Assign(*mSheetStart_);
-    const std::unique_ptr<PagePosition> before = mSection_.NewPosition();
+    AttachScope attached(context_, surface);
+    const int x0 = CentredStart(rect.left, rect.right, columns_, cellWidth_);
+    const int y0 = CentredStart(rect.top, rect.bottom, rows_, cellHeight_);
+    current_->Assign(*sheetStart_);
+    const std::unique_ptr<PagePosition> before = section_.NewPosition();
     int y = y0;
-    for (int row = 0; row < std::max(mRows_, 1); ++row, y += mCellHeight_) {
+    for (int row = 0; row < std::max(rows_, 1); ++row, y += cellHeight_) {
         int x = x0;
-        for (int column = 0; column < std::max(mColumns_, 1); ++column, x += mCellWidth_) {
+        for (int column = 0; column < std::max(columns_, 1); ++column, x += cellWidth_) {
             if (IsRangeDone())
                 return;
             // The page keeps its whole size at every place, so that neighbours share their cutting line.
-            mPage_->SetRect(Rect(x, y, x + mPage_->Width(), y + mPage_->Height()));
-            before->Assign(*mCurrent_);
-            mPage_->FillForPrint(mContext_, *mCurrent_, *mEnd_);
-            mPage_->PrintUpdate(mContext_);
+            page_->SetRect(Rect(x, y, x + page_->Width(), y + page_->Height()));
+            before->Assign(*current_);
+            page_->FillForPrint(context_, *current_, *end_);
+            page_->PrintUpdate(context_);
             // A page that showed nothing new would be printed again at every place, without end.
-            if (mCurrent_->Compare(*before) <= 0)
-                mCurrent_->Assign(*mEnd_);
+            if (current_->Compare(*before) <= 0)
+                current_->Assign(*end_);
         }
     }
 }

@@ -39,18 +39,18 @@ public:
     // Moves on to the next sheet, which starts where the sheet drawn last stopped; false when the range is
     // used up.
     bool NextSheet();
-    int SheetNumber() const { return mSheetNumber_; }
+    int SheetNumber() const { return sheetNumber_; }
     // Prints the current sheet on `surface`, the block of pages centred in `rect` (at its top-left corner
     // when not even one page fits). Places after the end of the range stay blank.
     void DrawSheet(DrawSurface& surface, const Rect& rect);
 
-    int Columns() const { return mColumns_; }
-    int Rows() const { return mRows_; }
-    int PaperWidth() const { return mPaperWidth_; }
-    int PaperHeight() const { return mPaperHeight_; }
-    int CellWidth() const { return mCellWidth_; }
-    int CellHeight() const { return mCellHeight_; }
-    const QString& SettingsKey() const { return mKey_; }
+    int Columns() const { return columns_; }
+    int Rows() const { return rows_; }
+    int PaperWidth() const { return paperWidth_; }
+    int PaperHeight() const { return paperHeight_; }
+    int CellWidth() const { return cellWidth_; }
+    int CellHeight() const { return cellHeight_; }
+    const QString& SettingsKey() const { return key_; }
 
 protected:
     // The layout-only variant: every place is filled, the printer is never turned.
@@ -64,22 +64,22 @@ private:
     void Build(DrawSurface& surface, const Rect& printable);
     void Fit(int paperWidth, int paperHeight, int& columns, int& rows) const;
 
-    PlannerSection& mSection_;
-    const ItemSelection* mSelection_;
-    QString mKey_;
-    DrawContext mContext_;
-    bool mLayoutOnly_ = false;
-    int mPaperWidth_ = 0;
-    int mPaperHeight_ = 0;
-    int mCellWidth_ = 0;
-    int mCellHeight_ = 0;
-    int mColumns_ = 0;
-    int mRows_ = 0;
-    int mSheetNumber_ = 1;
-    std::unique_ptr<PagePosition> mSheetStart_;
-    std::unique_ptr<PagePosition> mCurrent_;
-    std::unique_ptr<PagePosition> mEnd_;
-    std::unique_ptr<BinderPage> mPage_;
+    PlannerSection& section_;
+    const ItemSelection* selection_;
+    QString key_;
+    DrawContext context_;
+    bool layoutOnly_ = false;
+    int paperWidth_ = 0;
+    int paperHeight_ = 0;
+    int cellWidth_ = 0;
+    int cellHeight_ = 0;
+    int columns_ = 0;
+    int rows_ = 0;
+    int sheetNumber_ = 1;
+    std::unique_ptr<PagePosition> sheetStart_;
+    std::unique_ptr<PagePosition> current_;
+    std::unique_ptr<PagePosition> end_;
+    std::unique_ptr<BinderPage> page_;
 };
 
 // The miniature's composer: never at the end of its range, so every place on the sheet shows a page.

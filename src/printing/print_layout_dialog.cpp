@@ -92,56 +92,56 @@ PrinterGeometry PrinterGeometryOf(const QPrinter* printer) {
 
 CPrintLayoutDialog::CPrintLayoutDialog(PlannerSection& section, const ItemSelection* selection,
                                        const QPrinter* printer, QWidget* parent)
-    : CContextHelpDialog(parent), mSection_(section), mSelection_(selection),
-      mKey_(PrintSettingsKey(section.Name())), mLayout_(ReadPrintLayout(mKey_)),
-      mFound_(mKey_,
-              {QStringLiteral("PageFormat"), QStringLiteral("WidePageFormat"), QStringLiteral("FontSize"),
-               QStringLiteral("Style"), QStringLiteral("SeparateListPages")}),
-      mArea_(PrinterGeometryOf(printer)), mFormat_(Named(new QComboBox(this), Control::PageFormat)),
-      mFontSize_(Named(new QComboBox(this), Control::FontSize)),
-      mStyleLabel_(Named(new QLabel(QStringLiteral("&Style:"), this), Control::StyleLabel)),
-      mStyle_(Named(new QComboBox(this), Control::Style)),
-      mWide_(Named(new QCheckBox(QStringLiteral("&Wide page format"), this), Control::Wide)),
-      mSeparate_(Named(new QCheckBox(QStringLiteral("Separate &list pages"), this), Control::SeparateLists)),
-      mPicture_(Named(new QLabel(this), Control::Picture)),
-      mOk_(Named(new QPushButton(QStringLiteral("OK"), this), 1)),
-      mCancel_(Named(new QPushButton(QStringLiteral("Cancel"), this), 2)) {
+    : CContextHelpDialog(parent), section_(section), selection_(selection),
+      key_(PrintSettingsKey(section.Name())), layout_(ReadPrintLayout(key_)),
+      found_(key_,
+             {QStringLiteral("PageFormat"), QStringLiteral("WidePageFormat"), QStringLiteral("FontSize"),
+              QStringLiteral("Style"), QStringLiteral("SeparateListPages")}),
+      area_(PrinterGeometryOf(printer)), format_(Named(new QComboBox(this), Control::PageFormat)),
+      fontSize_(Named(new QComboBox(this), Control::FontSize)),
+      styleLabel_(Named(new QLabel(QStringLiteral("&Style:"), this), Control::StyleLabel)),
+      style_(Named(new QComboBox(this), Control::Style)),
+      wide_(Named(new QCheckBox(QStringLiteral("&Wide page format"), this), Control::Wide)),
+      separate_(Named(new QCheckBox(QStringLiteral("Separate &list pages"), this), Control::SeparateLists)),
+      picture_(Named(new QLabel(this), Control::Picture)),
+      ok_(Named(new QPushButton(QStringLiteral("OK"), this), 1)),
+      cancel_(Named(new QPushButton(QStringLiteral("Cancel"), this), 2)) {
     setObjectName(QStringLiteral("187"));
     setWindowTitle(QStringLiteral("Print Layout - ") + section.Name());
-    mOk_->setDefault(true);
-    mCancel_->setAutoDefault(false);
+    ok_->setDefault(true);
+    cancel_->setAutoDefault(false);
 
     auto* formatLabel = new QLabel(QStringLiteral("&Page format:"), this);
-    formatLabel->setBuddy(mFormat_);
+    formatLabel->setBuddy(format_);
     auto* sizeLabel = new QLabel(QStringLiteral("&Font size:"), this);
-    sizeLabel->setBuddy(mFontSize_);
-    mStyleLabel_->setBuddy(mStyle_);
-    mFormat_->addItems(PageFormatTexts());
-    mFontSize_->addItems({QStringLiteral("Small"), QStringLiteral("Medium"), QStringLiteral("Large")});
-    mPicture_->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-    mPicture_->setFixedSize(kPictureSize);
-    mPicture_->setAlignment(Qt::AlignCenter);
+    sizeLabel->setBuddy(fontSize_);
+    styleLabel_->setBuddy(style_);
+    format_->addItems(PageFormatTexts());
+    fontSize_->addItems({QStringLiteral("Small"), QStringLiteral("Medium"), QStringLiteral("Large")});
+    picture_->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    picture_->setFixedSize(kPictureSize);
+    picture_->setAlignment(Qt::AlignCenter);
 
     auto* controls = new QGridLayout;
     controls->addWidget(formatLabel, 0, 0);
-    controls->addWidget(mFormat_, 0, 1);
+    controls->addWidget(format_, 0, 1);
     controls->addWidget(sizeLabel, 1, 0);
-    controls->addWidget(mFontSize_, 1, 1);
-    controls->addWidget(mStyleLabel_, 2, 0);
-    controls->addWidget(mStyle_, 2, 1);
-    controls->addWidget(mWide_, 3, 0, 1, 2);
-    controls->addWidget(mSeparate_, 4, 0, 1, 2);
+    controls->addWidget(fontSize_, 1, 1);
+    controls->addWidget(styleLabel_, 2, 0);
+    controls->addWidget(style_, 2, 1);
+    controls->addWidget(wide_, 3, 0, 1, 2);
+    controls->addWidget(separate_, 4, 0, 1, 2);
     controls->setRowStretch(5, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(mOk_);
-    buttons->addWidget(mCancel_);
+    buttons->addWidget(ok_);
+    buttons->addWidget(cancel_);
     auto* left = new QVBoxLayout;
     left->addLayout(controls, 1);
     left->addLayout(buttons);
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(left, 1);
-    layout->addWidget(mPicture_, 0, Qt::AlignTop);
+    layout->addWidget(picture_, 0, Qt::AlignTop);
 
     // Only the Diary and the Addresses have styles; only the Addresses have separate list pages.
     const SectionId id = section.Id();
@@ -150,32 +150,32 @@ CPrintLayoutDialog::CPrintLayoutDialog(PlannerSection& section, const ItemSelect
                                                     : 0;
     if (styles) {
         for (int i = 0; i < kStyleCount; ++i)
-            mStyle_->addItem(LoadString(styles + i));
-        mStyle_->setCurrentIndex(std::clamp(mLayout_.style, 0, kStyleCount - 1));
+            style_->addItem(LoadString(styles + i));
+        style_->setCurrentIndex(std::clamp(layout_.style, 0, kStyleCount - 1));
     } else {
-        for (QWidget* control : {static_cast<QWidget*>(mStyleLabel_), static_cast<QWidget*>(mStyle_)}) {
+        for (QWidget* control : {static_cast<QWidget*>(styleLabel_), static_cast<QWidget*>(style_)}) {
             control->hide();
             control->setEnabled(false);
         }
     }
     if (id != SectionId::Addresses) {
-        mSeparate_->hide();
-        mSeparate_->setEnabled(false);
+        separate_->hide();
+        separate_->setEnabled(false);
     }
-    mFormat_->setCurrentIndex(mLayout_.pageFormat);
-    mFontSize_->setCurrentIndex(mLayout_.fontSize);
-    mWide_->setChecked(mLayout_.wide);
-    mSeparate_->setChecked(mLayout_.separateListPages);
-    mWide_->setEnabled(mLayout_.pageFormat != kFullPage);
+    format_->setCurrentIndex(layout_.pageFormat);
+    fontSize_->setCurrentIndex(layout_.fontSize);
+    wide_->setChecked(layout_.wide);
+    separate_->setChecked(layout_.separateListPages);
+    wide_->setEnabled(layout_.pageFormat != kFullPage);
 
-    for (QComboBox* list : {mFormat_, mFontSize_, mStyle_})
+    for (QComboBox* list : {format_, fontSize_, style_})
         connect(list, &QComboBox::currentIndexChanged, this, &CPrintLayoutDialog::OnChanged);
-    for (QCheckBox* box : {mWide_, mSeparate_})
+    for (QCheckBox* box : {wide_, separate_})
         connect(box, &QCheckBox::toggled, this, &CPrintLayoutDialog::OnChanged);
-    connect(mOk_, &QPushButton::clicked, this, &CPrintLayoutDialog::accept);
-    connect(mCancel_, &QPushButton::clicked, this, &CPrintLayoutDialog::reject);
+    connect(ok_, &QPushButton::clicked, this, &CPrintLayoutDialog::accept);
+    connect(cancel_, &QPushButton::clicked, this, &CPrintLayoutDialog::reject);
 
-    mInitialising_ = false;
+    initialising_ = false;
     DrawMiniature();
 }
 
@@ -186,47 +186,47 @@ std::span<const HelpIdPair> CPrintLayoutDialog::GetHelpIds() const {
 }
 
 void CPrintLayoutDialog::OnChanged() {
-    if (mInitialising_)
+    if (initialising_)
         return;
-    mLayout_.pageFormat = std::max(0, mFormat_->currentIndex());
-    mWide_->setEnabled(mLayout_.pageFormat != kFullPage);
-    mLayout_.fontSize = std::max(0, mFontSize_->currentIndex());
-    if (mStyle_->isEnabled())
-        mLayout_.style = std::max(0, mStyle_->currentIndex());
+    layout_.pageFormat = std::max(0, format_->currentIndex());
+    wide_->setEnabled(layout_.pageFormat != kFullPage);
+    layout_.fontSize = std::max(0, fontSize_->currentIndex());
+    if (style_->isEnabled())
+        layout_.style = std::max(0, style_->currentIndex());
     // Full page only greys the wide format out: its value stays for when a planner format comes back.
-    mLayout_.wide = mWide_->isChecked();
-    if (mSeparate_->isEnabled())
-        mLayout_.separateListPages = mSeparate_->isChecked();
-    WritePrintLayout(mKey_, mLayout_);
+    layout_.wide = wide_->isChecked();
+    if (separate_->isEnabled())
+        layout_.separateListPages = separate_->isChecked();
+    WritePrintLayout(key_, layout_);
     DrawMiniature();
 }
 
 void CPrintLayoutDialog::accept() {
-    WritePrintLayout(mKey_, mLayout_);
+    WritePrintLayout(key_, layout_);
     CContextHelpDialog::accept();
 }
 
 void CPrintLayoutDialog::reject() {
-    mFound_.Restore();
+    found_.Restore();
     CContextHelpDialog::reject();
 }
 
 void CPrintLayoutDialog::DrawMiniature() {
     const qreal ratio = devicePixelRatioF();
-    const QRect client = mPicture_->contentsRect();
-    mMiniature_ = QImage(client.size() * ratio, QImage::Format_ARGB32_Premultiplied);
-    mMiniature_.setDevicePixelRatio(ratio);
-    mMiniature_.fill(QApplication::palette().color(QPalette::Button));
-    mTooBig_ = false;
+    const QRect client = picture_->contentsRect();
+    miniature_ = QImage(client.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    miniature_.setDevicePixelRatio(ratio);
+    miniature_.fill(QApplication::palette().color(QPalette::Button));
+    tooBig_ = false;
     {
-        QPainter painter(&mMiniature_);
+        QPainter painter(&miniature_);
         PainterSurface surface(painter, false);
-        const Rect printable(0, 0, mArea_.points.width(), mArea_.points.height());
+        const Rect printable(0, 0, area_.points.width(), area_.points.height());
         try {
-            LayoutComposer composer(surface, mSection_, mSelection_, printable);
+            LayoutComposer composer(surface, section_, selection_, printable);
             // The paper is shown turned when that holds more pages, as the job would print it.
             const bool turned = composer.TryOtherOrientation();
-            const QSize paperPixels = turned ? mArea_.pixels.transposed() : mArea_.pixels;
+            const QSize paperPixels = turned ? area_.pixels.transposed() : area_.pixels;
             // Room is left for the grey edge all round and for the shadow at the right and bottom.
             const QRect sheet =
                 FitCentred(paperPixels, QRect(QPoint(0, 0), client.size()).adjusted(3, 3, -6, -6));
@@ -242,7 +242,7 @@ void CPrintLayoutDialog::DrawMiniature() {
                 p.setViewport(sheet);
                 composer.DrawSheet(surface, Rect(0, 0, composer.PaperWidth(), composer.PaperHeight()));
             } else {
-                mTooBig_ = true;
+                tooBig_ = true;
                 // A quarter of the sheet's height, made smaller until the words fit across the sheet.
                 const QString text = LoadString(StringId::PageTooBig);
                 const int flags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
@@ -262,5 +262,5 @@ void CPrintLayoutDialog::DrawMiniature() {
             // A section that cannot build its print page shows blank paper; printing reports the cause.
         }
     }
-    mPicture_->setPixmap(QPixmap::fromImage(mMiniature_));
+    picture_->setPixmap(QPixmap::fromImage(miniature_));
 }

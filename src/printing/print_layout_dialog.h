@@ -35,16 +35,16 @@ public:
                        QWidget* parent = nullptr);
     ~CPrintLayoutDialog() override;
 
-    QComboBox* PageFormatList() const { return mFormat_; }
-    QComboBox* FontSizeList() const { return mFontSize_; }
-    QComboBox* StyleList() const { return mStyle_; }
-    QCheckBox* WideBox() const { return mWide_; }
-    QCheckBox* SeparateListsBox() const { return mSeparate_; }
-    QLabel* Picture() const { return mPicture_; }
-    const QImage& Miniature() const { return mMiniature_; }
-    const PrinterGeometry& Area() const { return mArea_; }
+    QComboBox* PageFormatList() const { return format_; }
+    QComboBox* FontSizeList() const { return fontSize_; }
+    QComboBox* StyleList() const { return style_; }
+    QCheckBox* WideBox() const { return wide_; }
+    QCheckBox* SeparateListsBox() const { return separate_; }
+    QLabel* Picture() const { return picture_; }
+    const QImage& Miniature() const { return miniature_; }
+    const PrinterGeometry& Area() const { return area_; }
     // The last miniature said "Page too big to fit".
-    bool PageTooBig() const { return mTooBig_; }
+    bool PageTooBig() const { return tooBig_; }
 
     void accept() override;
     void reject() override;
@@ -56,23 +56,23 @@ private:
     void OnChanged();
     void DrawMiniature();
 
-    PlannerSection& mSection_;
-    const ItemSelection* mSelection_;
-    QString mKey_;
-    PrintLayout mLayout_;
-    SettingsSnapshot mFound_;
-    PrinterGeometry mArea_;
-    QImage mMiniature_;
-    bool mInitialising_ = true;
-    bool mTooBig_ = false;
+    PlannerSection& section_;
+    const ItemSelection* selection_;
+    QString key_;
+    PrintLayout layout_;
+    SettingsSnapshot found_;
+    PrinterGeometry area_;
+    QImage miniature_;
+    bool initialising_ = true;
+    bool tooBig_ = false;
 
-    QComboBox* mFormat_;
-    QComboBox* mFontSize_;
-    QLabel* mStyleLabel_;
-    QComboBox* mStyle_;
-    QCheckBox* mWide_;
-    QCheckBox* mSeparate_;
-    QLabel* mPicture_;
-    QPushButton* mOk_;
-    QPushButton* mCancel_;
+    QComboBox* format_;
+    QComboBox* fontSize_;
+    QLabel* styleLabel_;
+    QComboBox* style_;
+    QCheckBox* wide_;
+    QCheckBox* separate_;
+    QLabel* picture_;
+    QPushButton* ok_;
+    QPushButton* cancel_;
 };

@@ -54,49 +54,49 @@ CPrintPreviewView::CPrintPreviewView(QPrinter* printer, QWidget* parent)
 }
 
 void CPrintPreviewView::SetZoomState(int state) {
-    mZoom_ = std::clamp(state, 0, kMaxZoom);
-    if (mZoom_ == 0)
+    zoom_ = std::clamp(state, 0, kMaxZoom);
+    if (zoom_ == 0)
         fitInView();
     else
-        setZoomFactor(mZoom_);
+        setZoomFactor(zoom_);
 }
 
 CPrintPreviewFrame::CPrintPreviewFrame(CTessarineDoc& document, SectionId section,
                                        const ItemSelection* selection, QPrinter& printer, QWidget* owner)
-    : CContextHelpDialog(owner), mPrinter_(printer), mOrientation_(printer.pageLayout().orientation()),
-      mDocument_(document), mSection_(section), mSelection_(selection),
-      mView_(new CPrintPreviewView(&printer, this)),
-      mNext_(Button(QStringLiteral("&Next Page"), Control::Next, this)),
-      mFirst_(Button(QStringLiteral("&First Page"), Control::First, this)),
-      mZoomIn_(Button(QStringLiteral("Zoom &In"), Control::ZoomIn, this)),
-      mZoomOut_(Button(QStringLiteral("Zoom &Out"), Control::ZoomOut, this)),
-      mPrint_(Button(QStringLiteral("&Print"), Control::Print, this)),
-      mClose_(Button(QStringLiteral("&Close"), Control::Close, this)) {
+    : CContextHelpDialog(owner), printer_(printer), orientation_(printer.pageLayout().orientation()),
+      document_(document), section_(section), selection_(selection),
+      view_(new CPrintPreviewView(&printer, this)),
+      next_(Button(QStringLiteral("&Next Page"), Control::Next, this)),
+      first_(Button(QStringLiteral("&First Page"), Control::First, this)),
+      zoomIn_(Button(QStringLiteral("Zoom &In"), Control::ZoomIn, this)),
+      zoomOut_(Button(QStringLiteral("Zoom &Out"), Control::ZoomOut, this)),
+      print_(Button(QStringLiteral("&Print"), Control::Print, this)),
+      close_(Button(QStringLiteral("&Close"), Control::Close, this)) {
     setObjectName(QStringLiteral("130"));
     setWindowTitle(LoadString(StringId::PrintPreviewTitle));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint |
                    Qt::WindowContextHelpButtonHint);
     setSizeGripEnabled(true);
-    mView_->setObjectName(QString::number(Control::Sheets));
+    view_->setObjectName(QString::number(Control::Sheets));
 
     auto* bar = new QHBoxLayout;
-    for (QPushButton* button : {mNext_, mFirst_, mZoomIn_, mZoomOut_, mPrint_, mClose_})
+    for (QPushButton* button : {next_, first_, zoomIn_, zoomOut_, print_, close_})
         bar->addWidget(button);
     bar->addStretch(1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(bar);
-    layout->addWidget(mView_, 1);
+    layout->addWidget(view_, 1);
 
-    connect(mView_, &QPrintPreviewWidget::paintRequested, this, &CPrintPreviewFrame::Compose);
-    connect(mView_, &QPrintPreviewWidget::previewChanged, this, &CPrintPreviewFrame::UpdateButtons);
-    connect(mNext_, &QPushButton::clicked, this, &CPrintPreviewFrame::OnNext);
-    connect(mFirst_, &QPushButton::clicked, this, &CPrintPreviewFrame::OnFirst);
-    connect(mZoomIn_, &QPushButton::clicked, this, [this] { Zoom(+1); });
-    connect(mZoomOut_, &QPushButton::clicked, this, [this] { Zoom(-1); });
-    connect(mPrint_, &QPushButton::clicked, this, [this] { done(kPrintResult); });
-    connect(mClose_, &QPushButton::clicked, this, &CPrintPreviewFrame::reject);
-    if (auto* sheets = mView_->findChild<QGraphicsView*>())
+    connect(view_, &QPrintPreviewWidget::paintRequested, this, &CPrintPreviewFrame::Compose);
+    connect(view_, &QPrintPreviewWidget::previewChanged, this, &CPrintPreviewFrame::UpdateButtons);
+    connect(next_, &QPushButton::clicked, this, &CPrintPreviewFrame::OnNext);
+    connect(first_, &QPushButton::clicked, this, &CPrintPreviewFrame::OnFirst);
+    connect(zoomIn_, &QPushButton::clicked, this, [this] { Zoom(+1); });
+    connect(zoomOut_, &QPushButton::clicked, this, [this] { Zoom(-1); });
+    connect(print_, &QPushButton::clicked, this, [this] { done(kPrintResult); });
+    connect(close_, &QPushButton::clicked, this, &CPrintPreviewFrame::reject);
+    if (auto* sheets = view_->findChild<QGraphicsView*>())
         sheets->viewport()->installEventFilter(this);
     PlaceWindow();
 }
@@ -104,7 +104,7 @@ CPrintPreviewFrame::CPrintPreviewFrame(CTessarineDoc& document, SectionId sectio
 bool CPrintPreviewFrame::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        const int zoom = mView_->ZoomState();
+        const int zoom = view_->ZoomState();
         Zoom(zoom == CPrintPreviewView::kMaxZoom ? -zoom : 1);
         return true;
     }
@@ -120,57 +120,57 @@ std::span<const HelpIdPair> CPrintPreviewFrame::GetHelpIds() const {
 void CPrintPreviewFrame::Compose(QPrinter* printer) {
     // The job reads the range afresh each time, so going back to the first sheet recomputes it.
     try {
-        mOutcome_ = PrintSection(*printer, mDocument_, mSection_, mSelection_);
+        outcome_ = PrintSection(*printer, document_, section_, selection_);
     } catch (const std::exception&) {
-        mOutcome_ = PrintOutcome::Failed;
+        outcome_ = PrintOutcome::Failed;
     }
 }
 
 bool CPrintPreviewFrame::Start() {
-    mView_->updatePreview();
-    if (mOutcome_ == PrintOutcome::Printed && SheetCount() > 0) {
-        mView_->setCurrentPage(1);
+    view_->updatePreview();
+    if (outcome_ == PrintOutcome::Printed && SheetCount() > 0) {
+        view_->setCurrentPage(1);
         UpdateButtons();
         return true;
     }
     ShowMessage(parentWidget(),
-                mOutcome_ == PrintOutcome::EmptyRange ? StringId::PrintRangeEmpty : StringId::CommandFailed);
+                outcome_ == PrintOutcome::EmptyRange ? StringId::PrintRangeEmpty : StringId::CommandFailed);
     return false;
 }
 
 int CPrintPreviewFrame::CurrentSheet() const {
-    return mView_->currentPage();
+    return view_->currentPage();
 }
 
 int CPrintPreviewFrame::SheetCount() const {
-    return mView_->pageCount();
+    return view_->pageCount();
 }
 
 void CPrintPreviewFrame::OnNext() {
     if (CurrentSheet() < SheetCount())
-        mView_->setCurrentPage(CurrentSheet() + 1);
+        view_->setCurrentPage(CurrentSheet() + 1);
     UpdateButtons();
 }
 
 void CPrintPreviewFrame::OnFirst() {
-    mFirst_->setEnabled(false);
+    first_->setEnabled(false);
     if (CurrentSheet() != 1) {
-        mView_->updatePreview();
-        mView_->setCurrentPage(1);
+        view_->updatePreview();
+        view_->setCurrentPage(1);
     }
     UpdateButtons();
 }
 
 void CPrintPreviewFrame::Zoom(int step) {
-    mView_->SetZoomState(mView_->ZoomState() + step);
+    view_->SetZoomState(view_->ZoomState() + step);
     UpdateButtons();
 }
 
 void CPrintPreviewFrame::UpdateButtons() {
-    mNext_->setEnabled(CurrentSheet() < SheetCount());
-    mFirst_->setEnabled(CurrentSheet() != 1);
-    mZoomIn_->setEnabled(mView_->ZoomState() != CPrintPreviewView::kMaxZoom);
-    mZoomOut_->setEnabled(mView_->ZoomState() != 0);
+    next_->setEnabled(CurrentSheet() < SheetCount());
+    first_->setEnabled(CurrentSheet() != 1);
+    zoomIn_->setEnabled(view_->ZoomState() != CPrintPreviewView::kMaxZoom);
+    zoomOut_->setEnabled(view_->ZoomState() != 0);
 }
 
 void CPrintPreviewFrame::PlaceWindow() {
@@ -189,9 +189,9 @@ void CPrintPreviewFrame::PlaceWindow() {
 }
 
 void CPrintPreviewFrame::StorePlacement() {
-    if (mPlacementStored_)
+    if (placementStored_)
         return;
-    mPlacementStored_ = true;
+    placementStored_ = true;
     const int show = isMaximized() ? ShowCommand::Maximized : ShowCommand::Normal;
     Settings::WriteBinary(CPrintSectionDialog::kSettingsSection, kPlacementValue,
                           PlacementToStore(show, Rect::FromQRect(normalGeometry())).Encode());
@@ -199,6 +199,6 @@ void CPrintPreviewFrame::StorePlacement() {
 
 void CPrintPreviewFrame::done(int result) {
     StorePlacement();
-    mPrinter_.setPageOrientation(mOrientation_);
+    printer_.setPageOrientation(orientation_);
     CContextHelpDialog::done(result);
 }

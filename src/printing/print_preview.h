@@ -21,11 +21,11 @@ public:
     static constexpr int kMaxZoom = 2;
 
     CPrintPreviewView(QPrinter* printer, QWidget* parent);
-    int ZoomState() const { return mZoom_; }
+    int ZoomState() const { return zoom_; }
     void SetZoomState(int state);
 
 private:
-    int mZoom_ = 0;
+    int zoom_ = 0;
 };
 
 class CPrintPreviewFrame : public CContextHelpDialog {
@@ -44,16 +44,16 @@ public:
     // there is nothing to show; the frame is then not shown.
     bool Start();
 
-    CPrintPreviewView* View() const { return mView_; }
+    CPrintPreviewView* View() const { return view_; }
     // The sheet shown, from 1, and how many the range gives.
     int CurrentSheet() const;
     int SheetCount() const;
-    QPushButton* NextButton() const { return mNext_; }
-    QPushButton* FirstButton() const { return mFirst_; }
-    QPushButton* ZoomInButton() const { return mZoomIn_; }
-    QPushButton* ZoomOutButton() const { return mZoomOut_; }
-    QPushButton* PrintButton() const { return mPrint_; }
-    QPushButton* CloseButton() const { return mClose_; }
+    QPushButton* NextButton() const { return next_; }
+    QPushButton* FirstButton() const { return first_; }
+    QPushButton* ZoomInButton() const { return zoomIn_; }
+    QPushButton* ZoomOutButton() const { return zoomOut_; }
+    QPushButton* PrintButton() const { return print_; }
+    QPushButton* CloseButton() const { return close_; }
 
     void done(int result) override;
 
@@ -71,19 +71,19 @@ private:
     void UpdateButtons();
     void Compose(QPrinter* printer);
 
-    QPrinter& mPrinter_;
+    QPrinter& printer_;
     // The job may turn the paper; the printer goes back as it was for the jobs after the preview.
-    QPageLayout::Orientation mOrientation_;
-    CTessarineDoc& mDocument_;
-    SectionId mSection_;
-    const ItemSelection* mSelection_;
-    PrintOutcome mOutcome_ = PrintOutcome::Failed;
-    bool mPlacementStored_ = false;
-    CPrintPreviewView* mView_;
-    QPushButton* mNext_;
-    QPushButton* mFirst_;
-    QPushButton* mZoomIn_;
-    QPushButton* mZoomOut_;
-    QPushButton* mPrint_;
-    QPushButton* mClose_;
+    QPageLayout::Orientation orientation_;
+    CTessarineDoc& document_;
+    SectionId section_;
+    const ItemSelection* selection_;
+    PrintOutcome outcome_ = PrintOutcome::Failed;
+    bool placementStored_ = false;
+    CPrintPreviewView* view_;
+    QPushButton* next_;
+    QPushButton* first_;
+    QPushButton* zoomIn_;
+    QPushButton* zoomOut_;
+    QPushButton* print_;
+    QPushButton* close_;
 };

@@ -6,22 +6,22 @@
 #include <QKeyEvent>
 
 CPrintRangePanel::CPrintRangePanel(PlannerSection& section, const ItemSelection* selection, QWidget* parent)
-    : CContextHelpDialog(parent), mSection_(section), mSelection_(selection),
-      mKey_(PrintSettingsKey(section.Name())) {
+    : CContextHelpDialog(parent), section_(section), selection_(selection),
+      key_(PrintSettingsKey(section.Name())) {
     // A child of the Print dialog's range box, without a frame of its own.
     setWindowFlags(Qt::Widget);
 }
 
 void CPrintRangePanel::ShowPanel() {
-    if (!mLoaded_) {
-        mFound_ = SettingsSnapshot(mKey_, ValueNames());
+    if (!loaded_) {
+        found_ = SettingsSnapshot(key_, ValueNames());
         LoadValues();
-        mLoaded_ = true;
-        BusyScope busy(mBusy_);
+        loaded_ = true;
+        BusyScope busy(busy_);
         OnOpening();
     }
     {
-        BusyScope busy(mBusy_);
+        BusyScope busy(busy_);
         Exchange(false);
     }
     show();
@@ -35,8 +35,8 @@ bool CPrintRangePanel::SaveAndCheck() {
 }
 
 void CPrintRangePanel::RestoreValues() {
-    if (mLoaded_)
-        mFound_.Restore();
+    if (loaded_)
+        found_.Restore();
 }
 
 void CPrintRangePanel::keyPressEvent(QKeyEvent* event) {

@@ -17,10 +17,10 @@ public:
     // `selection` is the selection on screen when `section` is the one shown, else none.
     CPrintRangePanel(PlannerSection& section, const ItemSelection* selection, QWidget* parent = nullptr);
 
-    PlannerSection& Section() const { return mSection_; }
-    const ItemSelection* Selection() const { return mSelection_; }
-    const QString& SettingsKey() const { return mKey_; }
-    bool IsLoaded() const { return mLoaded_; }
+    PlannerSection& Section() const { return section_; }
+    const ItemSelection* Selection() const { return selection_; }
+    const QString& SettingsKey() const { return key_; }
+    bool IsLoaded() const { return loaded_; }
 
     // Shows the panel with its controls loaded from its values. The first showing reads the values from the
     // settings and keeps what it found there for RestoreValues.
@@ -56,31 +56,31 @@ protected:
     template <class Sender, class Signal, class React>
     void OnUserChange(Sender* sender, Signal signal, React react) {
         connect(sender, signal, this, [this, react] {
-            if (!mBusy_)
+            if (!busy_)
                 react();
         });
     }
 
     // Set while the panel sets its own controls, so that their change handlers stay quiet.
-    bool mBusy_ = false;
+    bool busy_ = false;
 
 private:
-    PlannerSection& mSection_;
-    const ItemSelection* mSelection_;
-    QString mKey_;
-    bool mLoaded_ = false;
-    SettingsSnapshot mFound_;
+    PlannerSection& section_;
+    const ItemSelection* selection_;
+    QString key_;
+    bool loaded_ = false;
+    SettingsSnapshot found_;
 };
 
 // Silences a panel's change handlers for one block.
 class BusyScope {
 public:
-    explicit BusyScope(bool& busy) : mBusy_(busy), mWas_(busy) { mBusy_ = true; }
-    ~BusyScope() { mBusy_ = mWas_; }
+    explicit BusyScope(bool& busy) : busy_(busy), was_(busy) { busy_ = true; }
+    ~BusyScope() { busy_ = was_; }
     BusyScope(const BusyScope&) = delete;
     BusyScope& operator=(const BusyScope&) = delete;
 
 private:
-    bool& mBusy_;
-    bool mWas_;
+    bool& busy_;
+    bool was_;
 };

@@ -71,7 +71,7 @@ PrintDialogContext PrintContextOf(CTessarineView& view, QPrinter* printer) {
 
 void CSectionListCtrl::mousePressEvent(QMouseEvent* event) {
     const QListWidgetItem* item = itemAt(event->position().toPoint());
-    if (item && item != currentItem() && mCanLeave_ && !mCanLeave_()) {
+    if (item && item != currentItem() && canLeave_ && !canLeave_()) {
         event->accept();
         return;
     }
@@ -79,44 +79,44 @@ void CSectionListCtrl::mousePressEvent(QMouseEvent* event) {
 }
 
 CPrintSectionDialog::CPrintSectionDialog(const PrintDialogContext& context, QWidget* parent)
-    : CContextHelpDialog(parent), mContext_(context), mList_(new CSectionListCtrl(this)),
-      mPlaceholder_(new QWidget), mPrint_(Button(QStringLiteral("&Print"), Control::Print, this)),
-      mClose_(Button(QStringLiteral("Close"), Control::Close, this)),
-      mPreview_(Button(QStringLiteral("Pre&view"), Control::Preview, this)),
-      mLayout_(Button(QStringLiteral("&Layout..."), Control::Layout, this)),
-      mPrinter_(Button(QStringLiteral("P&rinter..."), Control::Printer, this)) {
+    : CContextHelpDialog(parent), context_(context), list_(new CSectionListCtrl(this)),
+      placeholder_(new QWidget), print_(Button(QStringLiteral("&Print"), Control::Print, this)),
+      close_(Button(QStringLiteral("Close"), Control::Close, this)),
+      preview_(Button(QStringLiteral("Pre&view"), Control::Preview, this)),
+      layout_(Button(QStringLiteral("&Layout..."), Control::Layout, this)),
+      printer_(Button(QStringLiteral("P&rinter..."), Control::Printer, this)) {
     setWindowTitle(QStringLiteral("Print"));
     setObjectName(QStringLiteral("186"));
-    mPrint_->setDefault(true);
-    mList_->setObjectName(QString::number(Control::SectionList));
+    print_->setDefault(true);
+    list_->setObjectName(QString::number(Control::SectionList));
     // A click on the list leaves the focus where it is, so that the field being left is read as typed.
-    mList_->setFocusPolicy(Qt::TabFocus);
+    list_->setFocusPolicy(Qt::TabFocus);
 
     auto* label = new QLabel(QStringLiteral("&Section:"), this);
-    label->setBuddy(mList_);
-    mList_->setViewMode(QListView::IconMode);
-    mList_->setFlow(QListView::TopToBottom);
-    mList_->setWrapping(false);
-    mList_->setMovement(QListView::Static);
-    mList_->setIconSize(QSize(kSectionIconSize, kSectionIconSize));
-    mList_->setSpacing(2);
-    mList_->setUniformItemSizes(true);
-    mList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    label->setBuddy(list_);
+    list_->setViewMode(QListView::IconMode);
+    list_->setFlow(QListView::TopToBottom);
+    list_->setWrapping(false);
+    list_->setMovement(QListView::Static);
+    list_->setIconSize(QSize(kSectionIconSize, kSectionIconSize));
+    list_->setSpacing(2);
+    list_->setUniformItemSizes(true);
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     auto* box = new QGroupBox(QStringLiteral("Print range"), this);
     box->setObjectName(QString::number(Control::RangeBox));
     auto* boxLayout = new QVBoxLayout(box);
-    boxLayout->addWidget(mPlaceholder_);
-    auto* panelLayout = new QGridLayout(mPlaceholder_);
+    boxLayout->addWidget(placeholder_);
+    auto* panelLayout = new QGridLayout(placeholder_);
     panelLayout->setContentsMargins(0, 0, 0, 0);
 
     // Every section gets its list entry and its panel; only the section on screen hands over its selection.
     const qreal ratio = devicePixelRatioF();
     for (const SectionTraits& traits : AllSectionTraits()) {
         const SectionId id = traits.id;
-        PlannerSection* section = mContext_.sections[size_t(IndexOf(id))];
+        PlannerSection* section = context_.sections[size_t(IndexOf(id))];
         auto* item =
-            new QListWidgetItem(SectionIcon(id, ratio), section ? section->Name() : QString(), mList_);
+            new QListWidgetItem(SectionIcon(id, ratio), section ? section->Name() : QString(), list_);
         item->setTextAlignment(Qt::AlignHCenter);
         if (!section)
             continue;
@@ -124,44 +124,44 @@ CPrintSectionDialog::CPrintSectionDialog(const PrintDialogContext& context, QWid
         CPrintRangePanel* panel = nullptr;
         switch (id) {
         case SectionId::Calendar:
-            panel = new CCalendarRangePanel(*section, selection, mPlaceholder_);
+            panel = new CCalendarRangePanel(*section, selection, placeholder_);
             break;
         case SectionId::Diary:
-            panel = new CDiaryRangePanel(*section, selection, mPlaceholder_);
+            panel = new CDiaryRangePanel(*section, selection, placeholder_);
             break;
         case SectionId::Tasks:
-            panel = new CTasksRangePanel(*section, selection, mPlaceholder_);
+            panel = new CTasksRangePanel(*section, selection, placeholder_);
             break;
         case SectionId::Addresses:
-            panel = new CAddressesRangePanel(*section, selection, mPlaceholder_);
+            panel = new CAddressesRangePanel(*section, selection, placeholder_);
             break;
         case SectionId::Supplements: {
             const auto* pair =
-                id == mContext_.current ? dynamic_cast<const SupplementsPagePair*>(mContext_.pair) : nullptr;
-            panel = new CSupplementsRangePanel(*section, selection, pair, mPlaceholder_);
+                id == context_.current ? dynamic_cast<const SupplementsPagePair*>(context_.pair) : nullptr;
+            panel = new CSupplementsRangePanel(*section, selection, pair, placeholder_);
             break;
         }
         }
         panel->hide();
         panelLayout->addWidget(panel, 0, 0);
-        mPanels_[size_t(IndexOf(id))] = panel;
+        panels_[size_t(IndexOf(id))] = panel;
     }
     // The box keeps one size whichever panel it shows.
     QSize largest(0, 0);
-    for (const CPrintRangePanel* panel : mPanels_)
+    for (const CPrintRangePanel* panel : panels_)
         if (panel)
             largest = largest.expandedTo(panel->sizeHint());
-    mPlaceholder_->setMinimumSize(largest.expandedTo(QSize(220, 0)));
-    mList_->setFixedWidth(mList_->sizeHintForColumn(0) + 2 * mList_->frameWidth() + 8);
+    placeholder_->setMinimumSize(largest.expandedTo(QSize(220, 0)));
+    list_->setFixedWidth(list_->sizeHintForColumn(0) + 2 * list_->frameWidth() + 8);
 
     auto* left = new QVBoxLayout;
     left->addWidget(label);
-    left->addWidget(mList_, 1);
+    left->addWidget(list_, 1);
     auto* buttons = new QVBoxLayout;
-    for (QPushButton* button : {mPrint_, mClose_})
+    for (QPushButton* button : {print_, close_})
         buttons->addWidget(button);
     buttons->addSpacing(12);
-    for (QPushButton* button : {mPreview_, mLayout_, mPrinter_})
+    for (QPushButton* button : {preview_, layout_, printer_})
         buttons->addWidget(button);
     buttons->addStretch(1);
     auto* layout = new QHBoxLayout(this);
@@ -169,16 +169,16 @@ CPrintSectionDialog::CPrintSectionDialog(const PrintDialogContext& context, QWid
     layout->addWidget(box, 1);
     layout->addLayout(buttons);
 
-    mList_->SetLeaveCheck([this] { return LeaveCurrentPanel(); });
-    connect(mList_, &QListWidget::currentRowChanged, this, &CPrintSectionDialog::OnSectionChanged);
-    connect(mPrint_, &QPushButton::clicked, this, &CPrintSectionDialog::OnPrint);
-    connect(mClose_, &QPushButton::clicked, this, &CPrintSectionDialog::OnClose);
-    connect(mLayout_, &QPushButton::clicked, this, &CPrintSectionDialog::OnLayout);
-    connect(mPrinter_, &QPushButton::clicked, this, &CPrintSectionDialog::OnPrinter);
-    connect(mPreview_, &QPushButton::clicked, this, &CPrintSectionDialog::OnPreview);
+    list_->SetLeaveCheck([this] { return LeaveCurrentPanel(); });
+    connect(list_, &QListWidget::currentRowChanged, this, &CPrintSectionDialog::OnSectionChanged);
+    connect(print_, &QPushButton::clicked, this, &CPrintSectionDialog::OnPrint);
+    connect(close_, &QPushButton::clicked, this, &CPrintSectionDialog::OnClose);
+    connect(layout_, &QPushButton::clicked, this, &CPrintSectionDialog::OnLayout);
+    connect(printer_, &QPushButton::clicked, this, &CPrintSectionDialog::OnPrinter);
+    connect(preview_, &QPushButton::clicked, this, &CPrintSectionDialog::OnPreview);
 
-    mList_->setCurrentRow(IndexOf(mContext_.current));
-    mList_->setFocus();
+    list_->setCurrentRow(IndexOf(context_.current));
+    list_->setFocus();
 }
 
 CPrintSectionDialog::~CPrintSectionDialog() = default;
@@ -188,38 +188,38 @@ std::span<const HelpIdPair> CPrintSectionDialog::GetHelpIds() const {
 }
 
 const ItemSelection* CPrintSectionDialog::SelectionFor(SectionId section) const {
-    return section == mContext_.current && mContext_.pair ? &mContext_.pair->Selection() : nullptr;
+    return section == context_.current && context_.pair ? &context_.pair->Selection() : nullptr;
 }
 
 bool CPrintSectionDialog::LeaveCurrentPanel() {
-    return !mCurrent_ || mCurrent_->SaveAndCheck();
+    return !current_ || current_->SaveAndCheck();
 }
 
 void CPrintSectionDialog::OnSectionChanged(int row) {
-    if (mReverting_ || row < 0)
+    if (reverting_ || row < 0)
         return;
-    CPrintRangePanel* next = mPanels_[size_t(row)];
-    if (next == mCurrent_)
+    CPrintRangePanel* next = panels_[size_t(row)];
+    if (next == current_)
         return;
-    if (mCurrent_ && !mCurrent_->SaveAndCheck()) {
+    if (current_ && !current_->SaveAndCheck()) {
         // The keyboard moved the selection on: put it back on the panel that needs correcting.
-        mReverting_ = true;
-        mList_->setCurrentRow(mSelected_);
-        mReverting_ = false;
+        reverting_ = true;
+        list_->setCurrentRow(selected_);
+        reverting_ = false;
         return;
     }
     if (next)
         next->ShowPanel();
-    if (mCurrent_)
-        mCurrent_->hide();
-    mCurrent_ = next;
-    mSelected_ = row;
+    if (current_)
+        current_->hide();
+    current_ = next;
+    selected_ = row;
 }
 
 bool CPrintSectionDialog::Commit() {
-    if (mCurrent_ && !mCurrent_->SaveAndCheck())
+    if (current_ && !current_->SaveAndCheck())
         return false;
-    Settings::WriteInt(kSettingsSection, kPrintSectionValue, mSelected_);
+    Settings::WriteInt(kSettingsSection, kPrintSectionValue, selected_);
     return true;
 }
 
@@ -234,7 +234,7 @@ void CPrintSectionDialog::OnClose() {
 }
 
 void CPrintSectionDialog::reject() {
-    for (CPrintRangePanel* panel : mPanels_)
+    for (CPrintRangePanel* panel : panels_)
         if (panel)
             panel->RestoreValues();
     CContextHelpDialog::reject();
@@ -243,36 +243,36 @@ void CPrintSectionDialog::reject() {
 void CPrintSectionDialog::OnLayout() {
     if (!Commit())
         return;
-    PlannerSection* section = mContext_.sections[size_t(mSelected_)];
+    PlannerSection* section = context_.sections[size_t(selected_)];
     if (!section)
         return;
-    CPrintLayoutDialog dialog(*section, SelectionFor(SelectedSection()), mContext_.printer, this);
-    const int result = mRunDialog_ ? mRunDialog_(dialog) : dialog.exec();
-    if (result == QDialog::Accepted && mCurrent_)
-        mCurrent_->LayoutChanged();
+    CPrintLayoutDialog dialog(*section, SelectionFor(SelectedSection()), context_.printer, this);
+    const int result = runDialog_ ? runDialog_(dialog) : dialog.exec();
+    if (result == QDialog::Accepted && current_)
+        current_->LayoutChanged();
 }
 
 void CPrintSectionDialog::OnPrinter() {
-    if (!mContext_.printer)
+    if (!context_.printer)
         return;
     // The printer is all that is chosen here: the range is the panel's, so the job's own range is the whole.
-    mContext_.printer->setPrintRange(QPrinter::AllPages);
-    mContext_.printer->setFromTo(0, 0);
-    CTessarinePrinterDialog dialog(*mContext_.printer, this);
-    if (mRunDialog_)
-        mRunDialog_(dialog);
+    context_.printer->setPrintRange(QPrinter::AllPages);
+    context_.printer->setFromTo(0, 0);
+    CTessarinePrinterDialog dialog(*context_.printer, this);
+    if (runDialog_)
+        runDialog_(dialog);
     else
         dialog.exec();
 }
 
 void CPrintSectionDialog::OnPreview() {
-    if (!Commit() || !mContext_.printer || !mContext_.document)
+    if (!Commit() || !context_.printer || !context_.document)
         return;
-    CPrintPreviewFrame frame(*mContext_.document, SelectedSection(), SelectionFor(SelectedSection()),
-                             *mContext_.printer, this);
+    CPrintPreviewFrame frame(*context_.document, SelectedSection(), SelectionFor(SelectedSection()),
+                             *context_.printer, this);
     if (!frame.Start())
         return;
-    const int result = mRunDialog_ ? mRunDialog_(frame) : frame.exec();
+    const int result = runDialog_ ? runDialog_(frame) : frame.exec();
     if (result == CPrintPreviewFrame::kPrintResult)
         OnPrint();
 }

@@ -28,13 +28,13 @@ class CSectionListCtrl : public QListWidget {
 public:
     explicit CSectionListCtrl(QWidget* parent = nullptr) : QListWidget(parent) {}
     // Saves and checks the panel shown; false keeps the selection where it is.
-    void SetLeaveCheck(std::function<bool()> canLeave) { mCanLeave_ = std::move(canLeave); }
+    void SetLeaveCheck(std::function<bool()> canLeave) { canLeave_ = std::move(canLeave); }
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    std::function<bool()> mCanLeave_;
+    std::function<bool()> canLeave_;
 };
 
 // What the Print dialog works on: the sections of the planner on screen, the section shown with its page
@@ -63,18 +63,18 @@ public:
     // 1 after "&Print", 0 after "Close" or Cancel.
     static constexpr int kPrintResult = 1;
 
-    SectionId SelectedSection() const { return SectionAt(mSelected_); }
-    CPrintRangePanel* Panel(SectionId section) const { return mPanels_[size_t(IndexOf(section))]; }
-    CPrintRangePanel* CurrentPanel() const { return mCurrent_; }
-    CSectionListCtrl* SectionList() const { return mList_; }
-    QPushButton* PrintButton() const { return mPrint_; }
-    QPushButton* CloseButton() const { return mClose_; }
-    QPushButton* PreviewButton() const { return mPreview_; }
-    QPushButton* LayoutButton() const { return mLayout_; }
-    QPushButton* PrinterButton() const { return mPrinter_; }
+    SectionId SelectedSection() const { return SectionAt(selected_); }
+    CPrintRangePanel* Panel(SectionId section) const { return panels_[size_t(IndexOf(section))]; }
+    CPrintRangePanel* CurrentPanel() const { return current_; }
+    CSectionListCtrl* SectionList() const { return list_; }
+    QPushButton* PrintButton() const { return print_; }
+    QPushButton* CloseButton() const { return close_; }
+    QPushButton* PreviewButton() const { return preview_; }
+    QPushButton* LayoutButton() const { return layout_; }
+    QPushButton* PrinterButton() const { return printer_; }
 
     // Runs the dialogs it opens (layout, printer, preview); tests answer them. Returns the result.
-    void SetDialogRunner(std::function<int(QDialog&)> run) { mRunDialog_ = std::move(run); }
+    void SetDialogRunner(std::function<int(QDialog&)> run) { runDialog_ = std::move(run); }
 
     // Cancel: every panel shown puts its settings back; "PrintSection" keeps its last committed value.
     void reject() override;
@@ -94,18 +94,18 @@ private:
     void OnPrinter();
     void OnPreview();
 
-    PrintDialogContext mContext_;
-    std::array<CPrintRangePanel*, kSectionCount> mPanels_{};
-    CPrintRangePanel* mCurrent_ = nullptr;
-    int mSelected_ = 0;
-    bool mReverting_ = false;
-    std::function<int(QDialog&)> mRunDialog_;
+    PrintDialogContext context_;
+    std::array<CPrintRangePanel*, kSectionCount> panels_{};
+    CPrintRangePanel* current_ = nullptr;
+    int selected_ = 0;
+    bool reverting_ = false;
+    std::function<int(QDialog&)> runDialog_;
 
-    CSectionListCtrl* mList_;
-    QWidget* mPlaceholder_;
-    QPushButton* mPrint_;
-    QPushButton* mClose_;
-    QPushButton* mPreview_;
-    QPushButton* mLayout_;
-    QPushButton* mPrinter_;
+    CSectionListCtrl* list_;
+    QWidget* placeholder_;
+    QPushButton* print_;
+    QPushButton* close_;
+    QPushButton* preview_;
+    QPushButton* layout_;
+    QPushButton* printer_;
 };

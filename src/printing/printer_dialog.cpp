@@ -67,63 +67,63 @@ QString StateText(QPrinter::PrinterState state) {
 } // namespace
 
 CTessarinePrinterDialog::CTessarinePrinterDialog(QPrinter& printer, QWidget* parent)
-    : CContextHelpDialog(parent), mPrinter_(printer), mList_(new QComboBox(this)),
-      mStatus_(Detail(Control::Status, this)), mType_(Detail(Control::Type, this)),
-      mWhere_(Detail(Control::Where, this)), mComment_(Detail(Control::Comment, this)),
-      mFile_(new QLineEdit(this)), mBrowse_(new QPushButton(QStringLiteral("&Browse..."), this)),
-      mOk_(new QPushButton(QStringLiteral("OK"), this)),
-      mCancel_(new QPushButton(QStringLiteral("Cancel"), this)) {
+    : CContextHelpDialog(parent), printer_(printer), list_(new QComboBox(this)),
+      status_(Detail(Control::Status, this)), type_(Detail(Control::Type, this)),
+      where_(Detail(Control::Where, this)), comment_(Detail(Control::Comment, this)),
+      file_(new QLineEdit(this)), browse_(new QPushButton(QStringLiteral("&Browse..."), this)),
+      ok_(new QPushButton(QStringLiteral("OK"), this)),
+      cancel_(new QPushButton(QStringLiteral("Cancel"), this)) {
     setWindowTitle(QStringLiteral("Printer"));
     setObjectName(QStringLiteral("197"));
-    mList_->setObjectName(QString::number(Control::List));
-    mFile_->setObjectName(QString::number(Control::File));
-    mBrowse_->setObjectName(QString::number(Control::Browse));
-    mOk_->setObjectName(QStringLiteral("1"));
-    mCancel_->setObjectName(QStringLiteral("2"));
-    mOk_->setDefault(true);
-    mBrowse_->setAutoDefault(false);
-    mCancel_->setAutoDefault(false);
+    list_->setObjectName(QString::number(Control::List));
+    file_->setObjectName(QString::number(Control::File));
+    browse_->setObjectName(QString::number(Control::Browse));
+    ok_->setObjectName(QStringLiteral("1"));
+    cancel_->setObjectName(QStringLiteral("2"));
+    ok_->setDefault(true);
+    browse_->setAutoDefault(false);
+    cancel_->setAutoDefault(false);
 
     const QStringList names = QPrinterInfo::availablePrinterNames();
-    mList_->addItems(names);
-    mList_->addItem(LoadString(StringId::PrintToPdfChoice));
+    list_->addItems(names);
+    list_->addItem(LoadString(StringId::PrintToPdfChoice));
     const bool toPdf = printer.outputFormat() == QPrinter::PdfFormat || names.isEmpty();
-    mList_->setCurrentIndex(toPdf ? int(names.size())
-                                  : std::max(0, int(names.indexOf(printer.printerName()))));
+    list_->setCurrentIndex(toPdf ? int(names.size())
+                                 : std::max(0, int(names.indexOf(printer.printerName()))));
     QString file = printer.outputFileName();
     if (file.isEmpty())
         file = QDir::home().filePath(QStringLiteral("Tessarine.pdf"));
-    mFile_->setText(file);
+    file_->setText(file);
 
     auto* box = new QGroupBox(QStringLiteral("Printer"), this);
     box->setObjectName(QStringLiteral("1075"));
     auto* nameLabel = new QLabel(QStringLiteral("&Name:"), box);
-    nameLabel->setBuddy(mList_);
+    nameLabel->setBuddy(list_);
     auto* fileLabel = new QLabel(QStringLiteral("&File:"), box);
-    fileLabel->setBuddy(mFile_);
+    fileLabel->setBuddy(file_);
     auto* fileRow = new QHBoxLayout;
-    fileRow->addWidget(mFile_, 1);
-    fileRow->addWidget(mBrowse_);
+    fileRow->addWidget(file_, 1);
+    fileRow->addWidget(browse_);
     auto* form = new QFormLayout(box);
-    form->addRow(nameLabel, mList_);
-    form->addRow(QStringLiteral("Status:"), mStatus_);
-    form->addRow(QStringLiteral("Type:"), mType_);
-    form->addRow(QStringLiteral("Where:"), mWhere_);
-    form->addRow(QStringLiteral("Comment:"), mComment_);
+    form->addRow(nameLabel, list_);
+    form->addRow(QStringLiteral("Status:"), status_);
+    form->addRow(QStringLiteral("Type:"), type_);
+    form->addRow(QStringLiteral("Where:"), where_);
+    form->addRow(QStringLiteral("Comment:"), comment_);
     form->addRow(fileLabel, fileRow);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(mOk_);
-    buttons->addWidget(mCancel_);
+    buttons->addWidget(ok_);
+    buttons->addWidget(cancel_);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(box);
     layout->addLayout(buttons);
     setMinimumWidth(380);
 
-    connect(mList_, &QComboBox::currentIndexChanged, this, &CTessarinePrinterDialog::ShowDetails);
-    connect(mBrowse_, &QPushButton::clicked, this, &CTessarinePrinterDialog::Browse);
-    connect(mOk_, &QPushButton::clicked, this, &CTessarinePrinterDialog::accept);
-    connect(mCancel_, &QPushButton::clicked, this, &CTessarinePrinterDialog::reject);
+    connect(list_, &QComboBox::currentIndexChanged, this, &CTessarinePrinterDialog::ShowDetails);
+    connect(browse_, &QPushButton::clicked, this, &CTessarinePrinterDialog::Browse);
+    connect(ok_, &QPushButton::clicked, this, &CTessarinePrinterDialog::accept);
+    connect(cancel_, &QPushButton::clicked, this, &CTessarinePrinterDialog::reject);
     ShowDetails();
 }
 
@@ -132,49 +132,49 @@ std::span<const HelpIdPair> CTessarinePrinterDialog::GetHelpIds() const {
 }
 
 bool CTessarinePrinterDialog::PdfChosen() const {
-    return mList_->currentIndex() == mList_->count() - 1;
+    return list_->currentIndex() == list_->count() - 1;
 }
 
 void CTessarinePrinterDialog::ShowDetails() {
     const bool pdf = PdfChosen();
-    mFile_->setEnabled(pdf);
-    mBrowse_->setEnabled(pdf);
+    file_->setEnabled(pdf);
+    browse_->setEnabled(pdf);
     if (pdf) {
-        mStatus_->setText(QStringLiteral("Ready"));
-        mType_->setText(QStringLiteral("PDF file"));
-        mWhere_->setText(QStringLiteral("The file below"));
-        mComment_->clear();
+        status_->setText(QStringLiteral("Ready"));
+        type_->setText(QStringLiteral("PDF file"));
+        where_->setText(QStringLiteral("The file below"));
+        comment_->clear();
         return;
     }
-    const QPrinterInfo info = QPrinterInfo::printerInfo(mList_->currentText());
-    mStatus_->setText(StateText(info.state()));
-    mType_->setText(info.makeAndModel());
-    mWhere_->setText(info.location());
-    mComment_->setText(info.description());
+    const QPrinterInfo info = QPrinterInfo::printerInfo(list_->currentText());
+    status_->setText(StateText(info.state()));
+    type_->setText(info.makeAndModel());
+    where_->setText(info.location());
+    comment_->setText(info.description());
 }
 
 void CTessarinePrinterDialog::Browse() {
-    const QString file = QFileDialog::getSaveFileName(this, LoadString(StringId::PrintToPdf), mFile_->text(),
+    const QString file = QFileDialog::getSaveFileName(this, LoadString(StringId::PrintToPdf), file_->text(),
                                                       LoadString(StringId::PdfFiles));
     if (!file.isEmpty())
-        mFile_->setText(file);
+        file_->setText(file);
 }
 
 void CTessarinePrinterDialog::accept() {
     if (PdfChosen()) {
-        QString file = mFile_->text().trimmed();
+        QString file = file_->text().trimmed();
         if (file.isEmpty()) {
-            mFile_->setFocus();
+            file_->setFocus();
             return;
         }
         if (!file.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
             file += QStringLiteral(".pdf");
-        mPrinter_.setOutputFormat(QPrinter::PdfFormat);
-        mPrinter_.setOutputFileName(file);
+        printer_.setOutputFormat(QPrinter::PdfFormat);
+        printer_.setOutputFileName(file);
     } else {
-        mPrinter_.setOutputFileName(QString());
-        mPrinter_.setOutputFormat(QPrinter::NativeFormat);
-        mPrinter_.setPrinterName(mList_->currentText());
+        printer_.setOutputFileName(QString());
+        printer_.setOutputFormat(QPrinter::NativeFormat);
+        printer_.setPrinterName(list_->currentText());
     }
     CContextHelpDialog::accept();
 }

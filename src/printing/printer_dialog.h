@@ -16,9 +16,9 @@ class CTessarinePrinterDialog : public CContextHelpDialog {
 public:
     CTessarinePrinterDialog(QPrinter& printer, QWidget* parent = nullptr);
 
-    QComboBox* PrinterList() const { return mList_; }
-    QLineEdit* FileField() const { return mFile_; }
-    QPushButton* OkButton() const { return mOk_; }
+    QComboBox* PrinterList() const { return list_; }
+    QLineEdit* FileField() const { return file_; }
+    QPushButton* OkButton() const { return ok_; }
     // True when the list's choice is "Print to PDF file".
     bool PdfChosen() const;
 
@@ -31,14 +31,14 @@ private:
     void ShowDetails();
     void Browse();
 
-    QPrinter& mPrinter_;
-    QComboBox* mList_;
-    QLabel* mStatus_;
-    QLabel* mType_;
-    QLabel* mWhere_;
-    QLabel* mComment_;
-    QLineEdit* mFile_;
-    QPushButton* mBrowse_;
-    QPushButton* mOk_;
-    QPushButton* mCancel_;
+    QPrinter& printer_;
+    QComboBox* list_;
+    QLabel* status_;
+    QLabel* type_;
+    QLabel* where_;
+    QLabel* comment_;
+    QLineEdit* file_;
+    QPushButton* browse_;
+    QPushButton* ok_;
+    QPushButton* cancel_;
 };

@@ -15,13 +15,13 @@ public:
     SettingsSnapshot(const QString& section, const QStringList& names);
 
     void Restore() const;
-    bool IsEmpty() const { return mValues_.isEmpty(); }
+    bool IsEmpty() const { return values_.isEmpty(); }
 
 private:
     struct Value {
         QString name;
         std::optional<QString> text;
     };
-    QString mSection_;
-    QList<Value> mValues_;
+    QString section_;
+    QList<Value> values_;
 };

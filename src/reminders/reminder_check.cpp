@@ -40,28 +40,28 @@ class AlarmStep : public ExchangeStep {
 public:
     AlarmStep(UndoHistory& history, std::vector<ReminderState> before, bool dismissed)
         : ExchangeStep(LoadString(dismissed ? StringId::DismissStep : StringId::SnoozeStep)),
-          mHistory_(history), mOther_(std::move(before)) {}
+          history_(history), other_(std::move(before)) {}
 
 private:
     void Exchange() override {
-        CTessarineDoc* document = mHistory_.Document();
-        if (!document || mOther_.empty())
+        CTessarineDoc* document = history_.Document();
+        if (!document || other_.empty())
             return;
-        for (ReminderState& state : mOther_) {
+        for (ReminderState& state : other_) {
             const ReminderState now{state.reminder, state.reminder->Due(),
                                     document->Reminders().Contains(state.reminder)};
             document->RestoreReminder(*state.reminder, state.due, state.queued);
             state = now;
         }
         // The binder turns to the first reminder's event.
-        CDiaryEvent* event = mOther_.front().reminder->Event();
+        CDiaryEvent* event = other_.front().reminder->Event();
         const SectionId section = dynamic_cast<CTask*>(event) ? SectionId::Tasks : SectionId::Diary;
-        if (PagePair* pair = mHistory_.PairFor(section))
+        if (PagePair* pair = history_.PairFor(section))
             pair->ShowStoreChange(StoreChange{event, nullptr, 0, true, false});
     }
 
-    UndoHistory& mHistory_;
-    std::vector<ReminderState> mOther_;
+    UndoHistory& history_;
+    std::vector<ReminderState> other_;
 };
 
 } // namespace

@@ -33,14 +33,14 @@ public:
     public:
         Page() : BinderPage(QColor(128, 0, 128), true) {}
         void FillForPrint(DrawContext&, PagePosition& position, const PagePosition&) override {
-            ++::PlaceOf(position).index;
+            ++::SupplementPlaceOf(position).index;
         }
     };
 
     bool GetPrintRange(const QString&, PagePosition& first, PagePosition& end,
                        const ItemSelection*) override {
-        ::PlaceOf(first) = {0, 0};
-        ::PlaceOf(end) = {pages, 0};
+        ::SupplementPlaceOf(first) = {0, 0};
+        ::SupplementPlaceOf(end) = {pages, 0};
         return pages > 0;
     }
     std::unique_ptr<BinderPage> CreatePrintPage(const QString& key, DrawContext& context, const Rect& rect,

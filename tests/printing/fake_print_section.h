@@ -23,17 +23,17 @@ struct PrintedPlace {
 class FakePrintPage : public BinderPage {
 public:
     FakePrintPage(std::vector<PrintedPlace>& printed, int perPage)
-        : BinderPage(QColor(0, 128, 255), true), mPrinted_(printed), mPerPage_(perPage) {}
+        : BinderPage(QColor(0, 128, 255), true), printed_(printed), perPage_(perPage) {}
     void FillForPrint(DrawContext& context, PagePosition& position, const PagePosition&) override {
         int& number = NumberPosition::Of(position).value;
-        mPrinted_.push_back({GetRect(), number, context.Font(20) ? context.Font(20)->logical.height : 0});
-        number += mPerPage_;
+        printed_.push_back({GetRect(), number, context.Font(20) ? context.Font(20)->logical.height : 0});
+        number += perPage_;
         SetNeedsLayout(true);
     }
 
 private:
-    std::vector<PrintedPlace>& mPrinted_;
-    int mPerPage_;
+    std::vector<PrintedPlace>& printed_;
+    int perPage_;
 };
 
 class FakePrintSection : public PlannerSection {

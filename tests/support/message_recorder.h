@@ -15,9 +15,9 @@ public:
 
     explicit MessageRecorder(QMessageBox::StandardButton answer = QMessageBox::Ok,
                              Answering which = Answering::EveryBox)
-        : mAnswer_(answer), mWhich_(which) {}
+        : answer_(answer), which_(which) {}
 
-    void Answer(QMessageBox::StandardButton answer) { mAnswer_ = answer; }
+    void Answer(QMessageBox::StandardButton answer) { answer_ = answer; }
     QStringList Texts() const {
         QStringList texts;
         for (const MessageRequest& request : requests)
@@ -28,11 +28,11 @@ public:
     std::vector<MessageRequest> requests;
 
 private:
-    QMessageBox::StandardButton mAnswer_;
-    Answering mWhich_;
-    ScopedHook<SetMessageHandlerForTesting> mHandler_{[this](const MessageRequest& request) {
+    QMessageBox::StandardButton answer_;
+    Answering which_;
+    ScopedHook<SetMessageHandlerForTesting> handler_{[this](const MessageRequest& request) {
         requests.push_back(request);
-        const bool asked = mWhich_ == Answering::EveryBox || (request.buttons & QMessageBox::Yes);
-        return asked ? mAnswer_ : QMessageBox::Ok;
+        const bool asked = which_ == Answering::EveryBox || (request.buttons & QMessageBox::Yes);
+        return asked ? answer_ : QMessageBox::Ok;
     }};
 };

@@ -51,7 +51,7 @@ QString AddressExchange::AskFile(bool save) {
     if (save)
         filters.append(LoadString(StringId::VCard4Filter));
     const QString filter = filters.join(QStringLiteral(";;"));
-    mVcard4_ = false;
+    vcard4_ = false;
     const QString suggested = LoadString(StringId::ExchangeFileName);
     if (fileDialog_)
         return fileDialog_(save, suggested);
@@ -69,7 +69,7 @@ QString AddressExchange::AskFile(bool save) {
         dialog.selectFile(suggested);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
-    mVcard4_ = dialog.selectedNameFilter() == LoadString(StringId::VCard4Filter);
+    vcard4_ = dialog.selectedNameFilter() == LoadString(StringId::VCard4Filter);
     return dialog.selectedFiles().front();
 }
 
@@ -86,7 +86,7 @@ void AddressExchange::Exchange(bool exporting) {
     if (exporting) {
         try {
             ExportPlannerFile(*document, path,
-                              format == ExchangeFormat::VCard3 && mVcard4_ ? ExchangeFormat::VCard4 : format);
+                              format == ExchangeFormat::VCard3 && vcard4_ ? ExchangeFormat::VCard4 : format);
         } catch (const FileError& e) {
             ShowMessage(&view_,
                         MessageRequest{MessageFor(e, true), {}, QMessageBox::Warning, QMessageBox::Ok});

@@ -32,5 +32,5 @@ private:
 
     CTessarineView& view_;
     std::function<QString(bool, const QString&)> fileDialog_;
-    bool mVcard4_ = false; // the Export dialog's vCard 4.0 choice
+    bool vcard4_ = false; // the Export dialog's vCard 4.0 choice
 };

@@ -18,13 +18,13 @@ constexpr int kCheckboxGap = 4;
 
 AddressLine::AddressLine(CAddress* address, const QString& text, bool highlighted, bool checkbox,
                          AddressMarker marker, ViewHost* view)
-    : CheckboxLine(address, text, highlighted), mMarker_(std::move(marker)), mView_(view) {
+    : CheckboxLine(address, text, highlighted), marker_(std::move(marker)), view_(view) {
     SetContextMenu(MenuId::AddressLine, Cmd::Properties);
     SetTabMode(text.contains(u'\t'));
     if (checkbox) {
         AddCheckbox(address && address->IsMarked(), kCheckboxGap, [this](bool checked) {
-            if (mMarker_ && Address())
-                mMarker_(*Address(), checked);
+            if (marker_ && Address())
+                marker_(*Address(), checked);
         });
     }
 }
@@ -64,13 +64,13 @@ void AddressLine::SetMark(bool marked) {
         if (Box()->IsChecked() != marked) {
             // The box redraws itself and reports the new state like a click on it.
             MouseEvent event;
-            event.view = mView_;
+            event.view = view_;
             Box()->OnLButtonDown(event);
         }
         return;
     }
-    if (mMarker_ && Address())
-        mMarker_(*Address(), marked);
+    if (marker_ && Address())
+        marker_(*Address(), marked);
 }
 
 bool AddressLine::OnCommand(int id) {

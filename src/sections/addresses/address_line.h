@@ -34,6 +34,6 @@ public:
 private:
     void SetMark(bool marked);
 
-    AddressMarker mMarker_;
-    ViewHost* mView_;
+    AddressMarker marker_;
+    ViewHost* view_;
 };

@@ -38,7 +38,7 @@ QString AddressHeaderText(const std::vector<const CAddress*>& shown, int rows, i
 
 AddressPage::AddressPage(const QColor& sectionColour, bool rightPage, const AddressStore* store,
                          AddressMarker marker, ViewHost* view)
-    : BinderPage(sectionColour, rightPage), mStore_(store), mMarker_(std::move(marker)), mView_(view) {
+    : BinderPage(sectionColour, rightPage), store_(store), marker_(std::move(marker)), view_(view) {
     SetHeaderIcon(ArtworkIcon(IconId::Addresses, 16));
     SetContextMenu(MenuId::AddressesPair, Cmd::InsertAddress);
     SetEraseContent(true);
@@ -59,9 +59,9 @@ Element* AddressPage::OnLButtonDblClk(MouseEvent& event) {
 }
 
 void AddressPage::SetShape(int layout, int rows, bool checkboxes) {
-    mLayout_ = layout;
-    mRows_ = std::max(1, rows);
-    mCheckboxes_ = checkboxes;
+    layout_ = layout;
+    rows_ = std::max(1, rows);
+    checkboxes_ = checkboxes;
 }
 
 int AddressPage::MeasureRows(DrawContext& context, int pageHeight, int layout) const {
@@ -72,35 +72,35 @@ int AddressPage::MeasureRows(DrawContext& context, int pageHeight, int layout) c
 void AddressPage::Fill(PagePosition& position, const ItemSelection& selection) {
     BinderPage::Fill(position, selection);
     DeleteChildren();
-    AddressPlace& place = PlaceOf(position);
-    mGroup_ = std::clamp(place.group, int(AddressGroup::First), int(AddressGroup::End));
-    if (!mStore_ || place.group >= AddressGroup::End)
+    AddressPlace& place = AddressPlaceOf(position);
+    group_ = std::clamp(place.group, int(AddressGroup::First), int(AddressGroup::End));
+    if (!store_ || place.group >= AddressGroup::End)
         return;
-    const AddressBook book(*mStore_, mRows_);
+    const AddressBook book(*store_, rows_);
     const int start = book.GroupStart(place.group);
     const int size = book.GroupSize(place.group);
     const int from = std::max(0, place.offset);
-    for (int i = from; i < size && i < from + mRows_; ++i) {
-        CAddress* address = mStore_->AddressAt(start + i);
-        AddNew<AddressLine>(address, AddressLineText(*address, mLayout_), address == selection.Item(),
-                            mCheckboxes_, mMarker_, mView_);
+    for (int i = from; i < size && i < from + rows_; ++i) {
+        CAddress* address = store_->AddressAt(start + i);
+        AddNew<AddressLine>(address, AddressLineText(*address, layout_), address == selection.Item(),
+                            checkboxes_, marker_, view_);
     }
-    place.offset = from + mRows_;
+    place.offset = from + rows_;
     if (place.offset >= size && place.group < AddressGroup::End)
         place = {place.group + 1, 0};
 }
 
 void AddressPage::Layout(DrawContext& context, int flag) {
     SetHeaderHeight(context.FontHeight(kHeaderFont) + 6);
-    mRowHeight_ = GetContentRect().Height() / std::max(1, mRows_);
+    rowHeight_ = GetContentRect().Height() / std::max(1, rows_);
     ContainerElement::Layout(context, flag);
 }
 
 void AddressPage::PlaceChild(ChildPlacement& placement, Rect& running) {
     const int i = placement.position;
     const Rect content = GetContentRect();
-    Rect row(running.left, content.top + i * mRowHeight_, running.right, content.top + (i + 1) * mRowHeight_);
-    if (mLayout_ != AddressLayout::Telephone) {
+    Rect row(running.left, content.top + i * rowHeight_, running.right, content.top + (i + 1) * rowHeight_);
+    if (layout_ != AddressLayout::Telephone) {
         // Room for the rules between the rows.
         if (i > 0)
             row.top += kRuleGap;
@@ -108,17 +108,17 @@ void AddressPage::PlaceChild(ChildPlacement& placement, Rect& running) {
     }
     auto* line = static_cast<AddressLine*>(placement.child);
     // The telephone number stands in a column at the row's middle.
-    line->SetTabStop(mLayout_ == AddressLayout::Telephone ? (row.Width() - line->Indent()) * 3 / 5 : 0);
+    line->SetTabStop(layout_ == AddressLayout::Telephone ? (row.Width() - line->Indent()) * 3 / 5 : 0);
     line->Measure(placement.context, row);
 }
 
 void AddressPage::Draw(DrawContext& context, int flag) {
     BinderPage::Draw(context, flag);
-    if (flag == DrawFlag::Print || context.IsPrinter() || mLayout_ == AddressLayout::Telephone)
+    if (flag == DrawFlag::Print || context.IsPrinter() || layout_ == AddressLayout::Telephone)
         return;
     const int top = GetContentRect().top;
-    for (int i = 1; i < mRows_; ++i)
-        DrawRule(context, top + i * mRowHeight_);
+    for (int i = 1; i < rows_; ++i)
+        DrawRule(context, top + i * rowHeight_);
 }
 
 void AddressPage::SetHighlight(DrawContext& context, const ItemSelection& selection, bool on) {
@@ -130,5 +130,5 @@ QString AddressPage::GetHeaderText() const {
     std::vector<const CAddress*> shown;
     for (int i = 0; i < ChildCount(); ++i)
         shown.push_back(LineAt(i)->Address());
-    return AddressHeaderText(shown, mRows_, mGroup_);
+    return AddressHeaderText(shown, rows_, group_);
 }

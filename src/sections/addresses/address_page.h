@@ -37,19 +37,19 @@ public:
     // The rows a page `pageHeight` high holds in `layout`.
     int MeasureRows(DrawContext& context, int pageHeight, int layout) const;
 
-    int ShownLayout() const { return mLayout_; }
-    int Rows() const { return mRows_; }
-    int RowHeight() const { return mRowHeight_; }
-    int Group() const { return mGroup_; }
+    int ShownLayout() const { return layout_; }
+    int Rows() const { return rows_; }
+    int RowHeight() const { return rowHeight_; }
+    int Group() const { return group_; }
     AddressLine* LineAt(int index) const;
 
 private:
-    const AddressStore* mStore_;
-    AddressMarker mMarker_;
-    ViewHost* mView_;
-    int mLayout_ = 1;
-    int mRows_ = 1;
-    int mRowHeight_ = 0;
-    bool mCheckboxes_ = false;
-    int mGroup_ = 1;
+    const AddressStore* store_;
+    AddressMarker marker_;
+    ViewHost* view_;
+    int layout_ = 1;
+    int rows_ = 1;
+    int rowHeight_ = 0;
+    bool checkboxes_ = false;
+    int group_ = 1;
 };

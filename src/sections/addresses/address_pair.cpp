@@ -15,7 +15,7 @@ namespace {
 
 std::unique_ptr<AddressPosition> PositionAt(const PagePosition& position) {
     const bool ours = dynamic_cast<const AddressPosition*>(&position) != nullptr;
-    return std::make_unique<AddressPosition>(ours ? PlaceOf(position) : AddressPlace{});
+    return std::make_unique<AddressPosition>(ours ? AddressPlaceOf(position) : AddressPlace{});
 }
 
 } // namespace
@@ -23,19 +23,19 @@ std::unique_ptr<AddressPosition> PositionAt(const PagePosition& position) {
 AddressPair::AddressPair(const PageContext& context, const PagePosition& position)
     : PagePair(context, PositionAt(position), PositionAt(position), PositionAt(position),
                std::make_unique<AddressSelection>(), true),
-      mLayout_(ReadAddressLayoutSetting()), mCheckboxes_(ReadAddressCheckboxSetting()) {
+      layout_(ReadAddressLayoutSetting()), checkboxes_(ReadAddressCheckboxSetting()) {
     const AddressMarker marker = [this](CAddress& address, bool marked) { MarkAddress(address, marked); };
     auto left = std::make_unique<AddressPage>(context.colour, false, Store(), marker, context.view);
     auto right = std::make_unique<AddressPage>(context.colour, true, Store(), marker, context.view);
-    mLeftPage_ = left.get();
-    mRightPage_ = right.get();
+    leftPage_ = left.get();
+    rightPage_ = right.get();
     SetPages(std::move(left), std::move(right));
     Reshape(nullptr);
 }
 
 AddressPair::~AddressPair() {
-    WriteAddressLayoutSetting(mLayout_);
-    WriteAddressCheckboxSetting(mCheckboxes_);
+    WriteAddressLayoutSetting(layout_);
+    WriteAddressCheckboxSetting(checkboxes_);
 }
 
 AddressStore* AddressPair::Store() const {
@@ -52,15 +52,15 @@ CAddress* AddressPair::SelectedAddress() const {
 
 AddressBook AddressPair::Book() const {
     static const AddressStore kEmpty;
-    return AddressBook(Store() ? *Store() : kEmpty, mRows_);
+    return AddressBook(Store() ? *Store() : kEmpty, rows_);
 }
 
 bool AddressPair::IsStart(const PagePosition& position) const {
-    return PlaceOf(position) <= AddressPlace{};
+    return AddressPlaceOf(position) <= AddressPlace{};
 }
 
 bool AddressPair::IsEnd(const PagePosition& position) const {
-    return PlaceOf(position).group >= AddressGroup::End;
+    return AddressPlaceOf(position).group >= AddressGroup::End;
 }
 
 bool AddressPair::IsAtEnd() const {
@@ -78,13 +78,13 @@ void AddressPair::StepPosition(PagePosition& position, PositionStep step) {
         position.Assign(EndPosition());
     } else if (step == PositionStep::ToFirst) {
         const AddressBook book = Book();
-        const int page = book.PageOf(PlaceOf(FirstPosition())) - 2;
-        PlaceOf(position) = page < 0 ? AddressPlace{} : book.PlaceOfPage(page);
+        const int page = book.PageOf(AddressPlaceOf(FirstPosition())) - 2;
+        AddressPlaceOf(position) = page < 0 ? AddressPlace{} : book.PlaceOfPage(page);
     }
 }
 
 int AddressPair::CompareWithFirst(PagePosition& position) {
-    PlaceOf(position) = Book().PairStart(PlaceOf(position));
+    AddressPlaceOf(position) = Book().PairStart(AddressPlaceOf(position));
     return position.Compare(FirstPosition());
 }
 
@@ -95,32 +95,32 @@ void AddressPair::SelectItem(CItem* item) {
 
 void AddressPair::PositionOfItem(PagePosition& position, const CItem* item) {
     if (auto* address = dynamic_cast<const CAddress*>(item))
-        PlaceOf(position) = Book().PlaceOf(address);
+        AddressPlaceOf(position) = Book().AddressPlaceOf(address);
 }
 
 void AddressPair::Reshape(DrawContext* context) {
     if (context)
-        mRows_ = mLeftPage_->MeasureRows(*context, rect_.bottom - 3 - rect_.top, mLayout_);
-    for (AddressPage* page : {mLeftPage_, mRightPage_})
-        page->SetShape(mLayout_, mRows_, mCheckboxes_);
+        rows_ = leftPage_->MeasureRows(*context, rect_.bottom - 3 - rect_.top, layout_);
+    for (AddressPage* page : {leftPage_, rightPage_})
+        page->SetShape(layout_, rows_, checkboxes_);
 }
 
 void AddressPair::OnLayout(DrawContext& context) {
     Reshape(&context);
     const int headerHeight = context.FontHeight(3) + 6;
-    mStrips_.top = rect_.top + headerHeight;
-    mStrips_.cellHeight = std::max(1, (rect_.bottom - 3 - mStrips_.top) / 28);
-    mStrips_.left = Rect(rect_.left + 4, rect_.top, rect_.left + 4 + marginLeft_, rect_.bottom - 3);
-    mStrips_.right = Rect(rect_.right - 3 - marginRight_, rect_.top, rect_.right - 3, rect_.bottom - 3);
+    strips_.top = rect_.top + headerHeight;
+    strips_.cellHeight = std::max(1, (rect_.bottom - 3 - strips_.top) / 28);
+    strips_.left = Rect(rect_.left + 4, rect_.top, rect_.left + 4 + marginLeft_, rect_.bottom - 3);
+    strips_.right = Rect(rect_.right - 3 - marginRight_, rect_.top, rect_.right - 3, rect_.bottom - 3);
 }
 
 void AddressPair::AfterFill() {
     if (RightPage()->IsDivider())
-        mStrips_.rightFirst = AddressGroup::End;
+        strips_.rightFirst = AddressGroup::End;
     else if (LeftPage()->IsDivider())
-        mStrips_.rightFirst = AddressGroup::First;
+        strips_.rightFirst = AddressGroup::First;
     else
-        mStrips_.rightFirst = mRightPage_->Group();
+        strips_.rightFirst = rightPage_->Group();
 }
 
 void AddressPair::RefillAt(const AddressPlace& place) {
@@ -137,19 +137,19 @@ void AddressPair::SetLayout(int command) {
     const int layout = command - kFirstAddressLayoutCommand;
     if (layout < AddressLayout::Full || layout > AddressLayout::Telephone)
         return;
-    mLayout_ = layout;
+    layout_ = layout;
     Reshape(ViewContext());
     // Stay with the selection when it is on view; otherwise keep the first place shown.
     CAddress* selected = SelectedAddress();
     const AddressBook book = Book();
     const bool shown = selected && IsItemShown(selected);
-    RefillAt(shown ? book.PlaceOf(selected) : PlaceOf(FirstPosition()));
+    RefillAt(shown ? book.AddressPlaceOf(selected) : AddressPlaceOf(FirstPosition()));
 }
 
 void AddressPair::ShowCheckboxes(bool show) {
-    mCheckboxes_ = show;
+    checkboxes_ = show;
     Reshape(nullptr);
-    RefillAt(PlaceOf(FirstPosition()));
+    RefillAt(AddressPlaceOf(FirstPosition()));
 }
 
 bool AddressPair::OnCommand(int id) {
@@ -162,7 +162,7 @@ bool AddressPair::OnCommand(int id) {
     case Cmd::ShowHideCheckboxes:
     case Cmd::ShowCheckboxes:
     case Cmd::HideCheckboxes:
-        ShowCheckboxes(!mCheckboxes_);
+        ShowCheckboxes(!checkboxes_);
         return true;
     default:
         return false;
@@ -175,14 +175,14 @@ bool AddressPair::OnUpdateCommand(int id, CommandState& state) {
     case Cmd::CompactAddress:
     case Cmd::TelephoneList:
         state.radio = true;
-        state.checked = id == mLayout_ + kFirstAddressLayoutCommand;
+        state.checked = id == layout_ + kFirstAddressLayoutCommand;
         return true;
     case Cmd::ShowHideCheckboxes:
-        state.checked = mCheckboxes_;
+        state.checked = checkboxes_;
         return true;
     case Cmd::ShowCheckboxes:
     case Cmd::HideCheckboxes:
-        state.removed = (id == Cmd::ShowCheckboxes) == mCheckboxes_;
+        state.removed = (id == Cmd::ShowCheckboxes) == checkboxes_;
         return true;
     default:
         return false;

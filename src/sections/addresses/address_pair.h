@@ -73,15 +73,15 @@ public:
 
     // Shows the layout of a layout command, keeping the selection in view; others are ignored.
     void SetLayout(int command);
-    int GetLayout() const { return mLayout_; }
+    int GetLayout() const { return layout_; }
     void ShowCheckboxes(bool show);
-    bool CheckboxesShown() const { return mCheckboxes_; }
+    bool CheckboxesShown() const { return checkboxes_; }
     // Turns to the first page of a letter group.
     void GoToGroup(int group);
 
-    int RowsPerPage() const { return mRows_; }
-    const IndexStrips& Strips() const { return mStrips_; }
-    AddressPage* AddressPageAt(int side) const { return side == PairSide::Left ? mLeftPage_ : mRightPage_; }
+    int RowsPerPage() const { return rows_; }
+    const IndexStrips& Strips() const { return strips_; }
+    AddressPage* AddressPageAt(int side) const { return side == PairSide::Left ? leftPage_ : rightPage_; }
     CAddress* SelectedAddress() const;
     AddressBook Book() const;
 
@@ -99,13 +99,13 @@ private:
     void DrawStripColumn(DrawContext& context, int side);
     void DrawCell(DrawContext& context, int group);
 
-    int mLayout_;
-    bool mCheckboxes_;
-    int mRows_ = 1;
-    IndexStrips mStrips_;
+    int layout_;
+    bool checkboxes_;
+    int rows_ = 1;
+    IndexStrips strips_;
     // What the strips showed when last drawn: the first group on the right, and the dividers.
-    int mDrawnRightFirst_ = 0;
-    bool mDrawnDivider_[2] = {false, false};
-    AddressPage* mLeftPage_ = nullptr;
-    AddressPage* mRightPage_ = nullptr;
+    int drawnRightFirst_ = 0;
+    bool drawnDivider_[2] = {false, false};
+    AddressPage* leftPage_ = nullptr;
+    AddressPage* rightPage_ = nullptr;
 };

@@ -63,7 +63,7 @@ void AddressPair::ShowStoreChange(const StoreChange& change) {
     auto* address = dynamic_cast<CAddress*>(change.shown);
     Selection().Assign(AddressSelection(address));
     // The pages may show an address that has gone: refill before anything is drawn.
-    RefillAt(address ? Book().PlaceOf(address) : PlaceOf(FirstPosition()));
+    RefillAt(address ? Book().AddressPlaceOf(address) : AddressPlaceOf(FirstPosition()));
 }
 
 void AddressPair::EditItem(const ItemSelection& selection, ItemEdit edit) {

@@ -63,16 +63,16 @@ QString GroupLetter(int group) {
 
 int AddressBook::GroupStart(int group) const {
     // The store is ordered by sort letter first, so each group is one run of it.
-    const auto at = std::partition_point(mStore_.begin(), mStore_.end(), [group](const auto& item) {
+    const auto at = std::partition_point(store_.begin(), store_.end(), [group](const auto& item) {
         return static_cast<const CAddress&>(*item).SortLetter() < group;
     });
-    return int(at - mStore_.begin());
+    return int(at - store_.begin());
 }
 
 int AddressBook::PagesOfGroup(int group) const {
     if (group < AddressGroup::First || group >= AddressGroup::End)
         return 0;
-    return std::max(1, (GroupSize(group) + mRows_ - 1) / mRows_);
+    return std::max(1, (GroupSize(group) + rows_ - 1) / rows_);
 }
 
 int AddressBook::FirstPageOf(int group) const {
@@ -86,7 +86,7 @@ int AddressBook::PageOf(const AddressPlace& place) const {
     if (place.group >= AddressGroup::End)
         return PageCount();
     const int group = std::max(place.group, int(AddressGroup::First));
-    const int page = std::clamp(std::max(0, place.offset) / mRows_, 0, PagesOfGroup(group) - 1);
+    const int page = std::clamp(std::max(0, place.offset) / rows_, 0, PagesOfGroup(group) - 1);
     return FirstPageOf(group) + page;
 }
 
@@ -95,7 +95,7 @@ AddressPlace AddressBook::PlaceOfPage(int page) const {
     for (int group = AddressGroup::First; group < AddressGroup::End; ++group) {
         const int pages = PagesOfGroup(group);
         if (page < pages)
-            return {group, page * mRows_};
+            return {group, page * rows_};
         page -= pages;
     }
     return {AddressGroup::End, 0};
@@ -108,8 +108,8 @@ AddressPlace AddressBook::PairStart(const AddressPlace& place) const {
     return PlaceOfPage(page % 2 == 1 ? page : page - 1);
 }
 
-AddressPlace AddressBook::PlaceOf(const CAddress* address) const {
-    const int index = mStore_.IndexOf(address);
+AddressPlace AddressBook::AddressPlaceOf(const CAddress* address) const {
+    const int index = store_.IndexOf(address);
     if (index < 0)
         return {AddressGroup::End, 0};
     const int group = address->SortLetter();
@@ -118,14 +118,14 @@ AddressPlace AddressBook::PlaceOf(const CAddress* address) const {
 
 int AddressBook::IndexOf(const AddressPlace& place) const {
     if (place.group >= AddressGroup::End)
-        return mStore_.size();
+        return store_.size();
     const int group = std::max(place.group, int(AddressGroup::First));
     return GroupStart(group) + std::clamp(place.offset, 0, GroupSize(group));
 }
 
 AddressPlace AddressBook::PlaceOfIndex(int index) const {
-    if (index < 0 || index >= mStore_.size())
+    if (index < 0 || index >= store_.size())
         return {AddressGroup::End, 0};
-    const int group = mStore_.AddressAt(index)->SortLetter();
+    const int group = store_.AddressAt(index)->SortLetter();
     return {group, index - GroupStart(group)};
 }

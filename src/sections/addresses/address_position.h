@@ -30,10 +30,10 @@ public:
     explicit AddressPosition(AddressPlace place = {}) : ValuePosition(SectionId::Addresses, place) {}
 };
 
-inline const AddressPlace& PlaceOf(const PagePosition& position) {
+inline const AddressPlace& AddressPlaceOf(const PagePosition& position) {
     return AddressPosition::Of(position).value;
 }
-inline AddressPlace& PlaceOf(PagePosition& position) {
+inline AddressPlace& AddressPlaceOf(PagePosition& position) {
     return AddressPosition::Of(position).value;
 }
 
@@ -66,7 +66,7 @@ QString GroupLetter(int group);
 // The address book seen as pages of `rows` addresses, group after group.
 class AddressBook {
 public:
-    AddressBook(const AddressStore& store, int rows) : mStore_(store), mRows_(rows < 1 ? 1 : rows) {}
+    AddressBook(const AddressStore& store, int rows) : store_(store), rows_(rows < 1 ? 1 : rows) {}
 
     // The index in the store of the group's first address (of the next group's, when it has none).
     int GroupStart(int group) const;
@@ -83,16 +83,16 @@ public:
     // each pair begins on an odd page.
     AddressPlace PairStart(const AddressPlace& place) const;
     // The place of the address, or the end when the store does not hold it.
-    AddressPlace PlaceOf(const CAddress* address) const;
+    AddressPlace AddressPlaceOf(const CAddress* address) const;
     // The store index a place stands for (the store's size for the end), and the place of store index
     // `index` (the end past the last address): printing walks the book by index.
     int IndexOf(const AddressPlace& place) const;
     AddressPlace PlaceOfIndex(int index) const;
-    int Rows() const { return mRows_; }
+    int Rows() const { return rows_; }
 
 private:
-    const AddressStore& mStore_;
-    int mRows_;
+    const AddressStore& store_;
+    int rows_;
 };
 
 // The selected address, or none.

@@ -41,8 +41,8 @@ AddressTypeFilter ReadAddressTypeFilter(const QString& key) {
 
 AddressPrintPage::AddressPrintPage(const QColor& sectionColour, const AddressStore* store, int style,
                                    AddressTypeFilter filter, bool separateListPages)
-    : BinderPage(sectionColour, true), mStore_(store), mStyle_(style), mFilter_(filter),
-      mSeparate_(separateListPages || style == AddressLayout::Single) {
+    : BinderPage(sectionColour, true), store_(store), style_(style), filter_(filter),
+      separate_(separateListPages || style == AddressLayout::Single) {
     SetHeaderIcon(ArtworkIcon(IconId::Addresses, 16));
 }
 
@@ -53,51 +53,51 @@ AddressLine* AddressPrintPage::LineAt(int index) const {
 void AddressPrintPage::PlaceChild(ChildPlacement&, Rect&) {}
 
 int AddressPrintPage::RowsPerPage(DrawContext& context) const {
-    if (mStyle_ == AddressLayout::Single)
+    if (style_ == AddressLayout::Single)
         return 1;
-    return AddressRowsPerPage(mStyle_, GetContentRect().Height(), context.FontHeight(kRowFont));
+    return AddressRowsPerPage(style_, GetContentRect().Height(), context.FontHeight(kRowFont));
 }
 
 bool AddressPrintPage::IsFirstOfGroup(int index, int group) const {
-    const AddressBook book(*mStore_, 1);
+    const AddressBook book(*store_, 1);
     for (int i = book.GroupStart(group); i < index; ++i)
-        if (PassesAddressFilter(*mStore_->AddressAt(i), mFilter_))
+        if (PassesAddressFilter(*store_->AddressAt(i), filter_))
             return false;
     return true;
 }
 
 void AddressPrintPage::FillForPrint(DrawContext& context, PagePosition& position, const PagePosition& end) {
     DeleteChildren();
-    mHeadings_.clear();
+    headings_.clear();
     BinderPage::Layout(context, DrawFlag::Print); // the header's height fixes the content's top
-    AddressPlace& place = PlaceOf(position);
-    mGroup_ = std::clamp(place.group, int(AddressGroup::First), int(AddressGroup::End));
-    mRows_ = RowsPerPage(context);
-    if (!mStore_)
+    AddressPlace& place = AddressPlaceOf(position);
+    group_ = std::clamp(place.group, int(AddressGroup::First), int(AddressGroup::End));
+    rows_ = RowsPerPage(context);
+    if (!store_)
         return;
-    const AddressBook book(*mStore_, mRows_);
+    const AddressBook book(*store_, rows_);
     const Rect content = GetContentRect();
-    const int gap = mStyle_ == AddressLayout::Telephone ? 0 : kLineGap;
+    const int gap = style_ == AddressLayout::Telephone ? 0 : kLineGap;
     const int headingHeight = context.FontHeight(kHeadingFont) + kHeadingGap;
-    const int stop = std::min(book.IndexOf(PlaceOf(end)), mStore_->size());
+    const int stop = std::min(book.IndexOf(AddressPlaceOf(end)), store_->size());
     int index = book.IndexOf(place);
     int top = content.top;
     int pageGroup = -1;
     int lastGroup = -1; // of the last address that passed: the rest of its group has no heading
     for (; index < stop; ++index) {
-        CAddress* address = mStore_->AddressAt(index);
-        if (!PassesAddressFilter(*address, mFilter_))
+        CAddress* address = store_->AddressAt(index);
+        if (!PassesAddressFilter(*address, filter_))
             continue;
         const int group = address->SortLetter();
         const int shown = ChildCount();
         // Separate list pages hold one group's rows; Single page is one address a page.
-        if (mSeparate_ && shown > 0 && (group != pageGroup || shown >= mRows_))
+        if (separate_ && shown > 0 && (group != pageGroup || shown >= rows_))
             break;
-        const bool heading = !mSeparate_ && group != lastGroup && IsFirstOfGroup(index, group);
+        const bool heading = !separate_ && group != lastGroup && IsFirstOfGroup(index, group);
         lastGroup = group;
-        auto line = std::make_unique<AddressLine>(address, AddressLineText(*address, mStyle_), false, false,
+        auto line = std::make_unique<AddressLine>(address, AddressLineText(*address, style_), false, false,
                                                   AddressMarker(), nullptr);
-        if (mStyle_ == AddressLayout::Telephone)
+        if (style_ == AddressLayout::Telephone)
             line->SetTabStop((content.Width() - line->Indent()) * 3 / 5);
         const int lineTop = top + (heading ? headingHeight : 0) + gap;
         // A page's first line always stays, cut off when it is taller than the page.
@@ -105,11 +105,11 @@ void AddressPrintPage::FillForPrint(DrawContext& context, PagePosition& position
             break;
         if (shown == 0) {
             pageGroup = group;
-            mGroup_ = group;
+            group_ = group;
         }
         top = line->Bottom();
         AddChild(std::move(line));
-        mHeadings_.push_back(heading);
+        headings_.push_back(heading);
     }
     place = book.PlaceOfIndex(index);
     needsLayout_ = true;
@@ -121,7 +121,7 @@ void AddressPrintPage::Draw(DrawContext& context, int flag) {
     if (!surface)
         return;
     const QColor previousText = surface->SetTextColour(QColor(0, 0, 0));
-    const int gap = mStyle_ == AddressLayout::Telephone ? 0 : kLineGap;
+    const int gap = style_ == AddressLayout::Telephone ? 0 : kLineGap;
     const int inset = HasBorder() ? kRuleInset : 0;
     for (int i = 0; i < ChildCount(); ++i) {
         AddressLine* line = LineAt(i);
@@ -137,7 +137,7 @@ void AddressPrintPage::Draw(DrawContext& context, int flag) {
             surface->DrawPolyline(
                 QPolygon({QPoint(rect_.left + inset, ruleY), QPoint(rect_.right - inset, ruleY)}));
             surface->SelectPen(previousPen);
-        } else if (i > 0 && mStyle_ != AddressLayout::Telephone) {
+        } else if (i > 0 && style_ != AddressLayout::Telephone) {
             DrawRule(context, ruleY);
         }
         line->Draw(context, flag);
@@ -150,5 +150,5 @@ QString AddressPrintPage::GetHeaderText() const {
     for (int i = 0; i < ChildCount(); ++i)
         shown.push_back(LineAt(i)->Address());
     // Lines flow, so a page sized for one row may still show several: it is named by its first and last.
-    return AddressHeaderText(shown, shown.size() > 1 ? std::max(2, mRows_) : mRows_, mGroup_);
+    return AddressHeaderText(shown, shown.size() > 1 ? std::max(2, rows_) : rows_, group_);
 }

@@ -32,13 +32,13 @@ public:
     void Draw(DrawContext& context, int flag) override;
     QString GetHeaderText() const override;
 
-    int Style() const { return mStyle_; }
-    AddressTypeFilter Filter() const { return mFilter_; }
-    bool SeparateListPages() const { return mSeparate_; }
+    int Style() const { return style_; }
+    AddressTypeFilter Filter() const { return filter_; }
+    bool SeparateListPages() const { return separate_; }
     int LineCount() const { return ChildCount(); }
     AddressLine* LineAt(int index) const;
     // The line's address is the first of its group to pass the filter: its letter stands above it.
-    bool HasHeading(int index) const { return mHeadings_[size_t(index)]; }
+    bool HasHeading(int index) const { return headings_[size_t(index)]; }
 
 private:
     // The addresses a page of the style shows as on the screen (1 for Single page).
@@ -46,11 +46,11 @@ private:
     // Whether no address of the group before store index `index` passes the filter.
     bool IsFirstOfGroup(int index, int group) const;
 
-    const AddressStore* mStore_;
-    int mStyle_;
-    AddressTypeFilter mFilter_;
-    bool mSeparate_;
-    int mRows_ = 1;
-    int mGroup_ = 1;
-    std::vector<bool> mHeadings_;
+    const AddressStore* store_;
+    int style_;
+    AddressTypeFilter filter_;
+    bool separate_;
+    int rows_ = 1;
+    int group_ = 1;
+    std::vector<bool> headings_;
 };

@@ -20,7 +20,8 @@ PositionMode AddressSection::SetPosition(PagePosition& position, PositionMode mo
     if (!dynamic_cast<AddressPosition*>(&position))
         return mode;
     // The pair moves the end back to the start of the last pair.
-    PlaceOf(position) = mode == PositionMode::Last ? AddressPlace{AddressGroup::End, 0} : AddressPlace{};
+    AddressPlaceOf(position) =
+        mode == PositionMode::Last ? AddressPlace{AddressGroup::End, 0} : AddressPlace{};
     return mode;
 }
 
@@ -42,8 +43,8 @@ bool AddressSection::GetPrintRange(const QString& key, PagePosition& first, Page
         const int index = selection ? store.IndexOf(selection->Item()) : -1;
         if (index < 0)
             return false;
-        PlaceOf(first) = book.PlaceOfIndex(index);
-        PlaceOf(end) = book.PlaceOfIndex(index + 1);
+        AddressPlaceOf(first) = book.PlaceOfIndex(index);
+        AddressPlaceOf(end) = book.PlaceOfIndex(index + 1);
         return true;
     }
     const AddressTypeFilter filter = ReadAddressTypeFilter(key);
@@ -51,7 +52,7 @@ bool AddressSection::GetPrintRange(const QString& key, PagePosition& first, Page
     SetPosition(end, PositionMode::Last);
     int from = -1;
     int last = -1;
-    for (int i = book.IndexOf(PlaceOf(first)); i < book.IndexOf(PlaceOf(end)); ++i) {
+    for (int i = book.IndexOf(AddressPlaceOf(first)); i < book.IndexOf(AddressPlaceOf(end)); ++i) {
         if (!PassesAddressFilter(*store.AddressAt(i), filter))
             continue;
         if (from < 0)
@@ -62,8 +63,8 @@ bool AddressSection::GetPrintRange(const QString& key, PagePosition& first, Page
         end.Assign(first);
         return false;
     }
-    PlaceOf(first) = book.PlaceOfIndex(from);
-    PlaceOf(end) = book.PlaceOfIndex(last + 1);
+    AddressPlaceOf(first) = book.PlaceOfIndex(from);
+    AddressPlaceOf(end) = book.PlaceOfIndex(last + 1);
     return true;
 }
 

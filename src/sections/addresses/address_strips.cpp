@@ -49,13 +49,13 @@ void AddressPair::Layout(DrawContext& context, int flag) {
 }
 
 Element* AddressPair::HitTest(int x, int y) {
-    if (mStrips_.GroupAt(x, y) != 0)
+    if (strips_.GroupAt(x, y) != 0)
         return this;
     return PagePair::HitTest(x, y);
 }
 
 Element* AddressPair::OnLButtonDown(MouseEvent& event) {
-    const int group = mStrips_.GroupAt(event.x, event.y);
+    const int group = strips_.GroupAt(event.x, event.y);
     if (group == 0)
         return PagePair::OnLButtonDown(event);
     GoToGroup(group);
@@ -72,18 +72,17 @@ void AddressPair::DrawStrips(DrawContext& context, bool full) {
     bool sideDrawn[2] = {false, false};
     for (int side : {PairSide::Left, PairSide::Right}) {
         // A divider card coming or going has painted over that side's strip.
-        if (full || mDrawnDivider_[side] != Page(side)->IsDivider()) {
+        if (full || drawnDivider_[side] != Page(side)->IsDivider()) {
             DrawStripColumn(context, side);
             sideDrawn[side] = true;
         }
     }
     // Otherwise only the cells that changed side are painted: cleared where they stood, drawn where they
     // stand now, except on a side painted whole just now.
-    const IndexStrips drawn{mStrips_.left, mStrips_.right, mStrips_.top, mStrips_.cellHeight,
-                            mDrawnRightFirst_};
+    const IndexStrips drawn{strips_.left, strips_.right, strips_.top, strips_.cellHeight, drawnRightFirst_};
     int vacated = -1;
     for (int group = AddressGroup::First; group <= AddressGroup::Other; ++group) {
-        if (drawn.OnRight(group) == mStrips_.OnRight(group))
+        if (drawn.OnRight(group) == strips_.OnRight(group))
             continue;
         if (!sideDrawn[drawn.OnRight(group) ? PairSide::Right : PairSide::Left]) {
             const Rect cell = drawn.Cell(group);
@@ -91,23 +90,23 @@ void AddressPair::DrawStrips(DrawContext& context, bool full) {
                                         SurfaceBrush::Solid(GutterColour()));
             vacated = drawn.OnRight(group) ? PairSide::Right : PairSide::Left;
         }
-        if (!sideDrawn[mStrips_.OnRight(group) ? PairSide::Right : PairSide::Left])
+        if (!sideDrawn[strips_.OnRight(group) ? PairSide::Right : PairSide::Left])
             DrawCell(context, group);
     }
     // Clearing took the line the cell shared with the one beside it on the side it left.
     if (vacated >= 0) {
-        const int neighbour = vacated == PairSide::Left ? mStrips_.rightFirst - 1 : mStrips_.rightFirst;
+        const int neighbour = vacated == PairSide::Left ? strips_.rightFirst - 1 : strips_.rightFirst;
         if (neighbour >= AddressGroup::First && neighbour <= AddressGroup::Other)
             DrawCell(context, neighbour);
     }
-    mDrawnRightFirst_ = mStrips_.rightFirst;
+    drawnRightFirst_ = strips_.rightFirst;
     for (int side : {PairSide::Left, PairSide::Right})
-        mDrawnDivider_[side] = Page(side)->IsDivider();
+        drawnDivider_[side] = Page(side)->IsDivider();
 }
 
 void AddressPair::DrawStripColumn(DrawContext& context, int side) {
     DrawSurface& surface = *context.Surface();
-    const Rect& column = side == PairSide::Left ? mStrips_.left : mStrips_.right;
+    const Rect& column = side == PairSide::Left ? strips_.left : strips_.right;
     const SurfacePen previousPen = surface.SelectPen(SurfacePen{PenStyle::Solid, QColor(0, 0, 0)});
     if (Page(side)->IsDivider()) {
         // Over the card, the strip stands on that side's tab colour.
@@ -120,13 +119,13 @@ void AddressPair::DrawStripColumn(DrawContext& context, int side) {
     }
     surface.SelectPen(previousPen);
     for (int group = AddressGroup::First; group <= AddressGroup::Other; ++group)
-        if (mStrips_.OnRight(group) == (side == PairSide::Right))
+        if (strips_.OnRight(group) == (side == PairSide::Right))
             DrawCell(context, group);
 }
 
 void AddressPair::DrawCell(DrawContext& context, int group) {
     DrawSurface& surface = *context.Surface();
-    const Rect cell = mStrips_.Cell(group);
+    const Rect cell = strips_.Cell(group);
     const SurfacePen previousPen = surface.SelectPen(SurfacePen{PenStyle::Solid, QColor(0, 0, 0)});
     const SurfaceBrush previousBrush = surface.SelectBrush(SurfaceBrush::Solid(Context().colour));
     // Each cell's outline gives the line above it and, for the last, the line below.

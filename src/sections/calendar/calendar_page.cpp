@@ -55,7 +55,7 @@ MonthGrid ChooseMonthGrid(int width, int height, QSize month) {
 
 CalendarPage::CalendarPage(const QColor& sectionColour, bool rightPage, const DiaryStore* store,
                            bool showEvents)
-    : BinderPage(sectionColour, rightPage), mStore_(store), mShowEvents_(showEvents) {
+    : BinderPage(sectionColour, rightPage), store_(store), showEvents_(showEvents) {
     SetContextMenu(MenuId::CalendarPage, Cmd::CalendarInsertDiaryEvent);
     SetHeaderIcon(ArtworkIcon(IconId::Calendar, 16));
     SetEraseContent(true); // the gaps between the months are cleared when the pages turn
@@ -107,29 +107,29 @@ void CalendarPage::Fill(PagePosition& position, const ItemSelection& selection) 
     BinderPage::Fill(position, selection);
     TimeValue& date = ValuePosition<TimeValue>::Of(position).value;
     ShowMonthsFrom(date);
-    date = MonthAfter(mFirstMonth_, MonthCount());
+    date = MonthAfter(firstMonth_, MonthCount());
 }
 
 void CalendarPage::ShowMonthsFrom(TimeValue first) {
-    mFirstMonth_ = MakeTime(1, MonthOf(first), YearOf(first));
+    firstMonth_ = MakeTime(1, MonthOf(first), YearOf(first));
     FillMonths();
 }
 
 void CalendarPage::FillMonths() {
-    if (mFirstMonth_ == kNoDate)
+    if (firstMonth_ == kNoDate)
         return;
     for (int i = 0; i < MonthCount(); ++i) {
-        const TimeValue first = MonthAfter(mFirstMonth_, i);
-        if (mShowEvents_ && mStore_)
-            MonthAt(i)->SetMonth(first, mStore_->DaysWithEvents(
-                                            first, DaysInMonth(MonthOf(first), YearOf(first)), mMarkThemes_));
+        const TimeValue first = MonthAfter(firstMonth_, i);
+        if (showEvents_ && store_)
+            MonthAt(i)->SetMonth(first, store_->DaysWithEvents(
+                                            first, DaysInMonth(MonthOf(first), YearOf(first)), markThemes_));
         else
             MonthAt(i)->SetMonth(first);
     }
 }
 
 QString CalendarPage::GetHeaderText() const {
-    if (mFirstMonth_ == kNoDate || MonthCount() == 0)
+    if (firstMonth_ == kNoDate || MonthCount() == 0)
         return {};
-    return DiaryHeaderText(mFirstMonth_, PlusDays(MonthAfter(mFirstMonth_, MonthCount()), -1));
+    return DiaryHeaderText(firstMonth_, PlusDays(MonthAfter(firstMonth_, MonthCount()), -1));
 }

@@ -40,12 +40,12 @@ public:
     // The months shown: "January - December 1996".
     QString GetHeaderText() const override;
 
-    void SetShowEvents(bool show) { mShowEvents_ = show; }
-    bool ShowsEvents() const { return mShowEvents_; }
+    void SetShowEvents(bool show) { showEvents_ = show; }
+    bool ShowsEvents() const { return showEvents_; }
     // Whether theme and holiday entries mark their days too (they do on the screen).
-    void SetMarkThemes(bool themes) { mMarkThemes_ = themes; }
-    bool MarksThemes() const { return mMarkThemes_; }
-    TimeValue FirstMonth() const { return mFirstMonth_; }
+    void SetMarkThemes(bool themes) { markThemes_ = themes; }
+    bool MarksThemes() const { return markThemes_; }
+    TimeValue FirstMonth() const { return firstMonth_; }
     int MonthCount() const { return ChildCount(); }
     MonthElement* MonthAt(int index) const;
 
@@ -56,8 +56,8 @@ protected:
 private:
     void FillMonths();
 
-    const DiaryStore* mStore_;
-    bool mShowEvents_;
-    bool mMarkThemes_ = true;
-    TimeValue mFirstMonth_ = kNoDate;
+    const DiaryStore* store_;
+    bool showEvents_;
+    bool markThemes_ = true;
+    TimeValue firstMonth_ = kNoDate;
 };

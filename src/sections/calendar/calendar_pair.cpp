@@ -28,18 +28,18 @@ TimeValue& DateOf(PagePosition& position) {
 CalendarPagePair::CalendarPagePair(const PageContext& context, TimeValue date)
     : PagePair(context, std::make_unique<CalendarPosition>(date), std::make_unique<CalendarPosition>(date),
                std::make_unique<CalendarPosition>(date), std::make_unique<ItemSelection>(), false),
-      mShowEvents_(Settings::ReadInt(kSettings, kShowEvents, 0) != 0) {
+      showEvents_(Settings::ReadInt(kSettings, kShowEvents, 0) != 0) {
     const DiaryStore* store = context.document ? &context.document->Diary() : nullptr;
-    auto left = std::make_unique<CalendarPage>(context.colour, false, store, mShowEvents_);
-    auto right = std::make_unique<CalendarPage>(context.colour, true, store, mShowEvents_);
-    mLeftPage_ = left.get();
-    mRightPage_ = right.get();
+    auto left = std::make_unique<CalendarPage>(context.colour, false, store, showEvents_);
+    auto right = std::make_unique<CalendarPage>(context.colour, true, store, showEvents_);
+    leftPage_ = left.get();
+    rightPage_ = right.get();
     SetPages(std::move(left), std::move(right));
     SetContextMenu(MenuId::CalendarPage, Cmd::CalendarInsertDiaryEvent);
 }
 
 CalendarPagePair::~CalendarPagePair() {
-    Settings::WriteInt(kSettings, kShowEvents, mShowEvents_ ? 1 : 0);
+    Settings::WriteInt(kSettings, kShowEvents, showEvents_ ? 1 : 0);
 }
 
 TimeValue CalendarPagePair::FirstMonth() const {
@@ -48,9 +48,9 @@ TimeValue CalendarPagePair::FirstMonth() const {
 
 void CalendarPagePair::Layout(DrawContext& context, int flag) {
     PlacePages();
-    mLeftPage_->Layout(context, flag);
-    mRightPage_->Layout(context, flag);
-    mMonthsPerPair_ = 2 * mLeftPage_->MonthCount();
+    leftPage_->Layout(context, flag);
+    rightPage_->Layout(context, flag);
+    monthsPerPair_ = 2 * leftPage_->MonthCount();
     SetSuppress(true);
     GoTo(CalendarPosition(FirstMonth()));
     needsLayout_ = false;
@@ -64,9 +64,9 @@ Element* CalendarPagePair::OnRButtonDown(MouseEvent& event) {
 
 void CalendarPagePair::StepPosition(PagePosition& position, PositionStep step) {
     if (step == PositionStep::ToEnd)
-        DateOf(position) = AddMonths(FirstMonth(), mMonthsPerPair_);
+        DateOf(position) = AddMonths(FirstMonth(), monthsPerPair_);
     else if (step == PositionStep::ToFirst)
-        DateOf(position) = AddMonths(FirstMonth(), -mMonthsPerPair_);
+        DateOf(position) = AddMonths(FirstMonth(), -monthsPerPair_);
 }
 
 int CalendarPagePair::CompareWithFirst(PagePosition& position) {
@@ -75,16 +75,16 @@ int CalendarPagePair::CompareWithFirst(PagePosition& position) {
         date = Today();
     const int month = MonthOf(date), year = YearOf(date);
     int back = 0;
-    if (mMonthsPerPair_ > 0)
-        back = ((month - 1) + 12 * (year - 1900) + kMonthsBefore1900) % mMonthsPerPair_;
+    if (monthsPerPair_ > 0)
+        back = ((month - 1) + 12 * (year - 1900) + kMonthsBefore1900) % monthsPerPair_;
     date = AddMonths(MakeTime(1, month, year), -back);
     return position.Compare(FirstPosition());
 }
 
 void CalendarPagePair::ToggleEvents() {
-    mShowEvents_ = !mShowEvents_;
-    mLeftPage_->SetShowEvents(mShowEvents_);
-    mRightPage_->SetShowEvents(mShowEvents_);
+    showEvents_ = !showEvents_;
+    leftPage_->SetShowEvents(showEvents_);
+    rightPage_->SetShowEvents(showEvents_);
     SetSuppress(true);
     GoTo(CalendarPosition(FirstMonth()));
     RedrawPages();
@@ -110,13 +110,13 @@ bool CalendarPagePair::OnUpdateCommand(int id, CommandState& state) {
     case Cmd::ThisMonth:
         return true;
     case Cmd::ShowEvents:
-        state.removed = mShowEvents_;
+        state.removed = showEvents_;
         return true;
     case Cmd::HideEvents:
-        state.removed = !mShowEvents_;
+        state.removed = !showEvents_;
         return true;
     case Cmd::ShowHideEvents:
-        state.checked = mShowEvents_;
+        state.checked = showEvents_;
         return true;
     default:
         return false;

@@ -36,14 +36,14 @@ public:
 
     // Marks (or stops marking) the days with events, and shows the same months again.
     void ToggleEvents();
-    bool ShowsEvents() const { return mShowEvents_; }
-    int MonthsPerPair() const { return mMonthsPerPair_; }
+    bool ShowsEvents() const { return showEvents_; }
+    int MonthsPerPair() const { return monthsPerPair_; }
     TimeValue FirstMonth() const;
-    CalendarPage* CalendarPageAt(int side) const { return side == PairSide::Left ? mLeftPage_ : mRightPage_; }
+    CalendarPage* CalendarPageAt(int side) const { return side == PairSide::Left ? leftPage_ : rightPage_; }
 
 private:
-    bool mShowEvents_;
-    int mMonthsPerPair_ = 0;
-    CalendarPage* mLeftPage_ = nullptr;
-    CalendarPage* mRightPage_ = nullptr;
+    bool showEvents_;
+    int monthsPerPair_ = 0;
+    CalendarPage* leftPage_ = nullptr;
+    CalendarPage* rightPage_ = nullptr;
 };

@@ -17,21 +17,21 @@ void CalendarPrintPage::FillForPrint(DrawContext& context, PagePosition& positio
     TimeValue& date = CalendarPosition::Of(position).value;
     const TimeValue endDate = CalendarPosition::Of(end).value;
     ShowMonthsFrom(date);
-    mPrinted_ = 0;
-    while (mPrinted_ < MonthCount() && MonthAfter(FirstMonth(), mPrinted_) < endDate)
-        ++mPrinted_;
-    date = MonthAfter(FirstMonth(), std::max(mPrinted_, 1));
+    printed_ = 0;
+    while (printed_ < MonthCount() && MonthAfter(FirstMonth(), printed_) < endDate)
+        ++printed_;
+    date = MonthAfter(FirstMonth(), std::max(printed_, 1));
     needsLayout_ = true;
 }
 
 void CalendarPrintPage::Draw(DrawContext& context, int flag) {
     DrawSheet(context, flag);
-    for (int i = 0; i < mPrinted_ && i < MonthCount(); ++i)
+    for (int i = 0; i < printed_ && i < MonthCount(); ++i)
         MonthAt(i)->Update(context, flag);
 }
 
 QString CalendarPrintPage::GetHeaderText() const {
-    if (FirstMonth() == kNoDate || mPrinted_ == 0)
+    if (FirstMonth() == kNoDate || printed_ == 0)
         return {};
-    return DiaryHeaderText(FirstMonth(), PlusDays(MonthAfter(FirstMonth(), mPrinted_), -1));
+    return DiaryHeaderText(FirstMonth(), PlusDays(MonthAfter(FirstMonth(), printed_), -1));
 }

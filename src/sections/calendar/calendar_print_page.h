@@ -16,8 +16,8 @@ public:
     // The months printed: "January - June 1997".
     QString GetHeaderText() const override;
 
-    int PrintedMonths() const { return mPrinted_; }
+    int PrintedMonths() const { return printed_; }
 
 private:
-    int mPrinted_ = 0;
+    int printed_ = 0;
 };

@@ -36,7 +36,7 @@ void DailyListPage::FillForPrint(DrawContext& context, PagePosition& position, c
     auto& diary = static_cast<DiaryPosition&>(position);
     const TimeValue endDate = DateOfPosition(end);
     DeleteChildren();
-    mFilledAt_ = QPoint(Left(), Top());
+    filledAt_ = QPoint(Left(), Top());
     DiaryPage::Layout(context, DrawFlag::Print); // the header's height and the time column
     const Rect content = GetContentRect();
     const int unit = std::max(1, context.FontHeight(kTextFont));
@@ -44,24 +44,24 @@ void DailyListPage::FillForPrint(DrawContext& context, PagePosition& position, c
 
     // The events gathered for the page before serve on while this page goes on where that one stopped.
     const int storeSize = Store() ? Store()->size() : 0;
-    if (mWindow_.next.Compare(diary) != 0 || mWindow_.end != endDate || mWindow_.storeSize != storeSize)
-        mWindow_ = Window();
+    if (window_.next.Compare(diary) != 0 || window_.end != endDate || window_.storeSize != storeSize)
+        window_ = Window();
     TimeValue day = diary.Date();
     int printed = diary.PrintedLines();
     int top = content.top;
     while (day < endDate) {
-        if (day >= mWindow_.to) {
-            mWindow_.to = std::min(PlusDays(day, kWindowDays), endDate);
-            mWindow_.events = Store() ? GatherEvents(*Store(), day, mWindow_.to, PrintsThemes())
-                                      : std::vector<CDiaryEvent*>();
-            if (mWindow_.events.empty()) {
-                day = mWindow_.to;
+        if (day >= window_.to) {
+            window_.to = std::min(PlusDays(day, kWindowDays), endDate);
+            window_.events = Store() ? GatherEvents(*Store(), day, window_.to, PrintsThemes())
+                                     : std::vector<CDiaryEvent*>();
+            if (window_.events.empty()) {
+                day = window_.to;
                 printed = 0;
                 continue;
             }
         }
         auto box = std::make_unique<DayBox>(this, false);
-        box->Fill(mWindow_.events, day, none, printed);
+        box->Fill(window_.events, day, none, printed);
         const int lines = box->ChildCount();
         if (lines == 0) {
             day = PlusDays(day, 1);
@@ -91,18 +91,18 @@ void DailyListPage::FillForPrint(DrawContext& context, PagePosition& position, c
     }
     diary.SetDate(day);
     diary.SetPrintedLines(printed);
-    mWindow_.next = diary;
-    mWindow_.end = endDate;
-    mWindow_.storeSize = storeSize;
+    window_.next = diary;
+    window_.end = endDate;
+    window_.storeSize = storeSize;
     needsLayout_ = true;
 }
 
 void DailyListPage::Layout(DrawContext& context, int flag) {
-    const QPoint moved = QPoint(Left(), Top()) - mFilledAt_;
+    const QPoint moved = QPoint(Left(), Top()) - filledAt_;
     if (!moved.isNull()) {
         for (int i = 0; i < ChildCount(); ++i)
             Box(i)->SetRect(Box(i)->GetRect().Translated(moved.x(), moved.y()));
-        mFilledAt_ += moved;
+        filledAt_ += moved;
     }
     DiaryPage::Layout(context, flag);
 }

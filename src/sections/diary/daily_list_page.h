@@ -38,6 +38,6 @@ private:
         int storeSize = -1;
     };
 
-    QPoint mFilledAt_; // the page's top-left corner when it was filled
-    Window mWindow_;
+    QPoint filledAt_; // the page's top-left corner when it was filled
+    Window window_;
 };

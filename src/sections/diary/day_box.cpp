@@ -25,7 +25,7 @@ const QColor kTodayRed(255, 0, 0);
 
 } // namespace
 
-DayBox::DayBox(BinderPage* page, bool rightSide) : ScrollingLineList(page), mRight_(rightSide) {
+DayBox::DayBox(BinderPage* page, bool rightSide) : ScrollingLineList(page), right_(rightSide) {
     SetContextMenu(MenuId::DiaryPage, Cmd::InsertDiaryEvent);
 }
 
@@ -41,12 +41,12 @@ void DayBox::KeepLines(int count) {
 void DayBox::Fill(const std::vector<CDiaryEvent*>& events, TimeValue date, const DiarySelection& selection,
                   int skip) {
     DeleteChildren();
-    if (date != mDate_)
+    if (date != date_)
         Arrows().SetPosition(0); // a new day starts unscrolled
-    mDate_ = date;
-    mToday_ = date == Today();
+    date_ = date;
+    today_ = date == Today();
     const CDiaryEvent* selected = selection.Event();
-    mSelected_ = !selected && selection.Date() == date;
+    selected_ = !selected && selection.Date() == date;
     const TimeValue next = PlusDays(date, 1);
     std::vector<std::unique_ptr<EventLine>> lines;
     for (CDiaryEvent* event : events)
@@ -65,7 +65,7 @@ Element* DayBox::OnLButtonDown(MouseEvent& event) {
     if (Arrows().HitTest(event.x, event.y))
         return ScrollingLineList::OnLButtonDown(event);
     if (event.pair)
-        event.pair->Select(DiarySelection(nullptr, mDate_));
+        event.pair->Select(DiarySelection(nullptr, date_));
     return nullptr;
 }
 
@@ -74,9 +74,9 @@ int DayBox::GetHelpId() const {
 }
 
 void DayBox::Layout(DrawContext& context, int flag) {
-    mHeadingHeight_ = context.FontHeight(kDayNumberFont) + (flag == DrawFlag::Print ? 2 : 0);
-    SetMargins(0, mHeadingHeight_, 0, 0);
-    mFitting_ = 0;
+    headingHeight_ = context.FontHeight(kDayNumberFont) + (flag == DrawFlag::Print ? 2 : 0);
+    SetMargins(0, headingHeight_, 0, 0);
+    fitting_ = 0;
     ScrollingLineList::Layout(context, flag);
 }
 
@@ -87,11 +87,11 @@ void DayBox::PlaceChild(ChildPlacement& placement, Rect& running) {
         return;
     }
     if (placement.position == 0)
-        mFitting_ = 0; // an overflowing list places its lines a second time
+        fitting_ = 0; // an overflowing list places its lines a second time
     // Theme and holiday lines do not hang under the time column.
-    line->SetTabStop(line->IsTransient() ? 0 : mTimeColumn_);
+    line->SetTabStop(line->IsTransient() ? 0 : timeColumn_);
     if (line->Measure(placement.context, running))
-        ++mFitting_;
+        ++fitting_;
     running.top = std::min(running.top + line->Height(), running.bottom);
 }
 
@@ -101,7 +101,7 @@ void DayBox::Draw(DrawContext& context, int flag) {
         return;
     if (flag == DrawFlag::Immediate)
         surface->FillRect(rect_, SurfaceBrush::Solid(QColor(255, 255, 255)));
-    if (Height() >= mHeadingHeight_ && mHeadingHeight_ > 0)
+    if (Height() >= headingHeight_ && headingHeight_ > 0)
         DrawHeading(context);
     ScrollingLineList::Draw(context, flag);
 }
@@ -109,26 +109,26 @@ void DayBox::Draw(DrawContext& context, int flag) {
 void DayBox::DrawHeading(DrawContext& context) {
     DrawSurface& surface = *context.Surface();
     SurfaceState state(context);
-    const QColor colour = mToday_ ? kTodayRed : QColor(0, 0, 0);
+    const QColor colour = today_ ? kTodayRed : QColor(0, 0, 0);
     surface.SetTextColour(colour);
     state.SetBackMode(BackMode::Transparent);
 
-    const int day = mDate_ == kNoDate ? 0 : DayOf(mDate_);
-    const QString number = mRight_ ? QStringLiteral(" %1 ").arg(day) : QStringLiteral("%1 ").arg(day);
+    const int day = date_ == kNoDate ? 0 : DayOf(date_);
+    const QString number = right_ ? QStringLiteral(" %1 ").arg(day) : QStringLiteral("%1 ").arg(day);
     context.SelectFont(kDayNumberFont);
     const int numberWidth = surface.TextExtent(number).width();
     const int numberAscent = context.FontAscent(kDayNumberFont);
-    surface.TextOut(mRight_ ? rect_.right - numberWidth : rect_.left, rect_.top, number);
+    surface.TextOut(right_ ? rect_.right - numberWidth : rect_.left, rect_.top, number);
 
     context.SelectFont(kWeekdayFont);
-    const QString weekday = mDate_ == kNoDate ? QString() : DayName(WeekdayOf(mDate_));
+    const QString weekday = date_ == kNoDate ? QString() : DayName(WeekdayOf(date_));
     const int weekdayWidth = surface.TextExtent(weekday).width();
     const int ascent = context.FontAscent(kWeekdayFont);
     // The weekday sits on the number's baseline, a little apart from it.
     const int y = rect_.top + std::max(0, numberAscent - ascent);
-    const int x = mRight_ ? rect_.right - numberWidth - weekdayWidth : rect_.left + numberWidth + ascent / 4;
+    const int x = right_ ? rect_.right - numberWidth - weekdayWidth : rect_.left + numberWidth + ascent / 4;
     surface.TextOut(x, y, weekday);
-    if (mSelected_)
+    if (selected_)
         context.DrawDottedLine(Rect(x, y + ascent + 1, x + weekdayWidth, y + ascent + 2), colour);
 }
 
@@ -153,9 +153,9 @@ void DayBox::SetHighlight(DrawContext& context, const DiarySelection& selection,
         }
         return;
     }
-    if (selection.Date() != mDate_ || mSelected_ == on)
+    if (selection.Date() != date_ || selected_ == on)
         return;
-    mSelected_ = on;
+    selected_ = on;
     if (context.Surface())
         Update(context, DrawFlag::Immediate);
 }

@@ -32,15 +32,15 @@ public:
     // Moves the highlight of a selection on or off this box's lines and date; redraws what changed.
     void SetHighlight(DrawContext& context, const DiarySelection& selection, bool on);
 
-    TimeValue Date() const { return mDate_; }
-    bool IsToday() const { return mToday_; }
-    bool IsSelectedDate() const { return mSelected_; }
-    bool IsRightSide() const { return mRight_; }
-    int HeadingHeight() const { return mHeadingHeight_; }
-    int FittingLines() const { return mFitting_; }
+    TimeValue Date() const { return date_; }
+    bool IsToday() const { return today_; }
+    bool IsSelectedDate() const { return selected_; }
+    bool IsRightSide() const { return right_; }
+    int HeadingHeight() const { return headingHeight_; }
+    int FittingLines() const { return fitting_; }
     // The width of the time column the lines of stored events hang under.
-    void SetTimeColumn(int width) { mTimeColumn_ = width; }
-    int TimeColumn() const { return mTimeColumn_; }
+    void SetTimeColumn(int width) { timeColumn_ = width; }
+    int TimeColumn() const { return timeColumn_; }
     EventLine* LineAt(int index) const;
     // Destroys the lines after the first `count`.
     void KeepLines(int count);
@@ -48,11 +48,11 @@ public:
 private:
     void DrawHeading(DrawContext& context);
 
-    TimeValue mDate_ = kNoDate;
-    bool mToday_ = false;
-    bool mSelected_ = false;
-    bool mRight_;
-    int mHeadingHeight_ = 0;
-    int mFitting_ = 0;
-    int mTimeColumn_ = 0;
+    TimeValue date_ = kNoDate;
+    bool today_ = false;
+    bool selected_ = false;
+    bool right_;
+    int headingHeight_ = 0;
+    int fitting_ = 0;
+    int timeColumn_ = 0;
 };

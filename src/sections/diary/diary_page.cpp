@@ -60,7 +60,7 @@ std::vector<std::pair<int, int>> DayBands(int top, int bottom, int days, bool we
 }
 
 DiaryPage::DiaryPage(const QColor& sectionColour, bool rightPage, const DiaryStore* store, int days)
-    : BinderPage(sectionColour, rightPage), mStore_(store) {
+    : BinderPage(sectionColour, rightPage), store_(store) {
     SetHeaderColour(kHeaderGrey);
     SetHeaderIcon(ArtworkIcon(IconId::Diary, 16));
     SetContextMenu(MenuId::DiaryPage, Cmd::InsertDiaryEvent);
@@ -77,20 +77,20 @@ DayBox* DiaryPage::Box(int index) const {
 }
 
 TimeValue DiaryPage::LastDate() const {
-    return PlusDays(mFirst_, std::max(0, mDays_ - 1));
+    return PlusDays(first_, std::max(0, days_ - 1));
 }
 
 void DiaryPage::SetDays(int days) {
-    mWeekend_ = IsRightPage() && (days == 3 || days == 4);
-    if (days == mDays_ && ChildCount() == days)
+    weekend_ = IsRightPage() && (days == 3 || days == 4);
+    if (days == days_ && ChildCount() == days)
         return;
-    mDays_ = days;
+    days_ = days;
     RebuildBoxes();
 }
 
 void DiaryPage::RebuildBoxes() {
     DeleteChildren();
-    for (int i = 0; i < mDays_; ++i)
+    for (int i = 0; i < days_; ++i)
         AddNew<DayBox>(this, IsRightPage());
     needsLayout_ = true;
 }
@@ -119,21 +119,21 @@ int DiaryPage::MeasureTimeColumn(DrawContext& context, bool printer) {
 }
 
 void DiaryPage::Layout(DrawContext& context, int flag) {
-    mPrint_ = flag == DrawFlag::Print || context.IsPrinter();
-    mTimeColumn_ = MeasureTimeColumn(context, mPrint_);
+    print_ = flag == DrawFlag::Print || context.IsPrinter();
+    timeColumn_ = MeasureTimeColumn(context, print_);
     SetHeaderHeight(context.FontHeight(3) + 6);
     const Rect content = GetContentRect();
-    mBands_ = DayBands(content.top, content.bottom, mDays_, mWeekend_);
+    bands_ = DayBands(content.top, content.bottom, days_, weekend_);
     for (int i = 0; i < ChildCount(); ++i)
-        Box(i)->SetTimeColumn(mTimeColumn_);
+        Box(i)->SetTimeColumn(timeColumn_);
     ContainerElement::Layout(context, flag);
 }
 
 void DiaryPage::PlaceChild(ChildPlacement& placement, Rect& running) {
     const int i = placement.position;
-    if (i < 0 || i >= int(mBands_.size()))
+    if (i < 0 || i >= int(bands_.size()))
         return;
-    const Rect band(running.left, mBands_[size_t(i)].first, running.right, mBands_[size_t(i)].second);
+    const Rect band(running.left, bands_[size_t(i)].first, running.right, bands_[size_t(i)].second);
     if (!placement.child->SetRect(band))
         return;
     placement.child->SetNeedsLayout(true);
@@ -143,7 +143,7 @@ void DiaryPage::Draw(DrawContext& context, int flag) {
     BinderPage::Draw(context, flag);
     // A dotted rule under each day; on a Week to View right page also under the last day, above the
     // empty quarter.
-    const int rules = mWeekend_ && mDays_ == 3 ? mDays_ : mDays_ - 1;
+    const int rules = weekend_ && days_ == 3 ? days_ : days_ - 1;
     for (int i = 0; i < rules && i < ChildCount(); ++i)
         DrawRule(context, Box(i)->Bottom() + 2);
 }
@@ -151,31 +151,31 @@ void DiaryPage::Draw(DrawContext& context, int flag) {
 void DiaryPage::Fill(PagePosition& position, const ItemSelection& selection) {
     BinderPage::Fill(position, selection);
     auto& diary = static_cast<DiaryPosition&>(position);
-    mFirst_ = diary.Date();
-    diary.SetDate(PlusDays(mFirst_, mDays_));
+    first_ = diary.Date();
+    diary.SetDate(PlusDays(first_, days_));
 }
 
 void DiaryPage::FillForPrint(DrawContext&, PagePosition& position, const PagePosition& end) {
     auto& diary = static_cast<DiaryPosition&>(position);
-    mFirst_ = diary.Date();
-    const TimeValue last = std::min(PlusDays(mFirst_, mDays_), DateOfPosition(end));
-    const std::vector<CDiaryEvent*> events = mStore_ && last > mFirst_
-                                                 ? GatherEvents(*mStore_, mFirst_, last, mPrintThemes_)
+    first_ = diary.Date();
+    const TimeValue last = std::min(PlusDays(first_, days_), DateOfPosition(end));
+    const std::vector<CDiaryEvent*> events = store_ && last > first_
+                                                 ? GatherEvents(*store_, first_, last, printThemes_)
                                                  : std::vector<CDiaryEvent*>();
     const std::vector<CDiaryEvent*> noEvents;
     const DiarySelection none;
     for (int i = 0; i < ChildCount(); ++i) {
         // The days past the end of the range keep their place on the page, empty.
-        const TimeValue day = PlusDays(mFirst_, i);
+        const TimeValue day = PlusDays(first_, i);
         Box(i)->Fill(day < last ? events : noEvents, day, none);
     }
     needsLayout_ = true;
-    diary.SetDate(PlusDays(mFirst_, mDays_ == 5 ? 7 : mDays_));
+    diary.SetDate(PlusDays(first_, days_ == 5 ? 7 : days_));
 }
 
 void DiaryPage::SetEvents(const std::vector<CDiaryEvent*>& events, const DiarySelection& selection) {
     for (int i = 0; i < ChildCount(); ++i)
-        Box(i)->Fill(events, PlusDays(mFirst_, i), selection);
+        Box(i)->Fill(events, PlusDays(first_, i), selection);
     needsLayout_ = true;
 }
 
@@ -194,7 +194,7 @@ void DiaryPage::SetHighlight(DrawContext& context, const ItemSelection& selectio
 }
 
 QString DiaryPage::GetHeaderText() const {
-    if (mFirst_ == kNoDate || mDays_ <= 0)
+    if (first_ == kNoDate || days_ <= 0)
         return QString();
-    return DiaryHeaderText(mFirst_, LastDate());
+    return DiaryHeaderText(first_, LastDate());
 }

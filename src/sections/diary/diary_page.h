@@ -43,31 +43,31 @@ public:
     // Changes the number of days shown, rebuilding the day boxes.
     void SetDays(int days);
     // Whether a printed page shows theme and holiday entries.
-    void SetPrintThemes(bool themes) { mPrintThemes_ = themes; }
-    bool PrintsThemes() const { return mPrintThemes_; }
+    void SetPrintThemes(bool themes) { printThemes_ = themes; }
+    bool PrintsThemes() const { return printThemes_; }
 
-    int Days() const { return mDays_; }
-    bool IsWeekendPage() const { return mWeekend_; }
-    TimeValue FirstDate() const { return mFirst_; }
+    int Days() const { return days_; }
+    bool IsWeekendPage() const { return weekend_; }
+    TimeValue FirstDate() const { return first_; }
     TimeValue LastDate() const;
     DayBox* Box(int index) const;
-    int TimeColumn() const { return mTimeColumn_; }
+    int TimeColumn() const { return timeColumn_; }
     // The width of the widest time of day, morning or afternoon, and a blank in the text font (a second
     // blank on the printer).
     static int MeasureTimeColumn(DrawContext& context, bool printer);
 
 protected:
-    const DiaryStore* Store() const { return mStore_; }
+    const DiaryStore* Store() const { return store_; }
 
 private:
     void RebuildBoxes();
 
-    TimeValue mFirst_ = kNoDate;
-    const DiaryStore* mStore_;
-    bool mPrint_ = false;
-    bool mPrintThemes_ = true;
-    int mDays_ = 0;
-    bool mWeekend_ = false;
-    int mTimeColumn_ = 0;
-    std::vector<std::pair<int, int>> mBands_;
+    TimeValue first_ = kNoDate;
+    const DiaryStore* store_;
+    bool print_ = false;
+    bool printThemes_ = true;
+    int days_ = 0;
+    bool weekend_ = false;
+    int timeColumn_ = 0;
+    std::vector<std::pair<int, int>> bands_;
 };

@@ -29,16 +29,16 @@ DiaryPair::DiaryPair(const PageContext& context, const PagePosition& position)
     : PagePair(context, PositionAt(StartDate(position)), PositionAt(StartDate(position)),
                PositionAt(StartDate(position)),
                std::make_unique<DiarySelection>(nullptr, DateOf(StartDate(position))), true),
-      mLayout_(ReadDiaryLayoutSetting()), mDays_(DiaryLayout(mLayout_)) {
-    auto left = std::make_unique<DiaryPage>(context.colour, false, Store(), mDays_.left);
-    auto right = std::make_unique<DiaryPage>(context.colour, true, Store(), mDays_.right);
-    mLeftPage_ = left.get();
-    mRightPage_ = right.get();
+      layout_(ReadDiaryLayoutSetting()), days_(DiaryLayout(layout_)) {
+    auto left = std::make_unique<DiaryPage>(context.colour, false, Store(), days_.left);
+    auto right = std::make_unique<DiaryPage>(context.colour, true, Store(), days_.right);
+    leftPage_ = left.get();
+    rightPage_ = right.get();
     SetPages(std::move(left), std::move(right));
 }
 
 DiaryPair::~DiaryPair() {
-    WriteDiaryLayoutSetting(mLayout_);
+    WriteDiaryLayoutSetting(layout_);
 }
 
 DiaryStore* DiaryPair::Store() const {
@@ -78,7 +78,7 @@ bool DiaryPair::IsEnd(const PagePosition& position) const {
 }
 
 bool DiaryPair::IsAtEnd() const {
-    return PlusDays(FirstDate(), mDays_.perTurn) > DiaryRange::Last;
+    return PlusDays(FirstDate(), days_.perTurn) > DiaryRange::Last;
 }
 
 bool DiaryPair::TurnPage(TurnDirection direction) {
@@ -88,7 +88,7 @@ bool DiaryPair::TurnPage(TurnDirection direction) {
 }
 
 void DiaryPair::StepPosition(PagePosition& position, PositionStep step) {
-    const int days = step == PositionStep::ToEnd ? mDays_.perTurn : -mDays_.perTurn;
+    const int days = step == PositionStep::ToEnd ? days_.perTurn : -days_.perTurn;
     static_cast<DiaryPosition&>(position).SetDate(PlusDays(FirstDate(), days));
 }
 
@@ -96,7 +96,7 @@ int DiaryPair::CompareWithFirst(PagePosition& position) {
     auto& diary = static_cast<DiaryPosition&>(position);
     // Dates outside the diary show its first or last pages.
     const TimeValue date = std::clamp(DateOf(diary.Date()), DiaryRange::First, DiaryRange::Last);
-    diary.SetDate(AlignToGrid(date, mDays_.perTurn));
+    diary.SetDate(AlignToGrid(date, days_.perTurn));
     return position.Compare(FirstPosition());
 }
 
@@ -143,17 +143,17 @@ bool DiaryPair::IsDateShown(TimeValue date) const {
 }
 
 TimeValue DiaryPair::FirstShownDate() const {
-    return Page(PairSide::Left)->IsDivider() ? mRightPage_->FirstDate() : mLeftPage_->FirstDate();
+    return Page(PairSide::Left)->IsDivider() ? rightPage_->FirstDate() : leftPage_->FirstDate();
 }
 
 TimeValue DiaryPair::LastShownDate() const {
-    return Page(PairSide::Right)->IsDivider() ? mLeftPage_->LastDate() : mRightPage_->LastDate();
+    return Page(PairSide::Right)->IsDivider() ? leftPage_->LastDate() : rightPage_->LastDate();
 }
 
 void DiaryPair::FillSide(PagePosition& position, bool& changed, int side) {
     if (side == PairSide::Right) {
         const bool atStart = IsStart(FirstPosition());
-        mRightPage_->SetDays(atStart ? mDays_.perTurn - 1 : mDays_.right);
+        rightPage_->SetDays(atStart ? days_.perTurn - 1 : days_.right);
         if (atStart)
             static_cast<DiaryPosition&>(position).SetDate(PlusDays(DiaryRange::First, 1));
     }
@@ -161,12 +161,12 @@ void DiaryPair::FillSide(PagePosition& position, bool& changed, int side) {
 }
 
 void DiaryPair::AfterFill() {
-    mEvents_.clear();
+    events_.clear();
     if (DiaryStore* store = Store())
-        mEvents_ = GatherEvents(*store, FirstDate(), EndDate());
+        events_ = GatherEvents(*store, FirstDate(), EndDate());
     for (int side : {PairSide::Left, PairSide::Right})
         if (!Page(side)->IsDivider())
-            DiaryPageAt(side)->SetEvents(mEvents_, CurrentSelection());
+            DiaryPageAt(side)->SetEvents(events_, CurrentSelection());
 }
 
 void DiaryPair::RefillAndRedraw() {
@@ -180,10 +180,10 @@ void DiaryPair::SetLayout(int command) {
     const int layout = command - kFirstLayoutCommand;
     if (layout < 0 || layout >= kDiaryLayoutCount)
         return;
-    mLayout_ = layout;
-    mDays_ = DiaryLayout(layout);
-    mLeftPage_->SetDays(mDays_.left);
-    mRightPage_->SetDays(mDays_.right);
+    layout_ = layout;
+    days_ = DiaryLayout(layout);
+    leftPage_->SetDays(days_.left);
+    rightPage_->SetDays(days_.right);
     SetSuppress(true);
     // Stay with the selection when it is on view; otherwise keep the first date.
     const DiarySelection& selection = CurrentSelection();

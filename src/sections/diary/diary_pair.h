@@ -40,7 +40,7 @@ public:
     // Shows the layout of a layout command; other commands are ignored.
     void SetLayout(int command);
     // 0..4: layout n is marked on command n + kFirstLayoutCommand.
-    int GetLayout() const { return mLayout_; }
+    int GetLayout() const { return layout_; }
     bool CanPaste() const override;
     // The pair holding 31 December 2030 is the last: the next would begin past the diary's end.
     bool IsAtEnd() const override;
@@ -59,10 +59,10 @@ public:
     bool OnCommand(int id) override;
     bool OnUpdateCommand(int id, CommandState& state) override;
 
-    int DaysPerTurn() const { return mDays_.perTurn; }
-    DiaryPage* DiaryPageAt(int side) const { return side == PairSide::Left ? mLeftPage_ : mRightPage_; }
+    int DaysPerTurn() const { return days_.perTurn; }
+    DiaryPage* DiaryPageAt(int side) const { return side == PairSide::Left ? leftPage_ : rightPage_; }
     const DiarySelection& CurrentSelection() const;
-    const std::vector<CDiaryEvent*>& ShownEvents() const { return mEvents_; }
+    const std::vector<CDiaryEvent*>& ShownEvents() const { return events_; }
     TimeValue FirstDate() const { return DateOfPosition(FirstPosition()); }
     TimeValue EndDate() const { return DateOfPosition(EndPosition()); }
     // True when a diary page (not a divider card) shows the date.
@@ -87,9 +87,9 @@ private:
     TimeValue FirstShownDate() const;
     TimeValue LastShownDate() const;
 
-    int mLayout_;
-    DiaryLayoutDays mDays_;
-    DiaryPage* mLeftPage_ = nullptr;
-    DiaryPage* mRightPage_ = nullptr;
-    std::vector<CDiaryEvent*> mEvents_;
+    int layout_;
+    DiaryLayoutDays days_;
+    DiaryPage* leftPage_ = nullptr;
+    DiaryPage* rightPage_ = nullptr;
+    std::vector<CDiaryEvent*> events_;
 };

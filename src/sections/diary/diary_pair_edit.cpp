@@ -207,7 +207,7 @@ bool DiaryPair::OnUpdateCommand(int id, CommandState& state) {
     case Cmd::WeekToView:
     case Cmd::WeekPerPage:
         state.radio = true;
-        state.checked = id == mLayout_ + kFirstLayoutCommand;
+        state.checked = id == layout_ + kFirstLayoutCommand;
         return true;
     case Cmd::SetReminder:
     case Cmd::ClearReminder: {

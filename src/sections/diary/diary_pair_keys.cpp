@@ -38,14 +38,14 @@ void DiaryPair::OnKeyDown(KeyEvent& event) {
     const TimeValue first = FirstDate();
     // The day's place in the pair: 0.. on the left page, then on from `left` on the right page.
     int index = -1;
-    if (!Page(PairSide::Left)->IsDivider() && selected >= mLeftPage_->FirstDate() &&
-        selected <= mLeftPage_->LastDate())
-        index = DaysBetween(mLeftPage_->FirstDate(), selected);
-    else if (!Page(PairSide::Right)->IsDivider() && selected >= mRightPage_->FirstDate() &&
-             selected <= mRightPage_->LastDate())
-        index = mDays_.left + DaysBetween(mRightPage_->FirstDate(), selected);
-    const int left = mDays_.left;
-    const int right = mDays_.right;
+    if (!Page(PairSide::Left)->IsDivider() && selected >= leftPage_->FirstDate() &&
+        selected <= leftPage_->LastDate())
+        index = DaysBetween(leftPage_->FirstDate(), selected);
+    else if (!Page(PairSide::Right)->IsDivider() && selected >= rightPage_->FirstDate() &&
+             selected <= rightPage_->LastDate())
+        index = days_.left + DaysBetween(rightPage_->FirstDate(), selected);
+    const int left = days_.left;
+    const int right = days_.right;
     switch (event.key) {
     case Qt::Key_Up:
         MoveSelectedDate(index < 0 ? FirstShownDate() : PlusDays(selected, -1), -1);
@@ -63,7 +63,7 @@ void DiaryPair::OnKeyDown(KeyEvent& event) {
         if (index < 0)
             MoveSelectedDate(FirstShownDate(), -1);
         else if (index < left) // to the facing day on the previous pair's right page
-            MoveSelectedDate(PlusDays(first, -mDays_.perTurn + left + std::min(index, right - 1)), -1);
+            MoveSelectedDate(PlusDays(first, -days_.perTurn + left + std::min(index, right - 1)), -1);
         else
             MoveSelectedDate(PlusDays(first, std::min(index - left, left - 1)), -1);
         break;
@@ -73,7 +73,7 @@ void DiaryPair::OnKeyDown(KeyEvent& event) {
         else if (index < left)
             MoveSelectedDate(PlusDays(first, left + std::min(index, right - 1)), 1);
         else // to the facing day on the next pair's left page
-            MoveSelectedDate(PlusDays(first, mDays_.perTurn + std::min(index - left, left - 1)), 1);
+            MoveSelectedDate(PlusDays(first, days_.perTurn + std::min(index - left, left - 1)), 1);
         break;
     default:
         break;

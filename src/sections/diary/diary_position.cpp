@@ -35,17 +35,17 @@ void WriteDiaryLayoutSetting(int layout) {
 
 void DiaryPosition::CopyData(const PagePosition& other) {
     const auto& diary = static_cast<const DiaryPosition&>(other);
-    mDate_ = diary.mDate_;
-    mPrintedLines_ = diary.mPrintedLines_;
+    date_ = diary.date_;
+    printedLines_ = diary.printedLines_;
 }
 
 int DiaryPosition::CompareData(const PagePosition& other) const {
     const auto& diary = static_cast<const DiaryPosition&>(other);
-    const auto order = std::pair(mDate_, mPrintedLines_) <=> std::pair(diary.mDate_, diary.mPrintedLines_);
+    const auto order = std::pair(date_, printedLines_) <=> std::pair(diary.date_, diary.printedLines_);
     return order < 0 ? -1 : order > 0 ? 1 : 0;
 }
 
-DiarySelection::DiarySelection(CDiaryEvent* event, TimeValue date) : ItemSelection(event), mDate_(date) {}
+DiarySelection::DiarySelection(CDiaryEvent* event, TimeValue date) : ItemSelection(event), date_(date) {}
 
 CDiaryEvent* DiarySelection::Event() const {
     return static_cast<CDiaryEvent*>(Item());
@@ -62,10 +62,10 @@ bool DiarySelection::CanDelete() const {
 void DiarySelection::Assign(const ItemSelection& other) {
     ItemSelection::Assign(other);
     if (auto* diary = dynamic_cast<const DiarySelection*>(&other))
-        mDate_ = diary->mDate_;
+        date_ = diary->date_;
 }
 
 bool DiarySelection::Equals(const ItemSelection& other) const {
     auto* diary = dynamic_cast<const DiarySelection*>(&other);
-    return diary && Item() == diary->Item() && mDate_ == diary->mDate_;
+    return diary && Item() == diary->Item() && date_ == diary->date_;
 }

@@ -33,25 +33,25 @@ void WriteDiaryLayoutSetting(int layout);
 class DiaryPosition : public PagePosition {
 public:
     explicit DiaryPosition(TimeValue date = DiaryRange::First, int printedLines = 0)
-        : PagePosition(SectionId::Diary), mDate_(date), mPrintedLines_(printedLines) {}
+        : PagePosition(SectionId::Diary), date_(date), printedLines_(printedLines) {}
     DiaryPosition(const DiaryPosition&) = default;
     DiaryPosition& operator=(const DiaryPosition&) = default;
 
     void CopyData(const PagePosition& other) override;
     int CompareData(const PagePosition& other) const override;
 
-    TimeValue Date() const { return mDate_; }
+    TimeValue Date() const { return date_; }
     // A new day: none of its lines printed yet.
     void SetDate(TimeValue date) {
-        mDate_ = date;
-        mPrintedLines_ = 0;
+        date_ = date;
+        printedLines_ = 0;
     }
-    int PrintedLines() const { return mPrintedLines_; }
-    void SetPrintedLines(int lines) { mPrintedLines_ = lines; }
+    int PrintedLines() const { return printedLines_; }
+    void SetPrintedLines(int lines) { printedLines_ = lines; }
 
 private:
-    TimeValue mDate_;
-    int mPrintedLines_;
+    TimeValue date_;
+    int printedLines_;
 };
 
 inline TimeValue DateOfPosition(const PagePosition& position) {
@@ -69,9 +69,9 @@ public:
     bool Equals(const ItemSelection& other) const override;
 
     CDiaryEvent* Event() const;
-    TimeValue Date() const override { return mDate_; }
-    void SetDate(TimeValue date) { mDate_ = date; }
+    TimeValue Date() const override { return date_; }
+    void SetDate(TimeValue date) { date_ = date; }
 
 private:
-    TimeValue mDate_;
+    TimeValue date_;
 };

@@ -43,23 +43,23 @@ DiaryPair* DiaryPairLeavingThemeEntries(PagePair* shown) {
 class DiaryThemeStep : public ExchangeStep {
 public:
     DiaryThemeStep(CTessarineView& view, QStringList holidays, QStringList themes)
-        : ExchangeStep(CommandActionName(Cmd::InsertDiaryTheme)), mView_(view),
-          mHolidays_(std::move(holidays)), mThemes_(std::move(themes)) {}
+        : ExchangeStep(CommandActionName(Cmd::InsertDiaryTheme)), view_(view), holidays_(std::move(holidays)),
+          themes_(std::move(themes)) {}
 
 private:
     void Exchange() override {
-        CTessarineDoc* document = mView_.Document();
+        CTessarineDoc* document = view_.Document();
         if (!document)
             return;
-        DiaryPair* pair = DiaryPairLeavingThemeEntries(mView_.History().PairFor(SectionId::Diary));
-        document->HolidayNames().swap(mHolidays_);
-        document->ThemeNames().swap(mThemes_);
-        ReloadThemes(*document, pair, &mView_);
+        DiaryPair* pair = DiaryPairLeavingThemeEntries(view_.History().PairFor(SectionId::Diary));
+        document->HolidayNames().swap(holidays_);
+        document->ThemeNames().swap(themes_);
+        ReloadThemes(*document, pair, &view_);
     }
 
-    CTessarineView& mView_;
-    QStringList mHolidays_;
-    QStringList mThemes_;
+    CTessarineView& view_;
+    QStringList holidays_;
+    QStringList themes_;
 };
 
 } // namespace

@@ -21,11 +21,11 @@ QString DayTextOf(const CDiaryEvent* event, TimeValue day, int& key, bool& tabMo
 } // namespace
 
 EventLine::EventLine(CDiaryEvent* event, TimeValue day, bool highlighted)
-    : TextLine(event, QString(), highlighted), mDay_(day), mTransient_(event && event->IsTransient()) {
+    : TextLine(event, QString(), highlighted), day_(day), transient_(event && event->IsTransient()) {
     bool tabMode = false;
-    SetText(DayTextOf(event, day, mSortKey_, tabMode));
+    SetText(DayTextOf(event, day, sortKey_, tabMode));
     SetTabMode(tabMode);
-    if (mTransient_)
+    if (transient_)
         SetContextMenu(MenuId::ThemeEventLine, Cmd::InsertDiaryTheme);
     else
         SetContextMenu(MenuId::EventLine, Cmd::Properties);
@@ -37,7 +37,7 @@ CDiaryEvent* EventLine::Event() const {
 
 Element* EventLine::OnLButtonDown(MouseEvent& event) {
     if (event.pair)
-        event.pair->Select(DiarySelection(Event(), mDay_));
+        event.pair->Select(DiarySelection(Event(), day_));
     return nullptr;
 }
 
@@ -46,7 +46,7 @@ Element* EventLine::OnRButtonDown(MouseEvent& event) {
 }
 
 int EventLine::GetHelpId() const {
-    return mTransient_ ? HelpId::ThemeEventLine : HelpId::EventLine;
+    return transient_ ? HelpId::ThemeEventLine : HelpId::EventLine;
 }
 
 void EventLine::Draw(DrawContext& context, int flag) {
@@ -54,12 +54,12 @@ void EventLine::Draw(DrawContext& context, int flag) {
     if (!surface)
         return;
     // Theme and holiday entries are grey on the screen; everything prints black.
-    const bool grey = mTransient_ && flag != DrawFlag::Print && !context.IsPrinter();
+    const bool grey = transient_ && flag != DrawFlag::Print && !context.IsPrinter();
     const QColor previous = surface->SetTextColour(grey ? kThemeGrey : QColor(0, 0, 0));
     TextLine::Draw(context, flag);
     surface->SetTextColour(previous);
 }
 
 int EventLine::CompareKey(const EventLine& other) const {
-    return mSortKey_ > other.mSortKey_ ? -1 : mSortKey_ < other.mSortKey_ ? 1 : 0;
+    return sortKey_ > other.sortKey_ ? -1 : sortKey_ < other.sortKey_ ? 1 : 0;
 }

@@ -21,12 +21,12 @@ public:
     int CompareKey(const EventLine& other) const;
 
     CDiaryEvent* Event() const;
-    TimeValue Day() const { return mDay_; }
-    int SortKey() const { return mSortKey_; }
-    bool IsTransient() const { return mTransient_; }
+    TimeValue Day() const { return day_; }
+    int SortKey() const { return sortKey_; }
+    bool IsTransient() const { return transient_; }
 
 private:
-    TimeValue mDay_;
-    int mSortKey_ = 0;
-    bool mTransient_ = false;
+    TimeValue day_;
+    int sortKey_ = 0;
+    bool transient_ = false;
 };

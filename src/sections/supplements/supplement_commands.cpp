@@ -20,26 +20,26 @@ namespace {
 class SupplementsStep : public ExchangeStep {
 public:
     SupplementsStep(UndoHistory& history, SupplementStore::Contents replaced)
-        : ExchangeStep(CommandActionName(Cmd::InsertSupplements)), mHistory_(history),
-          mOther_(std::move(replaced)) {}
+        : ExchangeStep(CommandActionName(Cmd::InsertSupplements)), history_(history),
+          other_(std::move(replaced)) {}
 
 private:
     void Exchange() override {
-        CTessarineDoc* document = mHistory_.Document();
+        CTessarineDoc* document = history_.Document();
         if (!document)
             return;
-        auto* pair = dynamic_cast<SupplementsPagePair*>(mHistory_.PairFor(SectionId::Supplements));
-        mOther_ = document->Supplements().Exchange(std::move(mOther_));
+        auto* pair = dynamic_cast<SupplementsPagePair*>(history_.PairFor(SectionId::Supplements));
+        other_ = document->Supplements().Exchange(std::move(other_));
         auto* section = dynamic_cast<SupplementsSection*>(document->GetSection(SectionId::Supplements));
         // The pages forget the supplements they showed before anything is drawn.
         if (pair && section) {
             pair->ResetPositions();
-            pair->Refill(section->PlaceOf(QString(), QString()));
+            pair->Refill(section->SupplementPlaceOf(QString(), QString()));
         }
     }
 
-    UndoHistory& mHistory_;
-    SupplementStore::Contents mOther_;
+    UndoHistory& history_;
+    SupplementStore::Contents other_;
 };
 
 } // namespace
@@ -101,7 +101,7 @@ void SupplementCommands::InsertSupplements() {
         return;
     view_.History().Push(std::make_unique<SupplementsStep>(view_.History(), dialog.TakeReplaced()));
     bool found = false;
-    SupplementPlace place = section->PlaceOf(group, title, &found);
+    SupplementPlace place = section->SupplementPlaceOf(group, title, &found);
     if (found && pair)
         place.page = std::min(page, std::max(0, pair->Book().ShownPages(place.index) - 1));
     if (pair)
@@ -127,5 +127,5 @@ void SupplementCommands::GoToSupplement() {
     if (result != QDialog::Accepted)
         return;
     if (SupplementsPagePair* pair = ShownPair())
-        pair->GoToPlace(section->PlaceOf(dialog.ChosenGroup(), dialog.ChosenTitle()));
+        pair->GoToPlace(section->SupplementPlaceOf(dialog.ChosenGroup(), dialog.ChosenTitle()));
 }

@@ -28,9 +28,9 @@ public:
         : ValuePosition(SectionId::Supplements, place) {}
 };
 
-inline SupplementPlace& PlaceOf(PagePosition& position) {
+inline SupplementPlace& SupplementPlaceOf(PagePosition& position) {
     return SupplementPosition::Of(position).value;
 }
-inline const SupplementPlace& PlaceOf(const PagePosition& position) {
+inline const SupplementPlace& SupplementPlaceOf(const PagePosition& position) {
     return SupplementPosition::Of(position).value;
 }

@@ -84,14 +84,14 @@ void SupplementsPage::Show(const SupplementPlace& place) {
 
 void SupplementsPage::Fill(PagePosition& position, const ItemSelection& selection) {
     BinderPage::Fill(position, selection);
-    Show(PlaceOf(position));
+    Show(SupplementPlaceOf(position));
     // Stepping on lays the supplement out for the pair's page size.
-    book_.StepForward(PlaceOf(position));
+    book_.StepForward(SupplementPlaceOf(position));
 }
 
 void SupplementsPage::FillForPrint(DrawContext& context, PagePosition& position, const PagePosition& end) {
-    SupplementPlace& place = PlaceOf(position);
-    if (place >= PlaceOf(end)) {
+    SupplementPlace& place = SupplementPlaceOf(position);
+    if (place >= SupplementPlaceOf(end)) {
         Show(kAfterLastSupplement);
         return;
     }

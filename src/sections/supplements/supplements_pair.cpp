@@ -12,7 +12,7 @@
 namespace {
 
 std::unique_ptr<SupplementPosition> PositionAt(const PagePosition& start) {
-    return std::make_unique<SupplementPosition>(PlaceOf(start));
+    return std::make_unique<SupplementPosition>(SupplementPlaceOf(start));
 }
 
 } // namespace
@@ -46,7 +46,7 @@ void SupplementsPagePair::Layout(DrawContext& context, int flag) {
     PagePair::Layout(context, flag);
     if (!resized)
         return;
-    SupplementPlace place = PlaceOf(FirstPosition());
+    SupplementPlace place = SupplementPlaceOf(FirstPosition());
     if (index >= 0) {
         book_.ShownPages(index);
         place = {index, PageOfParagraph(ContentOf(*book_.At(index)), paragraph)};
@@ -64,13 +64,13 @@ SupplementPlace SupplementsPagePair::FirstPlace() const {
 void SupplementsPagePair::StepPosition(PagePosition& position, PositionStep step) {
     PagePair::StepPosition(position, step);
     if (step == PositionStep::ToFirst) {
-        book_.StepBack(PlaceOf(position));
-        book_.StepBack(PlaceOf(position));
+        book_.StepBack(SupplementPlaceOf(position));
+        book_.StepBack(SupplementPlaceOf(position));
     }
 }
 
 int SupplementsPagePair::CompareWithFirst(PagePosition& position) {
-    SupplementPlace& place = PlaceOf(position);
+    SupplementPlace& place = SupplementPlaceOf(position);
     // A place the list no longer has (or a page past the supplement's end) is brought within it.
     if (!book_.At(place.index)) {
         place = kAfterLastSupplement;
@@ -84,12 +84,12 @@ int SupplementsPagePair::CompareWithFirst(PagePosition& position) {
 }
 
 bool SupplementsPagePair::IsStart(const PagePosition& position) const {
-    const SupplementPlace& place = PlaceOf(position);
+    const SupplementPlace& place = SupplementPlaceOf(position);
     return book_.Count() > 0 && place.index == 0 && place.page == 0;
 }
 
 bool SupplementsPagePair::IsEnd(const PagePosition& position) const {
-    const SupplementPlace& place = PlaceOf(position);
+    const SupplementPlace& place = SupplementPlaceOf(position);
     if (book_.Count() == 0)
         return false; // the blank pages of an empty section stand on both sides
     if (!book_.At(place.index))
@@ -122,14 +122,14 @@ CSupplement* SupplementsPagePair::ShownSupplement() const {
 }
 
 void SupplementsPagePair::NextSupplement() {
-    int index = PlaceOf(FirstPosition()).index;
+    int index = SupplementPlaceOf(FirstPosition()).index;
     if (!RightPage()->IsDivider())
         index = right_->Place().index + 1;
     GoToPlace(book_.StartOf(std::max(0, index)));
 }
 
 void SupplementsPagePair::PreviousSupplement() {
-    GoToPlace(book_.StartOf(std::max(0, PlaceOf(FirstPosition()).index)));
+    GoToPlace(book_.StartOf(std::max(0, SupplementPlaceOf(FirstPosition()).index)));
 }
 
 void SupplementsPagePair::GoToPlace(const SupplementPlace& place) {
@@ -139,7 +139,7 @@ void SupplementsPagePair::GoToPlace(const SupplementPlace& place) {
 
 void SupplementsPagePair::ResetPositions() {
     for (PagePosition* position : {&FirstPosition(), &CurrentPosition(), &EndPosition()})
-        PlaceOf(*position) = kAfterLastSupplement;
+        SupplementPlaceOf(*position) = kAfterLastSupplement;
 }
 
 void SupplementsPagePair::Refill(const SupplementPlace& place) {

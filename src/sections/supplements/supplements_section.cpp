@@ -49,7 +49,8 @@ std::unique_ptr<PagePair> SupplementsSection::CreatePagePair(const PageContext& 
     return std::make_unique<SupplementsPagePair>(context, *this, start);
 }
 
-SupplementPlace SupplementsSection::PlaceOf(const QString& group, const QString& title, bool* found) const {
+SupplementPlace SupplementsSection::SupplementPlaceOf(const QString& group, const QString& title,
+                                                      bool* found) const {
     const FoundSupplement supplement = FindSupplement(List(), group, title);
     if (found)
         *found = bool(supplement);
@@ -79,8 +80,8 @@ bool SupplementsSection::GetPrintRange(const QString& key, PagePosition& first, 
     if (title.isEmpty())
         while (next < list.size() && list.SupplementAt(next)->Group() == found.supplement->Group())
             ++next;
-    ::PlaceOf(first) = {index, 0};
-    ::PlaceOf(end) = next < list.size() ? SupplementPlace{next, 0} : kAfterLastSupplement;
+    ::SupplementPlaceOf(first) = {index, 0};
+    ::SupplementPlaceOf(end) = next < list.size() ? SupplementPlace{next, 0} : kAfterLastSupplement;
     return true;
 }
 

@@ -27,7 +27,8 @@ public:
 
     // The first page of the supplement of `group` and `title` (an empty title: the group's first); the
     // first supplement's when there is none, and `found` says so.
-    SupplementPlace PlaceOf(const QString& group, const QString& title, bool* found = nullptr) const;
+    SupplementPlace SupplementPlaceOf(const QString& group, const QString& title,
+                                      bool* found = nullptr) const;
 
     SupplementStore& List() const;
     const SupplementStyleMetrics& ScreenMetrics() const { return metrics_; }

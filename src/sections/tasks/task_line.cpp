@@ -24,15 +24,15 @@ QString DayTextOf(const CTask* task, TimeValue today, bool& tabMode) {
 } // namespace
 
 TaskLine::TaskLine(CTask* task, TimeValue today, int tabStop, bool highlighted)
-    : CheckboxLine(task, QString(), highlighted), mOverdue_(task && task->DaysOverdue(today) > 0) {
+    : CheckboxLine(task, QString(), highlighted), overdue_(task && task->DaysOverdue(today) > 0) {
     bool tabMode = false;
     SetText(DayTextOf(task, today, tabMode));
     SetTabMode(tabMode);
     SetTabStop(tabMode ? tabStop : 0);
     SetContextMenu(MenuId::TaskLine, Cmd::Properties);
     AddCheckbox(task && task->IsCompleted(), kCheckboxRoom - CheckboxElement::kSize, [this](bool checked) {
-        if (mOnCompletion_)
-            mOnCompletion_(Task(), checked);
+        if (onCompletion_)
+            onCompletion_(Task(), checked);
     });
 }
 
@@ -41,7 +41,7 @@ CTask* TaskLine::Task() const {
 }
 
 void TaskLine::SetCompletionHandler(CompletionHandler handler) {
-    mOnCompletion_ = std::move(handler);
+    onCompletion_ = std::move(handler);
 }
 
 Element* TaskLine::OnLButtonDown(MouseEvent& event) {
@@ -73,7 +73,7 @@ void TaskLine::Draw(DrawContext& context, int flag) {
         surface->SelectFont(font);
     }
     // Overdue tasks stand out in dark red on the screen; paper gets them in black.
-    const bool red = mOverdue_ && flag != DrawFlag::Print && !context.IsPrinter();
+    const bool red = overdue_ && flag != DrawFlag::Print && !context.IsPrinter();
     const QColor previous = surface->SetTextColour(red ? kOverdueRed : QColor(0, 0, 0));
     TextLine::Draw(context, flag);
     surface->SetTextColour(previous);
@@ -81,8 +81,8 @@ void TaskLine::Draw(DrawContext& context, int flag) {
 
 void TaskLine::Toggle(bool completed) {
     Box()->SetChecked(completed);
-    if (mOnCompletion_)
-        mOnCompletion_(Task(), completed); // the last thing done: the handler may refill the page
+    if (onCompletion_)
+        onCompletion_(Task(), completed); // the last thing done: the handler may refill the page
 }
 
 bool TaskLine::OnCommand(int id) {

@@ -31,13 +31,13 @@ public:
 
     void SetCompletionHandler(CompletionHandler handler);
     CTask* Task() const;
-    bool IsOverdue() const { return mOverdue_; }
+    bool IsOverdue() const { return overdue_; }
     CheckboxElement& Checkbox() const { return *Box(); }
 
 private:
     // Sets the box and hands the new state on; the handler may destroy this line.
     void Toggle(bool completed);
 
-    CompletionHandler mOnCompletion_;
-    bool mOverdue_ = false;
+    CompletionHandler onCompletion_;
+    bool overdue_ = false;
 };

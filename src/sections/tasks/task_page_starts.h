@@ -22,11 +22,11 @@ public:
     // The first index of the pair before the one that holds `index`; 0 from the first pair.
     int PreviousPairStart(int index, int endIndex, const FillPage& fill);
     // The pages whose starts are known.
-    int KnownStarts() const { return int(mStarts_.size()); }
+    int KnownStarts() const { return int(starts_.size()); }
 
 private:
     // The page (an even number: pairs begin on left pages) of the pair that holds `index`.
     int PairPageOf(int index, int endIndex, const FillPage& fill);
 
-    std::vector<int> mStarts_{0};
+    std::vector<int> starts_{0};
 };

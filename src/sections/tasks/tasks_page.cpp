@@ -82,7 +82,7 @@ int LayOutTaskPage(DrawContext& context, const TaskPageLayout& layout, int from,
 
 TasksPage::TasksPage(const QColor& sectionColour, bool rightPage, const TaskStore* store,
                      DrawContext* measure)
-    : BinderPage(sectionColour, rightPage), mStore_(store), mMeasure_(measure) {
+    : BinderPage(sectionColour, rightPage), store_(store), measure_(measure) {
     SetHeaderIcon(ArtworkIcon(IconId::Tasks, 16));
     SetContextMenu(MenuId::TasksPage, Cmd::InsertTask);
     SetEraseContent(true);
@@ -113,7 +113,7 @@ void TasksPage::PlaceChild(ChildPlacement&, Rect&) {}
 TaskPageLayout TasksPage::LayoutFor(DrawContext& context, const CItem* selected) {
     BinderPage::Layout(context, DrawFlag::Full); // the header's height fixes the content's top
     TaskPageLayout layout;
-    layout.store = mStore_;
+    layout.store = store_;
     layout.content = GetContentRect();
     layout.tabStop = MeasureDueDateColumn(context);
     layout.today = Today();
@@ -123,14 +123,14 @@ TaskPageLayout TasksPage::LayoutFor(DrawContext& context, const CItem* selected)
 
 void TasksPage::Fill(PagePosition& position, const ItemSelection& selection) {
     DeleteChildren();
-    mFirst_ = IndexOfPosition(position);
-    if (!mMeasure_)
+    first_ = IndexOfPosition(position);
+    if (!measure_)
         return;
-    MemorySurfaceScope scope(*mMeasure_);
+    MemorySurfaceScope scope(*measure_);
     DrawContext& context = scope.Context();
     const TaskPageLayout layout = LayoutFor(context, selection.Item());
-    const int next = LayOutTaskPage(context, layout, mFirst_, [this](std::unique_ptr<TaskLine> line) {
-        line->SetCompletionHandler(mOnCompletion_);
+    const int next = LayOutTaskPage(context, layout, first_, [this](std::unique_ptr<TaskLine> line) {
+        line->SetCompletionHandler(onCompletion_);
         AddChild(std::move(line));
     });
     SetIndexOfPosition(position, next);

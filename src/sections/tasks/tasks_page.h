@@ -53,18 +53,18 @@ public:
     QString GetHeaderText() const override;
 
     // Every line gets this handler for its checkbox and its menu.
-    void SetCompletionHandler(TaskLine::CompletionHandler handler) { mOnCompletion_ = std::move(handler); }
+    void SetCompletionHandler(TaskLine::CompletionHandler handler) { onCompletion_ = std::move(handler); }
     // The content rectangle and column a fill of this page uses, measured in `context`.
     TaskPageLayout LayoutFor(DrawContext& context, const CItem* selected);
-    int FirstIndex() const { return mFirst_; }
+    int FirstIndex() const { return first_; }
     int LineCount() const { return ChildCount(); }
     TaskLine* Line(int index) const { return static_cast<TaskLine*>(ChildAt(index)); }
     // The line showing `item`, or none.
     TaskLine* LineOf(const CItem* item) const;
 
 private:
-    const TaskStore* mStore_;
-    DrawContext* mMeasure_;
-    TaskLine::CompletionHandler mOnCompletion_;
-    int mFirst_ = 0;
+    const TaskStore* store_;
+    DrawContext* measure_;
+    TaskLine::CompletionHandler onCompletion_;
+    int first_ = 0;
 };

@@ -27,9 +27,9 @@ TasksPair::TasksPair(const PageContext& context, const PagePosition& position)
     DrawContext* measure = ViewContext();
     auto left = std::make_unique<TasksPage>(context.colour, false, Store(), measure);
     auto right = std::make_unique<TasksPage>(context.colour, true, Store(), measure);
-    mLeftPage_ = left.get();
-    mRightPage_ = right.get();
-    for (TasksPage* page : {mLeftPage_, mRightPage_})
+    leftPage_ = left.get();
+    rightPage_ = right.get();
+    for (TasksPage* page : {leftPage_, rightPage_})
         page->SetCompletionHandler([this](CTask* task, bool completed) { SetCompleted(task, completed); });
     SetPages(std::move(left), std::move(right));
 }
@@ -67,7 +67,7 @@ bool TasksPair::IsAtEnd() const {
 }
 
 void TasksPair::Rebuild() {
-    mStarts_.Forget();
+    starts_.Forget();
     PagePair::Rebuild();
 }
 
@@ -87,12 +87,12 @@ int TasksPair::PairStartOf(int index, bool previous) {
     const auto fill = [&](int from) {
         if (!layout) {
             scope.emplace(*context);
-            layout = mLeftPage_->LayoutFor(*context, nullptr);
+            layout = leftPage_->LayoutFor(*context, nullptr);
         }
         return LayOutTaskPage(*context, *layout, from, {});
     };
-    return previous ? mStarts_.PreviousPairStart(index, ListEnd(), fill)
-                    : mStarts_.PairStartOf(index, ListEnd(), fill);
+    return previous ? starts_.PreviousPairStart(index, ListEnd(), fill)
+                    : starts_.PairStartOf(index, ListEnd(), fill);
 }
 
 void TasksPair::StepPosition(PagePosition& position, PositionStep step) {
@@ -112,13 +112,13 @@ void TasksPair::FillSide(PagePosition& position, bool&, int side) {
 }
 
 void TasksPair::OnLayout(DrawContext&) {
-    if (GetRect() == mFilledFor_)
+    if (GetRect() == filledFor_)
         return;
     // The first layout fills for the position the pair was made for; a resize from the first task shown.
-    if (mFilledFor_ != Rect())
+    if (filledFor_ != Rect())
         CurrentPosition().Assign(FirstPosition());
-    mFilledFor_ = GetRect();
-    mStarts_.Forget();
+    filledFor_ = GetRect();
+    starts_.Forget();
     SetSuppress(true);
 }
 

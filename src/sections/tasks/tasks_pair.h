@@ -52,10 +52,10 @@ public:
     // Marks the task completed or not and stores it again (its checkbox or its line's menu).
     void SetCompleted(CTask* task, bool completed);
 
-    TasksPage* TasksPageAt(int side) const { return side == PairSide::Left ? mLeftPage_ : mRightPage_; }
+    TasksPage* TasksPageAt(int side) const { return side == PairSide::Left ? leftPage_ : rightPage_; }
     int FirstIndex() const;
     int EndIndex() const;
-    const TaskPageStarts& PageStarts() const { return mStarts_; }
+    const TaskPageStarts& PageStarts() const { return starts_; }
 
 private:
     TaskStore* Store() const;
@@ -75,8 +75,8 @@ private:
     void RepaintChangedLines(const std::vector<std::pair<const CItem*, Rect>> (&before)[2],
                              const CTask* changed);
 
-    TasksPage* mLeftPage_ = nullptr;
-    TasksPage* mRightPage_ = nullptr;
-    TaskPageStarts mStarts_;
-    Rect mFilledFor_;
+    TasksPage* leftPage_ = nullptr;
+    TasksPage* rightPage_ = nullptr;
+    TaskPageStarts starts_;
+    Rect filledFor_;
 };

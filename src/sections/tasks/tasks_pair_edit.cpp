@@ -100,7 +100,7 @@ void TasksPair::DeleteSelection() {
 }
 
 void TasksPair::ShowChange(const CTask* task, int changedFrom) {
-    mStarts_.ForgetAfter(changedFrom);
+    starts_.ForgetAfter(changedFrom);
     const int taskIndex = task && Store() ? Store()->IndexOf(task) : -1;
     // A change before the pages moves their start; a task off the pages is shown where it now stands.
     const bool inPlace = changedFrom >= FirstIndex() && changedFrom < EndIndex();
@@ -121,7 +121,7 @@ void TasksPair::ShowChange(const CTask* task, int changedFrom) {
         return;
     }
     // A right page left empty or a pair that now starts elsewhere is drawn whole.
-    if (mRightPage_->LineCount() == 0 || FirstIndex() != firstBefore) {
+    if (rightPage_->LineCount() == 0 || FirstIndex() != firstBefore) {
         RedrawPages();
         return;
     }

@@ -24,12 +24,12 @@ TaskFilter ReadTaskPrintFilter(const QString& key) {
 }
 
 TasksPrintPage::TasksPrintPage(const QColor& sectionColour, const TaskStore* store, TaskFilter filter)
-    : TasksPage(sectionColour, true, store, nullptr), mFilter_(filter) {}
+    : TasksPage(sectionColour, true, store, nullptr), filter_(filter) {}
 
 void TasksPrintPage::FillForPrint(DrawContext& context, PagePosition& position, const PagePosition& end) {
     DeleteChildren();
     TaskPageLayout layout = LayoutFor(context, nullptr);
-    layout.filter = mFilter_;
+    layout.filter = filter_;
     layout.end = IndexOfPosition(end);
     const int next = LayOutTaskPage(context, layout, IndexOfPosition(position),
                                     [this](std::unique_ptr<TaskLine> line) { AddChild(std::move(line)); });
@@ -38,6 +38,6 @@ void TasksPrintPage::FillForPrint(DrawContext& context, PagePosition& position, 
 }
 
 QString TasksPrintPage::GetHeaderText() const {
-    return LoadString(kFilterTitles[int(mFilter_)]) + QStringLiteral(", ") +
+    return LoadString(kFilterTitles[int(filter_)]) + QStringLiteral(", ") +
            FormatDate(Today(), kDateFormDayMonthShortYear);
 }

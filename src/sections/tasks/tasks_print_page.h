@@ -16,8 +16,8 @@ public:
     void FillForPrint(DrawContext& context, PagePosition& position, const PagePosition& end) override;
     QString GetHeaderText() const override;
 
-    TaskFilter Filter() const { return mFilter_; }
+    TaskFilter Filter() const { return filter_; }
 
 private:
-    TaskFilter mFilter_;
+    TaskFilter filter_;
 };

@@ -95,10 +95,10 @@ TEST_F(AddressTest, PagesRunGroupAfterGroupAndTurnBackIntoThePreviousGroupsLastP
     EXPECT_EQ(Shown(PairSide::Left).size(), 11);
     EXPECT_EQ(Shown(PairSide::Right).size(), 8);
     pair_->TurnPage(TurnDirection::Forwards); // pages 3 and 4: B
-    EXPECT_EQ(PlaceOf(pair_->FirstPosition()), (AddressPlace{2, 0}));
+    EXPECT_EQ(AddressPlaceOf(pair_->FirstPosition()), (AddressPlace{2, 0}));
     EXPECT_EQ(Shown(PairSide::Right).size(), 1);
     pair_->TurnPage(TurnDirection::Back);
-    EXPECT_EQ(PlaceOf(pair_->FirstPosition()), (AddressPlace{1, 11})) << "A's last pair";
+    EXPECT_EQ(AddressPlaceOf(pair_->FirstPosition()), (AddressPlace{1, 11})) << "A's last pair";
     EXPECT_EQ(Shown(PairSide::Right).first(), QStringLiteral("Aname P022"));
     pair_->TurnPage(TurnDirection::Back);
     EXPECT_TRUE(pair_->IsAtStart());
@@ -170,7 +170,7 @@ TEST_F(AddressTest, ChangingTheLayoutKeepsTheSelectionInView) {
     }
     // Without a selection on view the pair stays where it is.
     pair_->Select(AddressSelection());
-    const AddressPlace before = PlaceOf(pair_->FirstPosition());
+    const AddressPlace before = AddressPlaceOf(pair_->FirstPosition());
     pair_->SetLayout(Cmd::FullAddress);
-    EXPECT_EQ(PlaceOf(pair_->FirstPosition()), before);
+    EXPECT_EQ(AddressPlaceOf(pair_->FirstPosition()), before);
 }

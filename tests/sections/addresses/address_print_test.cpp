@@ -61,8 +61,8 @@ TEST_F(AddressPrintTest, TheTypeOrTheSelectionGiveTheRange) {
         EXPECT_EQ(job.found, c.found) << c.type << " " << c.printSelection;
         if (!c.found)
             continue;
-        EXPECT_EQ(PlaceOf(*job.first), c.first) << c.type << " " << c.printSelection;
-        EXPECT_EQ(PlaceOf(*job.end), c.end) << c.type << " " << c.printSelection;
+        EXPECT_EQ(AddressPlaceOf(*job.first), c.first) << c.type << " " << c.printSelection;
+        EXPECT_EQ(AddressPlaceOf(*job.end), c.end) << c.type << " " << c.printSelection;
     }
     settings_.Set("PrintSelection", 1);
     PrintJob job(section_, settings_.key, printer_.context, &selected);
@@ -76,7 +76,7 @@ TEST_F(AddressPrintTest, NonePassingGivesAnEmptyRange) {
     settings_.Set("Type", 1);
     PrintJob job(section_, settings_.key, printer_.context, nullptr);
     EXPECT_FALSE(job.found);
-    EXPECT_EQ(PlaceOf(*job.end), PlaceOf(*job.first));
+    EXPECT_EQ(AddressPlaceOf(*job.end), AddressPlaceOf(*job.first));
     EXPECT_TRUE(job.Done());
 }
 

@@ -96,7 +96,7 @@ TEST_F(SupplementsTest, PrintedPagesAreNotPaddedToSpreads) {
     page.Layout(host_.context, DrawFlag::Print);
     SupplementPosition position({0, 0});
     QStringList printed;
-    while (!PlaceOf(position).AtEnd() && printed.size() < 10) {
+    while (!SupplementPlaceOf(position).AtEnd() && printed.size() < 10) {
         page.FillForPrint(host_.context, position, SupplementPosition());
         printed << page.GetHeaderText() + QString::number(page.Place().page);
     }
