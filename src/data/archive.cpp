@@ -216,20 +216,31 @@ void CArchive::WriteStringList(const QStringList& list) {
         WriteString(s);
 }
 
-qint32 CArchive::ReadTime() {
-    const quint32 stored = ReadDword();
+namespace {
+
+qint32 TimeOfStored(quint32 stored) {
     if (stored == 0)
         return -1;
     const qint64 seconds = (qint64(stored) - kMinutesTo1970) * 60;
     return static_cast<qint32>(static_cast<quint32>(static_cast<quint64>(seconds)));
 }
 
+} // namespace
+
+qint32 CArchive::ReadTime() {
+    return TimeOfStored(ReadDword());
+}
+
+qint32 CArchive::AsStored(qint32 time) {
+    return TimeOfStored(StoredTime(time));
+}
+
+quint32 CArchive::StoredTime(qint32 time) {
+    return time == -1 ? 0 : static_cast<quint32>(time / 60 + kMinutesTo1970);
+}
+
 void CArchive::WriteTime(qint32 time) {
-    if (time == -1) {
-        WriteDword(0);
-        return;
-    }
-    WriteDword(static_cast<quint32>(time / 60 + kMinutesTo1970));
+    WriteDword(StoredTime(time));
 }
 
 void CArchive::SkipReservedWide() {

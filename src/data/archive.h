@@ -66,6 +66,12 @@ public:
     // Time values (seconds since 1970) stored as minutes since 1600-12-29; -1 (no date) is stored as 0.
     qint32 ReadTime();
     void WriteTime(qint32 time);
+    // The DWORD a time value is stored as: whole minutes, 0 for no date.
+    static quint32 StoredTime(qint32 time);
+    // The time value `time` reads back as once written: the same for whole minutes. A time read from a
+    // damaged file past 2038 wraps to a value with seconds; records keep it as it will read back, so that
+    // what they decide from it (an end before the start, a repeat ending at the end) stays so after a save.
+    static qint32 AsStored(qint32 time);
     void SkipReservedWide(); // WORD n + n bytes; written empty
     void WriteReservedWide();
     void SkipReservedNarrow(); // BYTE n + n bytes; written empty

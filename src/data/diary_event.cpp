@@ -256,8 +256,8 @@ void CDiaryEvent::Serialize(CArchive& ar) {
         const quint8 flags = ar.ReadByte();
         timed_ = (flags & kFlagTimed) != 0;
         endGiven_ = (flags & kFlagEndGiven) != 0;
-        start_ = ar.ReadTime();
-        end_ = ar.ReadTime();
+        start_ = CArchive::AsStored(ar.ReadTime());
+        end_ = CArchive::AsStored(ar.ReadTime());
         if (flags & kFlagReminder)
             SetReminder(ar.ReadObjectOf<CReminder>());
         ar.Skip(length - kEventFixedLength);

@@ -199,7 +199,7 @@ void CRepeatingEvent::Serialize(CArchive& ar) {
         count = ar.ReadWord();
         code = ar.ReadByte();
         ar.ReadByte();
-        until_ = ar.ReadTime();
+        until_ = CArchive::AsStored(ar.ReadTime());
         ar.Skip(length - kRepeatFixedLength);
     } else {
         ar.Skip(length);

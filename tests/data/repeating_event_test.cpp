@@ -173,6 +173,8 @@ TEST(RepeatingEventRecordTest, UnitCodesAndRepeatUntilRule) {
         {Hex("09 00 05 00 FF 00 00 00 00 00"), 300, false, kNoDate},          // 5 hours
         {Hex("09 00 02 00 03 00 00 00 00 00"), 24, true, kNoDate},            // 2 years
         {Hex("09 00 01 00 00 00") + until.TakeBytes(), 1440, false, kNoDate}, // until at the end: cleared
+        // A damaged until far past 2038 wraps to 4 s after the end: the same stored minute, so cleared too.
+        {Hex("09 00 01 00 00 00 6B EF 56 3B"), 1440, false, kNoDate},
     };
     for (const Case& c : cases) {
         const auto back = ReadBack<CRepeatingEvent>(event + c.tail);
