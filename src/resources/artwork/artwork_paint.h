@@ -4,6 +4,8 @@
 // and mask afterwards, so that the two always agree.
 #include <QColor>
 #include <QImage>
+#include <QPen>
+#include <QRectF>
 #include <QSize>
 
 class QPainter;
@@ -22,6 +24,11 @@ QImage MaskFromCanvas(const QImage& canvas);
 quint32 Hash(int x, int y, quint32 seed);
 // The hash as a value in [0, 1).
 double Unit(int x, int y, quint32 seed);
+
+// A sheet of paper for an icon: a rounded rectangle outlined with `edge`, shaded from white to `shade`.
+void Sheet(QPainter& p, QRectF r, qreal radius, const QPen& edge, QColor shade);
+// `count` level lines from `left` to `right`, the first at `top`, `step` apart.
+void Lines(QPainter& p, qreal left, qreal right, qreal top, qreal step, int count, const QPen& pen);
 
 // Pixel-computed cover leather, seamless when tiled.
 QImage CoverMaterial(QSize logical, qreal ratio);

@@ -13,21 +13,29 @@ namespace {
 const QColor kInk(40, 40, 48);
 
 void Paper(QPainter& p, QRectF r, qreal radius = 1) {
+    Sheet(p, r, radius, QPen(QColor(90, 90, 90), 0.8), QColor(226, 226, 222));
+}
+
+void Rules(QPainter& p, qreal left, qreal right, qreal top, qreal step, int count, QColor colour) {
+    Lines(p, left, right, top, step, count, QPen(colour, 0.8));
+}
+
+} // namespace
+
+void Sheet(QPainter& p, QRectF r, qreal radius, const QPen& edge, QColor shade) {
     QLinearGradient g(r.topLeft(), r.bottomRight());
     g.setColorAt(0, QColor(255, 255, 255));
-    g.setColorAt(1, QColor(226, 226, 222));
-    p.setPen(QPen(QColor(90, 90, 90), 0.8));
+    g.setColorAt(1, shade);
+    p.setPen(edge);
     p.setBrush(g);
     p.drawRoundedRect(r, radius, radius);
 }
 
-void Rules(QPainter& p, qreal left, qreal right, qreal top, qreal step, int count, QColor colour) {
-    p.setPen(QPen(colour, 0.8));
+void Lines(QPainter& p, qreal left, qreal right, qreal top, qreal step, int count, const QPen& pen) {
+    p.setPen(pen);
     for (int i = 0; i < count; ++i)
         p.drawLine(QPointF(left, top + i * step), QPointF(right, top + i * step));
 }
-
-} // namespace
 
 void ApplicationIcon(QPainter& p) {
     // A closed leather binder with its rings showing at the spine.

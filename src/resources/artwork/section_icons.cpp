@@ -13,19 +13,12 @@ const QColor kInk(40, 40, 48);
 const QColor kEdge(90, 90, 96);
 
 void Sheet(QPainter& p, QRectF r, qreal radius = 1.5) {
-    QLinearGradient g(r.topLeft(), r.bottomRight());
-    g.setColorAt(0, QColor(255, 255, 255));
-    g.setColorAt(1, QColor(228, 228, 222));
-    p.setPen(QPen(kEdge, 1));
-    p.setBrush(g);
-    p.drawRoundedRect(r, radius, radius);
+    ArtworkPaint::Sheet(p, r, radius, QPen(kEdge, 1), QColor(228, 228, 222));
 }
 
 void Lines(QPainter& p, qreal left, qreal right, qreal top, qreal step, int count, QColor colour,
            qreal width = 1) {
-    p.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap));
-    for (int i = 0; i < count; ++i)
-        p.drawLine(QPointF(left, top + i * step), QPointF(right, top + i * step));
+    ArtworkPaint::Lines(p, left, right, top, step, count, QPen(colour, width, Qt::SolidLine, Qt::RoundCap));
 }
 
 // A wall calendar: a red band with two rings and a grid of days, one of them circled.
