@@ -1,7 +1,7 @@
 // Opening planners whose records are not in the order the program keeps them: 100,000 diary events,
 // 100,000 addresses, or 100,000 reminders (of events in diary order), each written in store order, in
 // reverse and shuffled. Another program, or another locale's collation, writes such files; each order
-// should open within 20 % of the time store order takes.
+// should open within 20 % of the time store order takes ("vs_store_order" at most 1.2).
 #include "core_bench_main.h"
 #include "data/address.h"
 #include "data/archive.h"
@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <ctime>
 #include <map>
 #include <memory>
 #include <numeric>
@@ -143,29 +144,47 @@ void SettleFreedMemory() {
     std::free(block);
 }
 
+// Opens `path` into `doc` and closes it again; returns the thread's CPU time the open took.
+double OpenSeconds(CTessarineDoc& doc, const QString& path, Kind kind) {
+    timespec before{}, after{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &before);
+    doc.Open(path);
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &after);
+    if ((kind == kAddresses ? doc.Addresses().size() : doc.Diary().size()) != kRecords ||
+        (kind == kReminders && doc.Reminders().size() != kRecords))
+        qFatal("records lost opening %s", qPrintable(path));
+    // Freeing records in another order than they were made costs more, but that is closing. The
+    // allocator defers part of that work to the next large allocation, the next open's file buffer:
+    // settle it here so that each open is measured as a fresh program's first open.
+    doc.Close();
+    SettleFreedMemory();
+    return double(after.tv_sec - before.tv_sec) + double(after.tv_nsec - before.tv_nsec) * 1e-9;
+}
+
+// Each iteration opens the file in store order and the file in the order asked for, one after the
+// other, so that the ratio between them holds however busy the machine is; the time reported is the
+// second open's.
 void BM_OpenInOrder(benchmark::State& state) {
     const auto kind = static_cast<Kind>(state.range(0));
+    const QString& storeOrder = FileFor(kind, kStoreOrder);
     const QString& path = FileFor(kind, static_cast<Order>(state.range(1)));
     CTessarineDoc doc(true);
+    double storeSeconds = 0;
+    double orderSeconds = 0;
     for (auto _ : state) {
-        doc.Open(path);
-        benchmark::DoNotOptimize(doc.Reminders().size());
-        state.PauseTiming();
-        if ((kind == kAddresses ? doc.Addresses().size() : doc.Diary().size()) != kRecords ||
-            (kind == kReminders && doc.Reminders().size() != kRecords))
-            state.SkipWithError("records lost");
-        // Freeing records in another order than they were made costs more, but that is closing. The
-        // allocator defers part of that work to the next large allocation, the next open's file buffer:
-        // settle it here so that each open is measured as a fresh program's first open.
-        doc.Close();
-        SettleFreedMemory();
-        state.ResumeTiming();
+        storeSeconds += OpenSeconds(doc, storeOrder, kind);
+        const double seconds = OpenSeconds(doc, path, kind);
+        orderSeconds += seconds;
+        state.SetIterationTime(seconds);
     }
+    state.counters["store_order_ms"] = benchmark::Counter(storeSeconds * 1e3, benchmark::Counter::kAvgIterations);
+    state.counters["vs_store_order"] = orderSeconds / storeSeconds;
 }
-// kind: 0 events, 1 addresses, 2 reminders; order: 0 store order, 1 reverse, 2 shuffled.
+// kind: 0 events, 1 addresses, 2 reminders; order: 1 reverse, 2 shuffled.
 BENCHMARK(BM_OpenInOrder)
     ->ArgNames({"kind", "order"})
-    ->ArgsProduct({{kEvents, kAddresses, kReminders}, {kStoreOrder, kReverse, kShuffled}})
+    ->ArgsProduct({{kEvents, kAddresses, kReminders}, {kReverse, kShuffled}})
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -106,9 +106,8 @@ bool DiaryStore::Precedes(const CItem& a, const CItem& b) const {
 }
 
 void DiaryStore::Sort(Items::iterator first, Items::iterator last) const {
-    SortByKey(
-        first, last, [](const CItem& item) { return static_cast<const CDiaryEvent&>(item).End(); },
-        std::greater<TimeValue>());
+    SortByTimeKey(first, last,
+                  [](const CItem& item) { return LatestFirst(static_cast<const CDiaryEvent&>(item).End()); });
 }
 
 void DiaryStore::OnInserted(CItem& item) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/item.h"
+#include "data/time_key_sort.h"
 
 #include <algorithm>
 #include <memory>
@@ -68,6 +69,9 @@ protected:
     // spread over memory. `before(x, y)` must agree with Precedes on the records the keys came from.
     template <class KeyOf, class Before>
     static void SortByKey(Items::iterator first, Items::iterator last, KeyOf keyOf, Before before);
+    // The same for a time key (see time_key_sort.h), sorted in linear time.
+    template <class KeyOf>
+    static void SortByTimeKey(Items::iterator first, Items::iterator last, KeyOf keyOf);
     virtual void OnInserted(CItem&) {}
     // After InsertAll, with the records it added in the order they came; runs OnInserted for each.
     virtual void OnInsertedAll(const std::vector<CItem*>& added);
@@ -79,23 +83,46 @@ protected:
 
 private:
     void SortRange(Items::iterator first, Items::iterator last) const;
+    template <class KeyOf>
+    static auto KeysOf(Items::iterator first, Items::iterator last, KeyOf keyOf);
+    // Puts the records in the order of the sorted (key, index) pairs.
+    template <class Keyed>
+    static void Rearrange(Items::iterator first, const Keyed& keyed);
 
     int reservedBlocks_;
     int maxRecords_;
 };
 
-template <class KeyOf, class Before>
-void ItemStore::SortByKey(Items::iterator first, Items::iterator last, KeyOf keyOf, Before before) {
+template <class KeyOf>
+auto ItemStore::KeysOf(Items::iterator first, Items::iterator last, KeyOf keyOf) {
     using Key = std::invoke_result_t<KeyOf, const CItem&>;
     std::vector<std::pair<Key, size_t>> keyed;
     keyed.reserve(static_cast<size_t>(last - first));
     for (auto it = first; it != last; ++it)
         keyed.emplace_back(keyOf(**it), static_cast<size_t>(it - first));
-    std::stable_sort(keyed.begin(), keyed.end(),
-                     [&before](const auto& a, const auto& b) { return before(a.first, b.first); });
+    return keyed;
+}
+
+template <class Keyed>
+void ItemStore::Rearrange(Items::iterator first, const Keyed& keyed) {
     Items sorted;
     sorted.reserve(keyed.size());
     for (const auto& entry : keyed)
         sorted.push_back(std::move(first[static_cast<std::ptrdiff_t>(entry.second)]));
     std::move(sorted.begin(), sorted.end(), first);
+}
+
+template <class KeyOf, class Before>
+void ItemStore::SortByKey(Items::iterator first, Items::iterator last, KeyOf keyOf, Before before) {
+    auto keyed = KeysOf(first, last, keyOf);
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [&before](const auto& a, const auto& b) { return before(a.first, b.first); });
+    Rearrange(first, keyed);
+}
+
+template <class KeyOf>
+void ItemStore::SortByTimeKey(Items::iterator first, Items::iterator last, KeyOf keyOf) {
+    auto keyed = KeysOf(first, last, keyOf);
+    ::SortByTimeKey(keyed);
+    Rearrange(first, keyed);
 }

@@ -1,6 +1,7 @@
 #include "data/reminder_queue.h"
 
 #include "data/reminder.h"
+#include "data/time_key_sort.h"
 
 #include <algorithm>
 #include <utility>
@@ -27,15 +28,15 @@ void ReminderQueue::Insert(CReminder* reminder) {
 void ReminderQueue::InsertAll(const std::vector<CReminder*>& reminders) {
     // The new ones sorted alone by their due times side by side, then merged: stable both times, as if
     // queued one by one.
-    std::vector<std::pair<TimeValue, CReminder*>> added;
+    std::vector<std::pair<std::uint32_t, CReminder*>> added;
     added.reserve(reminders.size());
     for (CReminder* reminder : reminders) {
         if (reminder && reminder->Due() != kNoDate)
-            added.emplace_back(reminder->Due(), reminder);
+            added.emplace_back(EarliestFirst(reminder->Due()), reminder);
     }
     const auto earlier = [](const auto& a, const auto& b) { return a.first < b.first; };
     if (!std::is_sorted(added.begin(), added.end(), earlier))
-        std::stable_sort(added.begin(), added.end(), earlier);
+        SortByTimeKey(added);
     const auto held = static_cast<std::ptrdiff_t>(queue_.size());
     queue_.reserve(queue_.size() + added.size());
     for (const auto& [due, reminder] : added)
