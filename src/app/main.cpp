@@ -18,7 +18,7 @@ const char* const kUsage =
     "       tessarine --render OUT.png [--size WxH] [--section NAME] [--date DATE] [FILE]\n"
     "       tessarine --print-pdf OUT.pdf [--section NAME] [FILE]\n"
     "       tessarine --agenda FILE [--from DATE] [--days N]\n"
-    "       tessarine --import FILE.ics|FILE.vcf [PLANNER]\n"
+    "       tessarine --import FILE.ics|FILE.vcf|FILE.csv [PLANNER]\n"
     "Zemrik Tessarine, a personal planner.\n"
     "\n"
     "  FILE        the planner file (.zmt) to open\n"
@@ -38,9 +38,10 @@ const char* const kUsage =
     "              (\"today\", \"fri\", \"15/3/27\"); today when not given\n"
     "  --days N    the number of days the agenda covers (default 7)\n"
     "  --import FILE [PLANNER]\n"
-    "              add the events and to-dos of an iCalendar file, or the cards of a vCard\n"
-    "              file, to the planner file (the most recent one when not given; made when\n"
-    "              it does not exist), save it and print what was carried, then exit\n"
+    "              add the events and to-dos of an iCalendar file, the cards of a vCard file\n"
+    "              or the addresses of a CSV file to the planner file (the most recent one\n"
+    "              when not given; made when it does not exist), save it and print what was\n"
+    "              carried, then exit\n"
     "  --help      show this text and exit\n";
 
 bool HasOption(int argc, char** argv, const char* option) {

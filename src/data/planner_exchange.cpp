@@ -1,5 +1,6 @@
 #include "data/planner_exchange.h"
 
+#include "data/address_store.h"
 #include "data/csv_exchange.h"
 #include "data/file_reading.h"
 #include "data/ical_reader.h"
@@ -35,7 +36,18 @@ ImportResult ReadImportFile(const QString& path) {
     case ExchangeFormat::Other:
         break;
     }
-    throw ImportDamage(LoadString(StringId::UnknownExchangeFile), path);
+    // The address text files File > Import reads; here a damaged line gives nothing, like any other file.
+    static const QStringList addressSuffixes = {"csv", "asc", "txt", "sc2"};
+    if (!addressSuffixes.contains(QFileInfo(path).suffix().toLower()))
+        throw ImportDamage(LoadString(StringId::UnknownExchangeFile), path);
+    AddressStore read;
+    ImportAddresses(read, path);
+    std::vector<CItem*> records;
+    for (const auto& record : read)
+        records.push_back(record.get());
+    ImportResult result;
+    result.addresses = read.TakeAll(records);
+    return result;
 }
 
 QString ImportFailureMessage(const FileError& e) {

@@ -14,8 +14,8 @@ enum class ExchangeFormat { Other, ICalendar, VCard3, VCard4 };
 // The import format of `path` (a .vcf reads as any vCard version); Other for anything else.
 ExchangeFormat ImportFormatOf(const QString& path);
 
-// Reads the iCalendar or vCard file at `path`, with times in the system's zone. Throws FileError
-// (ImportDamage for a damaged file and for a file of another kind).
+// Reads the iCalendar, vCard or address CSV file at `path`, with times in the system's zone. Throws
+// FileError (ImportDamage for a damaged calendar or card file and for a file of another kind).
 ImportResult ReadImportFile(const QString& path);
 // The message for a failed import: ImportDamage's own, else the file error's.
 QString ImportFailureMessage(const FileError& e);

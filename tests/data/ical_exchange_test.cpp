@@ -1,6 +1,7 @@
 #include "data/ical_reader.h"
 #include "data/ical_writer.h"
 
+#include "data/csv_reader.h"
 #include "data/diary_event.h"
 #include "data/event_stores.h"
 #include "data/planner_exchange.h"
@@ -71,10 +72,10 @@ TEST_F(ICalendarTest, CalendarProgramFileImportsAsItsSummarySays) {
     EXPECT_EQ(result.components.value("VJOURNAL"), 1);
     EXPECT_EQ(result.properties.value("ATTENDEE"), 2);
     const QString summary = result.Summary("calendar_program.ics");
-    EXPECT_TRUE(
-        summary.contains("2 repeating events that the planner cannot repeat, added as 20 single events"))
+    EXPECT_TRUE(summary.contains("Repeating events the planner cannot repeat: 2, added as single events: 20"))
         << summary.toStdString();
-    EXPECT_TRUE(summary.contains("2 ATTENDEE properties"));
+    EXPECT_TRUE(summary.contains("ATTENDEE properties: 2"));
+    EXPECT_TRUE(summary.contains("VJOURNAL entries: 1")) << "reads right for one";
 
     // Berlin in winter is an hour ahead of London; the location and the description stay in the text.
     const CDiaryEvent& meeting = EventNamed(result, "Planning meeting");
@@ -357,7 +358,7 @@ TEST_F(ImportCommandTest, ImportsIntoThePlannerAndSavesIt) {
     const QString planner = dir_.filePath("diary.zmt");
     const QString ics = QStringLiteral(TESSARINE_FIXTURES "/exchange/calendar_program.ics");
     EXPECT_EQ(Run(ics, planner), 0) << err_.toStdString();
-    EXPECT_TRUE(out_.contains("6 diary events, 2 of them repeating"));
+    EXPECT_TRUE(out_.contains("Diary events: 6, repeating: 2"));
     EXPECT_EQ(Run(QStringLiteral(TESSARINE_FIXTURES "/exchange/contacts.vcf"), planner), 0);
     CTessarineDoc doc;
     doc.Open(planner);
@@ -380,8 +381,26 @@ TEST_F(ImportCommandTest, ADamagedFileLeavesThePlannerAsItWas) {
     ASSERT_TRUE(after.open(QIODevice::ReadOnly));
     EXPECT_EQ(after.readAll(), saved);
     EXPECT_EQ(Run(Write("x.txt", "hello"), planner), 1);
-    EXPECT_TRUE(err_.contains("neither an iCalendar"));
+    EXPECT_TRUE(err_.contains("Unexpected file format")) << err_.toStdString();
+    EXPECT_EQ(Run(Write("x.doc", "hello"), planner), 1);
+    EXPECT_TRUE(err_.contains("is not an iCalendar")) << err_.toStdString();
     EXPECT_EQ(Run(dir_.filePath("missing.ics"), planner), 1);
+    // A CSV file with a line past the reading window gives none of its addresses, not those before it.
+    const QByteArray longLine = "Ada,Lovelace\n" + QByteArray(kCsvWindow + 10, 'x') + ",y\n";
+    EXPECT_EQ(Run(Write("book.csv", "FirstName,LastName\n" + longLine), planner), 1);
+    EXPECT_FALSE(err_.isEmpty());
+    QFile unchanged(planner);
+    ASSERT_TRUE(unchanged.open(QIODevice::ReadOnly));
+    EXPECT_EQ(unchanged.readAll(), saved);
+}
+
+TEST_F(ImportCommandTest, ImportsTheAddressesOfACsvFile) {
+    const QString planner = dir_.filePath("book.zmt");
+    EXPECT_EQ(Run(QStringLiteral(TESSARINE_FIXTURES "/mail_address_book.csv"), planner), 0) << err_.toStdString();
+    CTessarineDoc doc;
+    doc.Open(planner);
+    EXPECT_EQ(doc.Addresses().size(), 3);
+    EXPECT_TRUE(out_.contains("Addresses: 3")) << out_.toStdString();
 }
 
 } // namespace
