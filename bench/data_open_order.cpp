@@ -1,7 +1,8 @@
 // Opening planners whose records are not in the order the program keeps them: 100,000 diary events,
 // 100,000 addresses, or 100,000 reminders (of events in diary order), each written in store order, in
-// reverse and shuffled. Another program, or another locale's collation, writes such files; each order
-// should open within 20 % of the time store order takes ("vs_store_order" at most 1.2).
+// reverse and shuffled, and the addresses in the name order of a program without the user's collation.
+// Other programs write such files; each order should open within 20 % of the time store order takes
+// ("vs_store_order" at most 1.2).
 #include "core_bench_main.h"
 #include "data/address.h"
 #include "data/archive.h"
@@ -29,16 +30,25 @@
 namespace {
 
 enum Kind { kEvents, kAddresses, kReminders };
-enum Order { kStoreOrder, kReverse, kShuffled };
+enum Order { kStoreOrder, kReverse, kShuffled, kCodeUnitOrder };
 constexpr int kRecords = 100000;
 
-std::vector<int> Permutation(Order order) {
+// Positions in store order of the records of `store`, in the file order asked for.
+std::vector<int> Permutation(const ItemStore& store, Order order) {
     std::vector<int> at(kRecords);
     std::iota(at.begin(), at.end(), 0);
     if (order == kReverse)
         std::reverse(at.begin(), at.end());
     if (order == kShuffled)
         std::shuffle(at.begin(), at.end(), std::mt19937(0x5EED));
+    if (order == kCodeUnitOrder) {
+        // Names as a program without the user's collation orders them: lower-case and accented initials
+        // after Z.
+        std::stable_sort(at.begin(), at.end(), [&store](int a, int b) {
+            return static_cast<const CAddress&>(*store.at(a)).DisplayName() <
+                   static_cast<const CAddress&>(*store.at(b)).DisplayName();
+        });
+    }
     return at;
 }
 
@@ -78,9 +88,15 @@ SectionId Fill(CTessarineDoc& doc, Kind kind) {
     const TimeValue first = MakeTime(1, 1, 2000);
     for (int i = 0; i < kRecords; ++i) {
         if (kind == kAddresses) {
+            static const QStringList surnames = {
+                "Abbott", "Baker",    "Carter", "de Groot", "Dunn",   QString::fromUtf8("\u00c9luard"),
+                "Fischer", QString::fromUtf8("\u00c5ngstr\u00f6m"), QString::fromUtf8("M\u00fcller"),
+                QString::fromUtf8("Nu\u00f1ez"), "O'Neil", QString::fromUtf8("\u00d8rsted"), "van Dyke",
+                "Young", "Zola"};
             AddressFields a;
             a.texts[AddressFields::FirstName] = QStringLiteral("Ann");
-            a.texts[AddressFields::LastName] = QStringLiteral("Name%1").arg(i, 6, 10, QChar(u'0'));
+            a.texts[AddressFields::LastName] =
+                surnames[i % surnames.size()] + QStringLiteral(" %1").arg(i, 6, 10, QChar(u'0'));
             a.texts[AddressFields::PostalAddress] = QStringLiteral("%1 High Street\r\nLeeds").arg(i);
             records.push_back(std::make_unique<CAddress>(a));
             continue;
@@ -102,7 +118,7 @@ QString WriteFile(const QTemporaryDir& dir, Kind kind, Order order) {
     CTessarineDoc doc(true);
     const SectionId section = Fill(doc, kind);
     const ItemStore& store = *doc.StoreOfSection(section);
-    const std::vector<int> at = Permutation(order);
+    const std::vector<int> at = Permutation(store, order);
     std::vector<const CItem*> records;
     records.reserve(kRecords);
     if (kind == kReminders) {
@@ -180,10 +196,12 @@ void BM_OpenInOrder(benchmark::State& state) {
     state.counters["store_order_ms"] = benchmark::Counter(storeSeconds * 1e3, benchmark::Counter::kAvgIterations);
     state.counters["vs_store_order"] = orderSeconds / storeSeconds;
 }
-// kind: 0 events, 1 addresses, 2 reminders; order: 1 reverse, 2 shuffled.
+// kind: 0 events, 1 addresses, 2 reminders; order: 1 reverse, 2 shuffled, 3 (addresses) in the order of
+// the names' UTF-16 code units.
 BENCHMARK(BM_OpenInOrder)
     ->ArgNames({"kind", "order"})
     ->ArgsProduct({{kEvents, kAddresses, kReminders}, {kReverse, kShuffled}})
+    ->Args({kAddresses, kCodeUnitOrder})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

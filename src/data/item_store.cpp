@@ -57,18 +57,44 @@ void ItemStore::SortRange(Items::iterator first, Items::iterator last) const {
     const auto precedes = [this](const std::unique_ptr<CItem>& a, const std::unique_ptr<CItem>& b) {
         return Precedes(*a, *b);
     };
-    // Records read from a file are usually in order already, or in the opposite order (written by a
-    // program that keeps them the other way round); checking for either costs one comparison each.
-    if (std::is_sorted(first, last, precedes))
+    // Records read from a file are usually in order already, in the opposite order (written by a program
+    // that keeps them the other way round), or in a few ordered runs (written under another collation,
+    // which places accented or lower-case names elsewhere). Finding the runs costs one comparison each.
+    constexpr size_t kMaxRuns = 8;
+    std::vector<Items::iterator> runs{first};
+    bool descending = true;
+    for (auto it = first; it != last && std::next(it) != last; ++it) {
+        const bool before = precedes(*std::next(it), *it);
+        descending = descending && before;
+        if (before && runs.size() <= kMaxRuns)
+            runs.push_back(std::next(it));
+        if (!descending && runs.size() > kMaxRuns)
+            break;
+    }
+    if (runs.size() == 1)
         return;
     // Strictly descending: no two compare equal, so turning the run round is the stable order.
-    const auto strictlyAfter = [&precedes](const std::unique_ptr<CItem>& a, const std::unique_ptr<CItem>& b) {
-        return !precedes(b, a);
-    };
-    if (std::adjacent_find(first, last, strictlyAfter) == last)
+    if (descending) {
         std::reverse(first, last);
-    else
+        return;
+    }
+    if (runs.size() > kMaxRuns) {
         Sort(first, last);
+        return;
+    }
+    // Merging neighbouring runs keeps equal records in the order they came.
+    runs.push_back(last);
+    while (runs.size() > 2) {
+        std::vector<Items::iterator> merged;
+        for (size_t i = 0; i + 2 < runs.size(); i += 2) {
+            std::inplace_merge(runs[i], runs[i + 1], runs[i + 2], precedes);
+            merged.push_back(runs[i]);
+        }
+        if (runs.size() % 2 == 0)
+            merged.push_back(runs[runs.size() - 2]);
+        merged.push_back(last);
+        runs = std::move(merged);
+    }
 }
 
 void ItemStore::Sort(Items::iterator first, Items::iterator last) const {

@@ -9,6 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <numeric>
+#include <random>
+
 using namespace testing_records;
 
 namespace {
@@ -210,6 +214,74 @@ TEST(AddressStoreTest, PlacingManyAtOnceGivesTheOrderOfPlacingThemOneByOne) {
         EXPECT_EQ(atOnce.AddressAt(i)->Text(AddressFields::Notes),
                   oneByOne.AddressAt(i)->Text(AddressFields::Notes))
             << i;
+}
+
+// The orders a file may hold its records in, as positions in store order: in order, in ordered runs
+// (another program's collation), in more runs than are worth merging, reversed with ties, shuffled.
+std::vector<std::pair<const char*, std::vector<int>>> FileOrders(int n) {
+    std::vector<int> inOrder(size_t(n), 0);
+    std::iota(inOrder.begin(), inOrder.end(), 0);
+    const auto runs = [&](int count) {
+        std::vector<int> order;
+        for (int r = 0; r < count; ++r) {
+            for (int i = r; i < n; i += count)
+                order.push_back(i);
+        }
+        return order;
+    };
+    std::vector<int> reversed(inOrder.rbegin(), inOrder.rend());
+    std::vector<int> shuffled = inOrder;
+    std::shuffle(shuffled.begin(), shuffled.end(), std::mt19937(11));
+    std::vector<int> lastFewLate = inOrder; // a few records moved to the end, as a byte order puts accents
+    std::stable_partition(lastFewLate.begin(), lastFewLate.end(), [](int i) { return i % 7 != 3; });
+    return {{"in order", inOrder},   {"two runs", runs(2)}, {"three runs", runs(3)},
+            {"eight runs", runs(8)}, {"nine runs", runs(9)}, {"reversed", reversed},
+            {"shuffled", shuffled},  {"a few late", lastFewLate}};
+}
+
+// Reading a file in any of those orders gives the order of inserting its records one by one, records that
+// compare equal in the order they came: the same whichever way the store sorts them.
+TEST(StoreReadOrderTest, AnyFileOrderGivesTheOrderOfInsertingOneByOne) {
+    constexpr int kRecords = 60;
+    // Three records to a key, apart only in case or description, so that ties show their order.
+    const auto address = [](int i, int tag) -> std::unique_ptr<CItem> {
+        AddressFields f;
+        const QString name = QStringLiteral("Name %1").arg(i / 3, 2, 10, QChar(u'0'));
+        f.texts[AddressFields::LastName] = i % 3 == 1 ? name.toUpper() : name;
+        f.texts[AddressFields::Notes] = QString::number(tag);
+        return std::make_unique<CAddress>(f);
+    };
+    const auto event = [](int i, int tag) -> std::unique_ptr<CItem> {
+        return Event(QByteArray::number(tag).constData(), At(1, 1, 2000, 10) - (i / 3) * 3600);
+    };
+    const auto tagOf = [](const CItem& item) {
+        if (const auto* a = dynamic_cast<const CAddress*>(&item))
+            return a->Text(AddressFields::Notes);
+        return static_cast<const CDiaryEvent&>(item).Description();
+    };
+    const auto check = [&](ItemStore& oneByOne, ItemStore& atOnce, const auto& make) {
+        for (const auto& [name, order] : FileOrders(kRecords)) {
+            SCOPED_TRACE(name);
+            std::vector<std::unique_ptr<CItem>> batch;
+            for (size_t tag = 0; tag < order.size(); ++tag) {
+                oneByOne.Insert(make(order[tag], int(tag)));
+                batch.push_back(make(order[tag], int(tag)));
+            }
+            atOnce.InsertAll(std::move(batch));
+            QStringList expected, read;
+            for (int i = 0; i < oneByOne.size(); ++i) {
+                expected << tagOf(*oneByOne.at(i));
+                read << tagOf(*atOnce.at(i));
+            }
+            EXPECT_EQ(read, expected);
+            oneByOne.Clear();
+            atOnce.Clear();
+        }
+    };
+    AddressStore addressesOneByOne, addressesAtOnce;
+    check(addressesOneByOne, addressesAtOnce, address);
+    DiaryStore diaryOneByOne, diaryAtOnce;
+    check(diaryOneByOne, diaryAtOnce, event);
 }
 
 // A bare record takes a few bytes on disk and far more in memory: each store reads up to its bound and
