@@ -15,10 +15,12 @@ struct SupplementContent : SupplementAttachment {
     bool loaded = false;
     std::vector<SupplementParagraph> paragraphs;
 
-    // The layout last made: the rectangle's width and bottom, the first paragraph of each page, the pages
-    // shown (whole spreads on the screen) and the heading picture, loaded at most once.
+    // The layout last made: the rectangle's width and bottom and whether it was for the printer, the first
+    // paragraph of each page, the pages shown (whole spreads on the screen) and the heading picture,
+    // loaded at most once.
     int laidWidth = -1;
     int laidBottom = -1;
+    bool laidForPrinter = false;
     std::vector<int> pageStarts;
     int shownPageCount = 0;
     bool pictureLoaded = false;

@@ -265,13 +265,17 @@ int FitTableColumns(std::vector<SupplementParagraph>& paragraphs, int firstRow, 
 void PaginateSupplement(CSupplement& supplement, const SupplementStyleMetrics& metrics, const Rect& rect,
                         PageTarget target, const QString& supplementsFolder) {
     SupplementContent& content = ContentOf(supplement);
+    // A printed layout measures with the printer's metrics and does not pad to whole spreads: the screen
+    // never reuses one, whatever its size.
+    const bool forPrinter = target == PageTarget::Printer;
     if (content.loaded && !content.paragraphs.empty() && content.laidWidth == rect.Width() &&
-        content.laidBottom == rect.bottom)
+        content.laidBottom == rect.bottom && content.laidForPrinter == forPrinter)
         return;
     if (!content.loaded || content.paragraphs.empty())
         LoadSupplementText(supplement, supplementsFolder);
     content.laidWidth = rect.Width();
     content.laidBottom = rect.bottom;
+    content.laidForPrinter = forPrinter;
     auto& paragraphs = content.paragraphs;
     FitAllTables(paragraphs, rect.Width(), metrics);
 

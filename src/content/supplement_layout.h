@@ -54,7 +54,7 @@ int FitTableColumns(std::vector<SupplementParagraph>& paragraphs, int firstRow, 
 enum class PageTarget { Screen, Printer };
 
 // Lays the supplement out in `rect` (reading its text and heading picture first when needed). Does
-// nothing when the width and bottom are the last ones and the supplement has paragraphs.
+// nothing when the width, bottom and target are the last ones and the supplement has paragraphs.
 void PaginateSupplement(CSupplement& supplement, const SupplementStyleMetrics& metrics, const Rect& rect,
                         PageTarget target, const QString& supplementsFolder);
 

@@ -181,8 +181,9 @@ TEST_F(SupplementLayout, ScreenPagesFillWholeSpreadsAndPrintedOnesDoNot) {
     EXPECT_EQ(Paginate({0, 0, 200, 100}).pageStarts, std::vector<int>({0, 1, 2}));
     EXPECT_EQ(ContentOf(supplement_).shownPageCount, 4);
     EXPECT_TRUE(Drawn({0, 0, 200, 100}, 3).isEmpty()) << "the padding side is blank";
-    ContentOf(supplement_).laidWidth = -1;
+    // A layout of the same size is made again for the other target, both ways.
     EXPECT_EQ(Paginate({0, 0, 200, 100}, PageTarget::Printer).shownPageCount, 3);
+    EXPECT_EQ(Paginate({0, 0, 200, 100}).shownPageCount, 4);
 }
 
 TEST_F(SupplementLayout, AListLineWithoutATabIsNotShown) {
