@@ -89,20 +89,6 @@ bool ReminderInterval(qint64 offset, TimeSpan timeOfDay, Interval& interval) {
     return true;
 }
 
-// A reminder's due time from now on: the first alert still ahead, none when all are past.
-void ArmReminder(CDiaryEvent& event) {
-    CReminder* reminder = event.Reminder();
-    if (!reminder)
-        return;
-    const TimeValue now = Now();
-    TimeValue due = CReminder::DueFor(event.Start(), reminder->GetInterval());
-    if (event.IsRepeating() && (due == kNoDate || due <= now)) {
-        const TimeValue next = reminder->OccurrenceAlertedAfter(now);
-        due = next == kNoDate ? kNoDate : CReminder::DueFor(next, reminder->GetInterval());
-    }
-    reminder->SetDue(due != kNoDate && due > now ? due : kNoDate);
-}
-
 class CalendarReader : private ICalRepeats {
 public:
     CalendarReader(const QTimeZone& zone, const QString& path, ImportResult& result)
@@ -254,7 +240,7 @@ private:
     }
 
     void Add(std::unique_ptr<CDiaryEvent> event, std::vector<std::unique_ptr<CItem>>& to) {
-        ArmReminder(*event);
+        ArmReminder(*event, Now());
         if (event->Reminder())
             ++result_.reminders;
         if (std::ssize(to) >= kMaxCalendarOccurrences)
