@@ -2,6 +2,11 @@
 
 #include "resources/strings.h"
 
+#include <QAbstractButton>
+
+#include <utility>
+#include <vector>
+
 namespace {
 
 std::function<QMessageBox::StandardButton(const MessageRequest&)>& Handler() {
@@ -9,14 +14,24 @@ std::function<QMessageBox::StandardButton(const MessageRequest&)>& Handler() {
     return handler;
 }
 
-} // namespace
+// Texts in place of the standard ones, for buttons that answer a question of their own.
+using ButtonTexts = std::vector<std::pair<QMessageBox::StandardButton, QString>>;
 
-QMessageBox::StandardButton ShowMessage(QWidget* parent, const MessageRequest& request) {
+QMessageBox::StandardButton Show(QWidget* parent, const MessageRequest& request, const ButtonTexts& texts) {
     if (Handler())
         return Handler()(request);
     const QString caption = request.caption.isEmpty() ? LoadString(StringId::AppTitle) : request.caption;
     QMessageBox box(request.icon, caption, request.text, request.buttons, parent);
+    for (const auto& [button, text] : texts)
+        if (QAbstractButton* shown = box.button(button))
+            shown->setText(text);
     return QMessageBox::StandardButton(box.exec());
+}
+
+} // namespace
+
+QMessageBox::StandardButton ShowMessage(QWidget* parent, const MessageRequest& request) {
+    return Show(parent, request, {});
 }
 
 QMessageBox::StandardButton ShowMessage(QWidget* parent, int stringId) {
@@ -29,6 +44,37 @@ bool AskYesNo(QWidget* parent, int stringId) {
                                               {},
                                               QMessageBox::Warning,
                                               QMessageBox::Yes | QMessageBox::No}) == QMessageBox::Yes;
+}
+
+QMessageBox::StandardButton ScopeButton(OccurrenceScope scope) {
+    switch (scope) {
+    case OccurrenceScope::This:
+        return QMessageBox::Yes;
+    case OccurrenceScope::ThisAndFollowing:
+        return QMessageBox::YesToAll;
+    case OccurrenceScope::Series:
+        return QMessageBox::Apply;
+    case OccurrenceScope::Cancel:
+        break;
+    }
+    return QMessageBox::Cancel;
+}
+
+OccurrenceScope AskOccurrenceScope(QWidget* parent, int stringId) {
+    constexpr OccurrenceScope kAnswers[] = {OccurrenceScope::This, OccurrenceScope::ThisAndFollowing,
+                                            OccurrenceScope::Series};
+    MessageRequest request{LoadString(stringId), {}, QMessageBox::Question, QMessageBox::Cancel};
+    for (OccurrenceScope scope : kAnswers)
+        request.buttons |= ScopeButton(scope);
+    const ButtonTexts texts = {
+        {ScopeButton(OccurrenceScope::This), LoadString(StringId::ThisOccurrence)},
+        {ScopeButton(OccurrenceScope::ThisAndFollowing), LoadString(StringId::ThisAndFollowingOccurrences)},
+        {ScopeButton(OccurrenceScope::Series), LoadString(StringId::WholeSeries)}};
+    const QMessageBox::StandardButton pressed = Show(parent, request, texts);
+    for (OccurrenceScope scope : kAnswers)
+        if (pressed == ScopeButton(scope))
+            return scope;
+    return OccurrenceScope::Cancel;
 }
 
 void SetMessageHandler(std::function<QMessageBox::StandardButton(const MessageRequest&)> handler) {

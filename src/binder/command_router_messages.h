@@ -1,6 +1,8 @@
 #pragma once
 // Every message box of the main window goes through here, so that the texts come from the string table by
 // number and tests can answer a box instead of waiting on it.
+#include "data/series_split.h"
+
 #include <QMessageBox>
 #include <QString>
 
@@ -19,6 +21,12 @@ QMessageBox::StandardButton ShowMessage(QWidget* parent, const MessageRequest& r
 QMessageBox::StandardButton ShowMessage(QWidget* parent, int stringId);
 // The numbered text as a yes/no question with the exclamation icon.
 bool AskYesNo(QWidget* parent, int stringId);
+
+// Which button of the scope question stands for each answer.
+QMessageBox::StandardButton ScopeButton(OccurrenceScope scope);
+// The numbered question of how much of a repeating event a change reaches: this occurrence, this and the
+// following ones, or the whole series.
+OccurrenceScope AskOccurrenceScope(QWidget* parent, int stringId);
 
 // Replaces the boxes with a function that answers them (an empty function restores the real boxes): for the
 // command-line modes, where no one is there to press a button.

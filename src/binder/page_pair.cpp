@@ -362,6 +362,14 @@ int PagePair::GetDeleteMessageId() const {
     return StringId::DeleteItemQuestion;
 }
 
+bool PagePair::ConfirmDeletion(QWidget* parent, bool cut) {
+    return cut || AskYesNo(parent, GetDeleteMessageId());
+}
+
+void PagePair::WriteSelection(CArchive& archive) const {
+    selection_->WriteItem(archive);
+}
+
 void PagePair::StepPosition(PagePosition& position, PositionStep step) {
     if (step == PositionStep::ToEnd)
         position.Assign(*end_);

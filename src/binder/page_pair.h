@@ -16,11 +16,13 @@
 #include <vector>
 
 class BinderPage;
+class CArchive;
 class CItem;
 class DividerPage;
 class ItemSelection;
 struct ItemSheets;
 class PagePosition;
+class QWidget;
 class RecordChange;
 enum class PositionMode;
 enum class RecordVerb;
@@ -106,6 +108,11 @@ public:
     // Deletes the selection as the Cut it is (the step is named so).
     void CutSelection();
     virtual int GetDeleteMessageId() const;
+    // Asks whether the selection is to go before a Delete (message GetDeleteMessageId) or a Cut (no
+    // question); a section may ask more, and keeps the answer for the deletion that follows.
+    virtual bool ConfirmDeletion(QWidget* parent, bool cut);
+    // What a Copy or a Cut puts on the clipboard: the selected record.
+    virtual void WriteSelection(CArchive& archive) const;
     // After the section's records changed (an edit, an undo or a redo): selects the record shown, fills
     // the pages again before anything draws a record that has gone, and turns to the record when it lies
     // elsewhere. The base selects it and rebuilds the pages.

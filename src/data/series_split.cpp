@@ -72,8 +72,8 @@ std::vector<std::unique_ptr<CDiaryEvent>> SplitSeries(const CRepeatingEvent& ser
                                                       OccurrenceScope scope,
                                                       std::unique_ptr<CDiaryEvent> replacement) {
     std::vector<std::unique_ptr<CDiaryEvent>> pieces;
-    pieces.push_back(OccurrencesBefore(series, occurrence));
     pieces.push_back(std::move(replacement));
+    pieces.push_back(OccurrencesBefore(series, occurrence));
     if (scope == OccurrenceScope::This)
         pieces.push_back(OccurrencesFrom(series, series.NextOccurrence(occurrence)));
     std::erase(pieces, nullptr);

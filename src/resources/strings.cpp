@@ -184,6 +184,15 @@ constexpr NumberedText kTexts[] = {
     {61214, u"%1 found."},
     {61215, u"No diary event, task or address holds \"%1\"."},
     {61216, u"(no due date)"},
+    {61340, u"This event repeats. Delete only this occurrence, this and the following occurrences, or the "
+            u"whole series?"},
+    {61341, u"This event repeats. Cut only this occurrence, this and the following occurrences, or the whole "
+            u"series?"},
+    {61342, u"This event repeats. Change only this occurrence, this and the following occurrences, or the "
+            u"whole series?"},
+    {61343, u"&This occurrence"},
+    {61344, u"This and &following"},
+    {61345, u"The whole &series"},
     {StringId::Untitled, u"Untitled"},
     // Print styles: Addresses, then Diary.
     {61448, u"Full address"},

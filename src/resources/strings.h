@@ -162,4 +162,12 @@ inline constexpr int FoundCount = 61214;         // "%1 found."
 inline constexpr int NothingFound = 61215;       // "No diary event, task or address holds "%1"."
 inline constexpr int NoDueDate = 61216;          // "(no due date)"
 
+// One occurrence of a repeating event.
+inline constexpr int DeleteOccurrenceQuestion = 61340;
+inline constexpr int CutOccurrenceQuestion = 61341;
+inline constexpr int ChangeOccurrenceQuestion = 61342;
+inline constexpr int ThisOccurrence = 61343;              // "&This occurrence"
+inline constexpr int ThisAndFollowingOccurrences = 61344; // "This and &following"
+inline constexpr int WholeSeries = 61345;                 // "The whole &series"
+
 } // namespace StringId

@@ -1,0 +1,92 @@
+// One occurrence of a weekly meeting deleted with the Delete key in the real window: the question names the
+// occurrence, the other Mondays keep the meeting, the saved file reads back so, and one Undo brings the
+// series back whole.
+#include "app/main_frame.h"
+#include "app/tessarine_app.h"
+#include "binder/command_router_messages.h"
+#include "binder/tessarine_view.h"
+#include "data/repeating_event.h"
+#include "data/tessarine_doc.h"
+#include "datetime/clock.h"
+#include "platform/settings.h"
+#include "resources/strings.h"
+#include "sections/diary/diary_pair.h"
+#include "support/message_recorder.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+const TimeValue kMondays[] = {MakeTime(4, 1, 2027), MakeTime(11, 1, 2027), MakeTime(18, 1, 2027),
+                              MakeTime(25, 1, 2027)};
+
+// Which of the Mondays hold the meeting, as one string of 0 and 1.
+std::string Mondays(const CTessarineDoc& doc) {
+    std::string held;
+    for (TimeValue day : kMondays) {
+        bool found = false;
+        for (const auto& item : doc.Diary())
+            found = found || static_cast<const CDiaryEvent&>(*item).OccursBetween(day, PlusDays(day, 1));
+        held += found ? '1' : '0';
+    }
+    return held;
+}
+
+TEST(OccurrenceWindow, DeleteTakesOneOccurrenceAndUndoBringsTheSeriesBack) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ScopedTestClock clock(MakeTime(1, 1, 2027, 9, 0));
+    Settings::WriteInt(QStringLiteral("Settings"), QStringLiteral("AnimatePages"), 0);
+    MessageRecorder recorder(ScopeButton(OccurrenceScope::This));
+    const QString path = dir.filePath(QStringLiteral("Meetings.zmt"));
+    {
+        CTessarineDoc doc;
+        doc.OnNewDocument();
+        DiaryEventFields fields;
+        fields.description = QStringLiteral("Meeting");
+        fields.date = kMondays[0];
+        fields.startTime = MakeSpan(0, 10, 0);
+        doc.Diary().Insert(
+            std::make_unique<CRepeatingEvent>(fields, Interval::FromUnit(kUnitWeek, 1), kNoDate, nullptr));
+        doc.SaveAs(path);
+        doc.Close();
+    }
+    CTessarineApp app;
+    ASSERT_TRUE(app.InitInstance({path}, QSize(1024, 768)));
+    app.Frame()->show();
+    app.Frame()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(app.Frame()));
+    CTessarineDoc& doc = *app.Document();
+    ASSERT_EQ(doc.Diary().size(), 1);
+    CDiaryEvent* series = doc.Diary().EventAt(0);
+    app.View()->GoToDiaryDate(kMondays[2]);
+    auto* pair = dynamic_cast<DiaryPair*>(app.View()->Pair());
+    ASSERT_NE(pair, nullptr);
+    pair->Select(DiarySelection(series, kMondays[2]));
+
+    QTest::keyClick(app.View(), Qt::Key_Delete);
+    EXPECT_EQ(recorder.Texts(), QStringList{LoadString(StringId::DeleteOccurrenceQuestion)});
+    EXPECT_EQ(Mondays(doc), "1101");
+    EXPECT_EQ(doc.Diary().IndexOf(series), -1);
+
+    ASSERT_TRUE(app.DoSave(false));
+    {
+        // A copy, as the open planner stays locked.
+        const QString copy = dir.filePath(QStringLiteral("Copy.zmt"));
+        ASSERT_TRUE(QFile::copy(path, copy));
+        CTessarineDoc reopened;
+        reopened.Open(copy);
+        EXPECT_EQ(Mondays(reopened), "1101");
+        reopened.Close();
+    }
+
+    QTest::keyClick(app.View(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Mondays(doc), "1111");
+    ASSERT_EQ(doc.Diary().size(), 1);
+    EXPECT_EQ(doc.Diary().EventAt(0), series) << "the series itself comes back";
+}
+
+} // namespace
