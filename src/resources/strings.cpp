@@ -193,6 +193,8 @@ constexpr NumberedText kTexts[] = {
     {61343, u"&This occurrence"},
     {61344, u"This and &following"},
     {61345, u"The whole &series"},
+    {61346, u"This is not a date the planner can read."},
+    {61347, u"Type a date between 1 January 1980 and 31 December 2030."},
     {StringId::Untitled, u"Untitled"},
     // Print styles: Addresses, then Diary.
     {61448, u"Full address"},

@@ -170,4 +170,8 @@ inline constexpr int ThisOccurrence = 61343;              // "&This occurrence"
 inline constexpr int ThisAndFollowingOccurrences = 61344; // "This and &following"
 inline constexpr int WholeSeries = 61345;                 // "The whole &series"
 
+// Dates typed that give none.
+inline constexpr int UnreadableDate = 61346; // "This is not a date the planner can read."
+inline constexpr int DateOutOfRange = 61347; // "Type a date between 1 January 1980 and 31 December 2030."
+
 } // namespace StringId
