@@ -4,9 +4,6 @@
 
 #include <QAbstractButton>
 
-#include <utility>
-#include <vector>
-
 namespace {
 
 std::function<QMessageBox::StandardButton(const MessageRequest&)>& Handler() {
@@ -14,10 +11,10 @@ std::function<QMessageBox::StandardButton(const MessageRequest&)>& Handler() {
     return handler;
 }
 
-// Texts in place of the standard ones, for buttons that answer a question of their own.
-using ButtonTexts = std::vector<std::pair<QMessageBox::StandardButton, QString>>;
+} // namespace
 
-QMessageBox::StandardButton Show(QWidget* parent, const MessageRequest& request, const ButtonTexts& texts) {
+QMessageBox::StandardButton ShowChoice(QWidget* parent, const MessageRequest& request,
+                                       const ButtonTexts& texts) {
     if (Handler())
         return Handler()(request);
     const QString caption = request.caption.isEmpty() ? LoadString(StringId::AppTitle) : request.caption;
@@ -28,10 +25,8 @@ QMessageBox::StandardButton Show(QWidget* parent, const MessageRequest& request,
     return QMessageBox::StandardButton(box.exec());
 }
 
-} // namespace
-
 QMessageBox::StandardButton ShowMessage(QWidget* parent, const MessageRequest& request) {
-    return Show(parent, request, {});
+    return ShowChoice(parent, request, {});
 }
 
 QMessageBox::StandardButton ShowMessage(QWidget* parent, int stringId) {
@@ -70,7 +65,7 @@ OccurrenceScope AskOccurrenceScope(QWidget* parent, int stringId) {
         {ScopeButton(OccurrenceScope::This), LoadString(StringId::ThisOccurrence)},
         {ScopeButton(OccurrenceScope::ThisAndFollowing), LoadString(StringId::ThisAndFollowingOccurrences)},
         {ScopeButton(OccurrenceScope::Series), LoadString(StringId::WholeSeries)}};
-    const QMessageBox::StandardButton pressed = Show(parent, request, texts);
+    const QMessageBox::StandardButton pressed = ShowChoice(parent, request, texts);
     for (OccurrenceScope scope : kAnswers)
         if (pressed == ScopeButton(scope))
             return scope;

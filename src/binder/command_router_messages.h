@@ -7,6 +7,8 @@
 #include <QString>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 struct MessageRequest {
     QString text;
@@ -17,6 +19,10 @@ struct MessageRequest {
 
 // Shows the message and returns the button pressed.
 QMessageBox::StandardButton ShowMessage(QWidget* parent, const MessageRequest& request);
+// Texts in place of the standard ones, for a question whose buttons answer it in its own words.
+using ButtonTexts = std::vector<std::pair<QMessageBox::StandardButton, QString>>;
+QMessageBox::StandardButton ShowChoice(QWidget* parent, const MessageRequest& request,
+                                       const ButtonTexts& texts);
 // The numbered text as an OK box with the exclamation icon.
 QMessageBox::StandardButton ShowMessage(QWidget* parent, int stringId);
 // The numbered text as a yes/no question with the exclamation icon.

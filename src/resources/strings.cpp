@@ -195,6 +195,10 @@ constexpr NumberedText kTexts[] = {
     {61345, u"The whole &series"},
     {61346, u"This is not a date the planner can read."},
     {61347, u"Type a date between 1 January 1980 and 31 December 2030."},
+    {61348, u"The event ends at %1, before it starts at %2. When does it end?"},
+    {61349, u"Ends the &next day"},
+    {61350, u"Ends at %1"},
+    {61351, u"&Change the time"},
     {StringId::Untitled, u"Untitled"},
     // Print styles: Addresses, then Diary.
     {61448, u"Full address"},

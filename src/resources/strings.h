@@ -174,4 +174,10 @@ inline constexpr int WholeSeries = 61345;                 // "The whole &series"
 inline constexpr int UnreadableDate = 61346; // "This is not a date the planner can read."
 inline constexpr int DateOutOfRange = 61347; // "Type a date between 1 January 1980 and 31 December 2030."
 
+// An end time typed before the start time of the same day.
+inline constexpr int EndBeforeStartQuestion = 61348; // "The event ends at %1, before it starts at %2. ..."
+inline constexpr int EndsNextDay = 61349;            // "Ends the &next day"
+inline constexpr int EndsInTheEvening = 61350;       // "Ends at %1"
+inline constexpr int ChangeEndTime = 61351;          // "&Change the time"
+
 } // namespace StringId
