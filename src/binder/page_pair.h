@@ -97,6 +97,8 @@ public:
     virtual void SelectAt(const PagePosition& position);
     // Selects one record of the section (a found one); the base selects it as a plain record.
     virtual void SelectItem(CItem* item);
+    // Scrolls the selected line into view where its box shows only some of its lines; the base has none.
+    virtual void RevealSelection() {}
     // Stores a record built by an item sheet or a paste.
     virtual void InsertItem(std::unique_ptr<CItem> item, InsertMode mode) = 0;
     // Opens the section's item sheet on a new record at the selection or on the selected record.

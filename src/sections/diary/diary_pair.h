@@ -14,6 +14,7 @@
 
 class CDiaryEvent;
 class CRepeatingEvent;
+class DayBox;
 class DiaryPage;
 class DiaryStore;
 
@@ -32,6 +33,8 @@ public:
     // Selects the position's day (with no event).
     void SelectAt(const PagePosition& position) override;
     void SelectItem(CItem* item) override;
+    // The selected event's line scrolled into its day's box.
+    void RevealSelection() override;
     void Paste(std::unique_ptr<CItem> item) override;
     void PasteText(const QString& text) override;
     void DeleteSelection() override;
@@ -98,6 +101,11 @@ private:
     // The series' place taken by its pieces around the occurrence, as one step that undoes whole.
     void ReplaceOccurrence(CRepeatingEvent& series, TimeValue occurrence, OccurrenceScope scope,
                            std::unique_ptr<CDiaryEvent> replacement, const QString& action);
+    // The box showing `date` on these pages, or none.
+    DayBox* BoxOf(TimeValue date) const;
+    // Up and Down within the selected day: from the day to its first line, from line to line, from the
+    // first line back to the day. False when the move leaves the day.
+    bool StepThroughLines(int direction);
     // The first and last dates a diary page shows now.
     TimeValue FirstShownDate() const;
     TimeValue LastShownDate() const;
