@@ -99,6 +99,8 @@ public:
     virtual void SelectItem(CItem* item);
     // Scrolls the selected line into view where its box shows only some of its lines; the base has none.
     virtual void RevealSelection() {}
+    // The line on the pages that shows the selected record (the first, when it shows on several), or none.
+    virtual Element* SelectedElement() const;
     // Stores a record built by an item sheet or a paste.
     virtual void InsertItem(std::unique_ptr<CItem> item, InsertMode mode) = 0;
     // Opens the section's item sheet on a new record at the selection or on the selected record.

@@ -145,6 +145,8 @@ private:
     void Redraw(); // renders the backing image again and shows it
     void EnsureBacking();
     void OpenBackgroundMenu();
+    // Shift+F10 and the Menu key: the selected line's menu, else the binder's.
+    void OpenKeyboardMenu();
     void ShowWhatsThis();
     void SendCommandStateChanged();
     template <class E> void FillEvent(E& event, QPoint point);

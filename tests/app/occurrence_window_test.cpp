@@ -1,19 +1,24 @@
-// One occurrence of a weekly meeting deleted with the Delete key in the real window: the question names the
-// occurrence, the other Mondays keep the meeting, the saved file reads back so, and one Undo brings the
-// series back whole.
+// The Diary's lines from the keyboard in the real window: one occurrence of a weekly meeting deleted with
+// the Delete key (the question names the occurrence, the other Mondays keep the meeting, the saved file
+// reads back so, and one Undo brings the series back whole), and Shift+F10 on a selected line.
 #include "app/main_frame.h"
 #include "app/tessarine_app.h"
+#include "binder/command_router_menu.h"
 #include "binder/command_router_messages.h"
 #include "binder/tessarine_view.h"
 #include "data/repeating_event.h"
 #include "data/tessarine_doc.h"
 #include "datetime/clock.h"
 #include "platform/settings.h"
+#include "resources/menus.h"
 #include "resources/strings.h"
 #include "sections/diary/diary_pair.h"
 #include "support/message_recorder.h"
+#include "support/scoped_hook.h"
 
+#include <QAction>
 #include <QFile>
+#include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -87,6 +92,57 @@ TEST(OccurrenceWindow, DeleteTakesOneOccurrenceAndUndoBringsTheSeriesBack) {
     EXPECT_EQ(Mondays(doc), "1111");
     ASSERT_EQ(doc.Diary().size(), 1);
     EXPECT_EQ(doc.Diary().EventAt(0), series) << "the series itself comes back";
+}
+
+// The texts of a menu's items.
+QStringList Texts(const QMenu& menu) {
+    QStringList texts;
+    for (const QAction* action : menu.actions())
+        texts << action->text();
+    return texts;
+}
+
+TEST(OccurrenceWindow, ShiftF10OpensTheSelectedLinesOwnMenu) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ScopedTestClock clock(MakeTime(1, 1, 2027, 9, 0));
+    MessageRecorder recorder(QMessageBox::Ok);
+    QList<QStringList> shown;
+    ScopedHook<SetPopupRunnerForTesting> popups{[&](QMenu& menu, QPoint) {
+        shown << Texts(menu);
+        return 0;
+    }};
+    const QString path = dir.filePath(QStringLiteral("Line.zmt"));
+    {
+        CTessarineDoc doc;
+        doc.OnNewDocument();
+        DiaryEventFields fields;
+        fields.description = QStringLiteral("Dentist");
+        fields.date = kMondays[1];
+        doc.Diary().Insert(std::make_unique<CDiaryEvent>(fields, nullptr));
+        doc.SaveAs(path);
+        doc.Close();
+    }
+    CTessarineApp app;
+    ASSERT_TRUE(app.InitInstance({path}, QSize(1024, 768)));
+    app.Frame()->show();
+    app.Frame()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(app.Frame()));
+    app.View()->GoToDiaryDate(kMondays[1]);
+    auto* pair = dynamic_cast<DiaryPair*>(app.View()->Pair());
+    ASSERT_NE(pair, nullptr);
+    pair->Select(DiarySelection(app.Document()->Diary().EventAt(0), kMondays[1]));
+    QTest::keyClick(app.View(), Qt::Key_F10, Qt::ShiftModifier);
+    ASSERT_EQ(shown.size(), 1);
+    const std::unique_ptr<QMenu> lineMenu =
+        BuildPopupMenu(MenuId::EventLine, app.Frame()->Router(), 0, nullptr);
+    ASSERT_NE(lineMenu, nullptr);
+    EXPECT_EQ(shown[0], Texts(*lineMenu));
+    // With only a day selected, the binder's menu as before.
+    pair->Select(DiarySelection(nullptr, kMondays[1]));
+    QTest::keyClick(app.View(), Qt::Key_F10, Qt::ShiftModifier);
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_NE(shown[1], Texts(*lineMenu));
 }
 
 } // namespace

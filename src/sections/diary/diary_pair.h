@@ -35,6 +35,8 @@ public:
     void SelectItem(CItem* item) override;
     // The selected event's line scrolled into its day's box.
     void RevealSelection() override;
+    // The selected event's line on the selected day.
+    Element* SelectedElement() const override;
     void Paste(std::unique_ptr<CItem> item) override;
     void PasteText(const QString& text) override;
     void DeleteSelection() override;

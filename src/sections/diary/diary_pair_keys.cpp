@@ -66,18 +66,22 @@ bool DiaryPair::StepThroughLines(int direction) {
     return true;
 }
 
-void DiaryPair::RevealSelection() {
+Element* DiaryPair::SelectedElement() const {
     const DiarySelection& selection = CurrentSelection();
     DayBox* box = selection.Event() ? BoxOf(selection.Date()) : nullptr;
+    for (int i = 0; box && i < box->ChildCount(); ++i)
+        if (box->LineAt(i)->Event() == selection.Event())
+            return box->LineAt(i);
+    return nullptr;
+}
+
+void DiaryPair::RevealSelection() {
+    auto* line = SelectedElement();
+    DayBox* box = line ? BoxOf(CurrentSelection().Date()) : nullptr;
     if (!box || !box->HasBeenPlaced())
         return;
-    for (int i = 0; i < box->ChildCount(); ++i) {
-        if (box->LineAt(i)->Event() != selection.Event())
-            continue;
-        const int top = box->LineAt(i)->Top();
-        DrawNow([&](DrawContext& context) { box->ScrollToY(context, top); });
-        return;
-    }
+    const int top = line->Top();
+    DrawNow([&](DrawContext& context) { box->ScrollToY(context, top); });
 }
 
 void DiaryPair::OnKeyDown(KeyEvent& event) {
