@@ -89,14 +89,15 @@ void AddressPair::Paste(std::unique_ptr<CItem> item) {
         PagePair::Paste(std::move(item));
         return;
     }
-    StoreAddress(std::move(item), true, RecordActionName(RecordVerb::Paste, SectionId::Addresses));
+    // A paste adds: the selected address is the user's own and stays.
+    StoreAddress(std::move(item), false, RecordActionName(RecordVerb::Paste, SectionId::Addresses));
 }
 
 void AddressPair::PasteText(const QString& text) {
     const AddressFields fields = AddressFieldsFromText(text);
     if (fields.texts[AddressFields::LastName].isEmpty())
         return;
-    StoreAddress(std::make_unique<CAddress>(fields), true,
+    StoreAddress(std::make_unique<CAddress>(fields), false,
                  RecordActionName(RecordVerb::Paste, SectionId::Addresses));
 }
 

@@ -114,7 +114,7 @@ void DiaryPair::Paste(std::unique_ptr<CItem> item) {
         return;
     event->SetTransient(false); // a pasted copy is the user's own
     event->MoveToDate(date);
-    StoreEvent(std::move(event), true, RecordActionName(RecordVerb::Paste, SectionId::Diary));
+    StoreEvent(std::move(event), false, RecordActionName(RecordVerb::Paste, SectionId::Diary));
 }
 
 void DiaryPair::PasteText(const QString& text) {
@@ -123,7 +123,7 @@ void DiaryPair::PasteText(const QString& text) {
     DiaryEventFields fields;
     fields.description = WithCarriageReturns(text);
     fields.date = SelectedDate();
-    StoreEvent(std::make_unique<CDiaryEvent>(fields, nullptr), true,
+    StoreEvent(std::make_unique<CDiaryEvent>(fields, nullptr), false,
                RecordActionName(RecordVerb::Paste, SectionId::Diary));
 }
 

@@ -85,6 +85,23 @@ TEST_F(AddressTest, PasteTakesAddressesAndTextAndRefusesOtherRecords) {
     EXPECT_EQ(recorder_.Texts().front(), LoadString(171));
 }
 
+// Paste adds what it pastes, record or text: the selected address is the user's own and stays.
+TEST_F(AddressTest, PasteAddsBesideTheSelectedAddress) {
+    CAddress* kept = Add(QStringLiteral("Zoe"), QStringLiteral("Zander"));
+    Make(AddressLayout::Compact);
+    pair_->Select(AddressSelection(kept));
+    pair_->Paste(std::make_unique<CAddress>(Person(QStringLiteral("Ann"), QStringLiteral("Able"))));
+    pair_->Select(AddressSelection(kept));
+    pair_->PasteText(QStringLiteral("Bea Baker"));
+    ASSERT_EQ(doc_.Addresses().size(), 3);
+    QStringList names;
+    for (int i = 0; i < doc_.Addresses().size(); ++i)
+        names << doc_.Addresses().AddressAt(i)->DisplayName();
+    EXPECT_EQ(names, (QStringList{QStringLiteral("Able Ann"), QStringLiteral("Baker Bea"),
+                                  QStringLiteral("Zander Zoe")}));
+    EXPECT_EQ(pair_->SelectedAddress()->DisplayName(), QStringLiteral("Baker Bea"));
+}
+
 TEST_F(AddressTest, DeleteTakesTheSelectedAddressOffThePages) {
     CAddress* able = Add(QStringLiteral("Ann"), QStringLiteral("Able"));
     Add(QStringLiteral("Art"), QStringLiteral("Adams"));
