@@ -12,7 +12,11 @@
 class CAddress : public CItem {
 public:
     enum ShowAs : int { ByName = 1, ByCompany = 2 };
-    static constexpr int kOtherLetter = 27; // names not beginning with A to Z
+    static constexpr int kOtherLetter = 27; // names not beginning with a Latin letter
+
+    // 1 to 26 for a name beginning with A to Z in either case, with or without a diacritic (É and Ø
+    // count as E and O); kOtherLetter for digits, signs, other scripts and an empty name.
+    static int LetterGroupOf(const QString& name);
 
     CAddress();
     explicit CAddress(const AddressFields& fields);

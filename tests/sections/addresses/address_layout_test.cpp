@@ -71,7 +71,7 @@ TEST_F(AddressTest, OddNamesComeUnderTheStarAfterZ) {
     Add(QStringLiteral("Ann"), QStringLiteral("Able"));
     Add(QString(), QStringLiteral("3M"));
     Add(QString(), QStringLiteral("'Quote"));
-    Add(QString(), QStringLiteral("\u00C9clair"));
+    Add(QString(), QStringLiteral("\u0416ukov"));
     Make(AddressLayout::Compact);
     pair_->GoToGroup(AddressGroup::Other);
     EXPECT_EQ(Shown(PairSide::Left), QStringList{QStringLiteral("Zeta Zoe")});
@@ -82,6 +82,22 @@ TEST_F(AddressTest, OddNamesComeUnderTheStarAfterZ) {
     EXPECT_EQ(doc_.Addresses().AddressAt(0)->DisplayName(), QStringLiteral("Able Ann"));
     EXPECT_EQ(doc_.Addresses().AddressAt(1)->DisplayName(), QStringLiteral("Zeta Zoe"));
     EXPECT_TRUE(pair_->IsAtEnd()) << "the star's page is the book's last";
+}
+
+TEST_F(AddressTest, AccentedNamesStandOnTheirBaseLettersPage) {
+    Add(QStringLiteral("Paul"), QStringLiteral("\u00C9luard"));
+    Add(QStringLiteral("Hans"), QStringLiteral("\u00D8rsted"));
+    Add(QStringLiteral("Ann"), QStringLiteral("Ewing"));
+    Add(QString(), QStringLiteral("123 Ltd"));
+    Make(AddressLayout::Compact);
+    pair_->GoToGroup(5);
+    QStringList onE = Shown(PairSide::Right);
+    onE.sort(); // the order within the group is the locale's
+    EXPECT_EQ(onE, (QStringList{QStringLiteral("Ewing Ann"), QStringLiteral("\u00C9luard Paul")}));
+    pair_->GoToGroup(15);
+    EXPECT_EQ(Shown(PairSide::Right), QStringList{QStringLiteral("\u00D8rsted Hans")});
+    pair_->GoToGroup(AddressGroup::Other);
+    EXPECT_EQ(Shown(PairSide::Right), QStringList{QStringLiteral("123 Ltd ")});
 }
 
 TEST_F(AddressTest, PagesRunGroupAfterGroupAndTurnBackIntoThePreviousGroupsLastPair) {
