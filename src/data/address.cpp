@@ -168,18 +168,23 @@ QString CAddress::CompactText() const {
 }
 
 bool CAddress::TelephoneLine(const QList<int>& labels, QString& text) const {
-    text = Heading();
+    // Each number keeps its blanks unbreakable, so that lines wrap between numbers, never inside one.
+    constexpr QChar kFixedBlank(0x00A0);
+    QStringList numbers;
     for (int n = 0; n < AddressFields::kNumberCount; ++n) {
-        const QString& number = texts_.Number(n);
-        if (number.isEmpty())
-            continue;
+        QString number = texts_.Number(n);
         const int label = texts_.labels[n];
-        if (!labels.isEmpty() && !labels.contains(label))
+        if (number.isEmpty() || (!labels.isEmpty() && !labels.contains(label)))
             continue;
-        text += u'\t' + number + QStringLiteral("  ") + LabelName(label).left(1);
-        return true;
+        if (label > 0)
+            number += QStringLiteral("  ") + LabelName(label).left(1);
+        numbers << number.replace(u' ', kFixedBlank);
     }
-    return false;
+    text = Heading();
+    if (numbers.isEmpty())
+        return false;
+    text += u'\t' + numbers.join(QStringLiteral("   "));
+    return true;
 }
 
 QString CAddress::CopyAsText() const {

@@ -47,8 +47,9 @@ public:
     QString CompanyText() const;
     QString FullText() const;
     QString CompactText() const;
-    // Heading, a tab and the first number whose label is in `labels` (any number when it is empty), two
-    // blanks and the label's first letter. False when no number qualifies.
+    // Heading, a tab and each number whose label is in `labels` (any number when it is empty), two blanks
+    // and the label's first letter, three blanks between numbers; the blanks within a number and its
+    // letter are non-breaking. False when no number qualifies.
     bool TelephoneLine(const QList<int>& labels, QString& text) const;
 
     // "(none)", "Tel", "Fax", "Home", "Work", "Mobile", "E-mail".

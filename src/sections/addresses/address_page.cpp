@@ -107,8 +107,8 @@ void AddressPage::PlaceChild(ChildPlacement& placement, Rect& running) {
         row.bottom -= kRuleGap;
     }
     auto* line = static_cast<AddressLine*>(placement.child);
-    // The telephone number stands in a column at the row's middle.
-    line->SetTabStop(layout_ == AddressLayout::Telephone ? (row.Width() - line->Indent()) * 3 / 5 : 0);
+    line->SetTabStop(layout_ == AddressLayout::Telephone ? TelephoneNumberColumn(row.Width() - line->Indent())
+                                                         : 0);
     line->Measure(placement.context, row);
 }
 

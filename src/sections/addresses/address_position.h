@@ -60,6 +60,11 @@ void WriteAddressCheckboxSetting(bool show);
 int AddressRowsPerPage(int layout, int contentHeight, int lineHeight);
 // The text a line shows for the address in `layout`.
 QString AddressLineText(const CAddress& address, int layout);
+// Where the numbers of the Telephone List start in a row `width` wide: the names take the first two fifths,
+// so that a second number has room beside the first.
+inline int TelephoneNumberColumn(int width) {
+    return width * 2 / 5;
+}
 // The letter of a group's tab: "A" to "Z", "*" for the others.
 QString GroupLetter(int group);
 
