@@ -149,8 +149,10 @@ constexpr std::array kControlHelp{
              "type; the last word is the last name."},
     HelpName{HelpId::AddressShowAs, "Whether the address book files this address under the person or under "
                                     "the company. You can choose only when both are filled in."},
-    HelpName{HelpId::AddressName, "The person's first and last name. Words get their capitals as you type; "
-                                  "the last word is the last name, and a single word after a title is too."},
+    HelpName{HelpId::AddressName,
+             "The person's first and last name. Words get their capitals as you type; "
+             "the last word is the last name, with a van, de or bin before it, and a single word after a "
+             "title is too."},
     HelpName{HelpId::AddressPostal, "The postal address, a line for each line of the envelope. Enter starts "
                                     "a new line; words get their capitals and postcodes their upper case."},
     HelpName{HelpId::AddressNotes,
@@ -165,6 +167,11 @@ constexpr std::array kControlHelp{
     HelpName{HelpId::AddressCompany, "The company the person works for, or the company this address is for."},
     HelpName{HelpId::AddressPosition, "The person's job at the company, such as \"Sales Manager\"."},
     HelpName{HelpId::AddressMarked, "Marks the address, so that you can print only the marked addresses."},
+    HelpName{HelpId::AddressCapitals,
+             "Gives words their capitals as you type a name, company, position or address. A word you type "
+             "with a capital of your own, or with a sign in it such as c/o, is left as it is, and words such "
+             "as van, de or of stay in lower case inside a name. Clear the box to type every letter as it "
+             "should stay; the choice is kept for the next time."},
     HelpName{HelpId::GoToDateField, "The date to turn the diary to, such as \"27 Sep 1996\", \"fri\" or "
                                     "\"tom\". Ctrl+comma and Ctrl+full stop step it a day back or on (with "
                                     "Shift, a month). Enter goes there."},

@@ -70,6 +70,7 @@ inline constexpr int AddressTitle = 66228;
 inline constexpr int AddressCompany = 66229;
 inline constexpr int AddressPosition = 66230;
 inline constexpr int AddressMarked = 66231;
+inline constexpr int AddressCapitals = 66232;
 inline constexpr int GoToSupplementTree = 66250;
 inline constexpr int GoToSupplementButton = 66251;
 inline constexpr int InsertSupplementsAvailable = 66252;
