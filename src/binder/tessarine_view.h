@@ -20,6 +20,7 @@
 #include <memory>
 #include <vector>
 
+class QMimeData;
 class CItem;
 class CTessarineDoc;
 class FrameHost;
@@ -120,6 +121,8 @@ public:
     void CopyToClipboard();
     void PasteFromClipboard();
     bool ClipboardHasPlannerData() const;
+    // The text a paste takes from other programs: a contact card's, else the plain text; null for none.
+    static QString ClipboardText(const QMimeData& data);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -201,6 +201,10 @@ QString CAddress::CopyAsText() const {
     const QString& postal = Text(AddressFields::PostalAddress);
     if (!postal.isEmpty())
         text += postal + QStringLiteral("\r\n");
+    // The numbers after a blank line, labelled as pasting reads them back.
+    const QString numbers = NumbersText();
+    if (!numbers.isEmpty())
+        text += QStringLiteral("\r\n") + numbers + QStringLiteral("\r\n");
     return text;
 }
 

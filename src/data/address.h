@@ -25,7 +25,7 @@ public:
     void Serialize(CArchive& ar) override;
     // Addresses are copied through their fields.
     std::unique_ptr<CItem> Clone() const override { return nullptr; }
-    // The mailing label.
+    // The mailing label, then a blank line and the numbers text when there are numbers.
     QString CopyAsText() const override;
 
     AddressFields Fields() const;

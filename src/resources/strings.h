@@ -162,4 +162,7 @@ inline constexpr int FoundCount = 61214;         // "%1 found."
 inline constexpr int NothingFound = 61215;       // "No diary event, task or address holds "%1"."
 inline constexpr int NoDueDate = 61216;          // "(no due date)"
 
+// Pasting into the Addresses.
+inline constexpr int CardNotPasted = 61400; // "The contact card on the Clipboard cannot be pasted: %1"
+
 } // namespace StringId

@@ -137,7 +137,8 @@ TEST(AddressTest, TextForms) {
                                  "\r\n\r\nQueen at Hive\r\n\r\nBusy");
     EXPECT_EQ(person.CompactText(),
               "Ms Ann Bee\r\n1 High St, Leeds\r\n\r\nTel: 555 1234\r\nE-mail: ann@bee\r\nQueen at Hive");
-    EXPECT_EQ(person.CopyAsText(), "Ms Ann Bee\r\n1 High St\r\nLeeds\r\n");
+    EXPECT_EQ(person.CopyAsText(),
+              "Ms Ann Bee\r\n1 High St\r\nLeeds\r\n\r\nTel: 555 1234\r\nE-mail: ann@bee\r\n");
     // Every number that passes the filter, its blanks non-breaking so that no number is split.
     QString line;
     EXPECT_TRUE(person.TelephoneLine({6}, line));
@@ -153,7 +154,9 @@ TEST(AddressTest, TextForms) {
     f.showAs = CAddress::ByCompany;
     const CAddress company(f);
     EXPECT_EQ(company.CompanyText(), "Contact: Ms Ann Bee, Queen");
-    EXPECT_EQ(company.CopyAsText(), "Ms Ann Bee\r\nQueen\r\nHive\r\n1 High St\r\nLeeds\r\n");
+    EXPECT_EQ(
+        company.CopyAsText(),
+        "Ms Ann Bee\r\nQueen\r\nHive\r\n1 High St\r\nLeeds\r\n\r\nTel: 555 1234\r\nE-mail: ann@bee\r\n");
     EXPECT_EQ(
         company.CompactText(),
         "Hive\r\n1 High St, Leeds\r\n\r\nTel: 555 1234\r\nE-mail: ann@bee\r\nContact: Ms Ann Bee, Queen");

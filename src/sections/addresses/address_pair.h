@@ -28,10 +28,6 @@ struct IndexStrips {
     int GroupAt(int x, int y) const;
 };
 
-// The address a pasted text makes: its first line the name (the last word the last name), the other lines
-// the postal address.
-AddressFields AddressFieldsFromText(const QString& text);
-
 class AddressPair : public PagePair, public CommandTarget {
 public:
     // Shows the pages holding `position`; layout and checkboxes come from the settings.
@@ -91,6 +87,8 @@ private:
     void MarkAddress(CAddress& address, bool marked);
     // Stores an address as the step `action`, in place of the selected one when `replacing`.
     void StoreAddress(std::unique_ptr<CItem> item, bool replacing, const QString& action);
+    // Adds the addresses of the vCard text as one step; a damaged card is told and adds none.
+    void PasteCards(const QString& text, const QString& action);
     // Measures the rows again and hands the shape to the pages.
     void Reshape(DrawContext* context);
     // Fills both pages again from `place` and repaints the pair in full.
