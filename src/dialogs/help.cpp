@@ -78,6 +78,10 @@ constexpr std::array kHelpNames{
     HelpName{HelpId::AddressesPage,
              "Addresses pages: the Addresses section of your binder. Turn its pages with the page "
              "corners, Page Up and Page Down. Right-click a page for its menu."},
+    HelpName{HelpId::AddressIndex,
+             "Letter tabs: click a letter to turn to the addresses filed under it. Names with an accented "
+             "letter are filed under its plain letter; * holds the names that begin with a digit, a sign "
+             "or a letter of another alphabet."},
     HelpName{HelpId::AddressLine,
              "Address: click it to select it; double-click it (or press Alt+Enter) to change it. "
              "Right-click it for more."},

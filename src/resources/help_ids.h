@@ -24,6 +24,7 @@ inline constexpr int AddressLine = 65795;
 inline constexpr int SupplementsTab = 65796;
 inline constexpr int SupplementsPage = 65797;
 inline constexpr int CalendarPage = 65798;
+inline constexpr int AddressIndex = 65799; // the letter cells beside the Addresses' pages
 inline constexpr int WindowMenu = 65808;
 inline constexpr int ThemeEventLine = 65809;
 inline constexpr int CommandBase = 0x10000; // plus a command's id: the help of that command

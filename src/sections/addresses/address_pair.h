@@ -28,6 +28,21 @@ struct IndexStrips {
     int GroupAt(int x, int y) const;
 };
 
+// The letter cells as the pointer meets them: clicks and menus are the pair's, What's This is their own.
+class AddressIndexCells : public Element {
+public:
+    explicit AddressIndexCells(Element& pair) : pair_(pair) {}
+    Element* OnLButtonDown(MouseEvent& event) override { return pair_.OnLButtonDown(event); }
+    Element* OnLButtonDblClk(MouseEvent& event) override { return pair_.OnLButtonDblClk(event); }
+    Element* OnRButtonDown(MouseEvent& event) override { return pair_.OnRButtonDown(event); }
+    Element* OnContextMenu(MouseEvent& event) override { return pair_.OnContextMenu(event); }
+    int GetHelpId() const override;
+    void Draw(DrawContext&, int) override {} // the pair draws the strips
+
+private:
+    Element& pair_;
+};
+
 class AddressPair : public PagePair, public CommandTarget {
 public:
     // Shows the pages holding `position`; layout and checkboxes come from the settings.
@@ -101,6 +116,7 @@ private:
     bool checkboxes_;
     int rows_ = 1;
     IndexStrips strips_;
+    AddressIndexCells cells_{*this};
     // What the strips showed when last drawn: the first group on the right, and the dividers.
     int drawnRightFirst_ = 0;
     bool drawnDivider_[2] = {false, false};
