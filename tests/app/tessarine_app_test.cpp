@@ -60,7 +60,7 @@ TEST_F(AppTest, CommandLineFileWinsOverTheLastUsedFile) {
     CTessarineApp app;
     ASSERT_TRUE(app.InitInstance({named}, QSize(1024, 768)));
     EXPECT_EQ(app.Document()->PathName(), named);
-    EXPECT_EQ(app.Frame()->windowTitle(), QStringLiteral("Zemrik Tessarine - Named.zmt"));
+    EXPECT_EQ(app.Frame()->windowTitle(), QStringLiteral("Zemrik Tessarine - Named.zmt[*]"));
     EXPECT_EQ(app.RecentFiles().Files().value(0), named);
     EXPECT_TRUE(recorder_.Texts().isEmpty());
 }
@@ -80,7 +80,7 @@ TEST_F(AppTest, AnUnreadableLastUsedFileGivesANewDocumentSilently) {
     CTessarineApp app;
     ASSERT_TRUE(app.InitInstance({}, QSize(1024, 768)));
     EXPECT_TRUE(app.Document()->PathName().isEmpty());
-    EXPECT_EQ(app.Frame()->windowTitle(), QStringLiteral("Zemrik Tessarine - Untitled"));
+    EXPECT_EQ(app.Frame()->windowTitle(), QStringLiteral("Zemrik Tessarine - Untitled[*]"));
     EXPECT_TRUE(recorder_.Texts().isEmpty());
 }
 
