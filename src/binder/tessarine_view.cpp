@@ -102,6 +102,8 @@ void CTessarineView::OnInitialUpdate() {
     if (tabs_.empty())
         CreateTabs();
     pair_.reset();
+    for (std::unique_ptr<PagePosition>& left : leftAt_)
+        left.reset(); // another planner: every section starts at its natural place
     rightClickTarget_ = nullptr;
     if (!calendar_)
         calendar_ = std::make_unique<CalendarStrip>();
@@ -144,7 +146,11 @@ void CTessarineView::SwitchToSection(SectionId id) {
     if (tabs_.empty())
         return;
     std::unique_ptr<PagePosition> position = object->NewPosition();
-    object->SetPosition(*position, PositionMode::Natural);
+    // Within a session a section opens again where the user left it; the first time at its natural place.
+    if (const std::unique_ptr<PagePosition>& kept = leftAt_[size_t(IndexOf(id))])
+        position->Assign(*kept);
+    else
+        object->SetPosition(*position, PositionMode::Natural);
     SwitchTo(*position);
 }
 
@@ -158,9 +164,13 @@ void CTessarineView::SwitchTo(const PagePosition& position) {
         return;
     }
     if (pair_) {
+        std::unique_ptr<PagePosition>& left = leftAt_[size_t(IndexOf(currentSection_))];
+        left = SectionObject(currentSection_)->NewPosition();
+        left->Assign(pair_->FirstPosition());
         WindowSurfaceScope scope(*this);
         pair_->AnimatePageTurn(context_, section > currentSection_);
     }
+    leftAt_[size_t(IndexOf(section))].reset();
     CreatePair(section, &position);
     currentTab_ = TabOf(section);
     RecomputeGeometry();

@@ -53,6 +53,7 @@ public:
     PagePair* PairForChange(SectionId id);
 
     // ---- operations other parts use ----
+    // Turns to section `id` where it was last left in this session, else to its natural place.
     void SwitchToSection(SectionId id);
     // Shows `position`: a move within the current section, or a switch to the position's section.
     void SwitchTo(const PagePosition& position);
@@ -165,6 +166,8 @@ private:
     SectionId currentSection_ = SectionId::Diary;
     std::unique_ptr<PagePair> pair_;
     std::array<std::unique_ptr<PlannerSection>, kSectionCount> placeholders_;
+    // Where each section other than the current one was left during this session (none: not yet left).
+    std::array<std::unique_ptr<PagePosition>, kSectionCount> leftAt_;
     std::function<std::unique_ptr<PagePosition>(TimeValue)> diaryPositionMaker_;
     std::function<bool(TimeValue&)> goToDateDialog_;
     std::unique_ptr<CalendarStrip> calendar_;
