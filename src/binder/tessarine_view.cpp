@@ -50,7 +50,12 @@ CTessarineView::CTessarineView(CTessarineDoc* document, FrameHost* frame, QWidge
     connect(dateCheck, &QTimer::timeout, this, &CTessarineView::FollowTheDate);
     dateCheck->start(kDateCheckMs);
     history_ = std::make_unique<UndoHistory>(document_, [this](SectionId id) { return PairForChange(id); });
-    history_->SetChangeHook([this] { SendCommandStateChanged(); });
+    history_->SetChangeHook([this] {
+        SendCommandStateChanged();
+        if (calendar_)
+            calendar_->SetNeedsLayout(true); // the days marked may have changed
+        RedrawCalendar();
+    });
 }
 
 CTessarineView::~CTessarineView() {
@@ -107,9 +112,11 @@ void CTessarineView::OnInitialUpdate() {
     rightClickTarget_ = nullptr;
     if (!calendar_)
         calendar_ = std::make_unique<CalendarStrip>();
+    calendar_->SetStore(document_ ? &document_->Diary() : nullptr);
     currentTab_ = TabOf(SectionId::Diary);
     CreatePair(SectionId::Diary, nullptr);
     RecomputeGeometry();
+    FollowPageInCalendar();
     Redraw();
 }
 
@@ -174,6 +181,7 @@ void CTessarineView::SwitchTo(const PagePosition& position) {
     CreatePair(section, &position);
     currentTab_ = TabOf(section);
     RecomputeGeometry();
+    FollowPageInCalendar();
     Redraw();
     SendCommandStateChanged();
 }
@@ -216,11 +224,24 @@ void CTessarineView::PostCalendarCommand(int id) {
         QTimer::singleShot(0, this, [this, id] { RunCommand(id); });
 }
 
+void CTessarineView::FollowPageInCalendar() {
+    if (calendar_ && pair_)
+        calendar_->Follow(pair_->ShownDate());
+}
+
+void CTessarineView::PagesShown() {
+    // A pair being made fills its pages before it is the view's; the switch follows it afterwards.
+    if (!calendar_ || !pair_ || !calendar_->Follow(pair_->ShownDate()))
+        return;
+    RedrawCalendar();
+}
+
 void CTessarineView::FollowTheDate() {
     if (Today() == shownDay_)
         return;
     shownDay_ = Today();
     RecomputeGeometry();
+    FollowPageInCalendar();
     Redraw();
 }
 
@@ -248,7 +269,7 @@ void CTessarineView::RecomputeGeometry() {
         pair_->SetRect(pairRect_);
     if (calendarShown) {
         calendar_->SetRect(g.calendar);
-        calendar_->SetNeedsLayout(true); // its months centre on the current month at every layout
+        calendar_->SetNeedsLayout(true); // as many months as the new height holds
     }
     background_->SetRect(Rect(0, 0, width(), height()));
     backingValid_ = false;

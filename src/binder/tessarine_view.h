@@ -108,6 +108,7 @@ public:
     QPoint ClientToScreen(QPoint client) const override { return mapToGlobal(client); }
     QPoint CursorPos() const override;
     void RedrawNow(const Rect& rect) override;
+    void PagesShown() override;
     void SetWhatsThisTarget(int helpId, QPoint client) override;
     void TrackContextMenu(int menuId, QPoint screen, int defaultCommand, Element* target) override;
     int WhatsThisHelpId() const { return whatsThisId_; }
@@ -130,6 +131,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
@@ -144,6 +146,10 @@ private:
     void DrawTabs(DrawContext& context);
     void DrawFitting(DrawContext& context, int x, int y, int imageId, int maskId);
     void Redraw(); // renders the backing image again and shows it
+    // Draws the calendar strip again at once (its months moved or their marks changed).
+    void RedrawCalendar();
+    // The strip follows the page the pair shows.
+    void FollowPageInCalendar();
     void EnsureBacking();
     void OpenBackgroundMenu();
     void ShowWhatsThis();
@@ -156,6 +162,8 @@ private:
     DrawContext context_;
     QImage backing_;
     bool backingValid_ = false;
+    bool painting_ = false;
+    int wheelRest_ = 0; // wheel turn below one step, kept for the next event
 
     Rect binder_;
     Rect pairRect_;

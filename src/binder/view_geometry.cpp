@@ -15,7 +15,7 @@ ViewGeometry ComputeViewGeometry(int width, int height, std::optional<int> calen
                     c.bottom - kOpeningBottom - 1);
     g.pair =
         Rect(c.left + kOpeningSide, c.top + kOpeningTop, c.right - kOpeningSide, c.bottom - kOpeningBottom);
-    g.calendar = Rect(c.right + 9, kCoverTop, width, height + kCoverTop);
+    g.calendar = Rect(c.right + 9, kCoverTop, width, height);
     return g;
 }
 

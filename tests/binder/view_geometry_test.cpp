@@ -24,7 +24,7 @@ TEST(ViewGeometry, PlacesTheBinderPairAndCalendarInsideTheCover) {
          Rect(26, 11, 868, 684),
          {}},
         {"calendar", 900, 700, 150, 162, Rect(26, 15, 717, 683), Rect(26, 11, 716, 684),
-         Rect(747, 4, 900, 704)},
+         Rect(747, 4, 900, 700)},
     };
     for (const Case& c : cases) {
         const ViewGeometry g = ComputeViewGeometry(c.width, c.height, c.calendar);

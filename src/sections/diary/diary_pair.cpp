@@ -130,6 +130,11 @@ bool DiaryPair::IsItemShown(const CItem* item) {
     return event->OccursBetween(FirstDate(), EndDate());
 }
 
+TimeValue DiaryPair::ShownDate() const {
+    const TimeValue selected = SelectedDate();
+    return selected != kNoDate && IsDateShown(selected) ? selected : FirstDate();
+}
+
 bool DiaryPair::IsDateShown(TimeValue date) const {
     for (int side : {PairSide::Left, PairSide::Right}) {
         if (Page(side)->IsDivider())
