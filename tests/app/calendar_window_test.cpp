@@ -98,11 +98,15 @@ TEST_F(CalendarWindowTest, TheCalendarsViewMenuOffersOnlyTheEventsCommandThatApp
     app.View()->SwitchToSection(SectionId::Calendar);
     QMenu* menu = OpenViewMenu(*app.Frame());
     ASSERT_TRUE(menu);
-    ASSERT_TRUE(ItemOf(*menu, Cmd::ShowEvents));
+    // Events are shown unless the user hid them.
+    ASSERT_TRUE(ItemOf(*menu, Cmd::HideEvents));
+    EXPECT_FALSE(ItemOf(*menu, Cmd::ShowEvents));
+    ItemOf(*menu, Cmd::HideEvents)->trigger();
+    menu = OpenViewMenu(*app.Frame());
     EXPECT_FALSE(ItemOf(*menu, Cmd::HideEvents));
+    ASSERT_TRUE(ItemOf(*menu, Cmd::ShowEvents));
     ItemOf(*menu, Cmd::ShowEvents)->trigger();
     menu = OpenViewMenu(*app.Frame());
-    EXPECT_FALSE(ItemOf(*menu, Cmd::ShowEvents));
     EXPECT_TRUE(ItemOf(*menu, Cmd::HideEvents));
 }
 
