@@ -93,6 +93,7 @@ std::map<int, MenuResource> BuildMenus() {
     add(MenuId::DiaryView,
         WithBars({C(Cmd::DayPerPage), C(Cmd::WorkingWeekToView), C(Cmd::WeekToView), C(Cmd::WeekPerPage)}));
     add(MenuId::CalendarView, WithBars({C(Cmd::ShowEvents), C(Cmd::HideEvents)}));
+    add(MenuId::TasksView, WithBars({C(Cmd::HideCompletedTasks), C(Cmd::SortTasksByPriority)}));
     return menus;
 }
 

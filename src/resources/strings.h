@@ -161,5 +161,6 @@ inline constexpr int RecoveryUnreadable = 61213; // "The kept changes could not 
 inline constexpr int FoundCount = 61214;         // "%1 found."
 inline constexpr int NothingFound = 61215;       // "No diary event, task or address holds "%1"."
 inline constexpr int NoDueDate = 61216;          // "(no due date)"
+inline constexpr int DueToday = 61370;           // "due today"
 
 } // namespace StringId
