@@ -279,17 +279,28 @@ void CTessarineView::PlaceTabs() {
     if (tabs_.empty())
         return;
     const qreal ratio = devicePixelRatioF();
-    if (tabsRatio_ != ratio) {
-        for (auto& tab : tabs_)
+    const int available = binder_.bottom - binder_.top - 4;
+    if (tabsRatio_ != ratio || tabsRoom_ != available) {
+        // Names too long for a short binder are drawn narrower rather than hidden under each other.
+        std::vector<int> names;
+        for (auto& tab : tabs_) {
             tab->Prepare(context_, ratio);
+            names.push_back(tab->NameWidth());
+        }
+        const int padding = tabs_.front()->MeasuredLength() - tabs_.front()->NameWidth();
+        const std::vector<int> fitted = FitTabNames(names, padding, available);
+        if (fitted != names)
+            for (size_t i = 0; i < tabs_.size(); ++i)
+                tabs_[i]->Prepare(context_, ratio, fitted[i]);
         tabsRatio_ = ratio;
+        tabsRoom_ = available;
     }
     std::vector<int> measured, own;
     for (auto& tab : tabs_) {
         measured.push_back(tab->MeasuredLength());
         own.push_back(tab->TabLength());
     }
-    const TabRun run = LayOutTabs(measured, own, binder_.bottom - binder_.top - 4);
+    const TabRun run = LayOutTabs(measured, own, available);
     tabOverlap_ = run.overlap;
     const int thickness = tabs_.back()->MeasuredThickness();
     bool onRight = currentTab_ == nullptr;

@@ -171,6 +171,7 @@ private:
     int tabOverlap_ = 5;
     std::vector<std::unique_ptr<SectionTab>> tabs_;
     qreal tabsRatio_ = 0;
+    int tabsRoom_ = -1; // the height the tabs were prepared for
     SectionId currentSection_ = SectionId::Diary;
     std::unique_ptr<PagePair> pair_;
     std::array<std::unique_ptr<PlannerSection>, kSectionCount> placeholders_;
