@@ -107,6 +107,7 @@ constexpr std::array kAccelerators{
     Accelerator{"Ctrl+O", Cmd::FileOpen},
     Accelerator{"Ctrl+S", Cmd::FileSave},
     Accelerator{"Ctrl+P", Cmd::Print},
+    Accelerator{"Ctrl+Q", Cmd::Exit},
     Accelerator{"Ctrl+C", Cmd::Copy},
     Accelerator{"Ctrl+Ins", Cmd::Copy},
     Accelerator{"Ctrl+X", Cmd::Cut},

@@ -365,4 +365,14 @@ TEST_F(AppTest, AReminderSetInTheSheetRingsWhenItsTimeComes) {
     app.Document()->SetModifiedFlag(false);
 }
 
+TEST_F(AppTest, CtrlQQuitsAsFileExitDoes) {
+    CTessarineApp app;
+    ASSERT_TRUE(app.InitInstance({}, QSize(1024, 768)));
+    app.Frame()->show();
+    app.Frame()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(app.Frame()));
+    QTest::keyClick(app.View(), Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_FALSE(app.Frame()->isVisible());
+}
+
 } // namespace
