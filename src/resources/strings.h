@@ -77,7 +77,6 @@ inline constexpr int IncorrectSnooze = 182;
 inline constexpr int RemindersRemaining = 183;
 inline constexpr int NoReminderText = 184; // "none"
 inline constexpr int PrintFooter = 185;    // "Printed with Zemrik(R) Tessarine 1.0"
-inline constexpr int NoThemeText = 186;    // "(none)"
 inline constexpr int ReminderPassedQuestion = 189;
 inline constexpr int ClearRepeatQuestion = 190;
 inline constexpr int ClearReminderQuestion = 191;

@@ -434,7 +434,10 @@ const ChangeCase kChanges[] = {
     {"Insert Diary Theme", SectionId::Diary,
      [](UndoWindow&, CTessarineApp& app) {
          SetDiaryThemeDialogRunner([](CInsertDiaryThemeDialog& dialog) {
-             dialog.HolidayBox()->setCurrentText(QStringLiteral("Scotland"));
+             dialog.HolidayList()
+                 ->findItems(QStringLiteral("Scotland"), Qt::MatchExactly)
+                 .value(0)
+                 ->setCheckState(Qt::Checked);
              dialog.accept();
              return dialog.result();
          });
