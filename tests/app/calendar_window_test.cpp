@@ -7,6 +7,7 @@
 #include "binder/binder_page.h"
 #include "binder/calendar_strip.h"
 #include "binder/command_router_menu.h"
+#include "binder/item_sheets.h"
 #include "binder/month_element.h"
 #include "binder/page_pair.h"
 #include "binder/tessarine_view.h"
@@ -21,6 +22,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QToolBar>
+#include <QToolButton>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
@@ -218,6 +221,30 @@ TEST_F(StripWindowTest, ShowsOnlyWholeMonths) {
         EXPECT_LE(last.bottom, Strip().Arrows().DownStrip().top) << size.width() << "x" << size.height();
         EXPECT_LE(Strip().Arrows().DownStrip().bottom, View().height()) << size.width();
     }
+}
+
+// The Calendar ribbon's Insert Diary Event turns to the Diary, whose ribbon replaces the button clicked
+// while it is still handling the click; the sheet it opens sees only the Diary's buttons.
+TEST_F(StripWindowTest, TheRibbonButtonThatSwitchesSectionsOutlivesItsClick) {
+    View().SwitchToSection(SectionId::Calendar);
+    QToolBar* ribbon = app_.Frame()->RibbonBar();
+    QAction* insert = app_.Frame()->ButtonAction(Cmd::CalendarInsertDiaryEvent);
+    ASSERT_NE(insert, nullptr);
+    QWidget* button = ribbon->widgetForAction(insert);
+    ASSERT_NE(button, nullptr);
+    int sheets = 0;
+    QStringList buttonsDuringSheet;
+    View().Sheets().event = [&](const EventSheetRequest&) {
+        ++sheets;
+        for (QToolButton* shown : ribbon->findChildren<QToolButton*>())
+            if (shown->defaultAction())
+                buttonsDuringSheet << shown->defaultAction()->text();
+    };
+    QTest::mouseClick(button, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(View().CurrentSection(), SectionId::Diary);
+    EXPECT_EQ(sheets, 1);
+    EXPECT_FALSE(buttonsDuringSheet.contains(insert->text())) << buttonsDuringSheet.join(u',').toStdString();
 }
 
 } // namespace
