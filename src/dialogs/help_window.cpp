@@ -13,6 +13,7 @@
 #include <QLocale>
 #include <QPointer>
 #include <QScreen>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QVBoxLayout>
@@ -105,6 +106,8 @@ CHelpWindow::CHelpWindow(const QString& folder, QWidget* parent)
     layout->addWidget(search_);
     layout->addWidget(browser_);
     connect(search_, &QLineEdit::returnPressed, this, [this] { Search(search_->text()); });
+    // Escape closes the window, as it does any dialog-like window of the desktop.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
 }
 
 void CHelpWindow::ShowPage(const QString& name) {
