@@ -183,9 +183,9 @@ bool CTessarineView::OnUpdateCommand(int id, CommandState& state) {
         return true;
     case Cmd::Paste: {
         const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-        state.enabled =
-            pair_ && pair_->CanPaste() && data &&
-            (data->hasFormat(QString::fromLatin1(kClipboardFormat)) || !ClipboardText(*data).isNull());
+        state.enabled = pair_ && pair_->CanPaste() && data &&
+                        (data->hasFormat(QString::fromLatin1(kClipboardFormat)) ||
+                         !ClipboardText(*data, pair_->TakesContactCards()).isNull());
         return true;
     }
     case Cmd::Delete:
@@ -232,10 +232,10 @@ constexpr const char* kCardFormats[] = {"text/vcard", "text/x-vcard", "text/dire
 
 } // namespace
 
-QString CTessarineView::ClipboardText(const QMimeData& data) {
-    // A card says more than the plain text beside it.
+QString CTessarineView::ClipboardText(const QMimeData& data, bool cards) {
+    // A card says more than the plain text beside it, to a pair that reads cards.
     for (const char* format : kCardFormats) {
-        if (data.hasFormat(QString::fromLatin1(format)))
+        if (cards && data.hasFormat(QString::fromLatin1(format)))
             return DecodeTextFile(data.data(QString::fromLatin1(format)));
     }
     return data.hasText() ? data.text() : QString();
@@ -292,7 +292,8 @@ void CTessarineView::PasteFromClipboard() {
             pair_->Paste(std::move(item));
             return;
         }
-    } else if (const QString text = data ? ClipboardText(*data) : QString(); !text.isNull()) {
+    } else if (const QString text = data ? ClipboardText(*data, pair_->TakesContactCards()) : QString();
+               !text.isNull()) {
         pair_->PasteText(text.trimmed());
         return;
     }

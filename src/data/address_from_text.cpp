@@ -66,12 +66,14 @@ struct Number {
 
 // The number or e-mail address a line gives, with its label; none for any other line.
 std::optional<Number> NumberOf(const QString& line) {
-    // "Label: number", or "Label number" when the rest plainly is one.
+    // "Label: number" when the rest has the digits of a number (or is an e-mail address), or "Label
+    // number" when the rest plainly is one.
     const qsizetype colon = line.indexOf(u':');
     if (colon > 0 && colon <= 16) {
         const int label = LabelOfWord(line.left(colon));
         const QString rest = line.mid(colon + 1).trimmed();
-        if (label > 0 && !rest.isEmpty())
+        const auto digits = std::count_if(rest.begin(), rest.end(), [](QChar c) { return c.isDigit(); });
+        if (label > 0 && (label == kEmail ? IsEmail(rest) : digits >= 3))
             return Number{label, rest};
     }
     const qsizetype blank = line.indexOf(u' ');

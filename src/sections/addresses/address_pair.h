@@ -65,6 +65,7 @@ public:
     void EditItem(const ItemSelection& selection, ItemEdit edit) override;
     void Paste(std::unique_ptr<CItem> item) override;
     void PasteText(const QString& text) override;
+    bool TakesContactCards() const override { return true; }
     void DeleteSelection() override;
     void ShowStoreChange(const StoreChange& change) override;
     // Step 1: the end position; step 2: two pages back.

@@ -6,6 +6,8 @@
 #include "binder/tessarine_view.h"
 #include "data/address.h"
 #include "data/address_store.h"
+#include "data/event_stores.h"
+#include "data/task.h"
 #include "data/tessarine_doc.h"
 #include "platform/settings.h"
 #include "resources/commands.h"
@@ -96,6 +98,20 @@ TEST_F(AddressViewTest, AContactCardOnTheClipboardIsPastedAsAnAddress) {
         view_.OnCommand(Cmd::Undo);
         EXPECT_EQ(doc_.Addresses().size(), 0) << "the cards are one step";
     }
+}
+
+// Beside a card, mail programs offer its plain text: a section that reads no cards pastes that.
+TEST_F(AddressViewTest, OtherSectionsPasteThePlainTextBesideACard) {
+    auto* data = new QMimeData;
+    data->setData(QStringLiteral("text/vcard"),
+                  "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Able;Ann;;;\r\nEND:VCARD\r\n");
+    data->setText(QStringLiteral("Ann Able"));
+    QGuiApplication::clipboard()->setMimeData(data);
+    view_.SwitchToSection(SectionId::Tasks);
+    view_.OnCommand(Cmd::Paste);
+    ASSERT_EQ(doc_.Tasks().size(), 1);
+    EXPECT_EQ(doc_.Tasks().TaskAt(0)->Description(), QStringLiteral("Ann Able"));
+    EXPECT_EQ(doc_.Addresses().size(), 0);
 }
 
 TEST_F(AddressViewTest, InsertAddressOpensTheSheetFromAnySection) {
