@@ -2,6 +2,7 @@
 #include "app/tessarine_app.h"
 #include "data/agenda.h"
 #include "data/planner_exchange.h"
+#include "data/terminal_text.h"
 #include "platform/settings.h"
 
 #include <QCoreApplication>
@@ -68,7 +69,7 @@ int RunAgendaCommand(int argc, char** argv) {
                           : arg == QLatin1String("--days") ? &days
                                                            : nullptr;
         if (!target || i + 1 >= args.size()) {
-            err << "tessarine: unexpected argument \"" << arg << "\"; see --help\n";
+            err << "tessarine: unexpected argument \"" << TerminalText(arg) << "\"; see --help\n";
             return 2;
         }
         *target = args[++i];

@@ -4,6 +4,7 @@
 #include "data/diary_event.h"
 #include "data/planner_file.h"
 #include "data/task.h"
+#include "data/terminal_text.h"
 #include "data/tessarine_doc.h"
 #include "datetime/clock.h"
 #include "datetime/date_format.h"
@@ -23,29 +24,11 @@ namespace {
 // A range longer than the planner's calendar says nothing more.
 constexpr int kMaxDays = 366 * (kLastYear - kFirstYear + 2);
 
-bool IsControl(char16_t c) {
-    return c < 0x20 || (c >= 0x7F && c <= 0x9F);
-}
-
-// A planner's text goes to a terminal: control characters, which could clear the screen or retitle the
-// window, are written as visible "\xHH" escapes.
-QString Visible(const QString& text) {
-    QString out;
-    out.reserve(text.size());
-    for (const QChar c : text) {
-        if (c != u'\n' && IsControl(c.unicode()))
-            out += QStringLiteral("\\x") + QString::number(c.unicode(), 16).toUpper().rightJustified(2, u'0');
-        else
-            out += c;
-    }
-    return out;
-}
-
 // Event lines are indented under their day; a line break inside an event continues at a deeper indent.
 QString Indented(QString text) {
     text.replace(u'\t', u' ');
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text = Visible(text);
+    text = TerminalText(text);
     text.replace(u'\n', QStringLiteral("\n    "));
     return QStringLiteral("  ") + text;
 }
@@ -155,7 +138,7 @@ int RunAgenda(const QString& path, const QString& fromText, const QString& daysT
     if (!fromText.isEmpty()) {
         from = ParseAgendaDate(fromText, today);
         if (from == kNoDate) {
-            err << "tessarine: cannot read the date \"" << fromText << "\"\n";
+            err << "tessarine: cannot read the date \"" << TerminalText(fromText) << "\"\n";
             return 1;
         }
     }
@@ -172,7 +155,7 @@ int RunAgenda(const QString& path, const QString& fromText, const QString& daysT
     try {
         doc.ReadContents(PlannerFile::ReadContents(path), path);
     } catch (const FileError& e) {
-        err << MessageFor(e, false) << '\n';
+        err << TerminalText(MessageFor(e, false)) << '\n';
         return 1;
     }
     WriteAgenda(doc, from, days, today, out);

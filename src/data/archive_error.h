@@ -23,7 +23,8 @@ public:
         InvalidFile, // an exchange file whose format cannot be read
         Folder,      // the path names a folder
         NotRegular,  // the path names a device, a FIFO or a socket
-        TooLarge     // more bytes than any such file can hold
+        TooLarge,    // more bytes than any such file can hold
+        TooManyRecords // more records than a store may hold
     };
 
     explicit FileError(Cause cause, QString path = {});

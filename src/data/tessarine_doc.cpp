@@ -80,14 +80,14 @@ void CTessarineDoc::OnNewDocument() {
     MatchHistory();
 }
 
-void CTessarineDoc::Open(const QString& path) {
+void CTessarineDoc::Open(const QString& path, PlannerFile::Access access) {
     if (history_)
         history_->OnContentsReplaced();
     DeleteContents();
     path_.clear();
     modified_ = false;
     try {
-        const QByteArray contents = file_->Open(path);
+        const QByteArray contents = file_->Open(path, access);
         ReadContents(contents, path);
     } catch (...) {
         file_->Close();

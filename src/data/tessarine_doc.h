@@ -3,6 +3,7 @@
 #include "data/address_store.h"
 #include "data/document_history.h"
 #include "data/event_stores.h"
+#include "data/planner_file.h"
 #include "data/record_change.h"
 #include "data/reminder_queue.h"
 #include "data/section_interface.h"
@@ -22,7 +23,6 @@ class CArchive;
 class CReminder;
 class DiaryContentHooks;
 struct ImportResult;
-class PlannerFile;
 
 // The planner document: five sections with their stores, the queue of pending reminders, and the planner
 // file it was read from. The same class, made as a content document, reads diary theme and national
@@ -61,9 +61,9 @@ public:
     void DeleteContents();
     // A fresh, unnamed document.
     void OnNewDocument();
-    // Opens and reads a planner file and keeps it open (locked). Throws FileError; a failed open leaves an
-    // empty, unnamed document.
-    void Open(const QString& path);
+    // Opens and reads a planner file and keeps it open (locked, unless `access` is Read). Throws FileError;
+    // a failed open leaves an empty, unnamed document.
+    void Open(const QString& path, PlannerFile::Access access = PlannerFile::Access::Write);
     // Rewrites the whole file. Save uses the open file's path; SaveAs writes `path` and continues with it.
     // Throw FileError; the document is unchanged (and still modified) on failure.
     void Save();

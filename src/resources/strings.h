@@ -162,4 +162,9 @@ inline constexpr int FoundCount = 61214;         // "%1 found."
 inline constexpr int NothingFound = 61215;       // "No diary event, task or address holds "%1"."
 inline constexpr int NoDueDate = 61216;          // "(no due date)"
 
+// Saving and opening, where the older messages would say something that did not happen.
+inline constexpr int FolderGone = 61310;        // "Unable to write to %1, its folder does not exist."
+inline constexpr int SaveElsewhereGone = 61311; // "To keep your work, choose Save As ..." (no file left)
+inline constexpr int TooManyRecords = 61312;    // "Unable to read from %1, it holds more entries ..."
+
 } // namespace StringId
