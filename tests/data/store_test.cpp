@@ -309,7 +309,14 @@ TEST(StoreBoundsTest, ReadingPastTheBoundFailsAndKeepsNone) {
             CArchive in = CArchive::ForLoading(out.TakeBytes());
             RegisterPlannerClasses(in);
             if (count > c.store->MaxRecords()) {
-                EXPECT_THROW(c.store->Serialize(in), FileError) << c.record->ClassName();
+                try {
+                    c.store->Serialize(in);
+                    ADD_FAILURE() << c.record->ClassName() << " read past its bound";
+                } catch (const FileError& e) {
+                    // Said as it is: the file is not damaged, only too big for the planner.
+                    EXPECT_EQ(e.GetCause(), FileError::Cause::TooManyRecords) << c.record->ClassName();
+                    EXPECT_TRUE(MessageFor(e, false).contains("more entries than the planner can take"));
+                }
                 EXPECT_TRUE(c.store->empty()) << c.record->ClassName();
             } else {
                 c.store->Serialize(in);
