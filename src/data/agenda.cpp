@@ -2,6 +2,7 @@
 
 #include "data/archive_error.h"
 #include "data/diary_event.h"
+#include "data/event_stores.h"
 #include "data/planner_file.h"
 #include "data/task.h"
 #include "data/terminal_text.h"
@@ -55,32 +56,29 @@ TimeValue RangeEnd(TimeValue from, int days) {
 
 void WriteDays(const CTessarineDoc& doc, TimeValue from, int days, QTextStream& out) {
     const TimeValue to = RangeEnd(from, days);
-    const std::vector<const CDiaryEvent*> events = EventsBetween(doc.Diary(), from, to);
+    // One walk over the events, each giving the days it falls on, then one sort: never a walk per day.
     struct Line {
+        qint64 day;
         int minutes;
         QString text;
     };
     std::vector<Line> lines;
-    for (TimeValue day = from; day < to;) {
-        const TimeValue next = PlusDays(day, 1);
-        lines.clear();
-        for (const CDiaryEvent* event : events) {
-            if (!event->OccursBetween(day, next))
-                continue;
-            Line line;
+    for (const CDiaryEvent* event : EventsBetween(doc.Diary(), from, to)) {
+        ForEachDayOf(*event, from, to, [&](TimeValue day) {
+            Line line{day, 0, {}};
             bool endsInTab = false;
             line.minutes = event->GetDayText(day, line.text, endsInTab);
             lines.push_back(std::move(line));
-        }
-        // In the order of the time shown, events without a time first, equal times in store order.
-        std::stable_sort(lines.begin(), lines.end(),
-                         [](const Line& a, const Line& b) { return a.minutes < b.minutes; });
-        if (!lines.empty()) {
-            out << FormatDate(day, kDateFormLong) << '\n';
-            for (const Line& line : lines)
-                out << Indented(line.text) << '\n';
-        }
-        day = next;
+        });
+    }
+    // Day by day in the order of the time shown, events without a time first, equal times in store order.
+    std::stable_sort(lines.begin(), lines.end(), [](const Line& a, const Line& b) {
+        return a.day != b.day ? a.day < b.day : a.minutes < b.minutes;
+    });
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (i == 0 || lines[i].day != lines[i - 1].day)
+            out << FormatDate(TimeValue(lines[i].day), kDateFormLong) << '\n';
+        out << Indented(lines[i].text) << '\n';
     }
 }
 

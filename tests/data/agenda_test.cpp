@@ -5,6 +5,7 @@
 #include "data/task.h"
 #include "data/tessarine_doc.h"
 #include "datetime/clock.h"
+#include "datetime/date_format.h"
 
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -201,6 +202,75 @@ TEST(AgendaDate, IsoOrThePlannersOwnForms) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(ParseAgendaDate(c.text, today), c.date) << c.text;
+}
+
+// The agenda lists, day by day, just the events whose day test passes, in the order of their times: for
+// plain, timed and untimed events, ones spanning days and the range's ends, and series of every kind.
+TEST(AgendaDays, ListEachEventOnTheDaysItOccursOn) {
+    ScopedTestClock clock(MakeTime(1, 3, 2027));
+    CTessarineDoc doc;
+    auto& diary = doc.Diary();
+    auto add = [&](DiaryEventFields f) { diary.Insert(std::make_unique<CDiaryEvent>(f, nullptr)); };
+    auto series = [&](DiaryEventFields f, int unit, int count, TimeValue until = kNoDate) {
+        diary.Insert(std::make_unique<CRepeatingEvent>(f, Interval::FromUnit(unit, count), until, nullptr));
+    };
+    add(Event("Plain", 3, 3, 2027));
+    add(Event("Timed", 3, 3, 2027, MakeSpan(0, 8, 0), MakeSpan(0, 9, 0)));
+    DiaryEventFields across = Event("Across", 27, 2, 2027, MakeSpan(0, 22, 0), MakeSpan(0, 2, 0));
+    across.endDate = MakeTime(2, 3, 2027);
+    add(across);
+    DiaryEventFields week = Event("Week", 10, 3, 2027);
+    week.endDate = MakeTime(16, 3, 2027);
+    add(week);
+    DiaryEventFields pastEnd = Event("PastEnd", 29, 3, 2027);
+    pastEnd.endDate = MakeTime(5, 4, 2027);
+    add(pastEnd);
+    add(Event("Before", 28, 2, 2027));
+    add(Event("After", 1, 4, 2027));
+    series(Event("Daily", 25, 2, 2027, MakeSpan(0, 7, 0)), kUnitDay, 2, MakeTime(12, 3, 2027));
+    series(Event("Weekly", 5, 1, 2027, MakeSpan(0, 18, 0), MakeSpan(0, 19, 0)), kUnitWeek, 1);
+    series(Event("Monthly", 31, 1, 2027), kUnitMonth, 1);
+    series(Event("Hourly", 20, 3, 2027, MakeSpan(0, 0, 30), MakeSpan(0, 1, 0)), kUnitHour, 5,
+           MakeTime(22, 3, 2027));
+    DiaryEventFields twoDays = Event("TwoDays", 27, 2, 2027, MakeSpan(0, 20, 0), MakeSpan(0, 10, 0));
+    twoDays.endDate = MakeTime(28, 2, 2027);
+    series(twoDays, kUnitWeek, 1);
+    const TimeValue from = MakeTime(1, 3, 2027);
+    constexpr int kDays = 31;
+
+    // What each day shows, by the day test alone: the events whose test passes, by time, then store order.
+    QStringList expected;
+    for (int d = 0; d < kDays; ++d) {
+        const TimeValue day = PlusDays(from, d), next = PlusDays(day, 1);
+        std::vector<std::pair<int, QString>> shown;
+        for (int i = 0; i < diary.size(); ++i) {
+            const CDiaryEvent* event = diary.EventAt(i);
+            QString text;
+            bool endsInTab = false;
+            if (event->OccursBetween(day, next))
+                shown.emplace_back(event->GetDayText(day, text, endsInTab), event->Description());
+        }
+        std::stable_sort(shown.begin(), shown.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (const auto& [minutes, description] : shown)
+            expected << FormatDate(day, kDateFormLong) + QStringLiteral(": ") + description;
+    }
+    QString out;
+    QTextStream stream(&out);
+    WriteAgenda(doc, from, kDays, from, stream);
+    stream.flush();
+    QStringList listed;
+    QString heading;
+    for (const QString& line : out.split(u'\n', Qt::SkipEmptyParts)) {
+        if (!line.startsWith(u' '))
+            heading = line;
+        else
+            listed << heading + QStringLiteral(": ") + line.split(u' ', Qt::SkipEmptyParts).last();
+    }
+    EXPECT_EQ(listed, expected);
+    EXPECT_GT(expected.size(), 30) << "the events fall on many days";
+    for (const char* never : {"Before", "After"})
+        EXPECT_FALSE(out.contains(never)) << never;
 }
 
 } // namespace
