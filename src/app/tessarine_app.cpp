@@ -291,11 +291,10 @@ bool CTessarineApp::DoSave(bool saveAs) {
         // A save writes beside the file and renames, so the file on disk is still the one last saved,
         // unless it is gone (its folder removed, say).
         const int advice = QFileInfo::exists(path) ? StringId::SaveElsewhere : StringId::SaveElsewhereGone;
-        ShowMessage(frame_.get(),
-                    MessageRequest{failure + QStringLiteral("\n\n") + LoadString(advice),
-                                   {},
-                                   QMessageBox::Warning,
-                                   QMessageBox::Ok});
+        ShowMessage(frame_.get(), MessageRequest{failure + QStringLiteral("\n\n") + LoadString(advice),
+                                                 {},
+                                                 QMessageBox::Warning,
+                                                 QMessageBox::Ok});
         return false;
     }
     if (recovery_)

@@ -25,13 +25,38 @@ namespace {
 // A range longer than the planner's calendar says nothing more.
 constexpr int kMaxDays = 366 * (kLastYear - kFirstYear + 2);
 
-// Event lines are indented under their day; a line break inside an event continues at a deeper indent.
-QString Indented(QString text) {
+// One line of a list under its heading: a time or a date in a column `width` wide (none when no line
+// has one), then the text. A line break inside the text continues at a deeper indent under it.
+struct Line {
+    qint64 day = 0;
+    int minutes = 0;
+    QString column;
+    QString text;
+};
+
+QString Flat(QString text) {
     text.replace(u'\t', u' ');
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text = TerminalText(text);
-    text.replace(u'\n', QStringLiteral("\n    "));
-    return QStringLiteral("  ") + text;
+    return TerminalText(text);
+}
+
+// The width of the widest column of `lines`.
+qsizetype ColumnWidth(std::vector<Line>& lines) {
+    qsizetype width = 0;
+    for (Line& line : lines) {
+        line.column = Flat(line.column.trimmed());
+        line.text = Flat(line.text);
+        width = std::max(width, line.column.size());
+    }
+    return width;
+}
+
+QString Indented(const Line& line, qsizetype width) {
+    QString text = QStringLiteral("  ");
+    if (width > 0)
+        text += line.column.leftJustified(width) + QStringLiteral("  ");
+    const QString continued = u'\n' + QString(text.size() + 2, u' ');
+    return text + QString(line.text).replace(u'\n', continued);
 }
 
 // The events whose occurrences may fall in [from, to): the store is latest end first, so the walk ends at
@@ -57,17 +82,15 @@ TimeValue RangeEnd(TimeValue from, int days) {
 void WriteDays(const CTessarineDoc& doc, TimeValue from, int days, QTextStream& out) {
     const TimeValue to = RangeEnd(from, days);
     // One walk over the events, each giving the days it falls on, then one sort: never a walk per day.
-    struct Line {
-        qint64 day;
-        int minutes;
-        QString text;
-    };
     std::vector<Line> lines;
     for (const CDiaryEvent* event : EventsBetween(doc.Diary(), from, to)) {
         ForEachDayOf(*event, from, to, [&](TimeValue day) {
-            Line line{day, 0, {}};
+            Line line{day, 0, {}, {}};
             bool endsInTab = false;
-            line.minutes = event->GetDayText(day, line.text, endsInTab);
+            line.minutes = event->GetDayText(day, line.column, endsInTab);
+            // The day's text is the times shown, then the description.
+            line.text = event->Description();
+            line.column.chop(line.text.size());
             lines.push_back(std::move(line));
         });
     }
@@ -75,16 +98,17 @@ void WriteDays(const CTessarineDoc& doc, TimeValue from, int days, QTextStream& 
     std::stable_sort(lines.begin(), lines.end(), [](const Line& a, const Line& b) {
         return a.day != b.day ? a.day < b.day : a.minutes < b.minutes;
     });
+    const qsizetype width = ColumnWidth(lines);
     for (size_t i = 0; i < lines.size(); ++i) {
         if (i == 0 || lines[i].day != lines[i - 1].day)
             out << FormatDate(TimeValue(lines[i].day), kDateFormLong) << '\n';
-        out << Indented(lines[i].text) << '\n';
+        out << Indented(lines[i], width) << '\n';
     }
 }
 
 void WriteTasks(const CTessarineDoc& doc, TimeValue from, int days, TimeValue today, QTextStream& out) {
     const TimeValue to = RangeEnd(from, days);
-    bool heading = false;
+    std::vector<Line> lines;
     const TaskStore& tasks = doc.Tasks();
     for (int i = 0; i < tasks.size(); ++i) {
         const CTask* task = tasks.TaskAt(i);
@@ -92,15 +116,24 @@ void WriteTasks(const CTessarineDoc& doc, TimeValue from, int days, TimeValue to
             continue;
         if (task->DueDate() < from && task->DaysOverdue(today) <= 0)
             continue;
-        if (!heading) {
-            out << LoadString(TraitsOf(SectionId::Tasks).nameId) << '\n';
-            heading = true;
-        }
+        // A dated task's text is its due date, a tab and a space, then the rest.
         QString text;
         bool endsInTab = false;
         task->GetDayText(today, text, endsInTab);
-        out << Indented(text) << '\n';
+        const qsizetype tab = text.indexOf(u'\t');
+        Line line;
+        line.column = text.left(std::max<qsizetype>(tab, 0));
+        line.text = text.mid(tab + 1);
+        if (tab >= 0 && line.text.startsWith(u' '))
+            line.text.remove(0, 1);
+        lines.push_back(std::move(line));
     }
+    if (lines.empty())
+        return;
+    out << LoadString(TraitsOf(SectionId::Tasks).nameId) << '\n';
+    const qsizetype width = ColumnWidth(lines);
+    for (const Line& line : lines)
+        out << Indented(line, width) << '\n';
 }
 
 } // namespace
@@ -130,7 +163,7 @@ TimeValue ParseAgendaDate(const QString& text, TimeValue today) {
 }
 
 int RunAgenda(const QString& path, const QString& fromText, const QString& daysText, QTextStream& out,
-              QTextStream& err) {
+              QTextStream& err, DiaryContentHooks* themes) {
     const TimeValue today = Today();
     TimeValue from = today;
     if (!fromText.isEmpty()) {
@@ -149,7 +182,8 @@ int RunAgenda(const QString& path, const QString& fromText, const QString& daysT
             return 1;
         }
     }
-    CTessarineDoc doc(true);
+    CTessarineDoc doc;
+    doc.SetDiaryContentHooks(themes);
     try {
         doc.ReadContents(PlannerFile::ReadContents(path), path);
     } catch (const FileError& e) {

@@ -185,8 +185,9 @@ constexpr NumberedText kTexts[] = {
     {61215, u"No diary event, task or address holds \"%1\"."},
     {61216, u"(no due date)"},
     {StringId::FolderGone, u"Unable to write to %1, its folder does not exist."},
-    {StringId::SaveElsewhereGone, u"To keep your work, choose Save As on the File menu and save the planner in "
-                                  u"another folder or on another disk."},
+    {StringId::SaveElsewhereGone,
+     u"To keep your work, choose Save As on the File menu and save the planner in "
+     u"another folder or on another disk."},
     {StringId::TooManyRecords, u"Unable to read from %1, it holds more entries than the planner can take."},
     {StringId::Untitled, u"Untitled"},
     // Print styles: Addresses, then Diary.

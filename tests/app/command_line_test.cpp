@@ -3,7 +3,9 @@
 // non-zero exit, and leave the user's settings file as it was.
 #include "app/empty_planner.h"
 #include "app/program_run.h"
+#include "data/diary_event.h"
 #include "data/planner_file.h"
+#include "data/tessarine_doc.h"
 #include "support/immutable_folder.h"
 #include "support/test_fifo.h"
 
@@ -113,11 +115,11 @@ TEST_F(CommandLineTest, AnAgendaOfANamedPipeIsRefusedAtOnce) {
 // Names and properties taken from files reach the terminal only as visible escapes, on standard output
 // and standard error alike.
 TEST_F(CommandLineTest, ControlCharactersFromFilesAndNamesAreEscaped) {
-    const QString calendar = WriteFile(dir_.filePath("blink.ics"),
-                                       "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Hand//Test//EN\r\n"
-                                       "BEGIN:VEVENT\r\nUID:1@test\r\nDTSTAMP:20270104T090000Z\r\n"
-                                       "DTSTART:20270104T090000Z\r\nSUMMARY:Lunch\r\n"
-                                       "X-\x1b[5mBLINK:1\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
+    const QString calendar =
+        WriteFile(dir_.filePath("blink.ics"), "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Hand//Test//EN\r\n"
+                                              "BEGIN:VEVENT\r\nUID:1@test\r\nDTSTAMP:20270104T090000Z\r\n"
+                                              "DTSTART:20270104T090000Z\r\nSUMMARY:Lunch\r\n"
+                                              "X-\x1b[5mBLINK:1\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
     const QString odd = dir_.filePath(QStringLiteral("odd\x1b]0;owned\x07name"));
     const QString picture = dir_.filePath("out.png");
     const struct {
@@ -146,11 +148,11 @@ TEST_F(CommandLineTest, ControlCharactersFromFilesAndNamesAreEscaped) {
 
 // An import that cannot save its planner says it cannot write it, not that it cannot read it.
 TEST_F(CommandLineTest, AnImportThatCannotSaveSaysItCannotWrite) {
-    const QString calendar = WriteFile(dir_.filePath("one.ics"),
-                                       "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Hand//Test//EN\r\n"
-                                       "BEGIN:VEVENT\r\nUID:1@test\r\nDTSTAMP:20270104T090000Z\r\n"
-                                       "DTSTART:20270104T090000Z\r\nSUMMARY:Lunch\r\nEND:VEVENT\r\n"
-                                       "END:VCALENDAR\r\n");
+    const QString calendar =
+        WriteFile(dir_.filePath("one.ics"), "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Hand//Test//EN\r\n"
+                                            "BEGIN:VEVENT\r\nUID:1@test\r\nDTSTAMP:20270104T090000Z\r\n"
+                                            "DTSTART:20270104T090000Z\r\nSUMMARY:Lunch\r\nEND:VEVENT\r\n"
+                                            "END:VCALENDAR\r\n");
     const QString readOnly = MakePlanner("ReadOnly.zmt");
     ASSERT_TRUE(QFile::setPermissions(readOnly, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
     const QString closed = dir_.filePath("closed");
@@ -197,6 +199,35 @@ TEST_F(CommandLineTest, ReadingModesReadAPlannerThatIsOpenElsewhere) {
     }
     PlannerFile second;
     EXPECT_THROW(second.Open(planner), FileError) << "the window's lock was kept";
+}
+
+// The agenda shows what the diary shows: the holidays and themes the planner names, among its events;
+// --no-themes leaves them out.
+TEST_F(CommandLineTest, TheAgendaListsHolidaysUnlessToldNotTo) {
+    const QString planner = dir_.filePath("Holidays.zmt");
+    {
+        CTessarineDoc doc;
+        doc.HolidayNames() = QStringList{"United Kingdom"};
+        DiaryEventFields f;
+        f.description = "Visit Gran";
+        f.date = MakeTime(25, 12, 2027);
+        doc.Diary().Insert(std::make_unique<CDiaryEvent>(f, nullptr));
+        doc.SaveAs(planner);
+    }
+    const struct {
+        QStringList extra;
+        bool holidays;
+    } cases[] = {{{}, true}, {{"--no-themes"}, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.extra.join(' ').toStdString());
+        const Result result =
+            Run(QStringList{"--agenda", planner, "--from", "2027-12-25", "--days", "1"} + c.extra);
+        ASSERT_TRUE(result.finished);
+        EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+        EXPECT_TRUE(result.out.contains("Visit Gran")) << result.out.toStdString();
+        EXPECT_EQ(result.out.contains("Christmas"), c.holidays) << result.out.toStdString();
+    }
+    EXPECT_TRUE(Run({"--help"}).out.contains("--no-themes"));
 }
 
 } // namespace

@@ -70,16 +70,17 @@ protected:
     }
 };
 
+// Times and due dates stand in a column of their own, the descriptions lined up after them.
 TEST_F(AgendaTest, PrintsDaysWithEventsInTimeOrderThenTasks) {
     QString out, err;
     ASSERT_EQ(Run("1996-09-26", "4", out, err), 0) << err.toStdString();
     EXPECT_EQ(out.toStdString(), "Friday 27 September 1996\n"
-                                 "  Payday\n"
+                                 "                 Payday\n"
                                  "  9:00-10:00 AM  Dentist\n"
-                                 "  7:30 PM Choir\n"
+                                 "  7:30 PM        Choir\n"
                                  "Saturday 28 September 1996\n"
-                                 "  Holiday\n"
-                                 "    by the sea\n"
+                                 "                 Holiday\n"
+                                 "                   by the sea\n"
                                  "Tasks\n"
                                  "  20 Sep 96  Renew passport (7 days overdue)\n"
                                  "  26 Sep 96  Pay bills (High Priority, 1 day overdue)\n"
@@ -92,7 +93,7 @@ TEST_F(AgendaTest, DefaultsToSevenDaysFromToday) {
     ASSERT_EQ(Run({}, {}, out, err), 0);
     // 27 September to 3 October: the repeating event's next Friday is outside, "Too late" is inside.
     EXPECT_TRUE(out.startsWith("Friday 27 September 1996\n"));
-    EXPECT_TRUE(out.contains("Tuesday 1 October 1996\n  Too late\n"));
+    EXPECT_TRUE(out.contains("Tuesday 1 October 1996\n                 Too late\n"));
     EXPECT_FALSE(out.contains("Too early"));
     EXPECT_EQ(out.count("Choir"), 1);
     EXPECT_FALSE(out.contains("Next month"));
@@ -103,7 +104,7 @@ TEST_F(AgendaTest, DefaultsToSevenDaysFromToday) {
 TEST_F(AgendaTest, RepeatingEventsShowEveryOccurrence) {
     QString out, err;
     ASSERT_EQ(Run("1996-10-01", "28", out, err), 0);
-    EXPECT_EQ(out.count("7:30 PM Choir"), 4);
+    EXPECT_EQ(out.count("7:30 PM  Choir"), 4);
     for (const char* day : {"Friday 4 October 1996", "Friday 11 October 1996", "Friday 18 October 1996",
                             "Friday 25 October 1996"})
         EXPECT_TRUE(out.contains(day)) << day;
@@ -160,6 +161,31 @@ TEST_F(AgendaTest, BadArgumentsAndFilesGiveAMessageAndExitCode1) {
         EXPECT_TRUE(err.contains(c.message)) << err.toStdString();
         EXPECT_TRUE(out.isEmpty());
     }
+}
+
+// Columns of different widths line up: a short date under a long one, a time that runs into the next day
+// beside a time range.
+TEST(AgendaColumns, LineUpWhateverTheirWidths) {
+    CTessarineDoc doc;
+    DiaryEventFields night = Event("Night shift", 1, 10, 1996, MakeSpan(0, 22, 0), MakeSpan(0, 6, 0));
+    night.endDate = MakeTime(2, 10, 1996);
+    doc.Diary().Insert(std::make_unique<CDiaryEvent>(night, nullptr));
+    doc.Diary().Insert(std::make_unique<CDiaryEvent>(
+        Event("Standup", 1, 10, 1996, MakeSpan(0, 9, 0), MakeSpan(0, 9, 15)), nullptr));
+    doc.Tasks().Insert(Task("Post", MakeTime(1, 10, 1996), CTask::Normal));
+    doc.Tasks().Insert(Task("Call", MakeTime(10, 10, 1996), CTask::Normal));
+    QString out;
+    QTextStream stream(&out);
+    WriteAgenda(doc, MakeTime(1, 10, 1996), 10, MakeTime(1, 10, 1996), stream);
+    stream.flush();
+    EXPECT_EQ(out.toStdString(), "Tuesday 1 October 1996\n"
+                                 "  9:00-9:15 AM  Standup\n"
+                                 "  10:00 PM...   Night shift\n"
+                                 "Wednesday 2 October 1996\n"
+                                 "  ...6:00 AM    Night shift\n"
+                                 "Tasks\n"
+                                 "  1 Oct 96   Post\n"
+                                 "  10 Oct 96  Call\n");
 }
 
 // A planner's text cannot drive the terminal: control characters other than the line break are shown as

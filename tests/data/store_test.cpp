@@ -234,8 +234,8 @@ std::vector<std::pair<const char*, std::vector<int>>> FileOrders(int n) {
     std::shuffle(shuffled.begin(), shuffled.end(), std::mt19937(11));
     std::vector<int> lastFewLate = inOrder; // a few records moved to the end, as a byte order puts accents
     std::stable_partition(lastFewLate.begin(), lastFewLate.end(), [](int i) { return i % 7 != 3; });
-    return {{"in order", inOrder},   {"two runs", runs(2)}, {"three runs", runs(3)},
-            {"eight runs", runs(8)}, {"nine runs", runs(9)}, {"reversed", reversed},
+    return {{"in order", inOrder},   {"two runs", runs(2)},      {"three runs", runs(3)},
+            {"eight runs", runs(8)}, {"nine runs", runs(9)},     {"reversed", reversed},
             {"shuffled", shuffled},  {"a few late", lastFewLate}};
 }
 
