@@ -88,7 +88,8 @@ int RunImport(const QString& file, const QString& planner, QTextStream& out, QTe
     }
     const QString summary = result.Summary(file);
     CTessarineDoc doc;
-    bool saving = false; // past the open, a failure is the save's
+    // Past the open a failure is the save's; a planner open elsewhere is refused for the save to come.
+    bool saving = false;
     try {
         if (QFileInfo::exists(planner)) {
             doc.Open(planner);
@@ -105,7 +106,8 @@ int RunImport(const QString& file, const QString& planner, QTextStream& out, QTe
         err << TerminalText(e.Message()) << '\n';
         return 1;
     } catch (const FileError& e) {
-        err << TerminalText(MessageFor(e, saving)) << '\n';
+        err << TerminalText(MessageFor(e, saving || e.GetCause() == FileError::Cause::SharingViolation))
+            << '\n';
         return 1;
     }
     out << TerminalText(summary) << '\n';

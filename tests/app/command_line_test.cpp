@@ -146,7 +146,8 @@ TEST_F(CommandLineTest, ControlCharactersFromFilesAndNamesAreEscaped) {
     }
 }
 
-// An import that cannot save its planner says it cannot write it, not that it cannot read it.
+// An import that cannot save its planner (read-only, in a folder closed to writing, open in a window) says
+// it cannot write it, not that it cannot read it.
 TEST_F(CommandLineTest, AnImportThatCannotSaveSaysItCannotWrite) {
     const QString calendar =
         WriteFile(dir_.filePath("one.ics"), "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Hand//Test//EN\r\n"
@@ -159,10 +160,13 @@ TEST_F(CommandLineTest, AnImportThatCannotSaveSaysItCannotWrite) {
     ASSERT_TRUE(QDir().mkpath(closed));
     const QString inClosed = MakePlanner("closed/Kept.zmt");
     const bool immutable = SetImmutable(closed, true);
+    const QString open = MakePlanner("Open.zmt");
+    PlannerFile window;
+    window.Open(open);
     const struct {
         QString planner;
         bool needsClosedFolder;
-    } cases[] = {{readOnly, false}, {inClosed, true}, {closed + "/New.zmt", true}};
+    } cases[] = {{readOnly, false}, {inClosed, true}, {closed + "/New.zmt", true}, {open, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.planner.toStdString());
         if (c.needsClosedFolder && (!immutable || CanCreateIn(closed)))
