@@ -198,6 +198,8 @@ TEST(AgendaText, ControlCharactersAreWrittenAsVisibleEscapes) {
     doc.Diary().Insert(std::make_unique<CDiaryEvent>(
         Event(QStringLiteral("a\rb\r\nc\x7f\u009b2J\u00e9"), 28, 9, 1996), nullptr));
     doc.Tasks().Insert(Task(QStringLiteral("Pay\x1b[31m"), MakeTime(27, 9, 1996), CTask::Normal));
+    doc.Tasks().Insert(
+        Task(QStringLiteral("Refund \u202Egnp.exe\u2066"), MakeTime(27, 9, 1996), CTask::Normal));
     QString out;
     QTextStream stream(&out);
     WriteAgenda(doc, MakeTime(27, 9, 1996), 2, MakeTime(27, 9, 1996), stream);
@@ -208,7 +210,8 @@ TEST(AgendaText, ControlCharactersAreWrittenAsVisibleEscapes) {
                                   "  a\\x0Db\n"
                                   "    c\\x7F\\x9B2J\u00e9\n"
                                   "Tasks\n"
-                                  "  27 Sep 96  Pay\\x1B[31m\n"));
+                                  "  27 Sep 96  Pay\\x1B[31m\n"
+                                  "  27 Sep 96  Refund \\u202Egnp.exe\\u2066\n"));
 }
 
 TEST(AgendaDate, IsoOrThePlannersOwnForms) {
