@@ -188,8 +188,8 @@ TEST(AgendaColumns, LineUpWhateverTheirWidths) {
                                  "  10 Oct 96  Call\n");
 }
 
-// A planner's text cannot drive the terminal: control characters other than the line break are shown as
-// escapes, in events and tasks alike.
+// A planner's text cannot drive the terminal: control characters other than the line break, and marks that
+// turn the text's direction, are shown as escapes, in events and tasks alike.
 TEST(AgendaText, ControlCharactersAreWrittenAsVisibleEscapes) {
     ScopedTestClock clock(MakeTime(27, 9, 1996, 10, 30));
     CTessarineDoc doc;
