@@ -189,6 +189,7 @@ constexpr NumberedText kTexts[] = {
      u"To keep your work, choose Save As on the File menu and save the planner in "
      u"another folder or on another disk."},
     {StringId::TooManyRecords, u"Unable to read from %1, it holds more entries than the planner can take."},
+    {StringId::DueToday, u"due today"},
     {StringId::Untitled, u"Untitled"},
     // Print styles: Addresses, then Diary.
     {61448, u"Full address"},
