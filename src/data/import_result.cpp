@@ -29,6 +29,8 @@ QString ImportResult::Summary(const QString& path) const {
     AddCount(lost, taskTimes, StringId::NotCarriedTaskTimes);
     AddCount(lost, unknownZones, StringId::NotCarriedZones);
     AddCount(lost, photos, StringId::NotCarriedPhotos);
+    AddCount(lost, damaged, StringId::NotCarriedDamaged);
+    AddCount(lost, cutRules, StringId::NotCarriedCutRules);
     for (auto it = components.begin(); it != components.end(); ++it)
         lost.append(QStringLiteral("  ") +
                     LoadString(StringId::NotCarriedEntries).arg(it.value()).arg(it.key()));

@@ -30,6 +30,8 @@ struct ImportResult {
     int photos = 0;
     int taskTimes = 0;             // times of day of due dates (tasks keep the day)
     int unknownZones = 0;          // times in a zone the system does not know, read as wall-clock times
+    int damaged = 0;               // entries and lines too damaged to read, left out
+    int cutRules = 0;              // repeat rules followed only part of their way
     QMap<QString, int> properties; // properties with nowhere to go, by name
     QMap<QString, int> components; // whole entries with nowhere to go (journals, free/busy), by name
 

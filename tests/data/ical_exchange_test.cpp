@@ -233,12 +233,6 @@ TEST_F(ICalendarTest, DamagedFilesAreRefusedWithTheirReason) {
         {"a NUL byte",
          Calendar("DTSTART:20270104T090000Z|SUMMARY:a").replace("SUMMARY:a", QByteArray("SUMMARY:a\0b", 11)),
          "not an iCalendar file"},
-        {"a line without a name", Calendar("DTSTART:20270104T090000Z|this is no property"),
-         "a line is damaged"},
-        {"a date that cannot be read", Calendar("DTSTART:20271304T250000Z"), "a line is damaged"},
-        {"an event without a start", Calendar("SUMMARY:x"), "an event has no start"},
-        {"a rule that cannot be read", Calendar("DTSTART:20270104T090000Z|RRULE:FREQ=SOMETIMES"),
-         "a line is damaged"},
         {"nested beyond any calendar", Calendar(QByteArray("BEGIN:VALARM|").repeated(100000)),
          "a line is damaged"},
         {"endless seconds", Calendar("DTSTART:20270104T090000Z|RRULE:FREQ=SECONDLY"),
@@ -254,6 +248,34 @@ TEST_F(ICalendarTest, DamagedFilesAreRefusedWithTheirReason) {
             EXPECT_TRUE(e.Message().startsWith("/tmp/x.ics cannot be imported: "));
             EXPECT_TRUE(e.Message().endsWith("Nothing was imported."));
         }
+    }
+}
+
+TEST_F(ICalendarTest, ADamagedEntryIsLeftOutAndTheRestIsRead) {
+    const struct {
+        const char* name;
+        QByteArray lines;
+    } rows[] = {
+        {"a line without a name", "DTSTART:20270104T090000Z|this is no property"},
+        {"a date that cannot be read", "DTSTART:20271304T250000Z"},
+        {"an event without a start", "SUMMARY:x"},
+        {"an empty start", "DTSTART:|SUMMARY:x"},
+        {"a rule that cannot be read", "DTSTART:20270104T090000Z|RRULE:FREQ=SOMETIMES"},
+        {"a damaged alarm", "DTSTART:20270104T090000Z|BEGIN:VALARM|TRIGGER:soon|END:VALARM"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        QByteArray file = Calendar(row.lines);
+        file.replace("END:VCALENDAR",
+                     "BEGIN:VEVENT\r\nUID:2\r\nDTSTART:20270105T090000Z\r\nSUMMARY:Kept\r\n"
+                     "END:VEVENT\r\nBEGIN:VTODO\r\nUID:3\r\nSUMMARY:Task kept\r\nEND:VTODO\r\n"
+                     "END:VCALENDAR");
+        const ImportResult result = ReadICalendar(file, kLondon, "/tmp/x.ics");
+        ASSERT_EQ(result.diary.size(), 1u);
+        EXPECT_EQ(EventNamed(result, "Kept").Start(), MakeTime(5, 1, 2027, 9, 0));
+        EXPECT_EQ(result.tasks.size(), 1u);
+        EXPECT_EQ(result.damaged, 1);
+        EXPECT_TRUE(result.Summary("/tmp/x.ics").contains("Entries and lines too damaged to read: 1"));
     }
 }
 
@@ -396,7 +418,8 @@ TEST_F(ImportCommandTest, ADamagedFileLeavesThePlannerAsItWas) {
 
 TEST_F(ImportCommandTest, ImportsTheAddressesOfACsvFile) {
     const QString planner = dir_.filePath("book.zmt");
-    EXPECT_EQ(Run(QStringLiteral(TESSARINE_FIXTURES "/mail_address_book.csv"), planner), 0) << err_.toStdString();
+    EXPECT_EQ(Run(QStringLiteral(TESSARINE_FIXTURES "/mail_address_book.csv"), planner), 0)
+        << err_.toStdString();
     CTessarineDoc doc;
     doc.Open(planner);
     EXPECT_EQ(doc.Addresses().size(), 3);
