@@ -22,8 +22,10 @@
 namespace {
 
 // Properties that keep a program's bookkeeping rather than anything the user wrote.
-const QSet<QByteArray> kBookkeeping = {"UID",    "DTSTAMP", "CREATED", "LAST-MODIFIED", "SEQUENCE",
-                                       "TRANSP", "VERSION", "PRODID",  "CALSCALE",      "METHOD"};
+// libical's X-LIC-ERROR stands for a line it left out: an empty value, or a damaged line counted apart.
+const QSet<QByteArray> kBookkeeping = {"UID",      "DTSTAMP", "CREATED",    "LAST-MODIFIED",
+                                       "SEQUENCE", "TRANSP",  "VERSION",    "PRODID",
+                                       "CALSCALE", "METHOD",  "X-LIC-ERROR"};
 
 struct ComponentDeleter {
     void operator()(icalcomponent* c) const { icalcomponent_free(c); }
@@ -147,7 +149,7 @@ private:
 
     void ReadCalendar(icalcomponent* cal) {
         zones_.SetCalendar(cal);
-        CountProperties(cal, {"X-LIC-ERROR"});
+        CountProperties(cal, {});
         for (icalproperty* p = icalcomponent_get_first_property(cal, ICAL_XLICERROR_PROPERTY); p;
              p = icalcomponent_get_next_property(cal, ICAL_XLICERROR_PROPERTY))
             result_.damaged += IsDamagedLine(p) ? 1 : 0;
@@ -215,7 +217,11 @@ private:
             text = LoadString(StringId::ImportedItem);
         if (const QString location = Text(icalcomponent_get_location(comp)); !location.isEmpty())
             text += QStringLiteral("\r\n") + LoadString(StringId::LocationLine).arg(location);
-        if (const QString description = Text(icalcomponent_get_description(comp)); !description.isEmpty())
+        // Some programs end every description with a line break (an empty one is only that).
+        QString description = Text(icalcomponent_get_description(comp));
+        while (description.endsWith(u'\n') || description.endsWith(u'\r'))
+            description.chop(1);
+        if (!description.isEmpty())
             text += QStringLiteral("\r\n") + description;
         return text;
     }

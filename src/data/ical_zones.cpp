@@ -43,8 +43,10 @@ ICalZones::Zone ICalZones::ZoneOf(icalproperty* prop) {
     const QByteArray id(tzid);
     zone.qt = QTimeZone(id);
     // Programs on Windows name their zones as Windows does ("W. Europe Standard Time").
-    if (!zone.qt.isValid())
-        zone.qt = QTimeZone(QTimeZone::windowsIdToDefaultIanaId(id));
+    // (QTimeZone takes an empty name for UTC.)
+    if (const QByteArray iana = QTimeZone::windowsIdToDefaultIanaId(id);
+        !zone.qt.isValid() && !iana.isEmpty())
+        zone.qt = QTimeZone(iana);
     return zone;
 }
 

@@ -163,6 +163,18 @@ void CRepeatingEvent::GetFields(DiaryEventFields& fields) const {
     FieldsFromTimes(start_, StoredEnd(), fields);
 }
 
+int CRepeatingEvent::GetDayText(TimeValue day, QString& text, bool& endsInTab) const {
+    DiaryEventFields f = Fields();
+    const TimeValue occurrence = day == kNoDate ? kNoDate : PreviousOccurrence(PlusDays(DateOf(day), 1) - 1);
+    if (occurrence != kNoDate && f.date != kNoDate) {
+        const int days = int((qint64(DateOf(occurrence)) - f.date) / kSecondsPerDay);
+        f.date = PlusDays(f.date, days);
+        if (f.endDate != kNoDate)
+            f.endDate = PlusDays(f.endDate, days);
+    }
+    return DayText(f, day, text, endsInTab);
+}
+
 bool CRepeatingEvent::GetRepeat(Interval& interval, TimeValue& until) const {
     interval = interval_;
     until = until_;

@@ -127,6 +127,27 @@ TEST(RepeatingEventTest, NextOccurrenceAtAnOccurrenceIsTheFollowingOne) {
     EXPECT_EQ(daily.PreviousOccurrence(start - 60), kNoDate);
 }
 
+TEST(RepeatingEventTest, EveryOccurrenceCrossingMidnightShowsItsTimesOnItsOwnDays) {
+    DiaryEventFields night = Day(At(1, 11, 2019), MakeSpan(0, 23, 0), MakeSpan(0, 1, 0));
+    night.endDate = At(2, 11, 2019);
+    const CRepeatingEvent series(night, Interval::FromUnit(kUnitDay, 3), kNoDate, nullptr);
+    const struct {
+        TimeValue day;
+        const char* text;
+    } rows[] = {
+        {At(1, 11, 2019), "11:00 PM... Repeat"},  {At(2, 11, 2019), "...1:00 AM  Repeat"},
+        {At(10, 11, 2019), "11:00 PM... Repeat"}, {At(11, 11, 2019), "...1:00 AM  Repeat"},
+        {At(30, 12, 2030), "11:00 PM... Repeat"}, {At(31, 12, 2030), "...1:00 AM  Repeat"},
+    };
+    for (const auto& row : rows) {
+        QString text;
+        bool tab = false;
+        EXPECT_TRUE(series.OccursBetween(row.day, PlusDays(row.day, 1)));
+        series.GetDayText(row.day, text, tab);
+        EXPECT_EQ(text.toStdString(), row.text) << DayOf(row.day);
+    }
+}
+
 TEST(RepeatingEventTest, AllDaySeriesShowsOnEveryOccurrenceDay) {
     const TimeValue start = At(1, 1, 1997);
     const CRepeatingEvent birthday(Day(start), Interval::FromUnit(kUnitYear, 1), kNoDate, nullptr);
