@@ -18,8 +18,8 @@ DiaryEventFields ICalEventFields(const QString& text, TimeValue start, TimeValue
 
 // The most steps libical's rule iterator may take for one file, between and past the starts it gives: a
 // rule that steps by seconds can walk millions of them to find one start. (Fifty years of a daily rule
-// take under twenty thousand.)
-inline constexpr qint64 kMaxRuleSteps = 2000000;
+// take under twenty thousand, an hourly one half a million.)
+inline constexpr qint64 kMaxRuleSteps = 500000;
 
 // The reader lends the rules its budget of occurrences.
 class ICalRepeats {

@@ -279,6 +279,38 @@ TEST_F(ICalendarTest, ADamagedEntryIsLeftOutAndTheRestIsRead) {
     }
 }
 
+TEST_F(ICalendarTest, ARuleSteppingTooFinelyIsFollowedOnlyWithinTheBudgetOfSteps) {
+    // Each rule steps by seconds or minutes through years to find a start that comes rarely or never.
+    const struct {
+        const char* name;
+        QByteArray rule;
+        int cut;
+    } rows[] = {
+        {"seconds to a leap day", "FREQ=SECONDLY;BYMONTH=2;BYMONTHDAY=29;BYHOUR=3", 1},
+        {"minutes to a day no month has", "FREQ=MINUTELY;BYMONTH=2;BYMONTHDAY=30", 1},
+        {"hours to a leap day", "FREQ=HOURLY;BYMONTH=2;BYMONTHDAY=29;BYHOUR=3", 0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const ImportResult result =
+            ReadICalendar(Calendar("DTSTART:20270104T090000Z|SUMMARY:Fine|RRULE:" + row.rule), kLondon);
+        EXPECT_EQ(result.cutRules, row.cut);
+        EXPECT_EQ(result.Summary("x.ics").contains("followed part of the way: 1"), row.cut == 1);
+        // The first start is the event's own; the hourly rule also finds 29 February 2028 and 2030's end.
+        ASSERT_FALSE(result.diary.empty());
+        EXPECT_EQ(static_cast<const CDiaryEvent&>(*result.diary.front()).Start(), MakeTime(4, 1, 2027, 9, 0));
+    }
+    // The budget is the file's: many such rules together take no more steps than one.
+    QByteArray many =
+        Calendar("DTSTART:20270104T090000Z|SUMMARY:Fine|RRULE:FREQ=SECONDLY;BYMONTH=2;BYMONTHDAY=29");
+    for (int i = 0; i < 50; ++i)
+        many.replace("END:VCALENDAR", "BEGIN:VEVENT\r\nUID:u" + QByteArray::number(i) +
+                                          "\r\nDTSTART:20270104T090000Z\r\n"
+                                          "RRULE:FREQ=SECONDLY;BYMONTH=2;BYMONTHDAY=29\r\nEND:VEVENT\r\n"
+                                          "END:VCALENDAR");
+    EXPECT_EQ(ReadICalendar(many, kLondon).cutRules, 51);
+}
+
 // A planner with one of each thing the file carries.
 void FillPlanner(CTessarineDoc& doc) {
     auto reminder = [](int unit, int count, TimeValue start) {
