@@ -17,6 +17,10 @@ struct ImportResult {
     std::vector<std::unique_ptr<CItem>> diary;     // diary events and repeating events
     std::vector<std::unique_ptr<CItem>> tasks;     // tasks
     std::vector<std::unique_ptr<CItem>> addresses; // addresses
+    // How many of each the file gave that the document has taken (the vectors are then empty).
+    struct {
+        int diary = 0, tasks = 0, addresses = 0;
+    } taken;
 
     // Carried.
     int events = 0;         // stored diary records made from calendar events
@@ -24,6 +28,8 @@ struct ImportResult {
     int expandedSeries = 0; // series the repeat model cannot hold
     int expandedEvents = 0; // the single events they became
     int reminders = 0;
+    int updated = 0;   // events and tasks the planner held already, changed by the file
+    int unchanged = 0; // events and tasks the planner held already as the file has them
     // Not carried.
     int outsideCalendar = 0; // events before 1980 or after 2030
     int alarms = 0;          // alarms an event cannot hold

@@ -56,9 +56,12 @@ QString ImportFailureMessage(const FileError& e) {
     return MessageFor(e, false);
 }
 
-void ExportPlannerFile(const CTessarineDoc& doc, const QString& path, ExchangeFormat format) {
+void ExportPlannerFile(CTessarineDoc& doc, const QString& path, ExchangeFormat format) {
     switch (format) {
     case ExchangeFormat::ICalendar:
+        // A record keeps the UID it is first exported with, so that the file's entries stay its own.
+        if (GiveUids(doc.Diary(), doc.Tasks()))
+            doc.SetModifiedFlag();
         WriteExchangeFile(WriteICalendar(doc.Diary(), doc.Tasks(), QTimeZone::systemTimeZone()), path);
         return;
     case ExchangeFormat::VCard3:
@@ -85,15 +88,14 @@ int RunImport(const QString& file, const QString& planner, QTextStream& out, QTe
         err << ImportFailureMessage(e) << '\n';
         return 1;
     }
-    const QString summary = result.Summary(file);
     CTessarineDoc doc;
     try {
         if (QFileInfo::exists(planner)) {
             doc.Open(planner);
-            doc.AddImported(std::move(result));
+            doc.AddImported(result);
             doc.Save();
         } else {
-            doc.AddImported(std::move(result));
+            doc.AddImported(result);
             doc.SaveAs(planner);
         }
     } catch (ImportDamage& e) {
@@ -104,6 +106,6 @@ int RunImport(const QString& file, const QString& planner, QTextStream& out, QTe
         err << MessageFor(e, doc.IsModified()) << '\n';
         return 1;
     }
-    out << summary << '\n';
+    out << result.Summary(file) << '\n';
     return 0;
 }

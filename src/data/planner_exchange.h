@@ -20,9 +20,10 @@ ImportResult ReadImportFile(const QString& path);
 // The message for a failed import: ImportDamage's own, else the file error's.
 QString ImportFailureMessage(const FileError& e);
 
-// Writes the diary and tasks (ICalendar) or the addresses (VCard3, VCard4) of `doc` to `path`.
-// Throws FileError (saving causes).
-void ExportPlannerFile(const CTessarineDoc& doc, const QString& path, ExchangeFormat format);
+// Writes the diary and tasks (ICalendar) or the addresses (VCard3, VCard4) of `doc` to `path`. The
+// events and tasks without a UID are given one (the document is then modified). Throws FileError
+// (saving causes).
+void ExportPlannerFile(CTessarineDoc& doc, const QString& path, ExchangeFormat format);
 
 // The command "--import FILE [PLANNER]": reads FILE into the planner file PLANNER (made when it does not
 // exist) and saves it, then writes the summary to `out`, or a message to `err`. Returns the exit code.

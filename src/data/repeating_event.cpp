@@ -190,7 +190,9 @@ bool CRepeatingEvent::IsSameAs(const CDiaryEvent& other) const {
 }
 
 std::unique_ptr<CDiaryEvent> CRepeatingEvent::FirstOccurrenceOnly() const {
-    return std::make_unique<CDiaryEvent>(Fields(), reminder_ ? reminder_->CloneReminder() : nullptr);
+    auto single = std::make_unique<CDiaryEvent>(Fields(), reminder_ ? reminder_->CloneReminder() : nullptr);
+    single->SetUid(Uid());
+    return single;
 }
 
 void CRepeatingEvent::Serialize(CArchive& ar) {

@@ -35,7 +35,8 @@ public:
     const Interval& RepeatInterval() const { return interval_; }
     TimeValue RepeatUntil() const { return until_; }
     qint32 Duration() const { return duration_; }
-    // The same event without its repeats: the first occurrence alone, with a copy of the reminder.
+    // The same event without its repeats: the first occurrence alone, with a copy of the reminder and
+    // the same UID.
     std::unique_ptr<CDiaryEvent> FirstOccurrenceOnly() const;
 
 protected:

@@ -184,6 +184,8 @@ constexpr NumberedText kTexts[] = {
     {61216, u"(no due date)"},
     {61220, u"Entries and lines too damaged to read: %1"},
     {61221, u"Repeat rules too fine to follow to their end, followed part of the way: %1"},
+    {61222, u"Already in the planner, updated: %1"},
+    {61223, u"Already in the planner, unchanged: %1"},
     {StringId::Untitled, u"Untitled"},
     // Print styles: Addresses, then Diary.
     {61448, u"Full address"},

@@ -152,6 +152,8 @@ inline constexpr int UnknownExchangeFile = 61167;
 inline constexpr int OtherProperties = 61168; // "other"
 inline constexpr int NotCarriedDamaged = 61220;
 inline constexpr int NotCarriedCutRules = 61221;
+inline constexpr int ImportedUpdated = 61222;
+inline constexpr int ImportedUnchanged = 61223;
 
 // Find, the recovery copy and the backups.
 inline constexpr int SaveElsewhere = 61210;      // "The planner file on disk has not been changed. ..."

@@ -366,7 +366,8 @@ TEST_F(ICalendarTest, PlannerToFileToPlannerKeepsEveryEventRepeatReminderAndTask
         icalcomponent_free(parsed);
 
         CTessarineDoc back;
-        back.AddImported(ReadICalendar(file, zone));
+        ImportResult read = ReadICalendar(file, zone);
+        back.AddImported(read);
         ASSERT_EQ(back.Diary().size(), doc.Diary().size());
         ASSERT_EQ(back.Tasks().size(), doc.Tasks().size());
         for (int i = 0; i < doc.Diary().size(); ++i) {

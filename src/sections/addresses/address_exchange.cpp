@@ -121,7 +121,6 @@ void AddressExchange::ImportCalendarOrCards(CTessarineDoc& document, const QStri
     bool failed = false;
     try {
         ImportResult result = ReadImportFile(path);
-        message = result.Summary(path);
         // The section that shows what came in: the diary, else the tasks, else the addresses.
         const SectionId shown = !result.diary.empty()   ? SectionId::Diary
                                 : !result.tasks.empty() ? SectionId::Tasks
@@ -132,10 +131,13 @@ void AddressExchange::ImportCalendarOrCards(CTessarineDoc& document, const QStri
             before.push_back(HeldRecords(*store));
         // Into the document at once, every record of the file or none, then one step for all of them;
         // doing it turns to the section and shows the first record.
-        document.AddImported(std::move(result));
+        // Records the file changed go back in, to be swapped for the file's when the step is done.
+        CTessarineDoc::ReplacedRecords replaced = document.AddImported(result);
+        message = result.Summary(path);
+        ItemStore::Items* const taken[] = {&replaced.diary, &replaced.tasks, nullptr};
         RecordChange change;
         for (size_t i = 0; i < std::size(stores); ++i)
-            change.SwapInAdded(*stores[i], before[i]);
+            change.SwapInAdded(*stores[i], before[i], taken[i] ? std::move(*taken[i]) : ItemStore::Items());
         view_.History().PushRecordChange(shown, CommandActionName(Cmd::Import), std::move(change));
     } catch (FileError& e) {
         if (e.Path().isEmpty())
