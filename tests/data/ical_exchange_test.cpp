@@ -381,6 +381,111 @@ TEST_F(ICalendarTest, PlannerToFileToPlannerKeepsEveryEventRepeatReminderAndTask
     }
 }
 
+// The exported rule of the file's event, unfolded.
+QByteArray RuleLine(const QByteArray& file) {
+    QByteArray unfolded = file;
+    unfolded.replace("\r\n ", "");
+    const qsizetype at = unfolded.indexOf("RRULE:", unfolded.indexOf("BEGIN:VEVENT"));
+    return at < 0 ? QByteArray() : unfolded.mid(at, unfolded.indexOf("\r\n", at) - at);
+}
+
+TEST_F(ICalendarTest, ASeriesFromADayShortMonthsLackIsWrittenAsTheLastDayRuleItFollows) {
+    const struct {
+        const char* name;
+        DiaryEventFields fields;
+        Interval interval;
+        TimeValue until;
+        std::vector<QByteArray> parts; // of the written rule; none: a plain rule
+    } rows[] = {
+        {"monthly from the 31st",
+         {"Rent", MakeTime(31, 1, 2027), kNoDate, MakeSpan(0, 10, 0)},
+         Interval::FromUnit(kUnitMonth, 1),
+         kNoDate,
+         {"FREQ=MONTHLY", "BYMONTHDAY=28,29,30,31", "BYSETPOS=-1"}},
+        {"every two months from the 30th until a day",
+         {"Rent", MakeTime(30, 12, 2027)},
+         Interval::FromUnit(kUnitMonth, 2),
+         MakeTime(30, 12, 2028),
+         {"INTERVAL=2", "BYMONTHDAY=28,29,30;", "BYSETPOS=-1", "UNTIL=20281230"}},
+        {"yearly from 29 February",
+         {"Leap day", MakeTime(29, 2, 2028)},
+         Interval::FromUnit(kUnitYear, 1),
+         kNoDate,
+         {"FREQ=YEARLY", "BYMONTH=2", "BYMONTHDAY=28,29", "BYSETPOS=-1"}},
+        {"monthly from the 28th",
+         {"Rent", MakeTime(28, 1, 2027)},
+         Interval::FromUnit(kUnitMonth, 1),
+         kNoDate,
+         {}},
+        {"yearly from 31 March",
+         {"Rent", MakeTime(31, 3, 2027)},
+         Interval::FromUnit(kUnitYear, 1),
+         kNoDate,
+         {}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        CTessarineDoc doc;
+        auto* series = static_cast<CRepeatingEvent*>(doc.Diary().Insert(
+            std::make_unique<CRepeatingEvent>(row.fields, row.interval, row.until, nullptr)));
+        const QByteArray file = WriteICalendar(doc.Diary(), doc.Tasks(), kLondon);
+        const QByteArray rule = RuleLine(file);
+        for (const QByteArray& part : row.parts)
+            EXPECT_TRUE(rule.contains(part)) << rule.toStdString();
+        EXPECT_EQ(rule.contains("BYMONTHDAY"), !row.parts.empty()) << rule.toStdString();
+
+        // Another program following the rule finds the planner's days.
+        icalcomponent* parsed = icalparser_parse_string(file.constData());
+        icalcomponent* event = icalcomponent_get_first_component(parsed, ICAL_VEVENT_COMPONENT);
+        icalrecur_iterator* it = icalrecur_iterator_new(
+            icalproperty_get_rrule(icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY)),
+            icalcomponent_get_dtstart(event));
+        TimeValue expected = series->Start();
+        for (int i = 0; i < 14 && expected != kNoDate; ++i, expected = series->NextOccurrence(expected)) {
+            const icaltimetype t = icalrecur_iterator_next(it);
+            EXPECT_EQ(MakeTime(t.day, t.month, t.year), DateOf(expected)) << i;
+        }
+        icalrecur_iterator_free(it);
+        icalcomponent_free(parsed);
+
+        ImportResult back = ReadICalendar(file, kLondon);
+        ASSERT_EQ(back.diary.size(), 1u);
+        EXPECT_TRUE(static_cast<const CDiaryEvent&>(*back.diary.front()).IsSameAs(*series));
+    }
+}
+
+TEST_F(ICalendarTest, AnImportedLocationIsWrittenAsTheLocationAgain) {
+    const struct {
+        const char* description;
+        const char* location; // written, or none
+        const char* rest;     // the written description, or none
+    } rows[] = {
+        {"Dentist\r\nLocation: Praxis Wei\u00DF\r\nBring the card", "Praxis Wei\u00DF", "Bring the card"},
+        {"Dentist\r\nLocation: Room 4", "Room 4", nullptr},
+        {"Dentist\r\nBring the card\r\nLocation: Room 4", nullptr, "Bring the card\nLocation: Room 4"},
+        {"Dentist\r\nLocation:", nullptr, "Location:"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.description);
+        CTessarineDoc doc;
+        const QString text = QString::fromUtf8(row.description);
+        doc.Diary().Insert(
+            std::make_unique<CDiaryEvent>(DiaryEventFields{text, MakeTime(3, 2, 2027)}, nullptr));
+        const QByteArray file = WriteICalendar(doc.Diary(), doc.Tasks(), kLondon);
+        icalcomponent* parsed = icalparser_parse_string(file.constData());
+        icalcomponent* event = icalcomponent_get_first_component(parsed, ICAL_VEVENT_COMPONENT);
+        const char* location = icalcomponent_get_location(event);
+        const char* rest = icalcomponent_get_description(event);
+        EXPECT_EQ(QString::fromUtf8(location ? location : ""),
+                  QString::fromUtf8(row.location ? row.location : ""));
+        EXPECT_EQ(QString::fromUtf8(rest ? rest : ""), QString::fromUtf8(row.rest ? row.rest : ""));
+        icalcomponent_free(parsed);
+        ImportResult back = ReadICalendar(file, kLondon);
+        ASSERT_EQ(back.diary.size(), 1u);
+        EXPECT_EQ(static_cast<const CDiaryEvent&>(*back.diary.front()).Description(), text);
+    }
+}
+
 TEST_F(ICalendarTest, ThemeEntriesAreNotExported) {
     CTessarineDoc doc;
     auto theme =
