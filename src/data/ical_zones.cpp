@@ -40,12 +40,13 @@ ICalZones::Zone ICalZones::ZoneOf(icalproperty* prop) {
     }
     if ((zone.ical = icaltimezone_get_builtin_timezone(tzid)))
         return zone;
+    // Programs on Windows name their zones as Windows does ("W. Europe Standard Time"). QTimeZone takes
+    // an empty name for UTC: an empty TZID names no zone.
     const QByteArray id(tzid);
-    zone.qt = QTimeZone(id);
-    // Programs on Windows name their zones as Windows does ("W. Europe Standard Time").
-    // (QTimeZone takes an empty name for UTC.)
-    if (const QByteArray iana = QTimeZone::windowsIdToDefaultIanaId(id);
-        !zone.qt.isValid() && !iana.isEmpty())
+    const QByteArray iana = QTimeZone::windowsIdToDefaultIanaId(id);
+    if (!id.isEmpty())
+        zone.qt = QTimeZone(id);
+    if (!zone.qt.isValid() && !iana.isEmpty())
         zone.qt = QTimeZone(iana);
     return zone;
 }
