@@ -1,7 +1,8 @@
 #pragma once
 // What reading one outside calendar or contact file gives: the records for the document's stores, counts
 // of what was carried and of what could not be, and the summary told to the user at the end. A file that
-// cannot be read whole throws ImportDamage and gives nothing, so an import is all or nothing per file.
+// cannot be read throws ImportDamage and gives nothing; of a calendar, an entry that cannot be read is
+// left out and counted.
 #include "data/archive_error.h"
 #include "data/item.h"
 
