@@ -114,8 +114,9 @@ QByteArray OccurrenceUid(const char* uid, TimeValue start) {
 
 class CalendarReader : private ICalRepeats {
 public:
-    CalendarReader(const QTimeZone& zone, const QString& path, ImportResult& result)
-        : ICalRepeats(zone), path_(path), result_(result) {
+    CalendarReader(const QTimeZone& zone, const QString& path, ImportResult& result,
+                   const std::atomic_bool* cancelled)
+        : ICalRepeats(zone), path_(path), result_(result), cancelled_(cancelled) {
         clock_.start();
     }
 
@@ -185,6 +186,7 @@ private:
             }
             if (!IsLatestVersion(c))
                 continue;
+            CheckCancelled();
             try {
                 if (HoldsDamagedLine(c))
                     throw EntryDamage();
@@ -206,7 +208,13 @@ private:
         return found == latest_.end() || found.value() == c;
     }
 
+    void CheckCancelled() const {
+        if (cancelled_ && cancelled_->load())
+            throw ImportDamage(LoadString(StringId::ImportCancelled), path_);
+    }
+
     void CountStep() override {
+        CheckCancelled();
         if (++steps_ > kMaxCalendarOccurrences || clock_.hasExpired(kMaxImportMilliseconds))
             RefuseTooMany();
     }
@@ -408,11 +416,13 @@ private:
     QHash<QByteArray, icalcomponent*> latest_;    // by UID, the latest version of an entry
     int steps_ = 0;
     QElapsedTimer clock_;
+    const std::atomic_bool* cancelled_;
 };
 
 } // namespace
 
-ImportResult ReadICalendar(const QByteArray& bytes, const QTimeZone& zone, const QString& path) {
+ImportResult ReadICalendar(const QByteArray& bytes, const QTimeZone& zone, const QString& path,
+                           const std::atomic_bool* cancelled) {
     // libical aborts on its errors unless told otherwise; a damaged file is ours to report.
     icalerror_set_errors_are_fatal(0);
     const QByteArray text = PreparedCalendarText(bytes);
@@ -425,6 +435,6 @@ ImportResult ReadICalendar(const QByteArray& bytes, const QTimeZone& zone, const
     if (!root)
         throw ImportDamage(LoadString(StringId::NotICalendar), path);
     ImportResult result;
-    CalendarReader(zone, path, result).Read(root.get());
+    CalendarReader(zone, path, result, cancelled).Read(root.get());
     return result;
 }

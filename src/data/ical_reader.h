@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QTimeZone>
 
+#include <atomic>
 #include <cstddef>
 
 // Calendar files larger than this are refused: libical holds a file's whole tree in memory.
@@ -18,5 +19,7 @@ inline constexpr qint64 kMaxImportMilliseconds = 30000;
 
 // The records of the calendar in `bytes`, with every time turned into the wall clock of `zone`.
 // Reminders already past are kept without a due time. An entry that cannot be read is left out and
-// counted. Throws ImportDamage naming `path` for a file that is no calendar or holds too much.
-ImportResult ReadICalendar(const QByteArray& bytes, const QTimeZone& zone, const QString& path = {});
+// counted. Throws ImportDamage naming `path` for a file that is no calendar or holds too much, and for
+// one whose reading `cancelled` (when given) asks to stop.
+ImportResult ReadICalendar(const QByteArray& bytes, const QTimeZone& zone, const QString& path = {},
+                           const std::atomic_bool* cancelled = nullptr);

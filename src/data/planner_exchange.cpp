@@ -22,11 +22,11 @@ ExchangeFormat ImportFormatOf(const QString& path) {
     return ExchangeFormat::Other;
 }
 
-ImportResult ReadImportFile(const QString& path) {
+ImportResult ReadImportFile(const QString& path, const std::atomic_bool* cancelled) {
     switch (ImportFormatOf(path)) {
     case ExchangeFormat::ICalendar: {
         const std::string bytes = ReadWholeFile(path, kMaxCalendarFileSize);
-        return ReadICalendar(QByteArray::fromStdString(bytes), QTimeZone::systemTimeZone(), path);
+        return ReadICalendar(QByteArray::fromStdString(bytes), QTimeZone::systemTimeZone(), path, cancelled);
     }
     case ExchangeFormat::VCard3:
     case ExchangeFormat::VCard4: {

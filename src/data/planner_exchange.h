@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <atomic>
+
 class CTessarineDoc;
 class QTextStream;
 
@@ -14,9 +16,10 @@ enum class ExchangeFormat { Other, ICalendar, VCard3, VCard4 };
 // The import format of `path` (a .vcf reads as any vCard version); Other for anything else.
 ExchangeFormat ImportFormatOf(const QString& path);
 
-// Reads the iCalendar, vCard or address CSV file at `path`, with times in the system's zone. Throws
-// FileError (ImportDamage for a damaged calendar or card file and for a file of another kind).
-ImportResult ReadImportFile(const QString& path);
+// Reads the iCalendar, vCard or address CSV file at `path`, with times in the system's zone; a calendar
+// stops early when `cancelled` (when given) asks it to. Throws FileError (ImportDamage for a damaged
+// calendar or card file, a cancelled calendar, and a file of another kind).
+ImportResult ReadImportFile(const QString& path, const std::atomic_bool* cancelled = nullptr);
 // The message for a failed import: ImportDamage's own, else the file error's.
 QString ImportFailureMessage(const FileError& e);
 

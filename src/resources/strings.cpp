@@ -186,6 +186,8 @@ constexpr NumberedText kTexts[] = {
     {61221, u"Repeat rules too fine to follow to their end, followed part of the way: %1"},
     {61222, u"Already in the planner, updated: %1"},
     {61223, u"Already in the planner, unchanged: %1"},
+    {61224, u"the import was cancelled."},
+    {61225, u"Importing %1..."},
     {StringId::Untitled, u"Untitled"},
     // Print styles: Addresses, then Diary.
     {61448, u"Full address"},

@@ -154,6 +154,8 @@ inline constexpr int NotCarriedDamaged = 61220;
 inline constexpr int NotCarriedCutRules = 61221;
 inline constexpr int ImportedUpdated = 61222;
 inline constexpr int ImportedUnchanged = 61223;
+inline constexpr int ImportCancelled = 61224;
+inline constexpr int ImportingFile = 61225; // "Importing %1..."
 
 // Find, the recovery copy and the backups.
 inline constexpr int SaveElsewhere = 61210;      // "The planner file on disk has not been changed. ..."

@@ -311,6 +311,19 @@ TEST_F(ICalendarTest, ARuleSteppingTooFinelyIsFollowedOnlyWithinTheBudgetOfSteps
     EXPECT_EQ(ReadICalendar(many, kLondon).cutRules, 51);
 }
 
+TEST_F(ICalendarTest, AReadingAskedToStopGivesNothing) {
+    std::atomic_bool cancelled = true;
+    try {
+        ReadICalendar(Fixture("calendar_program.ics"), kLondon, "/tmp/x.ics", &cancelled);
+        ADD_FAILURE() << "read";
+    } catch (const ImportDamage& e) {
+        EXPECT_EQ(e.Reason(), QStringLiteral("the import was cancelled."));
+    }
+    cancelled = false;
+    EXPECT_FALSE(
+        ReadICalendar(Fixture("calendar_program.ics"), kLondon, "/tmp/x.ics", &cancelled).diary.empty());
+}
+
 // A planner with one of each thing the file carries.
 void FillPlanner(CTessarineDoc& doc) {
     auto reminder = [](int unit, int count, TimeValue start) {
