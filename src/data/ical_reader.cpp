@@ -171,7 +171,7 @@ private:
                 replaced_[QByteArray(uid)].insert(zones_.WallOf(id, icalproperty_get_recurrenceid(id)));
                 continue;
             }
-            icalcomponent*& latest = latest_[QByteArray(uid)];
+            icalcomponent*& latest = latest_[VersionKey(c)];
             if (!latest || IsLaterVersion(c, latest))
                 latest = c;
         }
@@ -200,11 +200,16 @@ private:
         }
     }
 
+    // An event and a to-do may have the same UID and still be two entries.
+    static QByteArray VersionKey(icalcomponent* c) {
+        return QByteArray(icalcomponent_get_uid(c)) +
+               (icalcomponent_isa(c) == ICAL_VTODO_COMPONENT ? "\n" : "");
+    }
+
     bool IsLatestVersion(icalcomponent* c) const {
-        const char* uid = icalcomponent_get_uid(c);
-        if (!uid || icalcomponent_get_first_property(c, ICAL_RECURRENCEID_PROPERTY))
+        if (!icalcomponent_get_uid(c) || icalcomponent_get_first_property(c, ICAL_RECURRENCEID_PROPERTY))
             return true;
-        const auto found = latest_.find(QByteArray(uid));
+        const auto found = latest_.find(VersionKey(c));
         return found == latest_.end() || found.value() == c;
     }
 
@@ -413,7 +418,7 @@ private:
     QString path_;
     ImportResult& result_;
     QHash<QByteArray, QSet<TimeValue>> replaced_; // by UID, the starts of occurrences replaced
-    QHash<QByteArray, icalcomponent*> latest_;    // by UID, the latest version of an entry
+    QHash<QByteArray, icalcomponent*> latest_;    // by UID (and kind), the latest version of an entry
     int steps_ = 0;
     QElapsedTimer clock_;
     const std::atomic_bool* cancelled_;
