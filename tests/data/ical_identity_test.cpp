@@ -102,6 +102,12 @@ TEST_F(IdentityTest, OfSeveralVersionsOfOneEntryInAFileTheLatestIsRead) {
         EXPECT_EQ(static_cast<const CDiaryEvent&>(*result.diary.front()).Description(),
                   QStringLiteral("New"));
     }
+    // An event and a to-do are two entries, whatever their UIDs.
+    const ImportResult both = ReadICalendar(
+        Calendar(version("Event", "SEQUENCE:1|") + "BEGIN:VTODO|UID:v@example.com|SUMMARY:To-do|END:VTODO|"),
+        kLondon);
+    EXPECT_EQ(both.diary.size(), 1u);
+    EXPECT_EQ(both.tasks.size(), 1u);
 }
 
 TEST_F(IdentityTest, ASeriesThePlannerCannotRepeatKeepsAnIdentityForEachOccurrence) {
