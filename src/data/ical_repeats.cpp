@@ -184,20 +184,16 @@ void ICalRepeats::WalkRule(icalrecurrencetype rule, icaltimetype dtstart, icalpr
     end.month = 1;
     end.day = 2;
     end.is_date = dtstart.is_date;
-    bool endsOnItsOwn = rule.count > 0;
-    if (!icaltime_is_null_time(rule.until) && icaltime_compare(rule.until, end) < 0) {
+    const bool ownUntil = !icaltime_is_null_time(rule.until) && icaltime_compare(rule.until, end) < 0;
+    if (ownUntil)
         end = rule.until;
-        endsOnItsOwn = true;
-    }
     const qint64 step = StepSeconds(rule.freq) * std::max<qint64>(rule.interval, 1);
-    const qint64 steps =
-        std::max<qint64>(0, qint64(icaltime_as_timet(end)) - icaltime_as_timet(from)) / step + 1;
-    if (steps > stepsLeft_) {
+    const auto stepsTo = [&](icaltimetype t) {
+        return std::max<qint64>(0, qint64(icaltime_as_timet(t)) - icaltime_as_timet(from)) / step + 1;
+    };
+    const bool budgetEnds = stepsTo(end) > stepsLeft_;
+    if (budgetEnds)
         end = Later(from, stepsLeft_ * step);
-        endsOnItsOwn = false;
-        ++cutShort_;
-    }
-    stepsLeft_ = std::max<qint64>(0, stepsLeft_ - steps);
     rule.until = end;
 
     std::unique_ptr<icalrecur_iterator, IteratorDeleter> it(icalrecur_iterator_new(rule, dtstart));
@@ -205,22 +201,32 @@ void ICalRepeats::WalkRule(icalrecurrencetype rule, icaltimetype dtstart, icalpr
         RefuseRule();
     if (join)
         icalrecur_iterator_set_start(it.get(), from);
+    // The steps taken reach the walk's end, or the last start of a rule whose count runs out first.
+    icaltimetype reached = from;
+    int found = 0;
     while (true) {
         const icaltimetype next = icalrecur_iterator_next(it.get());
         if (icaltime_is_null_time(next)) {
-            out.finished = endsOnItsOwn;
-            return;
+            const bool counted = rule.count > 0 && found >= rule.count;
+            out.finished = counted || (ownUntil && !budgetEnds);
+            cutShort_ += !counted && budgetEnds ? 1 : 0;
+            if (!counted)
+                reached = end;
+            break;
         }
+        ++found;
+        reached = next;
         CountStep();
         const TimeValue wall = zones_.WallOf(startProp, next);
         if (wall == kNoDate) {
             if (next.year >= kLastYear)
-                return;
+                break;
             continue;
         }
         if (wall >= kRangeEnd)
-            return;
+            break;
         if (wall >= kEarliestDate)
             out.starts.push_back(wall);
     }
+    stepsLeft_ = std::max<qint64>(0, stepsLeft_ - stepsTo(reached));
 }

@@ -289,6 +289,7 @@ TEST_F(ICalendarTest, ARuleSteppingTooFinelyIsFollowedOnlyWithinTheBudgetOfSteps
         {"seconds to a leap day", "FREQ=SECONDLY;BYMONTH=2;BYMONTHDAY=29;BYHOUR=3", 1},
         {"minutes to a day no month has", "FREQ=MINUTELY;BYMONTH=2;BYMONTHDAY=30", 1},
         {"hours to a leap day", "FREQ=HOURLY;BYMONTH=2;BYMONTHDAY=29;BYHOUR=3", 0},
+        {"minutes, counted", "FREQ=MINUTELY;COUNT=10", 0},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -300,15 +301,18 @@ TEST_F(ICalendarTest, ARuleSteppingTooFinelyIsFollowedOnlyWithinTheBudgetOfSteps
         ASSERT_FALSE(result.diary.empty());
         EXPECT_EQ(static_cast<const CDiaryEvent&>(*result.diary.front()).Start(), MakeTime(4, 1, 2027, 9, 0));
     }
-    // The budget is the file's: many such rules together take no more steps than one.
-    QByteArray many =
-        Calendar("DTSTART:20270104T090000Z|SUMMARY:Fine|RRULE:FREQ=SECONDLY;BYMONTH=2;BYMONTHDAY=29");
+    // The budget is the file's: a rule that ends on its own takes only the steps to its end, and many
+    // rules that step too finely together take no more steps than one.
+    QByteArray many = Calendar("DTSTART:20270104T090000Z|SUMMARY:Fine|RRULE:FREQ=SECONDLY;COUNT=100");
+    const auto add = [&](const QByteArray& uid, const QByteArray& rule) {
+        many.replace("END:VCALENDAR", "BEGIN:VEVENT\r\nUID:" + uid +
+                                          "\r\nDTSTART:20270104T090000Z\r\nRRULE:" + rule +
+                                          "\r\nEND:VEVENT\r\nEND:VCALENDAR");
+    };
+    add("minutes", "FREQ=MINUTELY;BYMONTHDAY=30;BYMONTH=2;UNTIL=20270901T000000Z"); // 345,000 steps
     for (int i = 0; i < 50; ++i)
-        many.replace("END:VCALENDAR", "BEGIN:VEVENT\r\nUID:u" + QByteArray::number(i) +
-                                          "\r\nDTSTART:20270104T090000Z\r\n"
-                                          "RRULE:FREQ=SECONDLY;BYMONTH=2;BYMONTHDAY=29\r\nEND:VEVENT\r\n"
-                                          "END:VCALENDAR");
-    EXPECT_EQ(ReadICalendar(many, kLondon).cutRules, 51);
+        add("u" + QByteArray::number(i), "FREQ=SECONDLY;BYMONTH=2;BYMONTHDAY=29");
+    EXPECT_EQ(ReadICalendar(many, kLondon).cutRules, 50);
 }
 
 TEST_F(ICalendarTest, AReadingAskedToStopGivesNothing) {
