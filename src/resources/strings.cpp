@@ -188,6 +188,7 @@ constexpr NumberedText kTexts[] = {
     {61223, u"Already in the planner, unchanged: %1"},
     {61224, u"the import was cancelled."},
     {61225, u"Importing %1..."},
+    {StringId::DueToday, u"due today"},
     {StringId::Untitled, u"Untitled"},
     // Print styles: Addresses, then Diary.
     {61448, u"Full address"},

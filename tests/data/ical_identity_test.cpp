@@ -149,16 +149,20 @@ TEST_F(IdentityTest, ARecordKeepsItsUidThroughExportSaveAndReopen) {
     CTessarineDoc reopened;
     reopened.ReadContents(doc_.WriteContents());
     EXPECT_NE(doc_.WriteContents(), before);
-    for (const ItemStore* store :
-         {static_cast<const ItemStore*>(&reopened.Diary()), static_cast<const ItemStore*>(&reopened.Tasks())})
-        for (const auto& item : *store)
+    for (const ItemStore* store : {static_cast<const ItemStore*>(&reopened.Diary()),
+                                   static_cast<const ItemStore*>(&reopened.Tasks())}) {
+        for (const auto& item : *store) {
             EXPECT_TRUE(written.contains("UID:" + item->Uid())) << item->Uid().toStdString();
+        }
+    }
     // Exported again, every record is written with the same UID.
     EXPECT_FALSE(GiveUids(reopened.Diary(), reopened.Tasks()));
     const QByteArray again = WriteICalendar(reopened.Diary(), reopened.Tasks(), kLondon);
-    for (const QByteArray& line : written.split('\n'))
-        if (line.startsWith("UID:"))
+    for (const QByteArray& line : written.split('\n')) {
+        if (line.startsWith("UID:")) {
             EXPECT_TRUE(again.contains(line)) << line.toStdString();
+        }
+    }
 }
 
 TEST_F(IdentityTest, TheUidIsTheRecordsReservedBlockAndEmptyWithoutOne) {
