@@ -23,11 +23,11 @@ ExchangeFormat ImportFormatOf(const QString& path) {
     return ExchangeFormat::Other;
 }
 
-ImportResult ReadImportFile(const QString& path) {
+ImportResult ReadImportFile(const QString& path, const std::atomic_bool* cancelled) {
     switch (ImportFormatOf(path)) {
     case ExchangeFormat::ICalendar: {
         const std::string bytes = ReadWholeFile(path, kMaxCalendarFileSize);
-        return ReadICalendar(QByteArray::fromStdString(bytes), QTimeZone::systemTimeZone(), path);
+        return ReadICalendar(QByteArray::fromStdString(bytes), QTimeZone::systemTimeZone(), path, cancelled);
     }
     case ExchangeFormat::VCard3:
     case ExchangeFormat::VCard4: {
@@ -57,9 +57,12 @@ QString ImportFailureMessage(const FileError& e) {
     return MessageFor(e, false);
 }
 
-void ExportPlannerFile(const CTessarineDoc& doc, const QString& path, ExchangeFormat format) {
+void ExportPlannerFile(CTessarineDoc& doc, const QString& path, ExchangeFormat format) {
     switch (format) {
     case ExchangeFormat::ICalendar:
+        // A record keeps the UID it is first exported with, so that the file's entries stay its own.
+        if (GiveUids(doc.Diary(), doc.Tasks()))
+            doc.SetModifiedFlag();
         WriteExchangeFile(WriteICalendar(doc.Diary(), doc.Tasks(), QTimeZone::systemTimeZone()), path);
         return;
     case ExchangeFormat::VCard3:
@@ -86,7 +89,6 @@ int RunImport(const QString& file, const QString& planner, QTextStream& out, QTe
         err << TerminalText(ImportFailureMessage(e)) << '\n';
         return 1;
     }
-    const QString summary = result.Summary(file);
     CTessarineDoc doc;
     // Past the open a failure is the save's; a planner open elsewhere is refused for the save to come.
     bool saving = false;
@@ -94,11 +96,11 @@ int RunImport(const QString& file, const QString& planner, QTextStream& out, QTe
         if (QFileInfo::exists(planner)) {
             doc.Open(planner);
             saving = true;
-            doc.AddImported(std::move(result));
+            doc.AddImported(result);
             doc.Save();
         } else {
             saving = true;
-            doc.AddImported(std::move(result));
+            doc.AddImported(result);
             doc.SaveAs(planner);
         }
     } catch (ImportDamage& e) {
@@ -110,6 +112,6 @@ int RunImport(const QString& file, const QString& planner, QTextStream& out, QTe
             << '\n';
         return 1;
     }
-    out << TerminalText(summary) << '\n';
+    out << TerminalText(result.Summary(file)) << '\n';
     return 0;
 }

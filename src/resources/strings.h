@@ -142,15 +142,19 @@ inline constexpr int CannotImport = 61156; // "%1 cannot be imported: %2\nNothin
 inline constexpr int NotICalendar = 61157;
 inline constexpr int NotVCard = 61158;
 inline constexpr int DamagedLine = 61159;
-inline constexpr int EventWithoutStart = 61160;
 inline constexpr int TooManyToImport = 61161;
 inline constexpr int LocationLine = 61162; // "Location: %1"
-inline constexpr int BadRepeatRule = 61163;
 inline constexpr int NotCarriedZones = 61164;
 inline constexpr int CardNotClosed = 61165;
 inline constexpr int UnreadableLine = 61166;
 inline constexpr int UnknownExchangeFile = 61167;
 inline constexpr int OtherProperties = 61168; // "other"
+inline constexpr int NotCarriedDamaged = 61220;
+inline constexpr int NotCarriedCutRules = 61221;
+inline constexpr int ImportedUpdated = 61222;
+inline constexpr int ImportedUnchanged = 61223;
+inline constexpr int ImportCancelled = 61224;
+inline constexpr int ImportingFile = 61225; // "Importing %1..."
 
 // Find, the recovery copy and the backups.
 inline constexpr int SaveElsewhere = 61210;      // "The planner file on disk has not been changed. ..."
