@@ -42,14 +42,15 @@ bool PlannerBackups::KeepCurrent(int kept) {
         RemoveBeyond(kept);
         return false;
     }
-    if (!QDir().mkpath(folder_))
+    // The folders name the user's planners and hold their old versions: ours alone, and no links.
+    if (!MakePrivateFolder(QFileInfo(folder_).absolutePath()) || !MakePrivateFolder(folder_))
         return false;
-    QFile::setPermissions(folder_, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     const QString name =
         info.completeBaseName() + u' ' + info.lastModified().toString(kStampFormat) + kSuffix;
     try {
         PlannerFile copy;
-        copy.Save(PlannerFile::ReadContents(planner_), folder_ + u'/' + name);
+        copy.Save(PlannerFile::ReadContents(planner_), folder_ + u'/' + name,
+                  AtomicFile::Place::PrivateFolder);
     } catch (const FileError&) {
         return false;
     }
@@ -59,6 +60,8 @@ bool PlannerBackups::KeepCurrent(int kept) {
 
 std::vector<PlannerBackups::Backup> PlannerBackups::List() const {
     std::vector<Backup> backups;
+    if (!IsPrivateFolder(folder_))
+        return backups;
     const QDir folder(folder_);
     for (const QString& name : folder.entryList({u'*' + kSuffix}, QDir::Files)) {
         const QDateTime saved = StampOf(name);
