@@ -38,7 +38,7 @@ bool IsHeld(const QString& path) {
 
 bool WriteNote(const QString& path, const QString& planner) {
     AtomicFile note;
-    const QByteArray bytes = planner.toUtf8();
+    const QByteArray bytes = RecoveryFile::NoteFor(planner);
     return note.Open(path, AtomicFile::Place::PrivateFolder) && note.Write(bytes.constData(), bytes.size()) &&
            note.Commit();
 }
@@ -47,6 +47,20 @@ bool WriteNote(const QString& path, const QString& planner) {
 
 QString RecoveryFile::SettingsFolderRecovery() {
     return QFileInfo(Settings::FileName()).absolutePath() + QStringLiteral("/Recovery");
+}
+
+QByteArray RecoveryFile::NoteFor(const QString& planner) {
+    // Absolute, so that the next start finds the planner whatever folder it runs in.
+    return planner.isEmpty() ? QByteArray() : QFileInfo(planner).absoluteFilePath().toUtf8();
+}
+
+QString RecoveryFile::PlannerOfNote(const QByteArray& note) {
+    const QString planner = QString::fromUtf8(note);
+    // A restored planner is saved back to this path: only one the program itself could have written.
+    if (!QFileInfo(planner).isAbsolute() || planner.contains(u'\0') || planner.contains(u'\n') ||
+        planner.contains(u'\r') || planner.toUtf8() != note)
+        return {};
+    return planner;
 }
 
 int RecoveryFile::DefaultDelay() {
@@ -143,7 +157,7 @@ std::vector<RecoveryFile::Leftover> RecoveryFile::Leftovers() const {
         QString planner;
         try {
             const std::string note = ReadWholeFile(NoteOf(copy), kMaxNote);
-            planner = QString::fromUtf8(note.data(), qsizetype(note.size()));
+            planner = PlannerOfNote(QByteArray(note.data(), qsizetype(note.size())));
         } catch (const FileError&) {
             // Without its note the copy is restored as an untitled planner.
         }

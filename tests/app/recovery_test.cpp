@@ -160,6 +160,40 @@ TEST_F(RecoveryFileTest, PlantedLinksSendNoCopyElsewhere) {
     EXPECT_EQ(info.st_mode & 07777, 0700u);
 }
 
+// A restored planner is saved back to the path its note names, so a note names one absolute path or the
+// copy comes back untitled.
+TEST_F(RecoveryFileTest, ALeftoversNoteNamesOneAbsolutePathOrNone) {
+    ASSERT_TRUE(QDir().mkdir(folder_));
+    ASSERT_TRUE(QFile::setPermissions(folder_, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                   QFileDevice::ExeOwner));
+    const struct {
+        QByteArray note;
+        QString planner;
+    } cases[] = {
+        {"/home/ann/Plans/2027 \xc3\xbc.zmt", QStringLiteral("/home/ann/Plans/2027 \u00fc.zmt")},
+        {"", QString()},
+        {"Plans/relative.zmt", QString()},
+        {"/home/ann/a.zmt\n/etc/other.zmt", QString()},
+        {QByteArray("/home/ann/a.zmt\0.zmt", 20), QString()},
+        {"/home/ann/\xff\xfe.zmt", QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.note.toStdString());
+        const QString copy = folder_ + QStringLiteral("/Planner 0123456789abcdef.zmt");
+        PlannerFile().Save("", copy);
+        QFile note(folder_ + QStringLiteral("/Planner 0123456789abcdef.path"));
+        ASSERT_TRUE(note.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        note.write(c.note);
+        note.close();
+        const std::vector<RecoveryFile::Leftover> leftovers = RecoveryFile(doc_, folder_).Leftovers();
+        ASSERT_EQ(leftovers.size(), 1u);
+        EXPECT_EQ(leftovers[0].planner, c.planner);
+    }
+    EXPECT_EQ(RecoveryFile::PlannerOfNote(RecoveryFile::NoteFor(QStringLiteral("rel.zmt"))),
+              QDir::current().absoluteFilePath(QStringLiteral("rel.zmt")))
+        << "the note of a planner opened by a relative path names it absolutely";
+}
+
 // Not a test of its own: the child process of CrashRecovery, which names the planner in the environment.
 TEST(CrashChild, EditsThePlannerAndWaitsToBeKilled) {
     const QString planner = qEnvironmentVariable(kChildPlanner);
