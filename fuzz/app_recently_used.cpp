@@ -4,10 +4,12 @@
 #include "app/recently_used.h"
 
 #include <QDomDocument>
+#include <QUrl>
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 
 namespace {
 
@@ -15,17 +17,23 @@ const RecentlyUsedEntry kEntry{QStringLiteral("/home/ann/Plans/2027 <&> ü.zmt")
                                QStringLiteral("application/x-zemrik-tessarine"),
                                QStringLiteral("Zemrik Tessarine"), QStringLiteral("tessarine %u")};
 
-// This program's count on the planner's bookmark, or -1 when it has none.
-int CountOf(const QByteArray& bookmarks) {
+// The counts of this program on the planner's bookmarks, added up; -1 when the bytes do not read.
+qint64 CountOf(const QByteArray& bookmarks) {
     QDomDocument document;
     if (!document.setContent(bookmarks))
         return -1;
-    const QDomNodeList applications = document.elementsByTagName(QStringLiteral("bookmark:application"));
-    int count = -1;
-    for (int i = 0; i < applications.size(); ++i) {
-        const QDomElement application = applications.at(i).toElement();
-        if (application.attribute(QStringLiteral("name")) == kEntry.appName)
-            count = std::max(count, application.attribute(QStringLiteral("count")).toInt());
+    const QString href = QString::fromUtf8(QUrl::fromLocalFile(kEntry.path).toEncoded());
+    qint64 count = 0;
+    for (QDomElement b = document.documentElement().firstChildElement(QStringLiteral("bookmark"));
+         !b.isNull(); b = b.nextSiblingElement(QStringLiteral("bookmark"))) {
+        if (b.attribute(QStringLiteral("href")) != href)
+            continue;
+        const QDomNodeList applications = b.elementsByTagName(QStringLiteral("bookmark:application"));
+        for (int i = 0; i < applications.size(); ++i) {
+            const QDomElement application = applications.at(i).toElement();
+            if (application.attribute(QStringLiteral("name")) == kEntry.appName)
+                count += application.attribute(QStringLiteral("count")).toInt();
+        }
     }
     return count;
 }
@@ -41,8 +49,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::optional<QByteArray> second = RecordRecentlyUsed(*first, kEntry, now);
     if (!second)
         std::abort(); // what we write, we must read
-    const int count = CountOf(*first);
-    if (count < 1 || CountOf(*second) != count + 1)
+    // One count goes up by one, unless it stands at the top of its range already.
+    const qint64 count = CountOf(*first);
+    if (count < 1 || (CountOf(*second) != count + 1 && count < std::numeric_limits<int>::max()))
         std::abort();
     return 0;
 }

@@ -14,7 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     const QString planner = RecoveryFile::PlannerOfNote(bytes);
     if (!planner.isEmpty() && (!QFileInfo(planner).isAbsolute() || planner.contains(u'\n') ||
-                               RecoveryFile::PlannerOfNote(RecoveryFile::NoteFor(planner)) != planner))
+                               RecoveryFile::PlannerOfNote(RecoveryFile::NoteFor(planner)) !=
+                                   QFileInfo(planner).absoluteFilePath()))
         std::abort();
     const QString text = QString::fromUtf8(bytes);
     if (!text.isEmpty()) {

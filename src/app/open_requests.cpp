@@ -74,7 +74,7 @@ void OpenRequestListener::Read(QLocalSocket* client) {
 
 std::optional<QByteArray> OpenRequestLine(const QString& path) {
     QByteArray request = QFileInfo(path).absoluteFilePath().toUtf8();
-    if (request.size() >= OpenRequestListener::kMaxRequest || request.contains('\n') ||
+    if (request.isEmpty() || request.size() >= OpenRequestListener::kMaxRequest || request.contains('\n') ||
         request.contains('\0'))
         return std::nullopt;
     return request.append('\n');

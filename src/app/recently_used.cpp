@@ -9,6 +9,9 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#include <algorithm>
+#include <limits>
+
 namespace {
 
 const QString kBookmarkNs = QStringLiteral("http://www.freedesktop.org/standards/desktop-bookmarks");
@@ -92,8 +95,10 @@ void Record(QDomDocument& document, const RecentlyUsedEntry& entry, const QDateT
     }
     application.setAttribute(QStringLiteral("exec"), QStringLiteral("'%1'").arg(entry.appExec));
     application.setAttribute(QStringLiteral("modified"), stamp);
+    // Another program's count can be any number: one at the top of the range stays there.
+    const int count = std::max(application.attribute(QStringLiteral("count")).toInt(), 0);
     application.setAttribute(QStringLiteral("count"),
-                             QString::number(application.attribute(QStringLiteral("count")).toInt() + 1));
+                             QString::number(count < std::numeric_limits<int>::max() ? count + 1 : count));
 }
 
 } // namespace

@@ -112,6 +112,28 @@ TEST_F(RecentlyUsedTest, AnotherProgramsEntriesStayAndARepeatCounts) {
               QStringLiteral("kept"));
 }
 
+// Counts come from whichever program wrote the list last: any number there counts on from itself, and one
+// at the top of the range stays there rather than wrapping round.
+TEST_F(RecentlyUsedTest, ACountAnotherProgramWroteCountsOnWithoutWrapping) {
+    const struct {
+        const char* stored;
+        const char* counted;
+    } cases[] = {{"3", "4"}, {"2147483647", "2147483647"}, {"-5", "1"}, {"many", "1"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        ASSERT_TRUE(AddRecentlyUsed(File(), kEntry, first_));
+        QDomElement application = Application(BookmarkOf(href_));
+        application.setAttribute(QStringLiteral("count"), QString::fromLatin1(c.stored));
+        QFile out(File());
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(document_.toByteArray());
+        out.close();
+        ASSERT_TRUE(AddRecentlyUsed(File(), kEntry, first_));
+        EXPECT_EQ(Application(BookmarkOf(href_)).attribute(QStringLiteral("count")),
+                  QString::fromLatin1(c.counted));
+    }
+}
+
 TEST_F(RecentlyUsedTest, AFileThatIsNoBookmarkListIsLeftAsItIs) {
     QDir().mkpath(dir_.filePath(QStringLiteral("data")));
     for (const QByteArray& bytes :
