@@ -45,8 +45,6 @@ int OpenFolderNoFollow(const QString& path) {
 
 AtomicFile::~AtomicFile() {
     Cancel();
-    if (fd_ >= 0)
-        ::close(fd_);
 }
 
 bool AtomicFile::Fail() {
@@ -169,13 +167,11 @@ void AtomicFile::Cancel() {
     if (!committed_ && !temporary_.isEmpty() && folder_ >= 0)
         ::unlinkat(folder_, temporary_.constData(), 0);
     temporary_.clear();
-    if (!committed_ && fd_ >= 0) {
+    if (fd_ >= 0)
         ::close(fd_);
-        fd_ = -1;
-    }
     if (folder_ >= 0)
         ::close(folder_);
-    folder_ = -1;
+    fd_ = folder_ = -1;
 }
 
 int AtomicFile::Release() {

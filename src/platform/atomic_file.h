@@ -30,7 +30,7 @@ public:
     bool Commit();
     // Flushes the target's folder, so that the file just renamed stays there after a crash.
     bool SyncFolder();
-    // Gives up the new file (nothing replaced) when not yet committed.
+    // Closes the file; one not yet committed goes, and nothing is replaced.
     void Cancel();
 
     // The open file while it is being written, and after the commit; -1 otherwise.
