@@ -2,16 +2,30 @@
 // or a file name holding markup must neither be formatted nor make Qt load the picture it names. Each
 // dialog is opened on such text and every widget in it is walked.
 #include "binder/command_router_messages.h"
+#include "content/supplement_files.h"
+#include "data/address.h"
 #include "data/diary_event.h"
 #include "data/planner_backups.h"
 #include "data/reminder.h"
+#include "data/supplement_store.h"
+#include "data/task.h"
 #include "data/tessarine_doc.h"
+#include "dialogs/address_property_sheet.h"
 #include "dialogs/diary_event_dialog.h"
 #include "dialogs/find_dialog.h"
+#include "dialogs/go_to_supplement_dialog.h"
+#include "dialogs/help_window.h"
+#include "dialogs/insert_supplements_dialog.h"
 #include "dialogs/revert_backup_dialog.h"
+#include "dialogs/task_property_sheet.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -19,7 +33,8 @@
 
 namespace {
 
-const QString kMarkup = QStringLiteral("<b>Bold</b> <img src=\"/nowhere/picture.png\">");
+// No "/" in it, so that it can be a file name too.
+const QString kMarkup = QStringLiteral("<b>Bold<b> <img src=\"picture.png\">");
 
 CDiaryEvent HostileEvent() {
     DiaryEventFields fields;
@@ -53,6 +68,26 @@ TEST(PlainTextWidgets, EveryDialogShowsTextFromUsersAndFilesAsWritten) {
     const CDiaryEvent event = HostileEvent();
     CTessarineDoc doc;
     doc.Diary().Insert(event.Clone());
+    DiaryEventFields taskFields;
+    taskFields.description = kMarkup;
+    const CTask task(taskFields, false);
+    AddressFields addressFields;
+    addressFields.texts[AddressFields::LastName] = kMarkup;
+    addressFields.texts[AddressFields::Notes] = kMarkup;
+    const CAddress address(addressFields);
+    const auto ignore = [](std::unique_ptr<CItem>, bool) {};
+    // A supplement group and file named with the markup.
+    QTemporaryDir folder;
+    ASSERT_TRUE(QDir().mkpath(folder.filePath(kMarkup)));
+    {
+        QFile file(folder.filePath(kMarkup + u'/' + kMarkup + QStringLiteral(".Sup")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("{HEADING1}x\r\n");
+    }
+    SupplementStore library;
+    ScanSupplementFolder(library, folder.path());
+    ASSERT_EQ(library.size(), 1);
+    SupplementStore inUse;
     const struct {
         const char* name;
         int labels; // the labels that show the text
@@ -74,6 +109,13 @@ TEST(PlainTextWidgets, EveryDialogShowsTextFromUsersAndFilesAsWritten) {
              dialog->Search();
              return dialog;
          }},
+        {"task sheet", 0, [&] { return std::make_unique<CTaskPropertySheet>(&task, ignore, nullptr); }},
+        {"address sheet", 0,
+         [&] { return std::make_unique<CAddressPropertySheet>(&address, ignore, nullptr, true); }},
+        {"go to supplement", 0,
+         [&] { return std::make_unique<CGoToSupplementDialog>(library, kMarkup, kMarkup); }},
+        {"insert supplements", 0,
+         [&] { return std::make_unique<CInsertSupplementsDialog>(inUse, library, folder.path(), [] {}); }},
         {"revert to backup", 0,
          [&] {
              return std::make_unique<CRevertToBackupDialog>(std::vector<PlannerBackups::Backup>{
@@ -92,6 +134,15 @@ TEST(PlainTextWidgets, EveryDialogShowsTextFromUsersAndFilesAsWritten) {
         const std::unique_ptr<QWidget> dialog = c.open();
         EXPECT_EQ(ExpectShownPlain(dialog.get()), c.labels);
     }
+}
+
+// The help window's search page is made as HTML: the words searched for stand on it as typed.
+TEST(PlainTextWidgets, TheHelpSearchShowsTheQueryAsTyped) {
+    QTemporaryDir folder;
+    CHelpWindow window(folder.path());
+    window.SearchBox()->setText(kMarkup);
+    QTest::keyClick(window.SearchBox(), Qt::Key_Return);
+    EXPECT_TRUE(window.Browser()->toPlainText().contains(kMarkup));
 }
 
 } // namespace
