@@ -68,10 +68,9 @@ bool AtomicFile::Open(const QString& target, Place place) {
         target_ = link.canonicalFilePath();
     const QFileInfo info(target_);
     name_ = QFile::encodeName(info.fileName());
-    const QByteArray folder = QFile::encodeName(info.absolutePath());
-    folder_ = place == Place::PrivateFolder
-                  ? ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)
-                  : ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    folder_ = place == Place::PrivateFolder ? OpenFolderNoFollow(info.absolutePath())
+                                            : ::open(QFile::encodeName(info.absolutePath()).constData(),
+                                                     O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder_ < 0)
         return Refuse();
     struct stat folderInfo;
@@ -101,7 +100,7 @@ bool AtomicFile::Open(const QString& target, Place place) {
     if (place == Place::FollowLinks &&
         ::fstatat(folder_, name_.constData(), &replaced, AT_SYMLINK_NOFOLLOW) == 0 &&
         S_ISREG(replaced.st_mode))
-        mode = replaced.st_mode & 07777;
+        mode = replaced.st_mode & 0777;
     if (::flock(fd_, LOCK_EX | LOCK_NB) != 0 || ::fchmod(fd_, mode) != 0)
         return Refuse();
     return true;
