@@ -5,7 +5,9 @@
 #include "platform/data_paths.h"
 #include "platform/settings.h"
 
+#include <QDir>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <cstddef>
 #include <cstdint>
@@ -20,7 +22,9 @@ const char* const kLayoutValues[] = {"PageFormat", "WidePageFormat", "FontSize",
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    // Nothing reaches a settings file: values live in this process only.
+    // Nothing reaches a settings file, and no user's file is read: values live in this process only.
+    static QTemporaryDir home(QDir::tempPath() + QStringLiteral("/tessarine-fuzz-XXXXXX"));
+    qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
     Settings::Freeze();
     const QStringList values =
         QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size)).split(u'\n');
