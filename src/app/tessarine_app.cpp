@@ -116,6 +116,8 @@ CTessarineApp::~CTessarineApp() {
         frame_->Router().RemoveTarget(findCommands_.get());
         frame_->Router().RemoveTarget(printCommand_.get());
     }
+    if (document_)
+        document_->SetModifiedHook({});
     frame_.reset(); // the view goes with the frame, before the document it shows
 }
 
@@ -149,6 +151,7 @@ bool CTessarineApp::InitInstance(const QStringList& arguments, QSize screen, int
     printCommand_ = std::make_unique<PrintCommand>(*view_);
     frame_->Router().AddTarget(printCommand_.get());
     frame_->SetCloseGuard([this] { return SaveModified(); });
+    document_->SetModifiedHook([this](bool modified) { frame_->setWindowModified(modified); });
     frame_->SetDocumentPath([this] { return document_ ? document_->PathName() : QString(); });
     frame_->SetRecentFiles([this] { return recent_.Files(); });
     frame_->SetDropHandler([this](const QString& path) { OnDropFile(path); });
@@ -213,8 +216,11 @@ QString CTessarineApp::FrameTitle() const {
 }
 
 void CTessarineApp::UpdateTitle() {
-    if (frame_)
-        frame_->setWindowTitle(FrameTitle());
+    if (!frame_)
+        return;
+    // Qt shows "*" at the placeholder while the window is marked modified.
+    frame_->setWindowTitle(FrameTitle() + QStringLiteral("[*]"));
+    frame_->setWindowModified(document_->IsModified());
 }
 
 bool CTessarineApp::NewDocument() {

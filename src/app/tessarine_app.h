@@ -94,7 +94,7 @@ public:
     // A file handed over by a later start of the program: the window comes to the front and opens it as
     // File > Open would, unless it is the planner already open.
     void OnOpenRequest(const QString& path);
-    // "Zemrik Tessarine - NAME".
+    // "Zemrik Tessarine - NAME"; the title adds a "*" while the document is modified.
     QString FrameTitle() const;
 
     static bool HasDefaultPrinter();

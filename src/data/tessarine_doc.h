@@ -78,7 +78,9 @@ public:
     // taken to match its file (the history's clean state).
     void SetModifiedFlag(bool modified = true);
     // The flag as the history's clean state has it: modified whenever the history is not clean.
-    void FollowHistory(bool clean) { modified_ = !clean; }
+    void FollowHistory(bool clean) { SetModified(!clean); }
+    // Called whenever the modified flag turns on or off (the window's title marks unsaved changes).
+    void SetModifiedHook(std::function<void(bool)> hook) { modifiedChanged_ = std::move(hook); }
     // Tells of a change to the contents, whether a step records it or not.
     void NotifyChanged() {
         if (changed_)
@@ -120,6 +122,7 @@ private:
     void SerializeSection(CArchive& ar, SectionId id);
     // An unmodified document is the history's clean state.
     void MatchHistory();
+    void SetModified(bool modified);
 
     bool contentDocument_;
     std::unique_ptr<DiaryStore> diary_;
@@ -138,5 +141,6 @@ private:
     AlarmPresenter* alarm_ = nullptr;
     SupplementStore::IconLoader loadIcon_;
     std::function<void()> changed_;
+    std::function<void(bool)> modifiedChanged_;
     DocumentHistory* history_ = nullptr;
 };

@@ -77,7 +77,6 @@ inline constexpr int IncorrectSnooze = 182;
 inline constexpr int RemindersRemaining = 183;
 inline constexpr int NoReminderText = 184; // "none"
 inline constexpr int PrintFooter = 185;    // "Printed with Zemrik(R) Tessarine 1.0"
-inline constexpr int NoThemeText = 186;    // "(none)"
 inline constexpr int ReminderPassedQuestion = 189;
 inline constexpr int ClearRepeatQuestion = 190;
 inline constexpr int ClearReminderQuestion = 191;
@@ -161,5 +160,6 @@ inline constexpr int RecoveryUnreadable = 61213; // "The kept changes could not 
 inline constexpr int FoundCount = 61214;         // "%1 found."
 inline constexpr int NothingFound = 61215;       // "No diary event, task or address holds "%1"."
 inline constexpr int NoDueDate = 61216;          // "(no due date)"
+inline constexpr int DueToday = 61370;           // "due today"
 
 } // namespace StringId

@@ -60,7 +60,7 @@ TEST_F(AppTest, CommandLineFileWinsOverTheLastUsedFile) {
     CTessarineApp app;
     ASSERT_TRUE(app.InitInstance({named}, QSize(1024, 768)));
     EXPECT_EQ(app.Document()->PathName(), named);
-    EXPECT_EQ(app.Frame()->windowTitle(), QStringLiteral("Zemrik Tessarine - Named.zmt"));
+    EXPECT_EQ(app.Frame()->windowTitle(), QStringLiteral("Zemrik Tessarine - Named.zmt[*]"));
     EXPECT_EQ(app.RecentFiles().Files().value(0), named);
     EXPECT_TRUE(recorder_.Texts().isEmpty());
 }
@@ -80,7 +80,7 @@ TEST_F(AppTest, AnUnreadableLastUsedFileGivesANewDocumentSilently) {
     CTessarineApp app;
     ASSERT_TRUE(app.InitInstance({}, QSize(1024, 768)));
     EXPECT_TRUE(app.Document()->PathName().isEmpty());
-    EXPECT_EQ(app.Frame()->windowTitle(), QStringLiteral("Zemrik Tessarine - Untitled"));
+    EXPECT_EQ(app.Frame()->windowTitle(), QStringLiteral("Zemrik Tessarine - Untitled[*]"));
     EXPECT_TRUE(recorder_.Texts().isEmpty());
 }
 
@@ -363,6 +363,16 @@ TEST_F(AppTest, AReminderSetInTheSheetRingsWhenItsTimeComes) {
     EXPECT_EQ(chosenSound, QStringLiteral("Chime"));
     EXPECT_EQ(sound.played.last(), sounds.filePath(QStringLiteral("Chime.wav")));
     app.Document()->SetModifiedFlag(false);
+}
+
+TEST_F(AppTest, CtrlQQuitsAsFileExitDoes) {
+    CTessarineApp app;
+    ASSERT_TRUE(app.InitInstance({}, QSize(1024, 768)));
+    app.Frame()->show();
+    app.Frame()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(app.Frame()));
+    QTest::keyClick(app.View(), Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_FALSE(app.Frame()->isVisible());
 }
 
 } // namespace
