@@ -80,16 +80,12 @@ void OpenRequestListener::Read(QLocalSocket* client) {
             client->abort();
         return;
     }
-    const QByteArray line = client->readLine(kMaxRequest + 1);
-    if (!line.endsWith('\n')) {
+    const std::optional<QString> request = ParseOpenRequest(client->readLine(kMaxRequest + 1));
+    if (!request) {
         client->abort();
         return;
     }
-    const QString path = QString::fromUtf8(line.chopped(1));
-    if (path.isEmpty() || !QFileInfo(path).isAbsolute() || path.contains(QChar(u'\0'))) {
-        client->abort();
-        return;
-    }
+    const QString path = *request;
     client->write(kAnswer);
     client->flush();
     client->disconnectFromServer();
@@ -97,16 +93,32 @@ void OpenRequestListener::Read(QLocalSocket* client) {
     QTimer::singleShot(0, this, [this, path] { open_(path); });
 }
 
+std::optional<QByteArray> OpenRequestLine(const QString& path) {
+    QByteArray request = QFileInfo(path).absoluteFilePath().toUtf8();
+    if (request.isEmpty() || request.size() >= OpenRequestListener::kMaxRequest || request.contains('\n') ||
+        request.contains('\0'))
+        return std::nullopt;
+    return request.append('\n');
+}
+
+std::optional<QString> ParseOpenRequest(const QByteArray& line) {
+    if (line.size() > OpenRequestListener::kMaxRequest || !line.endsWith('\n') || line.count('\n') != 1)
+        return std::nullopt;
+    const QString path = QString::fromUtf8(line.chopped(1));
+    if (path.isEmpty() || !QFileInfo(path).isAbsolute() || path.contains(QChar(u'\0')))
+        return std::nullopt;
+    return path;
+}
+
 bool SendOpenRequest(const QString& socket, const QString& path, int timeoutMs) {
+    const std::optional<QByteArray> request = OpenRequestLine(path);
+    if (!request)
+        return false;
     QLocalSocket server;
     server.connectToServer(socket);
     if (!server.waitForConnected(timeoutMs))
         return false;
-    QByteArray request = QFileInfo(path).absoluteFilePath().toUtf8();
-    if (request.size() >= OpenRequestListener::kMaxRequest || request.contains('\n'))
-        return false;
-    request.append('\n');
-    server.write(request);
+    server.write(*request);
     if (!server.waitForBytesWritten(timeoutMs))
         return false;
     QByteArray answer;

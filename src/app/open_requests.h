@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QLocalServer;
 class QLocalSocket;
@@ -40,6 +41,12 @@ private:
     std::function<void(const QString&)> open_;
     QLocalServer* server_ = nullptr;
 };
+
+// The request line that hands `path` (made absolute) over; none when the path cannot be sent in one.
+std::optional<QByteArray> OpenRequestLine(const QString& path);
+// The file a request line (with its "\n") names; none when the line is no request: not one line ending in
+// "\n", longer than kMaxRequest, or not an absolute path.
+std::optional<QString> ParseOpenRequest(const QByteArray& line);
 
 // Hands `path` (made absolute) to the copy listening at `socket`. True when that copy took it; false when
 // none listens or it did not answer within `timeoutMs`.
