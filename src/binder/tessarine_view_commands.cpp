@@ -289,6 +289,7 @@ void CTessarineView::PasteFromClipboard() {
             item.reset(); // damaged data from another copy of the program counts as foreign data
         }
         if (item) {
+            item->SetUid({}); // a pasted copy is a record of its own
             pair_->Paste(std::move(item));
             return;
         }

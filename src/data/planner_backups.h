@@ -28,6 +28,11 @@ public:
     // The backups, newest first.
     std::vector<Backup> List() const;
 
+    // The file name of the backup of a planner named `baseName` saved at `saved`, and the time in a backup's
+    // file name: invalid for a name that is no backup's.
+    static QString NameFor(const QString& baseName, const QDateTime& saved);
+    static QDateTime SavedAt(const QString& fileName);
+
 private:
     void RemoveBeyond(int kept);
 

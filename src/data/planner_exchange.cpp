@@ -5,6 +5,7 @@
 #include "data/file_reading.h"
 #include "data/ical_reader.h"
 #include "data/ical_writer.h"
+#include "data/terminal_text.h"
 #include "data/tessarine_doc.h"
 #include "data/vcard.h"
 #include "resources/strings.h"
@@ -22,11 +23,11 @@ ExchangeFormat ImportFormatOf(const QString& path) {
     return ExchangeFormat::Other;
 }
 
-ImportResult ReadImportFile(const QString& path) {
+ImportResult ReadImportFile(const QString& path, const std::atomic_bool* cancelled) {
     switch (ImportFormatOf(path)) {
     case ExchangeFormat::ICalendar: {
         const std::string bytes = ReadWholeFile(path, kMaxCalendarFileSize);
-        return ReadICalendar(QByteArray::fromStdString(bytes), QTimeZone::systemTimeZone(), path);
+        return ReadICalendar(QByteArray::fromStdString(bytes), QTimeZone::systemTimeZone(), path, cancelled);
     }
     case ExchangeFormat::VCard3:
     case ExchangeFormat::VCard4: {
@@ -56,9 +57,12 @@ QString ImportFailureMessage(const FileError& e) {
     return MessageFor(e, false);
 }
 
-void ExportPlannerFile(const CTessarineDoc& doc, const QString& path, ExchangeFormat format) {
+void ExportPlannerFile(CTessarineDoc& doc, const QString& path, ExchangeFormat format) {
     switch (format) {
     case ExchangeFormat::ICalendar:
+        // A record keeps the UID it is first exported with, so that the file's entries stay its own.
+        if (GiveUids(doc.Diary(), doc.Tasks()))
+            doc.SetModifiedFlag();
         WriteExchangeFile(WriteICalendar(doc.Diary(), doc.Tasks(), QTimeZone::systemTimeZone()), path);
         return;
     case ExchangeFormat::VCard3:
@@ -82,28 +86,32 @@ int RunImport(const QString& file, const QString& planner, QTextStream& out, QTe
     try {
         result = ReadImportFile(file);
     } catch (const FileError& e) {
-        err << ImportFailureMessage(e) << '\n';
+        err << TerminalText(ImportFailureMessage(e)) << '\n';
         return 1;
     }
-    const QString summary = result.Summary(file);
     CTessarineDoc doc;
+    // Past the open a failure is the save's; a planner open elsewhere is refused for the save to come.
+    bool saving = false;
     try {
         if (QFileInfo::exists(planner)) {
             doc.Open(planner);
-            doc.AddImported(std::move(result));
+            saving = true;
+            doc.AddImported(result);
             doc.Save();
         } else {
-            doc.AddImported(std::move(result));
+            saving = true;
+            doc.AddImported(result);
             doc.SaveAs(planner);
         }
     } catch (ImportDamage& e) {
         e.SetPath(file);
-        err << e.Message() << '\n';
+        err << TerminalText(e.Message()) << '\n';
         return 1;
     } catch (const FileError& e) {
-        err << MessageFor(e, doc.IsModified()) << '\n';
+        err << TerminalText(MessageFor(e, saving || e.GetCause() == FileError::Cause::SharingViolation))
+            << '\n';
         return 1;
     }
-    out << summary << '\n';
+    out << TerminalText(result.Summary(file)) << '\n';
     return 0;
 }

@@ -5,12 +5,14 @@
 #include "resources/commands.h"
 #include "resources/menus.h"
 #include "resources/sections.h"
+#include "support/test_fifo.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -150,6 +152,32 @@ TEST(HelpPages, TheSearchBoxShowsLinksToTheFoundPages) {
     const QString html = window.Browser()->toHtml();
     EXPECT_TRUE(html.contains(QStringLiteral("go-to-date.html")));
     EXPECT_TRUE(window.Browser()->toPlainText().contains(QStringLiteral("Go to Date")));
+}
+
+// A help folder is files on disk: a page that is a FIFO, a link to a device, or a page whose picture is one
+// must neither block the search nor the help window, nor fill memory.
+TEST(HelpPages, PagesAndPicturesThatAreNoSmallRegularFilesAreSkippedAtOnce) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const TestFifo fifo(dir.filePath("pipe.html"));
+    ASSERT_TRUE(fifo.IsValid());
+    ASSERT_TRUE(QFile::link("/dev/zero", dir.filePath("zero.html")));
+    {
+        QFile page(dir.filePath("page.html"));
+        ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+        page.write("<html><head><title>Page</title></head><body><p>Reminders</p>"
+                   "<img src=\"pipe.html\"><img src=\"zero.html\"></body></html>");
+    }
+    QStringList found;
+    EXPECT_TRUE(
+        fifo.ReturnsAtOnce([&] { found = SearchHelpPages(dir.path(), QStringLiteral("Reminders")); }));
+    EXPECT_EQ(found, QStringList{"page.html"});
+    CHelpWindow window(dir.path());
+    EXPECT_TRUE(fifo.ReturnsAtOnce([&] {
+        window.ShowPage(QStringLiteral("page.html"));
+        window.Browser()->document()->size(); // lays the page out, pictures and all
+    }));
+    EXPECT_TRUE(window.Browser()->toPlainText().contains(QStringLiteral("Reminders")));
 }
 
 TEST(HelpPages, HelpContentsOpensOneHelpWindowAndReusesIt) {

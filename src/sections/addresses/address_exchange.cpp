@@ -11,8 +11,18 @@
 #include "resources/commands.h"
 #include "resources/strings.h"
 
+#include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QProgressDialog>
+#include <QThread>
+
+#include <atomic>
+#include <exception>
+#include <optional>
 
 namespace {
 
@@ -25,6 +35,44 @@ QString DialogFilter(const QString& pairs) {
             QStringLiteral("%1 (%2)").arg(parts[i].section(QLatin1String(" ("), 0, 0),
                                           QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' '))));
     return filters.join(QStringLiteral(";;"));
+}
+
+// Reads the file at `path` on a thread of its own. A reading that takes more than a moment shows a
+// progress window, modal to the planner's, whose Cancel stops it while the window goes on painting.
+// Throws what reading throws; nullopt when the user cancelled.
+std::optional<ImportResult> ReadWithProgress(QWidget* window, const QString& path) {
+    std::atomic_bool cancelled = false;
+    ImportResult result;
+    std::exception_ptr failure;
+    std::unique_ptr<QThread> reader(QThread::create([&] {
+        try {
+            result = ReadImportFile(path, &cancelled);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    }));
+    QEventLoop loop;
+    QObject::connect(reader.get(), &QThread::finished, &loop, &QEventLoop::quit);
+    reader->start();
+    constexpr int kMomentMs = 400;
+    if (!reader->wait(QDeadlineTimer(kMomentMs))) {
+        QProgressDialog progress(window);
+        auto* label = new QLabel(&progress);
+        label->setTextFormat(Qt::PlainText);
+        progress.setLabel(label);
+        progress.setLabelText(LoadString(StringId::ImportingFile).arg(QFileInfo(path).fileName()));
+        progress.setRange(0, 0);
+        progress.setWindowModality(Qt::WindowModal);
+        QObject::connect(&progress, &QProgressDialog::canceled, [&cancelled] { cancelled = true; });
+        progress.show();
+        loop.exec();
+    }
+    reader->wait();
+    if (cancelled)
+        return std::nullopt;
+    if (failure)
+        std::rethrow_exception(failure);
+    return result;
 }
 
 } // namespace
@@ -120,8 +168,12 @@ void AddressExchange::ImportCalendarOrCards(CTessarineDoc& document, const QStri
     QString message;
     bool failed = false;
     try {
-        ImportResult result = ReadImportFile(path);
-        message = result.Summary(path);
+        std::optional<ImportResult> read = ReadWithProgress(&view_, path);
+        if (!read) {
+            QGuiApplication::restoreOverrideCursor();
+            return;
+        }
+        ImportResult& result = *read;
         // The section that shows what came in: the diary, else the tasks, else the addresses.
         const SectionId shown = !result.diary.empty()   ? SectionId::Diary
                                 : !result.tasks.empty() ? SectionId::Tasks
@@ -132,10 +184,13 @@ void AddressExchange::ImportCalendarOrCards(CTessarineDoc& document, const QStri
             before.push_back(HeldRecords(*store));
         // Into the document at once, every record of the file or none, then one step for all of them;
         // doing it turns to the section and shows the first record.
-        document.AddImported(std::move(result));
+        // Records the file changed go back in, to be swapped for the file's when the step is done.
+        CTessarineDoc::ReplacedRecords replaced = document.AddImported(result);
+        message = result.Summary(path);
+        ItemStore::Items* const taken[] = {&replaced.diary, &replaced.tasks, nullptr};
         RecordChange change;
         for (size_t i = 0; i < std::size(stores); ++i)
-            change.SwapInAdded(*stores[i], before[i]);
+            change.SwapInAdded(*stores[i], before[i], taken[i] ? std::move(*taken[i]) : ItemStore::Items());
         view_.History().PushRecordChange(shown, CommandActionName(Cmd::Import), std::move(change));
     } catch (FileError& e) {
         if (e.Path().isEmpty())

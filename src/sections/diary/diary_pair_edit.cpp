@@ -87,7 +87,11 @@ void DiaryPair::OpenSheet(const DiarySelection& selection, bool existing, EventS
                            : mode == EventSheetMode::MakeRepeating ? CommandActionName(Cmd::MakeRepeating)
                            : existing ? RecordActionName(RecordVerb::Edit, SectionId::Diary)
                                       : RecordActionName(RecordVerb::Insert, SectionId::Diary);
-    request.apply = [this, action](std::unique_ptr<CDiaryEvent> event, bool replacing) {
+    request.apply = [this, action, edited = request.event](std::unique_ptr<CDiaryEvent> event,
+                                                           bool replacing) {
+        // An edited event stays the one other programs know.
+        if (event && edited && replacing)
+            event->SetUid(edited->Uid());
         StoreEvent(std::move(event), replacing, action);
     };
     sheet(request);

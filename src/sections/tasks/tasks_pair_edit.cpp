@@ -67,7 +67,10 @@ void TasksPair::EditItem(const ItemSelection& selection, ItemEdit edit) {
         return;
     const QString action =
         RecordActionName(existing ? RecordVerb::Edit : RecordVerb::Insert, SectionId::Tasks);
-    request.apply = [this, action](std::unique_ptr<CTask> task, bool replacing) {
+    request.apply = [this, action, edited = request.task](std::unique_ptr<CTask> task, bool replacing) {
+        // An edited task stays the one other programs know.
+        if (task && edited && replacing)
+            task->SetUid(edited->Uid());
         StoreTask(std::move(task), replacing, action);
     };
     sheet(request);

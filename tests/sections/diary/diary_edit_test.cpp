@@ -126,6 +126,28 @@ TEST_F(DiaryTest, ThePropertySheetSeamInsertsAndReplaces) {
     EXPECT_EQ(LinesOf(Day(17, 9, 1996)), QStringList{QStringLiteral("Edited")});
 }
 
+TEST_F(DiaryTest, AnEditedEventAndOneWhoseRepeatsAreClearedKeepTheirUid) {
+    sheets_.event = [&](const EventSheetRequest& request) {
+        DiaryEventFields fields;
+        fields.description = QStringLiteral("Edited");
+        fields.date = request.date;
+        request.apply(std::make_unique<CDiaryEvent>(fields, nullptr), request.event != nullptr);
+    };
+    CDiaryEvent* repeating = AddRepeating(QStringLiteral("Swim"), Day(16, 9, 1996), Interval::FromUnit(3, 1));
+    repeating->SetUid("swim@example.com");
+    Make(Day(18, 9, 1996), 3);
+    pair_->Select(DiarySelection(repeating, Day(16, 9, 1996)));
+    recorder_.Answer(QMessageBox::Yes);
+    pair_->OnCommand(Cmd::ClearRepeating);
+    ASSERT_EQ(doc_.Diary().size(), 1);
+    EXPECT_EQ(doc_.Diary().EventAt(0)->Uid(), QByteArray("swim@example.com"));
+    pair_->Select(DiarySelection(doc_.Diary().EventAt(0), Day(16, 9, 1996)));
+    pair_->EditItem(pair_->Selection(), ItemEdit::Existing);
+    ASSERT_EQ(doc_.Diary().size(), 1);
+    EXPECT_EQ(doc_.Diary().EventAt(0)->Description(), QStringLiteral("Edited"));
+    EXPECT_EQ(doc_.Diary().EventAt(0)->Uid(), QByteArray("swim@example.com"));
+}
+
 TEST_F(DiaryTest, ClearingARepeatKeepsOnlyTheFirstOccurrence) {
     CDiaryEvent* repeating = AddRepeating(QStringLiteral("Swim"), Day(16, 9, 1996), Interval::FromUnit(3, 1));
     Make(Day(18, 9, 1996), 3);
