@@ -75,8 +75,9 @@ TEST_F(PostalPartsTest, TheLocalityLineFollowsTheCountryAndSplitsBackIntoItsPart
         SCOPED_TRACE(c.name);
         const QString lines = QString::fromUtf8(c.lines);
         EXPECT_EQ(ComposePostal(c.parts, QString::fromLatin1(c.countryCode)), lines);
-        if (c.splitsBack && c.parts.poBox.isEmpty() && c.parts.extended.isEmpty())
+        if (c.splitsBack && c.parts.poBox.isEmpty() && c.parts.extended.isEmpty()) {
             EXPECT_EQ(SplitPostal(lines), c.parts);
+        }
         EXPECT_EQ(ComposePostal(SplitPostal(lines)), lines);
     }
 }
