@@ -10,6 +10,9 @@
 
 class CAddress;
 
+// The label of an e-mail address among the labels of AddressFields.
+inline constexpr int kEmailLabel = 6;
+
 struct ContactCard {
     struct Number {
         int label = 1;     // a label index of AddressFields

@@ -18,6 +18,8 @@ struct ImportResult {
     std::vector<std::unique_ptr<CItem>> tasks;     // tasks
     std::vector<std::unique_ptr<CItem>> addresses; // addresses
 
+    QString layout; // an address text file's: the program whose columns it has
+
     // Carried.
     int events = 0;         // stored diary records made from calendar events
     int repeating = 0;      // of those, repeating events

@@ -40,12 +40,24 @@ ImportResult ReadImportFile(const QString& path) {
     static const QStringList addressSuffixes = {"csv", "asc", "txt", "sc2"};
     if (!addressSuffixes.contains(QFileInfo(path).suffix().toLower()))
         throw ImportDamage(LoadString(StringId::UnknownExchangeFile), path);
+    return ReadAddressText(path);
+}
+
+ImportResult ReadAddressText(const QString& path, QString* failure) {
     AddressStore read;
-    ImportAddresses(read, path);
+    ImportResult result;
+    try {
+        ImportAddresses(read, path, &result.layout);
+    } catch (FileError& e) {
+        if (!failure)
+            throw;
+        if (e.Path().isEmpty())
+            e.SetPath(path);
+        *failure = ImportFailureMessage(e);
+    }
     std::vector<CItem*> records;
     for (const auto& record : read)
         records.push_back(record.get());
-    ImportResult result;
     result.addresses = read.TakeAll(records);
     return result;
 }

@@ -17,6 +17,9 @@ ExchangeFormat ImportFormatOf(const QString& path);
 // Reads the iCalendar, vCard or address CSV file at `path`, with times in the system's zone. Throws
 // FileError (ImportDamage for a damaged calendar or card file and for a file of another kind).
 ImportResult ReadImportFile(const QString& path);
+// Reads an address text file, whatever its name. Without `failure` a damaged file throws FileError;
+// with it, the addresses before the damage are given and `failure` receives the message.
+ImportResult ReadAddressText(const QString& path, QString* failure = nullptr);
 // The message for a failed import: ImportDamage's own, else the file error's.
 QString ImportFailureMessage(const FileError& e);
 

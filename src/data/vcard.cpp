@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kFoldWidth = 75;
 
-enum Label : int { NoLabel = 0, Tel = 1, Fax = 2, Home = 3, Work = 4, Mobile = 5, Email = 6 };
+enum Label : int { NoLabel = 0, Tel = 1, Fax = 2, Home = 3, Work = 4, Mobile = 5, Email = kEmailLabel };
 
 // Properties that keep a program's bookkeeping rather than anything the user wrote.
 const QSet<QByteArray> kBookkeeping = {"VERSION", "PRODID", "UID", "REV", "KIND", "CLIENTPIDMAP", "SOURCE"};

@@ -184,6 +184,12 @@ constexpr NumberedText kTexts[] = {
     {61214, u"%1 found."},
     {61215, u"No diary event, task or address holds \"%1\"."},
     {61216, u"(no due date)"},
+    {61250, u"Columns as %1 writes them"},
+    {61251, u"its first line names no column of an address book this planner knows."},
+    {61252, u"Zemrik Tessarine"},
+    {61253, u"Outlook"},
+    {61254, u"Google Contacts"},
+    {61255, u"Thunderbird"},
     {StringId::Untitled, u"Untitled"},
     // Print styles: Addresses, then Diary.
     {61448, u"Full address"},

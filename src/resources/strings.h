@@ -162,4 +162,13 @@ inline constexpr int FoundCount = 61214;         // "%1 found."
 inline constexpr int NothingFound = 61215;       // "No diary event, task or address holds "%1"."
 inline constexpr int NoDueDate = 61216;          // "(no due date)"
 
+// Address text files of other programs: the summary's line naming the program whose columns a file has,
+// the reason a file is refused, the programs.
+inline constexpr int CsvColumnsAs = 61250; // "Columns as %1 writes them"
+inline constexpr int UnknownCsvHeader = 61251;
+inline constexpr int OwnLayout = 61252; // "Zemrik Tessarine"
+inline constexpr int OutlookLayout = 61253;
+inline constexpr int GoogleLayout = 61254;
+inline constexpr int ThunderbirdLayout = 61255;
+
 } // namespace StringId

@@ -66,7 +66,11 @@ TEST_F(AddressExchangeAppTest, AMailProgramsBookComesInAndGoesOutUnchanged) {
 
     EXPECT_TRUE(app_.Frame()->Router().Execute(Cmd::Import));
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "the wait cursor goes with the import";
-    EXPECT_TRUE(recorder_.Texts().isEmpty());
+    // The window tells what came in, as for calendars and cards.
+    EXPECT_EQ(
+        recorder_.Texts(),
+        QStringList{"Imported from book.csv:\n  Columns as Zemrik Tessarine writes them\n  Addresses: 3"});
+    recorder_.requests.clear();
     const AddressStore& book = app_.Document()->Addresses();
     ASSERT_EQ(book.size(), 3);
     EXPECT_TRUE(app_.Document()->IsModified());

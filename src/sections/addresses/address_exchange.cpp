@@ -4,7 +4,6 @@
 #include "binder/tessarine_view.h"
 #include "binder/undo_history.h"
 #include "data/archive_error.h"
-#include "data/csv_exchange.h"
 #include "data/planner_exchange.h"
 #include "data/record_change.h"
 #include "data/tessarine_doc.h"
@@ -93,35 +92,20 @@ void AddressExchange::Exchange(bool exporting) {
         }
         return;
     }
-    if (format != ExchangeFormat::Other) {
-        ImportCalendarOrCards(*document, path);
-        return;
-    }
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const std::vector<CItem*> before = HeldRecords(document->Addresses());
-    QString failure;
-    try {
-        ImportAddresses(document->Addresses(), path);
-    } catch (const FileError& e) {
-        failure = MessageFor(e, false);
-    }
-    // One step for the whole import, addresses read before a damaged line among them; doing it shows
-    // the first address imported.
-    RecordChange change;
-    change.SwapInAdded(document->Addresses(), before);
-    view_.History().PushRecordChange(SectionId::Addresses, CommandActionName(Cmd::Import), std::move(change));
-    QGuiApplication::restoreOverrideCursor();
-    if (!failure.isEmpty())
-        ShowMessage(&view_, MessageRequest{failure, {}, QMessageBox::Warning, QMessageBox::Ok});
+    Import(*document, path, format);
 }
 
-void AddressExchange::ImportCalendarOrCards(CTessarineDoc& document, const QString& path) {
+void AddressExchange::Import(CTessarineDoc& document, const QString& path, ExchangeFormat format) {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     QString message;
     bool failed = false;
     try {
-        ImportResult result = ReadImportFile(path);
-        message = result.Summary(path);
+        // An address text file keeps the addresses read before a damaged line, and says what the damage is.
+        QString damage;
+        ImportResult result =
+            format == ExchangeFormat::Other ? ReadAddressText(path, &damage) : ReadImportFile(path);
+        failed = !damage.isEmpty();
+        message = failed ? damage : result.Summary(path);
         // The section that shows what came in: the diary, else the tasks, else the addresses.
         const SectionId shown = !result.diary.empty()   ? SectionId::Diary
                                 : !result.tasks.empty() ? SectionId::Tasks
