@@ -7,22 +7,20 @@ namespace {
 
 const QString kDepartmentSeparator = QStringLiteral("; ");
 
-enum Label : int { Tel = 1, Fax = 2, Home = 3, Work = 4, Mobile = 5 };
-
 } // namespace
 
 int NumberLabel(const QStringList& words) {
     const QString all = words.join(u' ').toLower();
     const auto has = [&all](const char* word) { return all.contains(QLatin1String(word)); };
     if (has("fax"))
-        return Fax;
+        return FaxLabel;
     if (has("cell") || has("mobile") || has("iphone"))
-        return Mobile;
+        return MobileLabel;
     if (has("home"))
-        return Home;
+        return HomeLabel;
     if (has("work") || has("business"))
-        return Work;
-    return Tel;
+        return WorkLabel;
+    return TelLabel;
 }
 
 QString CompanyText(const QStringList& organisation) {

@@ -10,8 +10,16 @@
 
 class CAddress;
 
-// The label of an e-mail address among the labels of AddressFields.
-inline constexpr int kEmailLabel = 6;
+// The labels of an address's numbers (AddressFields::labels), by name.
+enum NumberLabelIndex : int {
+    NoLabel = 0,
+    TelLabel = 1,
+    FaxLabel = 2,
+    HomeLabel = 3,
+    WorkLabel = 4,
+    MobileLabel = 5,
+    EmailLabel = 6
+};
 
 struct ContactCard {
     struct Number {

@@ -8,6 +8,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 
@@ -204,8 +205,8 @@ const Rule kGoogle[] = {
     {"Priority", Role::Rest},
     {"Subject", Role::Rest},
     {"Language", Role::Rest},
-    {"Group Membership", Role::Rest},
-    {"Labels", Role::Rest},
+    {"Group Membership", Role::Groups},
+    {"Labels", Role::Groups},
 };
 
 // "Phone 2 - Value", "E-mail 1 - Label", "Address 1 - Postal Code", "Organization 1 - Name".
@@ -244,7 +245,8 @@ std::optional<ForeignCsvLayout::Column> GoogleGroupColumn(const QString& header)
                                                                 : Role::Rest;
         return ForeignCsvLayout::Column{role, n, header};
     }
-    return ForeignCsvLayout::Column{label ? Role::Ignore : Role::Rest, n, header};
+    // Websites, relations, events: their values follow the notes under the group's name.
+    return ForeignCsvLayout::Column{label ? Role::Ignore : Role::Rest, n, kind};
 }
 
 template <size_t N>
@@ -338,7 +340,8 @@ std::unique_ptr<CAddress> ForeignCsvLayout::Address(const QStringList& record) c
     for (qsizetype i = 0; i < record.size() && i < qsizetype(columns_.size()); ++i) {
         const QString value = WithCarriageReturns(record[i]).trimmed();
         const Column& column = columns_[size_t(i)];
-        if (value.isEmpty())
+        // Outlook writes "0/0/00" for a date it does not have.
+        if (value.isEmpty() || (program_ == Program::Outlook && value == QLatin1String("0/0/00")))
             continue;
         // Outlook's and Thunderbird's numbers each have a column of their own.
         const int numberSlot = program_ == Program::Google ? column.slot : 3000 + int(i);
@@ -349,6 +352,18 @@ std::unique_ptr<CAddress> ForeignCsvLayout::Address(const QStringList& record) c
             break;
         case Role::Ignore:
             break;
+        case Role::Groups: {
+            // Google's own groups ("* myContacts", "* starred") say nothing of the contact.
+            QStringList named;
+            for (const QString& group : value.split(QStringLiteral(" ::: "))) {
+                if (!group.startsWith(QLatin1String("* ")))
+                    named.append(group.trimmed());
+            }
+            if (!named.isEmpty())
+                card.extras.append(
+                    QStringLiteral("%1: %2").arg(column.header, named.join(QStringLiteral(", "))));
+            break;
+        }
         case Role::Prefix:
             card.salutation = value;
             break;
@@ -431,9 +446,16 @@ std::unique_ptr<CAddress> ForeignCsvLayout::Address(const QStringList& record) c
             card.postal.append(lines);
     }
     for (const NumberSlot& slot : numbers) {
-        const int label = slot.email ? kEmailLabel : NumberLabel({slot.labelText});
+        const int label = slot.email ? EmailLabel : NumberLabel({slot.labelText});
         for (const QString& value : slot.values)
             card.numbers.push_back({label, value.trimmed(), slot.labelText});
     }
+    // The columns' order is the program's, not the user's: the numbers people call and write to most take
+    // the four places before faxes and the car phone.
+    const auto rank = [](const ContactCard::Number& n) {
+        return n.label == FaxLabel ? 2 : n.label == TelLabel ? 1 : 0;
+    };
+    std::stable_sort(card.numbers.begin(), card.numbers.end(),
+                     [&rank](const auto& a, const auto& b) { return rank(a) < rank(b); });
     return card.ToAddress();
 }

@@ -26,6 +26,7 @@ public:
     enum class Role {
         Rest,   // into the notes
         Ignore, // bookkeeping that means nothing to the user
+        Groups, // the groups the program files the contact under
         Prefix,
         First,
         Middle,

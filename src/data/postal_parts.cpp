@@ -23,6 +23,8 @@ bool PostcodeLast(QLocale::Territory territory) {
     case QLocale::Singapore:
     case QLocale::Philippines:
     case QLocale::Indonesia:
+    case QLocale::Japan: // in Latin letters
+    case QLocale::SouthKorea:
     case QLocale::AnyTerritory:
         return true;
     default:

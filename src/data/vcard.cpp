@@ -15,8 +15,6 @@ namespace {
 
 constexpr int kFoldWidth = 75;
 
-enum Label : int { NoLabel = 0, Tel = 1, Fax = 2, Home = 3, Work = 4, Mobile = 5, Email = kEmailLabel };
-
 // Properties that keep a program's bookkeeping rather than anything the user wrote.
 const QSet<QByteArray> kBookkeeping = {"VERSION", "PRODID", "UID", "REV", "KIND", "CLIENTPIDMAP", "SOURCE"};
 
@@ -227,7 +225,7 @@ private:
         for (const QByteArray& type : p.types)
             words.append(QString::fromLatin1(type));
         card_.numbers.push_back(
-            {p.name == "EMAIL" ? int(Email) : NumberLabel(words), number, own ? label : QString()});
+            {p.name == "EMAIL" ? int(EmailLabel) : NumberLabel(words), number, own ? label : QString()});
     }
 
     ImportResult& result_;
@@ -409,15 +407,15 @@ void AppendFolded(QByteArray& out, const QByteArray& line) {
 QByteArray TelType(int label, VCardVersion version) {
     const bool v4 = version == VCardVersion::V4;
     switch (label) {
-    case Tel:
+    case TelLabel:
         return v4 ? ";TYPE=voice" : ";TYPE=VOICE";
-    case Fax:
+    case FaxLabel:
         return v4 ? ";TYPE=fax" : ";TYPE=FAX";
-    case Home:
+    case HomeLabel:
         return v4 ? ";TYPE=home" : ";TYPE=HOME";
-    case Work:
+    case WorkLabel:
         return v4 ? ";TYPE=work" : ";TYPE=WORK";
-    case Mobile:
+    case MobileLabel:
         return v4 ? ";TYPE=cell" : ";TYPE=CELL";
     default:
         return {};
@@ -471,7 +469,7 @@ void AppendCard(QByteArray& out, const CAddress& address, VCardVersion version) 
     for (int n = 0; n < AddressFields::kNumberCount; ++n) {
         if (f.Number(n).isEmpty())
             continue;
-        if (f.labels[n] == Email)
+        if (f.labels[n] == EmailLabel)
             AppendFolded(out, (version == VCardVersion::V4 ? "EMAIL:" : "EMAIL;TYPE=INTERNET:") +
                                   Escaped(f.Number(n)));
         else
@@ -491,7 +489,8 @@ ImportResult ReadVCards(const QByteArray& bytes, const QString& path) {
     const auto damaged = [&path](const QString& reason) { return ImportDamage(reason, path); };
     // Windows programs save "Unicode" text as UTF-16 with a byte order mark; others mark UTF-8.
     QByteArray text = bytes;
-    if (text.startsWith("\xFF\xFE") || text.startsWith("\xFE\xFF"))
+    const bool wide = text.startsWith("\xFF\xFE") || text.startsWith("\xFE\xFF");
+    if (wide)
         text = DecodeTextFile(text).toUtf8();
     else if (text.startsWith("\xEF\xBB\xBF"))
         text.remove(0, 3);
@@ -501,6 +500,9 @@ ImportResult ReadVCards(const QByteArray& bytes, const QString& path) {
         Property p;
         if (!ParseLine(line, p))
             throw damaged(LoadString(StringId::UnreadableLine).arg(line.number));
+        // Text saved as UTF-16 is no longer in the code page its CHARSET names; quoted-printable bytes are.
+        if (wide && p.encoding != "QUOTED-PRINTABLE")
+            p.charset.clear();
         const QByteArray value = p.value.trimmed().toUpper();
         if (p.name == "BEGIN" && value == "VCARD") {
             if (card)
