@@ -30,3 +30,8 @@ void ExportPlannerFile(const CTessarineDoc& doc, const QString& path, ExchangeFo
 // The command "--import FILE [PLANNER]": reads FILE into the planner file PLANNER (made when it does not
 // exist) and saves it, then writes the summary to `out`, or a message to `err`. Returns the exit code.
 int RunImport(const QString& file, const QString& planner, QTextStream& out, QTextStream& err);
+
+// The command "--export FILE [PLANNER]": writes the diary and tasks (FILE.ics) or the addresses (FILE.vcf,
+// FILE.csv) of the planner file as File > Export does, reading the planner without locking or changing
+// it; a message goes to `err`. Returns the exit code.
+int RunExport(const QString& file, const QString& planner, QTextStream& err);

@@ -108,4 +108,29 @@ TEST_F(AddressExchangeAppTest, ADamagedFileKeepsTheAddressesReadBeforeTheDamage)
     EXPECT_EQ(ShownNames(*Pair()), QStringList({QStringLiteral("Able Alan"), QStringLiteral("Adams Ada")}));
 }
 
+// Outlook's address book comes in with its names and says so; a contact whose name is a formula goes out
+// as text a spreadsheet will not evaluate.
+TEST_F(AddressExchangeAppTest, AnOutlookBookComesInNamedAndAFormulaGoesOutAsText) {
+    importFrom_ =
+        Write("contacts.csv",
+              "\"First Name\",\"Last Name\",\"E-mail Address\",\"Business Phone\"\r\n"
+              "\"=HYPERLINK(\"\"http://evil.example\"\")\",\"Lee\",\"ann@example.org\",\"+1 555 0100\"\r\n");
+    exportTo_ = dir_.filePath(QStringLiteral("out.csv"));
+    EXPECT_TRUE(app_.Frame()->Router().Execute(Cmd::Import));
+    EXPECT_EQ(recorder_.Texts(),
+              QStringList{"Imported from contacts.csv:\n  Columns as Outlook writes them\n  Addresses: 1"});
+    ASSERT_EQ(app_.Document()->Addresses().size(), 1);
+    const AddressFields f = app_.Document()->Addresses().AddressAt(0)->Fields();
+    EXPECT_EQ(f.texts[AddressFields::LastName], "Lee");
+    EXPECT_EQ(f.Number(0), "ann@example.org");
+    EXPECT_EQ(f.Number(1), "+1 555 0100");
+
+    EXPECT_TRUE(app_.Frame()->Router().Execute(Cmd::Export));
+    QFile exported(exportTo_);
+    ASSERT_TRUE(exported.open(QIODevice::ReadOnly));
+    const QByteArray bytes = exported.readAll();
+    EXPECT_TRUE(bytes.contains(",\"'=HYPERLINK(\"\"http://evil.example\"\")\",")) << bytes.toStdString();
+    EXPECT_TRUE(bytes.contains(",\"'+1 555 0100\",")) << bytes.toStdString();
+}
+
 } // namespace
