@@ -129,13 +129,20 @@ QString ListJoined(const Property& p, const QByteArray& component) {
     return JoinNonEmpty(names, QStringLiteral(" "));
 }
 
-// A card's properties are read whole before they are carried, since a group's label (item1.X-ABLabel)
-// may follow the number it names.
+// Numbers and postal addresses are carried when the card ends, since a group's label (item1.X-ABLabel),
+// an address's country code (X-ABADR) or its printed label (LABEL) may follow them; everything else at
+// once, so that a card holds no more than what it carries.
 class CardBuilder {
 public:
     explicit CardBuilder(ImportResult& result) : result_(result) {}
 
-    void Add(Property p) { properties_.push_back(std::move(p)); }
+    void Add(Property p) {
+        static const QSet<QByteArray> deferred = {"TEL", "EMAIL", "ADR", "LABEL", "X-ABLABEL", "X-ABADR"};
+        if (deferred.contains(p.name))
+            properties_.push_back(std::move(p));
+        else
+            Carry(p);
+    }
 
     std::unique_ptr<CAddress> Finish() {
         for (const Property& p : properties_) {
