@@ -107,8 +107,10 @@ PostalParts SplitPostal(const QString& text) {
     } else {
         territory = QLocale().territory();
     }
-    // A postcode holds a digit: "75018", "D-10115", "BS1 4DJ", "K1A 0B1", "95014-2083".
-    static const QRegularExpression postcodeFirst(QStringLiteral("^(\\S*\\d\\S*)\\s+(\\D.*)$"));
+    // A postcode holds a digit: "75018", "D-10115", "BS1 4DJ", "K1A 0B1", "95014-2083". Before the town it
+    // may be two groups: "111 51 Stockholm", "1012 AB Amsterdam".
+    static const QRegularExpression postcodeFirst(
+        QStringLiteral("^(\\S*\\d\\S*(?:\\s\\d+|\\s[A-Z]{2}(?=\\s))?)\\s+(\\D.*)$"));
     static const QRegularExpression postcodeLast(
         QStringLiteral("^(.*?\\D)[,\\s]\\s*(?:([A-Z]{2,3})\\s+)?([A-Z]{1,2}\\d[A-Z\\d]?\\s?\\d[A-Z]{2}|[A-Z]"
                        "\\d[A-Z]\\s?\\d[A-Z]\\d|"
