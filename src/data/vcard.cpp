@@ -103,10 +103,9 @@ QString TextOf(const Property& p) {
 
 // "_$!<HomeFAX>!$_", the form of the labels a program offers itself, as words; a label the user typed
 // stays as it is.
-QString LabelWords(const QString& label, bool* own = nullptr) {
+QString LabelWords(const QString& label, bool& own) {
     const bool builtIn = label.startsWith(QLatin1String("_$!<")) && label.endsWith(QLatin1String(">!$_"));
-    if (own)
-        *own = !builtIn && !label.isEmpty();
+    own = !builtIn && !label.isEmpty();
     return builtIn ? label.mid(4, label.size() - 8) : label;
 }
 
@@ -227,7 +226,7 @@ private:
         if (p.name == "TEL" && number.startsWith(QLatin1String("tel:"), Qt::CaseInsensitive))
             number = number.mid(4);
         bool own = false;
-        const QString label = LabelWords(groupLabels_.value(p.group), &own);
+        const QString label = LabelWords(groupLabels_.value(p.group), own);
         QStringList words{label};
         for (const QByteArray& type : p.types)
             words.append(QString::fromLatin1(type));
