@@ -190,6 +190,12 @@ constexpr NumberedText kTexts[] = {
     {61253, u"Outlook"},
     {61254, u"Google Contacts"},
     {61255, u"Thunderbird"},
+    {StringId::FolderGone, u"Unable to write to %1, its folder does not exist."},
+    {StringId::SaveElsewhereGone,
+     u"To keep your work, choose Save As on the File menu and save the planner in "
+     u"another folder or on another disk."},
+    {StringId::TooManyRecords, u"Unable to read from %1, it holds more entries than the planner can take."},
+    {StringId::DueToday, u"due today"},
     {StringId::Untitled, u"Untitled"},
     // Print styles: Addresses, then Diary.
     {61448, u"Full address"},

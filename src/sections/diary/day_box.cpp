@@ -88,8 +88,9 @@ void DayBox::PlaceChild(ChildPlacement& placement, Rect& running) {
     }
     if (placement.position == 0)
         fitting_ = 0; // an overflowing list places its lines a second time
-    // Theme and holiday lines do not hang under the time column.
-    line->SetTabStop(line->IsTransient() ? 0 : timeColumn_);
+    // Only a line that begins with a time hangs under the time column; theme and holiday lines and untimed
+    // events wrap from the left edge.
+    line->SetTabStop(line->IsTransient() || !line->ShowsTime() ? 0 : timeColumn_);
     if (line->Measure(placement.context, running))
         ++fitting_;
     running.top = std::min(running.top + line->Height(), running.bottom);
