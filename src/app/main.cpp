@@ -21,6 +21,7 @@ const char* const kUsage =
     "       tessarine --print-pdf OUT.pdf [--section NAME] [FILE]\n"
     "       tessarine --agenda FILE [--from DATE] [--days N] [--no-themes]\n"
     "       tessarine --import FILE.ics|FILE.vcf|FILE.csv [PLANNER]\n"
+    "       tessarine --export FILE.ics|FILE.vcf|FILE.csv [PLANNER]\n"
     "Zemrik Tessarine, a personal planner.\n"
     "\n"
     "  FILE        the planner file (.zmt) to open\n"
@@ -46,6 +47,10 @@ const char* const kUsage =
     "              or the addresses of a CSV file to the planner file (the most recent one\n"
     "              when not given; made when it does not exist), save it and print what was\n"
     "              carried, then exit\n"
+    "  --export FILE [PLANNER]\n"
+    "              write the diary events and tasks (FILE.ics) or the addresses (FILE.vcf,\n"
+    "              FILE.csv) of the planner file (the most recent one when not given) as\n"
+    "              File > Export does, then exit; the planner file is only read\n"
     "  --help      show this text and exit\n";
 
 bool HasOption(int argc, char** argv, const char* option) {
@@ -86,6 +91,15 @@ int RunAgendaCommand(int argc, char** argv) {
     return RunAgenda(path, from, days, out, err, withThemes ? &themes : nullptr);
 }
 
+// The planner a command-line mode names, else the most recently used one.
+QString PlannerOrRecent(const QString& named) {
+    if (!named.isEmpty())
+        return named;
+    RecentFileList recent;
+    recent.Load();
+    return recent.Files().value(0);
+}
+
 // The import runs without a window and saves only the planner file it names.
 int RunImportCommand(int argc, char** argv) {
     QCoreApplication app(argc, argv);
@@ -102,13 +116,21 @@ int RunImportCommand(int argc, char** argv) {
         err << "tessarine: --import takes the file to import and a planner file; see --help\n";
         return 2;
     }
-    QString planner = files.value(1);
-    if (planner.isEmpty()) {
-        RecentFileList recent;
-        recent.Load();
-        planner = recent.Files().value(0);
+    return RunImport(files[0], PlannerOrRecent(files.value(1)), out, err);
+}
+
+// The export runs without a window and writes only the file it names.
+int RunExportCommand(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    Settings::Freeze();
+    QTextStream err(stderr);
+    QStringList files = QCoreApplication::arguments().mid(1);
+    files.removeAll(QStringLiteral("--export"));
+    if (files.isEmpty() || files.size() > 2) {
+        err << "tessarine: --export takes the file to write and a planner file; see --help\n";
+        return 2;
     }
-    return RunImport(files[0], planner, out, err);
+    return RunExport(files[0], PlannerOrRecent(files.value(1)), err);
 }
 
 } // namespace
@@ -122,5 +144,7 @@ int main(int argc, char** argv) {
         return RunAgendaCommand(argc, argv);
     if (HasOption(argc, argv, "--import"))
         return RunImportCommand(argc, argv);
+    if (HasOption(argc, argv, "--export"))
+        return RunExportCommand(argc, argv);
     return RunTessarine(argc, argv);
 }

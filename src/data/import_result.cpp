@@ -15,6 +15,8 @@ void AddCount(QStringList& lines, int count, int stringId) {
 
 QString ImportResult::Summary(const QString& path) const {
     QStringList lines{LoadString(StringId::ImportedFrom).arg(QFileInfo(path).fileName())};
+    if (!layout.isEmpty())
+        lines.append(QStringLiteral("  ") + LoadString(StringId::CsvColumnsAs).arg(layout));
     if (!diary.empty() || taken.diary > 0)
         lines.append(QStringLiteral("  ") + LoadString(StringId::ImportedEvents).arg(events).arg(repeating));
     if (expandedSeries > 0)

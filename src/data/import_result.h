@@ -23,6 +23,8 @@ struct ImportResult {
         int diary = 0, tasks = 0, addresses = 0;
     } taken;
 
+    QString layout; // an address text file's: the program whose columns it has
+
     // Carried.
     int events = 0;         // stored diary records made from calendar events
     int repeating = 0;      // of those, repeating events

@@ -5,6 +5,7 @@
 #include "data/file_reading.h"
 #include "data/ical_reader.h"
 #include "data/ical_writer.h"
+#include "data/planner_file.h"
 #include "data/terminal_text.h"
 #include "data/tessarine_doc.h"
 #include "data/vcard.h"
@@ -41,12 +42,24 @@ ImportResult ReadImportFile(const QString& path, const std::atomic_bool* cancell
     static const QStringList addressSuffixes = {"csv", "asc", "txt", "sc2"};
     if (!addressSuffixes.contains(QFileInfo(path).suffix().toLower()))
         throw ImportDamage(LoadString(StringId::UnknownExchangeFile), path);
+    return ReadAddressText(path);
+}
+
+ImportResult ReadAddressText(const QString& path, QString* failure) {
     AddressStore read;
-    ImportAddresses(read, path);
+    ImportResult result;
+    try {
+        ImportAddresses(read, path, &result.layout);
+    } catch (FileError& e) {
+        if (!failure)
+            throw;
+        if (e.Path().isEmpty())
+            e.SetPath(path);
+        *failure = ImportFailureMessage(e);
+    }
     std::vector<CItem*> records;
     for (const auto& record : read)
         records.push_back(record.get());
-    ImportResult result;
     result.addresses = read.TakeAll(records);
     return result;
 }
@@ -113,5 +126,40 @@ int RunImport(const QString& file, const QString& planner, QTextStream& out, QTe
         return 1;
     }
     out << TerminalText(result.Summary(file)) << '\n';
+    return 0;
+}
+
+int RunExport(const QString& file, const QString& planner, QTextStream& err) {
+    if (file.isEmpty() || planner.isEmpty()) {
+        err << "tessarine: --export needs the file to write and the planner file to export from\n";
+        return 2;
+    }
+    // Written beside the planner by renaming, an export over the planner file would replace it.
+    if (QFileInfo(file).absoluteFilePath() == QFileInfo(planner).absoluteFilePath() ||
+        (QFileInfo::exists(file) &&
+         QFileInfo(file).canonicalFilePath() == QFileInfo(planner).canonicalFilePath())) {
+        err << "tessarine: --export would write over the planner file it reads\n";
+        return 2;
+    }
+    static const QStringList addressSuffixes = {"csv", "asc", "txt"};
+    const ExchangeFormat format = ImportFormatOf(file);
+    if (format == ExchangeFormat::Other && !addressSuffixes.contains(QFileInfo(file).suffix().toLower())) {
+        err << "tessarine: --export writes an iCalendar (.ics), vCard (.vcf) or address text (.csv) file\n";
+        return 2;
+    }
+    // Read as the agenda reads it: no lock, so a running copy of the program may keep the file open.
+    CTessarineDoc doc(true);
+    try {
+        doc.ReadContents(PlannerFile::ReadContents(planner), planner);
+    } catch (const FileError& e) {
+        err << TerminalText(MessageFor(e, false)) << '\n';
+        return 1;
+    }
+    try {
+        ExportPlannerFile(doc, file, format);
+    } catch (const FileError& e) {
+        err << TerminalText(MessageFor(e, true)) << '\n';
+        return 1;
+    }
     return 0;
 }

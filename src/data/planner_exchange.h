@@ -20,6 +20,9 @@ ExchangeFormat ImportFormatOf(const QString& path);
 // stops early when `cancelled` (when given) asks it to. Throws FileError (ImportDamage for a damaged
 // calendar or card file, a cancelled calendar, and a file of another kind).
 ImportResult ReadImportFile(const QString& path, const std::atomic_bool* cancelled = nullptr);
+// Reads an address text file, whatever its name. Without `failure` a damaged file throws FileError;
+// with it, the addresses before the damage are given and `failure` receives the message.
+ImportResult ReadAddressText(const QString& path, QString* failure = nullptr);
 // The message for a failed import: ImportDamage's own, else the file error's.
 QString ImportFailureMessage(const FileError& e);
 
@@ -31,3 +34,8 @@ void ExportPlannerFile(CTessarineDoc& doc, const QString& path, ExchangeFormat f
 // The command "--import FILE [PLANNER]": reads FILE into the planner file PLANNER (made when it does not
 // exist) and saves it, then writes the summary to `out`, or a message to `err`. Returns the exit code.
 int RunImport(const QString& file, const QString& planner, QTextStream& out, QTextStream& err);
+
+// The command "--export FILE [PLANNER]": writes the diary and tasks (FILE.ics) or the addresses (FILE.vcf,
+// FILE.csv) of the planner file as File > Export does, reading the planner without locking or changing
+// it; a message goes to `err`. Returns the exit code.
+int RunExport(const QString& file, const QString& planner, QTextStream& err);

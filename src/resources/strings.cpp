@@ -188,6 +188,12 @@ constexpr NumberedText kTexts[] = {
     {61223, u"Already in the planner, unchanged: %1"},
     {61224, u"the import was cancelled."},
     {61225, u"Importing %1..."},
+    {61250, u"Columns as %1 writes them"},
+    {61251, u"its first line names no column of an address book this planner knows."},
+    {61252, u"Zemrik Tessarine"},
+    {61253, u"Outlook"},
+    {61254, u"Google Contacts"},
+    {61255, u"Thunderbird"},
     {StringId::FolderGone, u"Unable to write to %1, its folder does not exist."},
     {StringId::SaveElsewhereGone,
      u"To keep your work, choose Save As on the File menu and save the planner in "

@@ -171,6 +171,15 @@ inline constexpr int FolderGone = 61310;        // "Unable to write to %1, its f
 inline constexpr int SaveElsewhereGone = 61311; // "To keep your work, choose Save As ..." (no file left)
 inline constexpr int TooManyRecords = 61312;    // "Unable to read from %1, it holds more entries ..."
 
+// Address text files of other programs: the summary's line naming the program whose columns a file has,
+// the reason a file is refused, the programs.
+inline constexpr int CsvColumnsAs = 61250; // "Columns as %1 writes them"
+inline constexpr int UnknownCsvHeader = 61251;
+inline constexpr int OwnLayout = 61252; // "Zemrik Tessarine"
+inline constexpr int OutlookLayout = 61253;
+inline constexpr int GoogleLayout = 61254;
+inline constexpr int ThunderbirdLayout = 61255;
+
 // Pasting into the Addresses.
 inline constexpr int CardNotPasted = 61400; // "The contact card on the Clipboard cannot be pasted: %1"
 

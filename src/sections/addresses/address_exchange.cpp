@@ -4,7 +4,6 @@
 #include "binder/tessarine_view.h"
 #include "binder/undo_history.h"
 #include "data/archive_error.h"
-#include "data/csv_exchange.h"
 #include "data/planner_exchange.h"
 #include "data/record_change.h"
 #include "data/tessarine_doc.h"
@@ -141,39 +140,24 @@ void AddressExchange::Exchange(bool exporting) {
         }
         return;
     }
-    if (format != ExchangeFormat::Other) {
-        ImportCalendarOrCards(*document, path);
-        return;
-    }
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const std::vector<CItem*> before = HeldRecords(document->Addresses());
-    QString failure;
-    try {
-        ImportAddresses(document->Addresses(), path);
-    } catch (const FileError& e) {
-        failure = MessageFor(e, false);
-    }
-    // One step for the whole import, addresses read before a damaged line among them; doing it shows
-    // the first address imported.
-    RecordChange change;
-    change.SwapInAdded(document->Addresses(), before);
-    view_.History().PushRecordChange(SectionId::Addresses, CommandActionName(Cmd::Import), std::move(change));
-    QGuiApplication::restoreOverrideCursor();
-    if (!failure.isEmpty())
-        ShowMessage(&view_, MessageRequest{failure, {}, QMessageBox::Warning, QMessageBox::Ok});
+    Import(*document, path, format);
 }
 
-void AddressExchange::ImportCalendarOrCards(CTessarineDoc& document, const QString& path) {
+void AddressExchange::Import(CTessarineDoc& document, const QString& path, ExchangeFormat format) {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     QString message;
     bool failed = false;
     try {
-        std::optional<ImportResult> read = ReadWithProgress(&view_, path);
+        // An address text file keeps the addresses read before a damaged line, and says what the damage is.
+        QString damage;
+        std::optional<ImportResult> read =
+            format == ExchangeFormat::Other ? ReadAddressText(path, &damage) : ReadWithProgress(&view_, path);
         if (!read) {
             QGuiApplication::restoreOverrideCursor();
             return;
         }
         ImportResult& result = *read;
+        failed = !damage.isEmpty();
         // The section that shows what came in: the diary, else the tasks, else the addresses.
         const SectionId shown = !result.diary.empty()   ? SectionId::Diary
                                 : !result.tasks.empty() ? SectionId::Tasks
@@ -186,7 +170,7 @@ void AddressExchange::ImportCalendarOrCards(CTessarineDoc& document, const QStri
         // doing it turns to the section and shows the first record.
         // Records the file changed go back in, to be swapped for the file's when the step is done.
         CTessarineDoc::ReplacedRecords replaced = document.AddImported(result);
-        message = result.Summary(path);
+        message = failed ? damage : result.Summary(path);
         ItemStore::Items* const taken[] = {&replaced.diary, &replaced.tasks, nullptr};
         RecordChange change;
         for (size_t i = 0; i < std::size(stores); ++i)

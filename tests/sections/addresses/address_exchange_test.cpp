@@ -51,6 +51,10 @@ TEST_F(AddressExchangeTest, AddressesGoOutAndComeBackThroughCommaSeparatedText) 
     EXPECT_EQ(view_.CurrentSection(), SectionId::Addresses) << "both commands turn to the Addresses first";
     EXPECT_EQ(doc_.Addresses().size(), 2);
     EXPECT_TRUE(doc_.IsModified());
+    EXPECT_EQ(recorder_.Texts(),
+              QStringList{
+                  "Imported from Addresses.csv:\n  Columns as Zemrik Tessarine writes them\n  Addresses: 2"});
+    recorder_.requests.clear();
     Answer(Path("out.csv"));
     EXPECT_TRUE(exchange_.OnCommand(Cmd::Export));
     EXPECT_EQ(asked_, QStringLiteral("Addresses.csv"));
