@@ -96,12 +96,7 @@ void DiaryPage::RebuildBoxes() {
 }
 
 int DiaryPage::MeasureTimeColumn(DrawContext& context, bool printer) {
-    const auto widthOf = [&context](const QString& text) {
-        int width = 0;
-        for (const char32_t ch : text.toUcs4())
-            width += context.CharWidth(kTextFont, ch);
-        return width;
-    };
+    const auto widthOf = [&context](const QString& text) { return context.TextWidth(kTextFont, text); };
     // The markers differ in width ("AM" is wider than "PM" in most faces), and so may the digits: each
     // hour is measured with the minutes written in the widest digits.
     const auto widestDigit = [&widthOf](int last) {
