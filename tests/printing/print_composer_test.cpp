@@ -13,6 +13,7 @@ namespace {
 constexpr int kStandardFilofax = 1;
 constexpr int kFilofaxSystem = 4;
 constexpr int kDayTimerPocket = 5;
+constexpr int kTimeManagerA5 = 14;
 const Rect kPrintable(0, 0, 560, 800);
 
 class PrintComposerTest : public ::testing::Test {
@@ -59,6 +60,8 @@ TEST_F(PrintComposerTest, PagesFitAcrossAndDownAndThePaperTurnsOnlyWhenThatHolds
         {"Day-Timer Pocket", kDayTimerPocket, false, kPrintable, 252, 467, 2, 1, true, 3, 1},
         {"Standard Filofax", kStandardFilofax, false, kPrintable, 269, 484, 2, 1, false, 2, 1},
         {"Standard Filofax wide", kStandardFilofax, true, kPrintable, 484, 269, 1, 2, false, 1, 2},
+        // Two A5 pages, sharing their cutting line, on a whole A4 sheet turned.
+        {"Time Manager A5 on A4", kTimeManagerA5, false, Rect(0, 0, 595, 842), 419, 594, 1, 1, true, 2, 1},
         // Exactly the paper's size: one page, though (paper - 1) / cell would give none.
         {"a page the size of the paper", kStandardFilofax, false, Rect(0, 0, 269, 484), 269, 484, 1, 1, false,
          1, 1},
