@@ -8,6 +8,7 @@
 #include "data/archive_error.h"
 #include "data/tessarine_doc.h"
 #include "printing/print_job.h"
+#include "printing/print_preview.h"
 #include "printing/print_section_dialog.h"
 #include "resources/commands.h"
 #include "resources/strings.h"
@@ -52,6 +53,8 @@ QPrinter& PrintCommand::Printer() {
 bool PrintCommand::OnCommand(int id) {
     if (id == Cmd::Print)
         Print();
+    else if (id == Cmd::PrintPreview)
+        Preview();
     else if (id == Cmd::PrintSetup)
         PrintSetup();
     else
@@ -60,7 +63,7 @@ bool PrintCommand::OnCommand(int id) {
 }
 
 bool PrintCommand::OnUpdateCommand(int id, CommandState& state) {
-    if (id != Cmd::Print && id != Cmd::PrintSetup)
+    if (id != Cmd::Print && id != Cmd::PrintPreview && id != Cmd::PrintSetup)
         return false;
     state.enabled = true;
     return true;
@@ -85,43 +88,67 @@ QString PrintCommand::AskPdfFile(const QString& suggested) {
 }
 
 void PrintCommand::Print() {
+    if (!view_.Document())
+        return;
+    ReportingFailures([this] {
+        if (const std::optional<PrintChoice> choice = ChooseSectionToPrint(view_, Printer(), runPrintDialog_))
+            PrintChosen(*choice);
+    });
+}
+
+void PrintCommand::Preview() {
     CTessarineDoc* document = view_.Document();
     if (!document)
         return;
-    QPrinter& printer = Printer();
+    ReportingFailures([this, document] {
+        // The section shown over the range stored for it, as the Print dialog would preview it.
+        PrintChoice choice;
+        choice.section = view_.CurrentSection();
+        if (const PagePair* pair = view_.Pair())
+            choice.selection = &pair->Selection();
+        CPrintPreviewFrame frame(*document, choice.section, choice.selection, Printer(), &view_);
+        if (!frame.Start())
+            return;
+        if ((runPreview_ ? runPreview_(frame) : frame.exec()) == CPrintPreviewFrame::kPrintResult)
+            PrintChosen(choice);
+    });
+}
+
+void PrintCommand::ReportingFailures(const std::function<void()>& work) {
     try {
-        const std::optional<PrintChoice> choice = ChooseSectionToPrint(view_, printer, runPrintDialog_);
-        if (!choice)
-            return;
-        if (!HasSomethingToPrint(*document, choice->section, choice->selection)) {
-            ShowMessage(&view_, StringId::PrintRangeEmpty);
-            return;
-        }
-        if (printer.outputFormat() != QPrinter::PdfFormat) {
-            RunJob(printer, *choice, printer.printerName());
-            return;
-        }
-        // A PDF file named in "Printer..." is kept for later jobs; without one the file is asked for each
-        // time.
-        QString path = printer.outputFileName();
-        const bool asked = path.isEmpty();
-        if (asked) {
-            path = AskPdfFile(LoadString(TraitsOf(choice->section).nameId) + QStringLiteral(".pdf"));
-            if (path.isEmpty()) {
-                // Neither a printer nor a file to print into.
-                ShowMessage(&view_, StringId::NoDefaultPrinter);
-                return;
-            }
-            printer.setOutputFileName(path);
-        }
-        RunJob(printer, *choice, path);
-        if (asked)
-            printer.setOutputFileName(QString());
+        work();
     } catch (const FileError& e) {
         ShowMessage(&view_, MessageRequest{MessageFor(e, false), {}, QMessageBox::Warning, QMessageBox::Ok});
     } catch (const std::exception&) {
         ShowMessage(&view_, StringId::CommandFailed);
     }
+}
+
+void PrintCommand::PrintChosen(const PrintChoice& choice) {
+    QPrinter& printer = Printer();
+    if (!HasSomethingToPrint(*view_.Document(), choice.section, choice.selection)) {
+        ShowMessage(&view_, StringId::PrintRangeEmpty);
+        return;
+    }
+    if (printer.outputFormat() != QPrinter::PdfFormat) {
+        RunJob(printer, choice, printer.printerName());
+        return;
+    }
+    // A PDF file named in "Printer..." is kept for later jobs; without one the file is asked for each time.
+    QString path = printer.outputFileName();
+    const bool asked = path.isEmpty();
+    if (asked) {
+        path = AskPdfFile(LoadString(TraitsOf(choice.section).nameId) + QStringLiteral(".pdf"));
+        if (path.isEmpty()) {
+            // Neither a printer nor a file to print into.
+            ShowMessage(&view_, StringId::NoDefaultPrinter);
+            return;
+        }
+        printer.setOutputFileName(path);
+    }
+    RunJob(printer, choice, path);
+    if (asked)
+        printer.setOutputFileName(QString());
 }
 
 void PrintCommand::RunJob(QPrinter& printer, const PrintChoice& choice, const QString& target) {

@@ -506,9 +506,6 @@ bool CTessarineApp::OnUpdateCommand(int id, CommandState& state) {
     case Cmd::ContextHelp:
     case Cmd::FortuneCookies:
         return true;
-    case Cmd::PrintPreview:
-        state.enabled = false; // the preview is opened from the Print dialog
-        return true;
     case Cmd::RevertToBackup:
         state.enabled = document_ && !document_->PathName().isEmpty();
         return true;
