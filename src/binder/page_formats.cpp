@@ -38,6 +38,7 @@ const QString kWideValue = QStringLiteral("WidePageFormat");
 const QString kFontSizeValue = QStringLiteral("FontSize");
 const QString kStyleValue = QStringLiteral("Style");
 const QString kSeparateValue = QStringLiteral("SeparateListPages");
+const QString kPageNumbersValue = QStringLiteral("PageNumbers");
 
 } // namespace
 
@@ -69,6 +70,7 @@ PrintLayout ReadPrintLayout(const QString& key) {
         layout.fontSize = FontSize::Medium;
     layout.style = Settings::ReadInt(key, kStyleValue, 0);
     layout.separateListPages = Settings::ReadInt(key, kSeparateValue, 0) != 0;
+    layout.pageNumbers = Settings::ReadInt(key, kPageNumbersValue, 0) != 0;
     return layout;
 }
 
@@ -78,6 +80,7 @@ void WritePrintLayout(const QString& key, const PrintLayout& layout) {
     Settings::WriteInt(key, kFontSizeValue, layout.fontSize);
     Settings::WriteInt(key, kStyleValue, layout.style);
     Settings::WriteInt(key, kSeparateValue, layout.separateListPages ? 1 : 0);
+    Settings::WriteInt(key, kPageNumbersValue, layout.pageNumbers ? 1 : 0);
 }
 
 int FontSizePercent(int fontSize) {

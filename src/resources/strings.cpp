@@ -185,6 +185,7 @@ constexpr NumberedText kTexts[] = {
     {61215, u"No diary event, task or address holds \"%1\"."},
     {61216, u"(no due date)"},
     {StringId::MoreEntries, u"+%1 more"},
+    {StringId::PageNumber, u"Page %1"},
     {StringId::Untitled, u"Untitled"},
     // Print styles: Addresses, then Diary.
     {61448, u"Full address"},

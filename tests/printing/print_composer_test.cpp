@@ -1,6 +1,7 @@
 // How the composer lays a section's printed pages out on sheets: how many fit, when the paper turns, where
 // the block of pages sits, and how the range runs over the sheets. On the fixed-metric recording surface.
 #include "binder/item_selection.h"
+#include "datetime/clock.h"
 #include "platform/settings.h"
 #include "printing/fake_print_section.h"
 #include "printing/print_composer.h"
@@ -138,6 +139,42 @@ TEST_F(PrintComposerTest, ARangeEndingInTheMiddleOfASheetLeavesItsOtherPlacesBla
     EXPECT_EQ(section_.printed[3].rect.TopLeft(), section_.printed[0].rect.TopLeft());
     // Each printed page ends with the footer.
     EXPECT_EQ(printer_.CallsStartingWith("TextOut").filter("Printed with Zemrik").size(), 4);
+}
+
+TEST_F(PrintComposerTest, PageNumbersAndTheDateGoAtTheRightOfTheFooterWhenAskedFor) {
+    const ScopedTestClock clock(MakeTime(18, 9, 1996, 10, 0));
+    for (const bool numbers : {false, true}) {
+        SCOPED_TRACE(numbers);
+        UseFormat(kDayTimerPocket);
+        Settings::WriteInt(key_, "PageNumbers", numbers ? 1 : 0);
+        section_.printed.clear();
+        section_.rangeFirst = 10;
+        section_.rangeEnd = 14;
+        printer_.Clear();
+        PrintComposer composer(printer_, section_, nullptr, kPrintable);
+        ASSERT_TRUE(composer.TryOtherOrientation());
+        // Four pages on two sheets of three: the numbers run on over the sheets.
+        EXPECT_EQ(PrintAll(composer, Rect(0, 0, 800, 560)), 2);
+        QStringList notes;
+        for (const auto& text : printer_.texts)
+            if (text.text.startsWith(QStringLiteral("Page ")))
+                notes << text.text;
+        const QStringList expected{"Page 1   18 September 1996", "Page 2   18 September 1996",
+                                   "Page 3   18 September 1996", "Page 4   18 September 1996"};
+        EXPECT_EQ(notes, numbers ? expected : QStringList());
+        if (numbers) {
+            // On the footer's line, ending at the page's right margin.
+            const PrintedPlace& last = section_.printed.back();
+            const auto note = std::find_if(printer_.texts.rbegin(), printer_.texts.rend(),
+                                           [](const auto& text) { return text.text.startsWith("Page 4"); });
+            const auto footer =
+                std::find_if(printer_.texts.rbegin(), printer_.texts.rend(),
+                             [](const auto& text) { return text.text.startsWith("Printed with"); });
+            EXPECT_EQ(note->y, footer->y);
+            EXPECT_LT(note->x, last.rect.right);
+            EXPECT_GT(note->x, footer->x);
+        }
+    }
 }
 
 TEST_F(PrintComposerTest, NeighbouringPagesShareTheirCuttingLine) {

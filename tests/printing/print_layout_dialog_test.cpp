@@ -70,12 +70,16 @@ TEST_F(PrintLayoutDialogTest, SettingsKeptCurrentWhileOpenAndPutBackByCancel) {
     dialog->PageFormatList()->setCurrentIndex(0);
     EXPECT_FALSE(dialog->WideBox()->isEnabled());
     EXPECT_TRUE(ReadPrintLayout(key).wide);
+    dialog->PageNumbersBox()->setChecked(true);
+    EXPECT_TRUE(ReadPrintLayout(key).pageNumbers);
     dialog->reject();
     EXPECT_EQ(SettingsFile(), before);
 
     auto kept = Open(SectionId::Diary, &printer_);
     kept->PageFormatList()->setCurrentIndex(4);
+    kept->PageNumbersBox()->setChecked(true);
     kept->accept();
+    EXPECT_TRUE(ReadPrintLayout(key).pageNumbers);
     EXPECT_EQ(ReadPrintLayout(key).pageFormat, 4);
     EXPECT_EQ(ReadPrintLayout(key).fontSize, FontSize::Large);
 }
