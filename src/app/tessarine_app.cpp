@@ -371,7 +371,15 @@ bool CTessarineApp::OfferRecovery() {
                            QMessageBox::Question,
                            QMessageBox::Yes | QMessageBox::No});
         if (answer != QMessageBox::Yes) {
-            RecoveryFile::Remove(leftover);
+            // Declined, not thrown away: the changes stay among the planner's backups, for Revert to
+            // Backup; the copy goes only once they are there.
+            const QString planner = leftover.planner.isEmpty()
+                                        ? QFileInfo(Settings::FileName()).absolutePath() + u'/' + name
+                                        : leftover.planner;
+            if (BackupsOf(planner).KeepCopy(
+                    leftover.copy, leftover.written,
+                    Settings::ReadInt(kSettings, kBackupCount, PlannerBackups::kDefaultKept)))
+                RecoveryFile::Remove(leftover);
             continue;
         }
         if (RestoreRecovery(leftover))

@@ -42,14 +42,22 @@ bool PlannerBackups::KeepCurrent(int kept) {
         RemoveBeyond(kept);
         return false;
     }
+    return Keep(planner_, info.lastModified(), kept);
+}
+
+bool PlannerBackups::KeepCopy(const QString& source, const QDateTime& written, int kept) {
+    return Keep(source, written, std::clamp(kept, 1, kMostKept));
+}
+
+bool PlannerBackups::Keep(const QString& source, const QDateTime& stamp, int kept) {
     if (!QDir().mkpath(folder_))
         return false;
     QFile::setPermissions(folder_, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     const QString name =
-        info.completeBaseName() + u' ' + info.lastModified().toString(kStampFormat) + kSuffix;
+        QFileInfo(planner_).completeBaseName() + u' ' + stamp.toString(kStampFormat) + kSuffix;
     try {
         PlannerFile copy;
-        copy.Save(PlannerFile::ReadContents(planner_), folder_ + u'/' + name);
+        copy.Save(PlannerFile::ReadContents(source), folder_ + u'/' + name);
     } catch (const FileError&) {
         return false;
     }
