@@ -188,6 +188,7 @@ constexpr NumberedText kTexts[] = {
     {61216, u"(no due date)"},
     {StringId::MoreEntries, u"+%1 more"},
     {StringId::PageNumber, u"Page %1"},
+    {StringId::MoreTextLines, u"+%1 more lines"},
     {StringId::Untitled, u"Untitled"},
     // Print styles: Addresses, then Diary.
     {61448, u"Full address"},
