@@ -18,12 +18,13 @@
 #include <QPageSetupDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QPushButton>
 
-std::optional<PrintChoice> ChooseSectionToPrint(CTessarineView& view, QPrinter& printer,
-                                                const PrintDialogRunner& run) {
-    CPrintSectionDialog dialog(PrintContextOf(view, &printer), &view);
-    const int result = run ? run(dialog) : dialog.exec();
-    if (result != CPrintSectionDialog::kPrintResult)
+namespace {
+
+// What the Print dialog chose, once it ended with "Print".
+std::optional<PrintChoice> ChoiceOf(CTessarineView& view, const CPrintSectionDialog& dialog) {
+    if (dialog.result() != CPrintSectionDialog::kPrintResult)
         return std::nullopt;
     PrintChoice choice;
     choice.section = dialog.SelectedSection();
@@ -31,6 +32,15 @@ std::optional<PrintChoice> ChooseSectionToPrint(CTessarineView& view, QPrinter& 
     if (const PagePair* pair = view.Pair(); pair && choice.section == view.CurrentSection())
         choice.selection = &pair->Selection();
     return choice;
+}
+
+} // namespace
+
+std::optional<PrintChoice> ChooseSectionToPrint(CTessarineView& view, QPrinter& printer,
+                                                const PrintDialogRunner& run) {
+    CPrintSectionDialog dialog(PrintContextOf(view, &printer), &view);
+    dialog.setResult(run ? run(dialog) : dialog.exec());
+    return ChoiceOf(view, dialog);
 }
 
 PrintCommand::PrintCommand(CTessarineView& view) : view_(view) {}
@@ -100,17 +110,20 @@ void PrintCommand::Preview() {
     CTessarineDoc* document = view_.Document();
     if (!document)
         return;
-    ReportingFailures([this, document] {
-        // The section shown over the range stored for it, as the Print dialog would preview it.
-        PrintChoice choice;
-        choice.section = view_.CurrentSection();
-        if (const PagePair* pair = view_.Pair())
-            choice.selection = &pair->Selection();
-        CPrintPreviewFrame frame(*document, choice.section, choice.selection, Printer(), &view_);
-        if (!frame.Start())
-            return;
-        if ((runPreview_ ? runPreview_(frame) : frame.exec()) == CPrintPreviewFrame::kPrintResult)
-            PrintChosen(choice);
+    ReportingFailures([this] {
+        // The Print dialog's own preview of the section shown, over the range its panel fills in (the
+        // supplement on screen, say), without the dialog: "Print" there prints as the dialog would.
+        CPrintSectionDialog dialog(PrintContextOf(view_, &Printer()), &view_);
+        dialog.SetDialogRunner([this](QDialog& shown) {
+            auto* frame = dynamic_cast<CPrintPreviewFrame*>(&shown);
+            return frame && runPreview_ ? runPreview_(*frame) : shown.exec();
+        });
+        // Unshown, it still places what it opens (the preview, a message): over the main window.
+        dialog.adjustSize();
+        dialog.move(view_.window()->geometry().center() - dialog.rect().center());
+        dialog.PreviewButton()->click();
+        if (const std::optional<PrintChoice> choice = ChoiceOf(view_, dialog))
+            PrintChosen(*choice);
     });
 }
 
