@@ -105,12 +105,13 @@ void DayBox::Layout(DrawContext& context, int flag) {
     print_ = flag == DrawFlag::Print;
     headingHeight_ = context.FontHeight(kDayNumberFont) + (print_ ? 2 : 0);
     const int unit = std::max(1, context.FontHeight(kTextFont));
-    beside_ = headingHeight_ > 0 && Height() < headingHeight_ + unit;
+    // The heading's column keeps room for "+N more" of every line, the most that can be hidden; it is
+    // used only where it leaves the lines half the box at least.
+    const Heading heading = MeasureHeading(context);
+    const int column =
+        heading.Width() + 2 * heading.gap + context.TextWidth(kTextFont, MoreText(ChildCount()));
+    beside_ = headingHeight_ > 0 && Height() < headingHeight_ + unit && column <= Width() / 2;
     if (beside_) {
-        // The heading's column keeps room for "+N more" of every line, the most that can be hidden.
-        const Heading heading = MeasureHeading(context);
-        const int column =
-            heading.Width() + 2 * heading.gap + context.TextWidth(kTextFont, MoreText(ChildCount()));
         SetMargins(right_ ? 0 : column, 0, right_ ? column : 0, 0);
     } else {
         SetMargins(0, headingHeight_, 0, 0);
@@ -132,7 +133,9 @@ int DayBox::HiddenLines() const {
     const int shift = ScrollPosition() * LineUnit();
     for (int i = 0; i < ChildCount(); ++i) {
         const Element* line = ChildAt(i);
-        hidden += line->Top() - shift < content.top || line->Bottom() - shift > content.bottom ? 1 : 0;
+        // A line counts as shown when its first row is: its time and what it is.
+        const int top = line->Top() - shift;
+        hidden += top < content.top || top + LineUnit() > content.bottom ? 1 : 0;
     }
     return hidden;
 }

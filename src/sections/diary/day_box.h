@@ -41,7 +41,8 @@ public:
     bool IsRightSide() const { return right_; }
     int HeadingHeight() const { return headingHeight_; }
     int FittingLines() const { return fitting_; }
-    // The lines not wholly in view: those cut on paper, those out of the visible rows on the screen.
+    // The lines not in view: those cut on paper, those whose first row is out of the visible rows on the
+    // screen.
     int HiddenLines() const;
     // Where the last draw wrote "+N more"; empty when it wrote none.
     const Rect& MoreRect() const { return more_; }

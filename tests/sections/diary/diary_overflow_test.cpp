@@ -52,6 +52,11 @@ TEST_F(DiaryOverflowTest, AScreenBoxCountsTheLinesOutOfViewAndOpensTheDayOnAClic
         EXPECT_EQ(box->HiddenLines(), kCalls - visible);
         EXPECT_TRUE(TextsIn(surface_, box->GetRect()).contains(More(kCalls - visible)));
         EXPECT_FALSE(box->MoreRect().IsEmpty());
+        // A line whose first row is in view counts as shown, though its second row is cut.
+        DayBox* meetings = BoxFor(Day(20, 9, 1996));
+        ASSERT_NE(meetings, nullptr);
+        if (meetings->VisibleRows() < 14)
+            EXPECT_EQ(meetings->HiddenLines(), 7 - (meetings->VisibleRows() + 1) / 2);
         // A day that fits says nothing more.
         DayBox* quiet = BoxFor(Day(18, 9, 1996));
         ASSERT_NE(quiet, nullptr);
@@ -77,6 +82,38 @@ TEST_F(DiaryOverflowTest, AScreenBoxCountsTheLinesOutOfViewAndOpensTheDayOnAClic
         EXPECT_EQ(pair_->CurrentSelection().Date(), Day(19, 9, 1996));
         ASSERT_NE(BoxFor(Day(19, 9, 1996)), nullptr);
     }
+}
+
+TEST_F(DiaryOverflowTest, AShortBoxPutsItsHeadingBesideItsLinesOnlyWhereTheyKeepHalfTheWidth) {
+    AddBusyDays();
+    Make(Day(19, 9, 1996), 3);
+    DayBox* box = BoxFor(Day(19, 9, 1996));
+    ASSERT_NE(box, nullptr);
+    host_.context.Attach(&surface_);
+    const int unit = host_.context.FontHeight(0);
+    const int heading = host_.context.FontHeight(17);
+    struct Case {
+        const char* name;
+        int width, height;
+        bool beside;
+    } const cases[] = {
+        {"tall enough for a heading above a line", 400, heading + unit, false},
+        {"short and wide", 400, heading + unit - 1, true},
+        {"short and narrow: the heading stays above", 120, heading + unit - 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        box->SetRect(Rect(0, 0, c.width, c.height));
+        box->Layout(host_.context, DrawFlag::Full);
+        EXPECT_EQ(box->HeadingBeside(), c.beside);
+        EXPECT_EQ(box->ContentRect().top, c.beside ? 0 : box->HeadingHeight());
+        if (c.beside)
+            EXPECT_GE(box->ContentRect().Width() + ScrollingLineList::kArrowWidth, c.width / 2)
+                << "the lines keep half the box";
+        else
+            EXPECT_EQ(box->ContentRect().left, 0);
+    }
+    host_.context.Detach();
 }
 
 TEST_F(DiaryOverflowTest, EveryPrintedDayShowsWholeEntriesInItsBoxAndCountsTheRest) {
