@@ -111,6 +111,11 @@ void DayBox::Layout(DrawContext& context, int flag) {
     const int column =
         heading.Width() + 2 * heading.gap + context.TextWidth(kTextFont, MoreText(ChildCount()));
     beside_ = headingHeight_ > 0 && Height() < headingHeight_ + unit && column <= Width() / 2;
+    // On paper, a box too short for the heading above a line and too narrow for it beside them writes its
+    // heading in the text font, so that the day and its count still show inside it.
+    small_ = print_ && !beside_ && Height() < headingHeight_ + unit;
+    if (small_)
+        headingHeight_ = unit;
     if (beside_) {
         SetMargins(right_ ? 0 : column, 0, right_ ? column : 0, 0);
     } else {
@@ -150,6 +155,9 @@ void DayBox::PlaceChild(ChildPlacement& placement, Rect& running) {
         fitting_ = 0; // an overflowing list places its lines a second time
     // Theme and holiday lines do not hang under the time column.
     line->SetTabStop(line->IsTransient() ? 0 : timeColumn_);
+    // On paper no line reaches past the box, even where the box is too short for a row under its heading.
+    if (print_)
+        running.bottom = std::min(running.bottom, rect_.bottom);
     const bool fits = line->Measure(placement.context, running);
     if (fits)
         ++fitting_;
@@ -184,15 +192,17 @@ void DayBox::DrawHeading(DrawContext& context) {
 
     const int day = date_ == kNoDate ? 0 : DayOf(date_);
     const QString number = right_ ? QStringLiteral(" %1 ").arg(day) : QStringLiteral("%1 ").arg(day);
-    context.SelectFont(kDayNumberFont);
+    const int numberFont = small_ ? kTextFont : kDayNumberFont;
+    const int weekdayFont = small_ ? kTextFont : kWeekdayFont;
+    context.SelectFont(numberFont);
     const int numberWidth = surface.TextExtent(number).width();
-    const int numberAscent = context.FontAscent(kDayNumberFont);
+    const int numberAscent = context.FontAscent(numberFont);
     surface.TextOut(right_ ? rect_.right - numberWidth : rect_.left, rect_.top, number);
 
-    context.SelectFont(kWeekdayFont);
+    context.SelectFont(weekdayFont);
     const QString weekday = date_ == kNoDate ? QString() : DayName(WeekdayOf(date_));
     const int weekdayWidth = surface.TextExtent(weekday).width();
-    const int ascent = context.FontAscent(kWeekdayFont);
+    const int ascent = context.FontAscent(weekdayFont);
     // The weekday sits on the number's baseline, a little apart from it.
     const int y = rect_.top + std::max(0, numberAscent - ascent);
     const int x = right_ ? rect_.right - numberWidth - weekdayWidth : rect_.left + numberWidth + ascent / 4;

@@ -75,5 +75,6 @@ private:
     int timeColumn_ = 0;
     bool print_ = false;
     bool beside_ = false;
+    bool small_ = false; // the heading in the text font
     Rect more_;
 };

@@ -122,6 +122,7 @@ TEST_F(DiaryOverflowTest, EveryPrintedDayShowsWholeEntriesInItsBoxAndCountsTheRe
         const char* name;
         int style, format;
         bool wide;
+        int fontSize = FontSize::Medium;
     } cases[] = {
         {"one day, full page", 1, 0, false},
         {"five day, full page", 2, 0, false},
@@ -129,6 +130,8 @@ TEST_F(DiaryOverflowTest, EveryPrintedDayShowsWholeEntriesInItsBoxAndCountsTheRe
         {"seven day, Day-Timer Pocket", 3, 5, false},
         {"seven day, Day-Timer Pocket wide", 3, 5, true},
         {"five day, Filofax Pocket wide", 2, 2, true},
+        // Days too short for a heading and a line, and too narrow for the heading beside them.
+        {"seven day, Day-Timer J Size, large", 3, 6, false, FontSize::Large},
     };
     printkit::SectionPrinting print(section_);
     for (const Case& c : cases) {
@@ -137,6 +140,7 @@ TEST_F(DiaryOverflowTest, EveryPrintedDayShowsWholeEntriesInItsBoxAndCountsTheRe
         print.settings->Set("Style", c.style);
         print.settings->Set("PageFormat", c.format);
         print.settings->Set("WidePageFormat", c.wide ? 1 : 0);
+        print.settings->Set("FontSize", c.fontSize);
         print.settings->Set("FromDate", QStringLiteral("16/9/96"));
         print.settings->Set("ForAmount", 1);
         print.settings->Set("ForType", 1);
@@ -159,7 +163,9 @@ TEST_F(DiaryOverflowTest, EveryPrintedDayShowsWholeEntriesInItsBoxAndCountsTheRe
                     EXPECT_GE(line.top, box->Top());
                     EXPECT_LE(line.bottom, box->Bottom()) << "an entry runs out of its day";
                 }
-                EXPECT_GE(shown, 1) << "a busy day prints none of its entries";
+                EXPECT_TRUE(shown >= 1 ||
+                            box->Height() < box->HeadingHeight() + print.printer.context.FontHeight(0))
+                    << "a busy day with room prints none of its entries";
                 EXPECT_EQ(shown + box->HiddenLines(), events);
                 const QStringList texts = TextsIn(print.printer.surface, box->GetRect());
                 if (shown < events)
