@@ -189,6 +189,7 @@ constexpr NumberedText kTexts[] = {
     {StringId::MoreEntries, u"+%1 more"},
     {StringId::PageNumber, u"Page %1"},
     {StringId::MoreTextLines, u"+%1 more lines"},
+    {StringId::NotesSpace, u"Notes"},
     {StringId::Untitled, u"Untitled"},
     // Print styles: Addresses, then Diary.
     {61448, u"Full address"},

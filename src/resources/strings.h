@@ -123,6 +123,7 @@ inline constexpr int PrintToPdfChoice = 61121; // "Print to PDF file", the print
 inline constexpr int MoreEntries = 61420;      // "+%1 more": the entries a day box has no room for
 inline constexpr int PageNumber = 61421;       // "Page %1", on the footer line when asked for
 inline constexpr int MoreTextLines = 61422;    // "+%1 more lines": the rows of a text its box cuts off
+inline constexpr int NotesSpace = 61423;       // "Notes": the quarter below Sunday in Week to View
 
 // Calendar and contact exchange: the file filters, the lines of an import's summary, the reasons a file is
 // refused.

@@ -1,12 +1,14 @@
 #include "sections/diary/diary_page.h"
 
 #include "binder/draw_context.h"
+#include "binder/surface_scopes.h"
 #include "datetime/date_format.h"
 #include "datetime/names.h"
 #include "resources/artwork/artwork.h"
 #include "resources/commands.h"
 #include "resources/help_ids.h"
 #include "resources/menus.h"
+#include "resources/strings.h"
 #include "sections/diary/day_box.h"
 #include "sections/diary/diary_events.h"
 #include "sections/diary/diary_position.h"
@@ -17,7 +19,9 @@
 namespace {
 
 constexpr int kTextFont = 0;
+constexpr int kWeekdayFont = 2;
 const QColor kHeaderGrey(192, 192, 192);
+const QColor kNotesGrey(128, 128, 128);
 
 } // namespace
 
@@ -141,6 +145,17 @@ void DiaryPage::Draw(DrawContext& context, int flag) {
     const int rules = weekend_ && days_ == 3 ? days_ : days_ - 1;
     for (int i = 0; i < rules && i < ChildCount(); ++i)
         DrawRule(context, Box(i)->Bottom() + 2);
+    // That quarter holds no day: it is named as room for notes, so that it is not taken for one.
+    if (weekend_ && days_ == 3 && ChildCount() == 3 && context.Surface()) {
+        SurfaceState state(context);
+        DrawSurface& surface = *context.Surface();
+        context.SelectFont(kWeekdayFont);
+        surface.SetTextColour(kNotesGrey);
+        state.SetBackMode(BackMode::Transparent);
+        const QString notes = LoadString(StringId::NotesSpace);
+        const Rect content = GetContentRect();
+        surface.TextOut(content.right - context.TextWidth(kWeekdayFont, notes), Box(2)->Bottom() + 6, notes);
+    }
 }
 
 void DiaryPage::Fill(PagePosition& position, const ItemSelection& selection) {
