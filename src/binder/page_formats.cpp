@@ -39,6 +39,7 @@ const QString kFontSizeValue = QStringLiteral("FontSize");
 const QString kStyleValue = QStringLiteral("Style");
 const QString kSeparateValue = QStringLiteral("SeparateListPages");
 const QString kPageNumbersValue = QStringLiteral("PageNumbers");
+const QString kContinueDaysValue = QStringLiteral("ContinueDays");
 
 } // namespace
 
@@ -71,6 +72,7 @@ PrintLayout ReadPrintLayout(const QString& key) {
     layout.style = Settings::ReadInt(key, kStyleValue, 0);
     layout.separateListPages = Settings::ReadInt(key, kSeparateValue, 0) != 0;
     layout.pageNumbers = Settings::ReadInt(key, kPageNumbersValue, 0) != 0;
+    layout.continueDays = Settings::ReadInt(key, kContinueDaysValue, 0) != 0;
     return layout;
 }
 
@@ -81,6 +83,7 @@ void WritePrintLayout(const QString& key, const PrintLayout& layout) {
     Settings::WriteInt(key, kStyleValue, layout.style);
     Settings::WriteInt(key, kSeparateValue, layout.separateListPages ? 1 : 0);
     Settings::WriteInt(key, kPageNumbersValue, layout.pageNumbers ? 1 : 0);
+    Settings::WriteInt(key, kContinueDaysValue, layout.continueDays ? 1 : 0);
 }
 
 int FontSizePercent(int fontSize) {

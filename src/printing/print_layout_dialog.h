@@ -1,8 +1,8 @@
 #pragma once
 // The Print Layout dialog of one section: page format, font size, the section's style, the wide format,
-// separate list pages and page numbers, with a miniature of a printed sheet drawn on the printer's paper. The
-// settings are kept current while the dialog is open, since the miniature is composed from them; Cancel puts
-// them back.
+// separate list pages, page numbers and the Diary's continued days, with a miniature of a printed sheet drawn
+// on the printer's paper. The settings are kept current while the dialog is open, since the miniature is
+// composed from them; Cancel puts them back.
 #include "binder/page_formats.h"
 #include "dialogs/context_help_dialog.h"
 #include "printing/settings_snapshot.h"
@@ -42,6 +42,7 @@ public:
     QCheckBox* WideBox() const { return wide_; }
     QCheckBox* SeparateListsBox() const { return separate_; }
     QCheckBox* PageNumbersBox() const { return pageNumbers_; }
+    QCheckBox* ContinueDaysBox() const { return continueDays_; }
     QLabel* Picture() const { return picture_; }
     const QImage& Miniature() const { return miniature_; }
     const PrinterGeometry& Area() const { return area_; }
@@ -75,6 +76,7 @@ private:
     QCheckBox* wide_;
     QCheckBox* separate_;
     QCheckBox* pageNumbers_;
+    QCheckBox* continueDays_;
     QLabel* picture_;
     QPushButton* ok_;
     QPushButton* cancel_;

@@ -120,6 +120,7 @@ inline constexpr int LayoutPicture = 66565;
 inline constexpr int LayoutOk = 66566;
 inline constexpr int LayoutCancel = 66567;
 inline constexpr int LayoutPageNumbers = 66568;
+inline constexpr int LayoutContinueDays = 66569;
 inline constexpr int PreviewNext = 66570;
 inline constexpr int PreviewFirst = 66571;
 inline constexpr int PreviewZoomIn = 66572;

@@ -50,6 +50,8 @@ TEST_F(PrintLayoutDialogTest, ControlsFollowTheSection) {
         EXPECT_EQ(dialog->StyleList()->isVisible(), c.styles > 0);
         EXPECT_EQ(dialog->StyleList()->count(), c.styles);
         EXPECT_EQ(dialog->SeparateListsBox()->isVisible(), c.separateLists);
+        EXPECT_EQ(dialog->ContinueDaysBox()->isVisible(), c.section == SectionId::Diary);
+        EXPECT_TRUE(dialog->PageNumbersBox()->isVisible()) << "every section numbers its pages";
         EXPECT_FALSE(dialog->WideBox()->isEnabled()) << "Full page has no wide format";
     }
     auto diary = Open(SectionId::Diary, &printer_);
@@ -72,6 +74,8 @@ TEST_F(PrintLayoutDialogTest, SettingsKeptCurrentWhileOpenAndPutBackByCancel) {
     EXPECT_TRUE(ReadPrintLayout(key).wide);
     dialog->PageNumbersBox()->setChecked(true);
     EXPECT_TRUE(ReadPrintLayout(key).pageNumbers);
+    dialog->ContinueDaysBox()->setChecked(true);
+    EXPECT_TRUE(ReadPrintLayout(key).continueDays);
     dialog->reject();
     EXPECT_EQ(SettingsFile(), before);
 

@@ -165,22 +165,44 @@ void DiaryPage::Fill(PagePosition& position, const ItemSelection& selection) {
     diary.SetDate(PlusDays(first_, days_));
 }
 
-void DiaryPage::FillForPrint(DrawContext&, PagePosition& position, const PagePosition& end) {
+void DiaryPage::FillForPrint(DrawContext& context, PagePosition& position, const PagePosition& end) {
     auto& diary = static_cast<DiaryPosition&>(position);
     first_ = diary.Date();
+    // The continuation this page is (0: the days' first page); each earlier one printed what fitted.
+    const int continuation = continueDays_ ? diary.PrintedLines() : 0;
     const TimeValue last = std::min(PlusDays(first_, days_), DateOfPosition(end));
     const std::vector<CDiaryEvent*> events = store_ && last > first_
                                                  ? GatherEvents(*store_, first_, last, printThemes_)
                                                  : std::vector<CDiaryEvent*>();
     const std::vector<CDiaryEvent*> noEvents;
     const DiarySelection none;
-    for (int i = 0; i < ChildCount(); ++i) {
-        // The days past the end of the range keep their place on the page, empty.
-        const TimeValue day = PlusDays(first_, i);
-        Box(i)->Fill(day < last ? events : noEvents, day, none);
+    std::vector<int> printed(size_t(ChildCount()), 0);
+    bool more = false;
+    for (int pass = 0; pass <= continuation; ++pass) {
+        for (int i = 0; i < ChildCount(); ++i) {
+            // The days past the end of the range keep their place on the page, empty.
+            const TimeValue day = PlusDays(first_, i);
+            Box(i)->Fill(day < last ? events : noEvents, day, none, printed[size_t(i)]);
+        }
+        if (!continueDays_)
+            break;
+        Layout(context, DrawFlag::Print);
+        more = false;
+        for (int i = 0; i < ChildCount(); ++i) {
+            DayBox* box = Box(i);
+            box->Layout(context, DrawFlag::Print);
+            const int hidden = box->HiddenLines();
+            const int shown = box->ChildCount() - hidden;
+            printed[size_t(i)] += shown;
+            // Only a day that gets on goes on: a box too small for any line would go on for ever.
+            more = more || (hidden > 0 && shown > 0);
+        }
     }
     needsLayout_ = true;
-    diary.SetDate(PlusDays(first_, days_ == 5 ? 7 : days_));
+    if (more)
+        diary.SetPrintedLines(continuation + 1);
+    else
+        diary.SetDate(PlusDays(first_, days_ == 5 ? 7 : days_));
 }
 
 void DiaryPage::SetEvents(const std::vector<CDiaryEvent*>& events, const DiarySelection& selection) {

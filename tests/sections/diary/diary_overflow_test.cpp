@@ -4,6 +4,8 @@
 #include "resources/commands.h"
 #include "sections/print_kit.h"
 
+#include <QMap>
+
 #include <algorithm>
 
 using namespace diarytest;
@@ -55,8 +57,9 @@ TEST_F(DiaryOverflowTest, AScreenBoxCountsTheLinesOutOfViewAndOpensTheDayOnAClic
         // A line whose first row is in view counts as shown, though its second row is cut.
         DayBox* meetings = BoxFor(Day(20, 9, 1996));
         ASSERT_NE(meetings, nullptr);
-        if (meetings->VisibleRows() < 14)
+        if (meetings->VisibleRows() < 14) {
             EXPECT_EQ(meetings->HiddenLines(), 7 - (meetings->VisibleRows() + 1) / 2);
+        }
         // A day that fits says nothing more.
         DayBox* quiet = BoxFor(Day(18, 9, 1996));
         ASSERT_NE(quiet, nullptr);
@@ -107,11 +110,12 @@ TEST_F(DiaryOverflowTest, AShortBoxPutsItsHeadingBesideItsLinesOnlyWhereTheyKeep
         box->Layout(host_.context, DrawFlag::Full);
         EXPECT_EQ(box->HeadingBeside(), c.beside);
         EXPECT_EQ(box->ContentRect().top, c.beside ? 0 : box->HeadingHeight());
-        if (c.beside)
+        if (c.beside) {
             EXPECT_GE(box->ContentRect().Width() + ScrollingLineList::kArrowWidth, c.width / 2)
                 << "the lines keep half the box";
-        else
+        } else {
             EXPECT_EQ(box->ContentRect().left, 0);
+        }
     }
     host_.context.Detach();
 }
@@ -177,6 +181,50 @@ TEST_F(DiaryOverflowTest, EveryPrintedDayShowsWholeEntriesInItsBoxAndCountsTheRe
             print.printer.surface.Clear();
         });
         EXPECT_EQ(busyDays, 2);
+    }
+}
+
+TEST_F(DiaryOverflowTest, ContinuedDaysPrintEveryEntryOnceOverFurtherPages) {
+    AddBusyDays();
+    struct Case {
+        const char* name;
+        int style, format;
+        bool wide;
+    } const cases[] = {
+        {"seven day, full page", 3, 0, false},
+        {"five day, Day-Timer Pocket", 2, 5, false},
+        {"seven day, Day-Timer Pocket wide", 3, 5, true},
+    };
+    printkit::SectionPrinting print(section_);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        print.Clear();
+        print.settings->Set("Style", c.style);
+        print.settings->Set("PageFormat", c.format);
+        print.settings->Set("WidePageFormat", c.wide ? 1 : 0);
+        print.settings->Set("ContinueDays", 1);
+        print.settings->Set("FromDate", QStringLiteral("16/9/96"));
+        print.settings->Set("ForAmount", 2);
+        print.settings->Set("ForType", 1);
+        QMap<TimeValue, QStringList> printed;
+        const int pages = print.Print([&](BinderPage& page, const PagePosition&) {
+            auto& diary = static_cast<DiaryPage&>(page);
+            for (int i = 0; i < diary.ChildCount(); ++i) {
+                DayBox* box = diary.Box(i);
+                for (int j = 0; j < box->ChildCount(); ++j)
+                    if (!box->LineAt(j)->GetRect().IsEmpty())
+                        printed[box->Date()] << box->LineAt(j)->Event()->Description();
+            }
+        });
+        EXPECT_GT(pages, 2) << "the busy week goes on over further pages";
+        ASSERT_TRUE(print.job->Done());
+        QStringList calls, meetings;
+        for (int i = 0; i < kCalls; ++i)
+            calls << QStringLiteral("Call %1").arg(i + 1);
+        for (int i = 0; i < 7; ++i)
+            meetings << QStringLiteral("Meeting %1\r\nLocation: Room %1").arg(i + 1);
+        EXPECT_EQ(printed.value(Day(19, 9, 1996)), calls);
+        EXPECT_EQ(printed.value(Day(20, 9, 1996)), meetings);
     }
 }
 
