@@ -1,7 +1,9 @@
 #include "app/recent_files.h"
 #include "app/tessarine_app.h"
+#include "content/diary_themes.h"
 #include "data/agenda.h"
 #include "data/planner_exchange.h"
+#include "data/terminal_text.h"
 #include "platform/settings.h"
 
 #include <QCoreApplication>
@@ -17,7 +19,7 @@ const char* const kUsage =
     "Usage: tessarine [FILE]\n"
     "       tessarine --render OUT.png [--size WxH] [--section NAME] [--date DATE] [FILE]\n"
     "       tessarine --print-pdf OUT.pdf [--section NAME] [FILE]\n"
-    "       tessarine --agenda FILE [--from DATE] [--days N]\n"
+    "       tessarine --agenda FILE [--from DATE] [--days N] [--no-themes]\n"
     "       tessarine --import FILE.ics|FILE.vcf|FILE.csv [PLANNER]\n"
     "Zemrik Tessarine, a personal planner.\n"
     "\n"
@@ -33,10 +35,12 @@ const char* const kUsage =
     "              print a section (the Diary unless named) into a PDF file on A4 paper with the\n"
     "              print settings stored for it, and exit\n"
     "  --agenda FILE\n"
-    "              print the diary events of the coming days and the tasks due or overdue, then exit\n"
+    "              print the diary events of the coming days, with the national holidays and diary\n"
+    "              themes the planner shows, and the tasks due or overdue, then exit\n"
     "  --from DATE the agenda's first day: YYYY-MM-DD or a date as the planner reads it\n"
     "              (\"today\", \"fri\", \"15/3/27\"); today when not given\n"
     "  --days N    the number of days the agenda covers (default 7)\n"
+    "  --no-themes leave the national holidays and diary themes out of the agenda\n"
     "  --import FILE [PLANNER]\n"
     "              add the events and to-dos of an iCalendar file, the cards of a vCard file\n"
     "              or the addresses of a CSV file to the planner file (the most recent one\n"
@@ -59,21 +63,27 @@ int RunAgendaCommand(int argc, char** argv) {
     Settings::Freeze();
     const QStringList args = QCoreApplication::arguments().mid(1);
     QString path, from, days;
+    bool withThemes = true;
     QTextStream out(stdout);
     QTextStream err(stderr);
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& arg = args[i];
+        if (arg == QLatin1String("--no-themes")) {
+            withThemes = false;
+            continue;
+        }
         QString* target = arg == QLatin1String("--agenda") ? &path
                           : arg == QLatin1String("--from") ? &from
                           : arg == QLatin1String("--days") ? &days
                                                            : nullptr;
         if (!target || i + 1 >= args.size()) {
-            err << "tessarine: unexpected argument \"" << arg << "\"; see --help\n";
+            err << "tessarine: unexpected argument \"" << TerminalText(arg) << "\"; see --help\n";
             return 2;
         }
         *target = args[++i];
     }
-    return RunAgenda(path, from, days, out, err);
+    DiaryThemes themes;
+    return RunAgenda(path, from, days, out, err, withThemes ? &themes : nullptr);
 }
 
 // The import runs without a window and saves only the planner file it names.

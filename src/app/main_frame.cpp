@@ -159,7 +159,19 @@ void CMainFrame::ReplaceRibbonButtons(int toolbarId, const QString& text) {
     if (toolbarId == 0 || !ribbonBar_)
         return;
     ribbonId_ = toolbarId;
+    // The bar only hides its old buttons and deletes them when the event loop comes back, which a sheet
+    // opened straight after a switch holds off: meanwhile screen readers would list each button twice.
+    // They leave the bar now (one may be handling the click that switched the section, so it is deleted
+    // later, as the bar would).
+    QList<QWidget*> old;
+    for (QAction* action : ribbonBar_->actions())
+        if (QWidget* button = ribbonBar_->widgetForAction(action))
+            old << button;
     ribbonBar_->clear();
+    for (QWidget* button : old) {
+        button->setParent(nullptr);
+        button->deleteLater();
+    }
     FillToolbar(*ribbonBar_, toolbarId);
     ribbonBar_->setWindowTitle(text);
     CommandStateChanged();

@@ -1,11 +1,17 @@
 #include "app/open_requests.h"
 
+#include "platform/settings.h"
+
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QStandardPaths>
 #include <QTimer>
+
+#include <unistd.h>
 
 namespace {
 
@@ -14,10 +20,25 @@ constexpr int kClientTimeoutMs = 5000;
 
 } // namespace
 
+QString OpenRequestSocket(const QString& runtimeFolder, uint user, const QString& settingsFolder,
+                          const QString& display) {
+    // Hashed: a socket's path is short (108 bytes), a settings folder's need not be. Each part is closed
+    // by a NUL, which no path or display name holds, so no two sets of parts run together the same way.
+    QCryptographicHash key(QCryptographicHash::Sha256);
+    for (const QString& part : {QString::number(user), QDir::cleanPath(settingsFolder), display}) {
+        key.addData(part.toUtf8());
+        key.addData(QByteArrayView("\0", 1));
+    }
+    return QDir(runtimeFolder)
+        .filePath(QStringLiteral("tessarine-open-") + QString::fromLatin1(key.result().toHex().left(16)));
+}
+
 QString DefaultOpenRequestSocket() {
     // The runtime folder belongs to the user alone (Qt makes one with mode 0700 when the session has none).
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation))
-        .filePath(QStringLiteral("tessarine-open"));
+    const QString display = QGuiApplication::platformName() + u':' + qEnvironmentVariable("WAYLAND_DISPLAY") +
+                            u':' + qEnvironmentVariable("DISPLAY");
+    return OpenRequestSocket(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation), ::getuid(),
+                             QFileInfo(Settings::FileName()).absolutePath(), display);
 }
 
 OpenRequestListener::OpenRequestListener(std::function<void(const QString&)> open, QObject* parent)

@@ -13,7 +13,12 @@
 class QLocalServer;
 class QLocalSocket;
 
-// The socket's path for this user: "tessarine-open" in the runtime folder.
+// The socket's path: "tessarine-open-KEY" in `runtimeFolder`, the key standing for the user, the settings
+// folder and the display. A copy started with other settings or on another display is a program of its
+// own: it must not hand its file to a window the user does not see or that saves elsewhere.
+QString OpenRequestSocket(const QString& runtimeFolder, uint user, const QString& settingsFolder,
+                          const QString& display);
+// The socket of this process: its user, its settings folder and its display, in its runtime folder.
 QString DefaultOpenRequestSocket();
 
 class OpenRequestListener : public QObject {

@@ -6,6 +6,7 @@
 #include "binder/container_element.h"
 #include "binder/masked_bitmap.h"
 #include "binder/page_context.h"
+#include "datetime/time_value.h"
 
 #include <QColor>
 #include <QString>
@@ -86,6 +87,8 @@ public:
     virtual void OnChar(KeyEvent& event);
     // The toolbar the main frame shows in its ribbon while this section is shown: the section's own.
     virtual int GetRibbonId() const;
+    // The first day the pages show, for the calendar strip to follow; none for pages without dates.
+    virtual TimeValue ShownDate() const { return kNoDate; }
     // Help on the pages: the section's.
     int GetHelpId() const override;
     // Moves the highlight to `selection` when it differs from the current one.

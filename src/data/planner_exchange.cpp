@@ -5,6 +5,7 @@
 #include "data/file_reading.h"
 #include "data/ical_reader.h"
 #include "data/ical_writer.h"
+#include "data/terminal_text.h"
 #include "data/tessarine_doc.h"
 #include "data/vcard.h"
 #include "resources/strings.h"
@@ -82,28 +83,33 @@ int RunImport(const QString& file, const QString& planner, QTextStream& out, QTe
     try {
         result = ReadImportFile(file);
     } catch (const FileError& e) {
-        err << ImportFailureMessage(e) << '\n';
+        err << TerminalText(ImportFailureMessage(e)) << '\n';
         return 1;
     }
     const QString summary = result.Summary(file);
     CTessarineDoc doc;
+    // Past the open a failure is the save's; a planner open elsewhere is refused for the save to come.
+    bool saving = false;
     try {
         if (QFileInfo::exists(planner)) {
             doc.Open(planner);
+            saving = true;
             doc.AddImported(std::move(result));
             doc.Save();
         } else {
+            saving = true;
             doc.AddImported(std::move(result));
             doc.SaveAs(planner);
         }
     } catch (ImportDamage& e) {
         e.SetPath(file);
-        err << e.Message() << '\n';
+        err << TerminalText(e.Message()) << '\n';
         return 1;
     } catch (const FileError& e) {
-        err << MessageFor(e, doc.IsModified()) << '\n';
+        err << TerminalText(MessageFor(e, saving || e.GetCause() == FileError::Cause::SharingViolation))
+            << '\n';
         return 1;
     }
-    out << summary << '\n';
+    out << TerminalText(summary) << '\n';
     return 0;
 }

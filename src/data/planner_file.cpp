@@ -65,8 +65,10 @@ void PlannerFile::Close() {
     path_.clear();
 }
 
-QByteArray PlannerFile::Open(const QString& path) {
+QByteArray PlannerFile::Open(const QString& path, Access access) {
     Close();
+    if (access == Access::Read)
+        return Adopt(OpenRegularFile(path, O_RDONLY), true, path);
     bool readOnly = false;
     RegularFile::Failure failure;
     int fd = RegularFile::Open(path, O_RDWR, failure);
@@ -91,6 +93,10 @@ QByteArray PlannerFile::Open(const QString& path) {
         }
         readOnly = true;
     }
+    return Adopt(fd, readOnly, path);
+}
+
+QByteArray PlannerFile::Adopt(int fd, bool readOnly, const QString& path) {
     try {
         QByteArray contents = Unwrap(ReadWholeFile(fd, CompoundFile::kMaxFileSize, path), path);
         fd_ = fd;

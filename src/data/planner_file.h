@@ -12,6 +12,10 @@
 // only; a replaced one keeps its mode.
 class PlannerFile {
 public:
+    // Write: locked as above. Read: read-only and unlocked, for the modes that only show or print a
+    // planner, so that they read one the program has open elsewhere.
+    enum class Access { Write, Read };
+
     PlannerFile();
     ~PlannerFile();
     PlannerFile(const PlannerFile&) = delete;
@@ -19,7 +23,7 @@ public:
 
     // Opens and locks `path` and returns its "Contents" bytes (a flat file is taken whole; a compound file
     // without the stream gives empty bytes). Closes any file open before. Throws FileError.
-    QByteArray Open(const QString& path);
+    QByteArray Open(const QString& path, Access access = Access::Write);
     // Writes `contents` as the "Contents" stream of `path` (the open file's path when empty), atomically,
     // and continues with that file locked. Throws FileError; the open file stays as it was on failure.
     void Save(const QByteArray& contents, const QString& path = {});
@@ -34,6 +38,9 @@ public:
     static QByteArray ReadContents(const QString& path);
 
 private:
+    // Reads the open file `fd` and keeps it as this planner's; closes it on failure.
+    QByteArray Adopt(int fd, bool readOnly, const QString& path);
+
     int fd_ = -1;
     bool readOnly_ = false;
     QString path_;

@@ -76,18 +76,18 @@ void CTessarineDoc::OnNewDocument() {
     path_.clear();
     if (diaryContent_ && !contentDocument_)
         diaryContent_->PrepareNewDocument(*this);
-    modified_ = false;
+    SetModified(false);
     MatchHistory();
 }
 
-void CTessarineDoc::Open(const QString& path) {
+void CTessarineDoc::Open(const QString& path, PlannerFile::Access access) {
     if (history_)
         history_->OnContentsReplaced();
     DeleteContents();
     path_.clear();
-    modified_ = false;
+    SetModified(false);
     try {
-        const QByteArray contents = file_->Open(path);
+        const QByteArray contents = file_->Open(path, access);
         ReadContents(contents, path);
     } catch (...) {
         file_->Close();
@@ -107,7 +107,7 @@ void CTessarineDoc::SaveAs(const QString& path) {
         throw FileError(FileError::Cause::GenericSave, path);
     file_->Save(WriteContents(), path);
     path_ = path;
-    modified_ = false;
+    SetModified(false);
     MatchHistory();
 }
 
@@ -117,7 +117,7 @@ void CTessarineDoc::Close() {
     DeleteContents();
     file_->Close();
     path_.clear();
-    modified_ = false;
+    SetModified(false);
     MatchHistory();
 }
 
@@ -126,8 +126,15 @@ void CTessarineDoc::MatchHistory() {
         history_->OnSaved();
 }
 
-void CTessarineDoc::SetModifiedFlag(bool modified) {
+void CTessarineDoc::SetModified(bool modified) {
+    const bool was = modified_;
     modified_ = modified;
+    if (was != modified && modifiedChanged_)
+        modifiedChanged_(modified);
+}
+
+void CTessarineDoc::SetModifiedFlag(bool modified) {
+    SetModified(modified);
     if (!modified) {
         MatchHistory();
         return;

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPointer>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QVBoxLayout>
@@ -103,6 +104,8 @@ CHelpWindow::CHelpWindow(const QString& folder, QWidget* parent)
     layout->addWidget(search_);
     layout->addWidget(browser_);
     connect(search_, &QLineEdit::returnPressed, this, [this] { Search(search_->text()); });
+    // Escape closes the window, as it does any dialog-like window of the desktop.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
     resize(640, 560);
 }
 

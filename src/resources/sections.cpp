@@ -31,7 +31,7 @@ constexpr std::array<SectionTraits, kSectionCount> kSections{{
      110,
      {224, 0, 0},
      MenuId::FirstTab + 2,
-     MenuId::StandardView,
+     MenuId::TasksView,
      HelpId::TasksTab,
      HelpId::TasksPage,
      132,

@@ -186,6 +186,12 @@ constexpr NumberedText kTexts[] = {
     {61214, u"%1 found."},
     {61215, u"No diary event, task or address holds \"%1\"."},
     {61216, u"(no due date)"},
+    {StringId::FolderGone, u"Unable to write to %1, its folder does not exist."},
+    {StringId::SaveElsewhereGone,
+     u"To keep your work, choose Save As on the File menu and save the planner in "
+     u"another folder or on another disk."},
+    {StringId::TooManyRecords, u"Unable to read from %1, it holds more entries than the planner can take."},
+    {StringId::DueToday, u"due today"},
     {StringId::MoreEntries, u"+%1 more"},
     {StringId::PageNumber, u"Page %1"},
     {StringId::MoreTextLines, u"+%1 more lines"},

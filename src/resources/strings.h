@@ -77,7 +77,6 @@ inline constexpr int IncorrectSnooze = 182;
 inline constexpr int RemindersRemaining = 183;
 inline constexpr int NoReminderText = 184; // "none"
 inline constexpr int PrintFooter = 185;    // "Printed with Zemrik(R) Tessarine 1.0"
-inline constexpr int NoThemeText = 186;    // "(none)"
 inline constexpr int ReminderPassedQuestion = 189;
 inline constexpr int ClearRepeatQuestion = 190;
 inline constexpr int ClearReminderQuestion = 191;
@@ -165,5 +164,11 @@ inline constexpr int RecoveryUnreadable = 61213; // "The kept changes could not 
 inline constexpr int FoundCount = 61214;         // "%1 found."
 inline constexpr int NothingFound = 61215;       // "No diary event, task or address holds "%1"."
 inline constexpr int NoDueDate = 61216;          // "(no due date)"
+inline constexpr int DueToday = 61370;           // "due today"
+
+// Saving and opening, where the older messages would say something that did not happen.
+inline constexpr int FolderGone = 61310;        // "Unable to write to %1, its folder does not exist."
+inline constexpr int SaveElsewhereGone = 61311; // "To keep your work, choose Save As ..." (no file left)
+inline constexpr int TooManyRecords = 61312;    // "Unable to read from %1, it holds more entries ..."
 
 } // namespace StringId

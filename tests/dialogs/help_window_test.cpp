@@ -98,4 +98,17 @@ TEST(HelpPages, HelpContentsOpensOneHelpWindowAndReusesIt) {
     open[0]->close();
 }
 
+TEST(HelpPages, EscapeClosesTheHelpWindow) {
+    for (const bool inSearchBox : {false, true}) {
+        CHelpWindow window(kFolder);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QWidget* focus = inSearchBox ? static_cast<QWidget*>(window.SearchBox()) : window.Browser();
+        window.activateWindow();
+        focus->setFocus();
+        QTest::keyClick(focus, Qt::Key_Escape);
+        EXPECT_FALSE(window.isVisible()) << (inSearchBox ? "from the search box" : "from the page");
+    }
+}
+
 } // namespace

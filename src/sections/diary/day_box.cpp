@@ -153,8 +153,9 @@ void DayBox::PlaceChild(ChildPlacement& placement, Rect& running) {
     }
     if (placement.position == 0)
         fitting_ = 0; // an overflowing list places its lines a second time
-    // Theme and holiday lines do not hang under the time column.
-    line->SetTabStop(line->IsTransient() ? 0 : timeColumn_);
+    // Only a line that begins with a time hangs under the time column; theme and holiday lines and untimed
+    // events wrap from the left edge.
+    line->SetTabStop(line->IsTransient() || !line->ShowsTime() ? 0 : timeColumn_);
     // On paper no line reaches past the box, even where the box is too short for a row under its heading.
     if (print_)
         running.bottom = std::min(running.bottom, rect_.bottom);

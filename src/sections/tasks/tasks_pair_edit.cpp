@@ -18,7 +18,6 @@
 #include <QWidget>
 
 #include <algorithm>
-#include <climits>
 
 void TasksPair::InsertItem(std::unique_ptr<CItem> item, InsertMode mode) {
     StoreTask(std::move(item), mode == InsertMode::Replace,
@@ -50,7 +49,10 @@ void TasksPair::SetCompleted(CTask* task, bool completed) {
 void TasksPair::ShowStoreChange(const StoreChange& change) {
     auto* task = dynamic_cast<CTask*>(change.shown);
     Selection().Assign(ItemSelection(task));
-    ShowChange(task, change.from == INT_MAX ? 0 : change.from);
+    // The list is in the screen's order, not the store's: it changed where the two lists part. A task
+    // ticked off moves down the list, but the pages stay where the user ticked it.
+    const int changedFrom = Relist();
+    ShowChange(change.marksOnly ? nullptr : task, changedFrom);
 }
 
 void TasksPair::EditItem(const ItemSelection& selection, ItemEdit edit) {
@@ -101,7 +103,7 @@ void TasksPair::DeleteSelection() {
 
 void TasksPair::ShowChange(const CTask* task, int changedFrom) {
     starts_.ForgetAfter(changedFrom);
-    const int taskIndex = task && Store() ? Store()->IndexOf(task) : -1;
+    const int taskIndex = task ? shown_.IndexOf(task) : -1;
     // A change before the pages moves their start; a task off the pages is shown where it now stands.
     const bool inPlace = changedFrom >= FirstIndex() && changedFrom < EndIndex();
     std::vector<std::pair<const CItem*, Rect>> before[2];

@@ -30,6 +30,8 @@ TEST_F(DiaryTest, UntimedEventsComeFirstThenByTimeWithEqualTimesInStoreOrder) {
     EXPECT_EQ(box->TimeColumn(), column);
     EXPECT_EQ(box->LineAt(1)->TabStop(), column);
     EXPECT_TRUE(box->LineAt(1)->TabMode());
+    EXPECT_EQ(box->LineAt(4)->TabStop(), column) << "a time range hangs its wrapped lines too";
+    EXPECT_EQ(box->LineAt(0)->TabStop(), 0) << "an untimed event wraps from the left edge";
     EXPECT_EQ(box->LineAt(0)->SortKey(), 0);
     EXPECT_EQ(box->LineAt(4)->SortKey(), 14 * 60 + 30);
 }

@@ -191,7 +191,10 @@ INSTANTIATE_TEST_SUITE_P(
                                    QStringLiteral("File the tax return")},
                     CompletionCase{"Overdue", MakeTime(17, 9, 1996),
                                    QStringLiteral("17 Sep 96\t File the tax return (1 day overdue)"),
-                                   QStringLiteral("17 Sep 96\t File the tax return")}),
+                                   QStringLiteral("17 Sep 96\t File the tax return")},
+                    CompletionCase{"DueToday", MakeTime(18, 9, 1996),
+                                   QStringLiteral("18 Sep 96\t File the tax return (due today)"),
+                                   QStringLiteral("18 Sep 96\t File the tax return")}),
     [](const testing::TestParamInfo<CompletionCase>& info) { return info.param.name; });
 
 TEST_F(TasksTest, PropertiesReplaceTheTaskThroughTheSheet) {
