@@ -380,7 +380,15 @@ bool CTessarineApp::OfferRecovery() {
                            QMessageBox::Question,
                            QMessageBox::Yes | QMessageBox::No});
         if (answer != QMessageBox::Yes) {
-            RecoveryFile::Remove(leftover);
+            // Declined, not thrown away: the changes stay among the planner's backups, for Revert to
+            // Backup; the copy goes only once they are there.
+            const QString planner = leftover.planner.isEmpty()
+                                        ? QFileInfo(Settings::FileName()).absolutePath() + u'/' + name
+                                        : leftover.planner;
+            if (BackupsOf(planner).KeepCopy(
+                    leftover.copy, leftover.written,
+                    Settings::ReadInt(kSettings, kBackupCount, PlannerBackups::kDefaultKept)))
+                RecoveryFile::Remove(leftover);
             continue;
         }
         if (RestoreRecovery(leftover))
@@ -514,9 +522,6 @@ bool CTessarineApp::OnUpdateCommand(int id, CommandState& state) {
     case Cmd::HelpIndex:
     case Cmd::ContextHelp:
     case Cmd::FortuneCookies:
-        return true;
-    case Cmd::PrintPreview:
-        state.enabled = false; // the preview is opened from the Print dialog
         return true;
     case Cmd::RevertToBackup:
         state.enabled = document_ && !document_->PathName().isEmpty();

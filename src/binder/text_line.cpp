@@ -189,12 +189,17 @@ bool TextLine::Measure(DrawContext& context, const Rect& available) {
     room.left += indent_;
     Rect measured = LayOutText(context, room, false);
     bool fits = true;
-    if (available.Height() < context.FontHeight(kTextFont)) {
+    const int unit = std::max(1, context.FontHeight(kTextFont));
+    const int rows = (measured.bottom - measured.top) / unit;
+    cutRows_ = 0;
+    if (available.Height() < unit) {
         measured.bottom = measured.top;
         fits = false;
+        cutRows_ = rows;
     } else if (measured.bottom > available.bottom) {
         measured.bottom = available.bottom;
         fits = false;
+        cutRows_ = std::max(0, rows - (available.bottom - measured.top) / unit);
     }
     measured.left -= indent_;
     SetRect(measured);

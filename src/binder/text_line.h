@@ -71,6 +71,8 @@ public:
     bool IsHighlighted() const { return highlighted_; }
     int FirstLineWidth() const { return firstLineWidth_; }
     int FirstLineLength() const { return firstLineLength_; }
+    // The rows of wrapped text that the last measure left out below the available bottom.
+    int CutRows() const { return cutRows_; }
 
 private:
     // Measures (draw false) or draws the text in `rect`, which already starts at the indent; returns the
@@ -83,6 +85,7 @@ private:
     int tabStop_ = 0;
     int firstLineWidth_ = 0;
     int firstLineLength_ = 0;
+    int cutRows_ = 0;
     bool highlighted_;
     bool tabMode_ = false;
 };

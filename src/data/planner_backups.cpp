@@ -45,14 +45,21 @@ bool PlannerBackups::KeepCurrent(int kept) {
         RemoveBeyond(kept);
         return false;
     }
+    return Keep(planner_, info.lastModified(), kept);
+}
+
+bool PlannerBackups::KeepCopy(const QString& source, const QDateTime& written, int kept) {
+    return Keep(source, written, std::clamp(kept, 1, kMostKept));
+}
+
+bool PlannerBackups::Keep(const QString& source, const QDateTime& stamp, int kept) {
     // The folders name the user's planners and hold their old versions: ours alone, and no links.
     if (!MakePrivateFolder(QFileInfo(folder_).absolutePath()) || !MakePrivateFolder(folder_))
         return false;
-    const QString name = NameFor(info.completeBaseName(), info.lastModified());
+    const QString name = NameFor(QFileInfo(planner_).completeBaseName(), stamp);
     try {
         PlannerFile copy;
-        copy.Save(PlannerFile::ReadContents(planner_), folder_ + u'/' + name,
-                  AtomicFile::Place::PrivateFolder);
+        copy.Save(PlannerFile::ReadContents(source), folder_ + u'/' + name, AtomicFile::Place::PrivateFolder);
     } catch (const FileError&) {
         return false;
     }

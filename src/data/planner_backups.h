@@ -25,6 +25,9 @@ public:
     // a save writes (beside, flushed, renamed, private), then removes the oldest beyond `kept` (0 keeps
     // none). False when no copy could be made; the planner itself is never touched.
     bool KeepCurrent(int kept);
+    // Copies the planner file at `source` (changes kept but never saved) in as a backup of `written`, the
+    // same way. False when no copy could be made.
+    bool KeepCopy(const QString& source, const QDateTime& written, int kept);
     // The backups, newest first.
     std::vector<Backup> List() const;
 
@@ -34,6 +37,7 @@ public:
     static QDateTime SavedAt(const QString& fileName);
 
 private:
+    bool Keep(const QString& source, const QDateTime& stamp, int kept);
     void RemoveBeyond(int kept);
 
     QString planner_;

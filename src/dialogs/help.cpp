@@ -270,6 +270,11 @@ constexpr std::array kControlHelp{
     HelpName{HelpId::LayoutWide, "Turns the planner page on its side, its long side across. Only for a "
                                  "planner format, not for Full page."},
     HelpName{HelpId::LayoutSeparateLists, "Starts the addresses of each letter on a page of their own."},
+    HelpName{HelpId::LayoutPageNumbers, "Prints the page's number and the day it is printed at the right of "
+                                        "the footer line of every page."},
+    HelpName{HelpId::LayoutContinueDays,
+             "When a day has more entries than its box holds, prints the same days "
+             "again on a further page with the entries that did not fit."},
     HelpName{HelpId::LayoutPicture, "A printed sheet as it will come out with the choices beside it, drawn "
                                     "on the paper of your printer."},
     HelpName{HelpId::LayoutOk, "Keeps the layout and closes the window."},

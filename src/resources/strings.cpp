@@ -174,8 +174,10 @@ constexpr NumberedText kTexts[] = {
     // Find, the recovery copy and the backups.
     {61210, u"The planner file on disk has not been changed. To keep your work, choose Save As on the File "
             u"menu and save the planner in another folder or on another disk."},
-    {61211, u"Zemrik Tessarine did not close properly. Changes to %1 were kept at %2 but never saved.\n\n"
-            u"Do you want to restore them?"},
+    {61211,
+     u"Zemrik Tessarine did not close properly. Changes to %1 were kept at %2 but never saved.\n\n"
+     u"Do you want to restore them? If not, they are kept with the planner's backups (Revert to Backup "
+     u"on the File menu)."},
     {61212, u"No earlier versions of %1 have been kept yet. A backup is kept each time you save the "
             u"planner."},
     {61213, u"The kept changes could not be read and have been discarded."},
@@ -201,6 +203,10 @@ constexpr NumberedText kTexts[] = {
     {StringId::TooManyRecords, u"Unable to read from %1, it holds more entries than the planner can take."},
     {StringId::DueToday, u"due today"},
     {61400, u"The contact card on the Clipboard cannot be pasted: %1"},
+    {StringId::MoreEntries, u"+%1 more"},
+    {StringId::PageNumber, u"Page %1"},
+    {StringId::MoreTextLines, u"+%1 more lines"},
+    {StringId::NotesSpace, u"Notes"},
     {StringId::Untitled, u"Untitled"},
     // Print styles: Addresses, then Diary.
     {61448, u"Full address"},

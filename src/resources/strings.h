@@ -119,6 +119,10 @@ inline constexpr int DismissStep = 61181;       // "Dismiss Reminders"
 // Our own texts of the printing dialogs.
 inline constexpr int PageTooBig = 61120;       // "Page too big to fit"
 inline constexpr int PrintToPdfChoice = 61121; // "Print to PDF file", the printer list's last entry
+inline constexpr int MoreEntries = 61420;      // "+%1 more": the entries a day box has no room for
+inline constexpr int PageNumber = 61421;       // "Page %1", on the footer line when asked for
+inline constexpr int MoreTextLines = 61422;    // "+%1 more lines": the rows of a text its box cuts off
+inline constexpr int NotesSpace = 61423;       // "Notes": the quarter below Sunday in Week to View
 
 // Calendar and contact exchange: the file filters, the lines of an import's summary, the reasons a file is
 // refused.

@@ -8,6 +8,7 @@
 #include "binder/page_pair.h"
 #include "binder/tessarine_view.h"
 #include "data/diary_event.h"
+#include "data/planner_backups.h"
 #include "data/planner_file.h"
 #include "data/tessarine_doc.h"
 #include "platform/settings.h"
@@ -296,14 +297,23 @@ TEST_F(CrashRecovery, TheNextStartOffersTheChangesWithTheirTimeAndRestoresThemIn
     EXPECT_TRUE(recorder_.Texts().isEmpty()) << "nothing left to offer";
 }
 
-TEST_F(CrashRecovery, DecliningTheOfferDiscardsTheCopy) {
+TEST_F(CrashRecovery, DecliningTheOfferKeepsTheChangesAmongThePlannersBackups) {
     ASSERT_NO_FATAL_FAILURE(CrashAfterAnEdit());
+    // Even with no backups kept of saves, the declined changes are kept once.
+    Settings::WriteInt(kSettings, QStringLiteral("BackupCount"), 0);
     recorder_.Answer(QMessageBox::No);
     std::unique_ptr<CTessarineApp> app = Start();
     ASSERT_EQ(recorder_.Texts().size(), 1);
+    EXPECT_TRUE(recorder_.Texts()[0].contains(QStringLiteral("Revert to Backup")));
     EXPECT_TRUE(app->Document()->PathName().isEmpty());
     EXPECT_FALSE(app->Document()->IsModified());
-    EXPECT_TRUE(CopiesIn(RecoveryFile::SettingsFolderRecovery()).isEmpty());
+    EXPECT_TRUE(CopiesIn(RecoveryFile::SettingsFolderRecovery()).isEmpty()) << "not offered again";
+    const std::vector<PlannerBackups::Backup> backups = CTessarineApp::BackupsOf(planner_).List();
+    ASSERT_EQ(backups.size(), 1u);
+    EXPECT_EQ(DiaryTexts(PlannerFile::ReadContents(backups[0].path)), QStringList{kEdit});
+    EXPECT_EQ(backups[0].saved.date(), QDate::currentDate()) << "dated when the changes were kept";
+    Settings::Remove(kSettings, QStringLiteral("BackupCount"));
+    QDir(CTessarineApp::BackupsOf(planner_).Folder()).removeRecursively();
 }
 
 TEST_F(CrashRecovery, ClosingWithoutSavingRemovesTheCopy) {

@@ -25,14 +25,17 @@
 
 namespace {
 
-// "Name (*.a)|*.a|Other (*.b;*.c)|*.b;*.c|" as a Qt file dialog filter.
-QString DialogFilter(const QString& pairs) {
+// "Name (*.a)|*.a|Other (*.b;*.c)|*.b;*.c|" as a Qt file dialog filter. Every entry of the list is read
+// as comma-separated text, and written as the same text whatever its name: for saving only the first is
+// offered, with the catch-all.
+QString DialogFilter(const QString& pairs, bool save) {
     const QStringList parts = pairs.split(QLatin1Char('|'), Qt::SkipEmptyParts);
     QStringList filters;
     for (int i = 0; i + 1 < parts.size(); i += 2)
-        filters.append(
-            QStringLiteral("%1 (%2)").arg(parts[i].section(QLatin1String(" ("), 0, 0),
-                                          QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' '))));
+        if (!save || i == 0 || parts[i + 1] == QLatin1String("*.*"))
+            filters.append(QStringLiteral("%1 (%2)").arg(
+                parts[i].section(QLatin1String(" ("), 0, 0),
+                QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' '))));
     return filters.join(QStringLiteral(";;"));
 }
 
@@ -90,14 +93,18 @@ bool AddressExchange::OnUpdateCommand(int id, CommandState& state) {
     return true;
 }
 
-QString AddressExchange::AskFile(bool save) {
-    // Calendars and contact cards sit beside the comma-separated formats; Export writes vCard 4.0 only
-    // when that is chosen, since phones read 3.0 more widely.
-    QStringList filters{DialogFilter(LoadString(StringId::ExchangeFilter)),
+QString AddressExchange::FileFilters(bool save) {
+    QStringList filters{DialogFilter(LoadString(StringId::ExchangeFilter), save),
                         LoadString(StringId::ICalendarFilter), LoadString(StringId::VCardFilter)};
     if (save)
         filters.append(LoadString(StringId::VCard4Filter));
-    const QString filter = filters.join(QStringLiteral(";;"));
+    return filters.join(QStringLiteral(";;"));
+}
+
+QString AddressExchange::AskFile(bool save) {
+    // Calendars and contact cards sit beside the comma-separated formats; Export writes vCard 4.0 only
+    // when that is chosen, since phones read 3.0 more widely.
+    const QString filter = FileFilters(save);
     vcard4_ = false;
     const QString suggested = LoadString(StringId::ExchangeFileName);
     if (fileDialog_)

@@ -25,6 +25,9 @@ public:
     bool OnCommand(int id) override;
     bool OnUpdateCommand(int id, CommandState& state) override;
 
+    // The file dialog's filters, ";;" between them, for Export (`save`) or Import.
+    static QString FileFilters(bool save);
+
 private:
     QString AskFile(bool save);
     void Exchange(bool exporting);

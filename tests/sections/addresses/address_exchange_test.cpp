@@ -66,6 +66,20 @@ TEST_F(AddressExchangeTest, AddressesGoOutAndComeBackThroughCommaSeparatedText) 
     EXPECT_TRUE(recorder_.Texts().isEmpty());
 }
 
+TEST(AddressExchangeFilters, ExportOffersCommaSeparatedTextOnceAndImportReadsItUnderEveryName) {
+    const auto textFilters = [](bool save) {
+        QStringList text;
+        for (const QString& filter : AddressExchange::FileFilters(save).split(QStringLiteral(";;")))
+            if (!filter.contains(QStringLiteral("*.ics")) && !filter.contains(QStringLiteral("*.vcf")))
+                text << filter;
+        return text;
+    };
+    // "Text Files" and "Schedule+ Interchange" would write the very same comma-separated file.
+    EXPECT_EQ(textFilters(true), QStringList({"Comma Separated (*.csv)", "All Files (*.*)"}));
+    EXPECT_EQ(textFilters(false), QStringList({"Comma Separated (*.csv)", "Text Files (*.asc *.txt)",
+                                               "Schedule+ Interchange (*.sc2)", "All Files (*.*)"}));
+}
+
 TEST_F(AddressExchangeTest, CancellingChangesNothingAndUnusableFilesAreReported) {
     struct Case {
         const char* name;
