@@ -6,6 +6,7 @@
 #include "binder/command_router_messages.h"
 #include "binder/tessarine_view.h"
 #include "datetime/clock.h"
+#include "dialogs/help_window.h"
 #include "platform/settings.h"
 #include "resources/artwork/toolbar_icons.h"
 #include "resources/commands.h"
@@ -159,7 +160,19 @@ void CMainFrame::ReplaceRibbonButtons(int toolbarId, const QString& text) {
     if (toolbarId == 0 || !ribbonBar_)
         return;
     ribbonId_ = toolbarId;
+    // The bar only hides its old buttons and deletes them when the event loop comes back, which a sheet
+    // opened straight after a switch holds off: meanwhile screen readers would list each button twice.
+    // They leave the bar now (one may be handling the click that switched the section, so it is deleted
+    // later, as the bar would).
+    QList<QWidget*> old;
+    for (QAction* action : ribbonBar_->actions())
+        if (QWidget* button = ribbonBar_->widgetForAction(action))
+            old << button;
     ribbonBar_->clear();
+    for (QWidget* button : old) {
+        button->setParent(nullptr);
+        button->deleteLater();
+    }
     FillToolbar(*ribbonBar_, toolbarId);
     ribbonBar_->setWindowTitle(text);
     CommandStateChanged();
@@ -225,8 +238,10 @@ bool CMainFrame::OnCommand(int id) {
         statusBar()->setVisible(statusBar()->isHidden());
         return true;
     case Cmd::Help:
+        // F1 opens the help on what the window shows; the Help menu opens the contents.
         if (!QWhatsThis::inWhatsThisMode())
-            router_.Execute(Cmd::HelpTopics);
+            ShowHelpTopics(view_ ? QString::fromLatin1(TraitsOf(view_->CurrentSection()).helpPage)
+                                 : QString());
         return true;
     default:
         return false;

@@ -9,4 +9,6 @@ class BinderHost : public ViewHost {
 public:
     // Puts what was drawn inside `rect` on the window surface so far onto the screen now.
     virtual void RedrawNow(const Rect& rect) = 0;
+    // The pair has filled its pages anew (what follows them, such as the calendar strip, may move on).
+    virtual void PagesShown() {}
 };

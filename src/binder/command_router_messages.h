@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -16,6 +17,9 @@ struct MessageRequest {
     QMessageBox::Icon icon = QMessageBox::Warning;
     QMessageBox::StandardButtons buttons = QMessageBox::Ok;
 };
+
+// The box that shows the message, not yet shown.
+std::unique_ptr<QMessageBox> MessageBoxFor(QWidget* parent, const MessageRequest& request);
 
 // Shows the message and returns the button pressed.
 QMessageBox::StandardButton ShowMessage(QWidget* parent, const MessageRequest& request);

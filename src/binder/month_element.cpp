@@ -87,6 +87,7 @@ void MonthElement::Draw(DrawContext& context, int flag) {
     // Today is looked up at each drawing, so the red day moves on at midnight.
     const TimeValue today = Today();
     const int todayDay = YearOf(today) == year_ && MonthOf(today) == month_ ? DayOf(today) : 0;
+    const int underline = std::min(context.FontAscent(kBoldFont) + 1, rowHeight_ - 1);
     context.SelectFont(kDayFont);
     int y = t + titleHeight_;
     int day = -7; // the seven weekday initials come first
@@ -106,26 +107,27 @@ void MonthElement::Draw(DrawContext& context, int flag) {
         surface->SetTextColour(kBlack);
         QString text;
         bool marked = false;
+        bool today = false;
         if (day < 0) {
             text = DayName(weekday - 1).left(1);
         } else {
             text = QString::number(day);
             marked = IsMarked(day);
-            if (day == todayDay && !printing) {
+            today = day == todayDay && !printing;
+            if (today)
                 surface->SetTextColour(kRed);
-                marked = true;
-            }
         }
-        if (printing && marked) {
+        // A day with events is bold and, on the screen, underlined, so that it shows without colour.
+        if (marked || today)
             context.SelectFont(kBoldFont);
-            surface->TextOut(x + columnWidth_ - surface->TextExtent(text).width(), y, text);
+        const int width = surface->TextExtent(text).width();
+        const int right = x + columnWidth_ - width;
+        surface->TextOut(right, y, text);
+        if (marked && !printing)
+            surface->FillRect(Rect(right, y + underline, right + width, y + underline + 1),
+                              SurfaceBrush::Solid(kBlack));
+        if (marked || today)
             context.SelectFont(kDayFont);
-        } else {
-            const int right = x + columnWidth_ - surface->TextExtent(text).width();
-            surface->TextOut(right, y, text);
-            if (marked)
-                surface->TextOut(right + 1, y, text); // double-struck
-        }
         weekday = weekday == 7 ? 1 : weekday + 1;
         if (weekday == kMonday) {
             x = l;

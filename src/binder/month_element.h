@@ -1,7 +1,7 @@
 #pragma once
-// One drawn month: its name, the weekday initials and the days in weeks from Monday, today in red and the
-// days with events double-struck. The Calendar section fills its pages with them and the view stacks them
-// in the calendar strip; a day in any of them is a way into the Diary.
+// One drawn month: its name, the weekday initials and the days in weeks from Monday, today in red and bold,
+// the days with events bold and underlined (bold alone on paper). The Calendar section fills its pages with
+// them and the view stacks them in the calendar strip; a day in any of them is a way into the Diary.
 #include "binder/element.h"
 #include "datetime/time_value.h"
 #include "resources/help_ids.h"
@@ -30,7 +30,7 @@ public:
     MonthElement();
 
     // Shows the month holding `date`. `marks` holds one flag per day of the month (day 1 first): the days
-    // drawn double-struck; none when empty.
+    // that have events; none when empty.
     void SetMonth(TimeValue date, const std::vector<bool>& marks = {});
     // The size one month needs on the context's surface (a printer adds a pixel to each column and row).
     static QSize MeasureMonth(DrawContext& context);

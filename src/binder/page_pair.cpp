@@ -247,6 +247,8 @@ void PagePair::GoTo(const PagePosition& position) {
         Draw(*context, DrawFlag::Immediate);
     }
     suppress_ = false;
+    if (context_.view)
+        context_.view->PagesShown();
 }
 
 void PagePair::FillSide(PagePosition& position, bool& changed, int side) {

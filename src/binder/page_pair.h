@@ -6,6 +6,7 @@
 #include "binder/container_element.h"
 #include "binder/masked_bitmap.h"
 #include "binder/page_context.h"
+#include "datetime/time_value.h"
 
 #include <QColor>
 #include <QString>
@@ -88,6 +89,8 @@ public:
     virtual void OnChar(KeyEvent& event);
     // The toolbar the main frame shows in its ribbon while this section is shown: the section's own.
     virtual int GetRibbonId() const;
+    // The first day the pages show, for the calendar strip to follow; none for pages without dates.
+    virtual TimeValue ShownDate() const { return kNoDate; }
     // Help on the pages: the section's.
     int GetHelpId() const override;
     // Moves the highlight to `selection` when it differs from the current one.
@@ -126,6 +129,9 @@ public:
     // Sets `position` to where the record is shown.
     virtual void PositionOfItem(PagePosition& position, const CItem* item);
     virtual bool CanPaste() const;
+    // Whether PasteText reads contact cards (vCard text), so that a card on the Clipboard is offered to it
+    // rather than the plain text beside it.
+    virtual bool TakesContactCards() const { return false; }
     virtual bool IsAtStart() const;
     virtual bool IsAtEnd() const;
     // Compares with the first position; a section may first move the position to the start of its page pair.

@@ -15,26 +15,31 @@ SectionTab::SectionTab(SectionId section, const QString& name, const QColor& col
     : section_(section), name_(name), colour_(colour), textColour_(DrawContext::ContrastColour(colour)),
       helpId_(helpId) {}
 
-void SectionTab::Prepare(DrawContext& context, qreal devicePixelRatio) {
+void SectionTab::Prepare(DrawContext& context, qreal devicePixelRatio, int nameWidth) {
     MemorySurfaceScope scope(context);
     DrawSurface* surface = context.Surface();
     if (!surface)
         return;
     SurfaceState state(context);
     context.SelectFont(kTabFont);
-    nameWidth_ = surface->TextExtent(name_).width();
+    const int fullWidth = surface->TextExtent(name_).width();
+    nameWidth_ = std::clamp(nameWidth, 1, std::max(1, fullWidth));
     const int nWidth = surface->TextExtent(QStringLiteral("n")).width();
     nameHeight_ = context.FontHeight(kTabFont);
     tabLength_ = nameWidth_ + 2 * nWidth;
 
-    // The name is drawn once horizontally, then turned each way.
+    // The name is drawn once horizontally, then turned each way; a narrowed name is drawn in a font
+    // stretched to its width, so that it stays a whole word.
     const qreal ratio = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
     QImage flat(QSize(std::max(1, nameWidth_), std::max(1, nameHeight_)) * ratio, QImage::Format_RGB32);
     flat.setDevicePixelRatio(ratio);
     flat.fill(colour_);
     if (const SurfaceFont* font = context.Font(kTabFont)) {
         QPainter p(&flat);
-        p.setFont(font->font);
+        QFont drawn = font->font;
+        if (nameWidth_ < fullWidth)
+            drawn.setStretch(std::max(1, 100 * nameWidth_ / fullWidth));
+        p.setFont(drawn);
         p.setPen(textColour_);
         p.drawText(QRect(0, 0, nameWidth_, nameHeight_), Qt::AlignLeft | Qt::AlignVCenter, name_);
     }

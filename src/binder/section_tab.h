@@ -9,18 +9,23 @@
 #include <QImage>
 #include <QString>
 
+#include <climits>
+
 class SectionTab : public Element {
 public:
     SectionTab(SectionId section, const QString& name, const QColor& colour, int helpId);
 
-    // Measures the name in font 19 and draws the two turned name bitmaps at `devicePixelRatio`.
-    void Prepare(DrawContext& context, qreal devicePixelRatio);
+    // Measures the name in font 19 and draws the two turned name bitmaps at `devicePixelRatio`, the name
+    // narrowed to `nameWidth` when that is less than its own width.
+    void Prepare(DrawContext& context, qreal devicePixelRatio, int nameWidth = INT_MAX);
 
     // Thickness = text height + 3; length = tab length + 6 (valid after Prepare).
     int MeasuredThickness() const { return nameHeight_ + 3; }
     int MeasuredLength() const { return tabLength_ + 6; }
     // Name width + 2 x the width of "n".
     int TabLength() const { return tabLength_; }
+    // The width the name is drawn in.
+    int NameWidth() const { return nameWidth_; }
 
     // Puts the tab at (x, y) on the given side with the given size.
     void Place(int left, int top, int right, int bottom, bool onRight);

@@ -50,7 +50,12 @@ CTessarineView::CTessarineView(CTessarineDoc* document, FrameHost* frame, QWidge
     connect(dateCheck, &QTimer::timeout, this, &CTessarineView::FollowTheDate);
     dateCheck->start(kDateCheckMs);
     history_ = std::make_unique<UndoHistory>(document_, [this](SectionId id) { return PairForChange(id); });
-    history_->SetChangeHook([this] { SendCommandStateChanged(); });
+    history_->SetChangeHook([this] {
+        SendCommandStateChanged();
+        if (calendar_)
+            calendar_->SetNeedsLayout(true); // the days marked may have changed
+        RedrawCalendar();
+    });
 }
 
 CTessarineView::~CTessarineView() {
@@ -102,12 +107,16 @@ void CTessarineView::OnInitialUpdate() {
     if (tabs_.empty())
         CreateTabs();
     pair_.reset();
+    for (std::unique_ptr<PagePosition>& left : leftAt_)
+        left.reset(); // another planner: every section starts at its natural place
     rightClickTarget_ = nullptr;
     if (!calendar_)
         calendar_ = std::make_unique<CalendarStrip>();
+    calendar_->SetStore(document_ ? &document_->Diary() : nullptr);
     currentTab_ = TabOf(SectionId::Diary);
     CreatePair(SectionId::Diary, nullptr);
     RecomputeGeometry();
+    FollowPageInCalendar();
     Redraw();
 }
 
@@ -144,7 +153,11 @@ void CTessarineView::SwitchToSection(SectionId id) {
     if (tabs_.empty())
         return;
     std::unique_ptr<PagePosition> position = object->NewPosition();
-    object->SetPosition(*position, PositionMode::Natural);
+    // Within a session a section opens again where the user left it; the first time at its natural place.
+    if (const std::unique_ptr<PagePosition>& kept = leftAt_[size_t(IndexOf(id))])
+        position->Assign(*kept);
+    else
+        object->SetPosition(*position, PositionMode::Natural);
     SwitchTo(*position);
 }
 
@@ -158,12 +171,17 @@ void CTessarineView::SwitchTo(const PagePosition& position) {
         return;
     }
     if (pair_) {
+        std::unique_ptr<PagePosition>& left = leftAt_[size_t(IndexOf(currentSection_))];
+        left = SectionObject(currentSection_)->NewPosition();
+        left->Assign(pair_->FirstPosition());
         WindowSurfaceScope scope(*this);
         pair_->AnimatePageTurn(context_, section > currentSection_);
     }
+    leftAt_[size_t(IndexOf(section))].reset();
     CreatePair(section, &position);
     currentTab_ = TabOf(section);
     RecomputeGeometry();
+    FollowPageInCalendar();
     Redraw();
     SendCommandStateChanged();
 }
@@ -208,11 +226,24 @@ void CTessarineView::PostCalendarCommand(int id) {
         QTimer::singleShot(0, this, [this, id] { RunCommand(id); });
 }
 
+void CTessarineView::FollowPageInCalendar() {
+    if (calendar_ && pair_)
+        calendar_->Follow(pair_->ShownDate());
+}
+
+void CTessarineView::PagesShown() {
+    // A pair being made fills its pages before it is the view's; the switch follows it afterwards.
+    if (!calendar_ || !pair_ || !calendar_->Follow(pair_->ShownDate()))
+        return;
+    RedrawCalendar();
+}
+
 void CTessarineView::FollowTheDate() {
     if (Today() == shownDay_)
         return;
     shownDay_ = Today();
     RecomputeGeometry();
+    FollowPageInCalendar();
     Redraw();
 }
 
@@ -240,7 +271,7 @@ void CTessarineView::RecomputeGeometry() {
         pair_->SetRect(pairRect_);
     if (calendarShown) {
         calendar_->SetRect(g.calendar);
-        calendar_->SetNeedsLayout(true); // its months centre on the current month at every layout
+        calendar_->SetNeedsLayout(true); // as many months as the new height holds
     }
     background_->SetRect(Rect(0, 0, width(), height()));
     backingValid_ = false;
@@ -250,17 +281,28 @@ void CTessarineView::PlaceTabs() {
     if (tabs_.empty())
         return;
     const qreal ratio = devicePixelRatioF();
-    if (tabsRatio_ != ratio) {
-        for (auto& tab : tabs_)
+    const int available = binder_.bottom - binder_.top - 4;
+    if (tabsRatio_ != ratio || tabsRoom_ != available) {
+        // Names too long for a short binder are drawn narrower rather than hidden under each other.
+        std::vector<int> names;
+        for (auto& tab : tabs_) {
             tab->Prepare(context_, ratio);
+            names.push_back(tab->NameWidth());
+        }
+        const int padding = tabs_.front()->MeasuredLength() - tabs_.front()->NameWidth();
+        const std::vector<int> fitted = FitTabNames(names, padding, available);
+        if (fitted != names)
+            for (size_t i = 0; i < tabs_.size(); ++i)
+                tabs_[i]->Prepare(context_, ratio, fitted[i]);
         tabsRatio_ = ratio;
+        tabsRoom_ = available;
     }
     std::vector<int> measured, own;
     for (auto& tab : tabs_) {
         measured.push_back(tab->MeasuredLength());
         own.push_back(tab->TabLength());
     }
-    const TabRun run = LayOutTabs(measured, own, binder_.bottom - binder_.top - 4);
+    const TabRun run = LayOutTabs(measured, own, available);
     tabOverlap_ = run.overlap;
     const int thickness = tabs_.back()->MeasuredThickness();
     bool onRight = currentTab_ == nullptr;

@@ -20,6 +20,7 @@
 #include <memory>
 #include <vector>
 
+class QMimeData;
 class CItem;
 class CTessarineDoc;
 class FrameHost;
@@ -53,6 +54,7 @@ public:
     PagePair* PairForChange(SectionId id);
 
     // ---- operations other parts use ----
+    // Turns to section `id` where it was last left in this session, else to its natural place.
     void SwitchToSection(SectionId id);
     // Shows `position`: a move within the current section, or a switch to the position's section.
     void SwitchTo(const PagePosition& position);
@@ -107,6 +109,7 @@ public:
     QPoint ClientToScreen(QPoint client) const override { return mapToGlobal(client); }
     QPoint CursorPos() const override;
     void RedrawNow(const Rect& rect) override;
+    void PagesShown() override;
     void SetWhatsThisTarget(int helpId, QPoint client) override;
     void TrackContextMenu(int menuId, QPoint screen, int defaultCommand, Element* target) override;
     int WhatsThisHelpId() const { return whatsThisId_; }
@@ -120,6 +123,9 @@ public:
     void CopyToClipboard();
     void PasteFromClipboard();
     bool ClipboardHasPlannerData() const;
+    // The text a paste takes from other programs: a contact card's when `cards` (the pair reads them),
+    // else the plain text; null for none.
+    static QString ClipboardText(const QMimeData& data, bool cards);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -129,6 +135,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
@@ -143,6 +150,10 @@ private:
     void DrawTabs(DrawContext& context);
     void DrawFitting(DrawContext& context, int x, int y, int imageId, int maskId);
     void Redraw(); // renders the backing image again and shows it
+    // Draws the calendar strip again at once (its months moved or their marks changed).
+    void RedrawCalendar();
+    // The strip follows the page the pair shows.
+    void FollowPageInCalendar();
     void EnsureBacking();
     void OpenBackgroundMenu();
     // Shift+F10 and the Menu key: the selected line's menu, else the binder's.
@@ -157,6 +168,8 @@ private:
     DrawContext context_;
     QImage backing_;
     bool backingValid_ = false;
+    bool painting_ = false;
+    int wheelRest_ = 0; // wheel turn below one step, kept for the next event
 
     Rect binder_;
     Rect pairRect_;
@@ -164,9 +177,12 @@ private:
     int tabOverlap_ = 5;
     std::vector<std::unique_ptr<SectionTab>> tabs_;
     qreal tabsRatio_ = 0;
+    int tabsRoom_ = -1; // the height the tabs were prepared for
     SectionId currentSection_ = SectionId::Diary;
     std::unique_ptr<PagePair> pair_;
     std::array<std::unique_ptr<PlannerSection>, kSectionCount> placeholders_;
+    // Where each section other than the current one was left during this session (none: not yet left).
+    std::array<std::unique_ptr<PagePosition>, kSectionCount> leftAt_;
     std::function<std::unique_ptr<PagePosition>(TimeValue)> diaryPositionMaker_;
     std::function<bool(TimeValue&)> goToDateDialog_;
     std::unique_ptr<CalendarStrip> calendar_;

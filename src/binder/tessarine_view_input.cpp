@@ -11,6 +11,7 @@
 
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QWheelEvent>
 
 Element* CTessarineView::HitTestElement(int x, int y) {
     Element* remembered = nullptr;
@@ -36,6 +37,21 @@ Element* CTessarineView::HitTestElement(int x, int y) {
         if (Element* hit = pair_->HitTest(x, y))
             return hit;
     return background_.get();
+}
+
+void CTessarineView::wheelEvent(QWheelEvent* event) {
+    const QPoint point = event->position().toPoint();
+    if (!showCalendar_ || !calendar_ || !calendar_->GetRect().Contains(point.x(), point.y())) {
+        QWidget::wheelEvent(event);
+        return;
+    }
+    // A month a notch, a finer wheel summed until it makes one; turned away from the user is earlier.
+    wheelRest_ += event->angleDelta().y();
+    const int steps = wheelRest_ / QWheelEvent::DefaultDeltasPerStep;
+    wheelRest_ -= steps * QWheelEvent::DefaultDeltasPerStep;
+    if (steps != 0 && calendar_->Scroll(-steps))
+        RedrawCalendar();
+    event->accept();
 }
 
 template <class E> void CTessarineView::FillEvent(E& event, QPoint point) {

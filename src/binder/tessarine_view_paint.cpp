@@ -4,6 +4,7 @@
 
 #include "binder/page_pair.h"
 #include "binder/section_tab.h"
+#include "binder/surface_scopes.h"
 #include "binder/view_geometry.h"
 #include "platform/gui/painter_surface.h"
 #include "resources/artwork/artwork.h"
@@ -55,7 +56,9 @@ void CTessarineView::Redraw() {
     {
         PainterSurface surface(&backing_);
         context_.Attach(&surface);
+        painting_ = true;
         PaintAll(context_);
+        painting_ = false;
         context_.Detach();
     }
     backingValid_ = true;
@@ -70,6 +73,15 @@ void CTessarineView::PaintAll(DrawContext& context) {
     DrawTabs(context);
     if (showCalendar_ && calendar_)
         calendar_->Update(context, DrawFlag::Full);
+}
+
+void CTessarineView::RedrawCalendar() {
+    // Within a paint the strip is drawn last anyway; before the first one there is nothing to draw over.
+    if (!showCalendar_ || !calendar_ || painting_ || !backingValid_)
+        return;
+    WindowSurfaceScope scope(*this);
+    scope.Context().Surface()->FillRect(calendar_->GetRect(), SurfaceBrush::Solid(ButtonFace()));
+    calendar_->Update(scope.Context(), DrawFlag::Full);
 }
 
 void CTessarineView::EraseBackground(DrawContext& context) {

@@ -15,8 +15,23 @@ ViewGeometry ComputeViewGeometry(int width, int height, std::optional<int> calen
                     c.bottom - kOpeningBottom - 1);
     g.pair =
         Rect(c.left + kOpeningSide, c.top + kOpeningTop, c.right - kOpeningSide, c.bottom - kOpeningBottom);
-    g.calendar = Rect(c.right + 9, kCoverTop, width, height + kCoverTop);
+    g.calendar = Rect(c.right + 9, kCoverTop, width, height);
     return g;
+}
+
+std::vector<int> FitTabNames(const std::vector<int>& nameWidths, int padding, int available) {
+    const int n = int(nameWidths.size());
+    qint64 names = 0;
+    for (int width : nameWidths)
+        names += width;
+    const qint64 room = qint64(available) - kTabOverlap - qint64(n) * (padding - kTabOverlap);
+    if (names <= room || names == 0)
+        return nameWidths;
+    const qint64 percent = std::max<qint64>(kNarrowestTabName, room * 100 / names);
+    std::vector<int> fitted;
+    for (int width : nameWidths)
+        fitted.push_back(int(width * percent / 100));
+    return fitted;
 }
 
 TabRun LayOutTabs(const std::vector<int>& measured, const std::vector<int>& own, int available) {

@@ -43,3 +43,10 @@ struct TabRun {
 // `available` pixels: all the longest length when that fits; otherwise each its own length, grown toward
 // the longest by the room there is, or overlapping more when there is none.
 TabRun LayOutTabs(const std::vector<int>& measured, const std::vector<int>& own, int available);
+
+// The narrowest a tab's name is drawn, in percent of its width.
+inline constexpr int kNarrowestTabName = 60;
+// The widths to draw the tabs' names in, for names `nameWidths` wide on tabs `padding` longer than their
+// names, so that the tabs stand in `available` pixels with the usual overlap: the names as they are when
+// they fit, else each narrowed by the same share, to no less than kNarrowestTabName percent.
+std::vector<int> FitTabNames(const std::vector<int>& nameWidths, int padding, int available);

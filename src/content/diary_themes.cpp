@@ -13,6 +13,7 @@ namespace {
 
 const QString kSettings = QStringLiteral("Settings");
 const QString kDefaultHoliday = QStringLiteral("DefaultNationalHoliday");
+const QChar kNameSeparator = u'/';
 
 void MergeAll(CTessarineDoc& loader, int folderKind, const QStringList& names, DiaryStore& target,
               QStringList* problems) {
@@ -76,12 +77,13 @@ void LoadThemes(CTessarineDoc& document, QStringList* problems) {
     MergeAll(loader, DataKind::DiaryThemes, document.ThemeNames(), document.Diary(), problems);
 }
 
-QString DefaultNationalHoliday() {
-    return Settings::ReadString(kSettings, kDefaultHoliday, QStringLiteral("United Kingdom"));
+QStringList DefaultNationalHolidays() {
+    return Settings::ReadString(kSettings, kDefaultHoliday, QStringLiteral("United Kingdom"))
+        .split(kNameSeparator, Qt::SkipEmptyParts);
 }
 
-void SetDefaultNationalHoliday(const QString& name) {
-    Settings::WriteString(kSettings, kDefaultHoliday, name);
+void SetDefaultNationalHolidays(const QStringList& names) {
+    Settings::WriteString(kSettings, kDefaultHoliday, names.join(kNameSeparator));
 }
 
 void DiaryThemes::AfterNameListsRead(CTessarineDoc& document) {
@@ -89,8 +91,6 @@ void DiaryThemes::AfterNameListsRead(CTessarineDoc& document) {
 }
 
 void DiaryThemes::PrepareNewDocument(CTessarineDoc& document) {
-    const QString holiday = DefaultNationalHoliday();
-    if (!holiday.isEmpty())
-        document.HolidayNames().append(holiday);
+    document.HolidayNames().append(DefaultNationalHolidays());
     LoadThemes(document);
 }

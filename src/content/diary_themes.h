@@ -28,9 +28,10 @@ bool MergeThemeFile(CTessarineDoc& loader, const QString& path, DiaryStore& targ
 // Merges every national holiday set the document names, then every diary theme, from their folders.
 void LoadThemes(CTessarineDoc& document, QStringList* problems = nullptr);
 
-// The holiday set every new document starts with ("Settings"/"DefaultNationalHoliday"); empty for none.
-QString DefaultNationalHoliday();
-void SetDefaultNationalHoliday(const QString& name);
+// The holiday sets every new document starts with ("Settings"/"DefaultNationalHoliday", the names joined
+// by "/", which no file name holds); empty for none.
+QStringList DefaultNationalHolidays();
+void SetDefaultNationalHolidays(const QStringList& names);
 
 // The document's way to its themes and holidays: a quiet load after the name lists of an opened file are
 // read, and the default holiday set for a new document.

@@ -71,11 +71,20 @@ std::unique_ptr<CDiaryEvent> OccurrenceAlone(const CRepeatingEvent& series, Time
 std::vector<std::unique_ptr<CDiaryEvent>> SplitSeries(const CRepeatingEvent& series, TimeValue occurrence,
                                                       OccurrenceScope scope,
                                                       std::unique_ptr<CDiaryEvent> replacement) {
+    std::unique_ptr<CDiaryEvent> before = OccurrencesBefore(series, occurrence);
+    std::unique_ptr<CDiaryEvent> after =
+        scope == OccurrenceScope::This ? OccurrencesFrom(series, series.NextOccurrence(occurrence)) : nullptr;
+    // The piece that carries the series on keeps the UID other programs know it by; the rest are new.
+    CDiaryEvent* heir = before                           ? before.get()
+                        : scope == OccurrenceScope::This ? after.get()
+                                                         : replacement.get();
+    for (CDiaryEvent* piece : {before.get(), replacement.get(), after.get()})
+        if (piece)
+            piece->SetUid(piece == heir ? series.Uid() : QByteArray());
     std::vector<std::unique_ptr<CDiaryEvent>> pieces;
     pieces.push_back(std::move(replacement));
-    pieces.push_back(OccurrencesBefore(series, occurrence));
-    if (scope == OccurrenceScope::This)
-        pieces.push_back(OccurrencesFrom(series, series.NextOccurrence(occurrence)));
+    pieces.push_back(std::move(before));
+    pieces.push_back(std::move(after));
     std::erase(pieces, nullptr);
     return pieces;
 }

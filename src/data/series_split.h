@@ -25,8 +25,9 @@ std::unique_ptr<CDiaryEvent> OccurrencesFrom(const CRepeatingEvent& series, Time
 std::unique_ptr<CDiaryEvent> OccurrenceAlone(const CRepeatingEvent& series, TimeValue occurrence);
 
 // The records that take the series' place when the occurrence (and with ThisAndFollowing every later one)
-// is replaced by `replacement` (first, when there is one), or removed when there is none. Scope Series is
-// the caller's own case.
+// is replaced by `replacement` (first, when there is one), or removed when there is none. The piece that
+// carries the series on (the part before, else what follows) keeps its UID. Scope Series is the caller's
+// own case.
 std::vector<std::unique_ptr<CDiaryEvent>> SplitSeries(const CRepeatingEvent& series, TimeValue occurrence,
                                                       OccurrenceScope scope,
                                                       std::unique_ptr<CDiaryEvent> replacement);

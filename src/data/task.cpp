@@ -35,26 +35,34 @@ int CTask::DaysOverdue(TimeValue today) const {
     return days > 0 ? static_cast<int>(days) : 0;
 }
 
-QString CTask::StatusSuffix(TimeValue today) const {
+QString CTask::StatusSuffix(TimeValue today, DueToday due) const {
     const int overdue = DaysOverdue(today);
     const int priority = ShownPriority(priority_);
     if (overdue > 0 && priority != Normal)
         return QStringLiteral(" (%1, %2 %3)").arg(PriorityName(priority)).arg(overdue).arg(DaysWord(overdue));
     if (overdue > 0)
         return QStringLiteral(" (%1 %2)").arg(overdue).arg(DaysWord(overdue));
+    // Due today is no longer far off: said in words, as overdue is.
+    if (due == DueToday::Marked && !completed_ && HasDueDate() && DateOf(start_) == DateOf(today)) {
+        const QString words = LoadString(StringId::DueToday);
+        return priority != Normal ? QStringLiteral(" (%1, %2)").arg(PriorityName(priority), words)
+                                  : QStringLiteral(" (%1)").arg(words);
+    }
     if (priority != Normal)
         return QStringLiteral(" (") + PriorityName(priority) + u')';
     return {};
 }
 
-int CTask::GetDayText(TimeValue day, QString& text, bool& endsInTab) const {
-    text.clear();
-    endsInTab = false;
-    if (HasDueDate()) {
+QString CTask::DayLine(TimeValue today, DueToday due, bool& endsInTab) const {
+    QString text;
+    endsInTab = HasDueDate();
+    if (HasDueDate())
         text = FormatDate(start_, kDateFormAbbreviated) + QStringLiteral("\t ");
-        endsInTab = true;
-    }
-    text += description_ + StatusSuffix(DateOf(day));
+    return text + description_ + StatusSuffix(DateOf(today), due);
+}
+
+int CTask::GetDayText(TimeValue day, QString& text, bool& endsInTab) const {
+    text = DayLine(day, DueToday::Unmarked, endsInTab);
     return 0;
 }
 

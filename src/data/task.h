@@ -27,8 +27,14 @@ public:
     TimeValue DueDate() const { return start_; }
 
     int DaysOverdue(TimeValue today) const;
-    // The text after the description: priority and days overdue in brackets, or nothing.
-    QString StatusSuffix(TimeValue today) const;
+    // Whether a task due today says so (the Tasks pages) or not (the agenda, the clipboard).
+    enum class DueToday { Unmarked, Marked };
+    // The text after the description: priority and days overdue (or, when marked, "due today") in
+    // brackets, or nothing.
+    QString StatusSuffix(TimeValue today, DueToday due = DueToday::Unmarked) const;
+    // The day line: the due date in the abbreviated form and a tab (`endsInTab` set), then the description
+    // and its status suffix.
+    QString DayLine(TimeValue today, DueToday due, bool& endsInTab) const;
     // The priority's name ("Highest Priority" .. "Lowest Priority").
     static QString PriorityName(int priority);
 

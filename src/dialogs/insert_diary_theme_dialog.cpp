@@ -5,7 +5,6 @@
 #include "platform/gui/dialog_units.h"
 #include "resources/strings.h"
 
-#include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QListWidget>
@@ -23,8 +22,8 @@ constexpr std::array kHelpIds{
     HelpIdPair{2, HelpId::DialogCancel},
 };
 
-// "(none)", then the names of the folder's planner files (without their extension) and of its iCalendar
-// files (with theirs) in sorted order.
+// The names of the folder's planner files (without their extension) and of its iCalendar files (with
+// theirs) in sorted order.
 QStringList Choices(const QString& folder) {
     QStringList names;
     for (const QString& file : QDir(folder).entryList({QStringLiteral("*.zmt")}, QDir::Files)) {
@@ -34,32 +33,41 @@ QStringList Choices(const QString& folder) {
     names.append(QDir(folder).entryList({QLatin1Char('*') + kCalendarSuffix}, QDir::Files));
     std::sort(names.begin(), names.end(),
               [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
-    names.prepend(LoadString(StringId::NoThemeText));
     return names;
 }
 
-// The first choice after "(none)" that begins with the list's name, wrapping round to "(none)"; "(none)"
-// when the list is empty or nothing matches.
-int ChoiceFor(const QStringList& choices, const QStringList& list) {
-    if (list.isEmpty())
-        return 0;
-    for (int i = 1; i <= choices.size(); ++i) {
-        const int index = i % int(choices.size());
-        if (choices[index].startsWith(list.front(), Qt::CaseInsensitive))
-            return index;
+// Offers the choices with a box each, ticking for each name in use the first choice that begins with it.
+void Offer(QListWidget& list, const QStringList& choices, const QStringList& inUse) {
+    for (const QString& choice : choices) {
+        auto* item = new QListWidgetItem(choice, &list);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Unchecked);
     }
-    return 0;
+    for (const QString& name : inUse) {
+        for (int i = 0; i < list.count(); ++i) {
+            if (list.item(i)->text().startsWith(name, Qt::CaseInsensitive)) {
+                list.item(i)->setCheckState(Qt::Checked);
+                break;
+            }
+        }
+    }
+    list.setCurrentRow(0);
 }
 
-// Puts the chosen name in the list when it differs from the list's first name, or when the list is empty;
-// true when it did.
-bool Replace(QStringList& list, int index, const QString& text) {
-    const QString chosen = index > 0 ? text : QString();
-    if (!list.isEmpty() && list.front() == chosen)
+// The ticked choices in the order offered.
+QStringList Ticked(const QListWidget& list) {
+    QStringList names;
+    for (int i = 0; i < list.count(); ++i)
+        if (list.item(i)->checkState() == Qt::Checked)
+            names.append(list.item(i)->text());
+    return names;
+}
+
+// Puts the chosen names in the list when they differ from it, or when the list is empty; true when it did.
+bool Replace(QStringList& list, const QStringList& chosen) {
+    if (!list.isEmpty() && list == chosen)
         return false;
-    list.clear();
-    if (!chosen.isEmpty())
-        list.append(chosen);
+    list = chosen;
     return true;
 }
 
@@ -76,7 +84,7 @@ CInsertDiaryThemeDialog::CInsertDiaryThemeDialog(QStringList& holidays, QStringL
                                                  const QString& holidaysFolder, const QString& themesFolder,
                                                  QWidget* parent)
     : CContextHelpDialog(parent), holidays_(holidays), themes_(themes), themeList_(new QListWidget(this)),
-      holidayBox_(new QComboBox(this)), ok_(new QPushButton(QStringLiteral("OK"), this)),
+      holidayList_(new QListWidget(this)), ok_(new QPushButton(QStringLiteral("OK"), this)),
       cancel_(new QPushButton(QStringLiteral("Cancel"), this)) {
     setWindowTitle(QStringLiteral("Insert Diary Theme"));
     setObjectName(QStringLiteral("138"));
@@ -86,32 +94,30 @@ CInsertDiaryThemeDialog::CInsertDiaryThemeDialog(QStringList& holidays, QStringL
     setFixedSize(du.X(182), du.Y(126));
 
     themeList_->setObjectName(QStringLiteral("1016"));
-    holidayBox_->setObjectName(QStringLiteral("1193"));
+    holidayList_->setObjectName(QStringLiteral("1193"));
     ok_->setObjectName(QStringLiteral("1"));
     cancel_->setObjectName(QStringLiteral("2"));
     Label(QStringLiteral("&Selected Diary Theme:"), "1226", themeList_, this)
         ->setGeometry(du.Rect(7, 7, 80, 8));
-    Label(QStringLiteral("&Holidays:"), "1227", holidayBox_, this)->setGeometry(du.Rect(7, 109, 30, 8));
-    themeList_->setGeometry(du.Rect(7, 18, 110, 83));
-    // The box's closed height is the font's; its 64 units are the height of the open list.
-    const QRect box = du.Rect(40, 107, 78, 64);
-    holidayBox_->setGeometry(box.x(), box.y() - du.Y(2), box.width(), holidayBox_->sizeHint().height());
-    holidayBox_->setMaxVisibleItems(std::max(1, box.height() / holidayBox_->sizeHint().height()));
+    // Two lists of boxes to tick, one above the other.
+    Label(QStringLiteral("&Holidays:"), "1227", holidayList_, this)->setGeometry(du.Rect(7, 74, 80, 8));
+    themeList_->setGeometry(du.Rect(7, 18, 110, 52));
+    holidayList_->setGeometry(du.Rect(7, 85, 110, 34));
     ok_->setGeometry(du.Rect(125, 18, 50, 14));
     cancel_->setGeometry(du.Rect(125, 35, 50, 14));
     ok_->setDefault(true);
     cancel_->setAutoDefault(false);
 
-    const QStringList themeChoices = Choices(themesFolder);
-    themeList_->addItems(themeChoices);
-    themeList_->setCurrentRow(ChoiceFor(themeChoices, themes_));
-    const QStringList holidayChoices = Choices(holidaysFolder);
-    holidayBox_->addItems(holidayChoices);
-    holidayBox_->setCurrentIndex(ChoiceFor(holidayChoices, holidays_));
+    Offer(*themeList_, Choices(themesFolder), themes_);
+    Offer(*holidayList_, Choices(holidaysFolder), holidays_);
 
     connect(ok_, &QPushButton::clicked, this, &CInsertDiaryThemeDialog::accept);
     connect(cancel_, &QPushButton::clicked, this, &CInsertDiaryThemeDialog::reject);
-    connect(themeList_, &QListWidget::itemDoubleClicked, this, &CInsertDiaryThemeDialog::accept);
+    // A double click ticks the theme and takes the choices as OK does.
+    connect(themeList_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+        item->setCheckState(Qt::Checked);
+        accept();
+    });
 }
 
 std::span<const HelpIdPair> CInsertDiaryThemeDialog::GetHelpIds() const {
@@ -119,12 +125,10 @@ std::span<const HelpIdPair> CInsertDiaryThemeDialog::GetHelpIds() const {
 }
 
 void CInsertDiaryThemeDialog::accept() {
-    const bool themeChanged =
-        Replace(themes_, themeList_->currentRow(),
-                themeList_->currentItem() ? themeList_->currentItem()->text() : QString());
-    const bool holidayChanged = Replace(holidays_, holidayBox_->currentIndex(), holidayBox_->currentText());
-    // The holiday set chosen here is also the one later new planners start with.
-    SetDefaultNationalHoliday(holidays_.isEmpty() ? QString() : holidays_.front());
+    const bool themeChanged = Replace(themes_, Ticked(*themeList_));
+    const bool holidayChanged = Replace(holidays_, Ticked(*holidayList_));
+    // The holiday sets chosen here are also the ones later new planners start with.
+    SetDefaultNationalHolidays(holidays_);
     if (themeChanged || holidayChanged)
         CContextHelpDialog::accept();
     else

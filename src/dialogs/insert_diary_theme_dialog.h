@@ -1,12 +1,12 @@
 #pragma once
-// Chooses the diary theme and the national holiday set a planner lays over its diary, from the files in
-// the Diary Themes and National Holidays folders. OK replaces the section's name lists and ends as OK only
-// when one of them changed; otherwise it ends as Cancel.
+// Chooses the diary themes and the national holiday sets a planner lays over its diary, from the files in
+// the Diary Themes and National Holidays folders: each offered with a box to tick, any number at once.
+// OK replaces the section's name lists and ends as OK only when one of them changed; otherwise it ends as
+// Cancel.
 #include "dialogs/context_help_dialog.h"
 
 #include <QStringList>
 
-class QComboBox;
 class QListWidget;
 class QPushButton;
 
@@ -18,7 +18,7 @@ public:
                             const QString& themesFolder, QWidget* parent = nullptr);
 
     QListWidget* ThemeList() const { return themeList_; }
-    QComboBox* HolidayBox() const { return holidayBox_; }
+    QListWidget* HolidayList() const { return holidayList_; }
     QPushButton* OkButton() const { return ok_; }
 
     void accept() override;
@@ -30,7 +30,7 @@ private:
     QStringList& holidays_;
     QStringList& themes_;
     QListWidget* themeList_;
-    QComboBox* holidayBox_;
+    QListWidget* holidayList_;
     QPushButton* ok_;
     QPushButton* cancel_;
 };

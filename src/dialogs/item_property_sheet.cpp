@@ -4,12 +4,14 @@
 #include "dialogs/help.h"
 #include "dialogs/item_property_page.h"
 #include "platform/gui/dialog_units.h"
+#include "platform/gui/frame_placement.h"
 #include "resources/strings.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QShowEvent>
 #include <QTabBar>
 #include <QTabWidget>
@@ -113,6 +115,7 @@ void CItemPropertySheet::showEvent(QShowEvent* event) {
         laidOut_ = true;
         SetHelpId(tabs_, GetTabHelpId());
         LayOut();
+        PlaceOverWindow();
         for (QWidget* child : findChildren<QWidget*>())
             child->installEventFilter(this);
         CContextHelpDialog::showEvent(event);
@@ -127,6 +130,18 @@ void CItemPropertySheet::showEvent(QShowEvent* event) {
         return;
     }
     CContextHelpDialog::showEvent(event);
+}
+
+void CItemPropertySheet::PlaceOverWindow() {
+    // Qt placed the sheet at its size before it was laid out: centre the laid-out sheet on its window now,
+    // inside the screen that window is on.
+    adjustSize();
+    const QWidget* over = parentWidget() ? parentWidget()->window() : nullptr;
+    const QScreen* on = over ? over->screen() : screen();
+    if (!on)
+        return;
+    const QRect area = on->availableGeometry();
+    move(CentredOver(frameSize(), over ? over->frameGeometry() : area, area).topLeft());
 }
 
 bool CItemPropertySheet::SetActivePage(int index) {

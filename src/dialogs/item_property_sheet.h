@@ -65,6 +65,7 @@ protected:
 private:
     bool Apply();
     void LayOut();
+    void PlaceOverWindow();
     void OnTabChanged(int index);
 
     ApplyItemFunction owner_;

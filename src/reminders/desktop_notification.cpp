@@ -4,6 +4,8 @@
 
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
 #include <QFileInfo>
 #include <QVariantMap>
 
@@ -23,6 +25,14 @@ bool SessionBusAvailable() {
     return !runtime.isEmpty() && QFileInfo::exists(runtime + QStringLiteral("/bus"));
 }
 
+QDBusMessage Call(const QString& method) {
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("/org/freedesktop/Notifications"),
+        QStringLiteral("org.freedesktop.Notifications"), method);
+    call.setAutoStartService(true);
+    return call;
+}
+
 } // namespace
 
 void NotifyDesktop(const QString& summary, const QString& body) {
@@ -35,14 +45,22 @@ void NotifyDesktop(const QString& summary, const QString& body) {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
         return;
-    QDBusMessage call = QDBusMessage::createMethodCall(
-        QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("/org/freedesktop/Notifications"),
-        QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("Notify"));
-    call << LoadString(StringId::AppTitle) << quint32(0) << QString() << summary << body << QStringList()
-         << QVariantMap() << qint32(-1);
-    // Fire and forget: an absent notification service answers with an error nobody waits for.
-    call.setAutoStartService(true);
-    bus.send(call);
+    // A server that reads markup in the body would format the event's text and load a picture it names:
+    // for such a server the text goes escaped. The answer comes later; nothing waits for it.
+    auto* capabilities = new QDBusPendingCallWatcher(bus.asyncCall(Call(QStringLiteral("GetCapabilities"))));
+    QObject::connect(capabilities, &QDBusPendingCallWatcher::finished, capabilities,
+                     [summary, body](QDBusPendingCallWatcher* answer) {
+                         answer->deleteLater();
+                         const QDBusPendingReply<QStringList> reply = *answer;
+                         if (reply.isError())
+                             return; // no notification service
+                         const bool markup = reply.value().contains(QStringLiteral("body-markup"));
+                         QDBusMessage call = Call(QStringLiteral("Notify"));
+                         call << LoadString(StringId::AppTitle) << quint32(0) << QString() << summary
+                              << (markup ? body.toHtmlEscaped() : body) << QStringList() << QVariantMap()
+                              << qint32(-1);
+                         QDBusConnection::sessionBus().send(call);
+                     });
 }
 
 void SetDesktopNotifierForTesting(std::function<void(const QString&, const QString&)> notifier) {

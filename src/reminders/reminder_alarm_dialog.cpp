@@ -43,9 +43,8 @@ CReminderAlarmDialog::CReminderAlarmDialog(ReminderCursor& cursor, QWidget* pare
     setAttribute(Qt::WA_OpaquePaintEvent, false);
     normalFont_ = DialogFont();
     setFont(normalFont_);
-    // The title's height is the body's character height less 3, in bold.
+    // The heading is the body's size in bold: a heading smaller than the text under it reads as a footnote.
     titleFont_ = normalFont_;
-    titleFont_.setPixelSize(std::max(1, normalFont_.pixelSize() - 3));
     titleFont_.setBold(true);
 
     const DialogUnits du(normalFont_);

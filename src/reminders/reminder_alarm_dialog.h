@@ -31,6 +31,9 @@ public:
     QPushButton* SnoozeButton() const { return snooze_; }
     SnoozeCountBox* CountBox() const { return count_; }
     QComboBox* UnitList() const { return unit_; }
+    // The fonts of the "Reminder..." heading and of the lines under it.
+    const QFont& HeadingFont() const { return titleFont_; }
+    const QFont& BodyFont() const { return normalFont_; }
 
     // Enter does nothing: only the buttons close the alarm.
     void accept() override {}

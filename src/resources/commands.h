@@ -55,6 +55,8 @@ inline constexpr int PreviousPage = 32928;
 inline constexpr int FirstPage = 32930;
 inline constexpr int LastPage = 32931;
 inline constexpr int CalendarInsertDiaryEvent = 32937;
+inline constexpr int HideCompletedTasks = 32960;
+inline constexpr int SortTasksByPriority = 32961;
 inline constexpr int RevertToBackup = 33010;
 
 inline constexpr int FileNew = 57600;

@@ -93,6 +93,7 @@ std::map<int, MenuResource> BuildMenus() {
     add(MenuId::DiaryView,
         WithBars({C(Cmd::DayPerPage), C(Cmd::WorkingWeekToView), C(Cmd::WeekToView), C(Cmd::WeekPerPage)}));
     add(MenuId::CalendarView, WithBars({C(Cmd::ShowEvents), C(Cmd::HideEvents)}));
+    add(MenuId::TasksView, WithBars({C(Cmd::HideCompletedTasks), C(Cmd::SortTasksByPriority)}));
     return menus;
 }
 
@@ -106,6 +107,7 @@ constexpr std::array kAccelerators{
     Accelerator{"Ctrl+O", Cmd::FileOpen},
     Accelerator{"Ctrl+S", Cmd::FileSave},
     Accelerator{"Ctrl+P", Cmd::Print},
+    Accelerator{"Ctrl+Q", Cmd::Exit},
     Accelerator{"Ctrl+C", Cmd::Copy},
     Accelerator{"Ctrl+Ins", Cmd::Copy},
     Accelerator{"Ctrl+X", Cmd::Cut},
@@ -121,6 +123,7 @@ constexpr std::array kAccelerators{
     Accelerator{"Ctrl+D", Cmd::InsertDiaryEvent},
     Accelerator{"Ctrl+T", Cmd::InsertTask},
     Accelerator{"Ctrl+A", Cmd::InsertAddress},
+    Accelerator{"Ctrl+Shift+A", Cmd::InsertAddress}, // Shift held: the other size of address sheet
     Accelerator{"Ctrl+F", Cmd::Find},
     Accelerator{"F3", Cmd::FindNext},
     Accelerator{"Ctrl+J", Cmd::GoToDate},

@@ -24,6 +24,7 @@ inline constexpr int AddressLine = 237;
 inline constexpr int ThemeEventLine = 238; // a diary theme or national holiday event's line
 inline constexpr int DiaryView = 239;
 inline constexpr int CalendarView = 240;
+inline constexpr int TasksView = 241;
 
 } // namespace MenuId
 

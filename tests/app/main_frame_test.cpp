@@ -6,10 +6,12 @@
 #include "platform/settings.h"
 #include "resources/commands.h"
 
+#include <QApplication>
 #include <QMenu>
 #include <QMimeData>
 #include <QTest>
 #include <QToolBar>
+#include <QToolButton>
 #include <QUrl>
 #include <gtest/gtest.h>
 
@@ -126,6 +128,35 @@ TEST_F(FrameTest, ClosingMinimisedIsRecordedAsRestored) {
 TEST_F(FrameTest, MinimumSizeKeepsTheBinderUsable) {
     CMainFrame frame;
     EXPECT_EQ(frame.minimumSize(), QSize(584, 410));
+}
+
+// While a sheet runs its own event loop after a section switch, the ribbon's old buttons must not linger
+// hidden beside the new ones (screen readers list them twice).
+TEST_F(FrameTest, ReplacedRibbonButtonsLeaveTheBarAtOnce) {
+    CMainFrame frame;
+    frame.resize(1280, 900);
+    frame.show();
+    QApplication::processEvents();
+    frame.ReplaceRibbonButtons(179, QStringLiteral("Addresses"));
+    const auto buttonsWithActions = [&frame] {
+        QList<QAction*> shown;
+        for (QToolButton* button : frame.RibbonBar()->findChildren<QToolButton*>())
+            if (button->defaultAction())
+                shown << button->defaultAction();
+        return shown;
+    };
+    QList<QAction*> expected;
+    for (QAction* action : frame.RibbonBar()->actions())
+        if (!action->isSeparator())
+            expected << action;
+    EXPECT_EQ(buttonsWithActions(), expected);
+    frame.ReplaceRibbonButtons(133, QStringLiteral("Diary"));
+    expected.clear();
+    for (QAction* action : frame.RibbonBar()->actions())
+        if (!action->isSeparator())
+            expected << action;
+    EXPECT_EQ(buttonsWithActions(), expected) << "no button of the Addresses left behind";
+    EXPECT_EQ(frame.RibbonBar()->windowTitle(), QStringLiteral("Diary"));
 }
 
 } // namespace

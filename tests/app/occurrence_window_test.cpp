@@ -40,6 +40,23 @@ std::string Mondays(const CTessarineDoc& doc) {
     return held;
 }
 
+// A planner file holding one event, written by the document itself.
+void WritePlanner(const QString& path, std::unique_ptr<CDiaryEvent> event) {
+    CTessarineDoc doc;
+    doc.OnNewDocument();
+    doc.Diary().Insert(std::move(event));
+    doc.SaveAs(path);
+    doc.Close();
+}
+
+// The program on `path`, its window shown and active.
+void Start(CTessarineApp& app, const QString& path) {
+    ASSERT_TRUE(app.InitInstance({path}, QSize(1024, 768)));
+    app.Frame()->show();
+    app.Frame()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(app.Frame()));
+}
+
 TEST(OccurrenceWindow, DeleteTakesOneOccurrenceAndUndoBringsTheSeriesBack) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -47,23 +64,14 @@ TEST(OccurrenceWindow, DeleteTakesOneOccurrenceAndUndoBringsTheSeriesBack) {
     Settings::WriteInt(QStringLiteral("Settings"), QStringLiteral("AnimatePages"), 0);
     MessageRecorder recorder(ScopeButton(OccurrenceScope::This));
     const QString path = dir.filePath(QStringLiteral("Meetings.zmt"));
-    {
-        CTessarineDoc doc;
-        doc.OnNewDocument();
-        DiaryEventFields fields;
-        fields.description = QStringLiteral("Meeting");
-        fields.date = kMondays[0];
-        fields.startTime = MakeSpan(0, 10, 0);
-        doc.Diary().Insert(
-            std::make_unique<CRepeatingEvent>(fields, Interval::FromUnit(kUnitWeek, 1), kNoDate, nullptr));
-        doc.SaveAs(path);
-        doc.Close();
-    }
+    DiaryEventFields fields;
+    fields.description = QStringLiteral("Meeting");
+    fields.date = kMondays[0];
+    fields.startTime = MakeSpan(0, 10, 0);
+    WritePlanner(
+        path, std::make_unique<CRepeatingEvent>(fields, Interval::FromUnit(kUnitWeek, 1), kNoDate, nullptr));
     CTessarineApp app;
-    ASSERT_TRUE(app.InitInstance({path}, QSize(1024, 768)));
-    app.Frame()->show();
-    app.Frame()->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(app.Frame()));
+    ASSERT_NO_FATAL_FAILURE(Start(app, path));
     CTessarineDoc& doc = *app.Document();
     ASSERT_EQ(doc.Diary().size(), 1);
     CDiaryEvent* series = doc.Diary().EventAt(0);
@@ -113,21 +121,12 @@ TEST(OccurrenceWindow, ShiftF10OpensTheSelectedLinesOwnMenu) {
         return 0;
     }};
     const QString path = dir.filePath(QStringLiteral("Line.zmt"));
-    {
-        CTessarineDoc doc;
-        doc.OnNewDocument();
-        DiaryEventFields fields;
-        fields.description = QStringLiteral("Dentist");
-        fields.date = kMondays[1];
-        doc.Diary().Insert(std::make_unique<CDiaryEvent>(fields, nullptr));
-        doc.SaveAs(path);
-        doc.Close();
-    }
+    DiaryEventFields fields;
+    fields.description = QStringLiteral("Dentist");
+    fields.date = kMondays[1];
+    WritePlanner(path, std::make_unique<CDiaryEvent>(fields, nullptr));
     CTessarineApp app;
-    ASSERT_TRUE(app.InitInstance({path}, QSize(1024, 768)));
-    app.Frame()->show();
-    app.Frame()->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(app.Frame()));
+    ASSERT_NO_FATAL_FAILURE(Start(app, path));
     app.View()->GoToDiaryDate(kMondays[1]);
     auto* pair = dynamic_cast<DiaryPair*>(app.View()->Pair());
     ASSERT_NE(pair, nullptr);

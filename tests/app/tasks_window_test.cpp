@@ -1,8 +1,9 @@
 // The Tasks section in the real window: Ctrl+T opens the task sheet, the typed task stands on the page,
-// and it is in the file after a save.
+// and it is in the file after a save; the View menu hides completed tasks.
 #include "app/empty_planner.h"
 #include "app/main_frame.h"
 #include "app/tessarine_app.h"
+#include "binder/command_router_menu.h"
 #include "binder/command_router_messages.h"
 #include "binder/item_selection.h"
 #include "binder/tessarine_view.h"
@@ -13,11 +14,15 @@
 #include "dialogs/task_details_page.h"
 #include "dialogs/task_property_sheet.h"
 #include "platform/settings.h"
+#include "resources/commands.h"
 #include "sections/tasks/tasks_page.h"
 #include "sections/tasks/tasks_pair.h"
 #include "support/scoped_hook.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -74,6 +79,36 @@ TEST(TasksWindow, CtrlTAddsADatedTaskThatIsShownAndSaved) {
     EXPECT_EQ(reopened.Tasks().TaskAt(0)->Description(), QStringLiteral("Renew the car insurance"));
     EXPECT_EQ(reopened.Tasks().TaskAt(0)->DueDate(), MakeTime(10, 6, 1996));
     reopened.Close();
+}
+
+TEST(TasksWindow, TheViewMenuHidesCompletedTasks) {
+    const QString settings = QStringLiteral("Settings");
+    Settings::Remove(settings, QStringLiteral("LastUsedFile"));
+    Settings::Remove(settings, QStringLiteral("HideCompletedTasks"));
+    CTessarineApp app;
+    ASSERT_TRUE(app.InitInstance({}, QSize(1024, 768)));
+    DiaryEventFields fields;
+    fields.description = QStringLiteral("Done already");
+    app.Document()->Tasks().Insert(std::make_unique<CTask>(fields, true));
+    app.View()->SwitchToSection(SectionId::Tasks);
+    auto* pair = dynamic_cast<TasksPair*>(app.View()->Pair());
+    ASSERT_NE(pair, nullptr);
+    ASSERT_EQ(pair->TasksPageAt(PairSide::Left)->LineCount(), 1);
+    QAction* hide = nullptr;
+    for (QAction* action : app.Frame()->menuBar()->actions()) {
+        if (action->text() != QLatin1String("&View") || !action->menu())
+            continue;
+        emit action->menu()->aboutToShow();
+        for (QAction* item : action->menu()->actions())
+            if (CommandOfAction(item) == Cmd::HideCompletedTasks)
+                hide = item;
+    }
+    ASSERT_NE(hide, nullptr);
+    EXPECT_FALSE(hide->isChecked());
+    hide->trigger();
+    EXPECT_EQ(pair->TasksPageAt(PairSide::Left)->LineCount(), 0);
+    EXPECT_EQ(Settings::ReadInt(settings, QStringLiteral("HideCompletedTasks"), -1), 1);
+    Settings::Remove(settings, QStringLiteral("HideCompletedTasks"));
 }
 
 } // namespace

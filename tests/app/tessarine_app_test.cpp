@@ -62,7 +62,7 @@ TEST_F(AppTest, CommandLineFileWinsOverTheLastUsedFile) {
     CTessarineApp app;
     ASSERT_TRUE(app.InitInstance({named}, QSize(1024, 768)));
     EXPECT_EQ(app.Document()->PathName(), named);
-    EXPECT_EQ(app.Frame()->windowTitle(), QStringLiteral("Zemrik Tessarine - Named.zmt"));
+    EXPECT_EQ(app.Frame()->windowTitle(), QStringLiteral("Zemrik Tessarine - Named.zmt[*]"));
     EXPECT_EQ(app.RecentFiles().Files().value(0), named);
     EXPECT_TRUE(recorder_.Texts().isEmpty());
 }
@@ -82,7 +82,7 @@ TEST_F(AppTest, AnUnreadableLastUsedFileGivesANewDocumentSilently) {
     CTessarineApp app;
     ASSERT_TRUE(app.InitInstance({}, QSize(1024, 768)));
     EXPECT_TRUE(app.Document()->PathName().isEmpty());
-    EXPECT_EQ(app.Frame()->windowTitle(), QStringLiteral("Zemrik Tessarine - Untitled"));
+    EXPECT_EQ(app.Frame()->windowTitle(), QStringLiteral("Zemrik Tessarine - Untitled[*]"));
     EXPECT_TRUE(recorder_.Texts().isEmpty());
 }
 
@@ -263,7 +263,8 @@ TEST_F(AppTest, RecentFilesSurviveARestartNewestFirst) {
 }
 
 // The setting is read when the program starts; switched off, the window's timer never shows a due
-// reminder. With the setting on, the same timer run shows it, so the document really holds one due.
+// reminder. With the setting on, the same timer run shows it, so the document really holds one due. A
+// command-line mode never shows it either: no one is there to answer the alarm.
 TEST_F(AppTest, ReminderCheckingSetToZeroNeverRaisesTheAlarm) {
     const TimeValue due = MakeTime(3, 6, 1996, 10, 17);
     ScopedTestClock clock(due);
@@ -281,12 +282,16 @@ TEST_F(AppTest, ReminderCheckingSetToZeroNeverRaisesTheAlarm) {
     }};
     const struct {
         int setting;
+        bool commandLine;
         int alarms;
-    } cases[] = {{0, 0}, {1, 1}};
+    } cases[] = {{0, false, 0}, {1, false, 1}, {1, true, 0}};
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.commandLine ? "command line" : "window");
         alarms = 0;
+        notifications = 0;
         Settings::WriteInt(kSettings, QStringLiteral("ReminderChecking"), c.setting);
         CTessarineApp app;
+        app.SetCommandLineMode(c.commandLine);
         ASSERT_TRUE(app.InitInstance({}, QSize(1024, 768)));
         AddEvent(*app.Document(), QStringLiteral("Dentist"), due, 0);
         for (int run = 0; run < 3; ++run)
@@ -365,6 +370,16 @@ TEST_F(AppTest, AReminderSetInTheSheetRingsWhenItsTimeComes) {
     EXPECT_EQ(chosenSound, QStringLiteral("Chime"));
     EXPECT_EQ(sound.played.last(), sounds.filePath(QStringLiteral("Chime.wav")));
     app.Document()->SetModifiedFlag(false);
+}
+
+TEST_F(AppTest, CtrlQQuitsAsFileExitDoes) {
+    CTessarineApp app;
+    ASSERT_TRUE(app.InitInstance({}, QSize(1024, 768)));
+    app.Frame()->show();
+    app.Frame()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(app.Frame()));
+    QTest::keyClick(app.View(), Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_FALSE(app.Frame()->isVisible());
 }
 
 } // namespace

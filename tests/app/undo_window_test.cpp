@@ -1,7 +1,7 @@
 // Undo and Redo in the real window: every kind of change made through the view, the menus and the keys
 // (Ctrl+Z, Ctrl+Y, Ctrl+Shift+Z) goes back and comes again, with the document's modified flag following
 // the saved state; the step names itself in the Edit menu, the binder turns to what is undone, at most 200
-// steps are kept and opening another planner forgets them.
+// steps are kept and opening another planner forgets them; the title marks the unsaved changes.
 #include "app/empty_planner.h"
 #include "app/main_frame.h"
 #include "app/tessarine_app.h"
@@ -45,6 +45,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -183,6 +184,13 @@ void AnswerEventSheet(CTessarineApp& app,
     };
 }
 
+// The title as the desktop shows it: "*" after the name while there are unsaved changes.
+void ExpectTitleMarks(CTessarineApp& app, bool modified) {
+    ASSERT_NE(app.Frame()->windowHandle(), nullptr);
+    EXPECT_EQ(app.Frame()->windowHandle()->title(), QStringLiteral("Zemrik Tessarine - Planner.zmt") +
+                                                        (modified ? QStringLiteral("*") : QString()));
+}
+
 void Execute(CTessarineApp& app, int command) {
     ASSERT_TRUE(app.Frame()->Router().Execute(command)) << command;
 }
@@ -221,12 +229,14 @@ TEST_P(UndoChange, GoesBackAndComesAgainWithTheModifiedFlag) {
     CommandRouter& router = app->Frame()->Router();
     const std::string before = State(doc);
     ASSERT_FALSE(doc.IsModified());
+    ExpectTitleMarks(*app, false);
     EXPECT_FALSE(router.Update(Cmd::Undo).enabled);
 
     c.change(*this, *app);
     const std::string after = State(doc);
     ASSERT_NE(after, before) << "the change changed nothing";
     EXPECT_TRUE(doc.IsModified());
+    ExpectTitleMarks(*app, true);
     EXPECT_EQ(router.Update(Cmd::Undo).text.toStdString(), std::string("&Undo ") + c.action);
     EXPECT_EQ(app->View()->History().Count(), 1) << "one step for one action";
 
@@ -235,6 +245,7 @@ TEST_P(UndoChange, GoesBackAndComesAgainWithTheModifiedFlag) {
     QTest::keyClick(app->View(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(State(doc), before);
     EXPECT_EQ(doc.IsModified(), !c.backToSaved) << "back at the saved state";
+    ExpectTitleMarks(*app, !c.backToSaved);
     EXPECT_EQ(app->View()->CurrentSection(), c.section);
     EXPECT_EQ(router.Update(Cmd::Redo).text.toStdString(), std::string("&Redo ") + c.action);
 
@@ -250,10 +261,13 @@ TEST_P(UndoChange, GoesBackAndComesAgainWithTheModifiedFlag) {
     // Saved, the state after the change is the clean one; undone, the document differs from its file.
     ASSERT_TRUE(app->DoSave(false));
     EXPECT_FALSE(doc.IsModified());
+    ExpectTitleMarks(*app, false);
     router.Execute(Cmd::Undo);
     EXPECT_TRUE(doc.IsModified());
+    ExpectTitleMarks(*app, true);
     router.Execute(Cmd::Redo);
     EXPECT_FALSE(doc.IsModified());
+    ExpectTitleMarks(*app, false);
 }
 
 std::unique_ptr<CDiaryEvent> Renamed(const CDiaryEvent& event, const QString& description) {
@@ -420,7 +434,10 @@ const ChangeCase kChanges[] = {
     {"Insert Diary Theme", SectionId::Diary,
      [](UndoWindow&, CTessarineApp& app) {
          SetDiaryThemeDialogRunner([](CInsertDiaryThemeDialog& dialog) {
-             dialog.HolidayBox()->setCurrentText(QStringLiteral("Scotland"));
+             dialog.HolidayList()
+                 ->findItems(QStringLiteral("Scotland"), Qt::MatchExactly)
+                 .value(0)
+                 ->setCheckState(Qt::Checked);
              dialog.accept();
              return dialog.result();
          });

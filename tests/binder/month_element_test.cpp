@@ -117,32 +117,48 @@ TEST_F(MonthTest, DrawsInitialsFirstThenTheDaysFromTheirColumn) {
     }
 }
 
-TEST_F(MonthTest, TodayIsRedAndMarkedDaysAreStruckTwiceExceptOnThePrinter) {
+// A day with events is drawn once, bold, with a line under it: a mark that shows without its colour.
+TEST_F(MonthTest, TodayIsRedAndDaysWithEventsAreUnderlinedExceptOnThePrinter) {
     std::vector<bool> marks(31, false);
-    marks[2] = true; // the 3rd
+    marks[2] = true;  // the 3rd
+    marks[16] = true; // today, the 17th, has events too
     Place(Day(1, 7, 1996), marks);
     Draw(DrawFlag::Full);
     auto texts = Texts();
-    ASSERT_EQ(texts.count(QStringLiteral("17")), 2u) << "today is double-struck";
-    auto today = texts.equal_range(QStringLiteral("17"));
-    const auto first = today.first->second, second = std::next(today.first)->second;
-    EXPECT_EQ(first.colour, QColor(255, 0, 0));
-    EXPECT_EQ(second.x, first.x + 1);
+    ASSERT_EQ(texts.count(QStringLiteral("17")), 1u) << "drawn once, not struck twice";
+    const auto today = texts.find(QStringLiteral("17"))->second;
+    EXPECT_EQ(today.colour, QColor(255, 0, 0));
     // The 17th is a Wednesday in the third week.
-    EXPECT_EQ(first.x, 100 + 3 * kColumn - 10);
-    EXPECT_EQ(first.y, 50 + kTitle + kRow + 1 + 2 * kRow);
-    EXPECT_EQ(texts.count(QStringLiteral("3")), 2u);
-    EXPECT_EQ(texts.find(QStringLiteral("3"))->second.colour, QColor(0, 0, 0));
+    EXPECT_EQ(today.x, 100 + 3 * kColumn - 10);
+    EXPECT_EQ(today.y, 50 + kTitle + kRow + 1 + 2 * kRow);
+    ASSERT_EQ(texts.count(QStringLiteral("3")), 1u);
+    const auto third = texts.find(QStringLiteral("3"))->second;
+    EXPECT_EQ(third.colour, QColor(0, 0, 0));
     EXPECT_EQ(texts.count(QStringLiteral("4")), 1u);
+    // A line under the digits of each day with events, inside its row; none under the others.
+    const QStringList lines = surface_.CallsStartingWith(QStringLiteral("FillRect"));
+    ASSERT_EQ(lines.size(), 2) << lines.join(u'\n').toStdString();
+    const int underline = view_.context.FontAscent(5) + 1;
+    ASSERT_LT(underline, kRow);
+    const auto line = [&](const RecordingSurface::TextCall& call, int width) {
+        return QStringLiteral("FillRect %1,%2,%3,%4 solid #000000")
+            .arg(call.x)
+            .arg(call.y + underline)
+            .arg(call.x + width)
+            .arg(call.y + underline + 1);
+    };
+    EXPECT_TRUE(lines.contains(line(third, 5))) << lines.join(u'\n').toStdString();
+    EXPECT_TRUE(lines.contains(line(today, 10))) << lines.join(u'\n').toStdString();
 
     Draw(DrawFlag::Print, true);
     texts = Texts();
-    EXPECT_EQ(texts.count(QStringLiteral("17")), 1u) << "no red today on paper";
-    EXPECT_EQ(texts.find(QStringLiteral("17"))->second.colour, QColor(0, 0, 0));
+    EXPECT_EQ(texts.count(QStringLiteral("17")), 1u);
+    EXPECT_EQ(texts.find(QStringLiteral("17"))->second.colour, QColor(0, 0, 0)) << "no red today on paper";
     ASSERT_EQ(texts.count(QStringLiteral("3")), 1u);
     EXPECT_EQ(texts.find(QStringLiteral("3"))->second.fontHeight, 11);
     EXPECT_EQ(texts.find(QStringLiteral("3"))->second.x, texts.find(QStringLiteral("4"))->second.x - kColumn)
         << "the bold number is right-aligned like the others";
+    EXPECT_TRUE(surface_.CallsStartingWith(QStringLiteral("FillRect")).isEmpty()) << "bold alone on paper";
 }
 
 TEST_F(MonthTest, TodayFollowsTheClockAtEachDrawing) {
@@ -150,8 +166,8 @@ TEST_F(MonthTest, TodayFollowsTheClockAtEachDrawing) {
     clock_.Set(MakeTime(18, 7, 1996, 0, 0, 1));
     Draw(DrawFlag::Full);
     const auto texts = Texts();
-    EXPECT_EQ(texts.count(QStringLiteral("17")), 1u);
-    EXPECT_EQ(texts.count(QStringLiteral("18")), 2u);
+    EXPECT_EQ(texts.find(QStringLiteral("17"))->second.colour, QColor(0, 0, 0));
+    EXPECT_EQ(texts.find(QStringLiteral("18"))->second.colour, QColor(255, 0, 0));
 }
 
 TEST_F(MonthTest, AnImmediateRedrawPaintsTitleAndDaysButLeavesTheWeekdayRow) {
@@ -235,15 +251,17 @@ TEST(CalendarStrip, CentresOnTheCurrentMonthWithOneMoreAfterThanBefore) {
     };
     for (const auto& c : cases) {
         CalendarStrip strip;
-        strip.SetRect(Rect(900, 4, 1000, 4 + c.height));
+        // The arrows take 10 pixels above the months and 10 below.
+        strip.SetRect(Rect(900, 4, 1000, 4 + 10 + c.height + 10));
         strip.Layout(view.context, DrawFlag::Full);
         std::vector<int> months;
         for (int i = 0; i < strip.MonthCount(); ++i)
             months.push_back(strip.MonthAt(i)->Month());
         EXPECT_EQ(months, c.months) << c.height;
         if (strip.MonthCount() > 0) {
-            // Centred across the strip, stacked from its top.
-            EXPECT_EQ(strip.MonthAt(0)->GetRect(), Rect(950 - 44, 4, 950 - 44 + 89, 4 + h));
+            // Centred across the strip, stacked in the middle of the room between the arrows.
+            const int top = 4 + 10 + (c.height - strip.MonthCount() * h) / 2;
+            EXPECT_EQ(strip.MonthAt(0)->GetRect(), Rect(950 - 44, top, 950 - 44 + 89, top + h));
             EXPECT_EQ(strip.MonthAt(0)->ContextMenuId(), 224);
             EXPECT_EQ(strip.MonthAt(0)->DefaultCommand(), Cmd::CalendarInsertDiaryEvent);
             EXPECT_EQ(strip.MonthAt(0)->GetHelpId(), 65782);

@@ -24,7 +24,7 @@ TEST(ViewGeometry, PlacesTheBinderPairAndCalendarInsideTheCover) {
          Rect(26, 11, 868, 684),
          {}},
         {"calendar", 900, 700, 150, 162, Rect(26, 15, 717, 683), Rect(26, 11, 716, 684),
-         Rect(747, 4, 900, 704)},
+         Rect(747, 4, 900, 700)},
     };
     for (const Case& c : cases) {
         const ViewGeometry g = ComputeViewGeometry(c.width, c.height, c.calendar);
@@ -57,6 +57,32 @@ TEST(TabRun, TabsShareTheEdgeByTheRoomThereIs) {
     }
     EXPECT_TRUE(LayOutTabs({}, {}, 100).lengths.empty());
     EXPECT_EQ(LayOutTabs({80}, {74}, 10).lengths, std::vector<int>{74}) << "one tab cannot overlap another";
+}
+
+// Names that do not fit are narrowed by one share, down to 60 percent; names that fit keep their widths.
+TEST(TabRun, NamesTooLongForTheBinderAreNarrowed) {
+    const std::vector<int> names{60, 40, 40, 80, 100}; // 320, with 20 of padding each: 5 + 5 x 15 + 320 = 400
+    const struct {
+        const char* name;
+        int available;
+        std::vector<int> fitted;
+    } cases[] = {
+        {"room to spare", 500, names},
+        {"just fits", 400, names},
+        {"a quarter short", 320, {45, 30, 30, 60, 75}},
+        {"far too short", 100, {36, 24, 24, 48, 60}},
+    };
+    for (const auto& c : cases) {
+        const std::vector<int> fitted = FitTabNames(names, 20, c.available);
+        EXPECT_EQ(fitted, c.fitted) << c.name;
+        int length = kTabOverlap;
+        for (int width : fitted)
+            length += width + 20 - kTabOverlap;
+        if (c.available >= 5 + 5 * 15 + 320 * kNarrowestTabName / 100) {
+            EXPECT_LE(length, c.available) << c.name;
+        }
+    }
+    EXPECT_TRUE(FitTabNames({}, 20, 10).empty());
 }
 
 } // namespace

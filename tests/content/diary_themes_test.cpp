@@ -61,11 +61,16 @@ TEST_F(DiaryThemesTest, ANewDocumentStartsWithTheDefaultHolidaySet) {
         {"another set", QStringLiteral("Scotland"), {"Scotland"}, {"St Andrew's Day"}},
         {"none chosen", QString(), {}, {}},
         {"a set whose file is gone", QStringLiteral("Atlantis"), {"Atlantis"}, {}},
+        {"two sets",
+         QStringLiteral("Scotland/United Kingdom"),
+         {"Scotland", "United Kingdom"},
+         {"Boxing Day", "Christmas Day", "St Andrew's Day"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         if (c.setting)
-            SetDefaultNationalHoliday(*c.setting);
+            Settings::WriteString(QStringLiteral("Settings"), QStringLiteral("DefaultNationalHoliday"),
+                                  *c.setting);
         else
             Settings::Remove(QStringLiteral("Settings"), QStringLiteral("DefaultNationalHoliday"));
         CTessarineDoc doc;

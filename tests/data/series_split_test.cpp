@@ -165,4 +165,31 @@ TEST(SeriesSplitTest, EachPieceRemindsOfItsOwnFirstOccurrence) {
     EXPECT_EQ(pieces[1]->Start(), At(18, 1, 2027, 10));
 }
 
+TEST(SeriesSplitTest, ThePieceThatCarriesTheSeriesOnKeepsItsUid) {
+    CRepeatingEvent series = Weekly();
+    series.SetUid("meeting@example.com");
+    const auto replacement = [] { return std::make_unique<CDiaryEvent>(Fields(At(18, 1, 2027)), nullptr); };
+    struct Case {
+        const char* name;
+        TimeValue occurrence;
+        OccurrenceScope scope;
+        TimeValue heirStart; // the start of the piece with the UID
+    } const cases[] = {
+        {"a middle occurrence", At(18, 1, 2027, 10), OccurrenceScope::This, At(4, 1, 2027, 10)},
+        {"the first occurrence", At(4, 1, 2027, 10), OccurrenceScope::This, At(11, 1, 2027, 10)},
+        {"the first and the following", At(4, 1, 2027, 10), OccurrenceScope::ThisAndFollowing,
+         At(18, 1, 2027)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<TimeValue> heirs;
+        for (const auto& piece : SplitSeries(series, c.occurrence, c.scope, replacement()))
+            if (!piece->Uid().isEmpty()) {
+                EXPECT_EQ(piece->Uid(), QByteArray("meeting@example.com"));
+                heirs.push_back(piece->Start());
+            }
+        EXPECT_EQ(heirs, std::vector<TimeValue>{c.heirStart});
+    }
+}
+
 } // namespace

@@ -41,6 +41,34 @@ TEST(TaskTest, StatusSuffix) {
     }
 }
 
+// The Tasks pages say when an open task is due today; the agenda and the clipboard leave it as it was.
+TEST(TaskTest, AnOpenTaskDueTodaySaysSoWhereAsked) {
+    const struct {
+        TimeValue due;
+        qint8 priority;
+        bool completed;
+        const char* marked;
+    } cases[] = {
+        {kToday, CTask::Normal, false, " (due today)"},
+        {kToday + 3600 * 17, CTask::High, false, " (High Priority, due today)"},
+        {kToday, CTask::Normal, true, ""},
+        {kToday + kSecondsPerDay, CTask::Normal, false, ""},
+        {kToday - kSecondsPerDay, CTask::Low, false, " (Low Priority, 1 day overdue)"},
+    };
+    for (const auto& c : cases) {
+        const auto task = Task("Report", c.due, c.priority, c.completed);
+        EXPECT_EQ(task->StatusSuffix(kToday, CTask::DueToday::Marked), QString::fromUtf8(c.marked))
+            << c.marked;
+        bool tab = false;
+        EXPECT_TRUE(
+            task->DayLine(kToday, CTask::DueToday::Marked, tab).endsWith(QString::fromUtf8(c.marked)));
+        EXPECT_TRUE(tab);
+    }
+    const auto today = Task("Report", kToday, CTask::Normal, false);
+    EXPECT_EQ(today->StatusSuffix(kToday), QString());
+    EXPECT_FALSE(today->CopyAsText().contains(QStringLiteral("due today")));
+}
+
 TEST(TaskTest, DayLineAndClipboardText) {
     EnglishNames english;
     ScopedTestClock clock(kToday + 3600);

@@ -1,16 +1,17 @@
-// The Insert Diary Theme dialog: its choices from the folders, the entries it starts on, and what OK does
-// to the name lists, the default holiday setting and the way the dialog ends.
+// The Insert Diary Theme dialog: its choices from the folders, the entries it starts ticked, and what OK
+// does to the name lists, the default holiday setting and the way the dialog ends.
 #include "content/diary_themes.h"
 #include "dialogs/insert_diary_theme_dialog.h"
 #include "platform/settings.h"
 
-#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -23,11 +24,18 @@ QStringList Entries(const QListWidget* list) {
     return out;
 }
 
-QStringList Entries(const QComboBox* box) {
+QStringList Ticked(const QListWidget* list) {
     QStringList out;
-    for (int i = 0; i < box->count(); ++i)
-        out << box->itemText(i);
+    for (int i = 0; i < list->count(); ++i)
+        if (list->item(i)->checkState() == Qt::Checked)
+            out << list->item(i)->text();
     return out;
+}
+
+// Ticks exactly the entries named.
+void Tick(QListWidget* list, const QStringList& names) {
+    for (int i = 0; i < list->count(); ++i)
+        list->item(i)->setCheckState(names.contains(list->item(i)->text()) ? Qt::Checked : Qt::Unchecked);
 }
 
 class InsertDiaryThemeTest : public ::testing::Test {
@@ -56,46 +64,51 @@ protected:
     QStringList themes_;
 };
 
-TEST_F(InsertDiaryThemeTest, ChoicesAreTheFoldersPlannerFilesAfterNone) {
+TEST_F(InsertDiaryThemeTest, ChoicesAreTheFoldersPlannerFilesEachWithABox) {
     CInsertDiaryThemeDialog dialog(holidays_, themes_, Holidays(), Themes());
-    EXPECT_EQ(Entries(dialog.HolidayBox()),
-              (QStringList{"(none)", "Scotland", "United Kingdom", "United States"}));
-    EXPECT_EQ(Entries(dialog.ThemeList()), (QStringList{"(none)", "moon phases", "Seasons", "Week.Numbers"}));
+    EXPECT_EQ(Entries(dialog.HolidayList()), (QStringList{"Scotland", "United Kingdom", "United States"}));
+    EXPECT_EQ(Entries(dialog.ThemeList()), (QStringList{"moon phases", "Seasons", "Week.Numbers"}));
+    for (QListWidget* list : {dialog.HolidayList(), dialog.ThemeList()})
+        for (int i = 0; i < list->count(); ++i)
+            EXPECT_TRUE(list->item(i)->flags() & Qt::ItemIsUserCheckable);
 
     CInsertDiaryThemeDialog empty(holidays_, themes_, dir_.filePath(QStringLiteral("gone")), QString());
-    EXPECT_EQ(Entries(empty.HolidayBox()), QStringList{"(none)"});
-    EXPECT_EQ(Entries(empty.ThemeList()), QStringList{"(none)"});
+    EXPECT_EQ(empty.HolidayList()->count(), 0);
+    EXPECT_EQ(empty.ThemeList()->count(), 0);
 }
 
-TEST_F(InsertDiaryThemeTest, StartsOnTheFirstChoiceThatBeginsWithTheNameInUse) {
+TEST_F(InsertDiaryThemeTest, StartsWithTheFirstChoiceThatBeginsWithEachNameInUseTicked) {
     struct Case {
         QStringList holidays;
         QStringList themes;
-        const char* holiday;
-        const char* theme;
+        QStringList holidaysTicked;
+        QStringList themesTicked;
     } const cases[] = {
-        {{}, {}, "(none)", "(none)"},
-        {{"United Kingdom"}, {"Seasons"}, "United Kingdom", "Seasons"},
-        {{"united"}, {"MOON"}, "United Kingdom", "moon phases"},
-        {{"Atlantis"}, {"Tides"}, "(none)", "(none)"},
+        {{}, {}, {}, {}},
+        {{"United Kingdom"}, {"Seasons"}, {"United Kingdom"}, {"Seasons"}},
+        {{"united"}, {"MOON"}, {"United Kingdom"}, {"moon phases"}},
+        {{"Atlantis"}, {"Tides"}, {}, {}},
+        {{"United States", "Scotland"},
+         {"Seasons", "Week"},
+         {"Scotland", "United States"},
+         {"Seasons", "Week.Numbers"}},
     };
     for (const Case& c : cases) {
         holidays_ = c.holidays;
         themes_ = c.themes;
         CInsertDiaryThemeDialog dialog(holidays_, themes_, Holidays(), Themes());
-        EXPECT_EQ(dialog.HolidayBox()->currentText(), QString::fromLatin1(c.holiday)) << c.holiday;
-        ASSERT_TRUE(dialog.ThemeList()->currentItem());
-        EXPECT_EQ(dialog.ThemeList()->currentItem()->text(), QString::fromLatin1(c.theme)) << c.theme;
+        EXPECT_EQ(Ticked(dialog.HolidayList()), c.holidaysTicked) << c.holidays.join(u',').toStdString();
+        EXPECT_EQ(Ticked(dialog.ThemeList()), c.themesTicked) << c.themes.join(u',').toStdString();
     }
 }
 
-TEST_F(InsertDiaryThemeTest, OkEndsAsOkOnlyWhenTheChoiceChanged) {
+TEST_F(InsertDiaryThemeTest, OkEndsAsOkOnlyWhenTheChoicesChanged) {
     struct Case {
         const char* name;
         QStringList holidays;
         QStringList themes;
-        const char* pickHoliday; // none: left as it starts
-        const char* pickTheme;
+        std::optional<QStringList> tickHolidays; // none: left as it starts
+        std::optional<QStringList> tickThemes;
         int result;
         QStringList holidaysAfter;
         QStringList themesAfter;
@@ -103,53 +116,75 @@ TEST_F(InsertDiaryThemeTest, OkEndsAsOkOnlyWhenTheChoiceChanged) {
         {"nothing changed",
          {"United Kingdom"},
          {"Seasons"},
-         nullptr,
-         nullptr,
+         std::nullopt,
+         std::nullopt,
          QDialog::Rejected,
          {"United Kingdom"},
          {"Seasons"}},
         {"another holiday set",
          {"United Kingdom"},
          {"Seasons"},
-         "Scotland",
-         nullptr,
+         QStringList{"Scotland"},
+         std::nullopt,
          QDialog::Accepted,
          {"Scotland"},
          {"Seasons"}},
         {"another theme",
          {"United Kingdom"},
          {"Seasons"},
-         nullptr,
-         "moon phases",
+         std::nullopt,
+         QStringList{"moon phases"},
          QDialog::Accepted,
          {"United Kingdom"},
          {"moon phases"}},
-        {"none for both", {"United Kingdom"}, {"Seasons"}, "(none)", "(none)", QDialog::Accepted, {}, {}},
+        {"two holiday sets and two themes",
+         {"United Kingdom"},
+         {"Seasons"},
+         QStringList{"United Kingdom", "United States"},
+         QStringList{"Seasons", "moon phases"},
+         QDialog::Accepted,
+         {"United Kingdom", "United States"},
+         {"moon phases", "Seasons"}},
+        {"one of two taken away",
+         {"United Kingdom", "Scotland"},
+         {"Seasons", "Week.Numbers"},
+         QStringList{"Scotland"},
+         QStringList{"Week.Numbers"},
+         QDialog::Accepted,
+         {"Scotland"},
+         {"Week.Numbers"}},
+        {"none for both",
+         {"United Kingdom"},
+         {"Seasons"},
+         QStringList{},
+         QStringList{},
+         QDialog::Accepted,
+         {},
+         {}},
         {"a short name taken whole",
          {"united"},
          {"Seasons"},
-         nullptr,
-         nullptr,
+         std::nullopt,
+         std::nullopt,
          QDialog::Accepted,
          {"United Kingdom"},
          {"Seasons"}},
-        {"empty lists count as a change", {}, {}, nullptr, nullptr, QDialog::Accepted, {}, {}},
+        {"empty lists count as a change", {}, {}, std::nullopt, std::nullopt, QDialog::Accepted, {}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         holidays_ = c.holidays;
         themes_ = c.themes;
         CInsertDiaryThemeDialog dialog(holidays_, themes_, Holidays(), Themes());
-        if (c.pickHoliday)
-            dialog.HolidayBox()->setCurrentText(QString::fromLatin1(c.pickHoliday));
-        if (c.pickTheme)
-            dialog.ThemeList()->setCurrentItem(
-                dialog.ThemeList()->findItems(QString::fromLatin1(c.pickTheme), Qt::MatchExactly).value(0));
+        if (c.tickHolidays)
+            Tick(dialog.HolidayList(), *c.tickHolidays);
+        if (c.tickThemes)
+            Tick(dialog.ThemeList(), *c.tickThemes);
         QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
         EXPECT_EQ(dialog.result(), c.result);
         EXPECT_EQ(holidays_, c.holidaysAfter);
         EXPECT_EQ(themes_, c.themesAfter);
-        EXPECT_EQ(DefaultNationalHoliday(), c.holidaysAfter.value(0));
+        EXPECT_EQ(DefaultNationalHolidays(), c.holidaysAfter);
     }
 }
 
@@ -176,10 +211,10 @@ TEST_F(InsertDiaryThemeTest, CalendarFilesAreOfferedWithTheirExtensionBesidePlan
     Touch(Themes() + QStringLiteral("/World Cup.ics"));
     Touch(Holidays() + QStringLiteral("/Ireland.ics"));
     CInsertDiaryThemeDialog dialog(holidays_, themes_, Holidays(), Themes());
-    EXPECT_EQ(Entries(dialog.HolidayBox()),
-              (QStringList{"(none)", "Ireland.ics", "Scotland", "United Kingdom", "United States"}));
+    EXPECT_EQ(Entries(dialog.HolidayList()),
+              (QStringList{"Ireland.ics", "Scotland", "United Kingdom", "United States"}));
     EXPECT_EQ(Entries(dialog.ThemeList()),
-              (QStringList{"(none)", "moon phases", "Seasons", "Week.Numbers", "World Cup.ics"}));
+              (QStringList{"moon phases", "Seasons", "Week.Numbers", "World Cup.ics"}));
     EXPECT_EQ(ThemeFilePath(Themes(), QStringLiteral("World Cup.ics")),
               Themes() + QStringLiteral("/World Cup.ics"));
     EXPECT_EQ(ThemeFilePath(Themes(), QStringLiteral("Seasons")), Themes() + QStringLiteral("/Seasons.zmt"));

@@ -9,6 +9,7 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QFontMetrics>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -346,6 +347,15 @@ TEST_F(AlarmDialogTest, PaintsWithoutTrouble) {
     const QImage image = shot.toImage();
     const QPoint inside(image.width() / 8, image.height() / 2);
     EXPECT_EQ(image.pixelColor(inside * shot.devicePixelRatio()).rgb(), QColor(225, 255, 255).rgb());
+}
+
+TEST_F(AlarmDialogTest, TheHeadingIsNoSmallerThanTheTextUnderIt) {
+    CReminderAlarmDialog& dialog = Open();
+    const QFontMetrics heading(dialog.HeadingFont());
+    const QFontMetrics body(dialog.BodyFont());
+    EXPECT_GE(heading.capHeight(), body.capHeight());
+    EXPECT_GE(heading.height(), body.height());
+    EXPECT_TRUE(dialog.HeadingFont().bold());
 }
 
 } // namespace

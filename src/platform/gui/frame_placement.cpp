@@ -112,3 +112,9 @@ FramePlacement PlacementToStore(int showCommand, const Rect& normal) {
     p.normal = normal;
     return p;
 }
+
+QRect CentredOver(QSize size, const QRect& over, const QRect& screen) {
+    const QPoint topLeft = over.center() - QPoint(size.width() / 2, size.height() / 2) + QPoint(1, 1);
+    const Rect placed = ClampedTo(Rect::FromQRect(QRect(topLeft, size)), screen);
+    return QRect(QPoint(placed.left, placed.top), size);
+}

@@ -53,3 +53,7 @@ StartPlacement ChooseStartPlacement(const QByteArray& stored, int startShow, QSi
 // The record to store for a window in state `showCommand` with normal rectangle `normal`: a minimised window
 // is stored as restored, and the flags are cleared.
 FramePlacement PlacementToStore(int showCommand, const Rect& normal);
+
+// Where a window of `size` goes over the window `over`: centred on it, then moved to lie inside `screen`
+// (its top-left corner kept on the screen when it is larger than the screen).
+QRect CentredOver(QSize size, const QRect& over, const QRect& screen);

@@ -42,7 +42,8 @@ public:
 
     void SetShowEvents(bool show) { showEvents_ = show; }
     bool ShowsEvents() const { return showEvents_; }
-    // Whether theme and holiday entries mark their days too (they do on the screen).
+    // Whether theme and holiday entries mark their days too (on the screen only the user's own events do;
+    // a print may ask for them).
     void SetMarkThemes(bool themes) { markThemes_ = themes; }
     bool MarksThemes() const { return markThemes_; }
     TimeValue FirstMonth() const { return firstMonth_; }
@@ -58,6 +59,6 @@ private:
 
     const DiaryStore* store_;
     bool showEvents_;
-    bool markThemes_ = true;
+    bool markThemes_ = false;
     TimeValue firstMonth_ = kNoDate;
 };

@@ -28,7 +28,7 @@ TimeValue& DateOf(PagePosition& position) {
 CalendarPagePair::CalendarPagePair(const PageContext& context, TimeValue date)
     : PagePair(context, std::make_unique<CalendarPosition>(date), std::make_unique<CalendarPosition>(date),
                std::make_unique<CalendarPosition>(date), std::make_unique<ItemSelection>(), false),
-      showEvents_(Settings::ReadInt(kSettings, kShowEvents, 0) != 0) {
+      showEvents_(Settings::ReadInt(kSettings, kShowEvents, 1) != 0) {
     const DiaryStore* store = context.document ? &context.document->Diary() : nullptr;
     auto left = std::make_unique<CalendarPage>(context.colour, false, store, showEvents_);
     auto right = std::make_unique<CalendarPage>(context.colour, true, store, showEvents_);

@@ -39,6 +39,7 @@ public:
     bool ShowsEvents() const { return showEvents_; }
     int MonthsPerPair() const { return monthsPerPair_; }
     TimeValue FirstMonth() const;
+    TimeValue ShownDate() const override { return FirstMonth(); }
     CalendarPage* CalendarPageAt(int side) const { return side == PairSide::Left ? leftPage_ : rightPage_; }
 
 private:

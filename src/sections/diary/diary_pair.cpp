@@ -110,10 +110,11 @@ void DiaryPair::PositionOfItem(PagePosition& position, const CItem* item) {
     auto* event = dynamic_cast<const CDiaryEvent*>(item);
     if (!event || event->Start() == kNoDate)
         return;
-    // A series is where the user selected it, not back at its first occurrence years ago.
+    // An event is where the user selected it: a series not back at its first occurrence years ago, an
+    // event over several days not on its first day when that is on the page before.
     const DiarySelection& selection = CurrentSelection();
     const TimeValue selected = selection.Date();
-    if (event->IsRepeating() && event == selection.Event() && selected != kNoDate &&
+    if (event == selection.Event() && selected != kNoDate &&
         event->OccursBetween(selected, PlusDays(selected, 1))) {
         static_cast<DiaryPosition&>(position).SetDate(selected);
         return;
@@ -125,10 +126,13 @@ bool DiaryPair::IsItemShown(const CItem* item) {
     auto* event = dynamic_cast<const CDiaryEvent*>(item);
     if (!event)
         return false;
-    if (event->IsRepeating())
-        return event->OccursBetween(FirstDate(), EndDate());
-    const TimeValue start = DateOf(event->Start());
-    return start >= FirstDate() && start < EndDate();
+    // Any day of it on the pages: a series by its occurrences, an event over several days by its days.
+    return event->OccursBetween(FirstDate(), EndDate());
+}
+
+TimeValue DiaryPair::ShownDate() const {
+    const TimeValue selected = SelectedDate();
+    return selected != kNoDate && IsDateShown(selected) ? selected : FirstDate();
 }
 
 bool DiaryPair::IsDateShown(TimeValue date) const {

@@ -75,6 +75,8 @@ public:
     const DiarySelection& CurrentSelection() const;
     const std::vector<CDiaryEvent*>& ShownEvents() const { return events_; }
     TimeValue FirstDate() const { return DateOfPosition(FirstPosition()); }
+    // The selected day when the pages show it (today at the start), else the first day shown.
+    TimeValue ShownDate() const override;
     TimeValue EndDate() const { return DateOfPosition(EndPosition()); }
     // True when a diary page (not a divider card) shows the date.
     bool IsDateShown(TimeValue date) const;

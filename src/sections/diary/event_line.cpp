@@ -25,6 +25,7 @@ EventLine::EventLine(CDiaryEvent* event, TimeValue day, bool highlighted)
     bool tabMode = false;
     SetText(DayTextOf(event, day, sortKey_, tabMode));
     SetTabMode(tabMode);
+    showsTime_ = event && Text().size() > event->Description().size();
     if (transient_)
         SetContextMenu(MenuId::ThemeEventLine, Cmd::InsertDiaryTheme);
     else

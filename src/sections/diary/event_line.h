@@ -23,10 +23,13 @@ public:
     CDiaryEvent* Event() const;
     TimeValue Day() const { return day_; }
     int SortKey() const { return sortKey_; }
+    // The line begins with a time (or a time range) before the description.
+    bool ShowsTime() const { return showsTime_; }
     bool IsTransient() const { return transient_; }
 
 private:
     TimeValue day_;
     int sortKey_ = 0;
+    bool showsTime_ = false;
     bool transient_ = false;
 };

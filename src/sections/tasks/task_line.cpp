@@ -12,13 +12,11 @@
 namespace {
 
 const QColor kOverdueRed(128, 0, 0);
+const QColor kCompletedGrey(128, 128, 128);
 
 QString DayTextOf(const CTask* task, TimeValue today, bool& tabMode) {
-    QString text;
     tabMode = false;
-    if (task)
-        task->GetDayText(today, text, tabMode);
-    return text;
+    return task ? task->DayLine(today, CTask::DueToday::Marked, tabMode) : QString();
 }
 
 } // namespace
@@ -72,9 +70,15 @@ void TaskLine::Draw(DrawContext& context, int flag) {
         Box()->Draw(context, flag);
         surface->SelectFont(font);
     }
-    // Overdue tasks stand out in dark red on the screen; paper gets them in black.
-    const bool red = overdue_ && flag != DrawFlag::Print && !context.IsPrinter();
-    const QColor previous = surface->SetTextColour(red ? kOverdueRed : QColor(0, 0, 0));
+    // On the screen overdue tasks stand out in dark red and completed ones recede in grey; paper gets them
+    // in black.
+    const bool screen = flag != DrawFlag::Print && !context.IsPrinter();
+    const bool done = Task() && Task()->IsCompleted();
+    const QColor colour = !screen    ? QColor(0, 0, 0)
+                          : done     ? kCompletedGrey
+                          : overdue_ ? kOverdueRed
+                                     : QColor(0, 0, 0);
+    const QColor previous = surface->SetTextColour(colour);
     TextLine::Draw(context, flag);
     surface->SetTextColour(previous);
 }

@@ -50,7 +50,7 @@ bool PassesTaskFilter(const CTask& task, TaskFilter filter, TimeValue today) {
 
 int LayOutTaskPage(DrawContext& context, const TaskPageLayout& layout, int from,
                    const std::function<void(std::unique_ptr<TaskLine>)>& keep) {
-    const int count = layout.store ? layout.store->size() : 0;
+    const int count = layout.tasks ? layout.tasks->size() : 0;
     const Rect& content = layout.content;
     int top = content.top;
     int index = std::max(0, from);
@@ -58,7 +58,7 @@ int LayOutTaskPage(DrawContext& context, const TaskPageLayout& layout, int from,
     for (; index < count; ++index) {
         if (index >= layout.end)
             return layout.end;
-        CTask* task = layout.store->TaskAt(index);
+        CTask* task = layout.tasks->TaskAt(index);
         if (!PassesTaskFilter(*task, layout.filter, layout.today))
             continue;
         auto line = std::make_unique<TaskLine>(task, layout.today, layout.tabStop, task == layout.selected);
@@ -80,9 +80,8 @@ int LayOutTaskPage(DrawContext& context, const TaskPageLayout& layout, int from,
     return index >= count ? count + 1 : index;
 }
 
-TasksPage::TasksPage(const QColor& sectionColour, bool rightPage, const TaskStore* store,
-                     DrawContext* measure)
-    : BinderPage(sectionColour, rightPage), store_(store), measure_(measure) {
+TasksPage::TasksPage(const QColor& sectionColour, bool rightPage, const TaskList* tasks, DrawContext* measure)
+    : BinderPage(sectionColour, rightPage), tasks_(tasks), measure_(measure) {
     SetHeaderIcon(ArtworkIcon(IconId::Tasks, 16));
     SetContextMenu(MenuId::TasksPage, Cmd::InsertTask);
     SetEraseContent(true);
@@ -113,7 +112,7 @@ void TasksPage::PlaceChild(ChildPlacement&, Rect&) {}
 TaskPageLayout TasksPage::LayoutFor(DrawContext& context, const CItem* selected) {
     BinderPage::Layout(context, DrawFlag::Full); // the header's height fixes the content's top
     TaskPageLayout layout;
-    layout.store = store_;
+    layout.tasks = tasks_;
     layout.content = GetContentRect();
     layout.tabStop = MeasureDueDateColumn(context);
     layout.today = Today();

@@ -4,13 +4,13 @@
 #include "binder/binder_page.h"
 #include "datetime/time_value.h"
 #include "sections/tasks/task_line.h"
+#include "sections/tasks/task_list.h"
 
 #include <climits>
 #include <functional>
 #include <memory>
 
 class CTask;
-class TaskStore;
 
 // Which tasks a page shows: the screen shows them all, a printout the "Status" chosen for it.
 enum class TaskFilter { All = 0, Uncompleted = 1, Completed = 2, Overdue = 3 };
@@ -24,7 +24,7 @@ int MeasureDueDateColumn(DrawContext& context);
 // each line that stays to `keep` (an empty `keep` only measures). Returns the index after the last line
 // placed, `end` when it was reached first, or one past the end of the list when the list ran out.
 struct TaskPageLayout {
-    const TaskStore* store = nullptr;
+    const TaskList* tasks = nullptr;
     Rect content;
     int tabStop = 0;
     TimeValue today = kNoDate;
@@ -37,8 +37,9 @@ int LayOutTaskPage(DrawContext& context, const TaskPageLayout& layout, int from,
 
 class TasksPage : public BinderPage {
 public:
-    // `measure` is the drawing context the lines are measured in (the view's); none leaves the page empty.
-    TasksPage(const QColor& sectionColour, bool rightPage, const TaskStore* store, DrawContext* measure);
+    // `tasks` are the tasks shown, in order (held by the owner); `measure` is the drawing context the lines
+    // are measured in (the view's); none leaves the page empty.
+    TasksPage(const QColor& sectionColour, bool rightPage, const TaskList* tasks, DrawContext* measure);
 
     // Clicks beside the lines select nothing; a click on the corner turns the page.
     Element* OnLButtonDown(MouseEvent& event) override;
@@ -63,7 +64,7 @@ public:
     TaskLine* LineOf(const CItem* item) const;
 
 private:
-    const TaskStore* store_;
+    const TaskList* tasks_;
     DrawContext* measure_;
     TaskLine::CompletionHandler onCompletion_;
     int first_ = 0;

@@ -6,6 +6,7 @@
 #include "binder/surface_scopes.h"
 #include "data/task.h"
 #include "data/tessarine_doc.h"
+#include "resources/commands.h"
 #include "sections/tasks/tasks_page.h"
 #include "sections/tasks/tasks_position.h"
 
@@ -23,10 +24,11 @@ std::unique_ptr<TasksPosition> PositionAt(int index) {
 
 TasksPair::TasksPair(const PageContext& context, const PagePosition& position)
     : PagePair(context, PositionAt(0), PositionAt(0), PositionAt(std::max(0, IndexOfPosition(position))),
-               std::make_unique<ItemSelection>(), true) {
+               std::make_unique<ItemSelection>(), true),
+      options_(ReadTaskViewOptions()), shown_(TaskList::ForScreen(Store(), options_)) {
     DrawContext* measure = ViewContext();
-    auto left = std::make_unique<TasksPage>(context.colour, false, Store(), measure);
-    auto right = std::make_unique<TasksPage>(context.colour, true, Store(), measure);
+    auto left = std::make_unique<TasksPage>(context.colour, false, &shown_, measure);
+    auto right = std::make_unique<TasksPage>(context.colour, true, &shown_, measure);
     leftPage_ = left.get();
     rightPage_ = right.get();
     for (TasksPage* page : {leftPage_, rightPage_})
@@ -43,7 +45,7 @@ QWidget* TasksPair::Window() const {
 }
 
 int TasksPair::ListEnd() const {
-    return (Store() ? Store()->size() : 0) + 1;
+    return shown_.size() + 1;
 }
 
 int TasksPair::FirstIndex() const {
@@ -67,8 +69,40 @@ bool TasksPair::IsAtEnd() const {
 }
 
 void TasksPair::Rebuild() {
+    Relist();
     starts_.Forget();
     PagePair::Rebuild();
+}
+
+int TasksPair::Relist() {
+    TaskList listed = TaskList::ForScreen(Store(), options_);
+    const int changedFrom = listed.FirstDifference(shown_);
+    shown_ = std::move(listed);
+    return changedFrom;
+}
+
+bool TasksPair::OnCommand(int id) {
+    if (id != Cmd::HideCompletedTasks && id != Cmd::SortTasksByPriority)
+        return false;
+    (id == Cmd::HideCompletedTasks ? options_.hideCompleted : options_.byPriority) ^= true;
+    WriteTaskViewOptions(options_);
+    Relist();
+    starts_.Forget();
+    // The selected task stays in view when it is still listed; else the list shows from its start.
+    const int index = shown_.IndexOf(Selection().Item());
+    if (index < 0)
+        Selection().Assign(ItemSelection());
+    SetSuppress(true);
+    GoTo(TasksPosition(SectionId::Tasks, std::max(0, index)));
+    RedrawPages();
+    return true;
+}
+
+bool TasksPair::OnUpdateCommand(int id, CommandState& state) {
+    if (id != Cmd::HideCompletedTasks && id != Cmd::SortTasksByPriority)
+        return false;
+    state.checked = id == Cmd::HideCompletedTasks ? options_.hideCompleted : options_.byPriority;
+    return true;
 }
 
 bool TasksPair::TurnPage(TurnDirection direction) {
@@ -123,13 +157,13 @@ void TasksPair::OnLayout(DrawContext&) {
 }
 
 void TasksPair::PositionOfItem(PagePosition& position, const CItem* item) {
-    const int index = Store() && item ? Store()->IndexOf(item) : -1;
+    const int index = item ? shown_.IndexOf(item) : -1;
     if (index >= 0)
         SetIndexOfPosition(position, index);
 }
 
 bool TasksPair::IsItemShown(const CItem* item) {
-    const int index = Store() && item ? Store()->IndexOf(item) : -1;
+    const int index = item ? shown_.IndexOf(item) : -1;
     return index >= FirstIndex() && index < EndIndex();
 }
 

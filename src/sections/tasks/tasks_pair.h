@@ -3,7 +3,9 @@
 // pairs begin where filling pages from the first task puts them, so that Previous Page returns exactly to
 // the pair shown before Next Page whatever the line heights. The pair stores, replaces, completes and
 // deletes tasks and updates its pages in place after each change.
+#include "binder/command_router.h"
 #include "binder/page_pair.h"
+#include "sections/tasks/task_list.h"
 #include "sections/tasks/task_page_starts.h"
 
 #include <utility>
@@ -13,7 +15,7 @@ class CTask;
 class TaskStore;
 class TasksPage;
 
-class TasksPair : public PagePair {
+class TasksPair : public PagePair, public CommandTarget {
 public:
     // Shows the pair that holds `position`'s task.
     TasksPair(const PageContext& context, const PagePosition& position);
@@ -52,7 +54,13 @@ public:
     // Marks the task completed or not and stores it again (its checkbox or its line's menu).
     void SetCompleted(CTask* task, bool completed);
 
+    // Hide Completed Tasks and Sort by Priority, kept in the settings.
+    bool OnCommand(int id) override;
+    bool OnUpdateCommand(int id, CommandState& state) override;
+
     TasksPage* TasksPageAt(int side) const { return side == PairSide::Left ? leftPage_ : rightPage_; }
+    // The tasks shown, in the order shown.
+    const TaskList& Shown() const { return shown_; }
     int FirstIndex() const;
     int EndIndex() const;
     const TaskPageStarts& PageStarts() const { return starts_; }
@@ -71,6 +79,8 @@ private:
     void StoreTask(std::unique_ptr<CItem> item, bool replacing, const QString& action);
     // Fills both pages again from the first position without drawing.
     void Refill();
+    // Lists the tasks again as the store and the options now have them; returns where the list changed.
+    int Relist();
     // Whites out the lines that moved or went and redraws the lines that are new or moved.
     void RepaintChangedLines(const std::vector<std::pair<const CItem*, Rect>> (&before)[2],
                              const CTask* changed);
@@ -79,4 +89,6 @@ private:
     TasksPage* rightPage_ = nullptr;
     TaskPageStarts starts_;
     Rect filledFor_;
+    TaskViewOptions options_;
+    TaskList shown_;
 };

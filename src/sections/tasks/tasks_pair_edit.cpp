@@ -18,7 +18,6 @@
 #include <QWidget>
 
 #include <algorithm>
-#include <climits>
 
 void TasksPair::InsertItem(std::unique_ptr<CItem> item, InsertMode mode) {
     StoreTask(std::move(item), mode == InsertMode::Replace,
@@ -50,7 +49,10 @@ void TasksPair::SetCompleted(CTask* task, bool completed) {
 void TasksPair::ShowStoreChange(const StoreChange& change) {
     auto* task = dynamic_cast<CTask*>(change.shown);
     Selection().Assign(ItemSelection(task));
-    ShowChange(task, change.from == INT_MAX ? 0 : change.from);
+    // The list is in the screen's order, not the store's: it changed where the two lists part. A task
+    // ticked off moves down the list, but the pages stay where the user ticked it.
+    const int changedFrom = Relist();
+    ShowChange(change.marksOnly ? nullptr : task, changedFrom);
 }
 
 void TasksPair::EditItem(const ItemSelection& selection, ItemEdit edit) {
@@ -65,7 +67,10 @@ void TasksPair::EditItem(const ItemSelection& selection, ItemEdit edit) {
         return;
     const QString action =
         RecordActionName(existing ? RecordVerb::Edit : RecordVerb::Insert, SectionId::Tasks);
-    request.apply = [this, action](std::unique_ptr<CTask> task, bool replacing) {
+    request.apply = [this, action, edited = request.task](std::unique_ptr<CTask> task, bool replacing) {
+        // An edited task stays the one other programs know.
+        if (task && edited && replacing)
+            task->SetUid(edited->Uid());
         StoreTask(std::move(task), replacing, action);
     };
     sheet(request);
@@ -74,11 +79,11 @@ void TasksPair::EditItem(const ItemSelection& selection, ItemEdit edit) {
 void TasksPair::Paste(std::unique_ptr<CItem> item) {
     const QString action = RecordActionName(RecordVerb::Paste, SectionId::Tasks);
     if (dynamic_cast<CTask*>(item.get())) {
-        StoreTask(std::move(item), true, action);
+        StoreTask(std::move(item), false, action);
     } else if (auto* event = dynamic_cast<CDiaryEvent*>(item.get())) {
         std::unique_ptr<CTask> task = CTask::FromDiaryEvent(*event);
         item.reset();
-        StoreTask(std::move(task), true, action);
+        StoreTask(std::move(task), false, action);
     } else {
         PagePair::Paste(std::move(item));
     }
@@ -86,7 +91,7 @@ void TasksPair::Paste(std::unique_ptr<CItem> item) {
 
 void TasksPair::PasteText(const QString& text) {
     if (std::unique_ptr<CTask> task = CTask::FromText(text))
-        StoreTask(std::move(task), true, RecordActionName(RecordVerb::Paste, SectionId::Tasks));
+        StoreTask(std::move(task), false, RecordActionName(RecordVerb::Paste, SectionId::Tasks));
 }
 
 void TasksPair::DeleteSelection() {
@@ -101,7 +106,7 @@ void TasksPair::DeleteSelection() {
 
 void TasksPair::ShowChange(const CTask* task, int changedFrom) {
     starts_.ForgetAfter(changedFrom);
-    const int taskIndex = task && Store() ? Store()->IndexOf(task) : -1;
+    const int taskIndex = task ? shown_.IndexOf(task) : -1;
     // A change before the pages moves their start; a task off the pages is shown where it now stands.
     const bool inPlace = changedFrom >= FirstIndex() && changedFrom < EndIndex();
     std::vector<std::pair<const CItem*, Rect>> before[2];

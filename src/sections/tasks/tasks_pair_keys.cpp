@@ -4,18 +4,16 @@
 #include "sections/tasks/tasks_pair.h"
 
 #include "binder/item_selection.h"
-#include "data/event_stores.h"
 #include "data/task.h"
 #include "sections/tasks/tasks_position.h"
 
 #include <algorithm>
 
 void TasksPair::SelectIndex(int index) {
-    TaskStore* store = Store();
-    if (!store || store->empty())
+    if (shown_.empty())
         return;
-    index = std::clamp(index, 0, store->size() - 1);
-    CTask* task = store->TaskAt(index);
+    index = std::clamp(index, 0, shown_.size() - 1);
+    CTask* task = shown_.TaskAt(index);
     if (!IsItemShown(task)) {
         TasksPosition position(SectionId::Tasks, index);
         GoTo(position);
@@ -24,11 +22,10 @@ void TasksPair::SelectIndex(int index) {
 }
 
 void TasksPair::OnKeyDown(KeyEvent& event) {
-    TaskStore* store = Store();
-    if (!store || store->empty())
+    if (shown_.empty())
         return;
-    const int selected = Selection().Item() ? store->IndexOf(Selection().Item()) : -1;
-    const int lastShown = std::min(EndIndex(), store->size()) - 1;
+    const int selected = Selection().Item() ? shown_.IndexOf(Selection().Item()) : -1;
+    const int lastShown = std::min(EndIndex(), shown_.size()) - 1;
     switch (event.key) {
     case Qt::Key_Up:
         SelectIndex(selected < 0 ? FirstIndex() : selected - 1);
@@ -44,7 +41,7 @@ void TasksPair::OnKeyDown(KeyEvent& event) {
         break;
     case Qt::Key_Space:
         if (selected >= 0 && event.modifiers == Qt::NoModifier) {
-            CTask* task = store->TaskAt(selected);
+            CTask* task = shown_.TaskAt(selected);
             SetCompleted(task, !task->IsCompleted());
         }
         break;

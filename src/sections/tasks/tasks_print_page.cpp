@@ -24,7 +24,8 @@ TaskFilter ReadTaskPrintFilter(const QString& key) {
 }
 
 TasksPrintPage::TasksPrintPage(const QColor& sectionColour, const TaskStore* store, TaskFilter filter)
-    : TasksPage(sectionColour, true, store, nullptr), filter_(filter) {}
+    : TasksPage(sectionColour, true, &tasks_, nullptr), tasks_(TaskList::InStoreOrder(store)),
+      filter_(filter) {}
 
 void TasksPrintPage::FillForPrint(DrawContext& context, PagePosition& position, const PagePosition& end) {
     DeleteChildren();

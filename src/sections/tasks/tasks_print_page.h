@@ -19,5 +19,6 @@ public:
     TaskFilter Filter() const { return filter_; }
 
 private:
+    TaskList tasks_; // the store's order: the filter picks what is printed
     TaskFilter filter_;
 };

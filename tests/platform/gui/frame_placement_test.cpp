@@ -102,4 +102,26 @@ TEST(FramePlacement, AStoredWindowIsMovedAndShrunkOntoTheScreens) {
     }
 }
 
+// A sheet goes over the middle of its window, but never past the edges of the screen that window is on.
+TEST(FramePlacement, ASheetIsCentredOnItsWindowInsideTheScreen) {
+    const QRect screen(0, 0, 1280, 900);
+    const QSize sheet(400, 300);
+    const struct {
+        const char* name;
+        QRect window;
+        QSize size;
+        QPoint expected;
+    } cases[] = {
+        {"centred", QRect(100, 100, 800, 600), sheet, QPoint(300, 250)},
+        {"window off the right and bottom", QRect(1000, 700, 800, 600), sheet, QPoint(880, 600)},
+        {"window off the left and top", QRect(-700, -500, 800, 600), sheet, QPoint(0, 0)},
+        {"sheet taller than the screen", QRect(0, 0, 1280, 900), QSize(400, 1000), QPoint(440, 0)},
+    };
+    for (const auto& c : cases) {
+        const QRect placed = CentredOver(c.size, c.window, screen);
+        EXPECT_EQ(placed.topLeft(), c.expected) << c.name;
+        EXPECT_EQ(placed.size(), c.size) << c.name;
+    }
+}
+
 } // namespace

@@ -153,40 +153,49 @@ TEST_F(CalendarTest, ABlockFollowsTheMonthsPerPairWhenThePagesChangeShape) {
     EXPECT_EQ(pair_->FirstMonth(), Day(1, 11, 1996));
 }
 
-TEST_F(CalendarTest, ShowEventsMarksADayThatHasOnlyAHoliday) {
-    DiaryEventFields fields;
-    fields.description = QStringLiteral("Christmas Day");
-    fields.date = Day(25, 12, 1996);
-    auto holiday = std::make_unique<CDiaryEvent>(fields, nullptr);
-    holiday->SetTransient(true);
-    doc_.Diary().Insert(std::move(holiday));
+// Days are marked for the user's own events, shown unless the user hid them; holiday and theme entries
+// (a week number every Monday) mark nothing.
+TEST_F(CalendarTest, ShowEventsMarksTheUsersOwnEventsButNoHolidays) {
+    const auto insert = [this](const char* description, TimeValue date, bool transient) {
+        DiaryEventFields fields;
+        fields.description = QString::fromLatin1(description);
+        fields.date = date;
+        auto event = std::make_unique<CDiaryEvent>(fields, nullptr);
+        event->SetTransient(transient);
+        doc_.Diary().Insert(std::move(event));
+    };
+    insert("Christmas Day", Day(25, 12, 1996), true);
+    insert("Week 52", Day(23, 12, 1996), true);
+    insert("Carol concert", Day(20, 12, 1996), false);
 
+    Settings::Remove(QStringLiteral("Settings"), QStringLiteral("CalendarShowEvents"));
     Make(Day(1, 12, 1996));
     MonthElement* december = MonthOn(1996, 12);
     ASSERT_TRUE(december);
-    EXPECT_FALSE(december->IsMarked(25)) << "events are not shown by default";
+    EXPECT_TRUE(december->IsMarked(20)) << "events are shown by default";
+    EXPECT_FALSE(december->IsMarked(25)) << "a holiday is no event of the user's";
+    EXPECT_FALSE(december->IsMarked(23)) << "nor a theme's week number";
     CommandState show, hide;
     ASSERT_TRUE(pair_->OnUpdateCommand(Cmd::ShowEvents, show));
     ASSERT_TRUE(pair_->OnUpdateCommand(Cmd::HideEvents, hide));
-    EXPECT_FALSE(show.removed);
-    EXPECT_TRUE(hide.removed);
-
-    ASSERT_TRUE(pair_->OnCommand(Cmd::ShowEvents));
-    december = MonthOn(1996, 12);
-    EXPECT_TRUE(december->IsMarked(25));
-    EXPECT_FALSE(december->IsMarked(24));
-    ASSERT_TRUE(pair_->OnUpdateCommand(Cmd::ShowEvents, show));
     EXPECT_TRUE(show.removed);
+    EXPECT_FALSE(hide.removed);
     CommandState both;
     pair_->OnUpdateCommand(Cmd::ShowHideEvents, both);
     EXPECT_TRUE(both.checked);
 
+    ASSERT_TRUE(pair_->OnCommand(Cmd::HideEvents));
+    EXPECT_FALSE(MonthOn(1996, 12)->IsMarked(20));
+    ASSERT_TRUE(pair_->OnUpdateCommand(Cmd::ShowEvents, show));
+    EXPECT_FALSE(show.removed);
+
     pair_.reset();
-    EXPECT_EQ(Settings::ReadInt(QStringLiteral("Settings"), QStringLiteral("CalendarShowEvents"), -1), 1)
+    EXPECT_EQ(Settings::ReadInt(QStringLiteral("Settings"), QStringLiteral("CalendarShowEvents"), -1), 0)
         << "the choice is kept for the next pair";
     Make(Day(1, 12, 1996));
-    EXPECT_TRUE(MonthOn(1996, 12)->IsMarked(25));
-    pair_->OnCommand(Cmd::HideEvents);
+    EXPECT_FALSE(MonthOn(1996, 12)->IsMarked(20));
+    pair_->OnCommand(Cmd::ShowEvents);
+    EXPECT_TRUE(MonthOn(1996, 12)->IsMarked(20));
     EXPECT_FALSE(MonthOn(1996, 12)->IsMarked(25));
 }
 

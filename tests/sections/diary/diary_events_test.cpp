@@ -30,6 +30,8 @@ TEST_F(DiaryTest, UntimedEventsComeFirstThenByTimeWithEqualTimesInStoreOrder) {
     EXPECT_EQ(box->TimeColumn(), column);
     EXPECT_EQ(box->LineAt(1)->TabStop(), column);
     EXPECT_TRUE(box->LineAt(1)->TabMode());
+    EXPECT_EQ(box->LineAt(4)->TabStop(), column) << "a time range hangs its wrapped lines too";
+    EXPECT_EQ(box->LineAt(0)->TabStop(), 0) << "an untimed event wraps from the left edge";
     EXPECT_EQ(box->LineAt(0)->SortKey(), 0);
     EXPECT_EQ(box->LineAt(4)->SortKey(), 14 * 60 + 30);
 }
@@ -101,6 +103,19 @@ TEST_F(DiaryTest, RepeatingEventsAreGatheredOnceAndShownOnEveryDayTheyOccur) {
     EXPECT_EQ(pair_->ShownEvents().size(), 1u);
     for (int d = 16; d <= 22; ++d)
         EXPECT_EQ(LinesOf(Day(d, 9, 1996)), QStringList{QStringLiteral("Standup")}) << d;
+}
+
+TEST_F(DiaryTest, AMonthlyEventFromThe31stShowsOnTheLastDayOfShortMonths) {
+    AddRepeating(QStringLiteral("Rent due"), Day(31, 1, 1997), Interval::FromUnit(kUnitMonth, 1));
+    const struct {
+        TimeValue page, due, after;
+    } weeks[] = {{Day(26, 2, 1997), Day(28, 2, 1997), Day(3, 3, 1997)},
+                 {Day(30, 4, 1997), Day(30, 4, 1997), Day(1, 5, 1997)}};
+    for (const auto& week : weeks) {
+        Make(week.page, 3);
+        EXPECT_EQ(LinesOf(week.due), QStringList{QStringLiteral("Rent due")});
+        EXPECT_TRUE(LinesOf(week.after).isEmpty());
+    }
 }
 
 TEST_F(DiaryTest, GatheringStopsAtTheFirstEventEndingBeforeTheRange) {

@@ -36,14 +36,16 @@ protected:
         view_.OnInitialUpdate();
     }
 
-    // The dialog picks `holiday` and `theme` (entries of its lists) and is OK'd, or is cancelled.
-    void Answer(const QString& holiday, const QString& theme, bool ok = true) {
+    // The dialog ticks just `holidays` and `themes` (entries of its lists) and is OK'd, or is cancelled.
+    void Answer(const QStringList& holidays, const QStringList& themes, bool ok = true) {
         SetDiaryThemeDialogRunner([=, this](CInsertDiaryThemeDialog& dialog) {
             ++dialogs_;
             messagesDuringDialog_ += recorder_.Texts().size();
-            dialog.HolidayBox()->setCurrentText(holiday);
-            dialog.ThemeList()->setCurrentItem(
-                dialog.ThemeList()->findItems(theme, Qt::MatchExactly).value(0));
+            for (auto [list, names] :
+                 {std::pair(dialog.HolidayList(), holidays), std::pair(dialog.ThemeList(), themes)})
+                for (int i = 0; i < list->count(); ++i)
+                    list->item(i)->setCheckState(names.contains(list->item(i)->text()) ? Qt::Checked
+                                                                                       : Qt::Unchecked);
             if (ok)
                 dialog.accept();
             else
@@ -67,16 +69,27 @@ protected:
 TEST_F(DiaryThemeCommandTest, OkWithAChangeReplacesTheEntriesFromAnySection) {
     struct Case {
         const char* name;
-        QString holiday;
-        QString theme;
+        QStringList holidays;
+        QStringList themes;
         bool ok;
         bool changed;
         QStringList entries;
     } const cases[] = {
-        {"cancelled", "Scotland", "(none)", false, false, {"Christmas Day", "Full moon"}},
-        {"OK without a change", "United Kingdom", "Moon Phases", true, false, {"Christmas Day", "Full moon"}},
-        {"another set, no theme", "Scotland", "(none)", true, true, {"St Andrew's Day"}},
-        {"none for both", "(none)", "(none)", true, true, {}},
+        {"cancelled", {"Scotland"}, {}, false, false, {"Christmas Day", "Full moon"}},
+        {"OK without a change",
+         {"United Kingdom"},
+         {"Moon Phases"},
+         true,
+         false,
+         {"Christmas Day", "Full moon"}},
+        {"another set, no theme", {"Scotland"}, {}, true, true, {"St Andrew's Day"}},
+        {"two sets at once",
+         {"Scotland", "United Kingdom"},
+         {"Moon Phases"},
+         true,
+         true,
+         {"Christmas Day", "Full moon", "St Andrew's Day"}},
+        {"none for both", {}, {}, true, true, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -86,7 +99,7 @@ TEST_F(DiaryThemeCommandTest, OkWithAChangeReplacesTheEntriesFromAnySection) {
         LoadThemes(doc_);
         doc_.SetModifiedFlag(false);
         view_.SwitchToSection(SectionId::Addresses);
-        Answer(c.holiday, c.theme, c.ok);
+        Answer(c.holidays, c.themes, c.ok);
 
         EXPECT_TRUE(command_.OnCommand(Cmd::InsertDiaryTheme));
         EXPECT_EQ(view_.CurrentSection(), SectionId::Diary);
@@ -99,7 +112,7 @@ TEST_F(DiaryThemeCommandTest, OkWithAChangeReplacesTheEntriesFromAnySection) {
 TEST_F(DiaryThemeCommandTest, AFileGoneBeforeOkIsToldAfterTheDialog) {
     SetDiaryThemeDialogRunner([this](CInsertDiaryThemeDialog& dialog) {
         QFile::remove(ThemeFolders::FileIn(folders_.Themes(), QStringLiteral("Moon Phases")));
-        dialog.ThemeList()->setCurrentRow(1);
+        dialog.ThemeList()->item(0)->setCheckState(Qt::Checked);
         dialog.accept();
         messagesDuringDialog_ = recorder_.Texts().size();
         return dialog.result();
@@ -125,7 +138,7 @@ TEST_F(DiaryThemeCommandTest, PropertiesOnAThemeEntryOpensTheDialog) {
             holiday = doc_.Diary().EventAt(i);
     ASSERT_TRUE(holiday);
     view_.GoToDiaryDate(MakeTime(25, 12, 1996));
-    Answer("United Kingdom", "(none)", false);
+    Answer({"United Kingdom"}, {}, false);
     auto* pair = dynamic_cast<DiaryPair*>(view_.Pair());
     ASSERT_TRUE(pair);
 

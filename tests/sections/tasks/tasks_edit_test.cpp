@@ -70,6 +70,26 @@ TEST_F(TasksTest, PastedTextBecomesATask) {
     EXPECT_TRUE(doc_.IsModified());
 }
 
+// Paste adds what it pastes: the selected task is the user's own and stays.
+TEST_F(TasksTest, PasteAddsBesideTheSelectedTask) {
+    CTask* kept = AddTask(QStringLiteral("Keep me"));
+    Make();
+    pair_->Select(ItemSelection(kept));
+    DiaryEventFields fields;
+    fields.description = QStringLiteral("Pasted task");
+    pair_->Paste(std::make_unique<CTask>(fields, false));
+    pair_->Select(ItemSelection(kept));
+    pair_->PasteText(QStringLiteral("Pasted text"));
+    QStringList stored;
+    for (int i = 0; i < doc_.Tasks().size(); ++i)
+        stored << doc_.Tasks().TaskAt(i)->Description();
+    stored.sort();
+    EXPECT_EQ(stored, (QStringList{QStringLiteral("Keep me"), QStringLiteral("Pasted task"),
+                                   QStringLiteral("Pasted text")}));
+    EXPECT_EQ(static_cast<const CTask*>(pair_->Selection().Item())->Description(),
+              QStringLiteral("Pasted text"));
+}
+
 // Short tasks, one line each: `count` of them.
 void AddShort(TasksTest&, std::function<CTask*(const QString&)> add, int count) {
     for (int i = 0; i < count; ++i)
@@ -191,7 +211,10 @@ INSTANTIATE_TEST_SUITE_P(
                                    QStringLiteral("File the tax return")},
                     CompletionCase{"Overdue", MakeTime(17, 9, 1996),
                                    QStringLiteral("17 Sep 96\t File the tax return (1 day overdue)"),
-                                   QStringLiteral("17 Sep 96\t File the tax return")}),
+                                   QStringLiteral("17 Sep 96\t File the tax return")},
+                    CompletionCase{"DueToday", MakeTime(18, 9, 1996),
+                                   QStringLiteral("18 Sep 96\t File the tax return (due today)"),
+                                   QStringLiteral("18 Sep 96\t File the tax return")}),
     [](const testing::TestParamInfo<CompletionCase>& info) { return info.param.name; });
 
 TEST_F(TasksTest, PropertiesReplaceTheTaskThroughTheSheet) {
