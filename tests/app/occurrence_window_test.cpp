@@ -5,6 +5,7 @@
 #include "app/tessarine_app.h"
 #include "binder/command_router_menu.h"
 #include "binder/command_router_messages.h"
+#include "binder/item_sheets.h"
 #include "binder/tessarine_view.h"
 #include "data/repeating_event.h"
 #include "data/tessarine_doc.h"
@@ -110,7 +111,7 @@ QStringList Texts(const QMenu& menu) {
     return texts;
 }
 
-TEST(OccurrenceWindow, ShiftF10OpensTheSelectedLinesOwnMenu) {
+TEST(OccurrenceWindow, ShiftF10AndEnterActOnTheSelectedLine) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     ScopedTestClock clock(MakeTime(1, 1, 2027, 9, 0));
@@ -137,6 +138,11 @@ TEST(OccurrenceWindow, ShiftF10OpensTheSelectedLinesOwnMenu) {
         BuildPopupMenu(MenuId::EventLine, app.Frame()->Router(), 0, nullptr);
     ASSERT_NE(lineMenu, nullptr);
     EXPECT_EQ(shown[0], Texts(*lineMenu));
+    // Enter opens the selected line, as a double click does.
+    std::vector<const CDiaryEvent*> opened;
+    app.View()->Sheets().event = [&](const EventSheetRequest& request) { opened.push_back(request.event); };
+    QTest::keyClick(app.View(), Qt::Key_Return);
+    EXPECT_EQ(opened, std::vector<const CDiaryEvent*>{app.Document()->Diary().EventAt(0)});
     // With only a day selected, the binder's menu as before.
     pair->Select(DiarySelection(nullptr, kMondays[1]));
     QTest::keyClick(app.View(), Qt::Key_F10, Qt::ShiftModifier);
