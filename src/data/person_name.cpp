@@ -27,7 +27,9 @@ bool IsSurnameParticle(QStringView word) {
     return InList(word, kParticles);
 }
 
-void SplitPersonName(const QString& text, const QString& title, QString& first, QString& last) {
+void SplitPersonName(const QString& typed, const QString& title, QString& first, QString& last) {
+    // Runs of blanks count as one, so that no part keeps a blank at its end.
+    const QString text = typed.simplified();
     qsizetype blank = text.lastIndexOf(u' ');
     if (blank < 0) {
         first = title.isEmpty() ? text : QString();
