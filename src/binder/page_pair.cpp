@@ -345,16 +345,12 @@ int PagePair::GetHelpId() const {
     return TraitsOf(context_.section).pairHelpId;
 }
 
-void PagePair::EditItem(const ItemSelection&, ItemEdit) {}
-
 void PagePair::Paste(std::unique_ptr<CItem> item) {
     ShowMessage(nullptr, StringId::ClipboardWrongSection);
     item.reset();
 }
 
 void PagePair::PasteText(const QString&) {}
-
-void PagePair::DeleteSelection() {}
 
 void PagePair::CutSelection() {
     cutting_ = true;

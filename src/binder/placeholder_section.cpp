@@ -46,7 +46,6 @@ public:
         SetPages(std::make_unique<BlankPage>(context.colour, false, title),
                  std::make_unique<BlankPage>(context.colour, true, title));
     }
-    void InsertItem(std::unique_ptr<CItem>, InsertMode) override {}
     void StepPosition(PagePosition& position, PositionStep step) override {
         PageNumberPosition::Of(position).value =
             step == PositionStep::ToEnd ? PageOf(EndPosition()) : std::max(0, PageOf(FirstPosition()) - 2);

@@ -85,7 +85,6 @@ public:
         rightPage = right.get();
         SetPages(std::move(left), std::move(right));
     }
-    void InsertItem(std::unique_ptr<CItem>, InsertMode) override {}
     // Back by one spread, never before page 0 (which faces the divider).
     void StepPosition(PagePosition& position, PositionStep step) override {
         if (step == PositionStep::ToFirst)

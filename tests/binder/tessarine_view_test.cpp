@@ -53,7 +53,6 @@ public:
         SetPages(std::make_unique<BinderPage>(context.colour, false),
                  std::make_unique<BinderPage>(context.colour, true));
     }
-    void InsertItem(std::unique_ptr<CItem>, InsertMode) override {}
     void Paste(std::unique_ptr<CItem> item) override { log_.items.push_back(std::move(item)); }
     void PasteText(const QString& text) override { log_.texts.append(text); }
     void DeleteSelection() override {

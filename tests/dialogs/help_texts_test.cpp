@@ -79,13 +79,13 @@ TEST_F(HelpTexts, EveryControlOfEveryDialogHasAText) {
 
     for (bool large : {false, true}) {
         CAddressPropertySheet address(
-            nullptr, [](std::unique_ptr<CItem>, bool) {}, nullptr, large);
+            nullptr, [](std::unique_ptr<CItem>, InsertMode) {}, nullptr, large);
         address.show();
         ExpectEveryControlExplained(&address,
                                     large ? "Address Properties, large" : "Address Properties, small");
     }
     CTaskPropertySheet taskSheet(
-        nullptr, [](std::unique_ptr<CItem>, bool) {}, nullptr);
+        nullptr, [](std::unique_ptr<CItem>, InsertMode) {}, nullptr);
     taskSheet.show();
     ExpectEveryControlExplained(&taskSheet, "Task Properties");
 }

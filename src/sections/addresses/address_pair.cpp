@@ -42,10 +42,6 @@ AddressStore* AddressPair::Store() const {
     return Context().document ? &Context().document->Addresses() : nullptr;
 }
 
-QWidget* AddressPair::Window() const {
-    return dynamic_cast<QWidget*>(Context().view);
-}
-
 CAddress* AddressPair::SelectedAddress() const {
     return static_cast<const AddressSelection&>(Selection()).Address();
 }

@@ -60,13 +60,10 @@ public:
     Element* OnLButtonDown(MouseEvent& event) override;
 
     bool TurnPage(TurnDirection direction) override;
-    void InsertItem(std::unique_ptr<CItem> item, InsertMode mode) override;
     void SelectItem(CItem* item) override;
-    void EditItem(const ItemSelection& selection, ItemEdit edit) override;
     void Paste(std::unique_ptr<CItem> item) override;
     void PasteText(const QString& text) override;
     bool TakesContactCards() const override { return true; }
-    void DeleteSelection() override;
     void ShowStoreChange(const StoreChange& change) override;
     // Step 1: the end position; step 2: two pages back.
     void StepPosition(PagePosition& position, PositionStep step) override;
@@ -97,14 +94,15 @@ public:
     CAddress* SelectedAddress() const;
     AddressBook Book() const;
 
+protected:
+    ItemStore* RecordStore() const override;
+    const ItemSheet* RecordSheet() const override;
+
 private:
     AddressStore* Store() const;
-    QWidget* Window() const;
     void MarkAddress(CAddress& address, bool marked);
-    // Stores an address as the step `action`, in place of the selected one when `replacing`.
-    void StoreAddress(std::unique_ptr<CItem> item, bool replacing, const QString& action);
     // Adds the addresses of the vCard text as one step; a damaged card is told and adds none.
-    void PasteCards(const QString& text, const QString& action);
+    void PasteCards(const QString& text);
     // Measures the rows again and hands the shape to the pages.
     void Reshape(DrawContext* context);
     // Fills both pages again from `place` and repaints the pair in full.

@@ -21,8 +21,6 @@ public:
     void Layout(DrawContext& context, int flag) override;
     // Makes today the day of "Insert Diary Event...".
     Element* OnRButtonDown(MouseEvent& event) override;
-    // The Calendar stores nothing.
-    void InsertItem(std::unique_ptr<CItem>, InsertMode) override {}
     // Step 1 moves a block of months forwards from the first month shown, step 2 a block back.
     void StepPosition(PagePosition& position, PositionStep step) override;
     // Moves the position to the first month of its block, then compares it with the first position.

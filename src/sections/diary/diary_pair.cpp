@@ -45,10 +45,6 @@ DiaryStore* DiaryPair::Store() const {
     return Context().document ? &Context().document->Diary() : nullptr;
 }
 
-QWidget* DiaryPair::Window() const {
-    return dynamic_cast<QWidget*>(Context().view);
-}
-
 const DiarySelection& DiaryPair::CurrentSelection() const {
     return static_cast<const DiarySelection&>(Selection());
 }

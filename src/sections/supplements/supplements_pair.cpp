@@ -55,8 +55,6 @@ void SupplementsPagePair::Layout(DrawContext& context, int flag) {
     GoToPlace(place);
 }
 
-void SupplementsPagePair::InsertItem(std::unique_ptr<CItem>, InsertMode) {}
-
 SupplementPlace SupplementsPagePair::FirstPlace() const {
     return book_.StartOf(0);
 }

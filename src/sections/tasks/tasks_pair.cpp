@@ -40,10 +40,6 @@ TaskStore* TasksPair::Store() const {
     return Context().document ? &Context().document->Tasks() : nullptr;
 }
 
-QWidget* TasksPair::Window() const {
-    return dynamic_cast<QWidget*>(Context().view);
-}
-
 int TasksPair::ListEnd() const {
     return shown_.size() + 1;
 }

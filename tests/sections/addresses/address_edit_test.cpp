@@ -15,9 +15,10 @@ TEST_F(AddressTest, TheSheetInsertsAndReplacesAddressesAndThePairTurnsToThem) {
     Make(AddressLayout::Compact);
     std::vector<const CAddress*> edited;
     AddressFields next = Person(QStringLiteral("Mia"), QStringLiteral("Moss"));
-    sheets_.address = [&](const AddressSheetRequest& request) {
-        edited.push_back(request.address);
-        request.apply(std::make_unique<CAddress>(next), request.address != nullptr);
+    sheets_.address = [&](const ItemSheetRequest& request) {
+        edited.push_back(request.Edited<CAddress>());
+        request.apply(std::make_unique<CAddress>(next),
+                      request.record ? InsertMode::Replace : InsertMode::Add);
     };
 
     pair_->EditItem(pair_->Selection(), ItemEdit::New);

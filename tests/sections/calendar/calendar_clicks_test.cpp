@@ -24,7 +24,7 @@ protected:
     void SetUp() override {
         Settings::WriteInt(QStringLiteral("Settings"), QStringLiteral("AnimatePages"), 0);
         view_.SetDiaryPositionMaker(MakeDiaryPosition);
-        view_.Sheets().event = [this](const EventSheetRequest& request) {
+        view_.Sheets().event = [this](const ItemSheetRequest& request) {
             sheetDates_.push_back(request.date);
         };
         view_.resize(1000, 700);
