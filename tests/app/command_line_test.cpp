@@ -234,4 +234,54 @@ TEST_F(CommandLineTest, TheAgendaListsHolidaysUnlessToldNotTo) {
     EXPECT_TRUE(Run({"--help"}).out.contains("--no-themes"));
 }
 
+// One parser reads every mode: what a mode does not take is refused with exit code 2 before anything is
+// opened, shown or written, whichever mode it is given to.
+TEST_F(CommandLineTest, ArgumentsAModeDoesNotTakeAreRefused) {
+    const QString planner = MakePlanner("Planner.zmt");
+    const QString picture = dir_.filePath("out.png");
+    const struct {
+        QStringList arguments;
+        const char* says;
+    } cases[] = {
+        {{"--render"}, "--render needs a value"},
+        {{"--agenda", planner, "--from"}, "--from needs a value"},
+        {{"--render", picture, "--days", "3", planner}, "unexpected argument \"--days\""},
+        {{"--agenda", planner, "--section", "Tasks"}, "unexpected argument \"--section\""},
+        {{"--agenda", planner, "extra"}, "unexpected argument \"extra\""},
+        {{"--import", dir_.filePath("a.ics"), planner, "third"}, "unexpected argument \"third\""},
+        {{"--render", picture, "--agenda", planner}, "unexpected argument \"--agenda\""},
+        // Options that only a headless mode reads do not open the window either.
+        {{"--bogus", planner}, "unexpected argument \"--bogus\""},
+        {{"--size", "800x600", planner}, "unexpected argument \"--size\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const Result result = Run(c.arguments, 30);
+        ASSERT_TRUE(result.finished) << "the arguments were taken for a file to open";
+        EXPECT_EQ(result.exitCode, 2);
+        EXPECT_TRUE(result.err.contains(QLatin1String(c.says))) << result.err.toStdString();
+        EXPECT_FALSE(QFile::exists(picture));
+        EXPECT_FALSE(QFile::exists(SettingsFile()));
+    }
+}
+
+// The toolkit's own options are the toolkit's, and "--" ends the options, so a file may be named like one.
+TEST_F(CommandLineTest, ToolkitOptionsAndFilesNamedLikeOptionsReachTheirOwners) {
+    const QString dashed = MakePlanner("-dashed.zmt");
+    const QString picture = dir_.filePath("out.png");
+    const QStringList runs[] = {
+        {"-platform", "offscreen", "--render", picture, dashed},
+        {"--render", picture, "--", "-dashed.zmt"},
+    };
+    for (const QStringList& arguments : runs) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        QFile::remove(picture);
+        // Run in the file's folder, so that its name alone finds it.
+        const Result result = RunProgram(QDir(dir_.path()), arguments, 60, dir_.path());
+        ASSERT_TRUE(result.finished);
+        EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+        EXPECT_TRUE(QFile::exists(picture));
+    }
+}
+
 } // namespace

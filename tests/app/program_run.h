@@ -27,8 +27,10 @@ inline QString ProgramSettingsFile(const QDir& dir) {
     return dir.filePath("config/Zemrik International/Zemrik Tessarine.conf");
 }
 
-// Runs the program with `arguments`; a run that has not ended within `seconds` is killed.
-inline ProgramResult RunProgram(const QDir& dir, const QStringList& arguments, int seconds = 60) {
+// Runs the program with `arguments` (in `workingFolder` when given); a run that has not ended within
+// `seconds` is killed.
+inline ProgramResult RunProgram(const QDir& dir, const QStringList& arguments, int seconds = 60,
+                                const QString& workingFolder = {}) {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("HOME", dir.path());
@@ -36,6 +38,8 @@ inline ProgramResult RunProgram(const QDir& dir, const QStringList& arguments, i
     env.insert("XDG_RUNTIME_DIR", ProgramRuntimeFolder(dir));
     env.insert("QT_QPA_PLATFORM", "offscreen");
     process.setProcessEnvironment(env);
+    if (!workingFolder.isEmpty())
+        process.setWorkingDirectory(workingFolder);
     process.start(QStringLiteral(TESSARINE_BINARY_DIR "/bin/tessarine"), arguments);
     ProgramResult result;
     result.finished = process.waitForFinished(seconds * 1000);
