@@ -183,6 +183,35 @@ TEST_F(CommandLineTest, AnImportThatCannotSaveSaysItCannotWrite) {
         SetImmutable(closed, false);
 }
 
+// A planner on a disk with no room left: the import says the disk is full, and the file stays as it was.
+// A small file system of its own (a tmpfs in a private mount namespace) is filled up before the run.
+TEST_F(CommandLineTest, AnImportOntoAFullDiskSaysTheDiskIsFull) {
+    if (RunCommand(QDir(dir_.path()), {"unshare", "-rm", "true"}, 30).exitCode != 0)
+        GTEST_SKIP() << "this machine gives no private mount namespace";
+    const QString calendar =
+        WriteFile(dir_.filePath("one.ics"), "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Hand//Test//EN\r\n"
+                                            "BEGIN:VEVENT\r\nUID:1@test\r\nDTSTAMP:20270104T090000Z\r\n"
+                                            "DTSTART:20270104T090000Z\r\nSUMMARY:Lunch\r\nEND:VEVENT\r\n"
+                                            "END:VCALENDAR\r\n");
+    const QString planner = MakePlanner("Kept.zmt");
+    const QString full = dir_.filePath("full");
+    ASSERT_TRUE(QDir().mkpath(full));
+    const QString script =
+        QStringLiteral("mount -t tmpfs -o size=64k tessarine \"$1\" && cp \"$2\" \"$1/P.zmt\" || exit 99\n"
+                       "dd if=/dev/zero of=\"$1/fill\" bs=1k 2>/dev/null\n"
+                       "\"$3\" --import \"$4\" \"$1/P.zmt\"; rc=$?\n"
+                       "cmp -s \"$2\" \"$1/P.zmt\" || echo 'the planner changed' >&2\n"
+                       "exit $rc\n");
+    const Result result = RunCommand(
+        QDir(dir_.path()),
+        {"unshare", "-rm", "sh", "-c", script, "sh", full, planner, ProgramBinary(), calendar}, 60);
+    ASSERT_TRUE(result.finished);
+    ASSERT_NE(result.exitCode, 99) << result.err.toStdString();
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_TRUE(result.err.contains("Destination disk drive is full.")) << result.err.toStdString();
+    EXPECT_FALSE(result.err.contains("the planner changed")) << result.err.toStdString();
+}
+
 // Showing and printing only read: a planner open in a window (holding its lock) is read all the same,
 // and the window keeps its lock.
 TEST_F(CommandLineTest, ReadingModesReadAPlannerThatIsOpenElsewhere) {

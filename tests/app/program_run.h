@@ -27,9 +27,14 @@ inline QString ProgramSettingsFile(const QDir& dir) {
     return dir.filePath("config/Zemrik International/Zemrik Tessarine.conf");
 }
 
-// Runs the program with `arguments` (in `workingFolder` when given); a run that has not ended within
-// `seconds` is killed.
-inline ProgramResult RunProgram(const QDir& dir, const QStringList& arguments, int seconds = 60,
+// The built program.
+inline QString ProgramBinary() {
+    return QStringLiteral(TESSARINE_BINARY_DIR "/bin/tessarine");
+}
+
+// Runs `command` (a program and its arguments) with the program's home, settings and runtime folders under
+// `dir` (in `workingFolder` when given); a run that has not ended within `seconds` is killed.
+inline ProgramResult RunCommand(const QDir& dir, const QStringList& command, int seconds,
                                 const QString& workingFolder = {}) {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -40,7 +45,7 @@ inline ProgramResult RunProgram(const QDir& dir, const QStringList& arguments, i
     process.setProcessEnvironment(env);
     if (!workingFolder.isEmpty())
         process.setWorkingDirectory(workingFolder);
-    process.start(QStringLiteral(TESSARINE_BINARY_DIR "/bin/tessarine"), arguments);
+    process.start(command.value(0), command.mid(1));
     ProgramResult result;
     result.finished = process.waitForFinished(seconds * 1000);
     if (!result.finished) {
@@ -51,4 +56,10 @@ inline ProgramResult RunProgram(const QDir& dir, const QStringList& arguments, i
     result.out = QString::fromLocal8Bit(process.readAllStandardOutput());
     result.err = QString::fromLocal8Bit(process.readAllStandardError());
     return result;
+}
+
+// Runs the program with `arguments` as RunCommand runs a command.
+inline ProgramResult RunProgram(const QDir& dir, const QStringList& arguments, int seconds = 60,
+                                const QString& workingFolder = {}) {
+    return RunCommand(dir, QStringList{ProgramBinary()} + arguments, seconds, workingFolder);
 }
