@@ -23,6 +23,10 @@ PrintPdfOptions PrintPdfOptionsFrom(const CommandLine& line) {
 }
 
 int RunPrintPdf(CTessarineApp& app, const PrintPdfOptions& options) {
+    if (!options.error.isEmpty()) {
+        ReportOnStandardError(options.error);
+        return 2;
+    }
     const std::optional<SectionId> section =
         options.section.isEmpty() ? std::optional(SectionId::Diary) : SectionByName(options.section);
     if (!section) {
@@ -63,11 +67,6 @@ int RunPrintPdf(CTessarineApp& app, const PrintPdfOptions& options) {
 }
 
 int RunPrintPdfMode(const CommandLine& line) {
-    const PrintPdfOptions options = PrintPdfOptionsFrom(line);
-    if (!options.error.isEmpty()) {
-        ReportOnStandardError(options.error);
-        return 2;
-    }
     CTessarineApp app;
-    return RunPrintPdf(app, options);
+    return RunPrintPdf(app, PrintPdfOptionsFrom(line));
 }

@@ -20,8 +20,8 @@ PrintPdfOptions PrintPdfOptionsFrom(const CommandLine& line);
 
 // With the settings frozen by the command line: starts `app` on the options' file without showing a window
 // or waiting on anyone, and prints. Every message goes to standard error. The process exit code: non-zero
-// when the section is unknown, the file cannot be opened, the range is empty or the PDF file cannot be
-// written.
+// when the options cannot be used (2), the section is unknown, the file cannot be opened, the range is empty
+// or the PDF file cannot be written.
 int RunPrintPdf(CTessarineApp& app, const PrintPdfOptions& options);
 
 // The PDF print mode of the command line, in a started toolkit: the process exit code.

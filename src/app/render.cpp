@@ -108,6 +108,10 @@ std::shared_ptr<bool> ReportMessagesOnStandardError() {
 }
 
 int RunRender(CTessarineApp& app, const RenderOptions& options) {
+    if (!options.error.isEmpty()) {
+        ReportOnStandardError(options.error);
+        return 2;
+    }
     const std::shared_ptr<bool> reported = ReportMessagesOnStandardError();
     app.SetCommandLineMode(true);
     if (!app.InitInstance(options.files))
@@ -117,11 +121,6 @@ int RunRender(CTessarineApp& app, const RenderOptions& options) {
 }
 
 int RunRenderMode(const CommandLine& line) {
-    const RenderOptions options = RenderOptionsFrom(line);
-    if (!options.error.isEmpty()) {
-        ReportOnStandardError(options.error);
-        return 2;
-    }
     CTessarineApp app;
-    return RunRender(app, options);
+    return RunRender(app, RenderOptionsFrom(line));
 }

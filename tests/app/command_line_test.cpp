@@ -42,6 +42,15 @@ protected:
         return path;
     }
 
+    // A calendar of one event, as a calendar program writes it.
+    QString WriteOneEventCalendar() const {
+        return WriteFile(dir_.filePath("one.ics"),
+                         "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Hand//Test//EN\r\n"
+                         "BEGIN:VEVENT\r\nUID:1@test\r\nDTSTAMP:20270104T090000Z\r\n"
+                         "DTSTART:20270104T090000Z\r\nSUMMARY:Lunch\r\nEND:VEVENT\r\n"
+                         "END:VCALENDAR\r\n");
+    }
+
     static QByteArray ReadFile(const QString& path) {
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -149,11 +158,7 @@ TEST_F(CommandLineTest, ControlCharactersFromFilesAndNamesAreEscaped) {
 // An import that cannot save its planner (read-only, in a folder closed to writing, open in a window) says
 // it cannot write it, not that it cannot read it.
 TEST_F(CommandLineTest, AnImportThatCannotSaveSaysItCannotWrite) {
-    const QString calendar =
-        WriteFile(dir_.filePath("one.ics"), "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Hand//Test//EN\r\n"
-                                            "BEGIN:VEVENT\r\nUID:1@test\r\nDTSTAMP:20270104T090000Z\r\n"
-                                            "DTSTART:20270104T090000Z\r\nSUMMARY:Lunch\r\nEND:VEVENT\r\n"
-                                            "END:VCALENDAR\r\n");
+    const QString calendar = WriteOneEventCalendar();
     const QString readOnly = MakePlanner("ReadOnly.zmt");
     ASSERT_TRUE(QFile::setPermissions(readOnly, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
     const QString closed = dir_.filePath("closed");
@@ -188,11 +193,7 @@ TEST_F(CommandLineTest, AnImportThatCannotSaveSaysItCannotWrite) {
 TEST_F(CommandLineTest, AnImportOntoAFullDiskSaysTheDiskIsFull) {
     if (RunCommand(QDir(dir_.path()), {"unshare", "-rm", "true"}, 30).exitCode != 0)
         GTEST_SKIP() << "this machine gives no private mount namespace";
-    const QString calendar =
-        WriteFile(dir_.filePath("one.ics"), "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Hand//Test//EN\r\n"
-                                            "BEGIN:VEVENT\r\nUID:1@test\r\nDTSTAMP:20270104T090000Z\r\n"
-                                            "DTSTART:20270104T090000Z\r\nSUMMARY:Lunch\r\nEND:VEVENT\r\n"
-                                            "END:VCALENDAR\r\n");
+    const QString calendar = WriteOneEventCalendar();
     const QString planner = MakePlanner("Kept.zmt");
     const QString full = dir_.filePath("full");
     ASSERT_TRUE(QDir().mkpath(full));
