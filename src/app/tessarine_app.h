@@ -1,7 +1,7 @@
 #pragma once
 // The application object: the start-up steps (settings root, name tables, the main window and its view, the
 // first document), the document commands of the File menu with the save question and the recent-file list,
-// help routing and the printer query. RunTessarine is the whole program behind main().
+// help routing and the printer query. RunWindowMode is the program in its window.
 #include "app/recent_files.h"
 #include "app/recovery_file.h"
 #include "binder/command_router.h"
