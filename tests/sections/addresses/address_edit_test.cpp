@@ -33,13 +33,16 @@ TEST_F(AddressTest, TheSheetInsertsAndReplacesAddressesAndThePairTurnsToThem) {
                 Shown(PairSide::Right).contains(QStringLiteral("Moss Mia")));
     EXPECT_TRUE(doc_.IsModified());
 
-    // Properties replace the selected address; with nothing selected there is nothing to edit.
+    // Properties replace the selected address, which stays the one other programs know; with nothing
+    // selected there is nothing to edit.
+    bea->SetUid("bea@example.com");
     pair_->Select(AddressSelection(bea));
     next = Person(QStringLiteral("Bea"), QStringLiteral("Black"));
     pair_->EditItem(pair_->Selection(), ItemEdit::Existing);
     EXPECT_EQ(edited.back(), bea);
     EXPECT_EQ(doc_.Addresses().size(), 32);
     EXPECT_EQ(pair_->SelectedAddress()->DisplayName(), QStringLiteral("Black Bea"));
+    EXPECT_EQ(pair_->SelectedAddress()->Uid(), QByteArray("bea@example.com"));
     pair_->Select(AddressSelection());
     pair_->EditItem(pair_->Selection(), ItemEdit::Existing);
     EXPECT_EQ(edited.size(), 2u);
