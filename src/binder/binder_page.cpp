@@ -74,7 +74,7 @@ int BinderPage::GetHelpId() const {
     return HelpId::View;
 }
 
-void BinderPage::Layout(DrawContext& context, int flag) {
+void BinderPage::Layout(DrawContext& context, DrawFlag flag) {
     headerHeight_ = context.FontHeight(kHeaderFont) + 6;
     ContainerElement::Layout(context, flag);
 }
@@ -84,13 +84,13 @@ Rect BinderPage::GetContentRect() const {
                 rect_.bottom - marginBottom_);
 }
 
-void BinderPage::Draw(DrawContext& context, int flag) {
+void BinderPage::Draw(DrawContext& context, DrawFlag flag) {
     DrawSheet(context, flag);
     ContainerElement::Draw(context, flag);
     DrawCorner(context, flag);
 }
 
-void BinderPage::DrawSheet(DrawContext& context, int flag) {
+void BinderPage::DrawSheet(DrawContext& context, DrawFlag flag) {
     DrawSurface* surface = context.Surface();
     if (!surface)
         return;
@@ -109,7 +109,7 @@ void BinderPage::DrawSheet(DrawContext& context, int flag) {
         DrawHeader(context, flag);
 }
 
-void BinderPage::DrawHeader(DrawContext& context, int flag) {
+void BinderPage::DrawHeader(DrawContext& context, DrawFlag flag) {
     DrawSurface& surface = *context.Surface();
     const bool printing = flag == DrawFlag::Print;
     const int bandBottom = rect_.top + headerHeight_;
@@ -174,7 +174,7 @@ void BinderPage::Print(DrawContext& context) {
                          footerNote_);
 }
 
-void BinderPage::DrawCorner(DrawContext& context, int flag) {
+void BinderPage::DrawCorner(DrawContext& context, DrawFlag flag) {
     if (flag == DrawFlag::Print || context.IsPrinter())
         return;
     const QImage corner = context.LoadBitmap(cornerBitmap_);
@@ -237,7 +237,7 @@ Rect DividerPage::FlapRect() const {
     return Rect(left, tab.top - 3, left + 5, tab.bottom + 3);
 }
 
-void DividerPage::Draw(DrawContext& context, int flag) {
+void DividerPage::Draw(DrawContext& context, DrawFlag flag) {
     BinderPage::Draw(context, flag);
     DrawSurface* surface = context.Surface();
     const Rect flap = FlapRect();

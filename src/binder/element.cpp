@@ -34,7 +34,7 @@ int Element::GetHelpId() const {
     return HelpId::View;
 }
 
-void Element::Layout(DrawContext&, int) {
+void Element::Layout(DrawContext&, DrawFlag) {
     needsLayout_ = false;
 }
 
@@ -67,7 +67,7 @@ bool Element::SetSize(int width, int height) {
     return true;
 }
 
-void Element::Update(DrawContext& context, int flag) {
+void Element::Update(DrawContext& context, DrawFlag flag) {
     if (needsLayout_)
         Layout(context, flag);
     Draw(context, flag);

@@ -79,7 +79,7 @@ void PagePair::PlacePages() {
     }
 }
 
-void PagePair::Layout(DrawContext& context, int) {
+void PagePair::Layout(DrawContext& context, DrawFlag) {
     PlacePages();
     OnLayout(context);
     if (suppress_ && current_)
@@ -87,7 +87,7 @@ void PagePair::Layout(DrawContext& context, int) {
     needsLayout_ = false;
 }
 
-void PagePair::Draw(DrawContext& context, int flag) {
+void PagePair::Draw(DrawContext& context, DrawFlag flag) {
     if (!context.Surface())
         return;
     if (flag == DrawFlag::Full) {

@@ -71,10 +71,10 @@ public:
     ~PagePair() override;
 
     // Places the pages and, on the first layout, fills them for the current position without drawing.
-    void Layout(DrawContext& context, int flag) override;
+    void Layout(DrawContext& context, DrawFlag flag) override;
     // A full paint draws the edges of the page stack and both pages; every draw repaints the gutter and
     // rings.
-    void Draw(DrawContext& context, int flag) override;
+    void Draw(DrawContext& context, DrawFlag flag) override;
 
     // Refills from the section's first page and repaints everything.
     virtual void Rebuild();

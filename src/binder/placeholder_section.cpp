@@ -23,7 +23,7 @@ public:
         PageNumberPosition::Of(position).value += 1;
     }
     QString GetHeaderText() const override { return title_; }
-    void Draw(DrawContext& context, int flag) override {
+    void Draw(DrawContext& context, DrawFlag flag) override {
         BinderPage::Draw(context, flag);
         // Ruled like an empty planner page.
         const Rect content = GetContentRect();

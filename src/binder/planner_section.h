@@ -19,6 +19,7 @@ class ItemSelection;
 class PagePair;
 class PagePosition;
 struct PageContext;
+enum class DrawFlag;
 
 // Where SetPosition puts a position.
 enum class PositionMode {
@@ -59,7 +60,7 @@ public:
                                                      const PagePosition* position) = 0;
     // One printed page of the section, `rect` large. The base has none.
     virtual std::unique_ptr<BinderPage> CreatePrintPage(const QString& key, DrawContext& context,
-                                                        const Rect& rect, int flag);
+                                                        const Rect& rect, DrawFlag flag);
 
     const QColor& Colour() const { return colour_; }
     // The document the section belongs to; none for a section standing alone.

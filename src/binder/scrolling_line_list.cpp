@@ -46,7 +46,7 @@ void ScrollingLineList::PlaceChild(ChildPlacement& placement, Rect& running) {
     running.top = std::min(running.top + line->Height(), running.bottom);
 }
 
-int ScrollingLineList::PlaceLines(DrawContext& context, int flag, int bottomLimit, bool watchOverflow,
+int ScrollingLineList::PlaceLines(DrawContext& context, DrawFlag flag, int bottomLimit, bool watchOverflow,
                                   bool& overflowed) {
     overflowed = false;
     Rect running(content_.left, content_.top, content_.right, bottomLimit);
@@ -62,7 +62,7 @@ int ScrollingLineList::PlaceLines(DrawContext& context, int flag, int bottomLimi
     return running.top;
 }
 
-void ScrollingLineList::Layout(DrawContext& context, int flag) {
+void ScrollingLineList::Layout(DrawContext& context, DrawFlag flag) {
     // The position is kept across a new layout and only limited by the new maximum.
     const int previousPosition = arrows_->Position();
     extraRightMargin_ = 0;
@@ -95,7 +95,7 @@ void ScrollingLineList::Layout(DrawContext& context, int flag) {
     needsLayout_ = false;
 }
 
-void ScrollingLineList::Draw(DrawContext& context, int flag) {
+void ScrollingLineList::Draw(DrawContext& context, DrawFlag flag) {
     DrawSurface* surface = context.Surface();
     if (!surface)
         return;

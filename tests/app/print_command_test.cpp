@@ -45,7 +45,7 @@ public:
         return pages > 0;
     }
     std::unique_ptr<BinderPage> CreatePrintPage(const QString& key, DrawContext& context, const Rect& rect,
-                                                int) override {
+                                                DrawFlag) override {
         auto page = std::make_unique<Page>();
         PreparePrintPage(key, *page, context, rect);
         return page;

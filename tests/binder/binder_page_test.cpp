@@ -18,7 +18,7 @@ protected:
         context_.SetMemorySurfaceFactory([] { return std::make_unique<RecordingSurface>(); });
     }
     // Lays the page out and draws it with `flag` on a fresh recording surface.
-    QStringList Drawn(BinderPage& page, int flag, bool printer = false) {
+    QStringList Drawn(BinderPage& page, DrawFlag flag, bool printer = false) {
         RecordingSurface surface(printer);
         context_.Attach(&surface);
         page.Update(context_, flag);

@@ -4,24 +4,26 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
 // A leaf that counts its layouts and draws.
 class Probe : public Element {
 public:
-    void Layout(DrawContext& context, int flag) override {
+    void Layout(DrawContext& context, DrawFlag flag) override {
         ++layouts;
         lastLayoutFlag = flag;
         Element::Layout(context, flag);
     }
-    void Draw(DrawContext&, int flag) override {
+    void Draw(DrawContext&, DrawFlag flag) override {
         ++draws;
         lastDrawFlag = flag;
     }
     int layouts = 0;
     int draws = 0;
-    int lastLayoutFlag = -1;
-    int lastDrawFlag = -1;
+    std::optional<DrawFlag> lastLayoutFlag;
+    std::optional<DrawFlag> lastDrawFlag;
 };
 
 TEST(Element, StartsEmptyWithNoMenu) {

@@ -133,7 +133,7 @@ public:
 class TabStub : public Element {
 public:
     explicit TabStub(const Rect& rect) { SetRect(rect); }
-    void Draw(DrawContext&, int) override {}
+    void Draw(DrawContext&, DrawFlag) override {}
 };
 
 } // namespace pairtest

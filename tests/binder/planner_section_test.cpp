@@ -83,7 +83,8 @@ TEST(PlannerSection, BaseOperationsLeaveThePositionAndFindNothingToPrint) {
     }
     EXPECT_FALSE(section.GetPrintRange("Printing\\Tasks", position, end, nullptr));
     DrawContext context;
-    EXPECT_EQ(section.CreatePrintPage("Printing\\Tasks", context, Rect(0, 0, 100, 100), 1), nullptr);
+    EXPECT_EQ(section.CreatePrintPage("Printing\\Tasks", context, Rect(0, 0, 100, 100), DrawFlag::Immediate),
+              nullptr);
 }
 
 } // namespace

@@ -55,7 +55,7 @@ public:
         return rangeFound;
     }
     std::unique_ptr<BinderPage> CreatePrintPage(const QString& key, DrawContext& context, const Rect& rect,
-                                                int) override {
+                                                DrawFlag) override {
         if (throwOnCreate)
             throw std::runtime_error("no page today");
         fullPage = rect;

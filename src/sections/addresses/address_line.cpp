@@ -64,7 +64,7 @@ bool AddressLine::Measure(DrawContext& context, const Rect& available) {
     return fits;
 }
 
-void AddressLine::Draw(DrawContext& context, int flag) {
+void AddressLine::Draw(DrawContext& context, DrawFlag flag) {
     TextLine::Draw(context, flag);
     if (moreRows_ > 0 && context.Surface()) {
         SurfaceState state(context);

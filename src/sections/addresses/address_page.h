@@ -22,8 +22,8 @@ public:
     int GetHelpId() const override;
     // A double click outside the lines inserts an address.
     Element* OnLButtonDblClk(MouseEvent& event) override;
-    void Layout(DrawContext& context, int flag) override;
-    void Draw(DrawContext& context, int flag) override;
+    void Layout(DrawContext& context, DrawFlag flag) override;
+    void Draw(DrawContext& context, DrawFlag flag) override;
     // Gives each line its row and lets it measure itself there.
     void PlaceChild(ChildPlacement& placement, Rect& running) override;
     // Shows the rows of the position's group from its offset; the position moves past them, to the next

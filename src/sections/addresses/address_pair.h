@@ -37,7 +37,7 @@ public:
     Element* OnRButtonDown(MouseEvent& event) override { return pair_.OnRButtonDown(event); }
     Element* OnContextMenu(MouseEvent& event) override { return pair_.OnContextMenu(event); }
     int GetHelpId() const override;
-    void Draw(DrawContext&, int) override {} // the pair draws the strips
+    void Draw(DrawContext&, DrawFlag) override {} // the pair draws the strips
 
 private:
     Element& pair_;
@@ -51,9 +51,9 @@ public:
     ~AddressPair() override;
 
     // Makes room for the strips beside the pages, then lays the pair out.
-    void Layout(DrawContext& context, int flag) override;
+    void Layout(DrawContext& context, DrawFlag flag) override;
     // The pair, then the strips: all of them on a full paint, the cells that changed side otherwise.
-    void Draw(DrawContext& context, int flag) override;
+    void Draw(DrawContext& context, DrawFlag flag) override;
     // A letter cell claims the point even over a divider card.
     Element* HitTest(int x, int y) override;
     // A click on a letter cell turns to the letter's first page.

@@ -115,7 +115,7 @@ void AddressPrintPage::FillForPrint(DrawContext& context, PagePosition& position
     needsLayout_ = true;
 }
 
-void AddressPrintPage::Draw(DrawContext& context, int flag) {
+void AddressPrintPage::Draw(DrawContext& context, DrawFlag flag) {
     DrawSheet(context, flag);
     DrawSurface* surface = context.Surface();
     if (!surface)

@@ -43,7 +43,7 @@ int IndexStrips::GroupAt(int x, int y) const {
     return group;
 }
 
-void AddressPair::Layout(DrawContext& context, int flag) {
+void AddressPair::Layout(DrawContext& context, DrawFlag flag) {
     const int width = kStripCharacters * AverageCharWidth(context, kStripFont);
     SetMargins(width, 0, width, 0);
     PagePair::Layout(context, flag);
@@ -67,7 +67,7 @@ Element* AddressPair::OnLButtonDown(MouseEvent& event) {
     return this;
 }
 
-void AddressPair::Draw(DrawContext& context, int flag) {
+void AddressPair::Draw(DrawContext& context, DrawFlag flag) {
     PagePair::Draw(context, flag);
     if (context.Surface() && flag != DrawFlag::Print)
         DrawStrips(context, flag == DrawFlag::Full);

@@ -75,7 +75,7 @@ MonthElement* CalendarPage::MonthAt(int index) const {
     return static_cast<MonthElement*>(ChildAt(index));
 }
 
-void CalendarPage::Layout(DrawContext& context, int flag) {
+void CalendarPage::Layout(DrawContext& context, DrawFlag flag) {
     BinderPage::Layout(context, flag); // the header's height, which the content rectangle needs
     const Rect content = GetContentRect();
     const QSize month = MonthElement::MeasureMonth(context);

@@ -50,7 +50,7 @@ TimeValue CalendarPagePair::FirstMonth() const {
     return CalendarPosition::Of(FirstPosition()).value;
 }
 
-void CalendarPagePair::Layout(DrawContext& context, int flag) {
+void CalendarPagePair::Layout(DrawContext& context, DrawFlag flag) {
     PlacePages();
     leftPage_->Layout(context, flag);
     rightPage_->Layout(context, flag);

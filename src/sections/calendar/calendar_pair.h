@@ -21,7 +21,7 @@ public:
 
     // Places and lays out the pages, takes the months per pair from them and fills again from the first
     // month shown, realigned to the new block.
-    void Layout(DrawContext& context, int flag) override;
+    void Layout(DrawContext& context, DrawFlag flag) override;
     // Makes today the day of "Insert Diary Event...".
     Element* OnRButtonDown(MouseEvent& event) override;
     // Step 1 moves a block of months forwards from the first month shown, step 2 a block back.

@@ -24,7 +24,7 @@ void CalendarPrintPage::FillForPrint(DrawContext& context, PagePosition& positio
     needsLayout_ = true;
 }
 
-void CalendarPrintPage::Draw(DrawContext& context, int flag) {
+void CalendarPrintPage::Draw(DrawContext& context, DrawFlag flag) {
     DrawSheet(context, flag);
     for (int i = 0; i < printed_ && i < MonthCount(); ++i)
         MonthAt(i)->Update(context, flag);

@@ -69,7 +69,7 @@ bool CalendarSection::GetPrintRange(const QString& key, PagePosition& first, Pag
 }
 
 std::unique_ptr<BinderPage> CalendarSection::CreatePrintPage(const QString& key, DrawContext& context,
-                                                             const Rect& rect, int) {
+                                                             const Rect& rect, DrawFlag) {
     const bool themes = Settings::ReadInt(key, kThemesValue, 1) != 0;
     const DiaryStore* store = Document() ? &Document()->Diary() : nullptr;
     auto page = std::make_unique<CalendarPrintPage>(Colour(), store, themes);

@@ -28,5 +28,5 @@ public:
     // The printed page of months, laid out for the printer at once; theme and holiday entries mark their
     // days when "PrintDiaryThemes" is set.
     std::unique_ptr<BinderPage> CreatePrintPage(const QString& key, DrawContext& context, const Rect& rect,
-                                                int flag) override;
+                                                DrawFlag flag) override;
 };

@@ -97,7 +97,7 @@ void DailyListPage::FillForPrint(DrawContext& context, PagePosition& position, c
     needsLayout_ = true;
 }
 
-void DailyListPage::Layout(DrawContext& context, int flag) {
+void DailyListPage::Layout(DrawContext& context, DrawFlag flag) {
     const QPoint moved = QPoint(Left(), Top()) - filledAt_;
     if (!moved.isNull()) {
         for (int i = 0; i < ChildCount(); ++i)
@@ -107,7 +107,7 @@ void DailyListPage::Layout(DrawContext& context, int flag) {
     DiaryPage::Layout(context, flag);
 }
 
-void DailyListPage::Draw(DrawContext& context, int flag) {
+void DailyListPage::Draw(DrawContext& context, DrawFlag flag) {
     BinderPage::Draw(context, flag);
     for (int i = 0; i + 1 < ChildCount(); ++i)
         DrawRule(context, Box(i)->Bottom() + 2);

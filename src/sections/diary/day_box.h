@@ -27,8 +27,8 @@ public:
     // "+N more" shows the day in Day per Page.
     Element* OnLButtonDown(MouseEvent& event) override;
     int GetHelpId() const override;
-    void Layout(DrawContext& context, int flag) override;
-    void Draw(DrawContext& context, int flag) override;
+    void Layout(DrawContext& context, DrawFlag flag) override;
+    void Draw(DrawContext& context, DrawFlag flag) override;
     // Gives each line its tab stop, measures it and counts the lines that fit.
     void PlaceChild(ChildPlacement& placement, Rect& running) override;
 

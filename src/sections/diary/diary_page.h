@@ -25,8 +25,8 @@ public:
     DiaryPage(const QColor& sectionColour, bool rightPage, const DiaryStore* store, int days);
 
     int GetHelpId() const override;
-    void Layout(DrawContext& context, int flag) override;
-    void Draw(DrawContext& context, int flag) override;
+    void Layout(DrawContext& context, DrawFlag flag) override;
+    void Draw(DrawContext& context, DrawFlag flag) override;
     // The band of the day box in its place on the page.
     void PlaceChild(ChildPlacement& placement, Rect& running) override;
     // The page begins at the position's date; the position moves past the days shown.

@@ -63,7 +63,7 @@ bool DiarySection::GetPrintRange(const QString& key, PagePosition& first, PagePo
 }
 
 std::unique_ptr<BinderPage> DiarySection::CreatePrintPage(const QString& key, DrawContext& context,
-                                                          const Rect& rect, int) {
+                                                          const Rect& rect, DrawFlag) {
     const DiaryPrintOptions options = ReadDiaryPrintOptions(key);
     std::unique_ptr<DiaryPage> page;
     if (options.style == DiaryPrintStyle::DailyList) {

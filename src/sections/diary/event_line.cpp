@@ -50,7 +50,7 @@ int EventLine::GetHelpId() const {
     return transient_ ? HelpId::ThemeEventLine : HelpId::EventLine;
 }
 
-void EventLine::Draw(DrawContext& context, int flag) {
+void EventLine::Draw(DrawContext& context, DrawFlag flag) {
     DrawSurface* surface = context.Surface();
     if (!surface)
         return;

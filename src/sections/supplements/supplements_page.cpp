@@ -55,14 +55,14 @@ int SupplementsPage::GetHelpId() const {
     return HelpId::SupplementsPage;
 }
 
-void SupplementsPage::Layout(DrawContext& context, int flag) {
+void SupplementsPage::Layout(DrawContext& context, DrawFlag flag) {
     BinderPage::Layout(context, flag);
     if (CSupplement* supplement = Supplement(); supplement && flag != DrawFlag::Print)
         PaginateSupplement(*supplement, book_.Metrics(), GetContentRect(), PageTarget::Screen,
                            book_.Folder());
 }
 
-void SupplementsPage::Draw(DrawContext& context, int flag) {
+void SupplementsPage::Draw(DrawContext& context, DrawFlag flag) {
     DrawSheet(context, flag);
     if (CSupplement* supplement = Supplement(); supplement && context.Surface()) {
         const bool printing = flag == DrawFlag::Print;

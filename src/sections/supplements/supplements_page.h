@@ -21,8 +21,8 @@ public:
     Element* OnLButtonDblClk(MouseEvent& event) override;
     int GetHelpId() const override;
     // The base layout, then the supplement laid out for the content rectangle.
-    void Layout(DrawContext& context, int flag) override;
-    void Draw(DrawContext& context, int flag) override;
+    void Layout(DrawContext& context, DrawFlag flag) override;
+    void Draw(DrawContext& context, DrawFlag flag) override;
     // Shows the page at `position` and moves the position one page on.
     void Fill(PagePosition& position, const ItemSelection& selection) override;
     // The same on the printer, with the printer's metrics: printed pages are not padded to spreads. A

@@ -29,7 +29,7 @@ SupplementsPagePair::SupplementsPagePair(const PageContext& context, Supplements
     SetPages(std::move(left), std::move(right));
 }
 
-void SupplementsPagePair::Layout(DrawContext& context, int flag) {
+void SupplementsPagePair::Layout(DrawContext& context, DrawFlag flag) {
     const bool resized = !Suppressed();
     // After a resize the right page's opening paragraph is looked for on the new pages.
     int index = -1;

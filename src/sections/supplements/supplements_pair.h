@@ -14,7 +14,7 @@ class SupplementsPagePair : public PagePair, public CommandTarget {
 public:
     SupplementsPagePair(const PageContext& context, SupplementsSection& section, const PagePosition& start);
 
-    void Layout(DrawContext& context, int flag) override;
+    void Layout(DrawContext& context, DrawFlag flag) override;
     // Step 2 (back) goes two pages before the first position.
     void StepPosition(PagePosition& position, PositionStep step) override;
     // Moves an even page (or the place after the last) back one page, so that it shows on the right.

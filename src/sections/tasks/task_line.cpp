@@ -60,7 +60,7 @@ bool TaskLine::Measure(DrawContext& context, const Rect& available) {
     return fits;
 }
 
-void TaskLine::Draw(DrawContext& context, int flag) {
+void TaskLine::Draw(DrawContext& context, DrawFlag flag) {
     DrawSurface* surface = context.Surface();
     if (!surface || rect_.top >= rect_.bottom)
         return;

@@ -224,8 +224,8 @@ TEST_F(DiaryPrintTest, EachStyleHasItsPage) {
         print_.settings->Set("PrintSelection", c.selection);
         print_.settings->Set("Style", c.style);
         print_.settings->Set("PrintDiaryThemes", c.themes);
-        const auto page =
-            section_.CreatePrintPage(print_.settings->key, print_.printer.context, printkit::kFullPage, 1);
+        const auto page = section_.CreatePrintPage(print_.settings->key, print_.printer.context,
+                                                   printkit::kFullPage, DrawFlag::Immediate);
         auto* diary = dynamic_cast<DiaryPage*>(page.get());
         ASSERT_TRUE(diary) << c.style;
         EXPECT_EQ(dynamic_cast<DailyListPage*>(diary) != nullptr, c.days == 0) << c.style;
@@ -431,8 +431,8 @@ TEST_F(DiaryPrintTest, ADailyListGathersAgainWhenThePageDoesNotGoOnOrTheDiaryCha
     print_.settings->Set("PageFormat", 2);
     print_.settings->Set("FromDate", DateText(Day(16, 9, 1996)));
     ASSERT_TRUE(print_.Range());
-    auto page =
-        section_.CreatePrintPage(print_.settings->key, print_.printer.context, printkit::kFullPage, 1);
+    auto page = section_.CreatePrintPage(print_.settings->key, print_.printer.context, printkit::kFullPage,
+                                         DrawFlag::Immediate);
     auto& list = static_cast<DailyListPage&>(*page);
     const auto linesOn = [&list] {
         QStringList lines;
