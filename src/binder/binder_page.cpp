@@ -20,11 +20,12 @@ const QColor kRuleGrey(128, 128, 128);
 
 } // namespace
 
-BinderPage::BinderPage(const QColor& sectionColour, bool rightPage)
-    : cornerBitmap_(rightPage ? ArtworkId::PageCornerRight : ArtworkId::PageCornerLeft),
-      sectionColour_(sectionColour), headerColour_(Lightened(sectionColour)), rightPage_(rightPage) {
+BinderPage::BinderPage(const QColor& sectionColour, PairSide side)
+    : cornerBitmap_(side == PairSide::Right ? ArtworkId::PageCornerRight : ArtworkId::PageCornerLeft),
+      sectionColour_(sectionColour), headerColour_(Lightened(sectionColour)),
+      rightPage_(side == PairSide::Right) {
     // The wider margin lies on the ring side.
-    if (rightPage)
+    if (rightPage_)
         SetMargins(21, 4, 7, 17);
     else
         SetMargins(7, 4, 21, 17);
@@ -222,8 +223,8 @@ void BinderPage::ApplyPageFormat(DrawContext& context, int format, const Rect& f
     SetMargins(marginLeft_, marginTop_, marginRight_, marginBottom_ + context.FontHeight(kFooterFont) + 8);
 }
 
-DividerPage::DividerPage(const QColor& colour, bool rightPage, const Element* tab)
-    : BinderPage(colour, rightPage), tab_(tab) {
+DividerPage::DividerPage(const QColor& colour, PairSide side, const Element* tab)
+    : BinderPage(colour, side), tab_(tab) {
     SetPaperColour(colour);
     SetContextMenu(MenuId::Bars);
 }

@@ -3,6 +3,7 @@
 // the pair, and the content a section fills in. Sections derive their pages from BinderPage; the pair uses
 // DividerPage for the coloured cards at either end of a section.
 #include "binder/container_element.h"
+#include "binder/pair_side.h"
 
 #include <QColor>
 #include <QImage>
@@ -14,7 +15,7 @@ class PagePosition;
 
 class BinderPage : public ContainerElement {
 public:
-    BinderPage(const QColor& sectionColour, bool rightPage);
+    BinderPage(const QColor& sectionColour, PairSide side);
     ~BinderPage() override;
 
     // A click on the corner turns the pair (forwards on a right page, back on a left page) and returns this
@@ -57,6 +58,7 @@ public:
 
     virtual bool IsDivider() const { return false; }
     bool IsRightPage() const { return rightPage_; }
+    PairSide Side() const { return rightPage_ ? PairSide::Right : PairSide::Left; }
     // Where the corner bitmap lies; clicks there turn the page.
     Rect CornerRect() const;
     int CornerBitmapId() const { return cornerBitmap_; }
@@ -104,7 +106,7 @@ private:
 class DividerPage : public BinderPage {
 public:
     // `tab` is the tab whose flap shows; none for the grey card after the last section.
-    DividerPage(const QColor& colour, bool rightPage, const Element* tab);
+    DividerPage(const QColor& colour, PairSide side, const Element* tab);
 
     void Draw(DrawContext& context, DrawFlag flag) override;
     bool IsDivider() const override { return true; }

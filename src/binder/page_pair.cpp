@@ -37,9 +37,10 @@ PagePair::PagePair(const PageContext& context, std::unique_ptr<PagePosition> fir
     : context_(context), first_(std::move(first)), end_(std::move(end)), current_(std::move(current)),
       selection_(std::move(selection)), pasteAllowed_(pasteAllowed),
       animate_(Settings::ReadInt("Settings", "AnimatePages", 0) != 0) {
-    auto left = std::make_unique<DividerPage>(context.colour, false, context.tab);
-    auto right = context.nextTab ? std::make_unique<DividerPage>(context.nextColour, true, context.nextTab)
-                                 : std::make_unique<DividerPage>(kEndGrey, true, nullptr);
+    auto left = std::make_unique<DividerPage>(context.colour, PairSide::Left, context.tab);
+    auto right = context.nextTab
+                     ? std::make_unique<DividerPage>(context.nextColour, PairSide::Right, context.nextTab)
+                     : std::make_unique<DividerPage>(kEndGrey, PairSide::Right, nullptr);
     leftDivider_ = left.get();
     rightDivider_ = right.get();
     aside_.push_back(std::move(left));
@@ -251,15 +252,15 @@ void PagePair::GoTo(const PagePosition& position) {
         context_.view->PagesShown();
 }
 
-void PagePair::FillSide(PagePosition& position, bool& changed, int side) {
-    BinderPage* page = saved_[side] ? saved_[side] : Page(side);
-    if (saved_[side])
+void PagePair::FillSide(PagePosition& position, bool& changed, PairSide side) {
+    BinderPage* page = saved_[int(side)] ? saved_[int(side)] : Page(side);
+    if (saved_[int(side)])
         changed = false;
-    saved_[side] = nullptr;
+    saved_[int(side)] = nullptr;
     const bool atEdge = side == PairSide::Left ? IsStart(position) : IsEnd(position);
     if (atEdge) {
         changed = false;
-        saved_[side] = page;
+        saved_[int(side)] = page;
         page = Divider(side);
     }
     if (page != Page(side)) {
@@ -269,7 +270,7 @@ void PagePair::FillSide(PagePosition& position, bool& changed, int side) {
     page->Fill(position, *selection_);
 }
 
-void PagePair::ShowOnSide(int side, BinderPage* page) {
+void PagePair::ShowOnSide(PairSide side, BinderPage* page) {
     BinderPage* shown = Page(side);
     std::unique_ptr<BinderPage> incoming;
     for (auto it = aside_.begin(); it != aside_.end(); ++it) {

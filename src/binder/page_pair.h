@@ -7,6 +7,7 @@
 #include "binder/item_sheets.h"
 #include "binder/masked_bitmap.h"
 #include "binder/page_context.h"
+#include "binder/pair_side.h"
 #include "datetime/time_value.h"
 
 #include <QColor>
@@ -29,11 +30,6 @@ class QWidget;
 class RecordChange;
 enum class PositionMode;
 enum class RecordVerb;
-
-namespace PairSide {
-inline constexpr int Left = 0;
-inline constexpr int Right = 1;
-} // namespace PairSide
 
 // What a change did to the records a pair shows, for the pages to show it.
 struct StoreChange {
@@ -138,7 +134,7 @@ public:
     virtual int CompareWithFirst(PagePosition& position);
     // Fills one side from `position` and advances it; puts a divider card there at the section's ends.
     // `changed` is set false when the side is shown afresh (drawn in full).
-    virtual void FillSide(PagePosition& position, bool& changed, int side);
+    virtual void FillSide(PagePosition& position, bool& changed, PairSide side);
     // Called by Layout after the pages are placed.
     virtual void OnLayout(DrawContext& context);
     // True when the record lies between the first position and the end position.
@@ -163,10 +159,12 @@ public:
     const ItemSheets& Sheets() const;
     BinderPage* LeftPage() const { return left_; }
     BinderPage* RightPage() const { return right_; }
-    BinderPage* Page(int side) const { return side == PairSide::Left ? left_ : right_; }
-    DividerPage* Divider(int side) const { return side == PairSide::Left ? leftDivider_ : rightDivider_; }
+    BinderPage* Page(PairSide side) const { return side == PairSide::Left ? left_ : right_; }
+    DividerPage* Divider(PairSide side) const {
+        return side == PairSide::Left ? leftDivider_ : rightDivider_;
+    }
     // The real page kept aside while a divider stands in for it; none otherwise.
-    BinderPage* SavedPage(int side) const { return saved_[side]; }
+    BinderPage* SavedPage(PairSide side) const { return saved_[int(side)]; }
     PagePosition& FirstPosition() const { return *first_; }
     PagePosition& EndPosition() const { return *end_; }
     PagePosition& CurrentPosition() const { return *current_; }
@@ -219,7 +217,7 @@ private:
     void DrawStackEdges(DrawContext& context);
     void DrawGutterAndRings(DrawContext& context);
     // Moves `page` into the child list in place of the side's page; the page shown until now is kept aside.
-    void ShowOnSide(int side, BinderPage* page);
+    void ShowOnSide(PairSide side, BinderPage* page);
 
     PageContext context_;
     BinderPage* left_ = nullptr;

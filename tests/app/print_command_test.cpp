@@ -32,7 +32,7 @@ public:
 
     class Page : public BinderPage {
     public:
-        Page() : BinderPage(QColor(128, 0, 128), true) {}
+        Page() : BinderPage(QColor(128, 0, 128), PairSide::Right) {}
         void FillForPrint(DrawContext&, PagePosition& position, const PagePosition&) override {
             ++::SupplementPlaceOf(position).index;
         }

@@ -379,7 +379,7 @@ const ChangeCase kChanges[] = {
          ASSERT_NE(pair, nullptr);
          pair->GoToGroup(app.Document()->Addresses().AddressAt(0)->SortLetter());
          AddressLine* line = nullptr;
-         for (int side : {PairSide::Left, PairSide::Right})
+         for (PairSide side : {PairSide::Left, PairSide::Right})
              for (int i = 0; !line && pair->AddressPageAt(side)->LineAt(i); ++i)
                  if (pair->AddressPageAt(side)->LineAt(i)->Address())
                      line = pair->AddressPageAt(side)->LineAt(i);

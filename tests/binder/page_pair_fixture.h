@@ -77,8 +77,8 @@ public:
                    std::make_unique<NumberPosition>(context.section, start),
                    std::make_unique<NumberPosition>(context.section, start),
                    std::make_unique<NumberSelection>(), true) {
-        auto left = std::make_unique<NumberPage>(context.colour, false);
-        auto right = std::make_unique<NumberPage>(context.colour, true);
+        auto left = std::make_unique<NumberPage>(context.colour, PairSide::Left);
+        auto right = std::make_unique<NumberPage>(context.colour, PairSide::Right);
         left->SetContextMenu(217, 32776);
         right->SetContextMenu(217, 32776);
         leftPage = left.get();
@@ -98,7 +98,7 @@ public:
 
     // "L|R" with the numbers shown, "div" for a divider.
     QString Spread() const {
-        auto side = [this](int s) {
+        auto side = [this](PairSide s) {
             const BinderPage* page = Page(s);
             return page->IsDivider() ? QStringLiteral("div")
                                      : QString::number(static_cast<const NumberPage*>(page)->number);

@@ -32,8 +32,8 @@ public:
 class RuledPair : public NumberPair {
 public:
     explicit RuledPair(const PageContext& context) : NumberPair(context, 0) {
-        auto left = std::make_unique<RuledNumberPage>(context.colour, false);
-        auto right = std::make_unique<RuledNumberPage>(context.colour, true);
+        auto left = std::make_unique<RuledNumberPage>(context.colour, PairSide::Left);
+        auto right = std::make_unique<RuledNumberPage>(context.colour, PairSide::Right);
         leftPage = left.get();
         rightPage = right.get();
         SetPages(std::move(left), std::move(right));

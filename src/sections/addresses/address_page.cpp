@@ -39,9 +39,9 @@ QString AddressHeaderText(const std::vector<const CAddress*>& shown, int rows, i
     return first->ShortName(initials) + QStringLiteral(" - ") + last->ShortName(initials);
 }
 
-AddressPage::AddressPage(const QColor& sectionColour, bool rightPage, const AddressStore* store,
+AddressPage::AddressPage(const QColor& sectionColour, PairSide side, const AddressStore* store,
                          AddressMarker marker, ViewHost* view)
-    : BinderPage(sectionColour, rightPage), store_(store), marker_(std::move(marker)), view_(view) {
+    : BinderPage(sectionColour, side), store_(store), marker_(std::move(marker)), view_(view) {
     SetHeaderIcon(ArtworkIcon(IconId::Addresses, 16));
     SetContextMenu(MenuId::AddressesPair, Cmd::InsertAddress);
     SetEraseContent(true);

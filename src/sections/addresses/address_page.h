@@ -16,7 +16,7 @@ QString AddressHeaderText(const std::vector<const CAddress*>& shown, int rows, i
 
 class AddressPage : public BinderPage {
 public:
-    AddressPage(const QColor& sectionColour, bool rightPage, const AddressStore* store, AddressMarker marker,
+    AddressPage(const QColor& sectionColour, PairSide side, const AddressStore* store, AddressMarker marker,
                 ViewHost* view);
 
     int GetHelpId() const override;

@@ -90,7 +90,9 @@ public:
 
     int RowsPerPage() const { return rows_; }
     const IndexStrips& Strips() const { return strips_; }
-    AddressPage* AddressPageAt(int side) const { return side == PairSide::Left ? leftPage_ : rightPage_; }
+    AddressPage* AddressPageAt(PairSide side) const {
+        return side == PairSide::Left ? leftPage_ : rightPage_;
+    }
     CAddress* SelectedAddress() const;
     AddressBook Book() const;
 
@@ -108,7 +110,7 @@ private:
     // Fills both pages again from `place` and repaints the pair in full.
     void RefillAt(const AddressPlace& place);
     void DrawStrips(DrawContext& context, bool full);
-    void DrawStripColumn(DrawContext& context, int side);
+    void DrawStripColumn(DrawContext& context, PairSide side);
     void DrawCell(DrawContext& context, int group);
 
     int layout_;

@@ -41,7 +41,7 @@ AddressTypeFilter ReadAddressTypeFilter(const QString& key) {
 
 AddressPrintPage::AddressPrintPage(const QColor& sectionColour, const AddressStore* store, int style,
                                    AddressTypeFilter filter, bool separateListPages)
-    : BinderPage(sectionColour, true), store_(store), style_(style), filter_(filter),
+    : BinderPage(sectionColour, PairSide::Right), store_(store), style_(style), filter_(filter),
       separate_(separateListPages || style == AddressLayout::Single) {
     SetHeaderIcon(ArtworkIcon(IconId::Addresses, 16));
 }

@@ -26,7 +26,7 @@ TimeValue MonthAfter(TimeValue first, int months);
 
 class CalendarPage : public BinderPage {
 public:
-    CalendarPage(const QColor& sectionColour, bool rightPage, const DiaryStore* store, bool showEvents);
+    CalendarPage(const QColor& sectionColour, PairSide side, const DiaryStore* store, bool showEvents);
 
     // Makes today the day of "Insert Diary Event...".
     Element* OnRButtonDown(MouseEvent& event) override;

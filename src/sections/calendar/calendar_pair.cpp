@@ -34,8 +34,8 @@ CalendarPagePair::CalendarPagePair(const PageContext& context, TimeValue date)
                std::make_unique<CalendarPosition>(date), std::make_unique<ItemSelection>(), false),
       showEvents_(Settings::ReadInt(kSettings, kShowEvents, 1) != 0) {
     const DiaryStore* store = context.document ? &context.document->Diary() : nullptr;
-    auto left = std::make_unique<CalendarPage>(context.colour, false, store, showEvents_);
-    auto right = std::make_unique<CalendarPage>(context.colour, true, store, showEvents_);
+    auto left = std::make_unique<CalendarPage>(context.colour, PairSide::Left, store, showEvents_);
+    auto right = std::make_unique<CalendarPage>(context.colour, PairSide::Right, store, showEvents_);
     leftPage_ = left.get();
     rightPage_ = right.get();
     SetPages(std::move(left), std::move(right));

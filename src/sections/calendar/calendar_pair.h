@@ -47,7 +47,9 @@ public:
     int MonthsPerPair() const { return monthsPerPair_; }
     TimeValue FirstMonth() const;
     TimeValue ShownDate() const override { return FirstMonth(); }
-    CalendarPage* CalendarPageAt(int side) const { return side == PairSide::Left ? leftPage_ : rightPage_; }
+    CalendarPage* CalendarPageAt(PairSide side) const {
+        return side == PairSide::Left ? leftPage_ : rightPage_;
+    }
 
 private:
     // Frames `date` (within the diary's years), after turning to the months that hold it.

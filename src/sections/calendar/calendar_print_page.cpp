@@ -6,7 +6,7 @@
 #include "sections/diary/diary_page.h"
 
 CalendarPrintPage::CalendarPrintPage(const QColor& sectionColour, const DiaryStore* store, bool themes)
-    : CalendarPage(sectionColour, false, store, true) {
+    : CalendarPage(sectionColour, PairSide::Left, store, true) {
     SetMarkThemes(themes);
 }
 

@@ -18,7 +18,7 @@ constexpr int kWindowDays = 7; // days looked at for events at once, to pass qui
 } // namespace
 
 DailyListPage::DailyListPage(const QColor& sectionColour, const DiaryStore* store, bool themes)
-    : DiaryPage(sectionColour, false, store, 0) {
+    : DiaryPage(sectionColour, PairSide::Left, store, 0) {
     SetPrintThemes(themes);
 }
 
@@ -60,7 +60,7 @@ void DailyListPage::FillForPrint(DrawContext& context, PagePosition& position, c
                 continue;
             }
         }
-        auto box = std::make_unique<DayBox>(this, false);
+        auto box = std::make_unique<DayBox>(this, PairSide::Left);
         box->Fill(window_.events, day, none, printed);
         const int lines = box->ChildCount();
         if (lines == 0) {

@@ -33,7 +33,7 @@ const QColor kMoreBlue(0, 0, 160);
 
 } // namespace
 
-DayBox::DayBox(BinderPage* page, bool rightSide) : ScrollingLineList(page), right_(rightSide) {
+DayBox::DayBox(BinderPage* page, PairSide side) : ScrollingLineList(page), right_(side == PairSide::Right) {
     SetContextMenu(MenuId::DiaryPage, Cmd::InsertDiaryEvent);
 }
 

@@ -63,8 +63,8 @@ std::vector<std::pair<int, int>> DayBands(int top, int bottom, int days, bool we
     return bands;
 }
 
-DiaryPage::DiaryPage(const QColor& sectionColour, bool rightPage, const DiaryStore* store, int days)
-    : BinderPage(sectionColour, rightPage), store_(store) {
+DiaryPage::DiaryPage(const QColor& sectionColour, PairSide side, const DiaryStore* store, int days)
+    : BinderPage(sectionColour, side), store_(store) {
     SetHeaderColour(kHeaderGrey);
     SetHeaderIcon(ArtworkIcon(IconId::Diary, 16));
     SetContextMenu(MenuId::DiaryPage, Cmd::InsertDiaryEvent);
@@ -95,7 +95,7 @@ void DiaryPage::SetDays(int days) {
 void DiaryPage::RebuildBoxes() {
     DeleteChildren();
     for (int i = 0; i < days_; ++i)
-        AddNew<DayBox>(this, IsRightPage());
+        AddNew<DayBox>(this, Side());
     needsLayout_ = true;
 }
 

@@ -22,7 +22,7 @@ std::vector<std::pair<int, int>> DayBands(int top, int bottom, int days, bool we
 
 class DiaryPage : public BinderPage {
 public:
-    DiaryPage(const QColor& sectionColour, bool rightPage, const DiaryStore* store, int days);
+    DiaryPage(const QColor& sectionColour, PairSide side, const DiaryStore* store, int days);
 
     int GetHelpId() const override;
     void Layout(DrawContext& context, DrawFlag flag) override;

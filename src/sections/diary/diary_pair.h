@@ -58,7 +58,7 @@ public:
     bool IsItemShown(const CItem* item) override;
     // Beside the divider card at the diary's start, the right page holds every other day of the first pair,
     // from 1 January 1980: the card hides none of them.
-    void FillSide(PagePosition& position, bool& changed, int side) override;
+    void FillSide(PagePosition& position, bool& changed, PairSide side) override;
     void AfterFill() override;
     bool IsStart(const PagePosition& position) const override;
     bool IsEnd(const PagePosition& position) const override;
@@ -69,7 +69,7 @@ public:
     bool OnUpdateCommand(int id, CommandState& state) override;
 
     int DaysPerTurn() const { return days_.perTurn; }
-    DiaryPage* DiaryPageAt(int side) const { return side == PairSide::Left ? leftPage_ : rightPage_; }
+    DiaryPage* DiaryPageAt(PairSide side) const { return side == PairSide::Left ? leftPage_ : rightPage_; }
     const DiarySelection& CurrentSelection() const;
     const std::vector<CDiaryEvent*>& ShownEvents() const { return events_; }
     TimeValue FirstDate() const { return DateOfPosition(FirstPosition()); }

@@ -54,7 +54,7 @@ void DiaryPair::ShowStoreChange(const StoreChange& change) {
     AfterFill();
     if (IsItemShown(event)) {
         DrawNow([&](DrawContext& context) {
-            for (int side : {PairSide::Left, PairSide::Right})
+            for (PairSide side : {PairSide::Left, PairSide::Right})
                 Page(side)->OnItemChanged(context, event, change.gone);
         });
         return;

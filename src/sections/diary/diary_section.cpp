@@ -69,7 +69,7 @@ std::unique_ptr<BinderPage> DiarySection::CreatePrintPage(const QString& key, Dr
     if (options.style == DiaryPrintStyle::DailyList) {
         page = std::make_unique<DailyListPage>(Colour(), Diary(), options.themes);
     } else {
-        page = std::make_unique<DiaryPage>(Colour(), false, Diary(), DaysOnPrintPage(options.style));
+        page = std::make_unique<DiaryPage>(Colour(), PairSide::Left, Diary(), DaysOnPrintPage(options.style));
         page->SetPrintThemes(options.themes);
         page->SetContinueDays(ReadPrintLayout(key).continueDays);
     }

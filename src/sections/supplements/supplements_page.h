@@ -13,9 +13,9 @@ class SupplementStyleMetrics;
 
 class SupplementsPage : public BinderPage {
 public:
-    SupplementsPage(const QColor& sectionColour, bool rightPage, const SupplementBook& book);
+    SupplementsPage(const QColor& sectionColour, PairSide side, const SupplementBook& book);
     // A page with a book of its own: the printed page, which no pair shares a book with.
-    SupplementsPage(const QColor& sectionColour, bool rightPage, std::unique_ptr<SupplementBook> book);
+    SupplementsPage(const QColor& sectionColour, PairSide side, std::unique_ptr<SupplementBook> book);
     ~SupplementsPage() override;
 
     Element* OnLButtonDblClk(MouseEvent& event) override;
@@ -35,7 +35,7 @@ public:
     CSupplement* Supplement() const;
 
 private:
-    SupplementsPage(const QColor& sectionColour, bool rightPage, std::unique_ptr<SupplementBook> own,
+    SupplementsPage(const QColor& sectionColour, PairSide side, std::unique_ptr<SupplementBook> own,
                     const SupplementBook* shared);
     void Show(const SupplementPlace& place);
 

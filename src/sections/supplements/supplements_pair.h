@@ -42,7 +42,9 @@ public:
     void Refill(const SupplementPlace& place);
 
     // The page on `side` (kept even while a divider card stands in for it).
-    SupplementsPage* SupplementsPageAt(int side) const { return side == PairSide::Left ? left_ : right_; }
+    SupplementsPage* SupplementsPageAt(PairSide side) const {
+        return side == PairSide::Left ? left_ : right_;
+    }
     // The place on the right page; after the last when a card stands there.
     SupplementPlace RightPlace() const;
     // The supplement being read: the right page's, or the left page's when the right is a card.

@@ -39,7 +39,7 @@ public:
     // Moves the position to the start of the pair that holds it, then compares it with the first position.
     int CompareWithFirst(PagePosition& position) override;
     // Both sides always show task pages: the list has no divider cards of its own.
-    void FillSide(PagePosition& position, bool& changed, int side) override;
+    void FillSide(PagePosition& position, bool& changed, PairSide side) override;
     // After a resize the pages are filled again from the first task shown, with the new line heights.
     void OnLayout(DrawContext& context) override;
     bool IsItemShown(const CItem* item) override;
@@ -55,7 +55,7 @@ public:
     bool OnCommand(int id) override;
     bool OnUpdateCommand(int id, CommandState& state) override;
 
-    TasksPage* TasksPageAt(int side) const { return side == PairSide::Left ? leftPage_ : rightPage_; }
+    TasksPage* TasksPageAt(PairSide side) const { return side == PairSide::Left ? leftPage_ : rightPage_; }
     // The tasks shown, in the order shown.
     const TaskList& Shown() const { return shown_; }
     int FirstIndex() const;

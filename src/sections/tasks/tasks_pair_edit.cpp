@@ -68,10 +68,10 @@ void TasksPair::ShowChange(const CTask* task, int changedFrom) {
     // A change before the pages moves their start; a task off the pages is shown where it now stands.
     const bool inPlace = changedFrom >= FirstIndex() && changedFrom < EndIndex();
     std::vector<std::pair<const CItem*, Rect>> before[2];
-    for (int side : {PairSide::Left, PairSide::Right})
+    for (PairSide side : {PairSide::Left, PairSide::Right})
         for (int i = 0; i < TasksPageAt(side)->LineCount(); ++i)
-            before[side].emplace_back(TasksPageAt(side)->Line(i)->Item(),
-                                      TasksPageAt(side)->Line(i)->GetRect());
+            before[int(side)].emplace_back(TasksPageAt(side)->Line(i)->Item(),
+                                           TasksPageAt(side)->Line(i)->GetRect());
     const int firstBefore = FirstIndex();
     if (inPlace)
         Refill();
@@ -94,20 +94,20 @@ void TasksPair::ShowChange(const CTask* task, int changedFrom) {
 void TasksPair::RepaintChangedLines(const std::vector<std::pair<const CItem*, Rect>> (&before)[2],
                                     const CTask* changed) {
     DrawNow([&](DrawContext& context) {
-        for (int side : {PairSide::Left, PairSide::Right}) {
+        for (PairSide side : {PairSide::Left, PairSide::Right}) {
             TasksPage* page = TasksPageAt(side);
             const auto stays = [page](const std::pair<const CItem*, Rect>& line) {
                 const TaskLine* now = page->LineOf(line.first);
                 return now && now->GetRect() == line.second;
             };
-            for (const auto& line : before[side])
+            for (const auto& line : before[int(side)])
                 if (line.first == changed || !stays(line))
                     context.Surface()->FillRect(line.second, SurfaceBrush::Solid(page->PaperColour()));
             for (int i = 0; i < page->LineCount(); ++i) {
                 TaskLine* line = page->Line(i);
-                const bool same = std::find(before[side].begin(), before[side].end(),
+                const bool same = std::find(before[int(side)].begin(), before[int(side)].end(),
                                             std::pair<const CItem*, Rect>(line->Item(), line->GetRect())) !=
-                                  before[side].end();
+                                  before[int(side)].end();
                 if (!same || line->Item() == changed)
                     line->Update(context, DrawFlag::Immediate);
             }

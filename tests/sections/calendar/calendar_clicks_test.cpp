@@ -36,7 +36,7 @@ protected:
     // A point inside the box of `date` on the Calendar pages.
     QPoint PointOn(TimeValue date) {
         auto* pair = dynamic_cast<CalendarPagePair*>(view_.Pair());
-        for (int side : {PairSide::Left, PairSide::Right}) {
+        for (PairSide side : {PairSide::Left, PairSide::Right}) {
             CalendarPage* page = pair->CalendarPageAt(side);
             for (int i = 0; i < page->MonthCount(); ++i) {
                 const MonthElement* month = page->MonthAt(i);
