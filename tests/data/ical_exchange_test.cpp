@@ -384,7 +384,7 @@ TEST_F(ICalendarTest, PlannerToFileToPlannerKeepsEveryEventRepeatReminderAndTask
 
         CTessarineDoc back;
         ImportResult read = ReadICalendar(file, zone);
-        back.AddImported(read);
+        back.ImportChange(read).Apply(back);
         ASSERT_EQ(back.Diary().size(), doc.Diary().size());
         ASSERT_EQ(back.Tasks().size(), doc.Tasks().size());
         for (int i = 0; i < doc.Diary().size(); ++i) {

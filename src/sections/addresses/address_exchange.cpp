@@ -4,8 +4,8 @@
 #include "binder/tessarine_view.h"
 #include "binder/undo_history.h"
 #include "data/archive_error.h"
+#include "data/csv_exchange.h"
 #include "data/planner_exchange.h"
-#include "data/record_change.h"
 #include "data/tessarine_doc.h"
 #include "resources/commands.h"
 #include "resources/strings.h"
@@ -155,34 +155,22 @@ void AddressExchange::Import(CTessarineDoc& document, const QString& path, Excha
     QString message;
     bool failed = false;
     try {
-        // An address text file keeps the addresses read before a damaged line, and says what the damage is.
-        QString damage;
         std::optional<ImportResult> read =
-            format == ExchangeFormat::Other ? ReadAddressText(path, &damage) : ReadWithProgress(&view_, path);
+            format == ExchangeFormat::Other ? ReadAddressFile(path) : ReadWithProgress(&view_, path);
         if (!read) {
             QGuiApplication::restoreOverrideCursor();
             return;
         }
         ImportResult& result = *read;
-        failed = !damage.isEmpty();
         // The section that shows what came in: the diary, else the tasks, else the addresses.
         const SectionId shown = !result.diary.empty()   ? SectionId::Diary
                                 : !result.tasks.empty() ? SectionId::Tasks
                                                         : SectionId::Addresses;
-        ItemStore* const stores[] = {&document.Diary(), &document.Tasks(), &document.Addresses()};
-        std::vector<std::vector<CItem*>> before;
-        for (const ItemStore* store : stores)
-            before.push_back(HeldRecords(*store));
-        // Into the document at once, every record of the file or none, then one step for all of them;
-        // doing it turns to the section and shows the first record.
-        // Records the file changed go back in, to be swapped for the file's when the step is done.
-        CTessarineDoc::ReplacedRecords replaced = document.AddImported(result);
-        message = failed ? damage : result.Summary(path);
-        ItemStore::Items* const taken[] = {&replaced.diary, &replaced.tasks, nullptr};
-        RecordChange change;
-        for (size_t i = 0; i < std::size(stores); ++i)
-            change.SwapInAdded(*stores[i], before[i], taken[i] ? std::move(*taken[i]) : ItemStore::Items());
-        view_.History().PushRecordChange(shown, CommandActionName(Cmd::Import), std::move(change));
+        // Every record of the file or none, as one step; doing it turns to the section and shows the first
+        // record.
+        view_.History().PushRecordChange(shown, CommandActionName(Cmd::Import),
+                                         document.ImportChange(result));
+        message = result.Summary(path);
     } catch (FileError& e) {
         if (e.Path().isEmpty())
             e.SetPath(path);
