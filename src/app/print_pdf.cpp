@@ -38,7 +38,7 @@ PrintPdfOptions ParsePrintPdfOptions(const QStringList& arguments) {
 int RunPrintPdf(CTessarineApp& app, const PrintPdfOptions& options) {
     Settings::Freeze();
     const std::optional<SectionId> section =
-        options.section.isEmpty() ? std::optional(SectionId::Diary) : SectionByName(options.section);
+        options.section.isEmpty() ? std::optional(DatedSection()) : SectionByName(options.section);
     if (!section) {
         ReportOnStandardError(QStringLiteral("no section is called %1").arg(options.section));
         return 2;

@@ -11,9 +11,9 @@
 #include "data/csv_exchange.h"
 #include "data/tessarine_doc.h"
 #include "resources/commands.h"
-#include "sections/addresses/address_exchange.h"
 #include "sections/addresses/address_page.h"
 #include "sections/addresses/address_pair.h"
+#include "sections/exchange/exchange_commands.h"
 #include "support/message_recorder.h"
 
 #include <QFile>

@@ -4,10 +4,10 @@
 
 #include "binder/page_pair.h"
 #include "data/diary_event.h"
-#include "printing/date_range_panels.h"
 #include "printing/print_job.h"
 #include "printing/print_layout_dialog.h"
 #include "printing/print_preview.h"
+#include "sections/date_range_panels.h"
 #include "support/pdf_tools.h"
 #include "support/typing.h"
 

@@ -7,10 +7,10 @@
 #include "datetime/fields/date_field.h"
 #include "dialogs/help.h"
 #include "platform/settings.h"
-#include "printing/date_range_panels.h"
-#include "printing/list_range_panels.h"
 #include "printing/print_layout_dialog.h"
 #include "sections/addresses/address_pair.h"
+#include "sections/date_range_panels.h"
+#include "sections/list_range_panels.h"
 #include "support/help_texts.h"
 #include "support/typing.h"
 

@@ -3,6 +3,7 @@
 #include "binder/page_formats.h"
 #include "data/event_stores.h"
 #include "datetime/clock.h"
+#include "sections/date_range_panels.h"
 #include "sections/diary/daily_list_page.h"
 #include "sections/diary/diary_pair.h"
 #include "sections/diary/diary_position.h"
@@ -83,4 +84,9 @@ std::unique_ptr<PagePosition> MakeDiaryPosition(TimeValue date) {
 
 std::unique_ptr<ItemSelection> MakeDiaryDateSelection(TimeValue date) {
     return std::make_unique<DiarySelection>(nullptr, DateOf(date));
+}
+
+CPrintRangePanel* DiarySection::MakeRangePanel(const ItemSelection* selection, const PagePair*,
+                                               QWidget* parent) {
+    return new CDiaryRangePanel(*this, selection, parent);
 }

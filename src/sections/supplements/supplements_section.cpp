@@ -6,6 +6,7 @@
 #include "data/tessarine_doc.h"
 #include "platform/data_paths.h"
 #include "platform/settings.h"
+#include "sections/list_range_panels.h"
 #include "sections/supplements/supplement_book.h"
 #include "sections/supplements/supplements_page.h"
 #include "sections/supplements/supplements_pair.h"
@@ -91,4 +92,10 @@ std::unique_ptr<BinderPage> SupplementsSection::CreatePrintPage(const QString& k
         Colour(), true, std::make_unique<SupplementBook>(List(), metrics_, Folder()));
     PreparePrintPage(key, *page, context, rect);
     return page;
+}
+
+CPrintRangePanel* SupplementsSection::MakeRangePanel(const ItemSelection* selection, const PagePair* pair,
+                                                     QWidget* parent) {
+    return new CSupplementsRangePanel(*this, selection, dynamic_cast<const SupplementsPagePair*>(pair),
+                                      parent);
 }

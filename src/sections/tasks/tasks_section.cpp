@@ -5,6 +5,7 @@
 #include "data/task.h"
 #include "data/tessarine_doc.h"
 #include "datetime/clock.h"
+#include "sections/list_range_panels.h"
 #include "sections/tasks/tasks_pair.h"
 #include "sections/tasks/tasks_position.h"
 #include "sections/tasks/tasks_print_page.h"
@@ -60,4 +61,9 @@ std::unique_ptr<BinderPage> TasksSection::CreatePrintPage(const QString& key, Dr
     PreparePrintPage(key, *page, context, rect);
     page->Layout(context, DrawFlag::Print);
     return page;
+}
+
+CPrintRangePanel* TasksSection::MakeRangePanel(const ItemSelection* selection, const PagePair*,
+                                               QWidget* parent) {
+    return new CTasksRangePanel(*this, selection, parent);
 }

@@ -2,7 +2,7 @@
 // The range panels of the two sections printed by date: the Diary (a selected day, or a run of days, weeks
 // or months from a date) and the Calendar (this year, or a run of months or years from a month).
 #include "datetime/time_value.h"
-#include "printing/print_range_panel.h"
+#include "dialogs/print_range_panel.h"
 
 #include <QStringList>
 

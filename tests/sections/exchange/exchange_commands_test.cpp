@@ -5,7 +5,7 @@
 #include "data/address_store.h"
 #include "data/tessarine_doc.h"
 #include "resources/commands.h"
-#include "sections/addresses/address_exchange.h"
+#include "sections/exchange/exchange_commands.h"
 #include "sections/section_factory.h"
 #include "support/message_recorder.h"
 
@@ -36,7 +36,7 @@ protected:
     QTemporaryDir dir_;
     CTessarineDoc doc_{false, MakeSectionFactory()};
     CTessarineView view_{&doc_, nullptr};
-    AddressExchange exchange_{view_};
+    ExchangeCommands exchange_{view_};
     QString asked_;
 };
 
@@ -69,7 +69,7 @@ TEST_F(AddressExchangeTest, AddressesGoOutAndComeBackThroughCommaSeparatedText) 
 TEST(AddressExchangeFilters, ExportOffersCommaSeparatedTextOnceAndImportReadsItUnderEveryName) {
     const auto textFilters = [](bool save) {
         QStringList text;
-        for (const QString& filter : AddressExchange::FileFilters(save).split(QStringLiteral(";;")))
+        for (const QString& filter : ExchangeCommands::FileFilters(save).split(QStringLiteral(";;")))
             if (!filter.contains(QStringLiteral("*.ics")) && !filter.contains(QStringLiteral("*.vcf")))
                 text << filter;
         return text;
@@ -140,7 +140,7 @@ TEST_F(AddressExchangeTest, CalendarsAndCardsGoOutAndComeBackThroughTheSameComma
     EXPECT_TRUE(exchange_.OnCommand(Cmd::Export));
     CTessarineDoc back{false, MakeSectionFactory()};
     CTessarineView backView{&back, nullptr};
-    AddressExchange backExchange{backView};
+    ExchangeCommands backExchange{backView};
     for (const char* name : {"diary.ics", "people.vcf"}) {
         backExchange.SetFileDialog([&](bool, const QString&) { return Path(name); });
         EXPECT_TRUE(backExchange.OnCommand(Cmd::Import));

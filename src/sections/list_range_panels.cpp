@@ -1,4 +1,4 @@
-#include "printing/list_range_panels.h"
+#include "sections/list_range_panels.h"
 
 #include "binder/item_selection.h"
 #include "binder/planner_section.h"

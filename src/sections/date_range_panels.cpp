@@ -1,4 +1,4 @@
-#include "printing/date_range_panels.h"
+#include "sections/date_range_panels.h"
 
 #include "binder/item_selection.h"
 #include "binder/page_formats.h"

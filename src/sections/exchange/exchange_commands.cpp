@@ -1,4 +1,4 @@
-#include "sections/addresses/address_exchange.h"
+#include "sections/exchange/exchange_commands.h"
 
 #include "binder/command_router_messages.h"
 #include "binder/tessarine_view.h"
@@ -79,21 +79,21 @@ std::optional<ImportResult> ReadWithProgress(QWidget* window, const QString& pat
 
 } // namespace
 
-bool AddressExchange::OnCommand(int id) {
+bool ExchangeCommands::OnCommand(int id) {
     if (id != Cmd::Import && id != Cmd::Export)
         return false;
     Exchange(id == Cmd::Export);
     return true;
 }
 
-bool AddressExchange::OnUpdateCommand(int id, CommandState& state) {
+bool ExchangeCommands::OnUpdateCommand(int id, CommandState& state) {
     if (id != Cmd::Import && id != Cmd::Export)
         return false;
     state.enabled = view_.Document() != nullptr;
     return true;
 }
 
-QString AddressExchange::FileFilters(bool save) {
+QString ExchangeCommands::FileFilters(bool save) {
     QStringList filters{DialogFilter(LoadString(StringId::ExchangeFilter), save),
                         LoadString(StringId::ICalendarFilter), LoadString(StringId::VCardFilter)};
     if (save)
@@ -101,7 +101,7 @@ QString AddressExchange::FileFilters(bool save) {
     return filters.join(QStringLiteral(";;"));
 }
 
-QString AddressExchange::AskFile(bool save) {
+QString ExchangeCommands::AskFile(bool save) {
     // Calendars and contact cards sit beside the comma-separated formats; Export writes vCard 4.0 only
     // when that is chosen, since phones read 3.0 more widely.
     const QString filter = FileFilters(save);
@@ -127,7 +127,7 @@ QString AddressExchange::AskFile(bool save) {
     return dialog.selectedFiles().front();
 }
 
-void AddressExchange::Exchange(bool exporting) {
+void ExchangeCommands::Exchange(bool exporting) {
     CTessarineDoc* document = view_.Document();
     if (!document)
         return;
@@ -150,7 +150,7 @@ void AddressExchange::Exchange(bool exporting) {
     Import(*document, path, format);
 }
 
-void AddressExchange::Import(CTessarineDoc& document, const QString& path, ExchangeFormat format) {
+void ExchangeCommands::Import(CTessarineDoc& document, const QString& path, ExchangeFormat format) {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     QString message;
     bool failed = false;

@@ -1,7 +1,7 @@
 #pragma once
 // The range panels of the sections printed as lists: Tasks by status, Addresses by mark or the selected
 // address alone, Supplements all or one supplement or group.
-#include "printing/print_range_panel.h"
+#include "dialogs/print_range_panel.h"
 
 #include <array>
 
