@@ -32,6 +32,7 @@ struct SectionTraits {
     int pairHelpId;          // help on the section's pages
     int helpContext;         // the help topic of the section
     int ribbonToolbar;       // the ribbon's buttons while the section is shown
+    const char* helpPage;    // the section's page in the help folder, which F1 opens
     int recordNameId;        // string number of the kind of record that undo steps name ("Event")
     int insertCommand;       // the command that inserts a record in the section from anywhere; 0 for none
     bool dated;             // the section that dates turn to ("Today", "Go to Date"), and the binder opens on
