@@ -2,8 +2,7 @@
 
 #include "data/csv_exchange.h"
 #include "data/file_reading.h"
-#include "data/ical_reader.h"
-#include "data/ical_writer.h"
+#include "data/icalendar.h"
 #include "data/planner_file.h"
 #include "data/terminal_text.h"
 #include "data/tessarine_doc.h"

@@ -1,5 +1,4 @@
-#include "data/ical_reader.h"
-#include "data/ical_writer.h"
+#include "data/icalendar.h"
 
 #include "data/csv_reader.h"
 #include "data/diary_event.h"

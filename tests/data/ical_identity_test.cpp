@@ -1,8 +1,7 @@
 // The identity of events and tasks across exchanges: each record keeps the UID it came with or was first
 // exported with, in its reserved block; importing a file again adds nothing, and a changed entry updates
 // the record that has its UID.
-#include "data/ical_reader.h"
-#include "data/ical_writer.h"
+#include "data/icalendar.h"
 
 #include "data/archive_classes.h"
 #include "data/diary_event.h"
