@@ -27,9 +27,7 @@ bool IsSurnameParticle(QStringView word) {
     return InList(word, kParticles);
 }
 
-void SplitPersonName(const QString& typed, const QString& title, QString& first, QString& last) {
-    // Runs of blanks count as one, so that no part keeps a blank at its end.
-    const QString text = typed.simplified();
+void SplitPersonName(const QString& text, const QString& title, QString& first, QString& last) {
     qsizetype blank = text.lastIndexOf(u' ');
     if (blank < 0) {
         first = title.isEmpty() ? text : QString();
@@ -43,7 +41,8 @@ void SplitPersonName(const QString& typed, const QString& title, QString& first,
             break;
         blank = before;
     }
-    first = text.left(blank);
+    // A run of blanks before the last name leaves none at the end of the first.
+    first = text.left(blank).trimmed();
     last = text.mid(blank + 1);
 }
 

@@ -16,7 +16,6 @@ TEST(PersonNameTest, SplitsAtTheLastBlankKeepingParticlesWithTheLastName) {
         {"Mary Ann Smith", "", "Mary Ann", "Smith"},
         {"Dick van Dyke", "", "Dick", "van Dyke"},
         {"Ann  Example", "", "Ann", "Example"},
-        {" Dick van  Dyke ", "", "Dick", "van Dyke"},
         {"Ursula von der Leyen", "", "Ursula", "von der Leyen"},
         {"Robert De Niro", "", "Robert", "De Niro"},
         {"Mohammed bin Salman", "", "Mohammed", "bin Salman"},

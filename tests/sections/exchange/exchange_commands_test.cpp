@@ -15,7 +15,7 @@
 
 namespace {
 
-class AddressExchangeTest : public ::testing::Test {
+class ExchangeCommandsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir_.isValid());
@@ -40,7 +40,7 @@ protected:
     QString asked_;
 };
 
-TEST_F(AddressExchangeTest, AddressesGoOutAndComeBackThroughCommaSeparatedText) {
+TEST_F(ExchangeCommandsTest, AddressesGoOutAndComeBackThroughCommaSeparatedText) {
     QFile file(Path("Addresses.csv"));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("FirstName,LastName,Company\r\nAda,Lovelace,Analytical\r\nCharles,Babbage,\r\n");
@@ -66,7 +66,7 @@ TEST_F(AddressExchangeTest, AddressesGoOutAndComeBackThroughCommaSeparatedText) 
     EXPECT_TRUE(recorder_.Texts().isEmpty());
 }
 
-TEST(AddressExchangeFilters, ExportOffersCommaSeparatedTextOnceAndImportReadsItUnderEveryName) {
+TEST(ExchangeCommandsFilters, ExportOffersCommaSeparatedTextOnceAndImportReadsItUnderEveryName) {
     const auto textFilters = [](bool save) {
         QStringList text;
         for (const QString& filter : ExchangeCommands::FileFilters(save).split(QStringLiteral(";;")))
@@ -80,7 +80,7 @@ TEST(AddressExchangeFilters, ExportOffersCommaSeparatedTextOnceAndImportReadsItU
                                                "Schedule+ Interchange (*.sc2)", "All Files (*.*)"}));
 }
 
-TEST_F(AddressExchangeTest, CancellingChangesNothingAndUnusableFilesAreReported) {
+TEST_F(ExchangeCommandsTest, CancellingChangesNothingAndUnusableFilesAreReported) {
     struct Case {
         const char* name;
         int command;
@@ -99,7 +99,7 @@ TEST_F(AddressExchangeTest, CancellingChangesNothingAndUnusableFilesAreReported)
     }
 }
 
-TEST_F(AddressExchangeTest, OnlyImportAndExportAreClaimedAndNeedADocument) {
+TEST_F(ExchangeCommandsTest, OnlyImportAndExportAreClaimedAndNeedADocument) {
     for (int id : {Cmd::Import, Cmd::Export}) {
         CommandState state;
         ASSERT_TRUE(exchange_.OnUpdateCommand(id, state)) << id;
@@ -119,7 +119,7 @@ namespace {
 
 // Calendars and contact cards go through the same commands, chosen by the file's extension; each import
 // is one step into the document that tells what it carried, or refuses a damaged file whole.
-TEST_F(AddressExchangeTest, CalendarsAndCardsGoOutAndComeBackThroughTheSameCommands) {
+TEST_F(ExchangeCommandsTest, CalendarsAndCardsGoOutAndComeBackThroughTheSameCommands) {
     Answer(QStringLiteral(TESSARINE_FIXTURES "/exchange/calendar_program.ics"));
     EXPECT_TRUE(exchange_.OnCommand(Cmd::Import));
     EXPECT_EQ(doc_.Diary().size(), 26);
