@@ -9,8 +9,11 @@
 #include "platform/settings.h"
 #include "printing/print_layout_dialog.h"
 #include "sections/addresses/address_pair.h"
-#include "sections/date_range_panels.h"
-#include "sections/list_range_panels.h"
+#include "sections/addresses/address_range_panel.h"
+#include "sections/calendar/calendar_range_panel.h"
+#include "sections/diary/diary_range_panel.h"
+#include "sections/supplements/supplements_range_panel.h"
+#include "sections/tasks/tasks_range_panel.h"
 #include "support/help_texts.h"
 #include "support/typing.h"
 

@@ -7,7 +7,7 @@
 #include "sections/addresses/address_pair.h"
 #include "sections/addresses/address_position.h"
 #include "sections/addresses/address_print_page.h"
-#include "sections/list_range_panels.h"
+#include "sections/addresses/address_range_panel.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "platform/settings.h"
 #include "sections/calendar/calendar_pair.h"
 #include "sections/calendar/calendar_print_page.h"
-#include "sections/date_range_panels.h"
+#include "sections/calendar/calendar_range_panel.h"
 
 #include <algorithm>
 

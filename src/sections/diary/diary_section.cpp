@@ -3,11 +3,11 @@
 #include "binder/page_formats.h"
 #include "data/event_stores.h"
 #include "datetime/clock.h"
-#include "sections/date_range_panels.h"
 #include "sections/diary/daily_list_page.h"
 #include "sections/diary/diary_pair.h"
 #include "sections/diary/diary_position.h"
 #include "sections/diary/diary_print.h"
+#include "sections/diary/diary_range_panel.h"
 
 #include <algorithm>
 

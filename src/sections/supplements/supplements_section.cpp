@@ -6,10 +6,10 @@
 #include "data/tessarine_doc.h"
 #include "platform/data_paths.h"
 #include "platform/settings.h"
-#include "sections/list_range_panels.h"
 #include "sections/supplements/supplement_book.h"
 #include "sections/supplements/supplements_page.h"
 #include "sections/supplements/supplements_pair.h"
+#include "sections/supplements/supplements_range_panel.h"
 
 SupplementsSection::SupplementsSection(CTessarineDoc& document, SectionId id) : PlannerSection(document, id) {
     // The groups of a planner just read get their icons from our Supplements folder.

@@ -5,10 +5,10 @@
 #include "data/task.h"
 #include "data/tessarine_doc.h"
 #include "datetime/clock.h"
-#include "sections/list_range_panels.h"
 #include "sections/tasks/tasks_pair.h"
 #include "sections/tasks/tasks_position.h"
 #include "sections/tasks/tasks_print_page.h"
+#include "sections/tasks/tasks_range_panel.h"
 
 #include <climits>
 
