@@ -233,8 +233,10 @@ void PagePair::GoTo(const PagePosition& position) {
 
     const bool wereDividers[2] = {left_->IsDivider(), right_->IsDivider()};
     first_->Assign(*current_);
-    FillSide(*current_, changed[0], PairSide::Left);
-    FillSide(*current_, changed[1], PairSide::Right);
+    if (FillSide(*current_, PairSide::Left))
+        changed[0] = false;
+    if (FillSide(*current_, PairSide::Right))
+        changed[1] = false;
     end_->Assign(*current_);
     AfterFill();
 
@@ -252,14 +254,13 @@ void PagePair::GoTo(const PagePosition& position) {
         context_.view->PagesShown();
 }
 
-void PagePair::FillSide(PagePosition& position, bool& changed, PairSide side) {
+bool PagePair::FillSide(PagePosition& position, PairSide side) {
     BinderPage* page = saved_[int(side)] ? saved_[int(side)] : Page(side);
-    if (saved_[int(side)])
-        changed = false;
+    bool afresh = saved_[int(side)] != nullptr;
     saved_[int(side)] = nullptr;
     const bool atEdge = side == PairSide::Left ? IsStart(position) : IsEnd(position);
     if (atEdge) {
-        changed = false;
+        afresh = true;
         saved_[int(side)] = page;
         page = Divider(side);
     }
@@ -268,6 +269,7 @@ void PagePair::FillSide(PagePosition& position, bool& changed, PairSide side) {
         PlacePages();
     }
     page->Fill(position, *selection_);
+    return afresh;
 }
 
 void PagePair::ShowOnSide(PairSide side, BinderPage* page) {

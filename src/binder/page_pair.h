@@ -133,8 +133,8 @@ public:
     // Compares with the first position; a section may first move the position to the start of its page pair.
     virtual int CompareWithFirst(PagePosition& position);
     // Fills one side from `position` and advances it; puts a divider card there at the section's ends.
-    // `changed` is set false when the side is shown afresh (drawn in full).
-    virtual void FillSide(PagePosition& position, bool& changed, PairSide side);
+    // True when the side is shown afresh (a card or a page put in place), to be drawn in full.
+    virtual bool FillSide(PagePosition& position, PairSide side);
     // Called by Layout after the pages are placed.
     virtual void OnLayout(DrawContext& context);
     // True when the record lies between the first position and the end position.

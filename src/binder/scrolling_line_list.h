@@ -62,9 +62,12 @@ public:
 private:
     // The content rectangle with its bottom cut to whole line units (at least one).
     Rect CutContentRect() const;
-    // Places every line from the content's top; returns the running top after the last one.
-    int PlaceLines(DrawContext& context, DrawFlag flag, int bottomLimit, bool watchOverflow,
-                   bool& overflowed);
+    // Places every line from the content's top.
+    struct LinesPlaced {
+        int bottom;      // the running top after the last line placed
+        bool overflowed; // a line ran past the content's bottom (only when watched): the rest are unplaced
+    };
+    LinesPlaced PlaceLines(DrawContext& context, DrawFlag flag, int bottomLimit, bool watchOverflow);
 
     BinderPage* page_;
     bool placed_ = false;

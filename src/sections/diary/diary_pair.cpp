@@ -150,14 +150,14 @@ TimeValue DiaryPair::LastShownDate() const {
     return Page(PairSide::Right)->IsDivider() ? leftPage_->LastDate() : rightPage_->LastDate();
 }
 
-void DiaryPair::FillSide(PagePosition& position, bool& changed, PairSide side) {
+bool DiaryPair::FillSide(PagePosition& position, PairSide side) {
     if (side == PairSide::Right) {
         const bool atStart = IsStart(FirstPosition());
         rightPage_->SetDays(atStart ? days_.perTurn - 1 : days_.right);
         if (atStart)
             static_cast<DiaryPosition&>(position).SetDate(PlusDays(DiaryRange::First, 1));
     }
-    PagePair::FillSide(position, changed, side);
+    return PagePair::FillSide(position, side);
 }
 
 void DiaryPair::AfterFill() {

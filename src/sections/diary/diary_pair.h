@@ -58,7 +58,7 @@ public:
     bool IsItemShown(const CItem* item) override;
     // Beside the divider card at the diary's start, the right page holds every other day of the first pair,
     // from 1 January 1980: the card hides none of them.
-    void FillSide(PagePosition& position, bool& changed, PairSide side) override;
+    bool FillSide(PagePosition& position, PairSide side) override;
     void AfterFill() override;
     bool IsStart(const PagePosition& position) const override;
     bool IsEnd(const PagePosition& position) const override;

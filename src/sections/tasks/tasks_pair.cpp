@@ -137,8 +137,9 @@ int TasksPair::CompareWithFirst(PagePosition& position) {
     return position.Compare(FirstPosition());
 }
 
-void TasksPair::FillSide(PagePosition& position, bool&, PairSide side) {
+bool TasksPair::FillSide(PagePosition& position, PairSide side) {
     Page(side)->Fill(position, Selection());
+    return false;
 }
 
 void TasksPair::OnLayout(DrawContext&) {

@@ -39,7 +39,7 @@ public:
     // Moves the position to the start of the pair that holds it, then compares it with the first position.
     int CompareWithFirst(PagePosition& position) override;
     // Both sides always show task pages: the list has no divider cards of its own.
-    void FillSide(PagePosition& position, bool& changed, PairSide side) override;
+    bool FillSide(PagePosition& position, PairSide side) override;
     // After a resize the pages are filled again from the first task shown, with the new line heights.
     void OnLayout(DrawContext& context) override;
     bool IsItemShown(const CItem* item) override;
