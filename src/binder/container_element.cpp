@@ -42,7 +42,7 @@ Rect ContainerElement::GetContentRect() const {
 }
 
 void ContainerElement::PlaceChild(ChildPlacement& placement, Rect& running) {
-    placement.child->MoveTo(running.left, running.top);
+    placement.child->MoveToInclusive(running.left, running.top);
     running.top += placement.child->Height();
 }
 

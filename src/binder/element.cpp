@@ -48,7 +48,7 @@ bool Element::SetRect(const Rect& rect) {
     return true;
 }
 
-bool Element::MoveTo(int x, int y) {
+bool Element::MoveToInclusive(int x, int y) {
     if (x == rect_.left && y == rect_.top)
         return false;
     rect_ = Rect(x, y, x + width_ - 1, y + height_ - 1);

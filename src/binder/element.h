@@ -39,9 +39,10 @@ public:
 
     // Each returns false, changing nothing, when the value is the current one.
     bool SetRect(const Rect& rect);
-    // Moves the top-left corner to (x, y); the rectangle becomes (x, y, x + width - 1, y + height - 1) and
-    // the stored width and height stay as they were.
-    bool MoveTo(int x, int y);
+    // Moves the top-left corner to (x, y) and makes the right and bottom edges the last pixels inside:
+    // the rectangle becomes (x, y, x + width - 1, y + height - 1), one shorter each way than SetRect and
+    // SetSize make it, whose edges lie just outside. The stored width and height stay as they were.
+    bool MoveToInclusive(int x, int y);
     bool SetSize(int width, int height);
 
     // Lays the element out if it needs it, then draws it. Every redraw goes through here.
@@ -72,7 +73,7 @@ protected:
     int width_ = 0;
     int height_ = 0;
     bool needsLayout_ = false;
-    bool moveMarksLayout_ = false; // copied into needsLayout_ by MoveTo
+    bool moveMarksLayout_ = false; // copied into needsLayout_ by MoveToInclusive
     int contextMenuId_ = -1;
     int defaultCommand_ = -1;
 };

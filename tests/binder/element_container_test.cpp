@@ -52,7 +52,7 @@ TEST(ContainerElement, StartsWithNoMarginsAndMarksLayoutWhenMoved) {
     EXPECT_TRUE(c.MoveMarksLayout());
     c.SetRect(Rect(0, 0, 50, 50));
     c.SetNeedsLayout(false);
-    c.MoveTo(10, 10);
+    c.MoveToInclusive(10, 10);
     EXPECT_TRUE(c.NeedsLayout()) << "a moved container re-lays out its children";
 }
 
