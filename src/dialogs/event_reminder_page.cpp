@@ -73,7 +73,7 @@ CEventReminderPage::CEventReminderPage(CItemPropertySheet* sheet, const CDiaryEv
       on_(new QRadioButton(QStringLiteral("&Remind me"), this)), count_(new QSpinBox(this)),
       unit_(new QComboBox(this)), inAdvance_(new QLabel(QStringLiteral("in advance"), this)),
       sound_(new QComboBox(this)), test_(new QPushButton(QStringLiteral("&Test"), this)),
-      separator_(new CEtchedLine(CEtchedLine::kStandardStyle, this)), dateLine_(NewPlainLabel(this)),
+      separator_(new EtchedLine(EtchedLine::kStandardStyle, this)), dateLine_(NewPlainLabel(this)),
       detailsLine_(NewPlainLabel(this)), reminderLine_(NewPlainLabel(this)) {
     setObjectName(Id(214));
     off_->setObjectName(Id(kReminderOffId));

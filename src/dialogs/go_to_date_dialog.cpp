@@ -28,7 +28,7 @@ constexpr std::array kHelpIds{
 
 CGoToDateDialog::CGoToDateDialog(QWidget* parent)
     : CContextHelpDialog(parent), label_(new QLabel(QStringLiteral("&Date:"), this)),
-      field_(new DateField(kDateFieldStart, this)), line_(new CEtchedLine(CEtchedLine::kStandardStyle, this)),
+      field_(new DateField(kDateFieldStart, this)), line_(new EtchedLine(EtchedLine::kStandardStyle, this)),
       goTo_(new QPushButton(QStringLiteral("Go To"), this)),
       cancel_(new QPushButton(QStringLiteral("Cancel"), this)) {
     setWindowTitle(QStringLiteral("Go to Date"));

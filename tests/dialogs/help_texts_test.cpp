@@ -32,7 +32,7 @@ protected:
         int walked = 0;
         for (QWidget* control : window->findChildren<QWidget*>()) {
             if (ControlId(control) < 0 || qobject_cast<CItemPropertyPage*>(control) ||
-                qobject_cast<CEtchedLine*>(control))
+                qobject_cast<EtchedLine*>(control))
                 continue;
             if (auto* label = qobject_cast<QLabel*>(control); label && label->text().isEmpty())
                 continue;
