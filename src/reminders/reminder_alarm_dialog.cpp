@@ -49,7 +49,7 @@ CReminderAlarmDialog::CReminderAlarmDialog(ReminderCursor& cursor, QWidget* pare
     dateRect_ = du.Rect(49, 31, 101, 8);
     detailsRect_ = du.Rect(49, 50, 101, 32);
 
-    auto* label = new QLabel(QStringLiteral("Snooze &delay:"), this);
+    auto* label = new QLabel(tr("Snooze &delay:"), this);
     label->setGeometry(du.Rect(19, 99, 45, 8));
     count_ = new SnoozeCountBox(this);
     count_->setObjectName(QStringLiteral("snoozeCount"));
@@ -57,13 +57,13 @@ CReminderAlarmDialog::CReminderAlarmDialog(ReminderCursor& cursor, QWidget* pare
     label->setBuddy(count_);
     unit_ = new QComboBox(this);
     unit_->setObjectName(QStringLiteral("snoozeUnit"));
-    unit_->addItems({QStringLiteral("minute(s)"), QStringLiteral("hour(s)"), QStringLiteral("day(s)"),
-                     QStringLiteral("week(s)"), QStringLiteral("month(s)")});
+    unit_->addItems(
+        {tr("minute(s)"), tr("hour(s)"), tr("day(s)"), tr("week(s)"), QStringLiteral("month(s)")});
     unit_->setGeometry(du.Rect(98, 97, 46, 13));
     next_ = new QPushButton(LoadString(StringId::AlarmNext), this);
     next_->setObjectName(QStringLiteral("next"));
     next_->setGeometry(du.Rect(164, 7, 50, 14));
-    snooze_ = new QPushButton(QStringLiteral("&Snooze"), this);
+    snooze_ = new QPushButton(tr("&Snooze"), this);
     snooze_->setObjectName(QStringLiteral("snooze"));
     snooze_->setGeometry(du.Rect(164, 24, 50, 14));
     for (QPushButton* button : {next_, snooze_})
