@@ -81,7 +81,7 @@ void LayOut(QWidget* panel, QRadioButton* first, QRadioButton* from, DateField* 
 CDateRangePanel::CDateRangePanel(PlannerSection& section, const ItemSelection* selection, QWidget* parent,
                                  const Form& form)
     : CPrintRangePanel(section, selection, parent),
-      first_(Named(new QRadioButton(QString::fromUtf8(form.firstText), this), form.firstId)),
+      first_(Named(new QRadioButton(tr(form.firstText), this), form.firstId)),
       fromButton_(Named(new QRadioButton(tr("&From"), this), form.fromId)),
       fromField_(Named(new DateField(kDateFieldStart, this), form.fieldId)),
       count_(Named(new QSpinBox(this), form.countId)), unit_(Named(new QComboBox(this), form.unitId)),
@@ -97,14 +97,14 @@ CDiaryRangePanel::CDiaryRangePanel(PlannerSection& section, const ItemSelection*
     : CDateRangePanel(
           section, selection, parent,
           {.panelId = 188,
-           .firstText = "Selecte&d day",
+           .firstText = QT_TRANSLATE_NOOP("CDateRangePanel", "Selecte&d day"),
            .firstId = 1077,
            .fromId = 1075,
            .fieldId = 1079,
            .countId = 1134,
            .unitId = 1136,
            .themesId = 1140,
-           .units = {QStringLiteral("day(s)"), QStringLiteral("week(s)"), QStringLiteral("month(s)")}}) {
+           .units = {tr("day(s)"), tr("week(s)"), tr("month(s)")}}) {
     OnUserChange(first_, &QRadioButton::clicked, [this] { OnSelectedDay(); });
     OnUserChange(fromButton_, &QRadioButton::clicked, [this] { ApplyWeekRule(); });
     OnUserChange(fromField_, &QLineEdit::textChanged, [this] { OnFromEdited(); });
@@ -217,14 +217,14 @@ CCalendarRangePanel::CCalendarRangePanel(PlannerSection& section, const ItemSele
                                          QWidget* parent)
     : CDateRangePanel(section, selection, parent,
                       {.panelId = 189,
-                       .firstText = "This &year",
+                       .firstText = QT_TRANSLATE_NOOP("CDateRangePanel", "This &year"),
                        .firstId = 1090,
                        .fromId = 1091,
                        .fieldId = 1092,
                        .countId = 1137,
                        .unitId = 1139,
                        .themesId = 1086,
-                       .units = {QStringLiteral("month(s)"), QStringLiteral("year(s)")}}) {
+                       .units = {tr("month(s)"), tr("year(s)")}}) {
     OnUserChange(first_, &QRadioButton::clicked, [this] { ApplyThisYear(); });
     OnUserChange(fromField_, &QLineEdit::textChanged, [this] { ChooseFrom(); });
     OnUserChange(count_->findChild<QLineEdit*>(), &QLineEdit::textEdited, [this] { ChooseFrom(); });

@@ -55,7 +55,7 @@ std::array<QRadioButton*, N> RadioColumn(QWidget* panel, const std::array<const 
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
     for (size_t i = 0; i < N; ++i) {
-        buttons[i] = new QRadioButton(QString::fromUtf8(texts[i]), panel);
+        buttons[i] = new QRadioButton(CPrintRangePanel::tr(texts[i]), panel);
         buttons[i]->setObjectName(QString::number(ids[i]));
         group->addButton(buttons[i], int(i));
         layout->addWidget(buttons[i]);
@@ -78,7 +78,7 @@ int CheckedIndex(const auto& buttons) {
 CTasksRangePanel::CTasksRangePanel(PlannerSection& section, const ItemSelection* selection, QWidget* parent)
     : CPrintRangePanel(section, selection, parent),
       choices_(RadioColumn<4>(
-          this, {"&All tasks", "&Uncompleted tasks", "&Completed tasks", "&Overdue tasks"}, kTaskChoiceIds)) {
+          this, {QT_TRANSLATE_NOOP("CPrintRangePanel", "&All tasks"), QT_TRANSLATE_NOOP("CPrintRangePanel", "&Uncompleted tasks"), QT_TRANSLATE_NOOP("CPrintRangePanel", "&Completed tasks"), QT_TRANSLATE_NOOP("CPrintRangePanel", "&Overdue tasks")}, kTaskChoiceIds)) {
     setObjectName(QStringLiteral("190"));
 }
 
@@ -112,7 +112,7 @@ CAddressesRangePanel::CAddressesRangePanel(PlannerSection& section, const ItemSe
                                            QWidget* parent)
     : CPrintRangePanel(section, selection, parent),
       choices_(RadioColumn<4>(
-          this, {"&All addresses", "&Marked addresses", "&Unmarked addresses", "Selecte&d address"},
+          this, {QT_TRANSLATE_NOOP("CPrintRangePanel", "&All addresses"), QT_TRANSLATE_NOOP("CPrintRangePanel", "&Marked addresses"), QT_TRANSLATE_NOOP("CPrintRangePanel", "&Unmarked addresses"), QT_TRANSLATE_NOOP("CPrintRangePanel", "Selecte&d address")},
           kAddressChoiceIds)) {
     setObjectName(QStringLiteral("191"));
 }

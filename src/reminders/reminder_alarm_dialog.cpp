@@ -58,7 +58,7 @@ CReminderAlarmDialog::CReminderAlarmDialog(ReminderCursor& cursor, QWidget* pare
     unit_ = new QComboBox(this);
     unit_->setObjectName(QStringLiteral("snoozeUnit"));
     unit_->addItems(
-        {tr("minute(s)"), tr("hour(s)"), tr("day(s)"), tr("week(s)"), QStringLiteral("month(s)")});
+        {tr("minute(s)"), tr("hour(s)"), tr("day(s)"), tr("week(s)"), tr("month(s)")});
     unit_->setGeometry(du.Rect(98, 97, 46, 13));
     next_ = new QPushButton(LoadString(StringId::AlarmNext), this);
     next_->setObjectName(QStringLiteral("next"));
