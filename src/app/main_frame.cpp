@@ -106,9 +106,9 @@ void CMainFrame::CreateStatusBar() {
 }
 
 void CMainFrame::CreateToolbars() {
-    mainToolbar_ = new QToolBar(QStringLiteral("Toolbar"), this);
+    mainToolbar_ = new QToolBar(CommandName(Cmd::ViewToolbar), this);
     mainToolbar_->setObjectName(QStringLiteral("MainToolbar"));
-    ribbonBar_ = new QToolBar(QStringLiteral("Ribbon Bar"), this);
+    ribbonBar_ = new QToolBar(CommandName(Cmd::RibbonBar), this);
     ribbonBar_->setObjectName(QStringLiteral("RibbonBar"));
     for (QToolBar* bar : {mainToolbar_, ribbonBar_}) {
         bar->setIconSize(QSize(16, 16));

@@ -18,8 +18,8 @@
 
 inline const QChar kMark(0x2063); // invisible separator: shows nothing, so the dialogs lay out as usual
 
-// While it lives, translates every text into itself behind the mark, remembering the context it was
-// asked under.
+// While it lives, translates every text into itself with each line behind the mark, remembering the context
+// it was asked under.
 class MarkingTranslator : public QTranslator {
 public:
     MarkingTranslator() { EXPECT_TRUE(QCoreApplication::installTranslator(this)); }
@@ -32,7 +32,8 @@ public:
         if (source == nullptr || *source == '\0')
             return {};
         contexts_.insert(QString::fromUtf8(context));
-        return kMark + QString::fromUtf8(source);
+        // Each line marked: some texts are cut at their line breaks (a prompt and its tool tip).
+        return kMark + QString::fromUtf8(source).replace(u'\n', QString(u'\n') + kMark);
     }
     bool isEmpty() const override { return false; }
 
@@ -49,10 +50,10 @@ inline QList<std::pair<QString, QString>> OwnTexts(QWidget* root) {
                                    QString::fromLatin1(what), text),
                           text});
     };
-    add(root, "title", root->windowTitle());
     QList<QWidget*> widgets = root->findChildren<QWidget*>();
     widgets.prepend(root);
     for (QWidget* widget : widgets) {
+        add(widget, "title", widget->windowTitle()); // a window's, a bar's, a page's
         add(widget, "tool tip", widget->toolTip());
         add(widget, "what's this", widget->whatsThis());
         if (auto* label = qobject_cast<QLabel*>(widget))
