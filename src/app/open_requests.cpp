@@ -1,11 +1,17 @@
 #include "app/open_requests.h"
 
+#include "platform/settings.h"
+
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QStandardPaths>
 #include <QTimer>
+
+#include <unistd.h>
 
 namespace {
 
@@ -14,10 +20,25 @@ constexpr int kClientTimeoutMs = 5000;
 
 } // namespace
 
+QString OpenRequestSocket(const QString& runtimeFolder, uint user, const QString& settingsFolder,
+                          const QString& display) {
+    // Hashed: a socket's path is short (108 bytes), a settings folder's need not be. Each part is closed
+    // by a NUL, which no path or display name holds, so no two sets of parts run together the same way.
+    QCryptographicHash key(QCryptographicHash::Sha256);
+    for (const QString& part : {QString::number(user), QDir::cleanPath(settingsFolder), display}) {
+        key.addData(part.toUtf8());
+        key.addData(QByteArrayView("\0", 1));
+    }
+    return QDir(runtimeFolder)
+        .filePath(QStringLiteral("tessarine-open-") + QString::fromLatin1(key.result().toHex().left(16)));
+}
+
 QString DefaultOpenRequestSocket() {
     // The runtime folder belongs to the user alone (Qt makes one with mode 0700 when the session has none).
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation))
-        .filePath(QStringLiteral("tessarine-open"));
+    const QString display = QGuiApplication::platformName() + u':' + qEnvironmentVariable("WAYLAND_DISPLAY") +
+                            u':' + qEnvironmentVariable("DISPLAY");
+    return OpenRequestSocket(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation), ::getuid(),
+                             QFileInfo(Settings::FileName()).absolutePath(), display);
 }
 
 OpenRequestListener::OpenRequestListener(std::function<void(const QString&)> open, QObject* parent)
@@ -59,16 +80,12 @@ void OpenRequestListener::Read(QLocalSocket* client) {
             client->abort();
         return;
     }
-    const QByteArray line = client->readLine(kMaxRequest + 1);
-    if (!line.endsWith('\n')) {
+    const std::optional<QString> request = ParseOpenRequest(client->readLine(kMaxRequest + 1));
+    if (!request) {
         client->abort();
         return;
     }
-    const QString path = QString::fromUtf8(line.chopped(1));
-    if (path.isEmpty() || !QFileInfo(path).isAbsolute() || path.contains(QChar(u'\0'))) {
-        client->abort();
-        return;
-    }
+    const QString path = *request;
     client->write(kAnswer);
     client->flush();
     client->disconnectFromServer();
@@ -76,16 +93,32 @@ void OpenRequestListener::Read(QLocalSocket* client) {
     QTimer::singleShot(0, this, [this, path] { open_(path); });
 }
 
+std::optional<QByteArray> OpenRequestLine(const QString& path) {
+    QByteArray request = QFileInfo(path).absoluteFilePath().toUtf8();
+    if (request.isEmpty() || request.size() >= OpenRequestListener::kMaxRequest || request.contains('\n') ||
+        request.contains('\0'))
+        return std::nullopt;
+    return request.append('\n');
+}
+
+std::optional<QString> ParseOpenRequest(const QByteArray& line) {
+    if (line.size() > OpenRequestListener::kMaxRequest || !line.endsWith('\n') || line.count('\n') != 1)
+        return std::nullopt;
+    const QString path = QString::fromUtf8(line.chopped(1));
+    if (path.isEmpty() || !QFileInfo(path).isAbsolute() || path.contains(QChar(u'\0')))
+        return std::nullopt;
+    return path;
+}
+
 bool SendOpenRequest(const QString& socket, const QString& path, int timeoutMs) {
+    const std::optional<QByteArray> request = OpenRequestLine(path);
+    if (!request)
+        return false;
     QLocalSocket server;
     server.connectToServer(socket);
     if (!server.waitForConnected(timeoutMs))
         return false;
-    QByteArray request = QFileInfo(path).absoluteFilePath().toUtf8();
-    if (request.size() >= OpenRequestListener::kMaxRequest || request.contains('\n'))
-        return false;
-    request.append('\n');
-    server.write(request);
+    server.write(*request);
     if (!server.waitForBytesWritten(timeoutMs))
         return false;
     QByteArray answer;

@@ -9,11 +9,17 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QLocalServer;
 class QLocalSocket;
 
-// The socket's path for this user: "tessarine-open" in the runtime folder.
+// The socket's path: "tessarine-open-KEY" in `runtimeFolder`, the key standing for the user, the settings
+// folder and the display. A copy started with other settings or on another display is a program of its
+// own: it must not hand its file to a window the user does not see or that saves elsewhere.
+QString OpenRequestSocket(const QString& runtimeFolder, uint user, const QString& settingsFolder,
+                          const QString& display);
+// The socket of this process: its user, its settings folder and its display, in its runtime folder.
 QString DefaultOpenRequestSocket();
 
 class OpenRequestListener : public QObject {
@@ -35,6 +41,12 @@ private:
     std::function<void(const QString&)> open_;
     QLocalServer* server_ = nullptr;
 };
+
+// The request line that hands `path` (made absolute) over; none when the path cannot be sent in one.
+std::optional<QByteArray> OpenRequestLine(const QString& path);
+// The file a request line (with its "\n") names; none when the line is no request: not one line ending in
+// "\n", longer than kMaxRequest, or not an absolute path.
+std::optional<QString> ParseOpenRequest(const QByteArray& line);
 
 // Hands `path` (made absolute) to the copy listening at `socket`. True when that copy took it; false when
 // none listens or it did not answer within `timeoutMs`.

@@ -10,7 +10,6 @@
 #include <QFile>
 #include <QPrinter>
 
-#include <cstdio>
 #include <memory>
 
 bool WantsPrintPdf(int argc, char** argv) {
@@ -36,23 +35,16 @@ PrintPdfOptions ParsePrintPdfOptions(const QStringList& arguments) {
     return options;
 }
 
-namespace {
-
-void Report(const QString& text) {
-    std::fprintf(stderr, "tessarine: %s\n", qPrintable(text));
-}
-
-} // namespace
-
 int RunPrintPdf(CTessarineApp& app, const PrintPdfOptions& options) {
     Settings::Freeze();
     const std::optional<SectionId> section =
         options.section.isEmpty() ? std::optional(SectionId::Diary) : SectionByName(options.section);
     if (!section) {
-        Report(QStringLiteral("no section is called %1").arg(options.section));
+        ReportOnStandardError(QStringLiteral("no section is called %1").arg(options.section));
         return 2;
     }
     const std::shared_ptr<bool> reported = ReportMessagesOnStandardError();
+    app.SetCommandLineMode(true);
     if (!app.InitInstance(options.files))
         return 1;
 
@@ -65,21 +57,21 @@ int RunPrintPdf(CTessarineApp& app, const PrintPdfOptions& options) {
     try {
         outcome = PrintSection(printer, *app.Document(), *section, nullptr);
     } catch (const FileError& e) {
-        Report(MessageFor(e, false));
+        ReportOnStandardError(MessageFor(e, false));
         return 1;
     } catch (const std::exception& e) {
-        Report(QString::fromLocal8Bit(e.what()));
+        ReportOnStandardError(QString::fromLocal8Bit(e.what()));
         return 1;
     }
     switch (outcome) {
     case PrintOutcome::Printed:
         return *reported ? 1 : 0;
     case PrintOutcome::EmptyRange:
-        Report(LoadString(StringId::PrintRangeEmpty));
+        ReportOnStandardError(LoadString(StringId::PrintRangeEmpty));
         return 1;
     case PrintOutcome::Failed:
         break;
     }
-    Report(QStringLiteral("cannot write %1").arg(options.output));
+    ReportOnStandardError(QStringLiteral("cannot write %1").arg(options.output));
     return 1;
 }

@@ -4,6 +4,7 @@
 #include "app/tessarine_app.h"
 #include "binder/command_router_messages.h"
 #include "binder/tessarine_view.h"
+#include "data/terminal_text.h"
 #include "datetime/clock.h"
 #include "datetime/date_parse.h"
 #include "platform/settings.h"
@@ -94,7 +95,7 @@ int RenderMainWindow(CTessarineApp& app, const RenderOptions& options) {
     if (!options.section.isEmpty()) {
         const std::optional<SectionId> section = SectionByName(options.section);
         if (!section) {
-            std::fprintf(stderr, "tessarine: no section is called %s\n", qPrintable(options.section));
+            ReportOnStandardError(QStringLiteral("no section is called %1").arg(options.section));
             return 2;
         }
         view->SwitchToSection(*section);
@@ -102,7 +103,7 @@ int RenderMainWindow(CTessarineApp& app, const RenderOptions& options) {
     if (!options.date.isEmpty()) {
         const TimeValue date = DateFromText(options.date);
         if (date == kNoDate) {
-            std::fprintf(stderr, "tessarine: %s is not a date\n", qPrintable(options.date));
+            ReportOnStandardError(QStringLiteral("%1 is not a date").arg(options.date));
             return 2;
         }
         view->GoToDiaryDate(date);
@@ -111,16 +112,20 @@ int RenderMainWindow(CTessarineApp& app, const RenderOptions& options) {
     QApplication::processEvents();
     const QPixmap picture = frame->grab();
     if (!picture.save(options.output, "PNG")) {
-        std::fprintf(stderr, "tessarine: cannot write %s\n", qPrintable(options.output));
+        ReportOnStandardError(QStringLiteral("cannot write %1").arg(options.output));
         return 1;
     }
     return 0;
 }
 
+void ReportOnStandardError(const QString& text) {
+    std::fprintf(stderr, "tessarine: %s\n", qPrintable(TerminalText(text)));
+}
+
 std::shared_ptr<bool> ReportMessagesOnStandardError() {
     const auto reported = std::make_shared<bool>(false);
     SetMessageHandler([reported](const MessageRequest& request) {
-        std::fprintf(stderr, "tessarine: %s\n", qPrintable(request.text));
+        ReportOnStandardError(request.text);
         *reported = true;
         // With no one to press a button, a box takes the answer that changes least.
         for (const QMessageBox::StandardButton b : {QMessageBox::Cancel, QMessageBox::No, QMessageBox::Ok})
@@ -134,6 +139,7 @@ std::shared_ptr<bool> ReportMessagesOnStandardError() {
 int RunRender(CTessarineApp& app, const RenderOptions& options) {
     Settings::Freeze();
     const std::shared_ptr<bool> reported = ReportMessagesOnStandardError();
+    app.SetCommandLineMode(true);
     if (!app.InitInstance(options.files))
         return 1;
     const int result = RenderMainWindow(app, options);

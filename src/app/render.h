@@ -39,6 +39,9 @@ QString TakeOptionValue(const QStringList& arguments, int& i, QString& error);
 // platform).
 bool WantsRender(int argc, char** argv);
 
+// Writes "tessarine: TEXT" on standard error, control characters escaped.
+void ReportOnStandardError(const QString& text);
+
 // Sends every message box to standard error, answered with the choice that changes least; the flag turns
 // true once one was shown.
 std::shared_ptr<bool> ReportMessagesOnStandardError();

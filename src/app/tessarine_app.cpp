@@ -157,10 +157,12 @@ bool CTessarineApp::InitInstance(const QStringList& arguments, QSize screen, int
     frame_->SetDropHandler([this](const QString& path) { OnDropFile(path); });
     frame_->SetHelpHandler(
         [](int helpId, QPoint point) { WinHelp(helpId, HelpCommand::ContextPopup, point); });
-    frame_->SetReminderCheck([this](TimeValue now) {
-        if (document_)
-            RunReminderCheck(*document_, frame_.get(), now, &view_->History());
-    });
+    if (!commandLine_) {
+        frame_->SetReminderCheck([this](TimeValue now) {
+            if (document_)
+                RunReminderCheck(*document_, frame_.get(), now, &view_->History());
+        });
+    }
 
     BuildDateNames();
 
@@ -186,7 +188,7 @@ bool CTessarineApp::InitInstance(const QStringList& arguments, QSize screen, int
         NewDocument();
     }
 
-    frame_->SetReminderChecking(ReminderChecking());
+    frame_->SetReminderChecking(!commandLine_ && ReminderChecking());
     QList<QRect> screens;
     if (screen.isValid())
         screens.append(QRect(QPoint(0, 0), screen));
@@ -237,7 +239,7 @@ bool CTessarineApp::OpenDocumentFile(const QString& path) {
         recovery_->Discard();
     QString message;
     try {
-        document_->Open(path);
+        document_->Open(path, commandLine_ ? PlannerFile::Access::Read : PlannerFile::Access::Write);
     } catch (const FileError& e) {
         message = MessageFor(e, false);
     } catch (const std::exception&) {
@@ -292,12 +294,13 @@ bool CTessarineApp::DoSave(bool saveAs) {
         failure = LoadString(StringId::FailedToSaveDoc);
     }
     if (!failure.isEmpty()) {
-        // A save writes beside the file and renames, so the file on disk is still the one last saved.
-        ShowMessage(frame_.get(),
-                    MessageRequest{failure + QStringLiteral("\n\n") + LoadString(StringId::SaveElsewhere),
-                                   {},
-                                   QMessageBox::Warning,
-                                   QMessageBox::Ok});
+        // A save writes beside the file and renames, so the file on disk is still the one last saved,
+        // unless it is gone (its folder removed, say).
+        const int advice = QFileInfo::exists(path) ? StringId::SaveElsewhere : StringId::SaveElsewhereGone;
+        ShowMessage(frame_.get(), MessageRequest{failure + QStringLiteral("\n\n") + LoadString(advice),
+                                                 {},
+                                                 QMessageBox::Warning,
+                                                 QMessageBox::Ok});
         return false;
     }
     if (recovery_)
@@ -377,7 +380,15 @@ bool CTessarineApp::OfferRecovery() {
                            QMessageBox::Question,
                            QMessageBox::Yes | QMessageBox::No});
         if (answer != QMessageBox::Yes) {
-            RecoveryFile::Remove(leftover);
+            // Declined, not thrown away: the changes stay among the planner's backups, for Revert to
+            // Backup; the copy goes only once they are there.
+            const QString planner = leftover.planner.isEmpty()
+                                        ? QFileInfo(Settings::FileName()).absolutePath() + u'/' + name
+                                        : leftover.planner;
+            if (BackupsOf(planner).KeepCopy(
+                    leftover.copy, leftover.written,
+                    Settings::ReadInt(kSettings, kBackupCount, PlannerBackups::kDefaultKept)))
+                RecoveryFile::Remove(leftover);
             continue;
         }
         if (RestoreRecovery(leftover))
@@ -512,9 +523,6 @@ bool CTessarineApp::OnUpdateCommand(int id, CommandState& state) {
     case Cmd::ContextHelp:
     case Cmd::FortuneCookies:
         return true;
-    case Cmd::PrintPreview:
-        state.enabled = false; // the preview is opened from the Print dialog
-        return true;
     case Cmd::RevertToBackup:
         state.enabled = document_ && !document_->PathName().isEmpty();
         return true;
@@ -532,7 +540,6 @@ bool CTessarineApp::OnUpdateCommand(int id, CommandState& state) {
 
 #include <QApplication>
 
-#include <cstdio>
 #include <cstdlib>
 
 int RunTessarine(int argc, char** argv) {
@@ -550,7 +557,7 @@ int RunTessarine(int argc, char** argv) {
     if (printPdf) {
         const PrintPdfOptions print = ParsePrintPdfOptions(QCoreApplication::arguments().mid(1));
         if (!print.error.isEmpty()) {
-            std::fprintf(stderr, "tessarine: %s\n", qPrintable(print.error));
+            ReportOnStandardError(print.error);
             return 2;
         }
         CTessarineApp app;
@@ -558,7 +565,7 @@ int RunTessarine(int argc, char** argv) {
     }
     const RenderOptions options = ParseRenderOptions(QCoreApplication::arguments().mid(1));
     if (!options.error.isEmpty()) {
-        std::fprintf(stderr, "tessarine: %s\n", qPrintable(options.error));
+        ReportOnStandardError(options.error);
         return 2;
     }
     CTessarineApp app;

@@ -48,6 +48,9 @@ public:
     // Keeps a recovery copy of unsaved changes and offers the copies of runs that died at start-up (the
     // program itself; off for the command-line modes and by default in tests).
     void SetCrashRecovery(bool on) { crashRecovery_ = on; }
+    // A command-line mode (--render, --print-pdf): the planner is read without its lock, so that one open
+    // in a window can be shown or printed, and no reminder is checked, as no one would answer the alarm.
+    void SetCommandLineMode(bool on) { commandLine_ = on; }
     // Runs the Revert to Backup dialog; tests answer it instead.
     void SetRevertDialogRunner(std::function<int(CRevertToBackupDialog&)> run) {
         runRevert_ = std::move(run);
@@ -128,6 +131,7 @@ private:
     std::function<QString(bool, const QString&)> fileDialog_;
     std::function<int(CRevertToBackupDialog&)> runRevert_;
     bool crashRecovery_ = false;
+    bool commandLine_ = false;
 };
 
 // Where the file dialogs start: the folder of `suggested` when it names one that exists, else the user's

@@ -11,12 +11,19 @@ std::function<QMessageBox::StandardButton(const MessageRequest&)>& Handler() {
 
 } // namespace
 
+std::unique_ptr<QMessageBox> MessageBoxFor(QWidget* parent, const MessageRequest& request) {
+    const QString caption = request.caption.isEmpty() ? LoadString(StringId::AppTitle) : request.caption;
+    auto box = std::make_unique<QMessageBox>(request.icon, caption, QString(), request.buttons, parent);
+    // Messages name files and items: their text is shown as written, never as rich text.
+    box->setTextFormat(Qt::PlainText);
+    box->setText(request.text);
+    return box;
+}
+
 QMessageBox::StandardButton ShowMessage(QWidget* parent, const MessageRequest& request) {
     if (Handler())
         return Handler()(request);
-    const QString caption = request.caption.isEmpty() ? LoadString(StringId::AppTitle) : request.caption;
-    QMessageBox box(request.icon, caption, request.text, request.buttons, parent);
-    return QMessageBox::StandardButton(box.exec());
+    return QMessageBox::StandardButton(MessageBoxFor(parent, request)->exec());
 }
 
 QMessageBox::StandardButton ShowMessage(QWidget* parent, int stringId) {

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 struct MessageRequest {
     QString text;
@@ -12,6 +13,9 @@ struct MessageRequest {
     QMessageBox::Icon icon = QMessageBox::Warning;
     QMessageBox::StandardButtons buttons = QMessageBox::Ok;
 };
+
+// The box that shows the message, not yet shown.
+std::unique_ptr<QMessageBox> MessageBoxFor(QWidget* parent, const MessageRequest& request);
 
 // Shows the message and returns the button pressed.
 QMessageBox::StandardButton ShowMessage(QWidget* parent, const MessageRequest& request);

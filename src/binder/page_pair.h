@@ -118,6 +118,9 @@ public:
     // Sets `position` to where the record is shown.
     virtual void PositionOfItem(PagePosition& position, const CItem* item);
     virtual bool CanPaste() const;
+    // Whether PasteText reads contact cards (vCard text), so that a card on the Clipboard is offered to it
+    // rather than the plain text beside it.
+    virtual bool TakesContactCards() const { return false; }
     virtual bool IsAtStart() const;
     virtual bool IsAtEnd() const;
     // Compares with the first position; a section may first move the position to the start of its page pair.

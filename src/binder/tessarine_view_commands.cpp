@@ -13,6 +13,7 @@
 #include "data/item.h"
 #include "data/tessarine_doc.h"
 #include "datetime/clock.h"
+#include "platform/codepage1252.h"
 #include "platform/settings.h"
 #include "resources/commands.h"
 #include "resources/strings.h"
@@ -183,7 +184,8 @@ bool CTessarineView::OnUpdateCommand(int id, CommandState& state) {
     case Cmd::Paste: {
         const QMimeData* data = QGuiApplication::clipboard()->mimeData();
         state.enabled = pair_ && pair_->CanPaste() && data &&
-                        (data->hasFormat(QString::fromLatin1(kClipboardFormat)) || data->hasText());
+                        (data->hasFormat(QString::fromLatin1(kClipboardFormat)) ||
+                         !ClipboardText(*data, pair_->TakesContactCards()).isNull());
         return true;
     }
     case Cmd::Delete:
@@ -222,6 +224,22 @@ bool CTessarineView::OnUpdateCommand(int id, CommandState& state) {
 }
 
 // ---- clipboard ----
+
+namespace {
+
+// The types mail and contacts programs put a contact card on the Clipboard as, often without plain text.
+constexpr const char* kCardFormats[] = {"text/vcard", "text/x-vcard", "text/directory"};
+
+} // namespace
+
+QString CTessarineView::ClipboardText(const QMimeData& data, bool cards) {
+    // A card says more than the plain text beside it, to a pair that reads cards.
+    for (const char* format : kCardFormats) {
+        if (cards && data.hasFormat(QString::fromLatin1(format)))
+            return DecodeTextFile(data.data(QString::fromLatin1(format)));
+    }
+    return data.hasText() ? data.text() : QString();
+}
 
 bool CTessarineView::ClipboardHasPlannerData() const {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
@@ -271,11 +289,13 @@ void CTessarineView::PasteFromClipboard() {
             item.reset(); // damaged data from another copy of the program counts as foreign data
         }
         if (item) {
+            item->SetUid({}); // a pasted copy is a record of its own
             pair_->Paste(std::move(item));
             return;
         }
-    } else if (data && data->hasText()) {
-        pair_->PasteText(data->text().trimmed());
+    } else if (const QString text = data ? ClipboardText(*data, pair_->TakesContactCards()) : QString();
+               !text.isNull()) {
+        pair_->PasteText(text.trimmed());
         return;
     }
     ShowMessage(this, StringId::ClipboardWrongType);

@@ -2,8 +2,10 @@
 
 #include "data/archive_error.h"
 #include "data/diary_event.h"
+#include "data/event_stores.h"
 #include "data/planner_file.h"
 #include "data/task.h"
+#include "data/terminal_text.h"
 #include "data/tessarine_doc.h"
 #include "datetime/clock.h"
 #include "datetime/date_format.h"
@@ -23,31 +25,38 @@ namespace {
 // A range longer than the planner's calendar says nothing more.
 constexpr int kMaxDays = 366 * (kLastYear - kFirstYear + 2);
 
-bool IsControl(char16_t c) {
-    return c < 0x20 || (c >= 0x7F && c <= 0x9F);
-}
+// One line of a list under its heading: a time or a date in a column `width` wide (none when no line
+// has one), then the text. A line break inside the text continues at a deeper indent under it.
+struct Line {
+    qint64 day = 0;
+    int minutes = 0;
+    QString column;
+    QString text;
+};
 
-// A planner's text goes to a terminal: control characters, which could clear the screen or retitle the
-// window, are written as visible "\xHH" escapes.
-QString Visible(const QString& text) {
-    QString out;
-    out.reserve(text.size());
-    for (const QChar c : text) {
-        if (c != u'\n' && IsControl(c.unicode()))
-            out += QStringLiteral("\\x") + QString::number(c.unicode(), 16).toUpper().rightJustified(2, u'0');
-        else
-            out += c;
-    }
-    return out;
-}
-
-// Event lines are indented under their day; a line break inside an event continues at a deeper indent.
-QString Indented(QString text) {
+QString Flat(QString text) {
     text.replace(u'\t', u' ');
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text = Visible(text);
-    text.replace(u'\n', QStringLiteral("\n    "));
-    return QStringLiteral("  ") + text;
+    return TerminalText(text);
+}
+
+// The width of the widest column of `lines`.
+qsizetype ColumnWidth(std::vector<Line>& lines) {
+    qsizetype width = 0;
+    for (Line& line : lines) {
+        line.column = Flat(line.column.trimmed());
+        line.text = Flat(line.text);
+        width = std::max(width, line.column.size());
+    }
+    return width;
+}
+
+QString Indented(const Line& line, qsizetype width) {
+    QString text = QStringLiteral("  ");
+    if (width > 0)
+        text += line.column.leftJustified(width) + QStringLiteral("  ");
+    const QString continued = u'\n' + QString(text.size() + 2, u' ');
+    return text + QString(line.text).replace(u'\n', continued);
 }
 
 // The events whose occurrences may fall in [from, to): the store is latest end first, so the walk ends at
@@ -72,38 +81,34 @@ TimeValue RangeEnd(TimeValue from, int days) {
 
 void WriteDays(const CTessarineDoc& doc, TimeValue from, int days, QTextStream& out) {
     const TimeValue to = RangeEnd(from, days);
-    const std::vector<const CDiaryEvent*> events = EventsBetween(doc.Diary(), from, to);
-    struct Line {
-        int minutes;
-        QString text;
-    };
+    // One walk over the events, each giving the days it falls on, then one sort: never a walk per day.
     std::vector<Line> lines;
-    for (TimeValue day = from; day < to;) {
-        const TimeValue next = PlusDays(day, 1);
-        lines.clear();
-        for (const CDiaryEvent* event : events) {
-            if (!event->OccursBetween(day, next))
-                continue;
-            Line line;
+    for (const CDiaryEvent* event : EventsBetween(doc.Diary(), from, to)) {
+        ForEachDayOf(*event, from, to, [&](TimeValue day) {
+            Line line{day, 0, {}, {}};
             bool endsInTab = false;
-            line.minutes = event->GetDayText(day, line.text, endsInTab);
+            line.minutes = event->GetDayText(day, line.column, endsInTab);
+            // The day's text is the times shown, then the description.
+            line.text = event->Description();
+            line.column.chop(line.text.size());
             lines.push_back(std::move(line));
-        }
-        // In the order of the time shown, events without a time first, equal times in store order.
-        std::stable_sort(lines.begin(), lines.end(),
-                         [](const Line& a, const Line& b) { return a.minutes < b.minutes; });
-        if (!lines.empty()) {
-            out << FormatDate(day, kDateFormLong) << '\n';
-            for (const Line& line : lines)
-                out << Indented(line.text) << '\n';
-        }
-        day = next;
+        });
+    }
+    // Day by day in the order of the time shown, events without a time first, equal times in store order.
+    std::stable_sort(lines.begin(), lines.end(), [](const Line& a, const Line& b) {
+        return a.day != b.day ? a.day < b.day : a.minutes < b.minutes;
+    });
+    const qsizetype width = ColumnWidth(lines);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (i == 0 || lines[i].day != lines[i - 1].day)
+            out << FormatDate(TimeValue(lines[i].day), kDateFormLong) << '\n';
+        out << Indented(lines[i], width) << '\n';
     }
 }
 
 void WriteTasks(const CTessarineDoc& doc, TimeValue from, int days, TimeValue today, QTextStream& out) {
     const TimeValue to = RangeEnd(from, days);
-    bool heading = false;
+    std::vector<Line> lines;
     const TaskStore& tasks = doc.Tasks();
     for (int i = 0; i < tasks.size(); ++i) {
         const CTask* task = tasks.TaskAt(i);
@@ -111,15 +116,24 @@ void WriteTasks(const CTessarineDoc& doc, TimeValue from, int days, TimeValue to
             continue;
         if (task->DueDate() < from && task->DaysOverdue(today) <= 0)
             continue;
-        if (!heading) {
-            out << LoadString(TraitsOf(SectionId::Tasks).nameId) << '\n';
-            heading = true;
-        }
+        // A dated task's text is its due date, a tab and a space, then the rest.
         QString text;
         bool endsInTab = false;
         task->GetDayText(today, text, endsInTab);
-        out << Indented(text) << '\n';
+        const qsizetype tab = text.indexOf(u'\t');
+        Line line;
+        line.column = text.left(std::max<qsizetype>(tab, 0));
+        line.text = text.mid(tab + 1);
+        if (tab >= 0 && line.text.startsWith(u' '))
+            line.text.remove(0, 1);
+        lines.push_back(std::move(line));
     }
+    if (lines.empty())
+        return;
+    out << LoadString(TraitsOf(SectionId::Tasks).nameId) << '\n';
+    const qsizetype width = ColumnWidth(lines);
+    for (const Line& line : lines)
+        out << Indented(line, width) << '\n';
 }
 
 } // namespace
@@ -149,13 +163,13 @@ TimeValue ParseAgendaDate(const QString& text, TimeValue today) {
 }
 
 int RunAgenda(const QString& path, const QString& fromText, const QString& daysText, QTextStream& out,
-              QTextStream& err) {
+              QTextStream& err, DiaryContentHooks* themes) {
     const TimeValue today = Today();
     TimeValue from = today;
     if (!fromText.isEmpty()) {
         from = ParseAgendaDate(fromText, today);
         if (from == kNoDate) {
-            err << "tessarine: cannot read the date \"" << fromText << "\"\n";
+            err << "tessarine: cannot read the date \"" << TerminalText(fromText) << "\"\n";
             return 1;
         }
     }
@@ -168,11 +182,12 @@ int RunAgenda(const QString& path, const QString& fromText, const QString& daysT
             return 1;
         }
     }
-    CTessarineDoc doc(true);
+    CTessarineDoc doc;
+    doc.SetDiaryContentHooks(themes);
     try {
         doc.ReadContents(PlannerFile::ReadContents(path), path);
     } catch (const FileError& e) {
-        err << MessageFor(e, false) << '\n';
+        err << TerminalText(MessageFor(e, false)) << '\n';
         return 1;
     }
     WriteAgenda(doc, from, days, today, out);

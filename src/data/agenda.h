@@ -5,6 +5,7 @@
 #include <QString>
 
 class CTessarineDoc;
+class DiaryContentHooks;
 class QTextStream;
 
 // The command-line agenda: the days of a range that have diary events, each with its events in time
@@ -20,8 +21,9 @@ void WriteAgenda(const CTessarineDoc& doc, TimeValue from, int days, TimeValue t
 // ("today", "fri", "15/3/27"). kNoDate when it cannot be read or lies outside the planner's years.
 TimeValue ParseAgendaDate(const QString& text, TimeValue today);
 
-// The whole command: reads the planner file at `path` (without locking it, so a running planner keeps it),
-// and writes the agenda to `out`, or a message to `err`. `fromText` empty means today, `daysText` empty
-// means kAgendaDefaultDays. Returns the process exit code.
+// The whole command: reads the planner file at `path` (without locking it, so a running planner keeps it)
+// with the national holidays and diary themes it names merged in by `themes` (none without), and writes
+// the agenda to `out`, or a message to `err`. `fromText` empty means today, `daysText` empty means
+// kAgendaDefaultDays. Returns the process exit code.
 int RunAgenda(const QString& path, const QString& fromText, const QString& daysText, QTextStream& out,
-              QTextStream& err);
+              QTextStream& err, DiaryContentHooks* themes = nullptr);

@@ -49,6 +49,8 @@ const char* CauseName(FileError::Cause cause) {
         return "not a regular file";
     case FileError::Cause::TooLarge:
         return "file too large";
+    case FileError::Cause::TooManyRecords:
+        return "too many records";
     }
     return "file error";
 }
@@ -72,7 +74,8 @@ int MessageIdFor(const FileError& e, bool saving) {
     case FileError::Cause::InvalidFile:
         return kInvalidFormat;
     case FileError::Cause::NotFound:
-        return kInvalidPath;
+        // Saving meets a missing path only where the folder is missing.
+        return saving ? FolderGone : kInvalidPath;
     case FileError::Cause::SharingViolation:
         return saving ? kAccessWrite : kAccessRead;
     case FileError::Cause::AccessDenied:
@@ -83,6 +86,8 @@ int MessageIdFor(const FileError& e, bool saving) {
         return NotRegularFile;
     case FileError::Cause::TooLarge:
         return FileTooLarge;
+    case FileError::Cause::TooManyRecords:
+        return TooManyRecords;
     case FileError::Cause::DiskFull:
         return kDiskFull;
     case FileError::Cause::ReadFault:

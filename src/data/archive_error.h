@@ -20,10 +20,11 @@ public:
         WriteFault,
         GenericOpen,
         GenericSave,
-        InvalidFile, // an exchange file whose format cannot be read
-        Folder,      // the path names a folder
-        NotRegular,  // the path names a device, a FIFO or a socket
-        TooLarge     // more bytes than any such file can hold
+        InvalidFile,   // an exchange file whose format cannot be read
+        Folder,        // the path names a folder
+        NotRegular,    // the path names a device, a FIFO or a socket
+        TooLarge,      // more bytes than any such file can hold
+        TooManyRecords // more records than a store may hold
     };
 
     explicit FileError(Cause cause, QString path = {});

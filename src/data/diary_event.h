@@ -77,6 +77,8 @@ protected:
     void SetTimesFromFields(const DiaryEventFields& fields);
     // Fields from a start and an end under this event's flags.
     void FieldsFromTimes(TimeValue start, TimeValue end, DiaryEventFields& fields) const;
+    // The day line for `day` of an event with the fields `f`.
+    int DayText(const DiaryEventFields& f, TimeValue day, QString& text, bool& endsInTab) const;
     // The end the record carries; a repeating event writes one occurrence's end.
     virtual TimeValue StoredEnd() const { return end_; }
     bool ReminderSameAs(const CDiaryEvent& other) const;

@@ -13,22 +13,36 @@ namespace {
 // Events longer than this are few; they are kept apart, so that the others can be found by their start.
 constexpr qint64 kShortSpan = 7 * qint64(kSecondsPerDay);
 
-// Sets the flags of the days from `from` on which a stretch from `start` to `end` falls as an event's day
-// test counts it: the days it overlaps, and the day at whose midnight it starts even when it is empty.
-// Returns how many flags it set that were clear.
-int MarkDays(TimeValue start, TimeValue end, TimeValue from, std::vector<bool>& marks) {
-    const qint64 to = qint64(from) + qint64(marks.size()) * kSecondsPerDay;
-    int set = 0;
+// Calls `visit` with each day from the midnight `from` up to `to` on which a stretch from `start` to `end`
+// falls as an event's day test counts it: the days it overlaps, and the day at whose midnight it starts
+// even when it is empty.
+template <class Visit>
+void ForEachDayOfStretch(TimeValue start, TimeValue end, qint64 from, qint64 to, Visit visit) {
     for (qint64 day = std::max<qint64>(DateOf(start), from); day < to; day += kSecondsPerDay) {
         if (!((start < day + kSecondsPerDay && end > day) || start == day))
             break; // every later day lies past the end too
+        visit(day);
+    }
+}
+
+// Sets the flags of the days from `from` on which a stretch from `start` to `end` falls. Returns how many
+// flags it set that were clear.
+int MarkDays(TimeValue start, TimeValue end, TimeValue from, std::vector<bool>& marks) {
+    const qint64 to = qint64(from) + qint64(marks.size()) * kSecondsPerDay;
+    int set = 0;
+    ForEachDayOfStretch(start, end, from, to, [&](qint64 day) {
         const size_t i = size_t((day - from) / kSecondsPerDay);
         if (!marks[i]) {
             marks[i] = true;
             ++set;
         }
-    }
+    });
     return set;
+}
+
+// The end of the occurrence of `series` that starts at `start`.
+TimeValue OccurrenceEnd(const CRepeatingEvent& series, TimeValue start) {
+    return TimeValue(std::min<qint64>(qint64(start) + series.Duration(), kEndOfTime));
 }
 
 } // namespace
@@ -185,10 +199,33 @@ std::vector<bool> DiaryStore::DaysWithEvents(TimeValue from, int days, bool with
         if (s == kNoDate)
             s = series->Start();
         for (; s != kNoDate && s < to && unmarked > 0; s = series->NextOccurrence(s))
-            unmarked -= MarkDays(s, TimeValue(std::min<qint64>(qint64(s) + series->Duration(), kEndOfTime)),
-                                 from, marks);
+            unmarked -= MarkDays(s, OccurrenceEnd(*series, s), from, marks);
     }
     return marks;
+}
+
+void ForEachDayOf(const CDiaryEvent& event, TimeValue from, TimeValue to,
+                  const std::function<void(TimeValue day)>& visit) {
+    if (event.Start() == kNoDate || from == kNoDate)
+        return;
+    if (!event.IsRepeating()) {
+        ForEachDayOfStretch(event.Start(), event.End(), from, to, [&](qint64 day) { visit(TimeValue(day)); });
+        return;
+    }
+    // From the last occurrence at or before `from`: an earlier one ends earlier still. Occurrences come in
+    // order, so a day several of them fall on is the last one visited.
+    const auto& series = static_cast<const CRepeatingEvent&>(event);
+    TimeValue s = series.PreviousOccurrence(from);
+    if (s == kNoDate)
+        s = series.Start();
+    qint64 last = qint64(from) - kSecondsPerDay;
+    for (; s != kNoDate && s < to; s = series.NextOccurrence(s)) {
+        ForEachDayOfStretch(s, OccurrenceEnd(series, s), std::max<qint64>(from, last + kSecondsPerDay), to,
+                            [&](qint64 day) {
+                                visit(TimeValue(day));
+                                last = day;
+                            });
+    }
 }
 
 bool TaskStore::Accepts(const CItem& item) const {

@@ -3,12 +3,18 @@
 #include "data/item_store.h"
 #include "datetime/time_value.h"
 
+#include <functional>
 #include <vector>
 
 class CDiaryEvent;
 class CRepeatingEvent;
 class CTask;
 class ReminderQueue;
+
+// Calls `visit` once for each day, from the midnight `from` to the midnight `to`, on which `event` occurs
+// (a repeating event on any of its occurrences), earliest first: the days whose day test it passes.
+void ForEachDayOf(const CDiaryEvent& event, TimeValue from, TimeValue to,
+                  const std::function<void(TimeValue day)>& visit);
 
 // A store of events and tasks: queues the reminders of its records with the document's reminder queue
 // while they are held, and never writes transient records.

@@ -8,5 +8,8 @@
 class DiaryStore;
 class TaskStore;
 
-// The user's own events (theme and holiday entries are left out) and every task.
+// Gives every event and task of the user's that has no UID a new one, which it keeps from then on.
+// Returns whether any was given.
+bool GiveUids(DiaryStore& diary, TaskStore& tasks);
+// The user's own events (theme and holiday entries are left out) and every task, each with its UID.
 QByteArray WriteICalendar(const DiaryStore& diary, const TaskStore& tasks, const QTimeZone& zone);

@@ -171,7 +171,7 @@ void ItemStore::Serialize(CArchive& ar) {
         object.release();
         read.push_back(std::unique_ptr<CItem>(item));
         if (read.size() > static_cast<size_t>(maxRecords_))
-            throw FileError(FileError::Cause::BadIndex, ar.Path());
+            throw FileError(FileError::Cause::TooManyRecords, ar.Path());
     }
     InsertAll(std::move(read));
 }

@@ -51,7 +51,7 @@ public:
 
     virtual bool Accepts(const CItem& item) const = 0;
     // Writes or reads the store: its reserved blocks, the stored records in order, the null reference.
-    // Reading more than MaxRecords() records fails with bad index and adds none.
+    // Reading more than MaxRecords() records fails (too many records) and adds none.
     void Serialize(CArchive& ar);
 
 protected:

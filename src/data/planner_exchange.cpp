@@ -5,6 +5,8 @@
 #include "data/file_reading.h"
 #include "data/ical_reader.h"
 #include "data/ical_writer.h"
+#include "data/planner_file.h"
+#include "data/terminal_text.h"
 #include "data/tessarine_doc.h"
 #include "data/vcard.h"
 #include "resources/strings.h"
@@ -22,11 +24,11 @@ ExchangeFormat ImportFormatOf(const QString& path) {
     return ExchangeFormat::Other;
 }
 
-ImportResult ReadImportFile(const QString& path) {
+ImportResult ReadImportFile(const QString& path, const std::atomic_bool* cancelled) {
     switch (ImportFormatOf(path)) {
     case ExchangeFormat::ICalendar: {
         const std::string bytes = ReadWholeFile(path, kMaxCalendarFileSize);
-        return ReadICalendar(QByteArray::fromStdString(bytes), QTimeZone::systemTimeZone(), path);
+        return ReadICalendar(QByteArray::fromStdString(bytes), QTimeZone::systemTimeZone(), path, cancelled);
     }
     case ExchangeFormat::VCard3:
     case ExchangeFormat::VCard4: {
@@ -40,12 +42,24 @@ ImportResult ReadImportFile(const QString& path) {
     static const QStringList addressSuffixes = {"csv", "asc", "txt", "sc2"};
     if (!addressSuffixes.contains(QFileInfo(path).suffix().toLower()))
         throw ImportDamage(LoadString(StringId::UnknownExchangeFile), path);
+    return ReadAddressText(path);
+}
+
+ImportResult ReadAddressText(const QString& path, QString* failure) {
     AddressStore read;
-    ImportAddresses(read, path);
+    ImportResult result;
+    try {
+        ImportAddresses(read, path, &result.layout);
+    } catch (FileError& e) {
+        if (!failure)
+            throw;
+        if (e.Path().isEmpty())
+            e.SetPath(path);
+        *failure = ImportFailureMessage(e);
+    }
     std::vector<CItem*> records;
     for (const auto& record : read)
         records.push_back(record.get());
-    ImportResult result;
     result.addresses = read.TakeAll(records);
     return result;
 }
@@ -56,9 +70,12 @@ QString ImportFailureMessage(const FileError& e) {
     return MessageFor(e, false);
 }
 
-void ExportPlannerFile(const CTessarineDoc& doc, const QString& path, ExchangeFormat format) {
+void ExportPlannerFile(CTessarineDoc& doc, const QString& path, ExchangeFormat format) {
     switch (format) {
     case ExchangeFormat::ICalendar:
+        // A record keeps the UID it is first exported with, so that the file's entries stay its own.
+        if (GiveUids(doc.Diary(), doc.Tasks()))
+            doc.SetModifiedFlag();
         WriteExchangeFile(WriteICalendar(doc.Diary(), doc.Tasks(), QTimeZone::systemTimeZone()), path);
         return;
     case ExchangeFormat::VCard3:
@@ -82,28 +99,67 @@ int RunImport(const QString& file, const QString& planner, QTextStream& out, QTe
     try {
         result = ReadImportFile(file);
     } catch (const FileError& e) {
-        err << ImportFailureMessage(e) << '\n';
+        err << TerminalText(ImportFailureMessage(e)) << '\n';
         return 1;
     }
-    const QString summary = result.Summary(file);
     CTessarineDoc doc;
+    // Past the open a failure is the save's; a planner open elsewhere is refused for the save to come.
+    bool saving = false;
     try {
         if (QFileInfo::exists(planner)) {
             doc.Open(planner);
-            doc.AddImported(std::move(result));
+            saving = true;
+            doc.AddImported(result);
             doc.Save();
         } else {
-            doc.AddImported(std::move(result));
+            saving = true;
+            doc.AddImported(result);
             doc.SaveAs(planner);
         }
     } catch (ImportDamage& e) {
         e.SetPath(file);
-        err << e.Message() << '\n';
+        err << TerminalText(e.Message()) << '\n';
         return 1;
     } catch (const FileError& e) {
-        err << MessageFor(e, doc.IsModified()) << '\n';
+        err << TerminalText(MessageFor(e, saving || e.GetCause() == FileError::Cause::SharingViolation))
+            << '\n';
         return 1;
     }
-    out << summary << '\n';
+    out << TerminalText(result.Summary(file)) << '\n';
+    return 0;
+}
+
+int RunExport(const QString& file, const QString& planner, QTextStream& err) {
+    if (file.isEmpty() || planner.isEmpty()) {
+        err << "tessarine: --export needs the file to write and the planner file to export from\n";
+        return 2;
+    }
+    // Written beside the planner by renaming, an export over the planner file would replace it.
+    if (QFileInfo(file).absoluteFilePath() == QFileInfo(planner).absoluteFilePath() ||
+        (QFileInfo::exists(file) &&
+         QFileInfo(file).canonicalFilePath() == QFileInfo(planner).canonicalFilePath())) {
+        err << "tessarine: --export would write over the planner file it reads\n";
+        return 2;
+    }
+    static const QStringList addressSuffixes = {"csv", "asc", "txt"};
+    const ExchangeFormat format = ImportFormatOf(file);
+    if (format == ExchangeFormat::Other && !addressSuffixes.contains(QFileInfo(file).suffix().toLower())) {
+        err << "tessarine: --export writes an iCalendar (.ics), vCard (.vcf) or address text (.csv) file\n";
+        return 2;
+    }
+    // Read as the agenda reads it: no lock, so a running copy of the program may keep the file open.
+    CTessarineDoc doc(true);
+    try {
+        doc.ReadContents(PlannerFile::ReadContents(planner), planner);
+    } catch (const FileError& e) {
+        err << TerminalText(MessageFor(e, false)) << '\n';
+        return 1;
+    }
+    try {
+        ExportPlannerFile(doc, file, format);
+    } catch (const FileError& e) {
+        err << TerminalText(MessageFor(e, true)) << '\n';
+        return 1;
+    }
     return 0;
 }

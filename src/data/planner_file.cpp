@@ -6,7 +6,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -35,10 +34,8 @@ QByteArray Unwrap(const std::string& file, const QString& path) {
     throw FileError(Cause::GenericOpen, path);
 }
 
-Cause WriteCause(const QSaveFile& file, int error) {
-    if (error == ENOSPC || error == EDQUOT || file.error() == QFileDevice::ResourceError)
-        return Cause::DiskFull;
-    return Cause::WriteFault;
+Cause WriteCause(int error) {
+    return error == ENOSPC || error == EDQUOT ? Cause::DiskFull : Cause::WriteFault;
 }
 
 // The same file for two spellings of its path.
@@ -65,8 +62,10 @@ void PlannerFile::Close() {
     path_.clear();
 }
 
-QByteArray PlannerFile::Open(const QString& path) {
+QByteArray PlannerFile::Open(const QString& path, Access access) {
     Close();
+    if (access == Access::Read)
+        return Adopt(OpenRegularFile(path, O_RDONLY), true, path);
     bool readOnly = false;
     RegularFile::Failure failure;
     int fd = RegularFile::Open(path, O_RDWR, failure);
@@ -91,6 +90,10 @@ QByteArray PlannerFile::Open(const QString& path) {
         }
         readOnly = true;
     }
+    return Adopt(fd, readOnly, path);
+}
+
+QByteArray PlannerFile::Adopt(int fd, bool readOnly, const QString& path) {
     try {
         QByteArray contents = Unwrap(ReadWholeFile(fd, CompoundFile::kMaxFileSize, path), path);
         fd_ = fd;
@@ -103,7 +106,7 @@ QByteArray PlannerFile::Open(const QString& path) {
     }
 }
 
-void PlannerFile::Save(const QByteArray& contents, const QString& path) {
+void PlannerFile::Save(const QByteArray& contents, const QString& path, AtomicFile::Place place) {
     const QString target = path.isEmpty() ? path_ : path;
     if (target.isEmpty())
         throw FileError(Cause::GenericSave, target);
@@ -133,45 +136,22 @@ void PlannerFile::Save(const QByteArray& contents, const QString& path) {
     if (!CompoundFile::WriteContents(std::string(contents.constData(), std::size_t(contents.size())), file))
         throw FileError(Cause::GenericSave, target);
 
-    QSaveFile out(target);
-    out.setDirectWriteFallback(false);
-    if (!out.open(QIODevice::WriteOnly)) {
+    AtomicFile out;
+    if (!out.Open(target, place)) {
         const QFileInfo dir(info.absolutePath());
         throw FileError(dir.isWritable() ? Cause::GenericSave : Cause::AccessDenied, target);
     }
-    // A new planner is as private as a password file; one that replaces a file keeps that file's mode.
-    if (!info.exists() && !RegularFile::MakePrivate(out.handle())) {
-        out.cancelWriting();
-        throw FileError(Cause::GenericSave, target);
-    }
-    errno = 0;
-    if (out.write(file.data(), qint64(file.size())) != qint64(file.size()) || !out.flush() ||
-        ::fsync(out.handle()) != 0) {
-        const Cause cause = WriteCause(out, errno);
-        out.cancelWriting();
-        throw FileError(cause, target);
-    }
-    // The duplicate keeps the new file's lock alive after QSaveFile closes its own descriptor, so the
-    // file is never unlocked between the rename and our taking it.
-    const int fd = ::dup(out.handle());
-    if (fd < 0 || ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        if (fd >= 0)
-            ::close(fd);
-        out.cancelWriting();
-        throw FileError(Cause::GenericSave, target);
-    }
-    ::fcntl(fd, F_SETFD, FD_CLOEXEC);
-    if (!out.commit()) {
-        ::close(fd);
-        throw FileError(WriteCause(out, errno), target);
-    }
+    if (!out.Write(file.data(), qint64(file.size())) || !out.Commit())
+        throw FileError(WriteCause(out.Error()), target);
+    // The new file was locked from its creation, so it is never unlocked between the rename and our
+    // taking it.
     if (fd_ >= 0)
         ::close(fd_);
-    fd_ = fd;
+    fd_ = out.Release();
     readOnly_ = false;
     path_ = target;
     // Until the folder is on disk, a crash could bring the old file back: the save has not succeeded.
-    if (!RegularFile::SyncFolderOf(target))
+    if (!out.SyncFolder())
         throw FileError(Cause::WriteFault, target);
 }
 

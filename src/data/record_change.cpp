@@ -45,14 +45,15 @@ std::vector<CItem*> HeldRecords(const ItemStore& store) {
     return held;
 }
 
-void RecordChange::SwapInAdded(ItemStore& store, const std::vector<CItem*>& before) {
+void RecordChange::SwapInAdded(ItemStore& store, const std::vector<CItem*>& before,
+                               ItemStore::Items removed) {
     const std::unordered_set<const CItem*> old(before.begin(), before.end());
     std::vector<CItem*> added;
     for (const auto& item : store)
         if (!old.contains(item.get()))
             added.push_back(item.get());
-    if (!added.empty())
-        Swap(store, {}, store.TakeAll(added));
+    ItemStore::Items taken = store.TakeAll(added);
+    Swap(store, store.InsertAll(std::move(removed)), std::move(taken));
 }
 
 void RecordChange::Mark(CItem& record, RecordMark mark, bool value) {

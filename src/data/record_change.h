@@ -40,8 +40,8 @@ public:
     void Swap(ItemStore& store, CItem* stored, std::unique_ptr<CItem> incoming);
     // Records that code outside any change added to `store` (an import) become part of this change: the
     // records it holds now and did not hold in `before` are taken out again, to go back in when the
-    // change is applied.
-    void SwapInAdded(ItemStore& store, const std::vector<CItem*>& before);
+    // change is applied; the records that code took out (`removed`) go back in, to go out again then.
+    void SwapInAdded(ItemStore& store, const std::vector<CItem*>& before, ItemStore::Items removed = {});
     // Sets a mark of a stored record to `value`.
     void Mark(CItem& record, RecordMark mark, bool value);
 

@@ -13,6 +13,8 @@
 #include "platform/data_paths.h"
 #include "resources/strings.h"
 
+#include <QHash>
+
 namespace {} // namespace
 
 CTessarineDoc::CTessarineDoc(bool contentDocument, SectionFactory makeSection)
@@ -80,14 +82,14 @@ void CTessarineDoc::OnNewDocument() {
     MatchHistory();
 }
 
-void CTessarineDoc::Open(const QString& path) {
+void CTessarineDoc::Open(const QString& path, PlannerFile::Access access) {
     if (history_)
         history_->OnContentsReplaced();
     DeleteContents();
     path_.clear();
     SetModified(false);
     try {
-        const QByteArray contents = file_->Open(path);
+        const QByteArray contents = file_->Open(path, access);
         ReadContents(contents, path);
     } catch (...) {
         file_->Close();
@@ -218,15 +220,51 @@ bool CTessarineDoc::LoadContentFile(const QString& path, DiaryStore& target, QSt
     return true;
 }
 
-void CTessarineDoc::AddImported(ImportResult result) {
+namespace {
+
+// Leaves out of `incoming` the records that `store` holds as they are, and takes out of `store` (to be
+// returned) the records that incoming ones with the same UID change.
+ItemStore::Items MergeByUid(ItemStore& store, std::vector<std::unique_ptr<CItem>>& incoming,
+                            ImportResult& result) {
+    QHash<QByteArray, CItem*> held;
+    for (const auto& item : store) {
+        const auto* event = dynamic_cast<const CDiaryEvent*>(item.get());
+        if (!item->Uid().isEmpty() && !(event && event->IsTransient()))
+            held.insert(item->Uid(), item.get());
+    }
+    std::vector<CItem*> replaced;
+    std::erase_if(incoming, [&](const std::unique_ptr<CItem>& item) {
+        CItem* old = item->Uid().isEmpty() ? nullptr : held.take(item->Uid());
+        if (!old)
+            return false;
+        const auto* was = dynamic_cast<const CDiaryEvent*>(old);
+        const auto* is = dynamic_cast<const CDiaryEvent*>(item.get());
+        if (was && is && was->IsSameAs(*is)) {
+            ++result.unchanged;
+            return true;
+        }
+        ++result.updated;
+        replaced.push_back(old);
+        return false;
+    });
+    return store.TakeAll(replaced);
+}
+
+} // namespace
+
+CTessarineDoc::ReplacedRecords CTessarineDoc::AddImported(ImportResult& result) {
     const auto fits = [](const ItemStore& store, const std::vector<std::unique_ptr<CItem>>& items) {
         return std::ssize(items) <= store.MaxRecords() - store.size();
     };
     if (!fits(*diary_, result.diary) || !fits(*tasks_, result.tasks) || !fits(*addresses_, result.addresses))
         throw ImportDamage(LoadString(StringId::TooManyToImport));
+    result.taken = {int(result.diary.size()), int(result.tasks.size()), int(result.addresses.size())};
+    ReplacedRecords replaced{MergeByUid(*diary_, result.diary, result),
+                             MergeByUid(*tasks_, result.tasks, result)};
     diary_->InsertAll(std::move(result.diary));
     tasks_->InsertAll(std::move(result.tasks));
     addresses_->InsertAll(std::move(result.addresses));
+    return replaced;
 }
 
 bool CTessarineDoc::CheckReminders(TimeValue now) {

@@ -3,6 +3,7 @@
 #include "data/address_store.h"
 #include "data/document_history.h"
 #include "data/event_stores.h"
+#include "data/planner_file.h"
 #include "data/record_change.h"
 #include "data/reminder_queue.h"
 #include "data/section_interface.h"
@@ -22,7 +23,6 @@ class CArchive;
 class CReminder;
 class DiaryContentHooks;
 struct ImportResult;
-class PlannerFile;
 
 // The planner document: five sections with their stores, the queue of pending reminders, and the planner
 // file it was read from. The same class, made as a content document, reads diary theme and national
@@ -61,9 +61,9 @@ public:
     void DeleteContents();
     // A fresh, unnamed document.
     void OnNewDocument();
-    // Opens and reads a planner file and keeps it open (locked). Throws FileError; a failed open leaves an
-    // empty, unnamed document.
-    void Open(const QString& path);
+    // Opens and reads a planner file and keeps it open (locked, unless `access` is Read). Throws FileError;
+    // a failed open leaves an empty, unnamed document.
+    void Open(const QString& path, PlannerFile::Access access = PlannerFile::Access::Write);
     // Rewrites the whole file. Save uses the open file's path; SaveAs writes `path` and continues with it.
     // Throw FileError; the document is unchanged (and still modified) on failure.
     void Save();
@@ -106,10 +106,18 @@ public:
     // read; a damaged file throws FileError.
     bool LoadContentFile(const QString& path, DiaryStore& target, QString* missing = nullptr);
 
-    // Adds every record of one import at once. Throws ImportDamage (with no path: the caller names its
-    // file), adding nothing, when the stores cannot take them all. The caller marks the change: as one
-    // undoable step, or by saving.
-    void AddImported(ImportResult result);
+    // The records an import took out of the diary and the task store: those with a UID that came in again
+    // changed.
+    struct ReplacedRecords {
+        ItemStore::Items diary;
+        ItemStore::Items tasks;
+    };
+    // Adds every record of one import at once, taking its records from `result`. An event or task whose
+    // UID the planner holds already replaces the record that has it when it differs, and is left out when
+    // it does not (counted in `result`). Throws ImportDamage (with no path: the caller names its file),
+    // adding nothing, when the stores cannot take them all. The caller marks the change: as one undoable
+    // step, or by saving.
+    ReplacedRecords AddImported(ImportResult& result);
 
     // The earliest reminder in the queue when it is due at `now`.
     CReminder* DueReminder(TimeValue now) const { return reminders_.DueReminder(now); }

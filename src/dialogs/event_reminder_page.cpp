@@ -9,6 +9,7 @@
 #include "dialogs/event_details_page.h"
 #include "dialogs/help.h"
 #include "platform/data_paths.h"
+#include "platform/gui/plain_label.h"
 #include "platform/settings.h"
 #include "platform/sound.h"
 #include "resources/strings.h"
@@ -72,8 +73,8 @@ CEventReminderPage::CEventReminderPage(CItemPropertySheet* sheet, const CDiaryEv
       on_(new QRadioButton(QStringLiteral("&Remind me"), this)), count_(new QSpinBox(this)),
       unit_(new QComboBox(this)), inAdvance_(new QLabel(QStringLiteral("in advance"), this)),
       sound_(new QComboBox(this)), test_(new QPushButton(QStringLiteral("&Test"), this)),
-      separator_(new CEtchedLine(CEtchedLine::kStandardStyle, this)), dateLine_(new QLabel(this)),
-      detailsLine_(new QLabel(this)), reminderLine_(new QLabel(this)) {
+      separator_(new CEtchedLine(CEtchedLine::kStandardStyle, this)), dateLine_(NewPlainLabel(this)),
+      detailsLine_(NewPlainLabel(this)), reminderLine_(NewPlainLabel(this)) {
     setObjectName(Id(214));
     off_->setObjectName(Id(kReminderOffId));
     on_->setObjectName(Id(kReminderOnId));

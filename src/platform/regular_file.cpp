@@ -103,8 +103,35 @@ ReadResult ReadAll(int fd, std::size_t cap, std::string& bytes) {
     return ReadResult::Ok;
 }
 
+std::optional<QByteArray> ReadSmallFile(const QString& path, std::size_t cap) {
+    Failure failure;
+    const int fd = Open(path, O_RDONLY, failure);
+    if (fd < 0)
+        return std::nullopt;
+    std::string bytes;
+    const ReadResult result = ReadAll(fd, cap, bytes);
+    ::close(fd);
+    if (result != ReadResult::Ok)
+        return std::nullopt;
+    return QByteArray(bytes.data(), qsizetype(bytes.size()));
+}
+
 bool MakePrivate(int fd) {
     return ::fchmod(fd, S_IRUSR | S_IWUSR) == 0;
+}
+
+bool MakeFilePrivate(const QString& path) {
+    const QByteArray local = QFile::encodeName(path);
+    const int fd =
+        ::open(local.constData(), O_RDONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (fd < 0)
+        return false;
+    struct stat info;
+    bool made = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    if (made && (info.st_mode & (S_IRWXG | S_IRWXO)) != 0)
+        made = MakePrivate(fd);
+    ::close(fd);
+    return made;
 }
 
 bool SyncFolderOf(const QString& path) {

@@ -1,11 +1,14 @@
 #pragma once
-// Opening the files the planner reads from outside (planners, address imports, fortune cookies): only
+// Opening the files the planner reads from outside (planners, imports, supplements and their pictures and
+// icons, sounds, help pages, fortune cookies, the desktop's recent files): only
 // regular files, and never more bytes than a cap. The open does not wait, so a FIFO or a device named by
 // a setting or a command line cannot block the program, and the check is made on the opened file itself,
 // so the name cannot be swapped for something else between the check and the open.
+#include <QByteArray>
 #include <QString>
 
 #include <cstddef>
+#include <optional>
 #include <string>
 
 namespace RegularFile {
@@ -33,9 +36,17 @@ enum class ReadResult { Ok, TooLarge, Failed };
 // TooLarge. The file's stated size is only a hint, since files such as those under /proc state none.
 ReadResult ReadAll(int fd, std::size_t cap, std::string& bytes);
 
+// The whole of the regular file `path` when it holds at most `cap` bytes; nothing when it is missing, no
+// regular file, larger, or unreadable.
+std::optional<QByteArray> ReadSmallFile(const QString& path, std::size_t cap);
+
 // Gives a file that is being created the mode of a private file (read and write for its owner only):
 // planners and exports hold personal data. False when the mode could not be set.
 bool MakePrivate(int fd);
+
+// Makes the file at `path` one that its owner alone may read and write, creating it empty when missing:
+// for files that list what the user works on. False when anything but a regular file is there.
+bool MakeFilePrivate(const QString& path);
 
 // Flushes the folder that holds `path` to disk, so that a file just renamed into it stays there after a
 // crash. False when that failed.

@@ -133,17 +133,13 @@ void CDiaryRangePanel::LoadValues() {
     printThemes_ = Settings::ReadInt(key, kPrintDiaryThemes, 1) != 0;
     from_ = Today();
     style_ = ReadPrintLayout(key).style;
-    if (IsWeekStyle()) {
+    // Week pages begin on a Monday; the count and unit stay as the user chose them, a month of week
+    // pages being as good a range as a week of them.
+    if (IsWeekStyle())
         from_ = StartOfWeek(from_);
-        if (unitIndex_ != kWeeks) {
-            amount_ = 1;
-            unitIndex_ = kWeeks;
-        }
-    }
 }
 
 void CDiaryRangePanel::OnOpening() {
-    unit_->setEnabled(!IsWeekStyle());
     first_->setEnabled(Selection() && Selection()->Date() != kNoDate);
 }
 
@@ -187,7 +183,6 @@ void CDiaryRangePanel::ApplyWeekRule() {
     BusyScope busy(busy_);
     const TimeValue shown = fromField_->GetValue();
     fromField_->SetValue(StartOfWeek(shown != kNoDate ? DateOf(shown) : Today()));
-    unit_->setCurrentIndex(kWeeks);
 }
 
 void CDiaryRangePanel::OnSelectedDay() {
@@ -201,16 +196,12 @@ void CDiaryRangePanel::OnSelectedDay() {
 void CDiaryRangePanel::OnFromEdited() {
     BusyScope busy(busy_);
     fromButton_->setChecked(true);
-    if (IsWeekStyle())
-        unit_->setCurrentIndex(kWeeks);
 }
 
 void CDiaryRangePanel::OnCountOrUnitChanged() {
     {
         BusyScope busy(busy_);
         fromButton_->setChecked(true);
-        if (IsWeekStyle())
-            unit_->setCurrentIndex(kWeeks);
     }
     ApplyWeekRule();
 }
@@ -218,7 +209,6 @@ void CDiaryRangePanel::OnCountOrUnitChanged() {
 void CDiaryRangePanel::LayoutChanged() {
     style_ = ReadPrintLayout(SettingsKey()).style;
     ApplyWeekRule();
-    unit_->setEnabled(!IsWeekStyle());
 }
 
 // ---- Calendar ----

@@ -33,6 +33,8 @@ inline constexpr int StyleLabel = 1143;
 inline constexpr int Style = 1085;
 inline constexpr int Wide = 1126;
 inline constexpr int SeparateLists = 1083;
+inline constexpr int PageNumbers = 1190;
+inline constexpr int ContinueDays = 1191;
 inline constexpr int Picture = 1131;
 } // namespace Control
 
@@ -43,6 +45,8 @@ constexpr std::array kHelpIds{
     HelpIdPair{Control::Style, HelpId::LayoutStyle},
     HelpIdPair{Control::Wide, HelpId::LayoutWide},
     HelpIdPair{Control::SeparateLists, HelpId::LayoutSeparateLists},
+    HelpIdPair{Control::PageNumbers, HelpId::LayoutPageNumbers},
+    HelpIdPair{Control::ContinueDays, HelpId::LayoutContinueDays},
     HelpIdPair{Control::Picture, HelpId::LayoutPicture},
     HelpIdPair{1, HelpId::LayoutOk},
     HelpIdPair{2, HelpId::LayoutCancel},
@@ -94,15 +98,19 @@ CPrintLayoutDialog::CPrintLayoutDialog(PlannerSection& section, const ItemSelect
                                        const QPrinter* printer, QWidget* parent)
     : CContextHelpDialog(parent), section_(section), selection_(selection),
       key_(PrintSettingsKey(section.Name())), layout_(ReadPrintLayout(key_)),
-      found_(key_,
-             {QStringLiteral("PageFormat"), QStringLiteral("WidePageFormat"), QStringLiteral("FontSize"),
-              QStringLiteral("Style"), QStringLiteral("SeparateListPages")}),
+      found_(key_, {QStringLiteral("PageFormat"), QStringLiteral("WidePageFormat"),
+                    QStringLiteral("FontSize"), QStringLiteral("Style"), QStringLiteral("SeparateListPages"),
+                    QStringLiteral("PageNumbers"), QStringLiteral("ContinueDays")}),
       area_(PrinterGeometryOf(printer)), format_(Named(new QComboBox(this), Control::PageFormat)),
       fontSize_(Named(new QComboBox(this), Control::FontSize)),
       styleLabel_(Named(new QLabel(QStringLiteral("&Style:"), this), Control::StyleLabel)),
       style_(Named(new QComboBox(this), Control::Style)),
       wide_(Named(new QCheckBox(QStringLiteral("&Wide page format"), this), Control::Wide)),
       separate_(Named(new QCheckBox(QStringLiteral("Separate &list pages"), this), Control::SeparateLists)),
+      pageNumbers_(
+          Named(new QCheckBox(QStringLiteral("Page &numbers and date"), this), Control::PageNumbers)),
+      continueDays_(Named(new QCheckBox(QStringLiteral("&Continue full days on a further page"), this),
+                          Control::ContinueDays)),
       picture_(Named(new QLabel(this), Control::Picture)),
       ok_(Named(new QPushButton(QStringLiteral("OK"), this), 1)),
       cancel_(Named(new QPushButton(QStringLiteral("Cancel"), this), 2)) {
@@ -131,7 +139,9 @@ CPrintLayoutDialog::CPrintLayoutDialog(PlannerSection& section, const ItemSelect
     controls->addWidget(style_, 2, 1);
     controls->addWidget(wide_, 3, 0, 1, 2);
     controls->addWidget(separate_, 4, 0, 1, 2);
-    controls->setRowStretch(5, 1);
+    controls->addWidget(pageNumbers_, 5, 0, 1, 2);
+    controls->addWidget(continueDays_, 6, 0, 1, 2);
+    controls->setRowStretch(7, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(ok_);
@@ -162,15 +172,21 @@ CPrintLayoutDialog::CPrintLayoutDialog(PlannerSection& section, const ItemSelect
         separate_->hide();
         separate_->setEnabled(false);
     }
+    if (id != SectionId::Diary) {
+        continueDays_->hide();
+        continueDays_->setEnabled(false);
+    }
     format_->setCurrentIndex(layout_.pageFormat);
     fontSize_->setCurrentIndex(layout_.fontSize);
     wide_->setChecked(layout_.wide);
     separate_->setChecked(layout_.separateListPages);
+    pageNumbers_->setChecked(layout_.pageNumbers);
+    continueDays_->setChecked(layout_.continueDays);
     wide_->setEnabled(layout_.pageFormat != kFullPage);
 
     for (QComboBox* list : {format_, fontSize_, style_})
         connect(list, &QComboBox::currentIndexChanged, this, &CPrintLayoutDialog::OnChanged);
-    for (QCheckBox* box : {wide_, separate_})
+    for (QCheckBox* box : {wide_, separate_, pageNumbers_, continueDays_})
         connect(box, &QCheckBox::toggled, this, &CPrintLayoutDialog::OnChanged);
     connect(ok_, &QPushButton::clicked, this, &CPrintLayoutDialog::accept);
     connect(cancel_, &QPushButton::clicked, this, &CPrintLayoutDialog::reject);
@@ -197,6 +213,9 @@ void CPrintLayoutDialog::OnChanged() {
     layout_.wide = wide_->isChecked();
     if (separate_->isEnabled())
         layout_.separateListPages = separate_->isChecked();
+    layout_.pageNumbers = pageNumbers_->isChecked();
+    if (continueDays_->isEnabled())
+        layout_.continueDays = continueDays_->isChecked();
     WritePrintLayout(key_, layout_);
     DrawMiniature();
 }

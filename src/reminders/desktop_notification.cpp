@@ -2,6 +2,8 @@
 
 #include "platform/gui/desktop_notifications.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 std::function<void(const QString&, const QString&)>& Notifier() {
@@ -16,9 +18,11 @@ void NotifyDesktop(const QString& summary, const QString& body) {
         Notifier()(summary, body);
         return;
     }
-    // Fire and forget: the notification goes with the window's alarm, which the user answers.
-    DesktopNotifications service;
-    service.Show(summary, body, {}, {});
+    // Fire and forget: the notification goes with the window's alarm, which the user answers. The
+    // service's answer comes later; the sender lasts until then.
+    auto* service = new DesktopNotifications(QCoreApplication::instance());
+    if (!service->Show(summary, body, {}, [service](quint32) { service->deleteLater(); }))
+        delete service;
 }
 
 void SetDesktopNotifierForTesting(std::function<void(const QString&, const QString&)> notifier) {

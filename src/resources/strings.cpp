@@ -146,10 +146,8 @@ constexpr NumberedText kTexts[] = {
     {61157, u"it is not an iCalendar file."},
     {61158, u"it is not a vCard file."},
     {61159, u"a line is damaged (%1)."},
-    {61160, u"an event has no start."},
     {61161, u"it holds more entries than the planner can take."},
     {61162, u"Location: %1"},
-    {61163, u"a repeat rule cannot be read."},
     {61164, u"Times in time zones this computer does not know (read as wall-clock times): %1"},
     {61165, u"a card is not closed."},
     {61166, u"line %1 cannot be read."},
@@ -176,15 +174,39 @@ constexpr NumberedText kTexts[] = {
     // Find, the recovery copy and the backups.
     {61210, u"The planner file on disk has not been changed. To keep your work, choose Save As on the File "
             u"menu and save the planner in another folder or on another disk."},
-    {61211, u"Zemrik Tessarine did not close properly. Changes to %1 were kept at %2 but never saved.\n\n"
-            u"Do you want to restore them?"},
+    {61211,
+     u"Zemrik Tessarine did not close properly. Changes to %1 were kept at %2 but never saved.\n\n"
+     u"Do you want to restore them? If not, they are kept with the planner's backups (Revert to Backup "
+     u"on the File menu)."},
     {61212, u"No earlier versions of %1 have been kept yet. A backup is kept each time you save the "
             u"planner."},
     {61213, u"The kept changes could not be read and have been discarded."},
     {61214, u"%1 found."},
     {61215, u"No diary event, task or address holds \"%1\"."},
     {61216, u"(no due date)"},
+    {61220, u"Entries and lines too damaged to read: %1"},
+    {61221, u"Repeat rules too fine to follow to their end, followed part of the way: %1"},
+    {61222, u"Already in the planner, updated: %1"},
+    {61223, u"Already in the planner, unchanged: %1"},
+    {61224, u"the import was cancelled."},
+    {61225, u"Importing %1..."},
+    {61250, u"Columns as %1 writes them"},
+    {61251, u"its first line names no column of an address book this planner knows."},
+    {61252, u"Zemrik Tessarine"},
+    {61253, u"Outlook"},
+    {61254, u"Google Contacts"},
+    {61255, u"Thunderbird"},
+    {StringId::FolderGone, u"Unable to write to %1, its folder does not exist."},
+    {StringId::SaveElsewhereGone,
+     u"To keep your work, choose Save As on the File menu and save the planner in "
+     u"another folder or on another disk."},
+    {StringId::TooManyRecords, u"Unable to read from %1, it holds more entries than the planner can take."},
     {StringId::DueToday, u"due today"},
+    {61400, u"The contact card on the Clipboard cannot be pasted: %1"},
+    {StringId::MoreEntries, u"+%1 more"},
+    {StringId::PageNumber, u"Page %1"},
+    {StringId::MoreTextLines, u"+%1 more lines"},
+    {StringId::NotesSpace, u"Notes"},
     {StringId::Untitled, u"Untitled"},
     // Print styles: Addresses, then Diary.
     {61448, u"Full address"},

@@ -136,6 +136,10 @@ inline constexpr int DismissStep = 61181;       // "Dismiss Reminders"
 // Our own texts of the printing dialogs.
 inline constexpr int PageTooBig = 61120;       // "Page too big to fit"
 inline constexpr int PrintToPdfChoice = 61121; // "Print to PDF file", the printer list's last entry
+inline constexpr int MoreEntries = 61420;      // "+%1 more": the entries a day box has no room for
+inline constexpr int PageNumber = 61421;       // "Page %1", on the footer line when asked for
+inline constexpr int MoreTextLines = 61422;    // "+%1 more lines": the rows of a text its box cuts off
+inline constexpr int NotesSpace = 61423;       // "Notes": the quarter below Sunday in Week to View
 
 // Calendar and contact exchange: the file filters, the lines of an import's summary, the reasons a file is
 // refused.
@@ -159,15 +163,19 @@ inline constexpr int CannotImport = 61156; // "%1 cannot be imported: %2\nNothin
 inline constexpr int NotICalendar = 61157;
 inline constexpr int NotVCard = 61158;
 inline constexpr int DamagedLine = 61159;
-inline constexpr int EventWithoutStart = 61160;
 inline constexpr int TooManyToImport = 61161;
 inline constexpr int LocationLine = 61162; // "Location: %1"
-inline constexpr int BadRepeatRule = 61163;
 inline constexpr int NotCarriedZones = 61164;
 inline constexpr int CardNotClosed = 61165;
 inline constexpr int UnreadableLine = 61166;
 inline constexpr int UnknownExchangeFile = 61167;
 inline constexpr int OtherProperties = 61168; // "other"
+inline constexpr int NotCarriedDamaged = 61220;
+inline constexpr int NotCarriedCutRules = 61221;
+inline constexpr int ImportedUpdated = 61222;
+inline constexpr int ImportedUnchanged = 61223;
+inline constexpr int ImportCancelled = 61224;
+inline constexpr int ImportingFile = 61225; // "Importing %1..."
 
 // Find, the recovery copy and the backups.
 inline constexpr int SaveElsewhere = 61210;      // "The planner file on disk has not been changed. ..."
@@ -178,5 +186,22 @@ inline constexpr int FoundCount = 61214;         // "%1 found."
 inline constexpr int NothingFound = 61215;       // "No diary event, task or address holds "%1"."
 inline constexpr int NoDueDate = 61216;          // "(no due date)"
 inline constexpr int DueToday = 61370;           // "due today"
+
+// Saving and opening, where the older messages would say something that did not happen.
+inline constexpr int FolderGone = 61310;        // "Unable to write to %1, its folder does not exist."
+inline constexpr int SaveElsewhereGone = 61311; // "To keep your work, choose Save As ..." (no file left)
+inline constexpr int TooManyRecords = 61312;    // "Unable to read from %1, it holds more entries ..."
+
+// Address text files of other programs: the summary's line naming the program whose columns a file has,
+// the reason a file is refused, the programs.
+inline constexpr int CsvColumnsAs = 61250; // "Columns as %1 writes them"
+inline constexpr int UnknownCsvHeader = 61251;
+inline constexpr int OwnLayout = 61252; // "Zemrik Tessarine"
+inline constexpr int OutlookLayout = 61253;
+inline constexpr int GoogleLayout = 61254;
+inline constexpr int ThunderbirdLayout = 61255;
+
+// Pasting into the Addresses.
+inline constexpr int CardNotPasted = 61400; // "The contact card on the Clipboard cannot be pasted: %1"
 
 } // namespace StringId

@@ -66,7 +66,11 @@ TEST_F(AddressExchangeAppTest, AMailProgramsBookComesInAndGoesOutUnchanged) {
 
     EXPECT_TRUE(app_.Frame()->Router().Execute(Cmd::Import));
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "the wait cursor goes with the import";
-    EXPECT_TRUE(recorder_.Texts().isEmpty());
+    // The window tells what came in, as for calendars and cards.
+    EXPECT_EQ(
+        recorder_.Texts(),
+        QStringList{"Imported from book.csv:\n  Columns as Zemrik Tessarine writes them\n  Addresses: 3"});
+    recorder_.requests.clear();
     const AddressStore& book = app_.Document()->Addresses();
     ASSERT_EQ(book.size(), 3);
     EXPECT_TRUE(app_.Document()->IsModified());
@@ -102,6 +106,31 @@ TEST_F(AddressExchangeAppTest, ADamagedFileKeepsTheAddressesReadBeforeTheDamage)
     ASSERT_NE(Pair(), nullptr);
     // The first page, shown before the import, was rebuilt with them.
     EXPECT_EQ(ShownNames(*Pair()), QStringList({QStringLiteral("Able Alan"), QStringLiteral("Adams Ada")}));
+}
+
+// Outlook's address book comes in with its names and says so; a contact whose name is a formula goes out
+// as text a spreadsheet will not evaluate.
+TEST_F(AddressExchangeAppTest, AnOutlookBookComesInNamedAndAFormulaGoesOutAsText) {
+    importFrom_ =
+        Write("contacts.csv",
+              "\"First Name\",\"Last Name\",\"E-mail Address\",\"Business Phone\"\r\n"
+              "\"=HYPERLINK(\"\"http://evil.example\"\")\",\"Lee\",\"ann@example.org\",\"+1 555 0100\"\r\n");
+    exportTo_ = dir_.filePath(QStringLiteral("out.csv"));
+    EXPECT_TRUE(app_.Frame()->Router().Execute(Cmd::Import));
+    EXPECT_EQ(recorder_.Texts(),
+              QStringList{"Imported from contacts.csv:\n  Columns as Outlook writes them\n  Addresses: 1"});
+    ASSERT_EQ(app_.Document()->Addresses().size(), 1);
+    const AddressFields f = app_.Document()->Addresses().AddressAt(0)->Fields();
+    EXPECT_EQ(f.texts[AddressFields::LastName], "Lee");
+    EXPECT_EQ(f.Number(0), "ann@example.org");
+    EXPECT_EQ(f.Number(1), "+1 555 0100");
+
+    EXPECT_TRUE(app_.Frame()->Router().Execute(Cmd::Export));
+    QFile exported(exportTo_);
+    ASSERT_TRUE(exported.open(QIODevice::ReadOnly));
+    const QByteArray bytes = exported.readAll();
+    EXPECT_TRUE(bytes.contains(",\"'=HYPERLINK(\"\"http://evil.example\"\")\",")) << bytes.toStdString();
+    EXPECT_TRUE(bytes.contains(",\"'+1 555 0100\",")) << bytes.toStdString();
 }
 
 } // namespace

@@ -3,6 +3,10 @@
 // non-zero exit, and leave the user's settings file as it was.
 #include "app/empty_planner.h"
 #include "app/program_run.h"
+#include "data/diary_event.h"
+#include "data/planner_file.h"
+#include "data/tessarine_doc.h"
+#include "support/immutable_folder.h"
 #include "support/test_fifo.h"
 
 #include <QDir>
@@ -11,6 +15,14 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+// True when `text` holds a control character other than the line break: one a terminal would obey.
+bool HoldsControl(const QString& text) {
+    for (const QChar c : text)
+        if (c != u'\n' && (c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F)))
+            return true;
+    return false;
+}
 
 class CommandLineTest : public ::testing::Test {
 protected:
@@ -98,6 +110,128 @@ TEST_F(CommandLineTest, AnAgendaOfANamedPipeIsRefusedAtOnce) {
     EXPECT_TRUE(fifo.ReturnsAtOnce([&] { result = Run({"--agenda", fifo.Path()}); }));
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_TRUE(result.err.contains("it is a device, a pipe or a socket")) << result.err.toStdString();
+}
+
+// Names and properties taken from files reach the terminal only as visible escapes, on standard output
+// and standard error alike.
+TEST_F(CommandLineTest, ControlCharactersFromFilesAndNamesAreEscaped) {
+    const QString calendar =
+        WriteFile(dir_.filePath("blink.ics"), "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Hand//Test//EN\r\n"
+                                              "BEGIN:VEVENT\r\nUID:1@test\r\nDTSTAMP:20270104T090000Z\r\n"
+                                              "DTSTART:20270104T090000Z\r\nSUMMARY:Lunch\r\n"
+                                              "X-\x1b[5mBLINK:1\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
+    const QString odd = dir_.filePath(QStringLiteral("odd\x1b]0;owned\x07name"));
+    const QString picture = dir_.filePath("out.png");
+    const struct {
+        QStringList arguments;
+        bool fails;
+        const char* shows; // in the stream that carries the result
+    } cases[] = {
+        {{"--import", calendar, MakePlanner("Import.zmt")}, false, "X-\\x1B[5mBLINK properties: 1"},
+        {{"--import", odd + ".ics", MakePlanner("Other.zmt")}, true, "odd\\x1B]0;owned\\x07name.ics"},
+        {{"--agenda", odd + ".zmt"}, true, "odd\\x1B]0;owned\\x07name.zmt"},
+        {{"--render", picture, odd + ".zmt"}, true, "odd\\x1B]0;owned\\x07name.zmt"},
+        {{"--print-pdf", dir_.filePath("out.pdf"), odd + ".zmt"}, true, "odd\\x1B]0;owned\\x07name.zmt"},
+        {{"--render", picture, "--section", "\x1b[2J"}, true, "\\x1B[2J"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const Result result = Run(c.arguments);
+        ASSERT_TRUE(result.finished);
+        EXPECT_EQ(result.exitCode != 0, c.fails) << result.err.toStdString();
+        EXPECT_TRUE((c.fails ? result.err : result.out).contains(QLatin1String(c.shows)))
+            << result.out.toStdString() << result.err.toStdString();
+        EXPECT_FALSE(HoldsControl(result.out)) << result.out.toStdString();
+        EXPECT_FALSE(HoldsControl(result.err)) << result.err.toStdString();
+    }
+}
+
+// An import that cannot save its planner (read-only, in a folder closed to writing, open in a window) says
+// it cannot write it, not that it cannot read it.
+TEST_F(CommandLineTest, AnImportThatCannotSaveSaysItCannotWrite) {
+    const QString calendar =
+        WriteFile(dir_.filePath("one.ics"), "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Hand//Test//EN\r\n"
+                                            "BEGIN:VEVENT\r\nUID:1@test\r\nDTSTAMP:20270104T090000Z\r\n"
+                                            "DTSTART:20270104T090000Z\r\nSUMMARY:Lunch\r\nEND:VEVENT\r\n"
+                                            "END:VCALENDAR\r\n");
+    const QString readOnly = MakePlanner("ReadOnly.zmt");
+    ASSERT_TRUE(QFile::setPermissions(readOnly, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    const QString closed = dir_.filePath("closed");
+    ASSERT_TRUE(QDir().mkpath(closed));
+    const QString inClosed = MakePlanner("closed/Kept.zmt");
+    const bool immutable = SetImmutable(closed, true);
+    const QString open = MakePlanner("Open.zmt");
+    PlannerFile window;
+    window.Open(open);
+    const struct {
+        QString planner;
+        bool needsClosedFolder;
+    } cases[] = {{readOnly, false}, {inClosed, true}, {closed + "/New.zmt", true}, {open, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.planner.toStdString());
+        if (c.needsClosedFolder && (!immutable || CanCreateIn(closed)))
+            continue; // this machine cannot close a folder to its user
+        const QByteArray before = ReadFile(c.planner);
+        const Result result = Run({"--import", calendar, c.planner});
+        ASSERT_TRUE(result.finished);
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_TRUE(result.err.contains("Unable to write to " + c.planner)) << result.err.toStdString();
+        EXPECT_FALSE(result.err.contains("Unable to read")) << result.err.toStdString();
+        EXPECT_EQ(ReadFile(c.planner), before);
+    }
+    if (immutable)
+        SetImmutable(closed, false);
+}
+
+// Showing and printing only read: a planner open in a window (holding its lock) is read all the same,
+// and the window keeps its lock.
+TEST_F(CommandLineTest, ReadingModesReadAPlannerThatIsOpenElsewhere) {
+    const QString planner = MakePlanner("Open.zmt");
+    PlannerFile window;
+    window.Open(planner);
+    ASSERT_FALSE(window.IsReadOnly());
+    const QStringList runs[] = {
+        {"--render", dir_.filePath("out.png"), planner},
+        {"--print-pdf", dir_.filePath("out.pdf"), "--section", "Calendar", planner},
+        {"--agenda", planner},
+    };
+    for (const QStringList& arguments : runs) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        const Result result = Run(arguments);
+        ASSERT_TRUE(result.finished);
+        EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+    }
+    PlannerFile second;
+    EXPECT_THROW(second.Open(planner), FileError) << "the window's lock was kept";
+}
+
+// The agenda shows what the diary shows: the holidays and themes the planner names, among its events;
+// --no-themes leaves them out.
+TEST_F(CommandLineTest, TheAgendaListsHolidaysUnlessToldNotTo) {
+    const QString planner = dir_.filePath("Holidays.zmt");
+    {
+        CTessarineDoc doc;
+        doc.HolidayNames() = QStringList{"United Kingdom"};
+        DiaryEventFields f;
+        f.description = "Visit Gran";
+        f.date = MakeTime(25, 12, 2027);
+        doc.Diary().Insert(std::make_unique<CDiaryEvent>(f, nullptr));
+        doc.SaveAs(planner);
+    }
+    const struct {
+        QStringList extra;
+        bool holidays;
+    } cases[] = {{{}, true}, {{"--no-themes"}, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.extra.join(' ').toStdString());
+        const Result result =
+            Run(QStringList{"--agenda", planner, "--from", "2027-12-25", "--days", "1"} + c.extra);
+        ASSERT_TRUE(result.finished);
+        EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+        EXPECT_TRUE(result.out.contains("Visit Gran")) << result.out.toStdString();
+        EXPECT_EQ(result.out.contains("Christmas"), c.holidays) << result.out.toStdString();
+    }
+    EXPECT_TRUE(Run({"--help"}).out.contains("--no-themes"));
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -103,6 +104,32 @@ TEST_F(OpenRequestsTest, AnythingButOneAbsolutePathLineIsRefused) {
     EXPECT_TRUE(opened_.isEmpty()) << opened_.join(u',').toStdString();
 }
 
+// Only a copy of the same user, with the same settings, on the same display shares a socket.
+TEST(OpenRequestSocketTest, IsKeyedByUserSettingsFolderAndDisplay) {
+    const QString runtime = QStringLiteral("/run/user/1000");
+    const QString base =
+        OpenRequestSocket(runtime, 1000, QStringLiteral("/home/ann/.config"), QStringLiteral(":0"));
+    EXPECT_EQ(QFileInfo(base).absolutePath(), runtime);
+    EXPECT_LT(base.toUtf8().size(), 100) << "a socket's path must stay short";
+    const QString longFolder = QStringLiteral("/home/ann/") + QString(300, u'x');
+    EXPECT_LT(OpenRequestSocket(runtime, 1000, longFolder, QStringLiteral(":0")).toUtf8().size(), 100);
+    EXPECT_EQ(OpenRequestSocket(runtime, 1000, QStringLiteral("/home/ann/.config/"), QStringLiteral(":0")),
+              base)
+        << "the same folder however it is spelt";
+    const struct {
+        const char* what;
+        uint user;
+        QString settings, display;
+    } others[] = {
+        {"another user", 1001, "/home/ann/.config", ":0"},
+        {"another settings folder", 1000, "/tmp/other-config", ":0"},
+        {"another display", 1000, "/home/ann/.config", ":1"},
+        {"parts run together", 1000, "/home/ann/.config:", "0"},
+    };
+    for (const auto& o : others)
+        EXPECT_NE(OpenRequestSocket(runtime, o.user, o.settings, o.display), base) << o.what;
+}
+
 // The program started again with a file, as the file manager starts it, hands the file to the copy that
 // runs (here, this test's application listening where the program looks) and ends at once.
 TEST_F(OpenRequestsTest, ASecondStartWithAFileOpensItInTheRunningCopy) {
@@ -115,15 +142,50 @@ TEST_F(OpenRequestsTest, ASecondStartWithAFileOpensItInTheRunningCopy) {
     ASSERT_TRUE(listener.Listen(DefaultOpenRequestSocket()));
 
     QProcess second;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir_.filePath(QStringLiteral("second-config")));
-    second.setProcessEnvironment(env); // the same runtime folder as this test's application
+    // The same runtime folder, settings folder and display as this test's application.
+    second.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
     second.start(QStringLiteral(TESSARINE_BINARY_DIR "/bin/tessarine"), {planner});
     ASSERT_TRUE(QTest::qWaitFor([&] { return second.state() == QProcess::NotRunning; }, 30000));
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second.exitCode(), 0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return app.Document()->PathName() == planner; }, 5000));
     EXPECT_EQ(app.RecentFiles().Files().value(0), planner);
+}
+
+// A second start with its own settings folder, or on another display, runs as a program of its own: it
+// listens at a socket of its own and the running copy is never handed its file.
+TEST_F(OpenRequestsTest, ASecondStartWithOtherSettingsOrDisplayKeepsItsFile) {
+    ScopedHook<SetMessageHandlerForTesting> messageHandler{
+        [](const MessageRequest&) { return QMessageBox::No; }};
+    const QString planner = WriteEmptyPlanner(dir_.filePath(QStringLiteral("Kept.zmt")));
+    CTessarineApp app;
+    ASSERT_TRUE(app.InitInstance({}, QSize(1024, 768)));
+    const QString socket = DefaultOpenRequestSocket();
+    OpenRequestListener listener([&app](const QString& path) { app.OnOpenRequest(path); });
+    ASSERT_TRUE(listener.Listen(socket));
+    const QDir runtime = QFileInfo(socket).absoluteDir();
+    const struct {
+        const char* variable;
+        QString value;
+    } cases[] = {
+        {"XDG_CONFIG_HOME", dir_.filePath(QStringLiteral("second-config"))},
+        {"DISPLAY", QStringLiteral(":77")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.variable);
+        const QStringList before = runtime.entryList(QDir::System);
+        QProcess second;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QString::fromLatin1(c.variable), c.value);
+        second.setProcessEnvironment(env);
+        second.start(QStringLiteral(TESSARINE_BINARY_DIR "/bin/tessarine"), {planner});
+        // It comes up as a first copy: a socket of its own appears beside ours.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return runtime.entryList(QDir::System) != before; }, 30000));
+        EXPECT_EQ(second.state(), QProcess::Running) << "it handed the file over and ended";
+        second.kill();
+        second.waitForFinished();
+        EXPECT_TRUE(app.Document()->PathName().isEmpty()) << app.Document()->PathName().toStdString();
+    }
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 struct ProgramResult {
     bool finished = false;
     int exitCode = -1;
+    QString out;
     QString err;
 };
 
@@ -43,6 +44,7 @@ inline ProgramResult RunProgram(const QDir& dir, const QStringList& arguments, i
         process.waitForFinished();
     }
     result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    result.out = QString::fromLocal8Bit(process.readAllStandardOutput());
     result.err = QString::fromLocal8Bit(process.readAllStandardError());
     return result;
 }

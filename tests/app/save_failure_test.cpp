@@ -9,6 +9,7 @@
 #include "data/planner_file.h"
 #include "data/tessarine_doc.h"
 #include "platform/settings.h"
+#include "support/immutable_folder.h"
 #include "support/message_recorder.h"
 
 #include <QDir>
@@ -17,10 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <fcntl.h>
 #include <functional>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -30,28 +28,6 @@ namespace {
 QByteArray FileBytes(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// Sets or clears the immutable flag of a folder: the one way to stop the superuser writing in it.
-bool SetImmutable(const QString& folder, bool on) {
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0)
-        return false;
-    int flags = 0;
-    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-    if (done) {
-        flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-        done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-    }
-    ::close(fd);
-    return done;
-}
-
-bool CanCreateIn(const QString& folder) {
-    QFile probe(folder + QStringLiteral("/probe"));
-    const bool created = probe.open(QIODevice::WriteOnly);
-    probe.remove();
-    return created;
 }
 
 class SaveFailure : public ::testing::Test {
@@ -72,15 +48,16 @@ protected:
     }
     void TearDown() override { app_.reset(); }
 
-    // The save fails, says what failed and what to do, and loses nothing.
-    void ExpectFailedSave(const char* cause) {
+    // The save fails, says what failed (`says`) and what to do, and loses nothing. Only a file still on
+    // disk is said to be unchanged.
+    void ExpectFailedSave(const char* cause, const QString& says, bool fileLeft) {
         recorder_.requests.clear();
         EXPECT_FALSE(app_->DoSave(false)) << cause;
         ASSERT_EQ(recorder_.Texts().size(), 1) << cause;
-        EXPECT_TRUE(recorder_.Texts()[0].contains(QStringLiteral("Save As")))
-            << recorder_.Texts()[0].toStdString();
-        EXPECT_TRUE(recorder_.Texts()[0].contains(QStringLiteral("has not been changed")))
-            << recorder_.Texts()[0].toStdString();
+        const QString text = recorder_.Texts()[0];
+        EXPECT_TRUE(text.contains(QStringLiteral("Save As"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(says)) << text.toStdString();
+        EXPECT_EQ(text.contains(QStringLiteral("has not been changed")), fileLeft) << text.toStdString();
         EXPECT_TRUE(app_->Document()->IsModified()) << cause;
         EXPECT_EQ(app_->Document()->PathName(), planner_) << cause;
     }
@@ -126,7 +103,7 @@ TEST_F(SaveFailure, FolderThatCanNoLongerBeWrittenLeavesTheOldFile) {
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         GTEST_SKIP() << "this user may write in any folder";
     }
-    ExpectFailedSave("read-only folder");
+    ExpectFailedSave("read-only folder", QStringLiteral("Unable to write to"), true);
     if (immutable)
         SetImmutable(folder_, false);
     QFile::setPermissions(folder_, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
@@ -136,7 +113,7 @@ TEST_F(SaveFailure, FolderThatCanNoLongerBeWrittenLeavesTheOldFile) {
 
 TEST_F(SaveFailure, FolderRemovedUnderTheOpenPlannerKeepsTheChangesForSaveAs) {
     ASSERT_TRUE(QDir(folder_).removeRecursively());
-    ExpectFailedSave("folder removed");
+    ExpectFailedSave("folder removed", QStringLiteral("its folder does not exist"), false);
     const QString elsewhere = dir_.filePath(QStringLiteral("Elsewhere.zmt"));
     app_->SetFileDialog([&](bool, const QString&) { return elsewhere; });
     EXPECT_TRUE(app_->DoSave(true));

@@ -261,7 +261,8 @@ TEST_F(AppTest, RecentFilesSurviveARestartNewestFirst) {
 }
 
 // The setting is read when the program starts; switched off, the window's timer never shows a due
-// reminder. With the setting on, the same timer run shows it, so the document really holds one due.
+// reminder. With the setting on, the same timer run shows it, so the document really holds one due. A
+// command-line mode never shows it either: no one is there to answer the alarm.
 TEST_F(AppTest, ReminderCheckingSetToZeroNeverRaisesTheAlarm) {
     const TimeValue due = MakeTime(3, 6, 1996, 10, 17);
     ScopedTestClock clock(due);
@@ -279,12 +280,16 @@ TEST_F(AppTest, ReminderCheckingSetToZeroNeverRaisesTheAlarm) {
     }};
     const struct {
         int setting;
+        bool commandLine;
         int alarms;
-    } cases[] = {{0, 0}, {1, 1}};
+    } cases[] = {{0, false, 0}, {1, false, 1}, {1, true, 0}};
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.commandLine ? "command line" : "window");
         alarms = 0;
+        notifications = 0;
         Settings::WriteInt(kSettings, QStringLiteral("ReminderChecking"), c.setting);
         CTessarineApp app;
+        app.SetCommandLineMode(c.commandLine);
         ASSERT_TRUE(app.InitInstance({}, QSize(1024, 768)));
         AddEvent(*app.Document(), QStringLiteral("Dentist"), due, 0);
         for (int run = 0; run < 3; ++run)

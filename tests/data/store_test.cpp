@@ -234,8 +234,8 @@ std::vector<std::pair<const char*, std::vector<int>>> FileOrders(int n) {
     std::shuffle(shuffled.begin(), shuffled.end(), std::mt19937(11));
     std::vector<int> lastFewLate = inOrder; // a few records moved to the end, as a byte order puts accents
     std::stable_partition(lastFewLate.begin(), lastFewLate.end(), [](int i) { return i % 7 != 3; });
-    return {{"in order", inOrder},   {"two runs", runs(2)}, {"three runs", runs(3)},
-            {"eight runs", runs(8)}, {"nine runs", runs(9)}, {"reversed", reversed},
+    return {{"in order", inOrder},   {"two runs", runs(2)},      {"three runs", runs(3)},
+            {"eight runs", runs(8)}, {"nine runs", runs(9)},     {"reversed", reversed},
             {"shuffled", shuffled},  {"a few late", lastFewLate}};
 }
 
@@ -309,7 +309,14 @@ TEST(StoreBoundsTest, ReadingPastTheBoundFailsAndKeepsNone) {
             CArchive in = CArchive::ForLoading(out.TakeBytes());
             RegisterPlannerClasses(in);
             if (count > c.store->MaxRecords()) {
-                EXPECT_THROW(c.store->Serialize(in), FileError) << c.record->ClassName();
+                try {
+                    c.store->Serialize(in);
+                    ADD_FAILURE() << c.record->ClassName() << " read past its bound";
+                } catch (const FileError& e) {
+                    // Said as it is: the file is not damaged, only too big for the planner.
+                    EXPECT_EQ(e.GetCause(), FileError::Cause::TooManyRecords) << c.record->ClassName();
+                    EXPECT_TRUE(MessageFor(e, false).contains("more entries than the planner can take"));
+                }
                 EXPECT_TRUE(c.store->empty()) << c.record->ClassName();
             } else {
                 c.store->Serialize(in);

@@ -125,6 +125,7 @@ TEST_F(ReminderNotificationsTest, ASnoozedReminderIsNotifiedAgainAfterTheLastSno
     } restore;
     CReminder* reminder = AddEvent(doc_, QStringLiteral("Dentist"), k1017, 0);
     ASSERT_TRUE(notes_.Notify(k1017, false));
+    ASSERT_TRUE(bus_.WaitForNotifications(1));
     EXPECT_TRUE(bus_.Notifications().value(0).contains(QStringLiteral("snooze;Snooze 2 hour(s);")));
     ASSERT_TRUE(Click(0, QStringLiteral("snooze"), [&] { return reminder->Due() != k1017; }));
     EXPECT_EQ(reminder->Due(), k1017 + 2 * 3600);

@@ -4,7 +4,6 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
-#include <QDBusReply>
 #include <QFileInfo>
 #include <QStringList>
 #include <QVariantMap>
@@ -15,7 +14,6 @@ const QString kService = QStringLiteral("org.freedesktop.Notifications");
 const QString kPath = QStringLiteral("/org/freedesktop/Notifications");
 const QString kInterface = QStringLiteral("org.freedesktop.Notifications");
 const QString kAppName = QStringLiteral("Zemrik Tessarine");
-constexpr int kCallTimeoutMs = 2000;
 
 QDBusConnection SessionBusOrNone() {
     if (SessionBusAvailable())
@@ -65,38 +63,51 @@ bool DesktopNotifications::Show(const QString& summary, const QString& body,
                                 std::function<void(quint32)> shown) {
     if (!Available())
         return false;
-    QStringList pairs;
-    for (const NotificationAction& action : actions)
-        pairs << action.key << action.label;
-    QVariantMap hints;
-    hints.insert(QStringLiteral("desktop-entry"), QStringLiteral("tessarine"));
-    QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Notify"));
-    // A service that reads markup in the body would take a "<" in the user's text for a tag.
-    const QString text = ReadsMarkup() ? body.toHtmlEscaped() : body;
-    // One with buttons stays on the desktop until the user answers it (an expiry of 0); one without goes
-    // when the service's own time is up (-1).
-    call << kAppName << quint32(0) << QStringLiteral("tessarine") << summary << text << pairs << hints
-         << qint32(actions.isEmpty() ? -1 : 0);
-    auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(call), this);
+    Notification notification{summary, body, actions, std::move(shown)};
+    if (markup_.has_value()) {
+        Send(std::move(notification));
+        return true;
+    }
+    // A service that reads markup in the body would take a "<" in the user's text for a tag: ask first,
+    // once. Nothing waits for the answer.
+    const QDBusMessage capabilities =
+        QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("GetCapabilities"));
+    auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(capabilities), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
-            [shown = std::move(shown)](QDBusPendingCallWatcher* done) {
-                const QDBusPendingReply<quint32> reply = *done;
-                if (shown)
-                    shown(reply.isError() ? 0 : reply.value());
+            [this, notification = std::move(notification)](QDBusPendingCallWatcher* done) mutable {
                 done->deleteLater();
+                const QDBusPendingReply<QStringList> reply = *done;
+                if (reply.isError()) {
+                    if (notification.shown)
+                        notification.shown(0);
+                    return;
+                }
+                markup_ = reply.value().contains(QStringLiteral("body-markup"));
+                Send(std::move(notification));
             });
     return true;
 }
 
-bool DesktopNotifications::ReadsMarkup() {
-    if (!markupKnown_) {
-        const QDBusMessage call =
-            QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("GetCapabilities"));
-        const QDBusReply<QStringList> reply = bus_.call(call, QDBus::Block, kCallTimeoutMs);
-        markup_ = reply.isValid() && reply.value().contains(QStringLiteral("body-markup"));
-        markupKnown_ = reply.isValid();
-    }
-    return markup_;
+void DesktopNotifications::Send(Notification notification) {
+    QStringList pairs;
+    for (const NotificationAction& action : notification.actions)
+        pairs << action.key << action.label;
+    QVariantMap hints;
+    hints.insert(QStringLiteral("desktop-entry"), QStringLiteral("tessarine"));
+    QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Notify"));
+    // One with buttons stays on the desktop until the user answers it (an expiry of 0); one without goes
+    // when the service's own time is up (-1).
+    call << kAppName << quint32(0) << QStringLiteral("tessarine") << notification.summary
+         << (*markup_ ? notification.body.toHtmlEscaped() : notification.body) << pairs << hints
+         << qint32(notification.actions.isEmpty() ? -1 : 0);
+    auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(call), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this,
+            [shown = std::move(notification.shown)](QDBusPendingCallWatcher* done) {
+                done->deleteLater();
+                const QDBusPendingReply<quint32> reply = *done;
+                if (shown)
+                    shown(reply.isError() ? 0 : reply.value());
+            });
 }
 
 void DesktopNotifications::Close(quint32 id) {

@@ -1,13 +1,15 @@
 #pragma once
 // The freedesktop notification service on the session bus: notifications with action buttons, and the
-// service's answers (an action invoked, a notification closed). Calls never wait: the id of a notification
-// arrives with the service's reply. Without a session bus, or without a service on it, nothing is sent.
+// service's answers (an action invoked, a notification closed). Only Available waits, for the bus itself;
+// what the service says arrives later, the id of a notification with its reply. Without a session bus, or
+// without a service on it, nothing is sent.
 #include <QDBusConnection>
 #include <QList>
 #include <QObject>
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 struct NotificationAction {
     QString key;   // what the service hands back when the action is invoked
@@ -43,14 +45,19 @@ private slots:
     void OnNotificationClosed(quint32 id, quint32 reason);
 
 private:
+    struct Notification {
+        QString summary;
+        QString body;
+        QList<NotificationAction> actions;
+        std::function<void(quint32)> shown;
+    };
     void Subscribe();
-    bool ReadsMarkup();
+    void Send(Notification notification);
 
     QDBusConnection bus_;
     std::function<void(quint32, const QString&)> onAction_;
     std::function<void(quint32)> onClosed_;
-    bool markupKnown_ = false;
-    bool markup_ = false;
+    std::optional<bool> markup_; // whether the service reads markup in the body, once it has said
 };
 
 // The session bus when the session has one, without letting the D-Bus library start a bus of its own.

@@ -4,27 +4,77 @@
 #include "binder/tessarine_view.h"
 #include "binder/undo_history.h"
 #include "data/archive_error.h"
-#include "data/csv_exchange.h"
 #include "data/planner_exchange.h"
 #include "data/record_change.h"
 #include "data/tessarine_doc.h"
 #include "resources/commands.h"
 #include "resources/strings.h"
 
+#include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QProgressDialog>
+#include <QThread>
+
+#include <atomic>
+#include <exception>
+#include <optional>
 
 namespace {
 
-// "Name (*.a)|*.a|Other (*.b;*.c)|*.b;*.c|" as a Qt file dialog filter.
-QString DialogFilter(const QString& pairs) {
+// "Name (*.a)|*.a|Other (*.b;*.c)|*.b;*.c|" as a Qt file dialog filter. Every entry of the list is read
+// as comma-separated text, and written as the same text whatever its name: for saving only the first is
+// offered, with the catch-all.
+QString DialogFilter(const QString& pairs, bool save) {
     const QStringList parts = pairs.split(QLatin1Char('|'), Qt::SkipEmptyParts);
     QStringList filters;
     for (int i = 0; i + 1 < parts.size(); i += 2)
-        filters.append(
-            QStringLiteral("%1 (%2)").arg(parts[i].section(QLatin1String(" ("), 0, 0),
-                                          QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' '))));
+        if (!save || i == 0 || parts[i + 1] == QLatin1String("*.*"))
+            filters.append(QStringLiteral("%1 (%2)").arg(
+                parts[i].section(QLatin1String(" ("), 0, 0),
+                QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' '))));
     return filters.join(QStringLiteral(";;"));
+}
+
+// Reads the file at `path` on a thread of its own. A reading that takes more than a moment shows a
+// progress window, modal to the planner's, whose Cancel stops it while the window goes on painting.
+// Throws what reading throws; nullopt when the user cancelled.
+std::optional<ImportResult> ReadWithProgress(QWidget* window, const QString& path) {
+    std::atomic_bool cancelled = false;
+    ImportResult result;
+    std::exception_ptr failure;
+    std::unique_ptr<QThread> reader(QThread::create([&] {
+        try {
+            result = ReadImportFile(path, &cancelled);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    }));
+    QEventLoop loop;
+    QObject::connect(reader.get(), &QThread::finished, &loop, &QEventLoop::quit);
+    reader->start();
+    constexpr int kMomentMs = 400;
+    if (!reader->wait(QDeadlineTimer(kMomentMs))) {
+        QProgressDialog progress(window);
+        auto* label = new QLabel(&progress);
+        label->setTextFormat(Qt::PlainText);
+        progress.setLabel(label);
+        progress.setLabelText(LoadString(StringId::ImportingFile).arg(QFileInfo(path).fileName()));
+        progress.setRange(0, 0);
+        progress.setWindowModality(Qt::WindowModal);
+        QObject::connect(&progress, &QProgressDialog::canceled, [&cancelled] { cancelled = true; });
+        progress.show();
+        loop.exec();
+    }
+    reader->wait();
+    if (cancelled)
+        return std::nullopt;
+    if (failure)
+        std::rethrow_exception(failure);
+    return result;
 }
 
 } // namespace
@@ -43,14 +93,18 @@ bool AddressExchange::OnUpdateCommand(int id, CommandState& state) {
     return true;
 }
 
-QString AddressExchange::AskFile(bool save) {
-    // Calendars and contact cards sit beside the comma-separated formats; Export writes vCard 4.0 only
-    // when that is chosen, since phones read 3.0 more widely.
-    QStringList filters{DialogFilter(LoadString(StringId::ExchangeFilter)),
+QString AddressExchange::FileFilters(bool save) {
+    QStringList filters{DialogFilter(LoadString(StringId::ExchangeFilter), save),
                         LoadString(StringId::ICalendarFilter), LoadString(StringId::VCardFilter)};
     if (save)
         filters.append(LoadString(StringId::VCard4Filter));
-    const QString filter = filters.join(QStringLiteral(";;"));
+    return filters.join(QStringLiteral(";;"));
+}
+
+QString AddressExchange::AskFile(bool save) {
+    // Calendars and contact cards sit beside the comma-separated formats; Export writes vCard 4.0 only
+    // when that is chosen, since phones read 3.0 more widely.
+    const QString filter = FileFilters(save);
     vcard4_ = false;
     const QString suggested = LoadString(StringId::ExchangeFileName);
     if (fileDialog_)
@@ -93,35 +147,24 @@ void AddressExchange::Exchange(bool exporting) {
         }
         return;
     }
-    if (format != ExchangeFormat::Other) {
-        ImportCalendarOrCards(*document, path);
-        return;
-    }
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const std::vector<CItem*> before = HeldRecords(document->Addresses());
-    QString failure;
-    try {
-        ImportAddresses(document->Addresses(), path);
-    } catch (const FileError& e) {
-        failure = MessageFor(e, false);
-    }
-    // One step for the whole import, addresses read before a damaged line among them; doing it shows
-    // the first address imported.
-    RecordChange change;
-    change.SwapInAdded(document->Addresses(), before);
-    view_.History().PushRecordChange(SectionId::Addresses, CommandActionName(Cmd::Import), std::move(change));
-    QGuiApplication::restoreOverrideCursor();
-    if (!failure.isEmpty())
-        ShowMessage(&view_, MessageRequest{failure, {}, QMessageBox::Warning, QMessageBox::Ok});
+    Import(*document, path, format);
 }
 
-void AddressExchange::ImportCalendarOrCards(CTessarineDoc& document, const QString& path) {
+void AddressExchange::Import(CTessarineDoc& document, const QString& path, ExchangeFormat format) {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     QString message;
     bool failed = false;
     try {
-        ImportResult result = ReadImportFile(path);
-        message = result.Summary(path);
+        // An address text file keeps the addresses read before a damaged line, and says what the damage is.
+        QString damage;
+        std::optional<ImportResult> read =
+            format == ExchangeFormat::Other ? ReadAddressText(path, &damage) : ReadWithProgress(&view_, path);
+        if (!read) {
+            QGuiApplication::restoreOverrideCursor();
+            return;
+        }
+        ImportResult& result = *read;
+        failed = !damage.isEmpty();
         // The section that shows what came in: the diary, else the tasks, else the addresses.
         const SectionId shown = !result.diary.empty()   ? SectionId::Diary
                                 : !result.tasks.empty() ? SectionId::Tasks
@@ -132,10 +175,13 @@ void AddressExchange::ImportCalendarOrCards(CTessarineDoc& document, const QStri
             before.push_back(HeldRecords(*store));
         // Into the document at once, every record of the file or none, then one step for all of them;
         // doing it turns to the section and shows the first record.
-        document.AddImported(std::move(result));
+        // Records the file changed go back in, to be swapped for the file's when the step is done.
+        CTessarineDoc::ReplacedRecords replaced = document.AddImported(result);
+        message = failed ? damage : result.Summary(path);
+        ItemStore::Items* const taken[] = {&replaced.diary, &replaced.tasks, nullptr};
         RecordChange change;
         for (size_t i = 0; i < std::size(stores); ++i)
-            change.SwapInAdded(*stores[i], before[i]);
+            change.SwapInAdded(*stores[i], before[i], taken[i] ? std::move(*taken[i]) : ItemStore::Items());
         view_.History().PushRecordChange(shown, CommandActionName(Cmd::Import), std::move(change));
     } catch (FileError& e) {
         if (e.Path().isEmpty())

@@ -4,6 +4,7 @@
 // iCalendar file of diary events and tasks, or a vCard file of addresses. A command target the
 // frame's router asks after the view, so the commands work from any section.
 #include "binder/command_router.h"
+#include "data/planner_exchange.h"
 
 #include <QString>
 
@@ -24,11 +25,14 @@ public:
     bool OnCommand(int id) override;
     bool OnUpdateCommand(int id, CommandState& state) override;
 
+    // The file dialog's filters, ";;" between them, for Export (`save`) or Import.
+    static QString FileFilters(bool save);
+
 private:
     QString AskFile(bool save);
     void Exchange(bool exporting);
-    // Reads an iCalendar or vCard file into the document and tells what it carried.
-    void ImportCalendarOrCards(CTessarineDoc& document, const QString& path);
+    // Reads an iCalendar, vCard or address text file into the document and tells what it carried.
+    void Import(CTessarineDoc& document, const QString& path, ExchangeFormat format);
 
     CTessarineView& view_;
     std::function<QString(bool, const QString&)> fileDialog_;

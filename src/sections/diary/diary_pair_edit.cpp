@@ -87,7 +87,11 @@ void DiaryPair::OpenSheet(const DiarySelection& selection, bool existing, EventS
                            : mode == EventSheetMode::MakeRepeating ? CommandActionName(Cmd::MakeRepeating)
                            : existing ? RecordActionName(RecordVerb::Edit, SectionId::Diary)
                                       : RecordActionName(RecordVerb::Insert, SectionId::Diary);
-    request.apply = [this, action](std::unique_ptr<CDiaryEvent> event, bool replacing) {
+    request.apply = [this, action, edited = request.event](std::unique_ptr<CDiaryEvent> event,
+                                                           bool replacing) {
+        // An edited event stays the one other programs know.
+        if (event && edited && replacing)
+            event->SetUid(edited->Uid());
         StoreEvent(std::move(event), replacing, action);
     };
     sheet(request);
@@ -114,7 +118,7 @@ void DiaryPair::Paste(std::unique_ptr<CItem> item) {
         return;
     event->SetTransient(false); // a pasted copy is the user's own
     event->MoveToDate(date);
-    StoreEvent(std::move(event), true, RecordActionName(RecordVerb::Paste, SectionId::Diary));
+    StoreEvent(std::move(event), false, RecordActionName(RecordVerb::Paste, SectionId::Diary));
 }
 
 void DiaryPair::PasteText(const QString& text) {
@@ -123,7 +127,7 @@ void DiaryPair::PasteText(const QString& text) {
     DiaryEventFields fields;
     fields.description = WithCarriageReturns(text);
     fields.date = SelectedDate();
-    StoreEvent(std::make_unique<CDiaryEvent>(fields, nullptr), true,
+    StoreEvent(std::make_unique<CDiaryEvent>(fields, nullptr), false,
                RecordActionName(RecordVerb::Paste, SectionId::Diary));
 }
 

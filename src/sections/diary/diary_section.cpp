@@ -71,6 +71,7 @@ std::unique_ptr<BinderPage> DiarySection::CreatePrintPage(const QString& key, Dr
     } else {
         page = std::make_unique<DiaryPage>(Colour(), false, Diary(), DaysOnPrintPage(options.style));
         page->SetPrintThemes(options.themes);
+        page->SetContinueDays(ReadPrintLayout(key).continueDays);
     }
     PreparePrintPage(key, *page, context, rect);
     return page;

@@ -51,6 +51,10 @@ TEST_F(AddressExchangeTest, AddressesGoOutAndComeBackThroughCommaSeparatedText) 
     EXPECT_EQ(view_.CurrentSection(), SectionId::Addresses) << "both commands turn to the Addresses first";
     EXPECT_EQ(doc_.Addresses().size(), 2);
     EXPECT_TRUE(doc_.IsModified());
+    EXPECT_EQ(recorder_.Texts(),
+              QStringList{
+                  "Imported from Addresses.csv:\n  Columns as Zemrik Tessarine writes them\n  Addresses: 2"});
+    recorder_.requests.clear();
     Answer(Path("out.csv"));
     EXPECT_TRUE(exchange_.OnCommand(Cmd::Export));
     EXPECT_EQ(asked_, QStringLiteral("Addresses.csv"));
@@ -60,6 +64,20 @@ TEST_F(AddressExchangeTest, AddressesGoOutAndComeBackThroughCommaSeparatedText) 
     EXPECT_TRUE(written.contains("Lovelace"));
     EXPECT_TRUE(written.contains("Babbage"));
     EXPECT_TRUE(recorder_.Texts().isEmpty());
+}
+
+TEST(AddressExchangeFilters, ExportOffersCommaSeparatedTextOnceAndImportReadsItUnderEveryName) {
+    const auto textFilters = [](bool save) {
+        QStringList text;
+        for (const QString& filter : AddressExchange::FileFilters(save).split(QStringLiteral(";;")))
+            if (!filter.contains(QStringLiteral("*.ics")) && !filter.contains(QStringLiteral("*.vcf")))
+                text << filter;
+        return text;
+    };
+    // "Text Files" and "Schedule+ Interchange" would write the very same comma-separated file.
+    EXPECT_EQ(textFilters(true), QStringList({"Comma Separated (*.csv)", "All Files (*.*)"}));
+    EXPECT_EQ(textFilters(false), QStringList({"Comma Separated (*.csv)", "Text Files (*.asc *.txt)",
+                                               "Schedule+ Interchange (*.sc2)", "All Files (*.*)"}));
 }
 
 TEST_F(AddressExchangeTest, CancellingChangesNothingAndUnusableFilesAreReported) {

@@ -23,7 +23,8 @@ TEST_F(DiaryTest, PastingATaskMakesAnEventOnTheSelectedDate) {
     EXPECT_TRUE(doc_.IsModified());
 }
 
-TEST_F(DiaryTest, PastingWhileAnEventIsSelectedReplacesItKeepingThePastedTime) {
+// Paste adds: the selected event is the user's own and stays.
+TEST_F(DiaryTest, PastingWhileAnEventIsSelectedAddsBesideItKeepingThePastedTime) {
     CDiaryEvent* old = AddEvent(QStringLiteral("Old"), Day(18, 9, 1996), MakeSpan(0, 9, 0));
     AddEvent(QStringLiteral("Other"), Day(18, 9, 1996));
     Make(Day(18, 9, 1996), 3);
@@ -33,16 +34,22 @@ TEST_F(DiaryTest, PastingWhileAnEventIsSelectedReplacesItKeepingThePastedTime) {
     fields.date = Day(1, 2, 1990);
     fields.startTime = MakeSpan(0, 15, 0);
     pair_->Paste(std::make_unique<CDiaryEvent>(fields, nullptr));
-    EXPECT_EQ(doc_.Diary().size(), 2);
-    EXPECT_EQ(LinesOf(Day(18, 9, 1996)), (QStringList{QStringLiteral("Other"), QStringLiteral("New")}));
+    EXPECT_EQ(doc_.Diary().size(), 3);
+    EXPECT_EQ(LinesOf(Day(18, 9, 1996)),
+              (QStringList{QStringLiteral("Other"), QStringLiteral("Old"), QStringLiteral("New")}));
     const CDiaryEvent* pasted = pair_->CurrentSelection().Event();
     ASSERT_NE(pasted, nullptr);
     EXPECT_EQ(pasted->Start(), MakeTime(18, 9, 1996, 15, 0));
     // With only a day selected the pasted event is added.
     pair_->Select(DiarySelection(nullptr, Day(19, 9, 1996)));
     pair_->Paste(pasted->Clone());
-    EXPECT_EQ(doc_.Diary().size(), 3);
+    EXPECT_EQ(doc_.Diary().size(), 4);
     EXPECT_EQ(LinesOf(Day(19, 9, 1996)), QStringList{QStringLiteral("New")});
+    // Pasted text is added beside the selected event too.
+    pair_->Select(DiarySelection(old, Day(18, 9, 1996)));
+    pair_->PasteText(QStringLiteral("Typed"));
+    EXPECT_EQ(doc_.Diary().size(), 5);
+    EXPECT_GE(doc_.Diary().IndexOf(old), 0);
 }
 
 TEST_F(DiaryTest, PasteIsRefusedOnAThemeEventAndForForeignRecords) {
@@ -117,6 +124,28 @@ TEST_F(DiaryTest, ThePropertySheetSeamInsertsAndReplaces) {
     EXPECT_NE(requests[1].event, nullptr);
     EXPECT_EQ(doc_.Diary().size(), 1);
     EXPECT_EQ(LinesOf(Day(17, 9, 1996)), QStringList{QStringLiteral("Edited")});
+}
+
+TEST_F(DiaryTest, AnEditedEventAndOneWhoseRepeatsAreClearedKeepTheirUid) {
+    sheets_.event = [&](const EventSheetRequest& request) {
+        DiaryEventFields fields;
+        fields.description = QStringLiteral("Edited");
+        fields.date = request.date;
+        request.apply(std::make_unique<CDiaryEvent>(fields, nullptr), request.event != nullptr);
+    };
+    CDiaryEvent* repeating = AddRepeating(QStringLiteral("Swim"), Day(16, 9, 1996), Interval::FromUnit(3, 1));
+    repeating->SetUid("swim@example.com");
+    Make(Day(18, 9, 1996), 3);
+    pair_->Select(DiarySelection(repeating, Day(16, 9, 1996)));
+    recorder_.Answer(QMessageBox::Yes);
+    pair_->OnCommand(Cmd::ClearRepeating);
+    ASSERT_EQ(doc_.Diary().size(), 1);
+    EXPECT_EQ(doc_.Diary().EventAt(0)->Uid(), QByteArray("swim@example.com"));
+    pair_->Select(DiarySelection(doc_.Diary().EventAt(0), Day(16, 9, 1996)));
+    pair_->EditItem(pair_->Selection(), ItemEdit::Existing);
+    ASSERT_EQ(doc_.Diary().size(), 1);
+    EXPECT_EQ(doc_.Diary().EventAt(0)->Description(), QStringLiteral("Edited"));
+    EXPECT_EQ(doc_.Diary().EventAt(0)->Uid(), QByteArray("swim@example.com"));
 }
 
 TEST_F(DiaryTest, ClearingARepeatKeepsOnlyTheFirstOccurrence) {

@@ -105,6 +105,19 @@ TEST_F(DiaryTest, RepeatingEventsAreGatheredOnceAndShownOnEveryDayTheyOccur) {
         EXPECT_EQ(LinesOf(Day(d, 9, 1996)), QStringList{QStringLiteral("Standup")}) << d;
 }
 
+TEST_F(DiaryTest, AMonthlyEventFromThe31stShowsOnTheLastDayOfShortMonths) {
+    AddRepeating(QStringLiteral("Rent due"), Day(31, 1, 1997), Interval::FromUnit(kUnitMonth, 1));
+    const struct {
+        TimeValue page, due, after;
+    } weeks[] = {{Day(26, 2, 1997), Day(28, 2, 1997), Day(3, 3, 1997)},
+                 {Day(30, 4, 1997), Day(30, 4, 1997), Day(1, 5, 1997)}};
+    for (const auto& week : weeks) {
+        Make(week.page, 3);
+        EXPECT_EQ(LinesOf(week.due), QStringList{QStringLiteral("Rent due")});
+        EXPECT_TRUE(LinesOf(week.after).isEmpty());
+    }
+}
+
 TEST_F(DiaryTest, GatheringStopsAtTheFirstEventEndingBeforeTheRange) {
     AddEvent(QStringLiteral("in"), Day(18, 9, 1996));
     AddEvent(QStringLiteral("before"), Day(1, 9, 1996));

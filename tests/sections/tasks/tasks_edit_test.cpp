@@ -70,6 +70,26 @@ TEST_F(TasksTest, PastedTextBecomesATask) {
     EXPECT_TRUE(doc_.IsModified());
 }
 
+// Paste adds what it pastes: the selected task is the user's own and stays.
+TEST_F(TasksTest, PasteAddsBesideTheSelectedTask) {
+    CTask* kept = AddTask(QStringLiteral("Keep me"));
+    Make();
+    pair_->Select(ItemSelection(kept));
+    DiaryEventFields fields;
+    fields.description = QStringLiteral("Pasted task");
+    pair_->Paste(std::make_unique<CTask>(fields, false));
+    pair_->Select(ItemSelection(kept));
+    pair_->PasteText(QStringLiteral("Pasted text"));
+    QStringList stored;
+    for (int i = 0; i < doc_.Tasks().size(); ++i)
+        stored << doc_.Tasks().TaskAt(i)->Description();
+    stored.sort();
+    EXPECT_EQ(stored, (QStringList{QStringLiteral("Keep me"), QStringLiteral("Pasted task"),
+                                   QStringLiteral("Pasted text")}));
+    EXPECT_EQ(static_cast<const CTask*>(pair_->Selection().Item())->Description(),
+              QStringLiteral("Pasted text"));
+}
+
 // Short tasks, one line each: `count` of them.
 void AddShort(TasksTest&, std::function<CTask*(const QString&)> add, int count) {
     for (int i = 0; i < count; ++i)
