@@ -5,19 +5,24 @@
 #include "app/fortune_cookie_dialog.h"
 #include "app/main_frame.h"
 #include "app/print_command.h"
+#include "app/tray_icon.h"
 #include "binder/command_router_messages.h"
 #include "binder/tessarine_view.h"
 #include "binder/undo_history.h"
 #include "data/archive_error.h"
 #include "data/planner_file.h"
 #include "data/tessarine_doc.h"
+#include "datetime/clock.h"
 #include "datetime/names.h"
 #include "dialogs/go_to_date_dialog.h"
 #include "dialogs/help.h"
 #include "dialogs/revert_backup_dialog.h"
 #include "platform/data_paths.h"
+#include "platform/gui/desktop_notifications.h"
+#include "platform/gui/sleep_watcher.h"
 #include "platform/settings.h"
 #include "reminders/reminder_check.h"
+#include "reminders/reminder_notifications.h"
 #include "resources/commands.h"
 #include "resources/strings.h"
 #include "sections/addresses/address_exchange.h"
@@ -45,6 +50,7 @@ const QString kLastUsedFile = QStringLiteral("LastUsedFile");
 const QString kFilter = QStringLiteral("Zemrik Tessarine Files (*.zmt)");
 const QString kNewFileName = QStringLiteral("Tessarine");
 const QString kBackupCount = QStringLiteral("BackupCount");
+const QString kKeepRunning = QStringLiteral("KeepRunningInTray");
 
 // Reads `contents` into a scratch document, so that a damaged file is refused before the planner shown is
 // emptied for it. Throws FileError.
@@ -118,7 +124,10 @@ CTessarineApp::~CTessarineApp() {
     }
     if (document_)
         document_->SetModifiedHook({});
-    frame_.reset(); // the view goes with the frame, before the document it shows
+    tray_.reset();
+    sleep_.reset();
+    checker_.reset(); // its notifications refer to the document's reminders
+    frame_.reset();   // the view goes with the frame, before the document it shows
 }
 
 bool CTessarineApp::InitInstance(const QStringList& arguments, QSize screen, int startShow) {
@@ -157,9 +166,15 @@ bool CTessarineApp::InitInstance(const QStringList& arguments, QSize screen, int
     frame_->SetDropHandler([this](const QString& path) { OnDropFile(path); });
     frame_->SetHelpHandler(
         [](int helpId, QPoint point) { WinHelp(helpId, HelpCommand::ContextPopup, point); });
+    if (backgroundRunning_ && !commandLine_)
+        StartBackgroundService();
     if (!commandLine_) {
         frame_->SetReminderCheck([this](TimeValue now) {
-            if (document_)
+            if (!document_)
+                return;
+            if (checker_)
+                checker_->Check(*document_, frame_.get(), now, &view_->History());
+            else
                 RunReminderCheck(*document_, frame_.get(), now, &view_->History());
         });
     }
@@ -200,6 +215,74 @@ bool CTessarineApp::InitInstance(const QStringList& arguments, QSize screen, int
 
 bool CTessarineApp::ReminderChecking() const {
     return Settings::ReadInt(kSettings, QStringLiteral("ReminderChecking"), 1) != 0;
+}
+
+void CTessarineApp::SetBackgroundRunning(std::unique_ptr<DesktopNotifications> service) {
+    backgroundRunning_ = true;
+    notificationService_ = service ? std::move(service) : std::make_unique<DesktopNotifications>();
+}
+
+void CTessarineApp::StartBackgroundService() {
+    checker_ = std::make_unique<ReminderChecker>(
+        std::make_unique<ReminderNotifications>(std::move(notificationService_)));
+    checker_->Notifications().SetOpenHandler([this] { ShowFromBackground(); });
+    sleep_ = std::make_unique<SleepWatcher>([this] { checker_->Woke(); });
+    frame_->SetCloseToBackground([this] { return CloseToBackground(); });
+    TrayActions actions;
+    actions.open = [this] { ShowFromBackground(); };
+    actions.newEvent = [this] {
+        ShowFromBackground();
+        frame_->PostCommand(Cmd::InsertDiaryEvent);
+    };
+    actions.snoozeAll = [this] { checker_->Notifications().SnoozeAll(Now()); };
+    actions.quit = [this] { Quit(); };
+    actions.document = [this] { return document_.get(); };
+    tray_ = std::make_unique<TrayIcon>(std::move(actions), QApplication::windowIcon());
+    if (Settings::ReadInt(kSettings, kKeepRunning, 0) == 1)
+        tray_->Show();
+}
+
+bool CTessarineApp::CloseToBackground() {
+    if (quitting_)
+        return false;
+    int keep = Settings::ReadInt(kSettings, kKeepRunning, -1);
+    if (keep != 0 && keep != 1) {
+        const QMessageBox::StandardButton answer =
+            ShowMessage(frame_.get(), MessageRequest{LoadString(StringId::AskKeepRunning),
+                                                     {},
+                                                     QMessageBox::Question,
+                                                     QMessageBox::Yes | QMessageBox::No});
+        keep = answer == QMessageBox::Yes ? 1 : 0;
+        Settings::WriteInt(kSettings, kKeepRunning, keep);
+    }
+    if (keep == 0)
+        return false;
+    if (!tray_->IsShown())
+        tray_->Show();
+    // Without a tray nothing on the desktop shows that the planner still runs: say so, once.
+    if (!tray_->IsShown() && !toldNoTray_) {
+        toldNoTray_ = true;
+        ShowMessage(frame_.get(), MessageRequest{LoadString(StringId::KeptRunningNoTray),
+                                                 {},
+                                                 QMessageBox::Information,
+                                                 QMessageBox::Ok});
+    }
+    return true;
+}
+
+void CTessarineApp::ShowFromBackground() {
+    if (frame_->isHidden())
+        ShowMainWindow();
+    else if (frame_->isMinimized())
+        frame_->showNormal();
+    frame_->raise();
+    frame_->activateWindow();
+}
+
+void CTessarineApp::Quit() {
+    quitting_ = true;
+    if (!frame_->close())
+        quitting_ = false; // the save question was cancelled: the planner goes on
 }
 
 void CTessarineApp::ShowMainWindow() {
@@ -439,10 +522,9 @@ void CTessarineApp::OnDropFile(const QString& path) {
 }
 
 void CTessarineApp::OnOpenRequest(const QString& path) {
-    if (frame_->isMinimized())
-        frame_->showNormal();
-    frame_->raise();
-    frame_->activateWindow();
+    ShowFromBackground();
+    if (path.isEmpty())
+        return; // a later start without a file only brings the window back
     const QString current = document_->PathName();
     if (!current.isEmpty() && QFileInfo(current) == QFileInfo(path))
         return;
@@ -563,7 +645,10 @@ int RunTessarine(int argc, char** argv) {
         CTessarineApp app;
         return RunPrintPdf(app, print);
     }
-    const RenderOptions options = ParseRenderOptions(QCoreApplication::arguments().mid(1));
+    // "--background" starts the planner with its window closed, as the autostart entry does at log-in.
+    QStringList arguments = QCoreApplication::arguments().mid(1);
+    const bool background = arguments.removeAll(QStringLiteral("--background")) > 0;
+    const RenderOptions options = ParseRenderOptions(arguments);
     if (!options.error.isEmpty()) {
         ReportOnStandardError(options.error);
         return 2;
@@ -573,16 +658,22 @@ int RunTessarine(int argc, char** argv) {
         return RunRender(app, options);
     const QString file = options.files.join(QLatin1Char(' ')).trimmed();
     const QString socket = DefaultOpenRequestSocket();
-    if (!file.isEmpty() && SendOpenRequest(socket, file))
-        return 0; // the running copy opens it
+    // One copy per user: a later start hands its file to the running copy, or brings its window back.
+    if (background ? CopyListensAt(socket) : SendOpenRequest(socket, file))
+        return 0;
     app.SetCrashRecovery(true);
+    app.SetBackgroundRunning({});
     if (!app.InitInstance(options.files))
         return 1;
-    // The first copy takes the files of later starts; a second copy started without a file does not.
     OpenRequestListener listener([&app](const QString& path) { app.OnOpenRequest(path); });
     listener.Listen(socket);
     SetSoundPlayer(std::make_unique<QtSoundPlayer>());
-    app.ShowMainWindow();
-    OfferStartupFortuneCookie(app.Frame());
+    // The planner may go on with its window closed: it ends when the window closes for good.
+    QApplication::setQuitOnLastWindowClosed(false);
+    app.Frame()->SetAfterClose([] { QCoreApplication::quit(); });
+    if (!background) {
+        app.ShowMainWindow();
+        OfferStartupFortuneCookie(app.Frame());
+    }
     return qapp.exec();
 }

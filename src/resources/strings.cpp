@@ -237,7 +237,7 @@ constexpr NumberedText kTexts[] = {
     {StringId::KeptRunningNoTray,
      u"Tessarine keeps running, so that reminders still ring. To get its window back, start Tessarine "
      u"again."},
-    {StringId::NothingMoreToday, u"Nothing more today"},
+    {StringId::NothingToday, u"Nothing planned today"},
     {StringId::TrayToolTip, u"Zemrik Tessarine: next reminder %1"},
     {StringId::FailedToOpenDoc, u"Failed to open document."},
     {StringId::FailedToSaveDoc, u"Failed to save document."},

@@ -107,7 +107,7 @@ inline constexpr int TrayQuit = 61509;
 inline constexpr int TrayStartWithDesktop = 61510;
 inline constexpr int AskKeepRunning = 61511;    // asked on the first close
 inline constexpr int KeptRunningNoTray = 61512; // where the desktop shows no tray
-inline constexpr int NothingMoreToday = 61513;
+inline constexpr int NothingToday = 61513;
 inline constexpr int TrayToolTip = 61514; // "Zemrik Tessarine: next reminder %1"
 
 // Our own messages for files that cannot be read, each naming its true cause.
