@@ -2,6 +2,7 @@
 #include "app/tessarine_app.h"
 #include "content/diary_themes.h"
 #include "data/agenda.h"
+#include "data/next_reminder.h"
 #include "data/planner_exchange.h"
 #include "data/terminal_text.h"
 #include "platform/settings.h"
@@ -22,6 +23,7 @@ const char* const kUsage =
     "       tessarine --agenda FILE [--from DATE] [--days N] [--no-themes]\n"
     "       tessarine --import FILE.ics|FILE.vcf|FILE.csv [PLANNER]\n"
     "       tessarine --export FILE.ics|FILE.vcf|FILE.csv [PLANNER]\n"
+    "       tessarine --next [PLANNER]\n"
     "Zemrik Tessarine, a personal planner.\n"
     "\n"
     "  FILE        the planner file (.zmt) to open\n"
@@ -51,6 +53,12 @@ const char* const kUsage =
     "              write the diary events and tasks (FILE.ics) or the addresses (FILE.vcf,\n"
     "              FILE.csv) of the planner file (the most recent one when not given) as\n"
     "              File > Export does, then exit; the planner file is only read\n"
+    "  --next [PLANNER]\n"
+    "              print when the next reminder of the planner file (the most recent one when not\n"
+    "              given) rings (YYYY-MM-DD HH:MM) and its event; nothing when no reminder is set\n"
+    "  --background\n"
+    "              start with the window closed, the reminders ringing as desktop notifications\n"
+    "              (as the autostart entry does at log-in)\n"
     "  --help      show this text and exit\n";
 
 bool HasOption(int argc, char** argv, const char* option) {
@@ -133,6 +141,21 @@ int RunExportCommand(int argc, char** argv) {
     return RunExport(files[0], PlannerOrRecent(files.value(1)), err);
 }
 
+// The next reminder only shows something: it checks no reminder and leaves the settings alone.
+int RunNextCommand(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    Settings::Freeze();
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    QStringList files = QCoreApplication::arguments().mid(1);
+    files.removeAll(QStringLiteral("--next"));
+    if (files.size() > 1) {
+        err << "tessarine: --next takes at most a planner file; see --help\n";
+        return 2;
+    }
+    return RunNextReminder(PlannerOrRecent(files.value(0)), out, err);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -146,5 +169,7 @@ int main(int argc, char** argv) {
         return RunImportCommand(argc, argv);
     if (HasOption(argc, argv, "--export"))
         return RunExportCommand(argc, argv);
+    if (HasOption(argc, argv, "--next"))
+        return RunNextCommand(argc, argv);
     return RunTessarine(argc, argv);
 }

@@ -49,23 +49,6 @@ TimeValue SnoozeTime(TimeValue now, int count, int unitCode) {
     return DateOf(until);
 }
 
-DiaryEventFields AlarmOccurrence(const CReminder& reminder) {
-    const CDiaryEvent* event = reminder.Event();
-    if (!event)
-        return {};
-    DiaryEventFields fields = event->Fields();
-    const TimeValue start = fields.date == kNoDate ? kNoDate : reminder.ServedOccurrence();
-    if (start == kNoDate)
-        return fields;
-    const qint64 shift = qint64(DateOf(start)) - fields.date;
-    fields.date = DateOf(start);
-    if (fields.endDate != kNoDate) {
-        const qint64 end = fields.endDate + shift;
-        fields.endDate = end > kEndOfTime ? kNoDate : static_cast<TimeValue>(end);
-    }
-    return fields;
-}
-
 QString AlarmDateLine(const DiaryEventFields& occurrence) {
     return FormatDate(occurrence.date, kDateFormLong);
 }

@@ -7,8 +7,6 @@
 #include <QString>
 #include <QStringList>
 
-class CReminder;
-
 // Snooze counts the alarm accepts.
 inline constexpr int kMinSnoozeCount = 1;
 inline constexpr int kMaxSnoozeCount = 99;
@@ -31,10 +29,6 @@ QString SnoozeActionText(const SnoozeDelay& delay);
 // `now` put off by `count` of the unit (1 minute .. 6 year; any other counts minutes). A delay of days or
 // longer ends at the start of its day.
 TimeValue SnoozeTime(TimeValue now, int count, int unitCode);
-
-// The occurrence a reminder is due for: for a repeating event the one it serves (see
-// CReminder::ServedOccurrence), else the event's own fields. Empty fields without an event.
-DiaryEventFields AlarmOccurrence(const CReminder& reminder);
 
 // The alarm's date line: the occurrence's start date in the long form ("Monday 3 June 1996").
 QString AlarmDateLine(const DiaryEventFields& occurrence);
