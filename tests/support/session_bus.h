@@ -13,9 +13,16 @@
 #include <QStringList>
 #include <QTest>
 
+#include <sys/prctl.h>
+
+#include <csignal>
+
 class SessionBus {
 public:
     SessionBus() {
+        // A test that dies must not leave its bus and service running.
+        for (QProcess* child : {&daemon_, &server_})
+            child->setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
         daemon_.setProgram(QStringLiteral("dbus-daemon"));
         daemon_.setArguments(
             {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
