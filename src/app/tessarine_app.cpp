@@ -615,55 +615,32 @@ bool CTessarineApp::OnUpdateCommand(int id, CommandState& state) {
 
 // ---- the program ----
 
+#include "app/command_line.h"
 #include "app/open_requests.h"
-#include "app/print_pdf.h"
-#include "app/render.h"
 #include "platform/gui/qt_sound_player.h"
 
 #include <QApplication>
 
-#include <cstdlib>
-
-int RunTessarine(int argc, char** argv) {
-    // A render or a PDF print needs no display.
-    const bool printPdf = WantsPrintPdf(argc, argv);
-    if ((WantsRender(argc, argv) || printPdf) && !std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication qapp(argc, argv);
+void SetApplicationIdentity() {
     QCoreApplication::setOrganizationName(QString::fromLatin1(Settings::kOrganisation));
     QCoreApplication::setApplicationName(QString::fromLatin1(Settings::kApplication));
     // The desktop ties the windows to the menu entry and its icon by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("tessarine"));
     QApplication::setWindowIcon(ApplicationIcon(QCoreApplication::applicationDirPath()));
+}
 
-    if (printPdf) {
-        const PrintPdfOptions print = ParsePrintPdfOptions(QCoreApplication::arguments().mid(1));
-        if (!print.error.isEmpty()) {
-            ReportOnStandardError(print.error);
-            return 2;
-        }
-        CTessarineApp app;
-        return RunPrintPdf(app, print);
-    }
+int RunWindowMode(const CommandLine& line) {
     // "--background" starts the planner with its window closed, as the autostart entry does at log-in.
-    QStringList arguments = QCoreApplication::arguments().mid(1);
-    const bool background = arguments.removeAll(QStringLiteral("--background")) > 0;
-    const RenderOptions options = ParseRenderOptions(arguments);
-    if (!options.error.isEmpty()) {
-        ReportOnStandardError(options.error);
-        return 2;
-    }
+    const bool background = line.IsSet(QStringLiteral("background"));
     CTessarineApp app;
-    if (options.render)
-        return RunRender(app, options);
-    const QString file = options.files.join(QLatin1Char(' ')).trimmed();
+    const QString file = line.Files().join(QLatin1Char(' ')).trimmed();
     const QString socket = DefaultOpenRequestSocket();
     // One copy per user: a later start hands its file to the running copy, or brings its window back.
     if (background ? CopyListensAt(socket) : SendOpenRequest(socket, file))
         return 0;
     app.SetCrashRecovery(true);
     app.SetBackgroundRunning({});
-    if (!app.InitInstance(options.files))
+    if (!app.InitInstance(line.Files()))
         return 1;
     OpenRequestListener listener([&app](const QString& path) { app.OnOpenRequest(path); });
     listener.Listen(socket);
@@ -675,5 +652,5 @@ int RunTessarine(int argc, char** argv) {
         app.ShowMainWindow();
         OfferStartupFortuneCookie(app.Frame());
     }
-    return qapp.exec();
+    return QApplication::exec();
 }

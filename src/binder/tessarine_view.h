@@ -156,6 +156,8 @@ private:
     void FollowPageInCalendar();
     void EnsureBacking();
     void OpenBackgroundMenu();
+    // Shift+F10 and the Menu key: the selected line's menu, else the binder's.
+    void OpenKeyboardMenu();
     void ShowWhatsThis();
     void SendCommandStateChanged();
     template <class E> void FillEvent(E& event, QPoint point);

@@ -63,12 +63,15 @@ void CTessarineView::DeleteSelected(bool cut) {
     position->Assign(pair_->FirstPosition());
     pair_->PositionOfItem(*position, pair_->Selection().Item());
     if (cut) {
+        if (!pair_->ConfirmDeletion(this, true))
+            return;
+        CopyToClipboard();
         pair_->CutSelection();
         pair_->GoTo(*position);
         return;
     }
     pair_->GoTo(*position);
-    if (AskYesNo(this, pair_->GetDeleteMessageId()))
+    if (pair_->ConfirmDeletion(this, false))
         pair_->DeleteSelection();
 }
 
@@ -86,8 +89,11 @@ bool CTessarineView::OnCommand(int id) {
         CopyToClipboard();
         return true;
     case Cmd::Cut:
-        CopyToClipboard();
-        DeleteSelected(true);
+        // What cannot be deleted is still copied; the rest is copied once the pair knows how much goes.
+        if (pair_ && pair_->Selection().CanDelete())
+            DeleteSelected(true);
+        else
+            CopyToClipboard();
         return true;
     case Cmd::Paste:
         PasteFromClipboard();
@@ -257,7 +263,7 @@ void CTessarineView::CopyToClipboard() {
     QByteArray record;
     try {
         CArchive archive = CArchive::ForStoring();
-        pair_->Selection().WriteItem(archive);
+        pair_->WriteSelection(archive);
         record = archive.TakeBytes();
     } catch (const std::exception&) {
         ShowMessage(this, StringId::CommandFailed);

@@ -9,6 +9,10 @@
 #include "reminders/reminder_cursor.h"
 #include "reminders/reminder_notifications.h"
 
+#include <QApplication>
+
+#include <utility>
+
 namespace {
 
 std::function<void(CReminderAlarmDialog&)>& DialogHook() {
@@ -28,6 +32,17 @@ void ReminderAlarmPresenter::ShowReminderAlarm(CTessarineDoc& document, TimeValu
         return;
     std::vector<ReminderState> before = DueStates(document.Reminders(), now);
     const ReminderNotice notice = NoticeFor(before, away_);
+    // A dialog the user is typing in keeps the keyboard: the alarm waits until it closes (a later check
+    // shows it), and the desktop tells of the reminder meanwhile, once.
+    if (QWidget* modal = QApplication::activeModalWidget();
+        modal && (!window_ || modal != window_->window())) {
+        static std::pair<const CReminder*, TimeValue> told;
+        if (told != std::pair<const CReminder*, TimeValue>(reminder, reminder->Due())) {
+            told = {reminder, reminder->Due()};
+            NotifyDesktop(notice.summary, notice.body);
+        }
+        return;
+    }
     BringWindowForward(window_, notice.summary, notice.body);
     CReminderAlarmDialog dialog(cursor, window_);
     if (DialogHook())
