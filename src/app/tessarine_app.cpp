@@ -566,8 +566,10 @@ bool CTessarineApp::OnCommand(int id) {
         RevertToBackup();
         return true;
     case Cmd::FileClose:
-    case Cmd::Exit:
         frame_->close();
+        return true;
+    case Cmd::Exit:
+        Quit(); // Exit ends the planner even when closing the window would leave it running
         return true;
     case Cmd::About: {
         CAboutDialog about(frame_.get());

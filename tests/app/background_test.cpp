@@ -11,6 +11,7 @@
 #include "reminders/alarm_test_support.h"
 #include "reminders/reminder_alarm_dialog.h"
 #include "reminders/reminder_check.h"
+#include "resources/commands.h"
 #include "support/message_recorder.h"
 #include "support/scoped_hook.h"
 #include "support/session_bus.h"
@@ -111,6 +112,13 @@ TEST_F(BackgroundTest, TheFirstCloseAsksOnceAndTheAnswerIsKept) {
             EXPECT_TRUE(app->Frame()->isHidden());
             app->ShowFromBackground();
             EXPECT_TRUE(app->Frame()->close()) << "after Quit the window closes";
+            // File > Exit ends the planner too.
+            std::unique_ptr<CTessarineApp> again = Start();
+            int ended = 0;
+            again->Frame()->SetAfterClose([&] { ++ended; });
+            again->Frame()->Router().Execute(Cmd::Exit);
+            EXPECT_EQ(ended, 1);
+            EXPECT_TRUE(again->Frame()->isHidden());
         }
     }
 }
