@@ -1,28 +1,25 @@
 #include "app/tessarine_app.h"
 
 #include "app/about_dialog.h"
+#include "app/background_service.h"
 #include "app/find_commands.h"
 #include "app/fortune_cookie_dialog.h"
 #include "app/main_frame.h"
 #include "app/print_command.h"
-#include "app/tray_icon.h"
 #include "binder/command_router_messages.h"
 #include "binder/tessarine_view.h"
 #include "binder/undo_history.h"
 #include "data/archive_error.h"
 #include "data/planner_file.h"
 #include "data/tessarine_doc.h"
-#include "datetime/clock.h"
 #include "datetime/names.h"
 #include "dialogs/go_to_date_dialog.h"
 #include "dialogs/help.h"
 #include "dialogs/revert_backup_dialog.h"
 #include "platform/data_paths.h"
 #include "platform/gui/desktop_notifications.h"
-#include "platform/gui/sleep_watcher.h"
 #include "platform/settings.h"
 #include "reminders/reminder_check.h"
-#include "reminders/reminder_notifications.h"
 #include "resources/commands.h"
 #include "resources/strings.h"
 #include "sections/addresses/address_exchange.h"
@@ -50,7 +47,6 @@ const QString kLastUsedFile = QStringLiteral("LastUsedFile");
 const QString kFilter = QStringLiteral("Zemrik Tessarine Files (*.zmt)");
 const QString kNewFileName = QStringLiteral("Tessarine");
 const QString kBackupCount = QStringLiteral("BackupCount");
-const QString kKeepRunning = QStringLiteral("KeepRunningInTray");
 
 // Reads `contents` into a scratch document, so that a damaged file is refused before the planner shown is
 // emptied for it. Throws FileError.
@@ -124,10 +120,8 @@ CTessarineApp::~CTessarineApp() {
     }
     if (document_)
         document_->SetModifiedHook({});
-    tray_.reset();
-    sleep_.reset();
-    checker_.reset(); // its notifications refer to the document's reminders
-    frame_.reset();   // the view goes with the frame, before the document it shows
+    background_.reset(); // its notifications refer to the document's reminders
+    frame_.reset();      // the view goes with the frame, before the document it shows
 }
 
 bool CTessarineApp::InitInstance(const QStringList& arguments, QSize screen, int startShow) {
@@ -172,8 +166,8 @@ bool CTessarineApp::InitInstance(const QStringList& arguments, QSize screen, int
         frame_->SetReminderCheck([this](TimeValue now) {
             if (!document_)
                 return;
-            if (checker_)
-                checker_->Check(*document_, frame_.get(), now, &view_->History());
+            if (background_)
+                background_->Checker().Check(*document_, frame_.get(), now, &view_->History());
             else
                 RunReminderCheck(*document_, frame_.get(), now, &view_->History());
         });
@@ -223,51 +217,16 @@ void CTessarineApp::SetBackgroundRunning(std::unique_ptr<DesktopNotifications> s
 }
 
 void CTessarineApp::StartBackgroundService() {
-    checker_ = std::make_unique<ReminderChecker>(
-        std::make_unique<ReminderNotifications>(std::move(notificationService_)));
-    checker_->Notifications().SetOpenHandler([this] { ShowFromBackground(); });
-    sleep_ = std::make_unique<SleepWatcher>([this] { checker_->Woke(); });
-    frame_->SetCloseToBackground([this] { return CloseToBackground(); });
     TrayActions actions;
     actions.open = [this] { ShowFromBackground(); };
     actions.newEvent = [this] {
         ShowFromBackground();
         frame_->PostCommand(Cmd::InsertDiaryEvent);
     };
-    actions.snoozeAll = [this] { checker_->Notifications().SnoozeAll(Now()); };
     actions.quit = [this] { Quit(); };
     actions.document = [this] { return document_.get(); };
-    tray_ = std::make_unique<TrayIcon>(std::move(actions), QApplication::windowIcon());
-    if (Settings::ReadInt(kSettings, kKeepRunning, 0) == 1)
-        tray_->Show();
-}
-
-bool CTessarineApp::CloseToBackground() {
-    if (quitting_)
-        return false;
-    int keep = Settings::ReadInt(kSettings, kKeepRunning, -1);
-    if (keep != 0 && keep != 1) {
-        const QMessageBox::StandardButton answer =
-            ShowMessage(frame_.get(), MessageRequest{LoadString(StringId::AskKeepRunning),
-                                                     {},
-                                                     QMessageBox::Question,
-                                                     QMessageBox::Yes | QMessageBox::No});
-        keep = answer == QMessageBox::Yes ? 1 : 0;
-        Settings::WriteInt(kSettings, kKeepRunning, keep);
-    }
-    if (keep == 0)
-        return false;
-    if (!tray_->IsShown())
-        tray_->Show();
-    // Without a tray nothing on the desktop shows that the planner still runs: say so, once.
-    if (!tray_->IsShown() && !toldNoTray_) {
-        toldNoTray_ = true;
-        ShowMessage(frame_.get(), MessageRequest{LoadString(StringId::KeptRunningNoTray),
-                                                 {},
-                                                 QMessageBox::Information,
-                                                 QMessageBox::Ok});
-    }
-    return true;
+    background_ = std::make_unique<BackgroundService>(std::move(notificationService_), std::move(actions));
+    frame_->SetCloseToBackground([this] { return !quitting_ && background_->KeepRunning(frame_.get()); });
 }
 
 void CTessarineApp::ShowFromBackground() {

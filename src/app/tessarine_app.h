@@ -30,9 +30,7 @@ class CMainFrame;
 class CTessarineDoc;
 class CTessarineView;
 class DesktopNotifications;
-class ReminderChecker;
-class SleepWatcher;
-class TrayIcon;
+class BackgroundService;
 
 class CTessarineApp : public CommandTarget {
 public:
@@ -110,9 +108,6 @@ public:
     void ShowFromBackground();
     // Quit from the tray: the window closes for good, after the save question.
     void Quit();
-    // The reminder check with the desktop side, when the planner may run in the background.
-    ReminderChecker* Checker() const { return checker_.get(); }
-    TrayIcon* Tray() const { return tray_.get(); }
 
     // "Zemrik Tessarine - NAME"; the title adds a "*" while the document is modified.
     QString FrameTitle() const;
@@ -125,8 +120,6 @@ public:
     bool OnUpdateCommand(int id, CommandState& state) override;
 
 private:
-    // The frame's question before it closes: true when the window goes to the background instead.
-    bool CloseToBackground();
     // The reminders' desktop side, the tray icon and the close to the background.
     void StartBackgroundService();
     void UpdateTitle();
@@ -154,12 +147,9 @@ private:
     bool crashRecovery_ = false;
     bool commandLine_ = false;
     std::unique_ptr<DesktopNotifications> notificationService_; // until InitInstance hands it on
-    std::unique_ptr<ReminderChecker> checker_;
-    std::unique_ptr<TrayIcon> tray_;
-    std::unique_ptr<SleepWatcher> sleep_;
+    std::unique_ptr<BackgroundService> background_;
     bool backgroundRunning_ = false;
     bool quitting_ = false;
-    bool toldNoTray_ = false;
 };
 
 // Where the file dialogs start: the folder of `suggested` when it names one that exists, else the user's
