@@ -119,7 +119,8 @@ void CMainFrame::CreateToolbars() {
         addToolBar(Qt::TopToolBarArea, bar);
     }
     FillToolbar(*mainToolbar_, ToolbarId::Main);
-    ReplaceRibbonButtons(ToolbarId::Diary, LoadString(TraitsOf(SectionId::Diary).nameId));
+    const SectionTraits& first = TraitsOf(DatedSection());
+    ReplaceRibbonButtons(first.ribbonToolbar, LoadString(first.nameId));
     ribbonBar_->setVisible(Settings::ReadInt(kSettings, kShowRibbonBar, 1) != 0);
 }
 
@@ -202,7 +203,7 @@ void CMainFrame::FillMenuBarPopup(QMenu& menu, int index) {
     const std::vector<MenuItem>* items = &popup.items;
     // Compared in the English source, which stays the same whatever language the menu reads in.
     if (std::string_view(popup.text) == "&View") {
-        const SectionId section = view_ ? view_->CurrentSection() : SectionId::Diary;
+        const SectionId section = view_ ? view_->CurrentSection() : DatedSection();
         if (const MenuResource* viewMenu = FindMenu(TraitsOf(section).viewMenu))
             items = &viewMenu->items;
     }
@@ -350,12 +351,19 @@ void CMainFrame::RecordOnDestroy() {
 void CMainFrame::closeEvent(QCloseEvent* event) {
     Settings::WriteBinary(kBarStateSection, kBarStateEntry,
                           BarState::Capture(*this, {mainToolbar_, ribbonBar_}).Encode());
+    if (closeToBackground_ && closeToBackground_()) {
+        hide();
+        event->ignore();
+        return;
+    }
     if (closeGuard_ && !closeGuard_()) {
         event->ignore();
         return;
     }
     RecordOnDestroy();
     event->accept();
+    if (afterClose_)
+        afterClose_();
 }
 
 // ---- context menus, help and drops ----

@@ -156,6 +156,8 @@ private:
     void FollowPageInCalendar();
     void EnsureBacking();
     void OpenBackgroundMenu();
+    // Shift+F10 and the Menu key: the selected line's menu, else the binder's.
+    void OpenKeyboardMenu();
     void ShowWhatsThis();
     void SendCommandStateChanged();
     template <class E> void FillEvent(E& event, QPoint point);
@@ -176,7 +178,7 @@ private:
     std::vector<std::unique_ptr<SectionTab>> tabs_;
     qreal tabsRatio_ = 0;
     int tabsRoom_ = -1; // the height the tabs were prepared for
-    SectionId currentSection_ = SectionId::Diary;
+    SectionId currentSection_ = DatedSection();
     std::unique_ptr<PagePair> pair_;
     std::array<std::unique_ptr<PlannerSection>, kSectionCount> placeholders_;
     // Where each section other than the current one was left during this session (none: not yet left).

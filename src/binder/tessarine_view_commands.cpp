@@ -63,18 +63,25 @@ void CTessarineView::DeleteSelected(bool cut) {
     position->Assign(pair_->FirstPosition());
     pair_->PositionOfItem(*position, pair_->Selection().Item());
     if (cut) {
+        if (!pair_->ConfirmDeletion(this, true))
+            return;
+        CopyToClipboard();
         pair_->CutSelection();
         pair_->GoTo(*position);
         return;
     }
     pair_->GoTo(*position);
-    if (AskYesNo(this, pair_->GetDeleteMessageId()))
+    if (pair_->ConfirmDeletion(this, false))
         pair_->DeleteSelection();
 }
 
 bool CTessarineView::OnCommand(int id) {
     if (CommandTarget* target = SectionCommandTarget(id, nullptr))
         return target->OnCommand(id);
+    if (const SectionTraits* inserted = SectionInsertedBy(id)) {
+        InsertInSection(inserted->id);
+        return true;
+    }
     switch (id) {
     case Cmd::Undo:
         history_->Undo();
@@ -86,8 +93,11 @@ bool CTessarineView::OnCommand(int id) {
         CopyToClipboard();
         return true;
     case Cmd::Cut:
-        CopyToClipboard();
-        DeleteSelected(true);
+        // What cannot be deleted is still copied; the rest is copied once the pair knows how much goes.
+        if (pair_ && pair_->Selection().CanDelete())
+            DeleteSelected(true);
+        else
+            CopyToClipboard();
         return true;
     case Cmd::Paste:
         PasteFromClipboard();
@@ -99,18 +109,9 @@ bool CTessarineView::OnCommand(int id) {
         if (pair_ && pair_->Selection().CanDelete())
             pair_->EditItem(pair_->Selection(), ItemEdit::Existing);
         return true;
-    case Cmd::InsertDiaryEvent:
-        InsertInSection(SectionId::Diary);
-        return true;
-    case Cmd::InsertTask:
-        InsertInSection(SectionId::Tasks);
-        return true;
-    case Cmd::InsertAddress:
-        InsertInSection(SectionId::Addresses);
-        return true;
     case Cmd::CalendarInsertDiaryEvent:
         GoToDiaryDate(lastPicked_ == kNoDate ? Today() : lastPicked_);
-        InsertInSection(SectionId::Diary);
+        InsertInSection(DatedSection());
         return true;
     case Cmd::Today:
         GoToDiaryDate(Today());
@@ -118,7 +119,7 @@ bool CTessarineView::OnCommand(int id) {
     case Cmd::GoToDate: {
         // From the Diary the dialog starts on the selected day, elsewhere on today.
         TimeValue date = Today();
-        if (currentSection_ == SectionId::Diary && pair_ && pair_->Selection().Date() != kNoDate)
+        if (currentSection_ == DatedSection() && pair_ && pair_->Selection().Date() != kNoDate)
             date = pair_->Selection().Date();
         const bool shift = QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier;
         if (shift || !goToDateDialog_ || goToDateDialog_(date))
@@ -257,7 +258,7 @@ void CTessarineView::CopyToClipboard() {
     QByteArray record;
     try {
         CArchive archive = CArchive::ForStoring();
-        pair_->Selection().WriteItem(archive);
+        pair_->WriteSelection(archive);
         record = archive.TakeBytes();
     } catch (const std::exception&) {
         ShowMessage(this, StringId::CommandFailed);

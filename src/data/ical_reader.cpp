@@ -1,7 +1,8 @@
-#include "data/ical_reader.h"
+#include "data/icalendar.h"
 
 #include "data/diary_event.h"
 #include "data/ical_input.h"
+#include "data/ical_library.h"
 #include "data/ical_repeats.h"
 #include "data/repeating_event.h"
 #include "data/task.h"
@@ -14,8 +15,6 @@
 #include <QHash>
 #include <QSet>
 
-#include <libical/ical.h>
-
 #include <algorithm>
 #include <memory>
 
@@ -26,11 +25,6 @@ namespace {
 const QSet<QByteArray> kBookkeeping = {"UID",      "DTSTAMP", "CREATED",    "LAST-MODIFIED",
                                        "SEQUENCE", "TRANSP",  "VERSION",    "PRODID",
                                        "CALSCALE", "METHOD",  "X-LIC-ERROR"};
-
-struct ComponentDeleter {
-    void operator()(icalcomponent* c) const { icalcomponent_free(c); }
-};
-using Component = std::unique_ptr<icalcomponent, ComponentDeleter>;
 
 QString Text(const char* utf8) {
     return utf8 ? WithCarriageReturns(TextAsWritten(utf8)) : QString();
@@ -59,20 +53,6 @@ bool ReminderInterval(qint64 offset, TimeSpan timeOfDay, Interval& interval) {
     interval = offset % 3600 == 0 ? Interval::FromUnit(kUnitHour, int(offset / 3600))
                                   : Interval::FromUnit(kUnitMinute, int(offset / 60));
     return true;
-}
-
-// A reminder's due time from now on: the first alert still ahead, none when all are past.
-void ArmReminder(CDiaryEvent& event) {
-    CReminder* reminder = event.Reminder();
-    if (!reminder)
-        return;
-    const TimeValue now = Now();
-    TimeValue due = CReminder::DueFor(event.Start(), reminder->GetInterval());
-    if (event.IsRepeating() && (due == kNoDate || due <= now)) {
-        const TimeValue next = reminder->OccurrenceAlertedAfter(now);
-        due = next == kNoDate ? kNoDate : CReminder::DueFor(next, reminder->GetInterval());
-    }
-    reminder->SetDue(due != kNoDate && due > now ? due : kNoDate);
 }
 
 // An entry that cannot be read: it is left out and counted, and the rest of the file is read.
@@ -267,7 +247,7 @@ private:
 
     void Add(std::unique_ptr<CDiaryEvent> event, QByteArray uid, std::vector<std::unique_ptr<CItem>>& to) {
         event->SetUid(std::move(uid));
-        ArmReminder(*event);
+        ArmReminder(*event, Now());
         if (event->Reminder())
             ++result_.reminders;
         if (std::ssize(to) >= kMaxCalendarOccurrences)
@@ -435,7 +415,7 @@ ImportResult ReadICalendar(const QByteArray& bytes, const QTimeZone& zone, const
         throw ImportDamage(LoadString(StringId::NotICalendar), path);
     if (NestsTooDeep(text))
         throw ImportDamage(LoadString(StringId::DamagedLine).arg(QStringLiteral("BEGIN")), path);
-    Component root(icalparser_parse_string(text.constData()));
+    ICalComponentPtr root(icalparser_parse_string(text.constData()));
     icalerror_clear_errno();
     if (!root)
         throw ImportDamage(LoadString(StringId::NotICalendar), path);

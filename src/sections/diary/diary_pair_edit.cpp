@@ -19,6 +19,8 @@
 
 #include <QWidget>
 
+#include <utility>
+
 void DiaryPair::InsertItem(std::unique_ptr<CItem> item, InsertMode mode) {
     StoreEvent(std::move(item), mode == InsertMode::Replace,
                RecordActionName(mode == InsertMode::Replace ? RecordVerb::Edit : RecordVerb::Insert,
@@ -94,6 +96,9 @@ void DiaryPair::OpenSheet(const DiarySelection& selection, bool existing, EventS
             event->SetUid(edited->Uid());
         StoreEvent(std::move(event), replacing, action);
     };
+    std::unique_ptr<CDiaryEvent> piece;
+    if (existing && mode == EventSheetMode::Plain && !AimAtOccurrence(selection, request, piece, action))
+        return;
     sheet(request);
 }
 
@@ -132,10 +137,17 @@ void DiaryPair::PasteText(const QString& text) {
 }
 
 void DiaryPair::DeleteSelection() {
+    const OccurrenceScope scope = std::exchange(deletionScope_, OccurrenceScope::Series);
     DiaryStore* store = Store();
     CDiaryEvent* event = CurrentSelection().Event();
     if (!store || !event || event->IsTransient() || store->IndexOf(event) < 0)
         return;
+    if (const TimeValue occurrence = SelectedOccurrence();
+        scope != OccurrenceScope::Series && occurrence != kNoDate) {
+        ReplaceOccurrence(static_cast<CRepeatingEvent&>(*event), occurrence, scope, nullptr,
+                          RecordActionName(DeletionVerb(), SectionId::Diary));
+        return;
+    }
     RecordChange change;
     change.Swap(*store, event, nullptr);
     ApplyChange(RecordActionName(DeletionVerb(), SectionId::Diary), std::move(change));
