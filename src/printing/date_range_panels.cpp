@@ -7,7 +7,7 @@
 #include "datetime/fields/date_field.h"
 #include "dialogs/count_field.h"
 #include "dialogs/help.h"
-#include "platform/settings.h"
+#include "platform/setting_entries.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -22,13 +22,10 @@
 
 namespace {
 
-const QString kPrintSelection = QStringLiteral("PrintSelection");
-const QString kFromDate = QStringLiteral("FromDate");
-const QString kForAmount = QStringLiteral("ForAmount");
-const QString kForType = QStringLiteral("ForType");
-const QString kPrintDiaryThemes = QStringLiteral("PrintDiaryThemes");
-const QString kThisYearButton = QStringLiteral("ThisYearButton");
-const QString kFromButton = QStringLiteral("FromButton");
+static_assert(Settings::kDiaryForType.defaultValue == CDiaryRangePanel::kDays &&
+              Settings::kDiaryForType.max == CDiaryRangePanel::kMonths);
+static_assert(Settings::kCalendarForType.defaultValue == CCalendarRangePanel::kMonths &&
+              Settings::kCalendarForType.max == CCalendarRangePanel::kYears);
 
 constexpr int kFiveDayStyle = 2;
 constexpr int kSevenDayStyle = 3;
@@ -118,7 +115,8 @@ std::span<const HelpIdPair> CDiaryRangePanel::GetHelpIds() const {
 }
 
 QStringList CDiaryRangePanel::ValueNames() const {
-    return {kPrintSelection, kFromDate, kForAmount, kForType, kPrintDiaryThemes};
+    return Settings::KeysOf(Settings::kPrintSelection, Settings::kFromDate, Settings::kDiaryForAmount,
+                            Settings::kDiaryForType, Settings::kPrintDiaryThemes);
 }
 
 bool CDiaryRangePanel::IsWeekStyle() const {
@@ -128,9 +126,9 @@ bool CDiaryRangePanel::IsWeekStyle() const {
 void CDiaryRangePanel::LoadValues() {
     const QString& key = SettingsKey();
     printSelection_ = false;
-    amount_ = Settings::ReadInt(key, kForAmount, 7);
-    unitIndex_ = std::clamp(Settings::ReadInt(key, kForType, kDays), int(kDays), int(kMonths));
-    printThemes_ = Settings::ReadInt(key, kPrintDiaryThemes, 1) != 0;
+    amount_ = Settings::Read(Settings::kDiaryForAmount, key);
+    unitIndex_ = Settings::Read(Settings::kDiaryForType, key);
+    printThemes_ = Settings::Read(Settings::kPrintDiaryThemes, key);
     from_ = Today();
     style_ = ReadPrintLayout(key).style;
     // Week pages begin on a Monday; the count and unit stay as the user chose them, a month of week
@@ -168,12 +166,12 @@ bool CDiaryRangePanel::Exchange(bool save) {
 
 void CDiaryRangePanel::SaveValues() {
     const QString& key = SettingsKey();
-    Settings::WriteInt(key, kPrintSelection, printSelection_ ? 1 : 0);
-    Settings::WriteInt(key, kPrintDiaryThemes, printThemes_ ? 1 : 0);
+    Settings::Write(Settings::kPrintSelection, key, printSelection_);
+    Settings::Write(Settings::kPrintDiaryThemes, key, printThemes_);
     if (!printSelection_) {
-        Settings::WriteString(key, kFromDate, FormatDate(from_, kDateFormDayMonthShortYear));
-        Settings::WriteInt(key, kForAmount, amount_);
-        Settings::WriteInt(key, kForType, unitIndex_);
+        Settings::Write(Settings::kFromDate, key, FormatDate(from_, kDateFormDayMonthShortYear));
+        Settings::Write(Settings::kDiaryForAmount, key, amount_);
+        Settings::Write(Settings::kDiaryForType, key, unitIndex_);
     }
 }
 
@@ -243,16 +241,18 @@ std::span<const HelpIdPair> CCalendarRangePanel::GetHelpIds() const {
 }
 
 QStringList CCalendarRangePanel::ValueNames() const {
-    return {kThisYearButton, kFromButton, kFromDate, kForAmount, kForType, kPrintDiaryThemes};
+    return Settings::KeysOf(Settings::kThisYearButton, Settings::kFromButton, Settings::kFromDate,
+                            Settings::kCalendarForAmount, Settings::kCalendarForType,
+                            Settings::kPrintDiaryThemes);
 }
 
 void CCalendarRangePanel::LoadValues() {
     const QString& key = SettingsKey();
-    thisYear_ = Settings::ReadInt(key, kThisYearButton, 1) != 0;
-    from_ = Settings::ReadInt(key, kFromButton, 0) != 0;
-    amount_ = Settings::ReadInt(key, kForAmount, 12);
-    unitIndex_ = std::clamp(Settings::ReadInt(key, kForType, kMonths), int(kMonths), int(kYears));
-    printThemes_ = Settings::ReadInt(key, kPrintDiaryThemes, 1) != 0;
+    thisYear_ = Settings::Read(Settings::kThisYearButton, key);
+    from_ = Settings::Read(Settings::kFromButton, key);
+    amount_ = Settings::Read(Settings::kCalendarForAmount, key);
+    unitIndex_ = Settings::Read(Settings::kCalendarForType, key);
+    printThemes_ = Settings::Read(Settings::kPrintDiaryThemes, key);
     fromDate_ = Today();
 }
 
@@ -285,12 +285,12 @@ bool CCalendarRangePanel::Exchange(bool save) {
 
 void CCalendarRangePanel::SaveValues() {
     const QString& key = SettingsKey();
-    Settings::WriteInt(key, kThisYearButton, thisYear_ ? 1 : 0);
-    Settings::WriteInt(key, kFromButton, from_ ? 1 : 0);
-    Settings::WriteString(key, kFromDate, fromText_);
-    Settings::WriteInt(key, kForAmount, amount_);
-    Settings::WriteInt(key, kForType, unitIndex_);
-    Settings::WriteInt(key, kPrintDiaryThemes, printThemes_ ? 1 : 0);
+    Settings::Write(Settings::kThisYearButton, key, thisYear_);
+    Settings::Write(Settings::kFromButton, key, from_);
+    Settings::Write(Settings::kFromDate, key, fromText_);
+    Settings::Write(Settings::kCalendarForAmount, key, amount_);
+    Settings::Write(Settings::kCalendarForType, key, unitIndex_);
+    Settings::Write(Settings::kPrintDiaryThemes, key, printThemes_);
 }
 
 void CCalendarRangePanel::ApplyThisYear() {

@@ -7,7 +7,7 @@
 #include "data/supplement_store.h"
 #include "dialogs/help.h"
 #include "dialogs/supplement_tree.h"
-#include "platform/settings.h"
+#include "platform/setting_entries.h"
 #include "sections/supplements/supplements_pair.h"
 
 #include <QButtonGroup>
@@ -16,14 +16,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-const QString kStatus = QStringLiteral("Status");
-const QString kType = QStringLiteral("Type");
-const QString kPrintSelection = QStringLiteral("PrintSelection");
-const QString kAllButton = QStringLiteral("AllButton");
-const QString kSupplementButton = QStringLiteral("SupplementButton");
-const QString kSupplement = QStringLiteral("Supplement");
-const QString kGroup = QStringLiteral("Group");
 
 constexpr std::array kTaskChoiceIds{1094, 1095, 1096, 1164};
 constexpr std::array kAddressChoiceIds{1100, 1102, 1103, 1101};
@@ -87,11 +79,11 @@ std::span<const HelpIdPair> CTasksRangePanel::GetHelpIds() const {
 }
 
 QStringList CTasksRangePanel::ValueNames() const {
-    return {kStatus};
+    return Settings::KeysOf(Settings::kTaskStatus);
 }
 
 void CTasksRangePanel::LoadValues() {
-    status_ = std::clamp(Settings::ReadInt(SettingsKey(), kStatus, 0), 0, int(choices_.size()) - 1);
+    status_ = Settings::Read(Settings::kTaskStatus, SettingsKey());
 }
 
 bool CTasksRangePanel::Exchange(bool save) {
@@ -103,7 +95,7 @@ bool CTasksRangePanel::Exchange(bool save) {
 }
 
 void CTasksRangePanel::SaveValues() {
-    Settings::WriteInt(SettingsKey(), kStatus, status_);
+    Settings::Write(Settings::kTaskStatus, SettingsKey(), status_);
 }
 
 // ---- Addresses ----
@@ -122,13 +114,12 @@ std::span<const HelpIdPair> CAddressesRangePanel::GetHelpIds() const {
 }
 
 QStringList CAddressesRangePanel::ValueNames() const {
-    return {kType, kPrintSelection};
+    return Settings::KeysOf(Settings::kAddressType, Settings::kPrintSelection);
 }
 
 void CAddressesRangePanel::LoadValues() {
     // The selected address is a choice for one job only: the panel always opens on a kind of address.
-    const int type = Settings::ReadInt(SettingsKey(), kType, kAll);
-    choice_ = type >= kAll && type <= kUnmarked ? type : kAll;
+    choice_ = Settings::Read(Settings::kAddressType, SettingsKey());
 }
 
 void CAddressesRangePanel::OnOpening() {
@@ -145,9 +136,9 @@ bool CAddressesRangePanel::Exchange(bool save) {
 }
 
 void CAddressesRangePanel::SaveValues() {
-    Settings::WriteInt(SettingsKey(), kPrintSelection, choice_ == kSelected ? 1 : 0);
+    Settings::Write(Settings::kPrintSelection, SettingsKey(), choice_ == kSelected);
     if (choice_ != kSelected)
-        Settings::WriteInt(SettingsKey(), kType, choice_);
+        Settings::Write(Settings::kAddressType, SettingsKey(), choice_);
 }
 
 // ---- Supplements ----
@@ -178,19 +169,20 @@ std::span<const HelpIdPair> CSupplementsRangePanel::GetHelpIds() const {
 }
 
 QStringList CSupplementsRangePanel::ValueNames() const {
-    return {kAllButton, kSupplementButton, kSupplement, kGroup};
+    return Settings::KeysOf(Settings::kAllButton, Settings::kSupplementButton, Settings::kSupplement,
+                            Settings::kSupplementGroup);
 }
 
 void CSupplementsRangePanel::LoadValues() {
     const QString& key = SettingsKey();
-    allChosen_ = Settings::ReadInt(key, kAllButton, 1) != 0;
-    oneChosen_ = Settings::ReadInt(key, kSupplementButton, 0) != 0;
+    allChosen_ = Settings::Read(Settings::kAllButton, key);
+    oneChosen_ = Settings::Read(Settings::kSupplementButton, key);
     if (const CSupplement* shown = pair_ ? pair_->ShownSupplement() : nullptr) {
         group_ = shown->GroupName();
         title_ = shown->Title();
     } else {
-        title_ = Settings::ReadString(key, kSupplement);
-        group_ = Settings::ReadString(key, kGroup);
+        title_ = Settings::Read(Settings::kSupplement, key);
+        group_ = Settings::Read(Settings::kSupplementGroup, key);
     }
 }
 
@@ -236,10 +228,10 @@ bool CSupplementsRangePanel::Exchange(bool save) {
 
 void CSupplementsRangePanel::SaveValues() {
     const QString& key = SettingsKey();
-    Settings::WriteInt(key, kAllButton, allChosen_ ? 1 : 0);
-    Settings::WriteInt(key, kSupplementButton, oneChosen_ ? 1 : 0);
+    Settings::Write(Settings::kAllButton, key, allChosen_);
+    Settings::Write(Settings::kSupplementButton, key, oneChosen_);
     if (!group_.isEmpty()) {
-        Settings::WriteString(key, kSupplement, title_);
-        Settings::WriteString(key, kGroup, group_);
+        Settings::Write(Settings::kSupplement, key, title_);
+        Settings::Write(Settings::kSupplementGroup, key, group_);
     }
 }

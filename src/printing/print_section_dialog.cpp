@@ -4,7 +4,7 @@
 #include "binder/planner_section.h"
 #include "binder/tessarine_view.h"
 #include "dialogs/help.h"
-#include "platform/settings.h"
+#include "platform/setting_entries.h"
 #include "printing/date_range_panels.h"
 #include "printing/list_range_panels.h"
 #include "printing/print_layout_dialog.h"
@@ -219,7 +219,7 @@ void CPrintSectionDialog::OnSectionChanged(int row) {
 bool CPrintSectionDialog::Commit() {
     if (current_ && !current_->SaveAndCheck())
         return false;
-    Settings::WriteInt(kSettingsSection, kPrintSectionValue, selected_);
+    Settings::Write(Settings::kPrintSection, selected_);
     return true;
 }
 

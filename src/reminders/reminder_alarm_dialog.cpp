@@ -5,7 +5,7 @@
 #include "datetime/clock.h"
 #include "platform/gui/dialog_units.h"
 #include "platform/gui/sunken_panel.h"
-#include "platform/settings.h"
+#include "platform/setting_entries.h"
 #include "reminders/reminder_cursor.h"
 #include "reminders/snooze.h"
 #include "reminders/snooze_count_box.h"
@@ -18,13 +18,7 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include <algorithm>
-
 namespace {
-
-const QString kSettings = QStringLiteral("Settings");
-const QString kCountEntry = QStringLiteral("DefaultSnoozeCount");
-const QString kUnitEntry = QStringLiteral("DefaultSnoozeUnit");
 
 constexpr int kUnitCount = 5; // minutes to months; years are not offered
 const QColor kPanelColour(225, 255, 255);
@@ -79,9 +73,8 @@ CReminderAlarmDialog::CReminderAlarmDialog(ReminderCursor& cursor, QWidget* pare
 
     // A unit outside the list is kept as stored: the list then shows no selection and a snooze counts
     // minutes.
-    count_->setValue(
-        std::clamp(Settings::ReadInt(kSettings, kCountEntry, 5), kMinSnoozeCount, kMaxSnoozeCount));
-    const int unit = Settings::ReadInt(kSettings, kUnitEntry, 0);
+    count_->setValue(Settings::Read(Settings::kDefaultSnoozeCount));
+    const int unit = Settings::Read(Settings::kDefaultSnoozeUnit);
     unit_->setCurrentIndex(unit >= 0 && unit < kUnitCount ? unit : -1);
     next_->setFocus();
     installEventFilter(this);
@@ -157,8 +150,8 @@ void CReminderAlarmDialog::CloseAsOk() {
         count_->setFocus();
         return;
     }
-    Settings::WriteInt(kSettings, kCountEntry, count);
-    Settings::WriteInt(kSettings, kUnitEntry, unit_->currentIndex());
+    Settings::Write(Settings::kDefaultSnoozeCount, count);
+    Settings::Write(Settings::kDefaultSnoozeUnit, unit_->currentIndex());
     done(QDialog::Accepted);
 }
 
