@@ -158,7 +158,12 @@ QString CAddress::CompactText() const {
     QString postal = Text(AddressFields::PostalAddress);
     if (!postal.isEmpty())
         text += QStringLiteral("\r\n") + postal.replace(QStringLiteral("\r\n"), QStringLiteral(", "));
-    const QString numbers = NumbersText();
+    // Two numbers to a line, so that all four fit the compact row; each keeps its blanks unbreakable, so
+    // that a line too narrow for two wraps between them, never inside one.
+    QStringList pairs = NumbersText().replace(u' ', QChar(0x00A0)).split(QStringLiteral("\r\n"));
+    for (qsizetype i = 0; i + 1 < pairs.size(); ++i)
+        pairs[i] += QStringLiteral("   ") + pairs.takeAt(i + 1);
+    const QString numbers = pairs.join(QStringLiteral("\r\n"));
     if (!numbers.isEmpty())
         text += QStringLiteral("\r\n\r\n") + numbers;
     const QString company = CompanyText();

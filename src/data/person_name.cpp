@@ -41,7 +41,8 @@ void SplitPersonName(const QString& text, const QString& title, QString& first, 
             break;
         blank = before;
     }
-    first = text.left(blank);
+    // A run of blanks before the last name leaves none at the end of the first.
+    first = text.left(blank).trimmed();
     last = text.mid(blank + 1);
 }
 

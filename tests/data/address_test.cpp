@@ -135,8 +135,10 @@ TEST(AddressTest, TextForms) {
     EXPECT_EQ(person.CompanyText(), "Queen at Hive");
     EXPECT_EQ(person.FullText(), "Ms Ann Bee\r\n1 High St\r\nLeeds\r\n\r\nTel: 555 1234\r\nE-mail: ann@bee"
                                  "\r\n\r\nQueen at Hive\r\n\r\nBusy");
+    // Two numbers to a line, each unbreakable.
     EXPECT_EQ(person.CompactText(),
-              "Ms Ann Bee\r\n1 High St, Leeds\r\n\r\nTel: 555 1234\r\nE-mail: ann@bee\r\nQueen at Hive");
+              QString::fromUtf8("Ms Ann Bee\r\n1 High St, Leeds\r\n\r\nTel:\u00a0555\u00a01234   "
+                                "E-mail:\u00a0ann@bee\r\nQueen at Hive"));
     EXPECT_EQ(person.CopyAsText(),
               "Ms Ann Bee\r\n1 High St\r\nLeeds\r\n\r\nTel: 555 1234\r\nE-mail: ann@bee\r\n");
     // Every number that passes the filter, its blanks non-breaking so that no number is split.
@@ -159,7 +161,8 @@ TEST(AddressTest, TextForms) {
         "Ms Ann Bee\r\nQueen\r\nHive\r\n1 High St\r\nLeeds\r\n\r\nTel: 555 1234\r\nE-mail: ann@bee\r\n");
     EXPECT_EQ(
         company.CompactText(),
-        "Hive\r\n1 High St, Leeds\r\n\r\nTel: 555 1234\r\nE-mail: ann@bee\r\nContact: Ms Ann Bee, Queen");
+        QString::fromUtf8("Hive\r\n1 High St, Leeds\r\n\r\nTel:\u00a0555\u00a01234   E-mail:\u00a0ann@bee\r\n"
+                          "Contact: Ms Ann Bee, Queen"));
 
     AddressFields g = Company("Hive");
     g.texts[AddressFields::Position] = "Reception";

@@ -15,6 +15,7 @@ TEST(PersonNameTest, SplitsAtTheLastBlankKeepingParticlesWithTheLastName) {
         {"Jane Smith", "", "Jane", "Smith"},
         {"Mary Ann Smith", "", "Mary Ann", "Smith"},
         {"Dick van Dyke", "", "Dick", "van Dyke"},
+        {"Ann  Example", "", "Ann", "Example"},
         {"Ursula von der Leyen", "", "Ursula", "von der Leyen"},
         {"Robert De Niro", "", "Robert", "De Niro"},
         {"Mohammed bin Salman", "", "Mohammed", "bin Salman"},

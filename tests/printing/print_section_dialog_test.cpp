@@ -23,7 +23,6 @@
 
 namespace {
 
-const QString kPrinting = QStringLiteral("Printing");
 const QString kDiaryKey = QStringLiteral("Diary");
 const QString kTasksKey = QStringLiteral("Tasks");
 

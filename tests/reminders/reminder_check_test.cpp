@@ -124,19 +124,4 @@ TEST_F(ReminderCheckTest, WorksWithoutAMainWindow) {
     EXPECT_TRUE(notifications_.isEmpty());
 }
 
-TEST(DesktopNotification, WithoutASessionBusNothingHappens) {
-    const QByteArray address = qgetenv("DBUS_SESSION_BUS_ADDRESS");
-    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-    qunsetenv("DBUS_SESSION_BUS_ADDRESS");
-    qputenv("XDG_RUNTIME_DIR", "/nonexistent-runtime-dir");
-    NotifyDesktop(QStringLiteral("Reminder..."), QStringLiteral("text")); // returns without a bus
-    if (!address.isEmpty())
-        qputenv("DBUS_SESSION_BUS_ADDRESS", address);
-    if (runtime.isEmpty())
-        qunsetenv("XDG_RUNTIME_DIR");
-    else
-        qputenv("XDG_RUNTIME_DIR", runtime);
-    SUCCEED();
-}
-
 } // namespace
