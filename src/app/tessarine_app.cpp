@@ -40,6 +40,8 @@
 
 namespace {
 
+static_assert(Settings::kBackupCount.defaultValue == PlannerBackups::kDefaultKept);
+
 const QString kFilter = QStringLiteral("Zemrik Tessarine Files (*.zmt)");
 const QString kNewFileName = QStringLiteral("Tessarine");
 

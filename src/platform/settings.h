@@ -1,7 +1,8 @@
 #pragma once
 // The planner's settings: per-user values grouped in sections, read with their defaults at the point of use
 // and written at once. They live in "$XDG_CONFIG_HOME/Zemrik International/Zemrik Tessarine.conf".
-// A section such as "Printing\Diary" is a nested group.
+// A section such as "Printing\Diary" is a nested group. Code reads and writes through the typed entries of
+// platform/setting_entries.h; the functions by section and entry name serve what handles values by name.
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -26,7 +27,7 @@ bool WriteBinary(const QString& section, const QString& entry, const QByteArray&
 void Remove(const QString& section, const QString& entry);
 
 // Where a value lives: one group for the whole planner, or one group per section, named by the prefix and
-// the section's name ("Printing\\Diary").
+// the section's name ("Printing\Diary").
 struct Group {
     QStringView name;
 };

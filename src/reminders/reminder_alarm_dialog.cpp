@@ -20,6 +20,9 @@
 
 namespace {
 
+static_assert(Settings::kDefaultSnoozeCount.min == kMinSnoozeCount &&
+              Settings::kDefaultSnoozeCount.max == kMaxSnoozeCount);
+
 constexpr int kUnitCount = 5; // minutes to months; years are not offered
 const QColor kPanelColour(225, 255, 255);
 constexpr int kKeyGuardMilliseconds = 1000;
