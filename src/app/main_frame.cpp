@@ -111,7 +111,8 @@ void CMainFrame::CreateToolbars() {
         addToolBar(Qt::TopToolBarArea, bar);
     }
     FillToolbar(*mainToolbar_, ToolbarId::Main);
-    ReplaceRibbonButtons(ToolbarId::Diary, LoadString(TraitsOf(SectionId::Diary).nameId));
+    const SectionTraits& first = TraitsOf(DatedSection());
+    ReplaceRibbonButtons(first.ribbonToolbar, LoadString(first.nameId));
     ribbonBar_->setVisible(Settings::Read(Settings::kShowRibbonBar));
 }
 
@@ -193,7 +194,7 @@ void CMainFrame::FillMenuBarPopup(QMenu& menu, int index) {
     const MenuItem& popup = resource->items[size_t(index)];
     const std::vector<MenuItem>* items = &popup.items;
     if (QString::fromUtf8(popup.text) == QLatin1String("&View")) {
-        const SectionId section = view_ ? view_->CurrentSection() : SectionId::Diary;
+        const SectionId section = view_ ? view_->CurrentSection() : DatedSection();
         if (const MenuResource* viewMenu = FindMenu(TraitsOf(section).viewMenu))
             items = &viewMenu->items;
     }

@@ -20,9 +20,9 @@
 #include "reminders/reminder_check.h"
 #include "resources/commands.h"
 #include "resources/strings.h"
-#include "sections/addresses/address_exchange.h"
 #include "sections/diary/diary_position.h"
 #include "sections/diary/diary_theme_command.h"
+#include "sections/exchange/exchange_commands.h"
 #include "sections/planner_sheets.h"
 #include "sections/section_factory.h"
 #include "sections/supplements/supplement_commands.h"
@@ -109,7 +109,7 @@ CTessarineApp::CTessarineApp() = default;
 CTessarineApp::~CTessarineApp() {
     if (frame_) {
         frame_->Router().RemoveTarget(this);
-        frame_->Router().RemoveTarget(addressExchange_.get());
+        frame_->Router().RemoveTarget(exchangeCommands_.get());
         frame_->Router().RemoveTarget(supplementCommands_.get());
         frame_->Router().RemoveTarget(diaryThemeCommand_.get());
         frame_->Router().RemoveTarget(findCommands_.get());
@@ -139,8 +139,8 @@ bool CTessarineApp::InitInstance(const QStringList& arguments, QSize screen, int
         [this](TimeValue& date) { return CGoToDateDialog::Run(frame_.get(), date, &date); });
     frame_->SetView(view_);
     frame_->Router().AddTarget(this);
-    addressExchange_ = std::make_unique<AddressExchange>(*view_);
-    frame_->Router().AddTarget(addressExchange_.get());
+    exchangeCommands_ = std::make_unique<ExchangeCommands>(*view_);
+    frame_->Router().AddTarget(exchangeCommands_.get());
     supplementCommands_ = std::make_unique<SupplementCommands>(*view_);
     frame_->Router().AddTarget(supplementCommands_.get());
     diaryThemeCommand_ = std::make_unique<DiaryThemeCommand>(*view_);

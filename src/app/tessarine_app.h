@@ -19,8 +19,8 @@
 #include <functional>
 #include <memory>
 
-class AddressExchange;
 class CommandLine;
+class ExchangeCommands;
 class CRevertToBackupDialog;
 class FindCommands;
 class SupplementCommands;
@@ -69,7 +69,7 @@ public:
     CTessarineView* View() const { return view_; }
     CTessarineDoc* Document() const { return document_.get(); }
     // Import and Export of addresses, asked by the frame's router after the application.
-    AddressExchange* Exchange() const { return addressExchange_.get(); }
+    ExchangeCommands* Exchange() const { return exchangeCommands_.get(); }
     // Insert Supplements and Go to Supplement, asked by the frame's router after the application.
     SupplementCommands* Supplements() const { return supplementCommands_.get(); }
     // File > Print, asked by the frame's router after the application.
@@ -120,7 +120,7 @@ private:
     std::unique_ptr<RecoveryFile> recovery_; // follows the document, and goes before it
     std::unique_ptr<CMainFrame> frame_;
     CTessarineView* view_ = nullptr; // owned by the frame
-    std::unique_ptr<AddressExchange> addressExchange_;
+    std::unique_ptr<ExchangeCommands> exchangeCommands_;
     std::unique_ptr<SupplementCommands> supplementCommands_;
     std::unique_ptr<DiaryThemeCommand> diaryThemeCommand_;
     std::unique_ptr<FindCommands> findCommands_;

@@ -53,8 +53,6 @@ constexpr std::array kHelpIds{
     HelpIdPair{2, HelpId::LayoutCancel},
 };
 
-constexpr int kDiaryStyles = 61452;
-constexpr int kAddressStyles = 61448;
 constexpr int kStyleCount = 4;
 constexpr double kPointsPerMillimetre = 72 / 25.4;
 constexpr QSize kPictureSize(200, 240);
@@ -152,11 +150,9 @@ CPrintLayoutDialog::CPrintLayoutDialog(PlannerSection& section, const ItemSelect
     layout->addLayout(left, 1);
     layout->addWidget(picture_, 0, Qt::AlignTop);
 
-    // Only the Diary and the Addresses have styles; only the Addresses have separate list pages.
-    const SectionId id = section.Id();
-    const int styles = id == SectionId::Diary       ? kDiaryStyles
-                       : id == SectionId::Addresses ? kAddressStyles
-                                                    : 0;
+    // The section's row says which choices it has.
+    const SectionTraits& traits = TraitsOf(section.Id());
+    const int styles = traits.printStyles;
     if (styles) {
         for (int i = 0; i < kStyleCount; ++i)
             style_->addItem(LoadString(styles + i));
@@ -167,11 +163,11 @@ CPrintLayoutDialog::CPrintLayoutDialog(PlannerSection& section, const ItemSelect
             control->setEnabled(false);
         }
     }
-    if (id != SectionId::Addresses) {
+    if (!traits.separateListPages) {
         separate_->hide();
         separate_->setEnabled(false);
     }
-    if (id != SectionId::Diary) {
+    if (!traits.continueDays) {
         continueDays_->hide();
         continueDays_->setEnabled(false);
     }
