@@ -341,12 +341,19 @@ void CMainFrame::RecordOnDestroy() {
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
     Settings::Write(Settings::kBarState, BarState::Capture(*this, {mainToolbar_, ribbonBar_}).Encode());
+    if (closeToBackground_ && closeToBackground_()) {
+        hide();
+        event->ignore();
+        return;
+    }
     if (closeGuard_ && !closeGuard_()) {
         event->ignore();
         return;
     }
     RecordOnDestroy();
     event->accept();
+    if (afterClose_)
+        afterClose_();
 }
 
 // ---- context menus, help and drops ----

@@ -47,6 +47,7 @@ public:
     const QStringList& HolidayNames() const { return holidayNames_; }
     const QStringList& ThemeNames() const { return themeNames_; }
     ReminderQueue& Reminders() { return reminders_; }
+    const ReminderQueue& Reminders() const { return reminders_; }
     bool IsContentDocument() const { return contentDocument_; }
 
     // Seams to the layers above (not owned; none by default).

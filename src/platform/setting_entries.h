@@ -23,6 +23,8 @@ inline constexpr FlagEntry<Group> kShowCalendar{kGeneral, u"ShowCalendar", true}
 inline constexpr FlagEntry<Group> kAnimatePages{kGeneral, u"AnimatePages", false};
 inline constexpr FlagEntry<Group> kReminderChecking{kGeneral, u"ReminderChecking", true};
 inline constexpr IntEntry<Group> kBackupCount{kGeneral, u"BackupCount", 10};
+// 1 keeps the planner running in the tray when its window closes, 0 ends it; anything else is not yet asked.
+inline constexpr IntEntry<Group> kKeepRunningInTray{kGeneral, u"KeepRunningInTray", -1};
 
 // Recently used planners: "File1", "File2" and on, the latest first.
 inline constexpr NumberedTextEntry kRecentFile{kRecentFileList, u"File"};

@@ -5,7 +5,6 @@
 #include "datetime/clock.h"
 #include "platform/gui/dialog_units.h"
 #include "platform/gui/sunken_panel.h"
-#include "platform/setting_entries.h"
 #include "reminders/reminder_cursor.h"
 #include "reminders/snooze.h"
 #include "reminders/snooze_count_box.h"
@@ -20,10 +19,6 @@
 
 namespace {
 
-static_assert(Settings::kDefaultSnoozeCount.min == kMinSnoozeCount &&
-              Settings::kDefaultSnoozeCount.max == kMaxSnoozeCount);
-
-constexpr int kUnitCount = 5; // minutes to months; years are not offered
 const QColor kPanelColour(225, 255, 255);
 constexpr int kKeyGuardMilliseconds = 1000;
 
@@ -60,8 +55,7 @@ CReminderAlarmDialog::CReminderAlarmDialog(ReminderCursor& cursor, QWidget* pare
     label->setBuddy(count_);
     unit_ = new QComboBox(this);
     unit_->setObjectName(QStringLiteral("snoozeUnit"));
-    unit_->addItems({QStringLiteral("minute(s)"), QStringLiteral("hour(s)"), QStringLiteral("day(s)"),
-                     QStringLiteral("week(s)"), QStringLiteral("month(s)")});
+    unit_->addItems(SnoozeUnitNames());
     unit_->setGeometry(du.Rect(98, 97, 46, 13));
     next_ = new QPushButton(LoadString(StringId::AlarmNext), this);
     next_->setObjectName(QStringLiteral("next"));
@@ -76,9 +70,9 @@ CReminderAlarmDialog::CReminderAlarmDialog(ReminderCursor& cursor, QWidget* pare
 
     // A unit outside the list is kept as stored: the list then shows no selection and a snooze counts
     // minutes.
-    count_->setValue(Settings::Read(Settings::kDefaultSnoozeCount));
-    const int unit = Settings::Read(Settings::kDefaultSnoozeUnit);
-    unit_->setCurrentIndex(unit >= 0 && unit < kUnitCount ? unit : -1);
+    const SnoozeDelay last = LastSnoozeDelay();
+    count_->setValue(last.count);
+    unit_->setCurrentIndex(last.unitIndex >= 0 && last.unitIndex < unit_->count() ? last.unitIndex : -1);
     next_->setFocus();
     installEventFilter(this);
     for (QWidget* child : findChildren<QWidget*>())
@@ -153,8 +147,7 @@ void CReminderAlarmDialog::CloseAsOk() {
         count_->setFocus();
         return;
     }
-    Settings::Write(Settings::kDefaultSnoozeCount, count);
-    Settings::Write(Settings::kDefaultSnoozeUnit, unit_->currentIndex());
+    KeepSnoozeDelay({count, unit_->currentIndex()});
     done(QDialog::Accepted);
 }
 

@@ -93,6 +93,23 @@ inline constexpr int Contact = 61207;      // "Contact: "
 inline constexpr int PrintPreviewTitle = 61464;
 inline constexpr int AlarmTitle = 61468; // "Reminder..."
 
+// Reminders while the window is closed: notifications, the tray icon's menu, the first close.
+inline constexpr int AwayReminders = 61500;  // "%1 reminders while you were away"
+inline constexpr int SnoozeFor = 61501;      // "Snooze %1 %2": count and unit
+inline constexpr int DismissAction = 61502;  // "Dismiss"
+inline constexpr int OpenAction = 61503;     // "Open"
+inline constexpr int AndMore = 61504;        // "and %1 more"
+inline constexpr int TrayOpen = 61505;
+inline constexpr int TrayNewEvent = 61506;
+inline constexpr int TrayAgenda = 61507;
+inline constexpr int TraySnoozeAll = 61508;
+inline constexpr int TrayQuit = 61509;
+inline constexpr int TrayStartWithDesktop = 61510;
+inline constexpr int AskKeepRunning = 61511;    // asked on the first close
+inline constexpr int KeptRunningNoTray = 61512; // where the desktop shows no tray
+inline constexpr int NothingToday = 61513;
+inline constexpr int TrayToolTip = 61514; // "Zemrik Tessarine: next reminder %1"
+
 // Our own messages for files that cannot be read, each naming its true cause.
 inline constexpr int NoPermissionRead = 61100; // "Unable to read from %1, you are not allowed to read it."
 inline constexpr int IsFolder = 61101;         // "%1 is a folder, not a file."

@@ -49,6 +49,7 @@ const Expected kPlannerWide[] = {
     {"AnimatePages", kAnimatePages, true, false},
     {"ReminderChecking", kReminderChecking, false, true},
     {"BackupCount", kBackupCount, 3, 10},
+    {"KeepRunningInTray", kKeepRunningInTray, 1, -1},
     {"SupplementsPath", kSupplementsPath, QStringLiteral("/home/ann/Supplements"), QString()},
     {"FilePath", kFortuneCookiesPath, QStringLiteral("/home/ann/cookies.txt"), QString()},
     {"DiaryThemePath", kDiaryThemePath, QStringLiteral("/home/ann/Themes"), QString()},
