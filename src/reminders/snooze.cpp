@@ -6,6 +6,8 @@
 #include "platform/setting_entries.h"
 #include "resources/strings.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 static_assert(Settings::kDefaultSnoozeCount.min == kMinSnoozeCount &&
@@ -27,8 +29,11 @@ void KeepSnoozeDelay(const SnoozeDelay& delay) {
 }
 
 QStringList SnoozeUnitNames() {
-    return {QStringLiteral("minute(s)"), QStringLiteral("hour(s)"), QStringLiteral("day(s)"),
-            QStringLiteral("week(s)"), QStringLiteral("month(s)")};
+    return {QCoreApplication::translate("CReminderAlarmDialog", "minute(s)"),
+            QCoreApplication::translate("CReminderAlarmDialog", "hour(s)"),
+            QCoreApplication::translate("CReminderAlarmDialog", "day(s)"),
+            QCoreApplication::translate("CReminderAlarmDialog", "week(s)"),
+            QCoreApplication::translate("CReminderAlarmDialog", "month(s)")};
 }
 
 QString SnoozeActionText(const SnoozeDelay& delay) {

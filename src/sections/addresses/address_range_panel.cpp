@@ -25,9 +25,12 @@ constexpr std::array kAddressesHelpIds{
 CAddressesRangePanel::CAddressesRangePanel(PlannerSection& section, const ItemSelection* selection,
                                            QWidget* parent)
     : CPrintRangePanel(section, selection, parent),
-      choices_(RadioColumn<4>(
-          this, {"&All addresses", "&Marked addresses", "&Unmarked addresses", "Selecte&d address"},
-          kAddressChoiceIds)) {
+      choices_(RadioColumn<4>(this,
+                              {QT_TRANSLATE_NOOP("CPrintRangePanel", "&All addresses"),
+                               QT_TRANSLATE_NOOP("CPrintRangePanel", "&Marked addresses"),
+                               QT_TRANSLATE_NOOP("CPrintRangePanel", "&Unmarked addresses"),
+                               QT_TRANSLATE_NOOP("CPrintRangePanel", "Selecte&d address")},
+                              kAddressChoiceIds)) {
     setObjectName(QStringLiteral("191"));
 }
 

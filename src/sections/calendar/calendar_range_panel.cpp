@@ -33,14 +33,14 @@ CCalendarRangePanel::CCalendarRangePanel(PlannerSection& section, const ItemSele
                                          QWidget* parent)
     : CDateRangePanel(section, selection, parent,
                       {.panelId = 189,
-                       .firstText = "This &year",
+                       .firstText = QT_TRANSLATE_NOOP("CDateRangePanel", "This &year"),
                        .firstId = 1090,
                        .fromId = 1091,
                        .fieldId = 1092,
                        .countId = 1137,
                        .unitId = 1139,
                        .themesId = 1086,
-                       .units = {QStringLiteral("month(s)"), QStringLiteral("year(s)")}}) {
+                       .units = {tr("month(s)"), tr("year(s)")}}) {
     OnUserChange(first_, &QRadioButton::clicked, [this] { ApplyThisYear(); });
     OnUserChange(fromField_, &QLineEdit::textChanged, [this] { ChooseFrom(); });
     OnUserChange(count_->findChild<QLineEdit*>(), &QLineEdit::textEdited, [this] { ChooseFrom(); });

@@ -33,17 +33,16 @@ constexpr std::array kDiaryHelpIds{
 } // namespace
 
 CDiaryRangePanel::CDiaryRangePanel(PlannerSection& section, const ItemSelection* selection, QWidget* parent)
-    : CDateRangePanel(
-          section, selection, parent,
-          {.panelId = 188,
-           .firstText = "Selecte&d day",
-           .firstId = 1077,
-           .fromId = 1075,
-           .fieldId = 1079,
-           .countId = 1134,
-           .unitId = 1136,
-           .themesId = 1140,
-           .units = {QStringLiteral("day(s)"), QStringLiteral("week(s)"), QStringLiteral("month(s)")}}) {
+    : CDateRangePanel(section, selection, parent,
+                      {.panelId = 188,
+                       .firstText = QT_TRANSLATE_NOOP("CDateRangePanel", "Selecte&d day"),
+                       .firstId = 1077,
+                       .fromId = 1075,
+                       .fieldId = 1079,
+                       .countId = 1134,
+                       .unitId = 1136,
+                       .themesId = 1140,
+                       .units = {tr("day(s)"), tr("week(s)"), tr("month(s)")}}) {
     OnUserChange(first_, &QRadioButton::clicked, [this] { OnSelectedDay(); });
     OnUserChange(fromButton_, &QRadioButton::clicked, [this] { ApplyWeekRule(); });
     OnUserChange(fromField_, &QLineEdit::textChanged, [this] { OnFromEdited(); });

@@ -29,8 +29,8 @@ constexpr std::array kSupplementsHelpIds{
 CSupplementsRangePanel::CSupplementsRangePanel(PlannerSection& section, const ItemSelection* selection,
                                                const SupplementsPagePair* pair, QWidget* parent)
     : CPrintRangePanel(section, selection, parent), pair_(pair),
-      all_(new QRadioButton(QStringLiteral("&All Supplements"), this)),
-      one_(new QRadioButton(QStringLiteral("S&upplement:"), this)), list_(new QTreeWidget(this)) {
+      all_(new QRadioButton(tr("&All Supplements"), this)), one_(new QRadioButton(tr("S&upplement:"), this)),
+      list_(new QTreeWidget(this)) {
     setObjectName(QStringLiteral("192"));
     all_->setObjectName(QStringLiteral("1106"));
     one_->setObjectName(QStringLiteral("1108"));

@@ -21,8 +21,12 @@ constexpr std::array kTasksHelpIds{
 
 CTasksRangePanel::CTasksRangePanel(PlannerSection& section, const ItemSelection* selection, QWidget* parent)
     : CPrintRangePanel(section, selection, parent),
-      choices_(RadioColumn<4>(
-          this, {"&All tasks", "&Uncompleted tasks", "&Completed tasks", "&Overdue tasks"}, kTaskChoiceIds)) {
+      choices_(RadioColumn<4>(this,
+                              {QT_TRANSLATE_NOOP("CPrintRangePanel", "&All tasks"),
+                               QT_TRANSLATE_NOOP("CPrintRangePanel", "&Uncompleted tasks"),
+                               QT_TRANSLATE_NOOP("CPrintRangePanel", "&Completed tasks"),
+                               QT_TRANSLATE_NOOP("CPrintRangePanel", "&Overdue tasks")},
+                              kTaskChoiceIds)) {
     setObjectName(QStringLiteral("190"));
 }
 
