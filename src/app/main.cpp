@@ -5,7 +5,9 @@
 #include "data/planner_exchange.h"
 #include "data/terminal_text.h"
 #include "platform/settings.h"
+#include "sync/sync_command.h"
 
+#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QStringList>
 #include <QTextStream>
@@ -22,6 +24,7 @@ const char* const kUsage =
     "       tessarine --agenda FILE [--from DATE] [--days N] [--no-themes]\n"
     "       tessarine --import FILE.ics|FILE.vcf|FILE.csv [PLANNER]\n"
     "       tessarine --export FILE.ics|FILE.vcf|FILE.csv [PLANNER]\n"
+    "       tessarine --sync URL [--user NAME] [--password-stdin] [PLANNER]\n"
     "Zemrik Tessarine, a personal planner.\n"
     "\n"
     "  FILE        the planner file (.zmt) to open\n"
@@ -51,6 +54,11 @@ const char* const kUsage =
     "              write the diary events and tasks (FILE.ics) or the addresses (FILE.vcf,\n"
     "              FILE.csv) of the planner file (the most recent one when not given) as\n"
     "              File > Export does, then exit; the planner file is only read\n"
+    "  --sync URL [--user NAME] [--password-stdin] [PLANNER]\n"
+    "              sync the diary events and tasks of the planner file (the most recent one when\n"
+    "              not given) both ways with the CalDAV calendar at URL (https, or http on this\n"
+    "              machine only), print what was sent and received, then exit; the password\n"
+    "              is read from the first line of standard input\n"
     "  --help      show this text and exit\n";
 
 bool HasOption(int argc, char** argv, const char* option) {
@@ -133,6 +141,29 @@ int RunExportCommand(int argc, char** argv) {
     return RunExport(files[0], PlannerOrRecent(files.value(1)), err);
 }
 
+// The sync runs without a window; the password comes on standard input only, never on the command line.
+int RunSyncCommand(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    Settings::Freeze();
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    QCommandLineParser parser;
+    const QCommandLineOption sync(QStringLiteral("sync"), {}, QStringLiteral("URL"));
+    const QCommandLineOption user(QStringLiteral("user"), {}, QStringLiteral("NAME"));
+    const QCommandLineOption passwordStdin(QStringLiteral("password-stdin"));
+    parser.addOptions({sync, user, passwordStdin});
+    if (!parser.parse(QCoreApplication::arguments()) || parser.positionalArguments().size() > 1) {
+        err << "tessarine: --sync takes a URL, --user NAME, --password-stdin and a planner file; see "
+               "--help\n";
+        return 2;
+    }
+    SyncCommand command{
+        parser.value(sync), parser.value(user), {}, PlannerOrRecent(parser.positionalArguments().value(0))};
+    if (parser.isSet(passwordStdin))
+        command.password = QTextStream(stdin).readLine();
+    return RunSync(command, out, err);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -146,5 +177,7 @@ int main(int argc, char** argv) {
         return RunImportCommand(argc, argv);
     if (HasOption(argc, argv, "--export"))
         return RunExportCommand(argc, argv);
+    if (HasOption(argc, argv, "--sync"))
+        return RunSyncCommand(argc, argv);
     return RunTessarine(argc, argv);
 }

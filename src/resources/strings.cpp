@@ -220,6 +220,7 @@ constexpr NumberedText kTexts[] = {
     {61468, u"Reminder..."},
     {StringId::NoDefaultPrinter,
      u"No default printer selected. Please add a printer to your system and try again."},
+    {StringId::SyncConflictCopy, u"%1 (this planner's version: both sides changed it)"},
     {StringId::FailedToOpenDoc, u"Failed to open document."},
     {StringId::FailedToSaveDoc, u"Failed to save document."},
     {StringId::AskToSave, u"Save changes to %1?"},

@@ -92,6 +92,8 @@ inline constexpr int WorksAt = 61206;      // "Works at"
 inline constexpr int Contact = 61207;      // "Contact: "
 inline constexpr int PrintPreviewTitle = 61464;
 inline constexpr int AlarmTitle = 61468; // "Reminder..."
+// The first line of our version of an entry that a sync found changed here and on the server.
+inline constexpr int SyncConflictCopy = 61570;
 
 // Our own messages for files that cannot be read, each naming its true cause.
 inline constexpr int NoPermissionRead = 61100; // "Unable to read from %1, you are not allowed to read it."

@@ -1,0 +1,185 @@
+#include "sync/collection_listing.h"
+
+namespace {
+
+constexpr qsizetype kMultigetBatch = 200;
+
+const QByteArray kXmlType = "application/xml; charset=utf-8";
+
+QByteArray Escaped(const QString& text) {
+    return text.toHtmlEscaped().toUtf8();
+}
+
+DavRequest Report(const QUrl& url, const QByteArray& depth, const QByteArray& body) {
+    return DavRequest{"REPORT", url, {{"Content-Type", kXmlType}, {"Depth", depth}}, body};
+}
+
+bool ReadAnswer(const DavReply& reply, Multistatus& out, QString& failure) {
+    if (reply.status != 207) {
+        failure = FailureOf(reply);
+        return false;
+    }
+    QString error;
+    if (!ReadMultistatus(reply.body, out, error)) {
+        failure =
+            QStringLiteral("The server's answer cannot be read (%1). Nothing was changed; try again later.")
+                .arg(error);
+        return false;
+    }
+    return true;
+}
+
+// Takes the members of a listing: the collection itself and any sub-collection are passed by.
+void TakeMembers(const QUrl& collection, const Multistatus& answer, CollectionListing& listing) {
+    const QString self = MemberPath(collection, collection.path());
+    for (const DavResponse& response : answer.responses) {
+        const QString path = MemberPath(collection, response.href);
+        if (path.isEmpty() || path == self || response.properties.isCollection)
+            continue;
+        if (response.status == 404)
+            listing.removed.insert(path);
+        else if (response.status >= 200 && response.status < 300)
+            listing.etags.insert(path, response.properties.etag);
+    }
+}
+
+bool SyncCollection(DavTransport& transport, const QUrl& collection, const QString& token,
+                    CollectionListing& listing, int& status, QString& failure) {
+    const QByteArray body = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+                            "<d:sync-collection xmlns:d=\"DAV:\"><d:sync-token>" +
+                            Escaped(token) +
+                            "</d:sync-token><d:sync-level>1</d:sync-level>"
+                            "<d:prop><d:getetag/></d:prop></d:sync-collection>";
+    const DavReply reply = transport.Send(Report(collection, "0", body));
+    status = reply.status;
+    Multistatus answer;
+    if (!ReadAnswer(reply, answer, failure))
+        return false;
+    listing = CollectionListing{};
+    listing.complete = token.isEmpty();
+    listing.syncToken = answer.syncToken;
+    TakeMembers(collection, answer, listing);
+    return true;
+}
+
+bool PropfindEtags(DavTransport& transport, const QUrl& collection, CollectionListing& listing,
+                   QString& failure) {
+    const QByteArray body = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+                            "<d:propfind xmlns:d=\"DAV:\"><d:prop><d:getetag/><d:resourcetype/></d:prop>"
+                            "</d:propfind>";
+    const DavReply reply = transport.Send(
+        DavRequest{"PROPFIND", collection, {{"Content-Type", kXmlType}, {"Depth", "1"}}, body});
+    Multistatus answer;
+    if (!ReadAnswer(reply, answer, failure))
+        return false;
+    listing = CollectionListing{};
+    listing.complete = true;
+    TakeMembers(collection, answer, listing);
+    listing.removed.clear();
+    return true;
+}
+
+// A refusal that means "not this report" or "not this token" rather than "not you" or "not now".
+bool AsksForAnotherWay(int status) {
+    return status >= 400 && status < 500 && status != 401 && status != 404 && status != 408 && status != 429;
+}
+
+} // namespace
+
+QString MemberPath(const QUrl& collection, const QString& href) {
+    const QUrl url = collection.resolved(QUrl(href));
+    if (url.scheme() != collection.scheme() ||
+        url.host().compare(collection.host(), Qt::CaseInsensitive) != 0 || url.port() != collection.port())
+        return {};
+    return url.path(QUrl::FullyDecoded);
+}
+
+QUrl MemberUrl(const QUrl& collection, const QString& path) {
+    QUrl url = collection;
+    url.setPath(path, QUrl::DecodedMode);
+    url.setQuery(QString());
+    url.setFragment(QString());
+    return url;
+}
+
+QString RefusalMessage(int status) {
+    switch (status) {
+    case 401:
+        return QStringLiteral(
+            "The server refused the user name or password (401). Check them and try again.");
+    case 403:
+        return QStringLiteral(
+            "The server does not let this account do that (403). Check the account's rights "
+            "on the server.");
+    case 404:
+        return QStringLiteral("The server has no collection at this address (404). Check the address.");
+    case 412:
+        return QStringLiteral("Another program changed the entry at the same time (412). Sync again.");
+    case 507:
+        return QStringLiteral(
+            "The server has no room left (507). Free space on the server, then sync again.");
+    default:
+        break;
+    }
+    if (status >= 500)
+        return QStringLiteral("The server failed (%1). Nothing was changed; try again later.").arg(status);
+    return QStringLiteral("The server refused the request (%1).").arg(status);
+}
+
+QString FailureOf(const DavReply& reply) {
+    if (reply.status == 0)
+        return QStringLiteral("The server cannot be reached: %1. Nothing was changed; check the address and "
+                              "the network, then try again.")
+            .arg(reply.failure);
+    return RefusalMessage(reply.status);
+}
+
+bool ListCollection(DavTransport& transport, const QUrl& collection, const QString& syncToken,
+                    CollectionListing& listing, QString& failure) {
+    int status = 0;
+    if (!syncToken.isEmpty()) {
+        if (SyncCollection(transport, collection, syncToken, listing, status, failure))
+            return true;
+        // An expired token: start again from the whole listing.
+        if (!AsksForAnotherWay(status))
+            return false;
+    }
+    if (SyncCollection(transport, collection, QString(), listing, status, failure))
+        return true;
+    if (!AsksForAnotherWay(status) && status != 207)
+        return false;
+    return PropfindEtags(transport, collection, listing, failure);
+}
+
+bool FetchMembers(DavTransport& transport, const QUrl& collection, const QStringList& paths, bool calendar,
+                  QHash<QString, FetchedMember>& out, QString& failure) {
+    const QByteArray ns = calendar ? "urn:ietf:params:xml:ns:caldav" : "urn:ietf:params:xml:ns:carddav";
+    const QByteArray report = calendar ? "calendar-multiget" : "addressbook-multiget";
+    const QByteArray data = calendar ? "calendar-data" : "address-data";
+    for (qsizetype first = 0; first < paths.size(); first += kMultigetBatch) {
+        QByteArray body = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<c:" + report +
+                          " xmlns:d=\"DAV:\" xmlns:c=\"" + ns + "\"><d:prop><d:getetag/><c:" + data +
+                          "/></d:prop>";
+        const QStringList batch = paths.mid(first, kMultigetBatch);
+        for (const QString& path : batch)
+            body += "<d:href>" + Escaped(MemberUrl(collection, path).path(QUrl::FullyEncoded)) + "</d:href>";
+        body += "</c:" + report + ">";
+        Multistatus answer;
+        if (!ReadAnswer(transport.Send(Report(collection, "1", body)), answer, failure))
+            return false;
+        for (const DavResponse& response : answer.responses) {
+            const QString path = MemberPath(collection, response.href);
+            if (!batch.contains(path) || response.status == 404)
+                continue;
+            if (response.status < 200 || response.status >= 300 || response.properties.data.isEmpty()) {
+                failure =
+                    QStringLiteral("The server did not give the entry %1. Nothing was changed; try again "
+                                   "later.")
+                        .arg(path);
+                return false;
+            }
+            out.insert(path, FetchedMember{response.properties.etag, response.properties.data});
+        }
+    }
+    return true;
+}
