@@ -5,6 +5,8 @@
 #include <QTcpSocket>
 #include <QThread>
 
+#include <cstdio>
+
 namespace {
 
 int FreePort() {
@@ -30,9 +32,9 @@ DavServer::~DavServer() {
 }
 
 bool DavServer::Start() {
-    port_ = FreePort();
+    if (port_ == 0)
+        port_ = FreePort();
     process_ = std::make_unique<QProcess>();
-    process_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process_->setStandardOutputFile(QProcess::nullDevice());
     process_->setStandardErrorFile(QProcess::nullDevice());
     const QString root = dir_.filePath(QStringLiteral("storage"));
@@ -80,16 +82,29 @@ QUrl DavServer::Root() const {
     return QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(port_));
 }
 
-QString DavServer::Phone(const QStringList& arguments) const {
+QString DavServer::Phone(const QStringList& arguments, const QByteArray& input) const {
     QProcess phone;
     phone.start(QStringLiteral("/usr/bin/python3"),
                 QStringList{QStringLiteral(TESSARINE_SOURCE_DIR "/tests/sync/phone.py"), Root().toString(),
                             user_, password_} +
                     arguments);
-    if (!phone.waitForFinished(60000) || phone.exitStatus() != QProcess::NormalExit || phone.exitCode() != 0)
+    phone.write(input);
+    phone.closeWriteChannel();
+    if (!phone.waitForFinished(60000) || phone.exitStatus() != QProcess::NormalExit ||
+        phone.exitCode() != 0) {
+        // What the phone could not do is part of the failure the test reports.
+        std::fputs(phone.readAllStandardError().constData(), stderr);
         return {};
+    }
     const QString out = QString::fromUtf8(phone.readAllStandardOutput()).trimmed();
     return out.isNull() ? QStringLiteral("") : out;
+}
+
+bool DavServer::PhoneBatch(const QList<QStringList>& commands) const {
+    QByteArray input;
+    for (const QStringList& words : commands)
+        input += words.join(u'\t').toUtf8() + '\n';
+    return !Phone({QStringLiteral("batch")}, input).isNull();
 }
 
 QUrl DavServer::MakeCalendar(const QString& name) const {

@@ -16,7 +16,7 @@ public:
     DavServer();
     ~DavServer();
 
-    // Starts the server; false when it did not come up.
+    // Starts the server (again on the same port and storage after Stop); false when it did not come up.
     bool Start();
     // Stops it at once (a server that goes away in the middle of a sync) or for good.
     void Stop();
@@ -27,7 +27,9 @@ public:
     const QString& Password() const { return password_; }
 
     // The phone's commands (see phone.py); returns its standard output, or a null string on failure.
-    QString Phone(const QStringList& arguments) const;
+    QString Phone(const QStringList& arguments, const QByteArray& input = {}) const;
+    // Several commands in one run of the phone, each a list of words.
+    bool PhoneBatch(const QList<QStringList>& commands) const;
     // Makes a calendar named `name` and returns its URL.
     QUrl MakeCalendar(const QString& name) const;
     // The "UID<tab>SUMMARY" lines of the calendar at `url`.
