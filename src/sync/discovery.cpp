@@ -18,8 +18,8 @@ const QByteArray kProperties =
 
 // A PROPFIND that follows redirects on the same server (a redirect elsewhere is refused: the password
 // would go with it). `url` becomes the address that answered.
-bool Propfind(DavTransport& transport, QUrl& url, const QByteArray& depth, Multistatus& answer,
-              QString& failure) {
+bool Propfind(DavTransport& transport, QUrl& url, const QByteArray& depth, Multistatus& answer, QString& failure,
+              int* status = nullptr) {
     for (int hop = 0; hop <= kMaxRedirects; ++hop) {
         const DavReply reply =
             transport.Send(DavRequest{"PROPFIND",
@@ -37,6 +37,8 @@ bool Propfind(DavTransport& transport, QUrl& url, const QByteArray& depth, Multi
             url = reply.location;
             continue;
         }
+        if (status)
+            *status = reply.status;
         if (reply.status != 207) {
             failure = FailureOf(reply);
             return false;
@@ -73,8 +75,12 @@ const DavResponse* Self(const Multistatus& answer) {
 bool ProbeCollection(DavTransport& transport, const QUrl& url, DavCollection& out, QString& failure) {
     QUrl at = url;
     Multistatus answer;
-    if (!Propfind(transport, at, "0", answer, failure))
-        return false;
+    int status = 0;
+    if (!Propfind(transport, at, "0", answer, failure, &status)) {
+        // Nothing at all there is neither a calendar nor an address book.
+        out = DavCollection{at};
+        return status == 404;
+    }
     const DavResponse* self = Self(answer);
     out = self ? CollectionOf(at, *self) : DavCollection{};
     if (out.url.isEmpty())

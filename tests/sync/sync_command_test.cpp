@@ -79,12 +79,14 @@ TEST_F(SyncCommandTest, RefusalsLeaveThePlannerAlone) {
     const Case cases[] = {
         {"wrong password", calendar_.toString(), "wrong", 1, "(401)"},
         {"no server", stopped.toString(), server_.Password().toUtf8(), 1, "cannot be reached"},
-        {"no calendar there", missing.toString(), server_.Password().toUtf8(), 1, "404"},
+        {"no calendar there", missing.toString(), server_.Password().toUtf8(), 1, "no calendar"},
         {"plain http elsewhere", "http://dav.example.org/cal/", "x", 2, "https"},
         {"not a URL", "calendar", "x", 2, "https"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        if (server_.IsXandikos() && c.password == "wrong")
+            continue; // it serves without passwords
         const ProgramResult r = SyncPlanner(c.url, c.password);
         EXPECT_EQ(r.exitCode, c.exit);
         EXPECT_TRUE(r.err.contains(c.says)) << r.err.toStdString();
