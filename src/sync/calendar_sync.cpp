@@ -19,11 +19,11 @@ namespace {
 using Records = std::vector<CDiaryEvent*>;
 
 // What the bodies of two versions of one UID's records are compared by: the writer's text without the
-// time it was written.
-QByteArray DigestOf(const QByteArray& body) {
+// time it was written (and without the UID, when `leaveOut` names it).
+QByteArray DigestOf(const QByteArray& body, const char* leaveOut = "DTSTAMP") {
     QCryptographicHash hash(QCryptographicHash::Sha256);
     for (const QByteArray& line : body.split('\n')) {
-        if (!line.startsWith("DTSTAMP"))
+        if (!line.startsWith("DTSTAMP") && !line.startsWith(leaveOut))
             hash.addData(line);
     }
     return hash.result();
@@ -96,13 +96,23 @@ struct CalendarSync::Impl {
         return WriteICalendar(std::vector<const CDiaryEvent*>(records.begin(), records.end()), zone);
     }
 
+    // The user's events and tasks by UID. A record without one is given a UID that follows from its
+    // content (and its place among records alike), so that a sync that is stopped and thrown away, then
+    // run again, gives it the same UID and finds it on the server instead of sending it twice.
     void GatherLocal() {
-        const auto gather = [this](const ItemStore& store) {
+        QHash<QByteArray, int> alike;
+        const auto gather = [&](const ItemStore& store) {
             for (const auto& item : store) {
                 auto* event = static_cast<CDiaryEvent*>(item.get());
                 const bool task = dynamic_cast<const CTask*>(event) != nullptr;
-                if (task || (!event->IsTransient() && event->Start() != kNoDate))
-                    local[event->Uid()].push_back(event);
+                if (!task && (event->IsTransient() || event->Start() == kNoDate))
+                    continue;
+                if (event->Uid().isEmpty()) {
+                    const QByteArray digest = DigestOf(BodyOf({event}), "UID").toHex().left(32);
+                    event->SetUid(digest + '-' + QByteArray::number(alike[digest]++) + "@tessarine");
+                    givenUids = true;
+                }
+                local[event->Uid()].push_back(event);
             }
         };
         gather(doc.Diary());
@@ -351,7 +361,6 @@ struct CalendarSync::Impl {
             uidOfPath.insert(it->href, it.key());
         if (!Fetch(listing))
             return false;
-        givenUids = GiveUids(doc.Diary(), doc.Tasks());
         GatherLocal();
         QSet<QByteArray> uids(state.records.keyBegin(), state.records.keyEnd());
         for (const auto& [uid, records] : local)

@@ -137,17 +137,22 @@ QString FailureOf(const DavReply& reply) {
 bool ListCollection(DavTransport& transport, const QUrl& collection, const QString& syncToken,
                     CollectionListing& listing, QString& failure) {
     int status = 0;
+    QString refused;
     if (!syncToken.isEmpty()) {
-        if (SyncCollection(transport, collection, syncToken, listing, status, failure))
+        if (SyncCollection(transport, collection, syncToken, listing, status, refused))
             return true;
         // An expired token: start again from the whole listing.
-        if (!AsksForAnotherWay(status))
+        if (!AsksForAnotherWay(status)) {
+            failure = refused;
             return false;
+        }
     }
-    if (SyncCollection(transport, collection, QString(), listing, status, failure))
+    if (SyncCollection(transport, collection, QString(), listing, status, refused))
         return true;
-    if (!AsksForAnotherWay(status) && status != 207)
+    if (!AsksForAnotherWay(status) && status != 207) {
+        failure = refused;
         return false;
+    }
     return PropfindEtags(transport, collection, listing, failure);
 }
 

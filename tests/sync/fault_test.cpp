@@ -19,7 +19,7 @@ DavReply Answer(int status, QByteArray body = {}) {
 class SyncFaultTest : public SyncFixture {
 protected:
     // Both sides synced once, then changed apart: the phone edits one entry, deletes one and adds one;
-    // the planner edits one and adds one.
+    // the planner edits the one the phone edits, the one it deletes and one more, and adds one.
     void Diverge(const QString& tag) {
         const QString c = calendar_.toString();
         ASSERT_TRUE(server_.PhoneBatch(
@@ -29,12 +29,22 @@ protected:
         ASSERT_TRUE(server_.PhoneBatch({{"edit", c, tag + "-1", "Dentist at nine"},
                                         {"delete", c, tag + "-2"},
                                         {"add", c, tag + "-3", "Piano", "20270312"}}));
+        FindHere("Dentist")->SetDescription("Dentist here");
+        FindHere("Gym")->SetDescription("Gym here");
         FindHere("Lunch")->SetDescription("Lunch with Ann");
         AddHere("Haircut", 12);
     }
 };
 
-const QStringList kConverged{"Dentist at nine", "Haircut", "Lunch with Ann", "Piano"};
+// Both versions of the entry changed on both sides, the one changed here and deleted there, and every
+// other change.
+QStringList Converged() {
+    QStringList all{"Dentist at nine", LoadString(StringId::SyncConflictCopy).arg("Dentist here"), "Gym here",
+                    "Haircut", "Lunch with Ann", "Piano"};
+    all.sort();
+    return all;
+}
+const QStringList kConverged = Converged();
 
 // The server goes away after the n-th request of a sync, for every n the sync sends. The planner keeps
 // what the failed sync did (as the window does) or throws it away (as the command line does); either way
@@ -66,6 +76,26 @@ TEST_F(SyncFaultTest, ServerGoneAfterAnyRequestConverges) {
         EXPECT_EQ(Here(), kConverged);
         EXPECT_EQ(There(), kConverged);
         ASSERT_LT(n, 60);
+    }
+}
+
+// The program dies after the planner is saved and before the state beside it is: the next sync runs
+// with the state before, or none at all, and still sends and keeps nothing twice.
+TEST_F(SyncFaultTest, StateLostAfterSaveConverges) {
+    for (const bool lost : {false, true}) {
+        SCOPED_TRACE(lost ? "state lost" : "state of the sync before");
+        calendar_ = server_.MakeCalendar(lost ? "lost" : "before");
+        doc_.Diary().Clear();
+        state_ = {};
+        Diverge(lost ? "lost" : "before");
+        const CollectionState previous = state_;
+        ASSERT_TRUE(Sync()) << failure_.toStdString();
+        state_ = lost ? CollectionState{} : previous;
+        ASSERT_TRUE(Sync()) << failure_.toStdString();
+        EXPECT_EQ(report_.sentNew + report_.sentChanged + report_.sentDeleted, 0);
+        EXPECT_TRUE(report_.conflicts.isEmpty());
+        EXPECT_EQ(Here(), kConverged);
+        EXPECT_EQ(There(), kConverged);
     }
 }
 

@@ -4,7 +4,10 @@
 #include "app/program_run.h"
 
 #include <QFile>
+#include <QTcpServer>
 #include <QTemporaryDir>
+
+#include <memory>
 
 namespace {
 
@@ -15,23 +18,29 @@ QByteArray Bytes(const QString& path) {
 
 class SyncCommandTest : public SyncFixture {
 protected:
-    // Runs the program with the password on standard input.
-    ProgramResult Run(const QStringList& arguments, const QByteArray& input) {
-        QProcess process;
+    // Starts the program with `input` on its standard input.
+    std::unique_ptr<QProcess> Start(const QStringList& arguments, const QByteArray& input) {
+        auto process = std::make_unique<QProcess>();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("HOME", home_.path());
         env.insert("XDG_CONFIG_HOME", home_.filePath("config"));
         env.insert("XDG_RUNTIME_DIR", ProgramRuntimeFolder(QDir(home_.path())));
         env.insert("QT_QPA_PLATFORM", "offscreen");
-        process.setProcessEnvironment(env);
-        process.start(QStringLiteral(TESSARINE_BINARY_DIR "/bin/tessarine"), arguments);
-        process.write(input);
-        process.closeWriteChannel();
+        process->setProcessEnvironment(env);
+        process->start(QStringLiteral(TESSARINE_BINARY_DIR "/bin/tessarine"), arguments);
+        process->waitForStarted();
+        process->write(input);
+        process->waitForBytesWritten();
+        process->closeWriteChannel();
+        return process;
+    }
+    ProgramResult Run(const QStringList& arguments, const QByteArray& input) {
+        const std::unique_ptr<QProcess> process = Start(arguments, input);
         ProgramResult result;
-        result.finished = process.waitForFinished(60000);
-        result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-        result.out = QString::fromLocal8Bit(process.readAllStandardOutput());
-        result.err = QString::fromLocal8Bit(process.readAllStandardError());
+        result.finished = process->waitForFinished(60000);
+        result.exitCode = process->exitStatus() == QProcess::NormalExit ? process->exitCode() : -1;
+        result.out = QString::fromLocal8Bit(process->readAllStandardOutput());
+        result.err = QString::fromLocal8Bit(process->readAllStandardError());
         return result;
     }
     ProgramResult SyncPlanner(const QString& url, const QByteArray& password) {
@@ -94,6 +103,29 @@ TEST_F(SyncCommandTest, RefusalsLeaveThePlannerAlone) {
         EXPECT_EQ(Bytes(planner_), before);
         EXPECT_FALSE(QFile::exists(SyncState::PathFor(planner_)));
     }
+}
+
+// The program killed in the middle of a sync (here while it waits for the server's answer) leaves the
+// planner and its state as they were; the next sync does the whole work.
+TEST_F(SyncCommandTest, KilledMidSyncLosesNothing) {
+    AddHere("Lunch", 11);
+    doc_.SaveAs(planner_);
+    doc_.Close();
+    const QByteArray before = Bytes(planner_);
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost, 0));
+    const QString url = QStringLiteral("http://127.0.0.1:%1/phone/diary/").arg(silent.serverPort());
+    const std::unique_ptr<QProcess> process =
+        Start({"--sync", url, "--user", server_.User(), "--password-stdin", planner_}, "pw\n");
+    ASSERT_TRUE(silent.waitForNewConnection(30000)) << process->readAllStandardError().toStdString();
+    process->kill();
+    process->waitForFinished();
+    EXPECT_EQ(Bytes(planner_), before);
+    EXPECT_FALSE(QFile::exists(SyncState::PathFor(planner_)));
+
+    const ProgramResult r = SyncPlanner(calendar_.toString(), server_.Password().toUtf8());
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(There(), QStringList{"Lunch"});
 }
 
 TEST_F(SyncCommandTest, HelpListsIt) {
