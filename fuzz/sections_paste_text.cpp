@@ -2,11 +2,11 @@
 // picks which), read as the view reads it. A pasted record has no blank lines or stray blanks where the
 // paste trims them, and it is saved in the planner and read back unchanged.
 #include "data/address.h"
+#include "data/address_from_text.h"
 #include "data/address_store.h"
 #include "data/archive_error.h"
 #include "data/task.h"
 #include "data/tessarine_doc.h"
-#include "sections/addresses/address_pair.h"
 
 #include <QStringList>
 
@@ -45,7 +45,8 @@ void PasteAddress(const QString& text) {
     const QString& last = fields.texts[AddressFields::LastName];
     if (last.isEmpty())
         return;
-    if (last.contains(u' ') || last.contains(u'\n') ||
+    // A last name may hold a particle ("van Dyke"), never a line break.
+    if (last.contains(u'\n') ||
         fields.texts[AddressFields::FirstName] != fields.texts[AddressFields::FirstName].trimmed())
         std::abort();
     for (const QString& line : fields.texts[AddressFields::PostalAddress].split(QStringLiteral("\r\n")))

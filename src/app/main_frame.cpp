@@ -6,6 +6,7 @@
 #include "binder/command_router_messages.h"
 #include "binder/tessarine_view.h"
 #include "datetime/clock.h"
+#include "dialogs/help_window.h"
 #include "platform/settings.h"
 #include "resources/artwork/toolbar_icons.h"
 #include "resources/commands.h"
@@ -237,8 +238,10 @@ bool CMainFrame::OnCommand(int id) {
         statusBar()->setVisible(statusBar()->isHidden());
         return true;
     case Cmd::Help:
+        // F1 opens the help on what the window shows; the Help menu opens the contents.
         if (!QWhatsThis::inWhatsThisMode())
-            router_.Execute(Cmd::HelpTopics);
+            ShowHelpTopics(view_ ? QString::fromLatin1(TraitsOf(view_->CurrentSection()).helpPage)
+                                 : QString());
         return true;
     default:
         return false;

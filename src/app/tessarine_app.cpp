@@ -533,50 +533,28 @@ bool CTessarineApp::OnUpdateCommand(int id, CommandState& state) {
 
 // ---- the program ----
 
+#include "app/command_line.h"
 #include "app/open_requests.h"
-#include "app/print_pdf.h"
-#include "app/render.h"
 #include "platform/gui/qt_sound_player.h"
 
 #include <QApplication>
 
-#include <cstdlib>
-
-int RunTessarine(int argc, char** argv) {
-    // A render or a PDF print needs no display.
-    const bool printPdf = WantsPrintPdf(argc, argv);
-    if ((WantsRender(argc, argv) || printPdf) && !std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication qapp(argc, argv);
+void SetApplicationIdentity() {
     QCoreApplication::setOrganizationName(QString::fromLatin1(Settings::kOrganisation));
     QCoreApplication::setApplicationName(QString::fromLatin1(Settings::kApplication));
     // The desktop ties the windows to the menu entry and its icon by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("tessarine"));
     QApplication::setWindowIcon(ApplicationIcon(QCoreApplication::applicationDirPath()));
+}
 
-    if (printPdf) {
-        const PrintPdfOptions print = ParsePrintPdfOptions(QCoreApplication::arguments().mid(1));
-        if (!print.error.isEmpty()) {
-            ReportOnStandardError(print.error);
-            return 2;
-        }
-        CTessarineApp app;
-        return RunPrintPdf(app, print);
-    }
-    const RenderOptions options = ParseRenderOptions(QCoreApplication::arguments().mid(1));
-    if (!options.error.isEmpty()) {
-        ReportOnStandardError(options.error);
-        return 2;
-    }
+int RunWindowMode(const CommandLine& line) {
     CTessarineApp app;
-    if (options.render)
-        return RunRender(app, options);
-    const QString file = options.files.join(QLatin1Char(' ')).trimmed();
+    const QString file = line.Files().join(QLatin1Char(' ')).trimmed();
     const QString socket = DefaultOpenRequestSocket();
     if (!file.isEmpty() && SendOpenRequest(socket, file))
         return 0; // the running copy opens it
     app.SetCrashRecovery(true);
-    if (!app.InitInstance(options.files))
+    if (!app.InitInstance(line.Files()))
         return 1;
     // The first copy takes the files of later starts; a second copy started without a file does not.
     OpenRequestListener listener([&app](const QString& path) { app.OnOpenRequest(path); });
@@ -584,5 +562,5 @@ int RunTessarine(int argc, char** argv) {
     SetSoundPlayer(std::make_unique<QtSoundPlayer>());
     app.ShowMainWindow();
     OfferStartupFortuneCookie(app.Frame());
-    return qapp.exec();
+    return QApplication::exec();
 }

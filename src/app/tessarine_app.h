@@ -1,7 +1,7 @@
 #pragma once
 // The application object: the start-up steps (settings root, name tables, the main window and its view, the
 // first document), the document commands of the File menu with the save question and the recent-file list,
-// help routing and the printer query. RunTessarine is the whole program behind main().
+// help routing and the printer query. RunWindowMode is the program in its window.
 #include "app/recent_files.h"
 #include "app/recovery_file.h"
 #include "binder/command_router.h"
@@ -20,6 +20,7 @@
 #include <memory>
 
 class AddressExchange;
+class CommandLine;
 class CRevertToBackupDialog;
 class FindCommands;
 class SupplementCommands;
@@ -143,7 +144,10 @@ QList<QUrl> SidebarPlaces(QList<QUrl> places, const QStringList& recentFiles);
 // The program's icon: the desktop theme's, else the pictures installed with the program in `programFolder`.
 QIcon ApplicationIcon(const QString& programFolder);
 
-// The whole program: "tessarine [FILE]" opens the planner; "tessarine --render OUT.png [--size WxH]
-// [--section NAME] [--date DATE] [FILE]" paints the main window off screen into OUT.png and exits;
-// "tessarine --print-pdf OUT.pdf [--section NAME] [FILE]" prints a section into OUT.pdf and exits.
-int RunTessarine(int argc, char** argv);
+// Names the program to the toolkit and the desktop (settings root, desktop entry, icon) once the toolkit
+// has started.
+void SetApplicationIdentity();
+
+// "tessarine [FILE]": opens the planner in its window (or hands the file to the copy already running) and
+// runs until the window closes; the process exit code.
+int RunWindowMode(const CommandLine& line);

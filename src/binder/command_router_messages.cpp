@@ -2,6 +2,8 @@
 
 #include "resources/strings.h"
 
+#include <QAbstractButton>
+
 namespace {
 
 std::function<QMessageBox::StandardButton(const MessageRequest&)>& Handler() {
@@ -20,10 +22,19 @@ std::unique_ptr<QMessageBox> MessageBoxFor(QWidget* parent, const MessageRequest
     return box;
 }
 
-QMessageBox::StandardButton ShowMessage(QWidget* parent, const MessageRequest& request) {
+QMessageBox::StandardButton ShowChoice(QWidget* parent, const MessageRequest& request,
+                                       const ButtonTexts& texts) {
     if (Handler())
         return Handler()(request);
-    return QMessageBox::StandardButton(MessageBoxFor(parent, request)->exec());
+    const std::unique_ptr<QMessageBox> box = MessageBoxFor(parent, request);
+    for (const auto& [button, text] : texts)
+        if (QAbstractButton* shown = box->button(button))
+            shown->setText(text);
+    return QMessageBox::StandardButton(box->exec());
+}
+
+QMessageBox::StandardButton ShowMessage(QWidget* parent, const MessageRequest& request) {
+    return ShowChoice(parent, request, {});
 }
 
 QMessageBox::StandardButton ShowMessage(QWidget* parent, int stringId) {
@@ -36,6 +47,37 @@ bool AskYesNo(QWidget* parent, int stringId) {
                                               {},
                                               QMessageBox::Warning,
                                               QMessageBox::Yes | QMessageBox::No}) == QMessageBox::Yes;
+}
+
+QMessageBox::StandardButton ScopeButton(OccurrenceScope scope) {
+    switch (scope) {
+    case OccurrenceScope::This:
+        return QMessageBox::Yes;
+    case OccurrenceScope::ThisAndFollowing:
+        return QMessageBox::YesToAll;
+    case OccurrenceScope::Series:
+        return QMessageBox::Apply;
+    case OccurrenceScope::Cancel:
+        break;
+    }
+    return QMessageBox::Cancel;
+}
+
+OccurrenceScope AskOccurrenceScope(QWidget* parent, int stringId) {
+    constexpr OccurrenceScope kAnswers[] = {OccurrenceScope::This, OccurrenceScope::ThisAndFollowing,
+                                            OccurrenceScope::Series};
+    MessageRequest request{LoadString(stringId), {}, QMessageBox::Question, QMessageBox::Cancel};
+    for (OccurrenceScope scope : kAnswers)
+        request.buttons |= ScopeButton(scope);
+    const ButtonTexts texts = {
+        {ScopeButton(OccurrenceScope::This), LoadString(StringId::ThisOccurrence)},
+        {ScopeButton(OccurrenceScope::ThisAndFollowing), LoadString(StringId::ThisAndFollowingOccurrences)},
+        {ScopeButton(OccurrenceScope::Series), LoadString(StringId::WholeSeries)}};
+    const QMessageBox::StandardButton pressed = ShowChoice(parent, request, texts);
+    for (OccurrenceScope scope : kAnswers)
+        if (pressed == ScopeButton(scope))
+            return scope;
+    return OccurrenceScope::Cancel;
 }
 
 void SetMessageHandler(std::function<QMessageBox::StandardButton(const MessageRequest&)> handler) {

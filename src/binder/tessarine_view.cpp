@@ -210,6 +210,8 @@ void CTessarineView::ShowItem(SectionId section, CItem* item) {
     // Selected first, so that the pages are filled with the record highlighted.
     pair_->SelectItem(item);
     SwitchTo(*position);
+    if (pair_)
+        pair_->RevealSelection();
 }
 
 void CTessarineView::OpenDiaryFromCalendar(TimeValue date) {

@@ -20,6 +20,7 @@
 #include <memory>
 #include <vector>
 
+class QMimeData;
 class CItem;
 class CTessarineDoc;
 class FrameHost;
@@ -122,6 +123,9 @@ public:
     void CopyToClipboard();
     void PasteFromClipboard();
     bool ClipboardHasPlannerData() const;
+    // The text a paste takes from other programs: a contact card's when `cards` (the pair reads them),
+    // else the plain text; null for none.
+    static QString ClipboardText(const QMimeData& data, bool cards);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -152,6 +156,8 @@ private:
     void FollowPageInCalendar();
     void EnsureBacking();
     void OpenBackgroundMenu();
+    // Shift+F10 and the Menu key: the selected line's menu, else the binder's.
+    void OpenKeyboardMenu();
     void ShowWhatsThis();
     void SendCommandStateChanged();
     template <class E> void FillEvent(E& event, QPoint point);

@@ -13,6 +13,7 @@
 #include "data/item.h"
 #include "data/tessarine_doc.h"
 #include "datetime/clock.h"
+#include "platform/codepage1252.h"
 #include "platform/settings.h"
 #include "resources/commands.h"
 #include "resources/strings.h"
@@ -62,12 +63,15 @@ void CTessarineView::DeleteSelected(bool cut) {
     position->Assign(pair_->FirstPosition());
     pair_->PositionOfItem(*position, pair_->Selection().Item());
     if (cut) {
+        if (!pair_->ConfirmDeletion(this, true))
+            return;
+        CopyToClipboard();
         pair_->CutSelection();
         pair_->GoTo(*position);
         return;
     }
     pair_->GoTo(*position);
-    if (AskYesNo(this, pair_->GetDeleteMessageId()))
+    if (pair_->ConfirmDeletion(this, false))
         pair_->DeleteSelection();
 }
 
@@ -85,8 +89,11 @@ bool CTessarineView::OnCommand(int id) {
         CopyToClipboard();
         return true;
     case Cmd::Cut:
-        CopyToClipboard();
-        DeleteSelected(true);
+        // What cannot be deleted is still copied; the rest is copied once the pair knows how much goes.
+        if (pair_ && pair_->Selection().CanDelete())
+            DeleteSelected(true);
+        else
+            CopyToClipboard();
         return true;
     case Cmd::Paste:
         PasteFromClipboard();
@@ -183,7 +190,8 @@ bool CTessarineView::OnUpdateCommand(int id, CommandState& state) {
     case Cmd::Paste: {
         const QMimeData* data = QGuiApplication::clipboard()->mimeData();
         state.enabled = pair_ && pair_->CanPaste() && data &&
-                        (data->hasFormat(QString::fromLatin1(kClipboardFormat)) || data->hasText());
+                        (data->hasFormat(QString::fromLatin1(kClipboardFormat)) ||
+                         !ClipboardText(*data, pair_->TakesContactCards()).isNull());
         return true;
     }
     case Cmd::Delete:
@@ -223,6 +231,22 @@ bool CTessarineView::OnUpdateCommand(int id, CommandState& state) {
 
 // ---- clipboard ----
 
+namespace {
+
+// The types mail and contacts programs put a contact card on the Clipboard as, often without plain text.
+constexpr const char* kCardFormats[] = {"text/vcard", "text/x-vcard", "text/directory"};
+
+} // namespace
+
+QString CTessarineView::ClipboardText(const QMimeData& data, bool cards) {
+    // A card says more than the plain text beside it, to a pair that reads cards.
+    for (const char* format : kCardFormats) {
+        if (cards && data.hasFormat(QString::fromLatin1(format)))
+            return DecodeTextFile(data.data(QString::fromLatin1(format)));
+    }
+    return data.hasText() ? data.text() : QString();
+}
+
 bool CTessarineView::ClipboardHasPlannerData() const {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     return data && data->hasFormat(QString::fromLatin1(kClipboardFormat));
@@ -239,7 +263,7 @@ void CTessarineView::CopyToClipboard() {
     QByteArray record;
     try {
         CArchive archive = CArchive::ForStoring();
-        pair_->Selection().WriteItem(archive);
+        pair_->WriteSelection(archive);
         record = archive.TakeBytes();
     } catch (const std::exception&) {
         ShowMessage(this, StringId::CommandFailed);
@@ -275,8 +299,9 @@ void CTessarineView::PasteFromClipboard() {
             pair_->Paste(std::move(item));
             return;
         }
-    } else if (data && data->hasText()) {
-        pair_->PasteText(data->text().trimmed());
+    } else if (const QString text = data ? ClipboardText(*data, pair_->TakesContactCards()) : QString();
+               !text.isNull()) {
+        pair_->PasteText(text.trimmed());
         return;
     }
     ShowMessage(this, StringId::ClipboardWrongType);

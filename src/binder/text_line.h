@@ -64,6 +64,8 @@ public:
     void SetIndent(int indent) { indent_ = indent; }
     int TabStop() const { return tabStop_; }
     void SetTabStop(int tabStop) { tabStop_ = tabStop; }
+    // In tab mode the text before the first tab is a one-line column, cut with "..." rather than run past
+    // the tab stop, and the rest wraps beside it.
     bool TabMode() const { return tabMode_; }
     void SetTabMode(bool on) { tabMode_ = on; }
     bool IsHighlighted() const { return highlighted_; }

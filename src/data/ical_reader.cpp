@@ -61,20 +61,6 @@ bool ReminderInterval(qint64 offset, TimeSpan timeOfDay, Interval& interval) {
     return true;
 }
 
-// A reminder's due time from now on: the first alert still ahead, none when all are past.
-void ArmReminder(CDiaryEvent& event) {
-    CReminder* reminder = event.Reminder();
-    if (!reminder)
-        return;
-    const TimeValue now = Now();
-    TimeValue due = CReminder::DueFor(event.Start(), reminder->GetInterval());
-    if (event.IsRepeating() && (due == kNoDate || due <= now)) {
-        const TimeValue next = reminder->OccurrenceAlertedAfter(now);
-        due = next == kNoDate ? kNoDate : CReminder::DueFor(next, reminder->GetInterval());
-    }
-    reminder->SetDue(due != kNoDate && due > now ? due : kNoDate);
-}
-
 // An entry that cannot be read: it is left out and counted, and the rest of the file is read.
 struct EntryDamage {};
 
@@ -267,7 +253,7 @@ private:
 
     void Add(std::unique_ptr<CDiaryEvent> event, QByteArray uid, std::vector<std::unique_ptr<CItem>>& to) {
         event->SetUid(std::move(uid));
-        ArmReminder(*event);
+        ArmReminder(*event, Now());
         if (event->Reminder())
             ++result_.reminders;
         if (std::ssize(to) >= kMaxCalendarOccurrences)

@@ -84,5 +84,8 @@ RecordChange::Result RecordChange::Apply(CTessarineDoc& document) {
         if (!result.shown)
             result.shown = mark.record;
     }
+    done_ = !done_;
+    if (done_ && showsNoRecord_)
+        result.shown = nullptr;
     return result;
 }

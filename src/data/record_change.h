@@ -44,6 +44,9 @@ public:
     void SwapInAdded(ItemStore& store, const std::vector<CItem*>& before, ItemStore::Items removed = {});
     // Sets a mark of a stored record to `value`.
     void Mark(CItem& record, RecordMark mark, bool value);
+    // Carried out, the change shows no record (what was selected is gone, though records came in to keep
+    // the rest of it); taken back, it shows what came back as usual.
+    void ShowNoRecordWhenDone() { showsNoRecord_ = true; }
 
     bool IsEmpty() const { return swaps_.empty() && marks_.empty(); }
     // Carries the change out, or back when it was carried out last.
@@ -63,4 +66,6 @@ private:
 
     std::vector<StoreSwap> swaps_;
     std::vector<MarkSwap> marks_;
+    bool showsNoRecord_ = false;
+    bool done_ = false;
 };

@@ -40,6 +40,18 @@ TimeValue CReminder::DueFor(TimeValue start, const Interval& interval) {
     return interval.SubtractFrom(interval.CountsWholeDays() ? DateOf(start) : start);
 }
 
+void ArmReminder(CDiaryEvent& event, TimeValue now) {
+    CReminder* reminder = event.Reminder();
+    if (!reminder)
+        return;
+    TimeValue due = CReminder::DueFor(event.Start(), reminder->GetInterval());
+    if (event.IsRepeating() && (due == kNoDate || due <= now)) {
+        const TimeValue next = reminder->OccurrenceAlertedAfter(now);
+        due = next == kNoDate ? kNoDate : CReminder::DueFor(next, reminder->GetInterval());
+    }
+    reminder->SetDue(due != kNoDate && due > now ? due : kNoDate);
+}
+
 bool CReminder::IsSameAs(const CReminder& other) const {
     return interval_.amount == other.interval_.amount && interval_.monthBased == other.interval_.monthBased &&
            sound_ == other.sound_ && due_ == other.due_;

@@ -148,6 +148,8 @@ void CEventReminderPage::SetReminderOn(bool on) {
     reminder_ = on;
     SetFirstFieldId(on ? kReminderOnId : kReminderOffId);
     if (IsInitialised()) {
+        if (on)
+            OfferDaysForAnUntimedEvent();
         (on ? on_ : off_)->setChecked(true);
         EnableControls();
         RefreshPreview();
@@ -276,7 +278,20 @@ void CEventReminderPage::OnSoundChosen(int index) {
     EnableControls();
 }
 
+void CEventReminderPage::OfferDaysForAnUntimedEvent() {
+    const DiaryEventFields fields = details_ ? details_->GetFields() : DiaryEventFields{};
+    if (stored_ || fields.startTime != kNoTime || !IsInitialised())
+        return;
+    // Only the untouched default gives way: an advance the user chose stays.
+    if (unit_->currentIndex() != 0 || count_->value() != kDefaultCount)
+        return;
+    unit_->setCurrentIndex(kUnitDay - kFirstUnit);
+    count_->setValue(1);
+}
+
 void CEventReminderPage::OnRadioClicked(bool on) {
+    if (on)
+        OfferDaysForAnUntimedEvent();
     reminder_ = on;
     EnableControls();
     RefreshPreview();
@@ -308,7 +323,8 @@ void CEventReminderPage::RefreshPreview() {
     }
     const TimeSpan time = TimeOfDay(alarm);
     const QString timeText = FormatTimeOfDay(time, true);
-    if ((fields.startTime != kNoTime && time != 0) || DateOf(alarm) == fields.date) {
+    // An alarm on another day than the event's says which day, whether the event has a time or not.
+    if (DateOf(alarm) == fields.date) {
         reminderLine_->setText(timeText);
         return;
     }

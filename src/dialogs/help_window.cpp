@@ -8,9 +8,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPointer>
+#include <QScreen>
 #include <QShortcut>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -123,7 +125,6 @@ CHelpWindow::CHelpWindow(const QString& folder, QWidget* parent)
     connect(search_, &QLineEdit::returnPressed, this, [this] { Search(search_->text()); });
     // Escape closes the window, as it does any dialog-like window of the desktop.
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
-    resize(640, 560);
 }
 
 void CHelpWindow::ShowPage(const QString& name) {
@@ -142,13 +143,25 @@ void CHelpWindow::Search(const QString& query) {
     browser_->setHtml(html + QStringLiteral("</body></html>"));
 }
 
-void ShowHelpTopics() {
+QRect HelpWindowPlace(const QRect& available) {
+    // Room for a window manager's frame and title above and below.
+    constexpr int kFrame = 40;
+    const QSize size(std::min(720, available.width() - kFrame),
+                     std::min(760, available.height() - 2 * kFrame));
+    QRect place(QPoint(), size);
+    place.moveCenter(available.center());
+    return place;
+}
+
+void ShowHelpTopics(const QString& name) {
     static QPointer<CHelpWindow> window;
     if (!window) {
         window = new CHelpWindow(HelpPagesFolder());
         window->setAttribute(Qt::WA_DeleteOnClose);
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            window->setGeometry(HelpWindowPlace(screen->availableGeometry()));
     }
-    window->ShowPage(QString::fromLatin1(kContentsPage));
+    window->ShowPage(name.isEmpty() ? QString::fromLatin1(kContentsPage) : name);
     window->show();
     window->raise();
     window->activateWindow();

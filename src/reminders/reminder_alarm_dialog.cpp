@@ -28,11 +28,17 @@ const QString kUnitEntry = QStringLiteral("DefaultSnoozeUnit");
 
 constexpr int kUnitCount = 5; // minutes to months; years are not offered
 const QColor kPanelColour(225, 255, 255);
+constexpr int kKeyGuardMilliseconds = 1000;
+
+std::optional<int>& KeyGuardForTesting() {
+    static std::optional<int> guard;
+    return guard;
+}
 
 } // namespace
 
 CReminderAlarmDialog::CReminderAlarmDialog(ReminderCursor& cursor, QWidget* parent)
-    : QDialog(parent), cursor_(cursor) {
+    : QDialog(parent), cursor_(cursor), keyGuard_(KeyGuardForTesting().value_or(kKeyGuardMilliseconds)) {
     setWindowTitle(LoadString(StringId::AppTitle));
     setAttribute(Qt::WA_OpaquePaintEvent, false);
     normalFont_ = DialogFont();
@@ -78,6 +84,9 @@ CReminderAlarmDialog::CReminderAlarmDialog(ReminderCursor& cursor, QWidget* pare
     const int unit = Settings::ReadInt(kSettings, kUnitEntry, 0);
     unit_->setCurrentIndex(unit >= 0 && unit < kUnitCount ? unit : -1);
     next_->setFocus();
+    installEventFilter(this);
+    for (QWidget* child : findChildren<QWidget*>())
+        child->installEventFilter(this);
 
     ShowCurrent();
 }
@@ -182,6 +191,26 @@ void CReminderAlarmDialog::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+void CReminderAlarmDialog::showEvent(QShowEvent* event) {
+    shownFor_.start();
+    QDialog::showEvent(event);
+}
+
+bool CReminderAlarmDialog::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    const bool key =
+        type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::ShortcutOverride;
+    if (key && shownFor_.isValid() && shownFor_.elapsed() < keyGuard_) {
+        event->accept(); // a shortcut overridden is one the window does not run either
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void SetAlarmKeyGuardForTesting(std::optional<int> milliseconds) {
+    KeyGuardForTesting() = milliseconds;
 }
 
 void CReminderAlarmDialog::paintEvent(QPaintEvent*) {

@@ -13,6 +13,10 @@
 #include "reminders/snooze.h"
 #include "resources/strings.h"
 
+#include <QApplication>
+
+#include <utility>
+
 namespace {
 
 std::function<void(CReminderAlarmDialog&)>& DialogHook() {
@@ -72,8 +76,20 @@ void ReminderAlarmPresenter::ShowReminderAlarm(CTessarineDoc& document, TimeValu
     if (!reminder || !reminder->IsDue(now))
         return;
     const DiaryEventFields occurrence = AlarmOccurrence(*reminder);
-    BringWindowForward(window_, LoadString(StringId::AlarmTitle),
-                       AlarmDateLine(occurrence) + u'\n' + AlarmDetails(occurrence));
+    const QString title = LoadString(StringId::AlarmTitle);
+    const QString body = AlarmDateLine(occurrence) + u'\n' + AlarmDetails(occurrence);
+    // A dialog the user is typing in keeps the keyboard: the alarm waits until it closes (a later check
+    // shows it), and the desktop tells of the reminder meanwhile, once.
+    if (QWidget* modal = QApplication::activeModalWidget();
+        modal && (!window_ || modal != window_->window())) {
+        static std::pair<const CReminder*, TimeValue> told;
+        if (told != std::pair<const CReminder*, TimeValue>(reminder, reminder->Due())) {
+            told = {reminder, reminder->Due()};
+            NotifyDesktop(title, body);
+        }
+        return;
+    }
+    BringWindowForward(window_, title, body);
     std::vector<ReminderState> before = DueStates(document.Reminders(), now);
     CReminderAlarmDialog dialog(cursor, window_);
     if (DialogHook())

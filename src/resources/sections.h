@@ -32,6 +32,7 @@ struct SectionTraits {
     int pairHelpId;          // help on the section's pages
     int helpContext;         // the help topic of the section
     int ribbonToolbar;       // the ribbon's buttons while the section is shown
+    const char* helpPage;    // the section's page in the help folder, which F1 opens
 };
 
 const SectionTraits& TraitsOf(SectionId id);

@@ -201,7 +201,23 @@ constexpr NumberedText kTexts[] = {
      u"To keep your work, choose Save As on the File menu and save the planner in "
      u"another folder or on another disk."},
     {StringId::TooManyRecords, u"Unable to read from %1, it holds more entries than the planner can take."},
+    {61340, u"This event repeats. Delete only this occurrence, this and the following occurrences, or the "
+            u"whole series?"},
+    {61341, u"This event repeats. Cut only this occurrence, this and the following occurrences, or the whole "
+            u"series?"},
+    {61342, u"This event repeats. Change only this occurrence, this and the following occurrences, or the "
+            u"whole series?"},
+    {61343, u"&This occurrence"},
+    {61344, u"This and &following"},
+    {61345, u"The whole &series"},
+    {61346, u"This is not a date the planner can read."},
+    {61347, u"Type a date between 1 January 1980 and 31 December 2030."},
+    {61348, u"The event ends at %1, before it starts at %2. When does it end?"},
+    {61349, u"Ends the &next day"},
+    {61350, u"Ends at %1"},
+    {61351, u"&Change the time"},
     {StringId::DueToday, u"due today"},
+    {61400, u"The contact card on the Clipboard cannot be pasted: %1"},
     {StringId::MoreEntries, u"+%1 more"},
     {StringId::PageNumber, u"Page %1"},
     {StringId::MoreTextLines, u"+%1 more lines"},

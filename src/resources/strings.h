@@ -186,4 +186,25 @@ inline constexpr int OutlookLayout = 61253;
 inline constexpr int GoogleLayout = 61254;
 inline constexpr int ThunderbirdLayout = 61255;
 
+// Pasting into the Addresses.
+inline constexpr int CardNotPasted = 61400; // "The contact card on the Clipboard cannot be pasted: %1"
+
+// One occurrence of a repeating event.
+inline constexpr int DeleteOccurrenceQuestion = 61340;
+inline constexpr int CutOccurrenceQuestion = 61341;
+inline constexpr int ChangeOccurrenceQuestion = 61342;
+inline constexpr int ThisOccurrence = 61343;              // "&This occurrence"
+inline constexpr int ThisAndFollowingOccurrences = 61344; // "This and &following"
+inline constexpr int WholeSeries = 61345;                 // "The whole &series"
+
+// Dates typed that give none.
+inline constexpr int UnreadableDate = 61346; // "This is not a date the planner can read."
+inline constexpr int DateOutOfRange = 61347; // "Type a date between 1 January 1980 and 31 December 2030."
+
+// An end time typed before the start time of the same day.
+inline constexpr int EndBeforeStartQuestion = 61348; // "The event ends at %1, before it starts at %2. ..."
+inline constexpr int EndsNextDay = 61349;            // "Ends the &next day"
+inline constexpr int EndsInTheEvening = 61350;       // "Ends at %1"
+inline constexpr int ChangeEndTime = 61351;          // "&Change the time"
+
 } // namespace StringId

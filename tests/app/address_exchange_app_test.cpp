@@ -9,15 +9,24 @@
 #include "data/address_store.h"
 #include "data/csv_exchange.h"
 #include "data/tessarine_doc.h"
+#include "data/vcard.h"
 #include "resources/commands.h"
+#include "resources/strings.h"
 #include "sections/addresses/address_exchange.h"
 #include "sections/addresses/address_page.h"
 #include "sections/addresses/address_pair.h"
 #include "support/message_recorder.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -131,6 +140,56 @@ TEST_F(AddressExchangeAppTest, AnOutlookBookComesInNamedAndAFormulaGoesOutAsText
     const QByteArray bytes = exported.readAll();
     EXPECT_TRUE(bytes.contains(",\"'=HYPERLINK(\"\"http://evil.example\"\")\",")) << bytes.toStdString();
     EXPECT_TRUE(bytes.contains(",\"'+1 555 0100\",")) << bytes.toStdString();
+}
+
+// In the real Export dialog the user picks the kind of file and types a name without its extension: the
+// vCard 4.0 choice writes version 4.0 cards, the plain vCard choice 3.0, both to NAME.vcf, and both read
+// back to the planner's addresses.
+TEST_F(AddressExchangeAppTest, TheExportDialogsVCardChoicesWriteTheirVersions) {
+    AddressFields fields;
+    fields.texts[AddressFields::FirstName] = QString::fromUtf8("Zoë");
+    fields.texts[AddressFields::LastName] = "Smith";
+    fields.texts[AddressFields::Number1] = "01 234";
+    fields.labels[0] = 1;
+    app_.Document()->Addresses().Insert(std::make_unique<CAddress>(fields));
+    app_.Exchange()->SetFileDialog({});
+    const struct {
+        int filter;
+        const char* name;
+        const char* version;
+    } rows[] = {
+        {StringId::VCard4Filter, "Four", "\r\nVERSION:4.0\r\n"},
+        {StringId::VCardFilter, "Three", "\r\nVERSION:3.0\r\n"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        QTimer::singleShot(0, [this, &row] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_TRUE(types && name);
+            // Chosen with the keyboard, as a user does: the arrow keys step through the kinds.
+            for (int i = 0; i < types->count() && types->currentText() != LoadString(row.filter); ++i)
+                QTest::keyClick(types, Qt::Key_Down);
+            ASSERT_EQ(types->currentText(), LoadString(row.filter));
+            dialog->setDirectory(dir_.path());
+            name->clear();
+            QTest::keyClicks(name, QString::fromLatin1(row.name));
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        EXPECT_TRUE(app_.Frame()->Router().Execute(Cmd::Export));
+        QFile exported(dir_.filePath(QString::fromLatin1(row.name) + ".vcf"));
+        ASSERT_TRUE(exported.open(QIODevice::ReadOnly))
+            << QDir(dir_.path()).entryList().join(' ').toStdString();
+        const QByteArray bytes = exported.readAll();
+        EXPECT_TRUE(bytes.startsWith(QByteArray("BEGIN:VCARD") + row.version)) << bytes.toStdString();
+        const ImportResult back = ReadVCards(bytes);
+        ASSERT_EQ(back.addresses.size(), 1u);
+        EXPECT_EQ(static_cast<const CAddress&>(*back.addresses[0]).Fields(),
+                  app_.Document()->Addresses().AddressAt(0)->Fields());
+    }
+    EXPECT_TRUE(recorder_.Texts().isEmpty());
 }
 
 } // namespace

@@ -40,6 +40,8 @@ const QString kSettings = QStringLiteral("Settings");
 
 class AppTest : public ::testing::Test {
 protected:
+    // The alarm takes keys at once here; the guard has its own test.
+    ScopedHook<SetAlarmKeyGuardForTesting> keyGuard_{0};
     void SetUp() override {
         ASSERT_TRUE(dir_.isValid());
         Settings::Remove(kSettings, QStringLiteral("LastUsedFile"));

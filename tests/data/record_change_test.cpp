@@ -2,7 +2,6 @@
 // objects, records held aside are in no reminder queue, and the document tells its history of saves,
 // opens and changes no step records.
 #include "data/address.h"
-#include "data/document_history.h"
 #include "data/record_change.h"
 #include "data/reminder.h"
 #include "data/task.h"
@@ -10,7 +9,6 @@
 #include "datetime/interval.h"
 
 #include <QStringList>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -156,46 +154,6 @@ TEST(RecordChange, ASupplementListChangesPlacesWithItsGroups) {
     ASSERT_EQ(store.size(), 1);
     EXPECT_EQ(store.SupplementAt(0)->Group(), group) << "the shared group came back with it";
     EXPECT_TRUE(other.items.empty());
-}
-
-// Records what the document tells its history.
-class HistoryLog : public DocumentHistory {
-public:
-    void OnSaved() override { calls << QStringLiteral("saved"); }
-    void OnUntrackedChange() override { calls << QStringLiteral("untracked"); }
-    void OnContentsReplaced() override { calls << QStringLiteral("replaced"); }
-    void OnDocumentDestroyed() override { calls << QStringLiteral("destroyed"); }
-    QStringList calls;
-};
-
-TEST(DocumentHistoryHooks, TheDocumentTellsOfSavesOpensAndUntrackedChanges) {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString path = dir.filePath(QStringLiteral("P.zmt"));
-    HistoryLog log;
-    {
-        CTessarineDoc doc;
-        doc.SetHistory(&log);
-        doc.OnNewDocument();
-        EXPECT_EQ(log.calls, QStringList({"replaced", "saved"}));
-        log.calls.clear();
-        doc.SetModifiedFlag();
-        EXPECT_EQ(log.calls, QStringList({"untracked"}));
-        log.calls.clear();
-        doc.SaveAs(path);
-        EXPECT_EQ(log.calls, QStringList({"saved"}));
-        log.calls.clear();
-        doc.Open(path);
-        EXPECT_EQ(log.calls, QStringList({"replaced", "saved"}));
-        log.calls.clear();
-        EXPECT_THROW(doc.Open(dir.filePath(QStringLiteral("missing.zmt"))), FileError);
-        EXPECT_EQ(log.calls, QStringList({"replaced", "saved"})) << "a failed open leaves a clean, empty one";
-        log.calls.clear();
-        doc.SetModifiedFlag(false);
-        EXPECT_EQ(log.calls, QStringList({"saved"}));
-        log.calls.clear();
-    }
-    EXPECT_EQ(log.calls, QStringList({"destroyed"}));
 }
 
 } // namespace

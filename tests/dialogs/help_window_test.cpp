@@ -4,6 +4,7 @@
 #include "dialogs/help_window.h"
 #include "resources/commands.h"
 #include "resources/menus.h"
+#include "resources/sections.h"
 #include "support/test_fifo.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTextDocument>
 
 #include <gtest/gtest.h>
 
@@ -59,6 +61,69 @@ TEST(HelpPages, TheKeyboardPageListsEveryAccelerator) {
     for (const Accelerator& accelerator : Accelerators()) {
         EXPECT_TRUE(text.contains(QString::fromUtf8(accelerator.keys))) << accelerator.keys;
         EXPECT_TRUE(text.contains(PlainCommandText(accelerator.command))) << accelerator.keys;
+    }
+}
+
+// The menu texts of every menu the program has, without "&" and a trailing "...".
+void CollectMenuTexts(const std::vector<MenuItem>& items, QSet<QString>& texts) {
+    for (const MenuItem& item : items) {
+        if (item.command == MenuItem::kPopup) {
+            CollectMenuTexts(item.items, texts);
+            continue;
+        }
+        if (item.command <= 0)
+            continue;
+        QString text = item.text ? QString::fromUtf8(item.text) : CommandText(item.command);
+        text = text.section(u'\t', 0, 0).remove(u'&');
+        if (text.endsWith(QLatin1String("...")))
+            text.chop(3);
+        texts.insert(text);
+    }
+}
+
+// A user who meets a command in a menu can look it up: each is named, as the menu names it, on a page
+// written about it (the keyboard page, made from the key table, does not count).
+TEST(HelpPages, EveryMenuCommandIsNamedInSomePage) {
+    QSet<QString> texts;
+    for (int id : MenuIds())
+        CollectMenuTexts(FindMenu(id)->items, texts);
+    ASSERT_GT(texts.size(), 50);
+    QString all;
+    const QDir dir(kFolder);
+    for (const QString& page : dir.entryList({QStringLiteral("*.html")}, QDir::Files)) {
+        QTextDocument document;
+        document.setHtml(Read(dir.filePath(page)));
+        all += document.toPlainText() + u'\n';
+    }
+    for (const QString& text : texts) {
+        const QRegularExpression named(QStringLiteral("(^|\\W)") + QRegularExpression::escape(text) +
+                                           QStringLiteral("($|\\W)"),
+                                       QRegularExpression::CaseInsensitiveOption);
+        EXPECT_TRUE(named.match(all).hasMatch()) << text.toStdString() << " is named in no help page";
+    }
+}
+
+// F1 opens the page of the section shown: each section names one that is there.
+TEST(HelpPages, EverySectionHasAPageOfItsOwn) {
+    for (const SectionTraits& section : AllSectionTraits())
+        EXPECT_TRUE(QDir(kFolder).exists(QString::fromLatin1(section.helpPage))) << section.helpPage;
+}
+
+TEST(HelpPages, TheWindowStandsWholeOnTheScreen) {
+    const struct {
+        QRect available;
+        QSize size;
+    } cases[] = {
+        {QRect(0, 27, 1440, 873), QSize(720, 793)}, // a 900-pixel screen below a panel
+        {QRect(0, 0, 1920, 1040), QSize(720, 760)},
+        {QRect(1920, 0, 800, 600), QSize(720, 520)}, // a second, small screen
+    };
+    for (const auto& c : cases) {
+        const QRect place = HelpWindowPlace(c.available);
+        EXPECT_TRUE(c.available.contains(place.adjusted(0, -30, 0, 10)))
+            << place.y() << " " << place.height();
+        EXPECT_EQ(place.center(), c.available.center());
+        EXPECT_LE(place.height(), c.size.height());
     }
 }
 

@@ -1,15 +1,18 @@
 // The desktop notification on a real (private) session bus, answered by a notification server of our own:
 // an event's text reaches a server that reads markup in the body escaped, so that it shows as written,
-// and reaches one that does not as it is.
+// and reaches one that does not as it is. Without a session bus no server is asked.
 #include "reminders/desktop_notification.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusPendingCall>
 #include <QDBusVirtualObject>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -23,6 +26,7 @@ public:
     QString introspect(const QString&) const override { return {}; }
     bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override {
         if (message.member() == QLatin1String("GetCapabilities")) {
+            ++asked_;
             connection.send(message.createReply(QVariant(capabilities_)));
             return true;
         }
@@ -34,27 +38,42 @@ public:
         return false;
     }
     const QStringList& Bodies() const { return bodies_; }
+    // How often a client asked what the server can do: the first step of every notification.
+    int Asked() const { return asked_; }
 
 private:
     QStringList capabilities_;
+    int asked_ = 0;
     QStringList bodies_;
 };
 
+// One bus for the whole suite: the process keeps its first session-bus connection for good.
 class PrivateBus : public ::testing::Test {
 protected:
-    void SetUp() override {
+    static void SetUpTestSuite() {
         if (QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")).isEmpty())
+            return;
+        daemon_ = std::make_unique<QProcess>();
+        daemon_->start(
+            QStringLiteral("dbus-daemon"),
+            {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address")});
+        if (daemon_->waitForReadyRead(10000))
+            address_ = QString::fromUtf8(daemon_->readLine().trimmed());
+    }
+    static void TearDownTestSuite() {
+        if (daemon_) {
+            daemon_->kill();
+            daemon_->waitForFinished();
+        }
+        daemon_.reset();
+    }
+    void SetUp() override {
+        if (!daemon_)
             GTEST_SKIP() << "no dbus-daemon";
-        daemon_.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--session"), QStringLiteral("--nofork"),
-                                                      QStringLiteral("--print-address")});
-        ASSERT_TRUE(daemon_.waitForReadyRead(10000));
-        address_ = QString::fromUtf8(daemon_.readLine().trimmed());
         ASSERT_FALSE(address_.isEmpty());
         qputenv("DBUS_SESSION_BUS_ADDRESS", address_.toUtf8());
     }
     void TearDown() override {
-        daemon_.kill();
-        daemon_.waitForFinished();
         if (before_.isNull())
             qunsetenv("DBUS_SESSION_BUS_ADDRESS");
         else
@@ -62,8 +81,8 @@ protected:
     }
 
     const QByteArray before_ = qgetenv("DBUS_SESSION_BUS_ADDRESS");
-    QProcess daemon_;
-    QString address_;
+    static inline std::unique_ptr<QProcess> daemon_;
+    static inline QString address_;
 };
 
 TEST_F(PrivateBus, TheEventsTextReachesTheServerAsItWillShowIt) {
@@ -92,6 +111,39 @@ TEST_F(PrivateBus, TheEventsTextReachesTheServerAsItWillShowIt) {
         server.unregisterService(kService);
         QDBusConnection::disconnectFromBus(server.name());
     }
+}
+
+// The bus the process reached before is gone from its environment: the notification asks no server (and
+// so never sets the D-Bus library looking for a bus to start).
+TEST_F(PrivateBus, WithoutASessionBusNoServerIsAsked) {
+    QDBusConnection server = QDBusConnection::connectToBus(address_, QStringLiteral("fake server"));
+    ASSERT_TRUE(server.isConnected());
+    FakeNotifications fake({QStringLiteral("body")});
+    ASSERT_TRUE(server.registerService(kService));
+    ASSERT_TRUE(server.registerVirtualObject(kPath, &fake));
+    QDBusConnection client = QDBusConnection::sessionBus();
+    ASSERT_TRUE(client.isConnected());
+
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+    qputenv("XDG_RUNTIME_DIR", "/nonexistent-runtime-dir");
+    NotifyDesktop(QStringLiteral("Reminder..."), QStringLiteral("text"));
+    if (runtime.isNull())
+        qunsetenv("XDG_RUNTIME_DIR");
+    else
+        qputenv("XDG_RUNTIME_DIR", runtime);
+
+    // Messages from one connection arrive in order: once this question is answered, any the notification
+    // sent on the same connection has arrived before it.
+    QDBusMessage probe =
+        QDBusMessage::createMethodCall(kService, kPath, kService, QStringLiteral("GetCapabilities"));
+    QDBusPendingCall answer = client.asyncCall(probe);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return answer.isFinished(); }, 10000));
+    EXPECT_EQ(fake.Asked(), 1) << "only the probe asked";
+    EXPECT_TRUE(fake.Bodies().isEmpty());
+    server.unregisterObject(kPath);
+    server.unregisterService(kService);
+    QDBusConnection::disconnectFromBus(server.name());
 }
 
 } // namespace

@@ -25,6 +25,9 @@ constexpr int kTextFont = 0;
 constexpr int kWeekdayFont = 2;
 constexpr int kDayNumberFont = 17;
 const QColor kTodayRed(255, 0, 0);
+// Days beyond the diary's last day fill out its last week: grey, and with no lines.
+const QColor kOutsideGrey(128, 128, 128);
+const QColor kOutsidePaper(232, 232, 232);
 // "+N more" on the screen: the colour of a thing to click.
 const QColor kMoreBlue(0, 0, 160);
 
@@ -52,6 +55,9 @@ void DayBox::Fill(const std::vector<CDiaryEvent*>& events, TimeValue date, const
     today_ = date == Today();
     const CDiaryEvent* selected = selection.Event();
     selected_ = !selected && selection.Date() == date;
+    needsLayout_ = true;
+    if (IsOutsideDiary())
+        return;
     const TimeValue next = PlusDays(date, 1);
     std::vector<std::unique_ptr<EventLine>> lines;
     for (CDiaryEvent* event : events)
@@ -63,7 +69,10 @@ void DayBox::Fill(const std::vector<CDiaryEvent*>& events, TimeValue date, const
     // The lines skipped are the first ones shown, those an earlier printed page ended with.
     for (size_t i = size_t(std::clamp(skip, 0, int(lines.size()))); i < lines.size(); ++i)
         AddChild(std::move(lines[i]));
-    needsLayout_ = true;
+}
+
+bool DayBox::IsOutsideDiary() const {
+    return date_ != kNoDate && (date_ < DiaryRange::First || date_ > DiaryRange::Last);
 }
 
 Element* DayBox::OnLButtonDown(MouseEvent& event) {
@@ -77,7 +86,7 @@ Element* DayBox::OnLButtonDown(MouseEvent& event) {
         }
         return nullptr;
     }
-    if (event.pair)
+    if (event.pair && !IsOutsideDiary())
         event.pair->Select(DiarySelection(nullptr, date_));
     return nullptr;
 }
@@ -176,7 +185,9 @@ void DayBox::Draw(DrawContext& context, int flag) {
     DrawSurface* surface = context.Surface();
     if (!surface)
         return;
-    if (flag == DrawFlag::Immediate)
+    if (IsOutsideDiary())
+        surface->FillRect(rect_, SurfaceBrush::Solid(kOutsidePaper));
+    else if (flag == DrawFlag::Immediate)
         surface->FillRect(rect_, SurfaceBrush::Solid(QColor(255, 255, 255)));
     more_ = Rect();
     if (headingHeight_ > 0 && (beside_ || Height() >= headingHeight_))
@@ -187,7 +198,7 @@ void DayBox::Draw(DrawContext& context, int flag) {
 void DayBox::DrawHeading(DrawContext& context) {
     DrawSurface& surface = *context.Surface();
     SurfaceState state(context);
-    const QColor colour = today_ ? kTodayRed : QColor(0, 0, 0);
+    const QColor colour = IsOutsideDiary() ? kOutsideGrey : today_ ? kTodayRed : QColor(0, 0, 0);
     surface.SetTextColour(colour);
     state.SetBackMode(BackMode::Transparent);
 

@@ -36,6 +36,8 @@ public:
     void SetHighlight(DrawContext& context, const DiarySelection& selection, bool on);
 
     TimeValue Date() const { return date_; }
+    // A day after 31 December 2030 that the last week shows: drawn grey, with no events, not selectable.
+    bool IsOutsideDiary() const;
     bool IsToday() const { return today_; }
     bool IsSelectedDate() const { return selected_; }
     bool IsRightSide() const { return right_; }

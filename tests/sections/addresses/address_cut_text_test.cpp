@@ -72,6 +72,29 @@ TEST_F(AddressCutTextTest, AScreenRowCountsTheTextItCutsOff) {
     }
 }
 
+TEST_F(AddressCutTextTest, TheCompactRowShowsAllFourNumbers) {
+    AddressFields fields = Person(QStringLiteral("Ann"), QStringLiteral("Adams"));
+    fields.texts[AddressFields::PostalAddress] = QStringLiteral("1 High Street\r\nLeeds");
+    fields.texts[AddressFields::Company] = QStringLiteral("Hive");
+    const char* numbers[] = {"0113 496 0000", "07700 900123", "0113 496 0999", "ann@hive"};
+    for (int n = 0; n < AddressFields::kNumberCount; ++n)
+        fields.texts[AddressFields::Number1 + n] = QString::fromLatin1(numbers[n]);
+    fields.labels = {1, 4, 5, 6};
+    doc_.Addresses().Insert(std::make_unique<CAddress>(std::move(fields)));
+    Make(AddressLayout::Compact);
+    AddressLine* line = pair_->AddressPageAt(PairSide::Right)->LineAt(0);
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->MoreRows(), 0);
+    host_.context.Attach(&surface_);
+    line->Draw(host_.context, DrawFlag::Full);
+    host_.context.Detach();
+    QString drawn;
+    for (const auto& text : surface_.texts)
+        drawn += text.text;
+    for (const char* number : numbers)
+        EXPECT_TRUE(drawn.contains(QString::fromLatin1(number).replace(u' ', QChar(0x00A0)))) << number;
+}
+
 TEST_F(AddressCutTextTest, APrintedAddressTallerThanThePageCountsWhatItLeavesOut) {
     AddLongNotes();
     printkit::PrintSettings settings(QStringLiteral("Addresses"));

@@ -184,3 +184,38 @@ TEST_F(DiaryTest, ClickingSelectsAnEventOrADay) {
     EXPECT_FALSE(box->LineAt(0)->IsHighlighted());
     EXPECT_TRUE(other->IsSelectedDate());
 }
+
+TEST_F(DiaryTest, DaysPastTheDiarysEndAreGreyEmptyAndCannotBeSelected) {
+    // A daily series runs on past the end; the last week ends on Sunday 4 January 2031.
+    AddRepeating(QStringLiteral("Walk"), Day(1, 12, 2030), Interval::FromUnit(kUnitDay, 1));
+    Make(Day(31, 12, 2030), 3);
+    DayBox* last = BoxFor(Day(31, 12, 2030));
+    DayBox* beyond = BoxFor(Day(1, 1, 2031));
+    ASSERT_NE(last, nullptr);
+    ASSERT_NE(beyond, nullptr);
+    EXPECT_FALSE(last->IsOutsideDiary());
+    EXPECT_TRUE(beyond->IsOutsideDiary());
+    EXPECT_EQ(LinesOf(Day(31, 12, 2030)), QStringList{QStringLiteral("Walk")});
+    EXPECT_TRUE(LinesOf(Day(1, 1, 2031)).isEmpty());
+    bool grey = false;
+    for (const auto& text : surface_.texts)
+        if (text.text.trimmed() == QStringLiteral("1"))
+            grey = grey || text.colour == QColor(128, 128, 128);
+    EXPECT_TRUE(grey) << "the day past the end is drawn grey";
+
+    pair_->Select(DiarySelection(nullptr, Day(30, 12, 2030)));
+    MouseEvent click;
+    click.view = &host_;
+    click.pair = pair_.get();
+    click.x = beyond->Left() + 5;
+    click.y = beyond->Bottom() - 3;
+    pair_->HitTest(click.x, click.y)->OnLButtonDown(click);
+    EXPECT_EQ(pair_->CurrentSelection().Date(), Day(30, 12, 2030));
+    // The keys stop at the last day too.
+    KeyEvent down;
+    down.key = Qt::Key_Down;
+    down.pair = pair_.get();
+    pair_->Select(DiarySelection(nullptr, Day(31, 12, 2030)));
+    pair_->OnKeyDown(down);
+    EXPECT_EQ(pair_->CurrentSelection().Date(), Day(31, 12, 2030));
+}
