@@ -81,7 +81,8 @@ bool PropfindEtags(DavTransport& transport, const QUrl& collection, CollectionLi
 
 // A refusal that means "not this report" or "not this token" rather than "not you" or "not now".
 bool AsksForAnotherWay(int status) {
-    return status >= 400 && status < 500 && status != 401 && status != 404 && status != 408 && status != 429;
+    return (status >= 400 && status < 500 && status != 401 && status != 404 && status != 408 && status != 429) ||
+           status == 501;
 }
 
 } // namespace

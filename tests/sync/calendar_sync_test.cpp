@@ -1,6 +1,7 @@
 // Two-way sync of the diary with a real CalDAV server, the phone working on the same calendar.
 #include "sync_fixture.h"
 
+#include "data/task.h"
 #include "resources/strings.h"
 
 namespace {
@@ -99,6 +100,63 @@ TEST_F(CalendarSyncTest, RecordTypedHereKeepsTheUidItIsSentWith) {
     ASSERT_TRUE(Sync()) << failure_.toStdString();
     EXPECT_EQ(event->Uid(), uid);
     EXPECT_EQ(server_.List(calendar_), QStringList{QString::fromUtf8(uid) + "\tHaircut at ten"});
+}
+
+// Without sync-collection (refused as servers that lack it refuse it), or with a token the server no
+// longer knows, the whole listing of ETags carries the same changes and deletes.
+TEST_F(CalendarSyncTest, ListsByEtagsWithoutSyncCollection) {
+    const int refusals[] = {0, 400, 403, 405, 501};
+    for (const int refusal : refusals) {
+        SCOPED_TRACE(refusal == 0 ? std::string("expired token") : std::to_string(refusal));
+        calendar_ = server_.MakeCalendar(QStringLiteral("etags%1").arg(refusal));
+        doc_.Diary().Clear();
+        state_ = {};
+        const QString tag = QStringLiteral("e%1-").arg(refusal);
+        ASSERT_TRUE(server_.PhoneBatch({{"add", calendar_.toString(), tag + "1", "Dentist", "20270310"},
+                                        {"add", calendar_.toString(), tag + "2", "Gym", "20270311"}}));
+        const auto steer = [refusal](SteeredTransport& t) {
+            t.before = [refusal](int, const DavRequest& request, std::optional<DavReply>& reply) {
+                if (refusal != 0 && request.body.contains("sync-collection")) {
+                    reply = DavReply{};
+                    reply->status = refusal;
+                }
+            };
+        };
+        ASSERT_TRUE(Sync(steer)) << failure_.toStdString();
+        EXPECT_EQ(Here(), QStringList({"Dentist", "Gym"}));
+        if (refusal == 0)
+            state_.syncToken = QStringLiteral("http://radicale.org/ns/sync/unknown");
+        ASSERT_TRUE(server_.PhoneBatch({{"edit", calendar_.toString(), tag + "1", "Dentist at nine"},
+                                        {"delete", calendar_.toString(), tag + "2"}}));
+        ASSERT_TRUE(Sync(steer)) << failure_.toStdString();
+        EXPECT_EQ(Here(), QStringList{"Dentist at nine"});
+        EXPECT_EQ(report_.receivedChanged, 1);
+        EXPECT_EQ(report_.receivedDeleted, 1);
+    }
+}
+
+// Tasks travel as to-dos beside the events, in the same calendar.
+TEST_F(CalendarSyncTest, TasksTravelAsToDos) {
+    DiaryEventFields fields;
+    fields.description = QStringLiteral("File the taxes");
+    fields.date = MakeTime(15, 4, 2027);
+    doc_.Tasks().Insert(std::make_unique<CTask>(fields, false));
+    ASSERT_TRUE(Sync()) << failure_.toStdString();
+    const QStringList rows = server_.List(calendar_);
+    ASSERT_EQ(rows.size(), 1);
+    const QString uid = rows[0].section(u'\t', 0, 0);
+    EXPECT_TRUE(server_.Phone({"get-todo", calendar_.toString(), uid}).contains("BEGIN:VTODO"));
+
+    // A fresh planner takes it back as a task.
+    CTessarineDoc other;
+    CollectionState otherState;
+    NetworkTransport network(server_.Root(), server_.User(), server_.Password(), 10000);
+    SyncReport report;
+    QString failure;
+    ASSERT_TRUE(CalendarSync(network, calendar_, QTimeZone::utc()).Run(other, otherState, report, failure));
+    ASSERT_EQ(other.Tasks().size(), 1);
+    EXPECT_EQ(other.Tasks().TaskAt(0)->Description(), "File the taxes");
+    EXPECT_EQ(other.Diary().size(), 0);
 }
 
 } // namespace

@@ -39,8 +39,9 @@ protected:
 // Both versions of the entry changed on both sides, the one changed here and deleted there, and every
 // other change.
 QStringList Converged() {
-    QStringList all{"Dentist at nine", LoadString(StringId::SyncConflictCopy).arg("Dentist here"), "Gym here",
-                    "Haircut", "Lunch with Ann", "Piano"};
+    QStringList all{"Dentist at nine", LoadString(StringId::SyncConflictCopy).arg("Dentist here"),
+                    "Gym here",        "Haircut",
+                    "Lunch with Ann",  "Piano"};
     all.sort();
     return all;
 }

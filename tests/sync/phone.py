@@ -5,7 +5,8 @@
 #   phone.py URL USER PASSWORD add CAL UID SUMMARY YYYYMMDD [LINE]   LINE: one more property
 #   phone.py URL USER PASSWORD edit CAL UID SUMMARY
 #   phone.py URL USER PASSWORD delete CAL UID
-#   phone.py URL USER PASSWORD get CAL UID                 prints the entry as the server has it
+#   phone.py URL USER PASSWORD get CAL UID                 prints the event as the server has it
+#   phone.py URL USER PASSWORD get-todo CAL UID            prints the to-do as the server has it
 #   phone.py URL USER PASSWORD list CAL                    prints "UID<tab>SUMMARY" lines, sorted
 #   phone.py URL USER PASSWORD batch                       the commands on standard input, one a line,
 #                                                          their words separated by tabs
@@ -47,6 +48,8 @@ def run(client, command, args):
         calendar(client, args[0]).event_by_uid(args[1]).delete()
     elif command == "get":
         print(calendar(client, args[0]).event_by_uid(args[1]).data)
+    elif command == "get-todo":
+        print(calendar(client, args[0]).todo_by_uid(args[1]).data)
     elif command == "list":
         rows = []
         cal = calendar(client, args[0])
