@@ -56,20 +56,17 @@ struct Remote {
 } // namespace
 
 QString SyncReport::Summary() const {
-    QString text =
-        QStringLiteral("Sent %1 new, %2 changed, %3 deleted; received %4 new, %5 changed, %6 deleted.")
-            .arg(sentNew)
-            .arg(sentChanged)
-            .arg(sentDeleted)
-            .arg(receivedNew)
-            .arg(receivedChanged)
-            .arg(receivedDeleted);
+    QString text = LoadString(StringId::SyncSummary)
+                       .arg(sentNew)
+                       .arg(sentChanged)
+                       .arg(sentDeleted)
+                       .arg(receivedNew)
+                       .arg(receivedChanged)
+                       .arg(receivedDeleted);
     for (const QString& name : conflicts)
-        text += QStringLiteral("\nChanged on both sides, both versions kept: %1").arg(name);
+        text += QLatin1Char('\n') + LoadString(StringId::SyncBothKept).arg(name);
     for (const QString& name : readOnly)
-        text += QStringLiteral("\nThe server's copy holds more than the planner can: your change stays here "
-                               "only: %1")
-                    .arg(name);
+        text += QLatin1Char('\n') + LoadString(StringId::SyncStaysHere).arg(name);
     if (!notice.isEmpty())
         text += u'\n' + notice;
     return text;
@@ -167,8 +164,7 @@ struct CalendarSync::Impl {
         // that is empty while records were synced is taken for a server's fault, not for a wish to delete.
         const bool emptied = listing.complete && listing.etags.isEmpty() && !state.records.isEmpty();
         if (emptied)
-            report.notice =
-                QStringLiteral("The server listed the calendar as empty: nothing was deleted here.");
+            report.notice = LoadString(StringId::SyncListedEmpty);
         for (auto it = state.records.begin(); it != state.records.end(); ++it) {
             const bool listedGone = listing.removed.contains(it->href) ||
                                     (listing.complete && !listing.etags.contains(it->href) && !emptied);
@@ -255,8 +251,7 @@ struct CalendarSync::Impl {
         Remote member;
         QByteArray fetchedUid;
         if (!fetched.contains(path) || !Read(path, fetched[path], member, fetchedUid) || fetchedUid != uid) {
-            failure = QStringLiteral("The server holds another entry where %1 belongs. Nothing was changed.")
-                          .arg(path);
+            failure = LoadString(StringId::SyncAnotherEntry).arg(path);
             return false;
         }
         remote.insert_or_assign(uid, std::move(member));
@@ -273,8 +268,7 @@ struct CalendarSync::Impl {
     // as stale is decided again on what it now has, a few times at most.
     bool Resolve(const QByteArray& uid) {
         if (++depth > kMaxRetries) {
-            failure = QStringLiteral("The server keeps changing the entry %1. Sync again later.")
-                          .arg(QString::fromUtf8(uid));
+            failure = LoadString(StringId::SyncKeepsChanging).arg(QString::fromUtf8(uid));
             return false;
         }
         const struct Leave {

@@ -1,5 +1,7 @@
 #include "sync/collection_listing.h"
 
+#include "resources/strings.h"
+
 namespace {
 
 constexpr qsizetype kMultigetBatch = 200;
@@ -21,9 +23,7 @@ bool ReadAnswer(const DavReply& reply, Multistatus& out, QString& failure) {
     }
     QString error;
     if (!ReadMultistatus(reply.body, out, error)) {
-        failure =
-            QStringLiteral("The server's answer cannot be read (%1). Nothing was changed; try again later.")
-                .arg(error);
+        failure = LoadString(StringId::SyncUnreadable).arg(error);
         return false;
     }
     return true;
@@ -81,7 +81,8 @@ bool PropfindEtags(DavTransport& transport, const QUrl& collection, CollectionLi
 
 // A refusal that means "not this report" or "not this token" rather than "not you" or "not now".
 bool AsksForAnotherWay(int status) {
-    return (status >= 400 && status < 500 && status != 401 && status != 404 && status != 408 && status != 429) ||
+    return (status >= 400 && status < 500 && status != 401 && status != 404 && status != 408 &&
+            status != 429) ||
            status == 501;
 }
 
@@ -106,32 +107,26 @@ QUrl MemberUrl(const QUrl& collection, const QString& path) {
 QString RefusalMessage(int status) {
     switch (status) {
     case 401:
-        return QStringLiteral(
-            "The server refused the user name or password (401). Check them and try again.");
+        return LoadString(StringId::SyncRefused401);
     case 403:
-        return QStringLiteral(
-            "The server does not let this account do that (403). Check the account's rights "
-            "on the server.");
+        return LoadString(StringId::SyncRefused403);
     case 404:
-        return QStringLiteral("The server has no collection at this address (404). Check the address.");
+        return LoadString(StringId::SyncRefused404);
     case 412:
-        return QStringLiteral("Another program changed the entry at the same time (412). Sync again.");
+        return LoadString(StringId::SyncRefused412);
     case 507:
-        return QStringLiteral(
-            "The server has no room left (507). Free space on the server, then sync again.");
+        return LoadString(StringId::SyncRefused507);
     default:
         break;
     }
     if (status >= 500)
-        return QStringLiteral("The server failed (%1). Nothing was changed; try again later.").arg(status);
-    return QStringLiteral("The server refused the request (%1).").arg(status);
+        return LoadString(StringId::SyncServerFailed).arg(status);
+    return LoadString(StringId::SyncRefused).arg(status);
 }
 
 QString FailureOf(const DavReply& reply) {
     if (reply.status == 0)
-        return QStringLiteral("The server cannot be reached: %1. Nothing was changed; check the address and "
-                              "the network, then try again.")
-            .arg(reply.failure);
+        return LoadString(StringId::SyncUnreachable).arg(reply.failure);
     return RefusalMessage(reply.status);
 }
 
@@ -178,10 +173,7 @@ bool FetchMembers(DavTransport& transport, const QUrl& collection, const QString
             if (!batch.contains(path) || response.status == 404)
                 continue;
             if (response.status < 200 || response.status >= 300 || response.properties.data.isEmpty()) {
-                failure =
-                    QStringLiteral("The server did not give the entry %1. Nothing was changed; try again "
-                                   "later.")
-                        .arg(path);
+                failure = LoadString(StringId::SyncEntryMissing).arg(path);
                 return false;
             }
             out.insert(path, FetchedMember{response.properties.etag, response.properties.data});

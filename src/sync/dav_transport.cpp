@@ -1,5 +1,7 @@
 #include "sync/dav_transport.h"
 
+#include "resources/strings.h"
+
 #include <QBuffer>
 #include <QEventLoop>
 #include <QHostAddress>
@@ -40,8 +42,7 @@ bool NetworkTransport::SameServer(const QUrl& url) const {
 DavReply NetworkTransport::Send(const DavRequest& request) {
     DavReply answer;
     if (!IsAllowedServerUrl(request.url)) {
-        answer.failure =
-            QStringLiteral("the server's address must use https (plain http only on this machine)");
+        answer.failure = LoadString(StringId::SyncHttpsOnly);
         return answer;
     }
     QNetworkRequest out(request.url);
@@ -72,10 +73,10 @@ DavReply NetworkTransport::Send(const DavRequest& request) {
     const QNetworkReply::NetworkError error = reply->error();
     if (tooLarge) {
         answer.status = 0;
-        answer.failure = QStringLiteral("the server's answer is too large");
+        answer.failure = LoadString(StringId::SyncTooLarge);
     } else if (error == QNetworkReply::OperationCanceledError || error == QNetworkReply::TimeoutError) {
         answer.status = 0;
-        answer.failure = QStringLiteral("the server did not answer in time");
+        answer.failure = LoadString(StringId::SyncTimeout);
     } else if (answer.status == 0 ||
                (error != QNetworkReply::NoError && error >= QNetworkReply::ConnectionRefusedError &&
                 error < QNetworkReply::ContentAccessDenied)) {

@@ -1,5 +1,6 @@
 #include "sync/discovery.h"
 
+#include "resources/strings.h"
 #include "sync/collection_listing.h"
 #include "sync/multistatus.h"
 
@@ -18,8 +19,8 @@ const QByteArray kProperties =
 
 // A PROPFIND that follows redirects on the same server (a redirect elsewhere is refused: the password
 // would go with it). `url` becomes the address that answered.
-bool Propfind(DavTransport& transport, QUrl& url, const QByteArray& depth, Multistatus& answer, QString& failure,
-              int* status = nullptr) {
+bool Propfind(DavTransport& transport, QUrl& url, const QByteArray& depth, Multistatus& answer,
+              QString& failure, int* status = nullptr) {
     for (int hop = 0; hop <= kMaxRedirects; ++hop) {
         const DavReply reply =
             transport.Send(DavRequest{"PROPFIND",
@@ -29,9 +30,7 @@ bool Propfind(DavTransport& transport, QUrl& url, const QByteArray& depth, Multi
         if ((reply.status == 301 || reply.status == 302 || reply.status == 307 || reply.status == 308) &&
             reply.location.isValid()) {
             if (MemberPath(url, reply.location.toString()).isEmpty()) {
-                failure = QStringLiteral("The server sends the account to another server (%1); enter that "
-                                         "address instead.")
-                              .arg(reply.location.toString());
+                failure = LoadString(StringId::SyncOtherServer).arg(reply.location.toString());
                 return false;
             }
             url = reply.location;
@@ -45,12 +44,12 @@ bool Propfind(DavTransport& transport, QUrl& url, const QByteArray& depth, Multi
         }
         QString error;
         if (!ReadMultistatus(reply.body, answer, error)) {
-            failure = QStringLiteral("The server's answer cannot be read (%1).").arg(error);
+            failure = LoadString(StringId::SyncUnreadable).arg(error);
             return false;
         }
         return true;
     }
-    failure = QStringLiteral("The server redirects too often.");
+    failure = LoadString(StringId::SyncRedirects);
     return false;
 }
 
@@ -78,7 +77,8 @@ bool ProbeCollection(DavTransport& transport, const QUrl& url, DavCollection& ou
     int status = 0;
     if (!Propfind(transport, at, "0", answer, failure, &status)) {
         // Nothing at all there is neither a calendar nor an address book.
-        out = DavCollection{at};
+        out = DavCollection{};
+        out.url = at;
         return status == 404;
     }
     const DavResponse* self = Self(answer);
@@ -104,8 +104,7 @@ bool DiscoverCollections(DavTransport& transport, const QUrl& url, std::vector<D
             principal = Self(answer)->properties.principal;
     }
     if (principal.isEmpty()) {
-        failure = QStringLiteral("The server shows no account at this address. Enter the address of the "
-                                 "account's calendar or of the server's root.");
+        failure = LoadString(StringId::SyncNoAccount);
         return false;
     }
     QUrl principalUrl = MemberUrl(at, MemberPath(at, principal));

@@ -1,5 +1,7 @@
 #include "sync/sync_command.h"
 
+#include "resources/strings.h"
+
 #include "data/archive_error.h"
 #include "data/terminal_text.h"
 #include "data/tessarine_doc.h"
@@ -19,7 +21,7 @@ QString CollectionsHint(DavTransport& transport, const QUrl& url) {
     QString failure;
     if (!DiscoverCollections(transport, url, found, failure) || found.empty())
         return {};
-    QString hint = QStringLiteral("\nThe account has these collections:");
+    QString hint = QLatin1Char('\n') + LoadString(StringId::SyncCollections);
     for (const DavCollection& c : found)
         hint += QStringLiteral("\n  %1  %2").arg(c.url.toString(), c.name);
     return hint;
