@@ -269,6 +269,7 @@ constexpr NumberedText kTexts[] = {
     {StringId::SyncNoAccount, u"The server shows no account at this address. Enter the address of the "
                               u"account's calendar or of the server's root."},
     {StringId::SyncCollections, u"The account has these collections:"},
+    {StringId::SyncCutShort, u"the server's answer was cut short"},
     {StringId::FailedToOpenDoc, u"Failed to open document."},
     {StringId::FailedToSaveDoc, u"Failed to save document."},
     {StringId::AskToSave, u"Save changes to %1?"},

@@ -118,6 +118,7 @@ inline constexpr int SyncOtherServer = 61590;
 inline constexpr int SyncRedirects = 61591;
 inline constexpr int SyncNoAccount = 61592;
 inline constexpr int SyncCollections = 61593;
+inline constexpr int SyncCutShort = 61594;
 
 // Our own messages for files that cannot be read, each naming its true cause.
 inline constexpr int NoPermissionRead = 61100; // "Unable to read from %1, you are not allowed to read it."

@@ -89,6 +89,13 @@ DavReply NetworkTransport::Send(const DavRequest& request) {
         const QByteArray location = reply->rawHeader("Location");
         if (!location.isEmpty())
             answer.location = request.url.resolved(QUrl::fromEncoded(location));
+        // A connection closed early can end an answer as if it were whole: its length tells.
+        bool known = false;
+        const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
+        if (known && length != answer.body.size() && request.method != "HEAD") {
+            answer = DavReply{};
+            answer.failure = LoadString(StringId::SyncCutShort);
+        }
     }
     return answer;
 }

@@ -1,10 +1,9 @@
 #include "sync/sync_command.h"
 
-#include "resources/strings.h"
-
 #include "data/archive_error.h"
 #include "data/terminal_text.h"
 #include "data/tessarine_doc.h"
+#include "resources/strings.h"
 #include "sync/calendar_sync.h"
 #include "sync/discovery.h"
 #include "sync/sync_state.h"
