@@ -105,6 +105,19 @@ TEST_F(SyncCommandTest, RefusalsLeaveThePlannerAlone) {
     }
 }
 
+// A planner open in the window (which holds its lock) is not synced behind the window's back.
+TEST_F(SyncCommandTest, PlannerOpenElsewhereIsLeftAlone) {
+    PhoneAdd("phone-1", "Dentist");
+    AddHere("Lunch", 11);
+    doc_.SaveAs(planner_);
+    const QByteArray before = Bytes(planner_);
+    const ProgramResult r = SyncPlanner(calendar_.toString(), server_.Password().toUtf8());
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_FALSE(r.err.isEmpty());
+    EXPECT_EQ(Bytes(planner_), before);
+    EXPECT_EQ(There(), QStringList{"Dentist"});
+}
+
 // The program killed in the middle of a sync (here while it waits for the server's answer) leaves the
 // planner and its state as they were; the next sync does the whole work.
 TEST_F(SyncCommandTest, KilledMidSyncLosesNothing) {
