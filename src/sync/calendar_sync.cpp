@@ -12,6 +12,7 @@
 #include <QCryptographicHash>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -89,8 +90,25 @@ struct CalendarSync::Impl {
     int depth = 0;
     static constexpr int kMaxRetries = 4;
 
+    // In one order whatever order the stores hold them in, so that equal records give equal digests.
     QByteArray BodyOf(const Records& records) const {
-        return WriteICalendar(std::vector<const CDiaryEvent*>(records.begin(), records.end()), zone);
+        std::vector<const CDiaryEvent*> sorted(records.begin(), records.end());
+        std::stable_sort(sorted.begin(), sorted.end(), [](const CDiaryEvent* a, const CDiaryEvent* b) {
+            return std::pair(a->Uid(), a->Start()) < std::pair(b->Uid(), b->Start());
+        });
+        return WriteICalendar(sorted, zone);
+    }
+
+    // The UID of the resource a record came from: a series the planner could not repeat became single
+    // events with UIDs of their own ("UID/occurrence"), which stay one read-only resource.
+    QByteArray GroupOf(const QByteArray& uid) const {
+        const qsizetype slash = uid.lastIndexOf('/');
+        if (slash > 0) {
+            const auto known = state.records.constFind(uid.left(slash));
+            if (known != state.records.cend() && known->readOnly)
+                return uid.left(slash);
+        }
+        return uid;
     }
 
     // The user's events and tasks by UID. A record without one is given a UID that follows from its
@@ -109,7 +127,7 @@ struct CalendarSync::Impl {
                     event->SetUid(digest + '-' + QByteArray::number(alike[digest]++) + "@tessarine");
                     givenUids = true;
                 }
-                local[event->Uid()].push_back(event);
+                local[GroupOf(event->Uid())].push_back(event);
             }
         };
         gather(doc.Diary());
@@ -131,6 +149,10 @@ struct CalendarSync::Impl {
         if (out.records.empty() || out.records.front()->Uid().isEmpty())
             return false;
         uid = out.records.front()->Uid();
+        const bool expanded = std::any_of(out.records.begin(), out.records.end(),
+                                          [&uid](const auto& record) { return record->Uid() != uid; });
+        if (expanded && uid.lastIndexOf('/') > 0)
+            uid = uid.left(uid.lastIndexOf('/'));
         out.path = path;
         out.etag = member.etag;
         out.readOnly = !HeldExactly(result);

@@ -4,6 +4,9 @@
 #include "data/task.h"
 #include "resources/strings.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 namespace {
 
 const QString kMarked = LoadString(StringId::SyncConflictCopy);
@@ -87,6 +90,31 @@ TEST_F(CalendarSyncTest, EntryThePlannerCannotHoldIsNeverWrittenBack) {
     const QString onServer = server_.Phone({"get", calendar_.toString(), "meeting-1"});
     EXPECT_TRUE(onServer.contains("ATTENDEE")) << onServer.toStdString();
     EXPECT_TRUE(onServer.contains("SUMMARY:Board meeting\n")) << onServer.toStdString();
+}
+
+// A series with a moved occurrence, which the planner holds as single events: one resource on the server
+// still, unchanged by syncs, and not deleted there when an occurrence is deleted here.
+TEST_F(CalendarSyncTest, SeriesThePlannerCannotRepeatStaysOneResource) {
+    QTemporaryDir dir;
+    QFile file(dir.filePath("series.ics"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(
+        "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Phone//Calendar 1.0//EN\r\n"
+        "BEGIN:VEVENT\r\nUID:series-1\r\nDTSTAMP:20270101T090000Z\r\nSUMMARY:Yoga\r\n"
+        "DTSTART;VALUE=DATE:20270104\r\nRRULE:FREQ=WEEKLY;COUNT=3\r\nEND:VEVENT\r\n"
+        "BEGIN:VEVENT\r\nUID:series-1\r\nDTSTAMP:20270101T090000Z\r\nRECURRENCE-ID;VALUE=DATE:20270111\r\n"
+        "SUMMARY:Yoga moved\r\nDTSTART;VALUE=DATE:20270112\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
+    file.close();
+    ASSERT_FALSE(server_.Phone({"add-file", calendar_.toString(), file.fileName()}).isNull());
+    const QStringList onServer = server_.List(calendar_);
+    ASSERT_TRUE(Sync()) << failure_.toStdString();
+    EXPECT_EQ(Here(), QStringList({"Yoga", "Yoga", "Yoga moved"}));
+    ASSERT_TRUE(Sync()) << failure_.toStdString();
+    EXPECT_EQ(report_.Summary(), "Sent 0 new, 0 changed, 0 deleted; received 0 new, 0 changed, 0 deleted.");
+    doc_.Diary().Remove(FindHere("Yoga moved"));
+    ASSERT_TRUE(Sync()) << failure_.toStdString();
+    EXPECT_EQ(report_.sentNew + report_.sentChanged + report_.sentDeleted, 0);
+    EXPECT_EQ(server_.List(calendar_), onServer);
 }
 
 // Records without a UID get one at their first sync, and keep it.

@@ -3,6 +3,7 @@
 # calendars and adds, edits, deletes and lists entries between the planner's syncs.
 #   phone.py URL USER PASSWORD make-calendar NAME          prints the calendar's URL
 #   phone.py URL USER PASSWORD add CAL UID SUMMARY YYYYMMDD [LINE]   LINE: one more property
+#   phone.py URL USER PASSWORD add-file CAL FILE.ics
 #   phone.py URL USER PASSWORD edit CAL UID SUMMARY
 #   phone.py URL USER PASSWORD delete CAL UID
 #   phone.py URL USER PASSWORD get CAL UID                 prints the event as the server has it
@@ -38,6 +39,9 @@ def run(client, command, args):
         print(made.url)
     elif command == "add":
         calendar(client, args[0]).save_event(event_text(*args[1:5]))
+    elif command == "add-file":
+        with open(args[1], encoding="utf-8") as text:
+            calendar(client, args[0]).save_event(text.read())
     elif command == "edit":
         event = calendar(client, args[0]).event_by_uid(args[1])
         text = re.sub(r"(?m)^SUMMARY:.*$", "SUMMARY:" + args[2].replace("\\", "\\\\"), event.data)
