@@ -137,8 +137,9 @@ bool ListCollection(DavTransport& transport, const QUrl& collection, const QStri
     if (!syncToken.isEmpty()) {
         if (SyncCollection(transport, collection, syncToken, listing, status, refused))
             return true;
-        // An expired token: start again from the whole listing.
-        if (!AsksForAnotherWay(status)) {
+        // An expired token: start again from the whole listing. Some servers answer one they no longer
+        // know with 500, so anything but no answer or a refused password is asked again in whole.
+        if (status == 0 || status == 401) {
             failure = refused;
             return false;
         }

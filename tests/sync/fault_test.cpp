@@ -136,12 +136,14 @@ TEST_F(SyncFaultTest, BadAnswersChangeNothingHere) {
     const QByteArray contents = doc_.WriteContents();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        // The listing, then the fetch of what changed: each answered badly in turn.
-        for (int bad = 1; bad <= 2; ++bad) {
+        // The listing (every way of asking for it), then the fetch of what changed: each answered badly.
+        for (const bool listing : {true, false}) {
+            SCOPED_TRACE(listing ? "listing" : "fetch");
             EXPECT_FALSE(Sync([&](SteeredTransport& t) {
-                t.before = [&](int i, const DavRequest& request, std::optional<DavReply>& reply) {
-                    // A listing that fails as a report is asked again by PROPFIND: that fails too.
-                    if (i == bad || request.method == "PROPFIND")
+                t.before = [&](int, const DavRequest& request, std::optional<DavReply>& reply) {
+                    const bool lists =
+                        request.method == "PROPFIND" || request.body.contains("sync-collection");
+                    if (lists == listing && (request.method == "PROPFIND" || request.method == "REPORT"))
                         reply = c.reply;
                 };
             }));
