@@ -4,7 +4,7 @@
 #include "core_bench_main.h"
 #include "data/diary_event.h"
 #include "data/event_stores.h"
-#include "data/ical_writer.h"
+#include "data/icalendar.h"
 #include "data/tessarine_doc.h"
 #include "sync/calendar_sync.h"
 

@@ -4,6 +4,7 @@
 #include "app/recent_files.h"
 #include "content/diary_themes.h"
 #include "data/agenda.h"
+#include "data/next_reminder.h"
 #include "data/planner_exchange.h"
 #include "sync/sync_command.h"
 
@@ -63,4 +64,10 @@ int RunSyncMode(const CommandLine& line) {
     if (line.IsSet(QStringLiteral("password-stdin")))
         command.password = QTextStream(stdin).readLine();
     return RunSync(command, out, err);
+}
+
+int RunNextMode(const CommandLine& line) {
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    return RunNextReminder(PlannerOrRecent(line.Files().value(0)), out, err);
 }

@@ -34,7 +34,7 @@ constexpr int kPictureSize = 32;
 } // namespace
 
 CFortuneCookieDialog::CFortuneCookieDialog(QWidget* parent, const QString& path) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Fortune Cookies"));
+    setWindowTitle(tr("Fortune Cookies"));
     const QFont dialogFont = DialogFont();
     setFont(dialogFont);
     const DialogUnits du(dialogFont);
@@ -52,11 +52,11 @@ CFortuneCookieDialog::CFortuneCookieDialog(QWidget* parent, const QString& path)
     titleFont_.setPixelSize(dialogFont.pixelSize() + 4); // 3 points on a 96 dpi screen
     titleFont_.setBold(true);
 
-    startUp_ = new QCheckBox(QStringLiteral("&Show Fortune Cookie on startup"), this);
+    startUp_ = new QCheckBox(tr("&Show Fortune Cookie on startup"), this);
     startUp_->setGeometry(du.Rect(7, 126, 120, 10));
-    next_ = new QPushButton(QStringLiteral("&Next Cookie"), this);
+    next_ = new QPushButton(tr("&Next Cookie"), this);
     next_->setGeometry(du.Rect(133, 124, 53, 14));
-    close_ = new QPushButton(QStringLiteral("&Close"), this);
+    close_ = new QPushButton(tr("&Close"), this);
     close_->setGeometry(du.Rect(190, 124, 53, 14));
     close_->setDefault(true);
     connect(next_, &QPushButton::clicked, this, [this] { OnNext(); });
@@ -108,7 +108,7 @@ void CFortuneCookieDialog::paintEvent(QPaintEvent*) {
     painter.setFont(headingFont_);
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawText(heading_, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                     QStringLiteral("Welcome to Zemrik Tessarine"));
+                     tr("Welcome to Zemrik Tessarine"));
 
     DrawSunkenPanel(painter, panel_, palette(), palette().color(QPalette::ToolTipBase));
 

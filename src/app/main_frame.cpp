@@ -28,6 +28,8 @@
 #include <QToolButton>
 #include <QWhatsThis>
 
+#include <string_view>
+
 namespace {
 
 const QString kSettings = QStringLiteral("Settings");
@@ -104,9 +106,9 @@ void CMainFrame::CreateStatusBar() {
 }
 
 void CMainFrame::CreateToolbars() {
-    mainToolbar_ = new QToolBar(QStringLiteral("Toolbar"), this);
+    mainToolbar_ = new QToolBar(CommandName(Cmd::ViewToolbar), this);
     mainToolbar_->setObjectName(QStringLiteral("MainToolbar"));
-    ribbonBar_ = new QToolBar(QStringLiteral("Ribbon Bar"), this);
+    ribbonBar_ = new QToolBar(CommandName(Cmd::RibbonBar), this);
     ribbonBar_->setObjectName(QStringLiteral("RibbonBar"));
     for (QToolBar* bar : {mainToolbar_, ribbonBar_}) {
         bar->setIconSize(QSize(16, 16));
@@ -117,7 +119,8 @@ void CMainFrame::CreateToolbars() {
         addToolBar(Qt::TopToolBarArea, bar);
     }
     FillToolbar(*mainToolbar_, ToolbarId::Main);
-    ReplaceRibbonButtons(ToolbarId::Diary, LoadString(TraitsOf(SectionId::Diary).nameId));
+    const SectionTraits& first = TraitsOf(DatedSection());
+    ReplaceRibbonButtons(first.ribbonToolbar, LoadString(first.nameId));
     ribbonBar_->setVisible(Settings::ReadInt(kSettings, kShowRibbonBar, 1) != 0);
 }
 
@@ -183,7 +186,7 @@ void CMainFrame::CreateMenuBar() {
     if (!resource)
         return;
     for (int i = 0; i < int(resource->items.size()); ++i) {
-        QMenu* menu = menuBar()->addMenu(QString::fromUtf8(resource->items[size_t(i)].text));
+        QMenu* menu = menuBar()->addMenu(MenuItemText(resource->items[size_t(i)]));
         connect(menu, &QMenu::aboutToShow, this, [this, menu, i] {
             menu->clear();
             FillMenuBarPopup(*menu, i);
@@ -198,8 +201,9 @@ void CMainFrame::FillMenuBarPopup(QMenu& menu, int index) {
     const MenuResource* resource = FindMenu(MenuId::MainMenu);
     const MenuItem& popup = resource->items[size_t(index)];
     const std::vector<MenuItem>* items = &popup.items;
-    if (QString::fromUtf8(popup.text) == QLatin1String("&View")) {
-        const SectionId section = view_ ? view_->CurrentSection() : SectionId::Diary;
+    // Compared in the English source, which stays the same whatever language the menu reads in.
+    if (std::string_view(popup.text) == "&View") {
+        const SectionId section = view_ ? view_->CurrentSection() : DatedSection();
         if (const MenuResource* viewMenu = FindMenu(TraitsOf(section).viewMenu))
             items = &viewMenu->items;
     }
@@ -347,12 +351,19 @@ void CMainFrame::RecordOnDestroy() {
 void CMainFrame::closeEvent(QCloseEvent* event) {
     Settings::WriteBinary(kBarStateSection, kBarStateEntry,
                           BarState::Capture(*this, {mainToolbar_, ribbonBar_}).Encode());
+    if (closeToBackground_ && closeToBackground_()) {
+        hide();
+        event->ignore();
+        return;
+    }
     if (closeGuard_ && !closeGuard_()) {
         event->ignore();
         return;
     }
     RecordOnDestroy();
     event->accept();
+    if (afterClose_)
+        afterClose_();
 }
 
 // ---- context menus, help and drops ----

@@ -4,6 +4,8 @@
 #include "binder/draw_context.h"
 #include "platform/settings.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 namespace {
@@ -13,22 +15,22 @@ const std::array<PageFormat, kPageFormatCount - 1>& Formats() {
     // millimetre: the inch sizes are those of the pages planners sell under them). Time Manager A5 is a
     // point short of 210 mm so that two pages, sharing their cutting line, fit across an A4 sheet.
     static const std::array<PageFormat, kPageFormatCount - 1> formats{{
-        {QStringLiteral("Standard Filofax (6 \u00BE\" x 3 \u00BE\")"), 484, 269, 28, 14, 14, 11},
-        {QStringLiteral("Filofax Pocket (120mm x 81mm)"), 340, 229, 28, 14, 14, 11},
-        {QStringLiteral("Filofax Deskfax (250mm x 176mm)"), 708, 498, 28, 34, 14, 14},
-        {QStringLiteral("Filofax System (8 \u00BD\" x 5 \u00BD\")"), 612, 396, 28, 34, 14, 14},
-        {QStringLiteral("Day-Timer Pocket (6 \u00BD\" x 3 \u00BD\")"), 467, 252, 17, 25, 5, 5},
-        {QStringLiteral("Day-Timer J Size (5\" x 2 \u00BE\")"), 359, 198, 28, 14, 14, 11},
-        {QStringLiteral("Day-Timer K Size (6 \u00BE\" x 3 \u00BE\")"), 484, 269, 28, 14, 14, 11},
-        {QStringLiteral("Day-Timer L Size (8 \u00BD\" x 5 \u00BD\")"), 612, 396, 28, 36, 22, 22},
-        {QStringLiteral("Day Runner Small (6 \u00BE\" x 3 \u00BE\")"), 484, 269, 28, 14, 14, 11},
-        {QStringLiteral("Day Runner Large (8 \u00BD\" x 5 \u00BD\")"), 612, 396, 28, 34, 14, 14},
-        {QStringLiteral("Franklin Compact (6 \u00BE\" x 3 \u00BE\")"), 484, 269, 28, 14, 14, 11},
-        {QStringLiteral("Franklin Standard (8 \u00BD\" x 5 \u00BD\")"), 612, 396, 28, 14, 14, 11},
-        {QStringLiteral("Time Manager (180mm x 110mm)"), 510, 311, 28, 25, 5, 14},
-        {QStringLiteral("Time Manager A5 (210mm x 148mm)"), 594, 419, 36, 34, 5, 14},
-        {QStringLiteral("Rolodex Small (6 \u00BE\" x 3 \u00BE\")"), 484, 269, 28, 14, 14, 11},
-        {QStringLiteral("Rolodex Large (8 \u00BD\" x 5 \u00BD\")"), 612, 396, 28, 34, 14, 14},
+        {QStringLiteral(QT_TRANSLATE_NOOP("PageFormats", "Standard Filofax (6 ¾\" x 3 ¾\")")), 484, 269, 28, 14, 14, 11},
+        {QStringLiteral(QT_TRANSLATE_NOOP("PageFormats", "Filofax Pocket (120mm x 81mm)")), 340, 229, 28, 14, 14, 11},
+        {QStringLiteral(QT_TRANSLATE_NOOP("PageFormats", "Filofax Deskfax (250mm x 176mm)")), 708, 498, 28, 34, 14, 14},
+        {QStringLiteral(QT_TRANSLATE_NOOP("PageFormats", "Filofax System (8 ½\" x 5 ½\")")), 612, 396, 28, 34, 14, 14},
+        {QStringLiteral(QT_TRANSLATE_NOOP("PageFormats", "Day-Timer Pocket (6 ½\" x 3 ½\")")), 467, 252, 17, 25, 5, 5},
+        {QStringLiteral(QT_TRANSLATE_NOOP("PageFormats", "Day-Timer J Size (5\" x 2 ¾\")")), 359, 198, 28, 14, 14, 11},
+        {QStringLiteral(QT_TRANSLATE_NOOP("PageFormats", "Day-Timer K Size (6 ¾\" x 3 ¾\")")), 484, 269, 28, 14, 14, 11},
+        {QStringLiteral(QT_TRANSLATE_NOOP("PageFormats", "Day-Timer L Size (8 ½\" x 5 ½\")")), 612, 396, 28, 36, 22, 22},
+        {QStringLiteral(QT_TRANSLATE_NOOP("PageFormats", "Day Runner Small (6 ¾\" x 3 ¾\")")), 484, 269, 28, 14, 14, 11},
+        {QStringLiteral(QT_TRANSLATE_NOOP("PageFormats", "Day Runner Large (8 ½\" x 5 ½\")")), 612, 396, 28, 34, 14, 14},
+        {QStringLiteral(QT_TRANSLATE_NOOP("PageFormats", "Franklin Compact (6 ¾\" x 3 ¾\")")), 484, 269, 28, 14, 14, 11},
+        {QStringLiteral(QT_TRANSLATE_NOOP("PageFormats", "Franklin Standard (8 ½\" x 5 ½\")")), 612, 396, 28, 14, 14, 11},
+        {QStringLiteral(QT_TRANSLATE_NOOP("PageFormats", "Time Manager (180mm x 110mm)")), 510, 311, 28, 25, 5, 14},
+        {QStringLiteral(QT_TRANSLATE_NOOP("PageFormats", "Time Manager A5 (210mm x 148mm)")), 594, 419, 36, 34, 5, 14},
+        {QStringLiteral(QT_TRANSLATE_NOOP("PageFormats", "Rolodex Small (6 ¾\" x 3 ¾\")")), 484, 269, 28, 14, 14, 11},
+        {QStringLiteral(QT_TRANSLATE_NOOP("PageFormats", "Rolodex Large (8 ½\" x 5 ½\")")), 612, 396, 28, 34, 14, 14},
     }};
     return formats;
 }
@@ -50,9 +52,9 @@ const PageFormat* FindPageFormat(int index) {
 }
 
 QStringList PageFormatTexts() {
-    QStringList texts{QStringLiteral("Full page")};
+    QStringList texts{QCoreApplication::translate("PageFormats", "Full page")};
     for (const PageFormat& format : Formats())
-        texts << format.text;
+        texts << QCoreApplication::translate("PageFormats", format.text.toUtf8().constData());
     return texts;
 }
 

@@ -15,6 +15,7 @@
 #include "resources/strings.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -57,7 +58,7 @@ QString Id(int id) {
 }
 
 QString NoSoundText() {
-    return QStringLiteral("(none)");
+    return QCoreApplication::translate("CEventReminderPage", "(none)");
 }
 
 int DefaultSoundIndex() {
@@ -68,11 +69,10 @@ int DefaultSoundIndex() {
 
 CEventReminderPage::CEventReminderPage(CItemPropertySheet* sheet, const CDiaryEvent* edited,
                                        const CEventDetailsPage* details)
-    : CItemPropertyPage(sheet, kReminderOffId, QStringLiteral("Reminder")), details_(details),
-      off_(new QRadioButton(QStringLiteral("&No reminder"), this)),
-      on_(new QRadioButton(QStringLiteral("&Remind me"), this)), count_(new QSpinBox(this)),
-      unit_(new QComboBox(this)), inAdvance_(new QLabel(QStringLiteral("in advance"), this)),
-      sound_(new QComboBox(this)), test_(new QPushButton(QStringLiteral("&Test"), this)),
+    : CItemPropertyPage(sheet, kReminderOffId, tr("Reminder")), details_(details),
+      off_(new QRadioButton(tr("&No reminder"), this)), on_(new QRadioButton(tr("&Remind me"), this)),
+      count_(new QSpinBox(this)), unit_(new QComboBox(this)), inAdvance_(new QLabel(tr("in advance"), this)),
+      sound_(new QComboBox(this)), test_(new QPushButton(tr("&Test"), this)),
       separator_(new CEtchedLine(CEtchedLine::kStandardStyle, this)), dateLine_(NewPlainLabel(this)),
       detailsLine_(NewPlainLabel(this)), reminderLine_(NewPlainLabel(this)) {
     setObjectName(Id(214));
@@ -87,10 +87,9 @@ CEventReminderPage::CEventReminderPage(CItemPropertySheet* sheet, const CDiaryEv
     detailsLine_->setObjectName(Id(kDetailsLineId));
     reminderLine_->setObjectName(Id(kReminderLineId));
     count_->setRange(kMinCount, kMaxCount);
-    unit_->addItems({QStringLiteral("minute(s)"), QStringLiteral("hour(s)"), QStringLiteral("day(s)"),
-                     QStringLiteral("week(s)"), QStringLiteral("month(s)")});
+    unit_->addItems({tr("minute(s)"), tr("hour(s)"), tr("day(s)"), tr("week(s)"), tr("month(s)")});
     sound_->setEditable(false);
-    auto* soundLabel = new QLabel(QStringLiteral("&Sound:"), this);
+    auto* soundLabel = new QLabel(tr("&Sound:"), this);
     soundLabel->setBuddy(sound_);
 
     auto* layout = new QGridLayout(this);
@@ -108,11 +107,11 @@ CEventReminderPage::CEventReminderPage(CItemPropertySheet* sheet, const CDiaryEv
     sound->addWidget(test_);
     layout->addLayout(sound, 2, 1, 1, 2);
     layout->addWidget(separator_, 3, 0, 1, 3);
-    layout->addWidget(new QLabel(QStringLiteral("Date:"), this), 4, 0);
+    layout->addWidget(new QLabel(tr("Date:"), this), 4, 0);
     layout->addWidget(dateLine_, 4, 1, 1, 2);
-    layout->addWidget(new QLabel(QStringLiteral("Details:"), this), 5, 0);
+    layout->addWidget(new QLabel(tr("Details:"), this), 5, 0);
     layout->addWidget(detailsLine_, 5, 1, 1, 2);
-    layout->addWidget(new QLabel(QStringLiteral("Reminder:"), this), 6, 0);
+    layout->addWidget(new QLabel(tr("Reminder:"), this), 6, 0);
     layout->addWidget(reminderLine_, 6, 1, 1, 2);
     layout->setColumnStretch(2, 1);
     layout->setRowStretch(7, 1);

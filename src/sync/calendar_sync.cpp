@@ -1,8 +1,7 @@
 #include "sync/calendar_sync.h"
 
 #include "data/event_stores.h"
-#include "data/ical_reader.h"
-#include "data/ical_writer.h"
+#include "data/icalendar.h"
 #include "data/import_result.h"
 #include "data/task.h"
 #include "data/tessarine_doc.h"

@@ -1,3 +1,4 @@
+#include "app/about_dialog.h"
 #include "app/fortune_cookie_dialog.h"
 #include "app/fortune_cookie_file.h"
 #include "binder/command_router_messages.h"
@@ -5,6 +6,7 @@
 #include "support/message_recorder.h"
 #include "support/scoped_hook.h"
 #include "support/test_fifo.h"
+#include "support/translation_marks.h"
 
 #include <QCheckBox>
 #include <QDateTime>
@@ -283,6 +285,16 @@ TEST_F(FortuneCookieTest, PaintsThePanel) {
     CFortuneCookieDialog dialog(nullptr, Copy(QStringLiteral("three_no_final_separator.txt")));
     dialog.show();
     EXPECT_FALSE(dialog.grab().isNull());
+}
+
+// The dialog's own texts come through the translation; the cookie is shown as the file has it.
+TEST_F(FortuneCookieTest, TheDialogsOwnTextsAreTranslated) {
+    const QString path = Copy(QStringLiteral("three_no_final_separator.txt"));
+    const MarkingTranslator marks;
+    CFortuneCookieDialog fortune(nullptr, path);
+    ExpectAllMarked(&fortune, Walk(path, 1));
+    CAboutDialog about;
+    ExpectAllMarked(&about);
 }
 
 } // namespace

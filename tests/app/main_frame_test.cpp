@@ -5,9 +5,11 @@
 #include "datetime/date_format.h"
 #include "platform/settings.h"
 #include "resources/commands.h"
+#include "support/translation_marks.h"
 
 #include <QApplication>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QTest>
 #include <QToolBar>
@@ -53,6 +55,15 @@ TEST_F(FrameTest, RibbonToggleIsWrittenAtOnceAndReadByTheNextWindow) {
         EXPECT_EQ(Settings::ReadInt(kSettings, QStringLiteral("ShowRibbonBar"), -1), 1);
         EXPECT_TRUE(frame.Router().Update(Cmd::RibbonBar).checked);
     }
+}
+
+// The bars, their buttons and the menu bar say what they say through the translation.
+TEST_F(FrameTest, TheWindowsOwnTextsAreTranslated) {
+    const MarkingTranslator marks;
+    CMainFrame frame;
+    ExpectAllMarked(&frame);
+    for (QAction* menu : frame.menuBar()->actions())
+        EXPECT_TRUE(menu->text().startsWith(kMark)) << menu->text().toStdString();
 }
 
 TEST_F(FrameTest, TimerChecksRemindersOnlyWhenSwitchedOnAndNotAlreadyChecking) {

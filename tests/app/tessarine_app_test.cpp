@@ -17,8 +17,8 @@
 #include "reminders/reminder_alarm_dialog.h"
 #include "reminders/reminder_check.h"
 #include "resources/commands.h"
-#include "sections/addresses/address_exchange.h"
 #include "sections/diary/diary_theme_command.h"
+#include "sections/exchange/exchange_commands.h"
 #include "support/message_recorder.h"
 #include "support/scoped_hook.h"
 

@@ -6,6 +6,7 @@
 #include "reminders/snooze_count_box.h"
 #include "resources/strings.h"
 #include "support/scoped_hook.h"
+#include "support/translation_marks.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -55,6 +56,13 @@ protected:
     std::unique_ptr<ReminderCursor> cursor_;
     std::unique_ptr<CReminderAlarmDialog> dialog_;
 };
+
+// The window's own texts come through the translation; the event's text is shown as written.
+TEST_F(AlarmDialogTest, ItsOwnTextsAreTranslated) {
+    const MarkingTranslator marks;
+    AddEvent(doc_, "first", k1017, 10);
+    ExpectAllMarked(&Open(), {QStringLiteral("first")});
+}
 
 TEST_F(AlarmDialogTest, ThreeDueRemindersStepWithNextNextOk) {
     CReminder* a = AddEvent(doc_, "first", k1017, 10);

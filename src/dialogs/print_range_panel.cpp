@@ -1,4 +1,4 @@
-#include "printing/print_range_panel.h"
+#include "dialogs/print_range_panel.h"
 
 #include "binder/page_formats.h"
 #include "binder/planner_section.h"
