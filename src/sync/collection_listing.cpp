@@ -16,19 +16,6 @@ DavRequest Report(const QUrl& url, const QByteArray& depth, const QByteArray& bo
     return DavRequest{"REPORT", url, {{"Content-Type", kXmlType}, {"Depth", depth}}, body};
 }
 
-bool ReadAnswer(const DavReply& reply, Multistatus& out, QString& failure) {
-    if (reply.status != 207) {
-        failure = FailureOf(reply);
-        return false;
-    }
-    QString error;
-    if (!ReadMultistatus(reply.body, out, error)) {
-        failure = LoadString(StringId::SyncUnreadable).arg(error);
-        return false;
-    }
-    return true;
-}
-
 // Takes the members of a listing: the collection itself and any sub-collection are passed by.
 void TakeMembers(const QUrl& collection, const Multistatus& answer, CollectionListing& listing) {
     const QString self = MemberPath(collection, collection.path());
@@ -53,7 +40,7 @@ bool SyncCollection(DavTransport& transport, const QUrl& collection, const QStri
     const DavReply reply = transport.Send(Report(collection, "0", body));
     status = reply.status;
     Multistatus answer;
-    if (!ReadAnswer(reply, answer, failure))
+    if (!ReadMultistatusReply(reply, answer, failure))
         return false;
     listing = CollectionListing{};
     listing.complete = token.isEmpty();
@@ -70,7 +57,7 @@ bool PropfindEtags(DavTransport& transport, const QUrl& collection, CollectionLi
     const DavReply reply = transport.Send(
         DavRequest{"PROPFIND", collection, {{"Content-Type", kXmlType}, {"Depth", "1"}}, body});
     Multistatus answer;
-    if (!ReadAnswer(reply, answer, failure))
+    if (!ReadMultistatusReply(reply, answer, failure))
         return false;
     listing = CollectionListing{};
     listing.complete = true;
@@ -130,6 +117,19 @@ QString FailureOf(const DavReply& reply) {
     return RefusalMessage(reply.status);
 }
 
+bool ReadMultistatusReply(const DavReply& reply, Multistatus& out, QString& failure) {
+    if (reply.status != 207) {
+        failure = FailureOf(reply);
+        return false;
+    }
+    QString error;
+    if (!ReadMultistatus(reply.body, out, error)) {
+        failure = LoadString(StringId::SyncUnreadable).arg(error);
+        return false;
+    }
+    return true;
+}
+
 bool ListCollection(DavTransport& transport, const QUrl& collection, const QString& syncToken,
                     CollectionListing& listing, QString& failure) {
     int status = 0;
@@ -167,7 +167,7 @@ bool FetchMembers(DavTransport& transport, const QUrl& collection, const QString
             body += "<d:href>" + Escaped(MemberUrl(collection, path).path(QUrl::FullyEncoded)) + "</d:href>";
         body += "</c:" + report + ">";
         Multistatus answer;
-        if (!ReadAnswer(transport.Send(Report(collection, "1", body)), answer, failure))
+        if (!ReadMultistatusReply(transport.Send(Report(collection, "1", body)), answer, failure))
             return false;
         for (const DavResponse& response : answer.responses) {
             const QString path = MemberPath(collection, response.href);

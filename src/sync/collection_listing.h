@@ -26,6 +26,9 @@ QUrl MemberUrl(const QUrl& collection, const QString& path);
 QString RefusalMessage(int status);
 // A failed exchange as one message: the transport's failure, else the refusal's.
 QString FailureOf(const DavReply& reply);
+// The multistatus of a 207 answer. False, with `failure` set, for any other answer or one that cannot be
+// read.
+bool ReadMultistatusReply(const DavReply& reply, Multistatus& out, QString& failure);
 
 // Lists the members of `collection`, starting from `syncToken` when it is not empty. False, with
 // `failure` set, when the server cannot be reached, refuses, or answers with something unreadable.

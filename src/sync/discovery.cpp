@@ -38,16 +38,7 @@ bool Propfind(DavTransport& transport, QUrl& url, const QByteArray& depth, Multi
         }
         if (status)
             *status = reply.status;
-        if (reply.status != 207) {
-            failure = FailureOf(reply);
-            return false;
-        }
-        QString error;
-        if (!ReadMultistatus(reply.body, answer, error)) {
-            failure = LoadString(StringId::SyncUnreadable).arg(error);
-            return false;
-        }
-        return true;
+        return ReadMultistatusReply(reply, answer, failure);
     }
     failure = LoadString(StringId::SyncRedirects);
     return false;
