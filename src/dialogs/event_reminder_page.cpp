@@ -10,7 +10,7 @@
 #include "dialogs/help.h"
 #include "platform/data_paths.h"
 #include "platform/gui/plain_label.h"
-#include "platform/settings.h"
+#include "platform/setting_entries.h"
 #include "platform/sound.h"
 #include "resources/strings.h"
 
@@ -37,9 +37,6 @@ constexpr int kDefaultCount = 10;
 constexpr int kFirstUnit = kUnitMinute;
 constexpr int kUnitCount = 5;
 
-const QString kSection = QStringLiteral("Settings");
-const QString kDefaultSoundEntry = QStringLiteral("DefaultReminderSound");
-
 constexpr std::array kHelpIds{
     HelpIdPair{CEventReminderPage::kReminderOffId, HelpId::ReminderOff},
     HelpIdPair{CEventReminderPage::kReminderOnId, HelpId::ReminderOn},
@@ -62,7 +59,7 @@ QString NoSoundText() {
 }
 
 int DefaultSoundIndex() {
-    return Settings::ReadInt(kSection, kDefaultSoundEntry, 0);
+    return Settings::Read(Settings::kDefaultReminderSound);
 }
 
 } // namespace
@@ -202,7 +199,7 @@ bool CEventReminderPage::DoDataExchange(bool save) {
         if (!ExchangeCount(this, true, count_, countValue_, kMinCount, kMaxCount))
             return false;
         soundIndex_ = std::max(sound_->currentIndex(), 0);
-        Settings::WriteInt(kSection, kDefaultSoundEntry, soundIndex_);
+        Settings::Write(Settings::kDefaultReminderSound, soundIndex_);
         return true;
     }
     unit_->setCurrentIndex(unitIndex_);

@@ -6,7 +6,7 @@
 #include "binder/planner_section.h"
 #include "binder/tessarine_view.h"
 #include "dialogs/help.h"
-#include "platform/settings.h"
+#include "platform/setting_entries.h"
 #include "printing/print_layout_dialog.h"
 #include "printing/print_preview.h"
 #include "printing/printer_dialog.h"
@@ -201,7 +201,7 @@ void CPrintSectionDialog::OnSectionChanged(int row) {
 bool CPrintSectionDialog::Commit() {
     if (current_ && !current_->SaveAndCheck())
         return false;
-    Settings::WriteInt(kSettingsSection, kPrintSectionValue, selected_);
+    Settings::Write(Settings::kPrintSection, selected_);
     return true;
 }
 
