@@ -11,6 +11,7 @@ packages=(
     python3 python3-olefile poppler-utils
     desktop-file-utils dpkg-dev shared-mime-info libglib2.0-bin
     dbus-daemon
+    xvfb trayer xdotool libx11-dev
 )
 
 missing=()
