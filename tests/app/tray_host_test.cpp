@@ -49,11 +49,13 @@ TEST(TrayMenu, OffersWhatTheUserNeedsWithTheWindowClosed) {
 
 class TrayHostTest : public ::testing::Test {
 protected:
+    explicit TrayHostTest(bool withTray = true) : display_(withTray) {}
     void SetUp() override {
         if (!display_.Failure().isEmpty())
             GTEST_SKIP() << display_.Failure().toStdString();
-        if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
-            GTEST_SKIP() << "xdotool is not installed (scripts/setup.sh installs it)";
+        for (const char* tool : {"trayer", "xdotool"})
+            if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+                GTEST_SKIP() << tool << " is not installed (scripts/setup.sh installs it)";
         ASSERT_TRUE(bus_.IsUp());
         ASSERT_TRUE(home_.isValid());
     }
@@ -66,7 +68,7 @@ protected:
 
     // Starts the program on the display with its settings under the test's home; the private session bus
     // offers no other kind of tray, so the icon goes to the X tray host.
-    void Start(const QMap<QString, int>& settings) {
+    void Start(const QMap<QString, int>& settings, const QStringList& arguments = {}) {
         QDir home(home_.path());
         QSettings file(ProgramSettingsFile(home), QSettings::IniFormat);
         for (auto it = settings.begin(); it != settings.end(); ++it)
@@ -79,7 +81,7 @@ protected:
         planner_.setProcessEnvironment(env);
         planner_.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
         planner_.setProcessChannelMode(QProcess::ForwardedChannels);
-        planner_.start(ProgramBinary(), {});
+        planner_.start(ProgramBinary(), arguments);
         ASSERT_TRUE(planner_.waitForStarted());
     }
     // The planner's main window while it is on screen, else 0.
@@ -112,6 +114,12 @@ protected:
     SessionBus bus_;
     QTemporaryDir home_;
     QProcess planner_;
+};
+
+// A display whose tray host starts only when the test says.
+class LateTrayHostTest : public TrayHostTest {
+protected:
+    LateTrayHostTest() : TrayHostTest(false) {}
 };
 
 TEST_F(TrayHostTest, TheIconDocksAndItsMenuBringsTheClosedWindowBack) {
@@ -182,6 +190,23 @@ TEST_F(TrayHostTest, TheIconDocksAndItsMenuBringsTheClosedWindowBack) {
     EXPECT_EQ(planner_.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(planner_.exitCode(), 0);
     EXPECT_EQ(display_.DockedWindow(kProgram), 0UL);
+}
+
+// At log-in the autostart entry may start the planner before the desktop's tray is up: its icon docks
+// when the tray comes, and Open brings the window.
+TEST_F(LateTrayHostTest, StartedBeforeTheTrayTheIconDocksWhenItComes) {
+    Start({{"Settings/KeepRunningInTray", 1}}, {"--background"});
+    const QDir runtime(ProgramRuntimeFolder(QDir(home_.path())));
+    ASSERT_TRUE(WaitFor([&] { return !runtime.entryList(QDir::System | QDir::Files).isEmpty(); }))
+        << "the planner did not start listening";
+    ASSERT_FALSE(display_.TrayOwned());
+    ASSERT_TRUE(display_.StartTray()) << display_.Failure().toStdString();
+    unsigned long icon = 0;
+    ASSERT_TRUE(WaitFor([&] { return (icon = display_.DockedWindow(kProgram)) != 0; })) << "no icon docked";
+    EXPECT_EQ(MainWindow(), 0UL);
+    ASSERT_TRUE(OpenMenu(icon));
+    ASSERT_TRUE(Key("o"));
+    EXPECT_TRUE(WaitFor([&] { return MainWindow() != 0; })) << "Open did not bring the window";
 }
 
 } // namespace

@@ -91,7 +91,7 @@ struct TrayDisplay::Connection {
     }
 };
 
-TrayDisplay::TrayDisplay() : connection_(std::make_unique<Connection>()) {
+TrayDisplay::TrayDisplay(bool withTray) : connection_(std::make_unique<Connection>()) {
     XSetErrorHandler(IgnoreError);
     // -displayfd: the server takes the first free display number and writes it to its output.
     if (!StartChild(server_, QStringLiteral("Xvfb"),
@@ -110,17 +110,23 @@ TrayDisplay::TrayDisplay() : connection_(std::make_unique<Connection>()) {
         failure_ = QStringLiteral("cannot connect to Xvfb on ") + name_;
         return;
     }
+    if (withTray)
+        StartTray();
+}
+
+bool TrayDisplay::StartTray() {
     if (!StartChild(tray_, QStringLiteral("trayer"),
                     {QStringLiteral("--edge"), QStringLiteral("top"), QStringLiteral("--align"),
                      QStringLiteral("right"), QStringLiteral("--widthtype"), QStringLiteral("request"),
                      QStringLiteral("--height"), QStringLiteral("24")},
                     name_, failure_))
-        return;
+        return false;
     const QDeadlineTimer deadline(10000);
     while (!TrayOwned() && !deadline.hasExpired())
         QThread::msleep(20);
     if (!TrayOwned())
         failure_ = QStringLiteral("trayer took no system tray selection");
+    return failure_.isEmpty();
 }
 
 TrayDisplay::~TrayDisplay() {

@@ -10,13 +10,16 @@
 
 class TrayDisplay {
 public:
-    TrayDisplay();
+    // The tray comes later, by StartTray, where `withTray` is false.
+    explicit TrayDisplay(bool withTray = true);
     ~TrayDisplay();
     TrayDisplay(const TrayDisplay&) = delete;
     TrayDisplay& operator=(const TrayDisplay&) = delete;
 
     // Empty when the display and its tray are up; else why not (a missing program, one that did not start).
     const QString& Failure() const { return failure_; }
+    // Starts the tray host and waits until it owns the tray; false (and Failure() says why) if it does not.
+    bool StartTray();
     // ":N", for DISPLAY.
     const QString& Name() const { return name_; }
 
