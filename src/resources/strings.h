@@ -1,9 +1,20 @@
 #pragma once
 // The planner's numbered texts: messages, questions, captions, names, date and time patterns. Every text
 // the user sees that has a number is looked up here by that number, so the numbers stay the single key.
+//
+// Every text the user sees goes through Qt's translation, QCoreApplication::translate, so that a
+// translation loaded with a QTranslator replaces it and lupdate finds each one in the sources:
+// - a numbered text is written here once, marked QT_TRANSLATE_NOOP3("Strings", text, "number"), and
+//   read with LoadString(number); the number is its disambiguation, so each number keeps its own
+//   translation;
+// - the command table (context "Commands"), the menus ("Menus") and the help pop-ups ("Help") mark their
+//   texts with QT_TRANSLATE_NOOP and translate them where they are read;
+// - a widget's own label, button, caption or list entry is written with tr() in its class (context: the
+//   class name).
+// Text from users and files is shown as it is and never goes through translation.
 #include <QString>
 
-// The text numbered `id`, or an empty string when no text has that number.
+// The text numbered `id`, translated, or an empty string when no text has that number.
 QString LoadString(int id);
 
 namespace StringTable {
@@ -92,13 +103,40 @@ inline constexpr int WorksAt = 61206;      // "Works at"
 inline constexpr int Contact = 61207;      // "Contact: "
 inline constexpr int PrintPreviewTitle = 61464;
 inline constexpr int AlarmTitle = 61468; // "Reminder..."
+// The first line of our version of an entry that a sync found changed here and on the server.
+inline constexpr int SyncConflictCopy = 61570;
+// What a sync tells the user: what crossed, and why a server's answer stopped it.
+inline constexpr int SyncSummary = 61571;
+inline constexpr int SyncBothKept = 61572;
+inline constexpr int SyncStaysHere = 61573;
+inline constexpr int SyncListedEmpty = 61574;
+inline constexpr int SyncAnotherEntry = 61575;
+inline constexpr int SyncKeepsChanging = 61576;
+inline constexpr int SyncUnreadable = 61577;
+inline constexpr int SyncRefused401 = 61578;
+inline constexpr int SyncRefused403 = 61579;
+inline constexpr int SyncRefused404 = 61580;
+inline constexpr int SyncRefused412 = 61581;
+inline constexpr int SyncRefused507 = 61582;
+inline constexpr int SyncServerFailed = 61583;
+inline constexpr int SyncRefused = 61584;
+inline constexpr int SyncUnreachable = 61585;
+inline constexpr int SyncEntryMissing = 61586;
+inline constexpr int SyncHttpsOnly = 61587;
+inline constexpr int SyncTooLarge = 61588;
+inline constexpr int SyncTimeout = 61589;
+inline constexpr int SyncOtherServer = 61590;
+inline constexpr int SyncRedirects = 61591;
+inline constexpr int SyncNoAccount = 61592;
+inline constexpr int SyncCollections = 61593;
+inline constexpr int SyncCutShort = 61594;
 
 // Reminders while the window is closed: notifications, the tray icon's menu, the first close.
-inline constexpr int AwayReminders = 61500;  // "%1 reminders while you were away"
-inline constexpr int SnoozeFor = 61501;      // "Snooze %1 %2": count and unit
-inline constexpr int DismissAction = 61502;  // "Dismiss"
-inline constexpr int OpenAction = 61503;     // "Open"
-inline constexpr int AndMore = 61504;        // "and %1 more"
+inline constexpr int AwayReminders = 61500; // "%1 reminders while you were away"
+inline constexpr int SnoozeFor = 61501;     // "Snooze %1 %2": count and unit
+inline constexpr int DismissAction = 61502; // "Dismiss"
+inline constexpr int OpenAction = 61503;    // "Open"
+inline constexpr int AndMore = 61504;       // "and %1 more"
 inline constexpr int TrayOpen = 61505;
 inline constexpr int TrayNewEvent = 61506;
 inline constexpr int TrayAgenda = 61507;
