@@ -5,6 +5,7 @@
 #include "content/diary_themes.h"
 #include "data/agenda.h"
 #include "data/planner_exchange.h"
+#include "data/tessarine_doc.h"
 
 #include <QTextStream>
 
@@ -21,6 +22,14 @@ QString PlannerOrRecent(const QString& named) {
     return recent.Files().value(0);
 }
 
+// The document of a one-shot command that writes nothing after it: never destroyed, because freeing a
+// large planner record by record only delays the exit, and the process gives the memory back at once.
+// Reachable from here to the end, it is no leak.
+CTessarineDoc* DocumentUntilExit(bool contentDocument) {
+    static CTessarineDoc* const doc = new CTessarineDoc(contentDocument);
+    return doc;
+}
+
 } // namespace
 
 int RunAgendaMode(const CommandLine& line) {
@@ -29,7 +38,7 @@ int RunAgendaMode(const CommandLine& line) {
     DiaryThemes themes;
     return RunAgenda(line.Value(QStringLiteral("agenda")), line.Value(QStringLiteral("from")),
                      line.Value(QStringLiteral("days")), out, err,
-                     line.IsSet(QStringLiteral("no-themes")) ? nullptr : &themes);
+                     line.IsSet(QStringLiteral("no-themes")) ? nullptr : &themes, DocumentUntilExit(false));
 }
 
 int RunImportMode(const CommandLine& line) {
@@ -48,5 +57,5 @@ int RunExportMode(const CommandLine& line) {
         err << "tessarine: --export takes the file to write and a planner file; see --help\n";
         return 2;
     }
-    return RunExport(line.Files()[0], PlannerOrRecent(line.Files().value(1)), err);
+    return RunExport(line.Files()[0], PlannerOrRecent(line.Files().value(1)), err, DocumentUntilExit(true));
 }

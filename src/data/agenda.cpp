@@ -16,6 +16,7 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -149,7 +150,7 @@ TimeValue ParseAgendaDate(const QString& text, TimeValue today) {
 }
 
 int RunAgenda(const QString& path, const QString& fromText, const QString& daysText, QTextStream& out,
-              QTextStream& err, DiaryContentHooks* themes) {
+              QTextStream& err, DiaryContentHooks* themes, CTessarineDoc* into) {
     const TimeValue today = Today();
     TimeValue from = today;
     if (!fromText.isEmpty()) {
@@ -168,7 +169,8 @@ int RunAgenda(const QString& path, const QString& fromText, const QString& daysT
             return 1;
         }
     }
-    CTessarineDoc doc;
+    std::unique_ptr<CTessarineDoc> own;
+    CTessarineDoc& doc = into ? *into : *(own = std::make_unique<CTessarineDoc>());
     doc.SetDiaryContentHooks(themes);
     try {
         doc.ReadContents(PlannerFile::ReadContents(path), path);
