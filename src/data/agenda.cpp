@@ -34,8 +34,10 @@ struct Line {
 };
 
 QString Flat(QString text) {
-    text.replace(u'\t', u' ');
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (text.contains(u'\t'))
+        text.replace(u'\t', u' ');
+    if (text.contains(u'\r'))
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return TerminalText(text);
 }
 
@@ -54,6 +56,8 @@ QString Indented(const Line& line, qsizetype width) {
     QString text = QStringLiteral("  ");
     if (width > 0)
         text += line.column.leftJustified(width) + QStringLiteral("  ");
+    if (!line.text.contains(u'\n'))
+        return text + line.text;
     const QString continued = u'\n' + QString(text.size() + 2, u' ');
     return text + QString(line.text).replace(u'\n', continued);
 }
@@ -83,14 +87,21 @@ void WriteDays(const CTessarineDoc& doc, TimeValue from, int days, QTextStream& 
     // One walk over the events, each giving the days it falls on, then one sort: never a walk per day.
     std::vector<Line> lines;
     for (const CDiaryEvent* event : EventsBetween(doc.Diary(), from, to)) {
+        // An event within one day shows the same times on each day it falls on: its line is made once.
+        const bool sameEachDay = event->Fields().endDate == kNoDate;
+        Line made;
+        bool isMade = false;
         ForEachDayOf(*event, from, to, [&](TimeValue day) {
-            Line line{day, 0, {}, {}};
-            bool endsInTab = false;
-            line.minutes = event->GetDayText(day, line.column, endsInTab);
-            // The day's text is the times shown, then the description.
-            line.text = event->Description();
-            line.column.chop(line.text.size());
-            lines.push_back(std::move(line));
+            if (!isMade || !sameEachDay) {
+                bool endsInTab = false;
+                made.minutes = event->GetDayText(day, made.column, endsInTab);
+                // The day's text is the times shown, then the description.
+                made.text = event->Description();
+                made.column.chop(made.text.size());
+                isMade = true;
+            }
+            lines.push_back(made);
+            lines.back().day = day;
         });
     }
     // Day by day in the order of the time shown, events without a time first, equal times in store order.
