@@ -54,17 +54,28 @@ const OptionRow kOptions[] = {
      "write the diary events and tasks (FILE.ics) or the addresses (FILE.vcf,\nFILE.csv) of the planner "
      "file (the most recent one when not given) as\nFile > Export does, then exit; the planner file is "
      "only read"},
+    {{"next"},
+     {},
+     "[PLANNER]",
+     "print when the next reminder of the planner file (the most recent one when not\ngiven) rings "
+     "(YYYY-MM-DD HH:MM) and its event, then exit; nothing when no reminder\nis set"},
+    {{"background"},
+     {},
+     {},
+     "start with the window closed, the reminders ringing as desktop notifications\n(as the autostart "
+     "entry does at log-in)"},
     {{"h", "help"}, {}, {}, "show this text and exit"},
 };
 
 // The first row is the window, chosen when no other mode's option is given.
 const CommandMode kModes[] = {
-    {{}, {}, kAnyNumber, "[FILE]", Toolkit::Window, RunWindowMode},
+    {{}, {"background"}, kAnyNumber, "[FILE]", Toolkit::Window, RunWindowMode},
     {"render", {"size", "section", "date"}, kAnyNumber, "[FILE]", Toolkit::Offscreen, RunRenderMode},
     {"print-pdf", {"section"}, kAnyNumber, "[FILE]", Toolkit::Offscreen, RunPrintPdfMode},
     {"agenda", {"from", "days", "no-themes"}, 0, {}, Toolkit::Core, RunAgendaMode},
     {"import", {}, 2, "FILE.ics|FILE.vcf|FILE.csv [PLANNER]", Toolkit::Core, RunImportMode},
     {"export", {}, 2, "FILE.ics|FILE.vcf|FILE.csv [PLANNER]", Toolkit::Core, RunExportMode},
+    {"next", {}, 1, "[PLANNER]", Toolkit::Core, RunNextMode},
 };
 
 const OptionRow& OptionNamed(const QString& name) {

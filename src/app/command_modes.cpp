@@ -4,6 +4,7 @@
 #include "app/recent_files.h"
 #include "content/diary_themes.h"
 #include "data/agenda.h"
+#include "data/next_reminder.h"
 #include "data/planner_exchange.h"
 #include "data/tessarine_doc.h"
 
@@ -58,4 +59,10 @@ int RunExportMode(const CommandLine& line) {
         return 2;
     }
     return RunExport(line.Files()[0], PlannerOrRecent(line.Files().value(1)), err, DocumentUntilExit(true));
+}
+
+int RunNextMode(const CommandLine& line) {
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    return RunNextReminder(PlannerOrRecent(line.Files().value(0)), out, err);
 }

@@ -16,6 +16,8 @@
 namespace {
 
 const QByteArray kAnswer = QByteArrayLiteral("OK\n");
+// Asks the running copy to bring its window back, for a later start without a file.
+const QByteArray kShowRequest = QByteArrayLiteral("SHOW\n");
 constexpr int kClientTimeoutMs = 5000;
 
 } // namespace
@@ -46,10 +48,14 @@ OpenRequestListener::OpenRequestListener(std::function<void(const QString&)> ope
 
 OpenRequestListener::~OpenRequestListener() = default;
 
-bool OpenRequestListener::Listen(const QString& socket) {
+bool CopyListensAt(const QString& socket) {
     QLocalSocket probe;
     probe.connectToServer(socket);
-    if (probe.waitForConnected(500))
+    return probe.waitForConnected(500);
+}
+
+bool OpenRequestListener::Listen(const QString& socket) {
+    if (CopyListensAt(socket))
         return false; // a running copy answers there
     QLocalServer::removeServer(socket);
     server_ = new QLocalServer(this);
@@ -94,6 +100,8 @@ void OpenRequestListener::Read(QLocalSocket* client) {
 }
 
 std::optional<QByteArray> OpenRequestLine(const QString& path) {
+    if (path.isEmpty())
+        return kShowRequest;
     QByteArray request = QFileInfo(path).absoluteFilePath().toUtf8();
     if (request.isEmpty() || request.size() >= OpenRequestListener::kMaxRequest || request.contains('\n') ||
         request.contains('\0'))
@@ -104,6 +112,8 @@ std::optional<QByteArray> OpenRequestLine(const QString& path) {
 std::optional<QString> ParseOpenRequest(const QByteArray& line) {
     if (line.size() > OpenRequestListener::kMaxRequest || !line.endsWith('\n') || line.count('\n') != 1)
         return std::nullopt;
+    if (line == kShowRequest)
+        return QString();
     const QString path = QString::fromUtf8(line.chopped(1));
     if (path.isEmpty() || !QFileInfo(path).isAbsolute() || path.contains(QChar(u'\0')))
         return std::nullopt;

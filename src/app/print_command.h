@@ -21,7 +21,7 @@ class QPrinter;
 
 // What a print job prints: a section, and the selection on screen when that section is the one shown.
 struct PrintChoice {
-    SectionId section = SectionId::Diary;
+    SectionId section = DatedSection();
     const ItemSelection* selection = nullptr;
 };
 

@@ -28,7 +28,7 @@ int RunPrintPdf(CTessarineApp& app, const PrintPdfOptions& options) {
         return 2;
     }
     const std::optional<SectionId> section =
-        options.section.isEmpty() ? std::optional(SectionId::Diary) : SectionByName(options.section);
+        options.section.isEmpty() ? std::optional(DatedSection()) : SectionByName(options.section);
     if (!section) {
         ReportOnStandardError(QStringLiteral("no section is called %1").arg(options.section));
         return 2;

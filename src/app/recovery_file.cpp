@@ -13,9 +13,6 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
 
 namespace {
 
@@ -27,13 +24,8 @@ constexpr std::size_t kMaxNote = 64 * 1024;
 
 // True when another running program holds the file (its own copy, still being kept up to date).
 bool IsHeld(const QString& path) {
-    RegularFile::Failure failure;
-    const int fd = RegularFile::Open(path, O_RDONLY, failure);
-    if (fd < 0)
-        return true; // not a file this run can take over
-    const bool held = ::flock(fd, LOCK_SH | LOCK_NB) != 0;
-    ::close(fd);
-    return held;
+    // A file that cannot be opened is not one this run can take over either.
+    return RegularFile::ProbeLock(path, RegularFile::Lock::Shared) != RegularFile::LockResult::Taken;
 }
 
 bool WriteNote(const QString& path, const QString& planner) {

@@ -1,6 +1,7 @@
 #include "app/tessarine_app.h"
 
 #include "app/about_dialog.h"
+#include "app/background_service.h"
 #include "app/find_commands.h"
 #include "app/fortune_cookie_dialog.h"
 #include "app/main_frame.h"
@@ -16,13 +17,14 @@
 #include "dialogs/help.h"
 #include "dialogs/revert_backup_dialog.h"
 #include "platform/data_paths.h"
-#include "platform/settings.h"
+#include "platform/gui/desktop_notifications.h"
+#include "platform/setting_entries.h"
 #include "reminders/reminder_check.h"
 #include "resources/commands.h"
 #include "resources/strings.h"
-#include "sections/addresses/address_exchange.h"
 #include "sections/diary/diary_position.h"
 #include "sections/diary/diary_theme_command.h"
+#include "sections/exchange/exchange_commands.h"
 #include "sections/planner_sheets.h"
 #include "sections/section_factory.h"
 #include "sections/supplements/supplement_commands.h"
@@ -40,11 +42,10 @@
 
 namespace {
 
-const QString kSettings = QStringLiteral("Settings");
-const QString kLastUsedFile = QStringLiteral("LastUsedFile");
+static_assert(Settings::kBackupCount.defaultValue == PlannerBackups::kDefaultKept);
+
 const QString kFilter = QStringLiteral("Zemrik Tessarine Files (*.zmt)");
 const QString kNewFileName = QStringLiteral("Tessarine");
-const QString kBackupCount = QStringLiteral("BackupCount");
 
 // Reads `contents` into a scratch document, so that a damaged file is refused before the planner shown is
 // emptied for it. Throws FileError.
@@ -110,7 +111,7 @@ CTessarineApp::CTessarineApp() = default;
 CTessarineApp::~CTessarineApp() {
     if (frame_) {
         frame_->Router().RemoveTarget(this);
-        frame_->Router().RemoveTarget(addressExchange_.get());
+        frame_->Router().RemoveTarget(exchangeCommands_.get());
         frame_->Router().RemoveTarget(supplementCommands_.get());
         frame_->Router().RemoveTarget(diaryThemeCommand_.get());
         frame_->Router().RemoveTarget(findCommands_.get());
@@ -118,7 +119,8 @@ CTessarineApp::~CTessarineApp() {
     }
     if (document_)
         document_->SetModifiedHook({});
-    frame_.reset(); // the view goes with the frame, before the document it shows
+    background_.reset(); // its notifications refer to the document's reminders
+    frame_.reset();      // the view goes with the frame, before the document it shows
 }
 
 bool CTessarineApp::InitInstance(const QStringList& arguments, QSize screen, int startShow) {
@@ -140,8 +142,8 @@ bool CTessarineApp::InitInstance(const QStringList& arguments, QSize screen, int
         [this](TimeValue& date) { return CGoToDateDialog::Run(frame_.get(), date, &date); });
     frame_->SetView(view_);
     frame_->Router().AddTarget(this);
-    addressExchange_ = std::make_unique<AddressExchange>(*view_);
-    frame_->Router().AddTarget(addressExchange_.get());
+    exchangeCommands_ = std::make_unique<ExchangeCommands>(*view_);
+    frame_->Router().AddTarget(exchangeCommands_.get());
     supplementCommands_ = std::make_unique<SupplementCommands>(*view_);
     frame_->Router().AddTarget(supplementCommands_.get());
     diaryThemeCommand_ = std::make_unique<DiaryThemeCommand>(*view_);
@@ -157,9 +159,15 @@ bool CTessarineApp::InitInstance(const QStringList& arguments, QSize screen, int
     frame_->SetDropHandler([this](const QString& path) { OnDropFile(path); });
     frame_->SetHelpHandler(
         [](int helpId, QPoint point) { WinHelp(helpId, HelpCommand::ContextPopup, point); });
+    if (backgroundRunning_ && !commandLine_)
+        StartBackgroundService();
     if (!commandLine_) {
         frame_->SetReminderCheck([this](TimeValue now) {
-            if (document_)
+            if (!document_)
+                return;
+            if (background_)
+                background_->Checker().Check(*document_, frame_.get(), now, &view_->History());
+            else
                 RunReminderCheck(*document_, frame_.get(), now, &view_->History());
         });
     }
@@ -171,7 +179,7 @@ bool CTessarineApp::InitInstance(const QStringList& arguments, QSize screen, int
     if (crashRecovery_)
         recovery_ = std::make_unique<RecoveryFile>(*document_);
     const QString named = arguments.join(QLatin1Char(' ')).trimmed();
-    const QString last = Settings::ReadString(kSettings, kLastUsedFile);
+    const QString last = Settings::Read(Settings::kLastUsedFile);
     if (recovery_ && OfferRecovery()) {
         // restored
     } else if (!named.isEmpty()) {
@@ -181,7 +189,7 @@ bool CTessarineApp::InitInstance(const QStringList& arguments, QSize screen, int
         // A damaged last file must not end every later start: after its message the program goes on with a
         // new document, and the file, left as it is, is no longer the one to open.
         if (!OpenDocumentFile(last)) {
-            Settings::Remove(kSettings, kLastUsedFile);
+            Settings::Remove(Settings::kLastUsedFile);
             NewDocument();
         }
     } else {
@@ -199,7 +207,40 @@ bool CTessarineApp::InitInstance(const QStringList& arguments, QSize screen, int
 }
 
 bool CTessarineApp::ReminderChecking() const {
-    return Settings::ReadInt(kSettings, QStringLiteral("ReminderChecking"), 1) != 0;
+    return Settings::Read(Settings::kReminderChecking);
+}
+
+void CTessarineApp::SetBackgroundRunning(std::unique_ptr<DesktopNotifications> service) {
+    backgroundRunning_ = true;
+    notificationService_ = service ? std::move(service) : std::make_unique<DesktopNotifications>();
+}
+
+void CTessarineApp::StartBackgroundService() {
+    TrayActions actions;
+    actions.open = [this] { ShowFromBackground(); };
+    actions.newEvent = [this] {
+        ShowFromBackground();
+        frame_->PostCommand(Cmd::InsertDiaryEvent);
+    };
+    actions.quit = [this] { Quit(); };
+    actions.document = [this] { return document_.get(); };
+    background_ = std::make_unique<BackgroundService>(std::move(notificationService_), std::move(actions));
+    frame_->SetCloseToBackground([this] { return !quitting_ && background_->KeepRunning(frame_.get()); });
+}
+
+void CTessarineApp::ShowFromBackground() {
+    if (frame_->isHidden())
+        ShowMainWindow();
+    else if (frame_->isMinimized())
+        frame_->showNormal();
+    frame_->raise();
+    frame_->activateWindow();
+}
+
+void CTessarineApp::Quit() {
+    quitting_ = true;
+    if (!frame_->close())
+        quitting_ = false; // the save question was cancelled: the planner goes on
 }
 
 void CTessarineApp::ShowMainWindow() {
@@ -281,7 +322,7 @@ bool CTessarineApp::DoSave(bool saveAs) {
     }
     // The version about to be replaced is kept first; a backup that cannot be made does not stop the save.
     if (QFileInfo(path).isFile())
-        BackupsOf(path).KeepCurrent(Settings::ReadInt(kSettings, kBackupCount, PlannerBackups::kDefaultKept));
+        BackupsOf(path).KeepCurrent(Settings::Read(Settings::kBackupCount));
     QString failure;
     try {
         if (path == document_->PathName() && !saveAs)
@@ -385,9 +426,8 @@ bool CTessarineApp::OfferRecovery() {
             const QString planner = leftover.planner.isEmpty()
                                         ? QFileInfo(Settings::FileName()).absolutePath() + u'/' + name
                                         : leftover.planner;
-            if (BackupsOf(planner).KeepCopy(
-                    leftover.copy, leftover.written,
-                    Settings::ReadInt(kSettings, kBackupCount, PlannerBackups::kDefaultKept)))
+            if (BackupsOf(planner).KeepCopy(leftover.copy, leftover.written,
+                                            Settings::Read(Settings::kBackupCount)))
                 RecoveryFile::Remove(leftover);
             continue;
         }
@@ -439,10 +479,9 @@ void CTessarineApp::OnDropFile(const QString& path) {
 }
 
 void CTessarineApp::OnOpenRequest(const QString& path) {
-    if (frame_->isMinimized())
-        frame_->showNormal();
-    frame_->raise();
-    frame_->activateWindow();
+    ShowFromBackground();
+    if (path.isEmpty())
+        return; // a later start without a file only brings the window back
     const QString current = document_->PathName();
     if (!current.isEmpty() && QFileInfo(current) == QFileInfo(path))
         return;
@@ -484,8 +523,10 @@ bool CTessarineApp::OnCommand(int id) {
         RevertToBackup();
         return true;
     case Cmd::FileClose:
-    case Cmd::Exit:
         frame_->close();
+        return true;
+    case Cmd::Exit:
+        Quit(); // Exit ends the planner even when closing the window would leave it running
         return true;
     case Cmd::About: {
         CAboutDialog about(frame_.get());
@@ -548,19 +589,27 @@ void SetApplicationIdentity() {
 }
 
 int RunWindowMode(const CommandLine& line) {
+    // "--background" starts the planner with its window closed, as the autostart entry does at log-in.
+    const bool background = line.IsSet(QStringLiteral("background"));
     CTessarineApp app;
     const QString file = line.Files().join(QLatin1Char(' ')).trimmed();
     const QString socket = DefaultOpenRequestSocket();
-    if (!file.isEmpty() && SendOpenRequest(socket, file))
-        return 0; // the running copy opens it
+    // One copy per user: a later start hands its file to the running copy, or brings its window back.
+    if (background ? CopyListensAt(socket) : SendOpenRequest(socket, file))
+        return 0;
     app.SetCrashRecovery(true);
+    app.SetBackgroundRunning({});
     if (!app.InitInstance(line.Files()))
         return 1;
-    // The first copy takes the files of later starts; a second copy started without a file does not.
     OpenRequestListener listener([&app](const QString& path) { app.OnOpenRequest(path); });
     listener.Listen(socket);
     SetSoundPlayer(std::make_unique<QtSoundPlayer>());
-    app.ShowMainWindow();
-    OfferStartupFortuneCookie(app.Frame());
+    // The planner may go on with its window closed: it ends when the window closes for good.
+    QApplication::setQuitOnLastWindowClosed(false);
+    app.Frame()->SetAfterClose([] { QCoreApplication::quit(); });
+    if (!background) {
+        app.ShowMainWindow();
+        OfferStartupFortuneCookie(app.Frame());
+    }
     return QApplication::exec();
 }

@@ -15,7 +15,7 @@
 #include "binder/view_geometry.h"
 #include "data/tessarine_doc.h"
 #include "datetime/clock.h"
-#include "platform/settings.h"
+#include "platform/setting_entries.h"
 #include "resources/help_ids.h"
 #include "resources/menus.h"
 #include "resources/strings.h"
@@ -24,8 +24,6 @@
 
 namespace {
 
-const QString kSettings = QStringLiteral("Settings");
-const QString kShowCalendar = QStringLiteral("ShowCalendar");
 constexpr int kDateCheckMs = 2000;
 
 QColor TabColour(SectionId id) {
@@ -41,7 +39,7 @@ CTessarineView::CTessarineView(CTessarineDoc* document, FrameHost* frame, QWidge
     setFocusPolicy(Qt::StrongFocus);
     setMinimumSize(100, 100);
     context_.CreateFonts(DrawContext::ScreenFontTable(), 100);
-    showCalendar_ = Settings::ReadInt(kSettings, kShowCalendar, 1) != 0;
+    showCalendar_ = Settings::Read(Settings::kShowCalendar);
     background_ = std::make_unique<BinderBackground>();
     for (const SectionTraits& traits : AllSectionTraits())
         placeholders_[size_t(IndexOf(traits.id))] = std::make_unique<PlaceholderSection>(traits.id);
@@ -113,8 +111,8 @@ void CTessarineView::OnInitialUpdate() {
     if (!calendar_)
         calendar_ = std::make_unique<CalendarStrip>();
     calendar_->SetStore(document_ ? &document_->Diary() : nullptr);
-    currentTab_ = TabOf(SectionId::Diary);
-    CreatePair(SectionId::Diary, nullptr);
+    currentTab_ = TabOf(DatedSection());
+    CreatePair(DatedSection(), nullptr);
     RecomputeGeometry();
     FollowPageInCalendar();
     Redraw();
@@ -133,7 +131,7 @@ void CTessarineView::CreatePair(SectionId section, const PagePosition* position)
     context.history = history_.get();
     context.sheets = &sheets_;
     context.tab = TabOf(section);
-    if (section != SectionId::Supplements)
+    if (section != kLastSection)
         context.nextTab = TabOf(NextSectionOf(section));
     // A right-click target inside the old pair goes with it; tabs and the background stay.
     const bool keepsTarget = rightClickTarget_ == background_.get() ||
@@ -190,12 +188,13 @@ void CTessarineView::GoToDiaryDate(TimeValue date) {
     std::unique_ptr<PagePosition> position;
     if (diaryPositionMaker_)
         position = diaryPositionMaker_(date);
-    if (position && position->Section() == SectionId::Diary) {
-        if (currentSection_ == SectionId::Diary && pair_)
+    const SectionId dated = DatedSection();
+    if (position && position->Section() == dated) {
+        if (currentSection_ == dated && pair_)
             pair_->SelectAt(*position);
         SwitchTo(*position);
-    } else if (currentSection_ != SectionId::Diary)
-        SwitchToSection(SectionId::Diary);
+    } else if (currentSection_ != dated)
+        SwitchToSection(dated);
 }
 
 void CTessarineView::ShowItem(SectionId section, CItem* item) {

@@ -178,7 +178,7 @@ private:
     std::vector<std::unique_ptr<SectionTab>> tabs_;
     qreal tabsRatio_ = 0;
     int tabsRoom_ = -1; // the height the tabs were prepared for
-    SectionId currentSection_ = SectionId::Diary;
+    SectionId currentSection_ = DatedSection();
     std::unique_ptr<PagePair> pair_;
     std::array<std::unique_ptr<PlannerSection>, kSectionCount> placeholders_;
     // Where each section other than the current one was left during this session (none: not yet left).

@@ -14,7 +14,7 @@
 #include "data/tessarine_doc.h"
 #include "datetime/clock.h"
 #include "platform/codepage1252.h"
-#include "platform/settings.h"
+#include "platform/setting_entries.h"
 #include "resources/commands.h"
 #include "resources/strings.h"
 
@@ -78,6 +78,10 @@ void CTessarineView::DeleteSelected(bool cut) {
 bool CTessarineView::OnCommand(int id) {
     if (CommandTarget* target = SectionCommandTarget(id, nullptr))
         return target->OnCommand(id);
+    if (const SectionTraits* inserted = SectionInsertedBy(id)) {
+        InsertInSection(inserted->id);
+        return true;
+    }
     switch (id) {
     case Cmd::Undo:
         history_->Undo();
@@ -105,18 +109,9 @@ bool CTessarineView::OnCommand(int id) {
         if (pair_ && pair_->Selection().CanDelete())
             pair_->EditItem(pair_->Selection(), ItemEdit::Existing);
         return true;
-    case Cmd::InsertDiaryEvent:
-        InsertInSection(SectionId::Diary);
-        return true;
-    case Cmd::InsertTask:
-        InsertInSection(SectionId::Tasks);
-        return true;
-    case Cmd::InsertAddress:
-        InsertInSection(SectionId::Addresses);
-        return true;
     case Cmd::CalendarInsertDiaryEvent:
         GoToDiaryDate(lastPicked_ == kNoDate ? Today() : lastPicked_);
-        InsertInSection(SectionId::Diary);
+        InsertInSection(DatedSection());
         return true;
     case Cmd::Today:
         GoToDiaryDate(Today());
@@ -124,7 +119,7 @@ bool CTessarineView::OnCommand(int id) {
     case Cmd::GoToDate: {
         // From the Diary the dialog starts on the selected day, elsewhere on today.
         TimeValue date = Today();
-        if (currentSection_ == SectionId::Diary && pair_ && pair_->Selection().Date() != kNoDate)
+        if (currentSection_ == DatedSection() && pair_ && pair_->Selection().Date() != kNoDate)
             date = pair_->Selection().Date();
         const bool shift = QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier;
         if (shift || !goToDateDialog_ || goToDateDialog_(date))
@@ -153,7 +148,7 @@ bool CTessarineView::OnCommand(int id) {
     case Cmd::ShowCalendar:
     case Cmd::HideCalendar:
         showCalendar_ = !showCalendar_;
-        Settings::WriteInt(QStringLiteral("Settings"), QStringLiteral("ShowCalendar"), showCalendar_ ? 1 : 0);
+        Settings::Write(Settings::kShowCalendar, showCalendar_);
         RecomputeGeometry();
         Redraw();
         return true;

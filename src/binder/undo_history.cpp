@@ -44,15 +44,11 @@ private:
 } // namespace
 
 QString RecordActionName(RecordVerb verb, SectionId section) {
-    const int noun = section == SectionId::Tasks       ? StringId::TaskRecordName
-                     : section == SectionId::Addresses ? StringId::AddressRecordName
-                                                       : StringId::EventRecordName;
-    return LoadString(StringId::InsertStep + int(verb)).arg(LoadString(noun));
+    return LoadString(StringId::InsertStep + int(verb)).arg(LoadString(TraitsOf(section).recordNameId));
 }
 
 QString CommandActionName(int command) {
-    const CommandInfo* info = FindCommand(command);
-    return info ? QString::fromUtf8(info->name) : QString();
+    return CommandName(command);
 }
 
 UndoHistory::UndoHistory(CTessarineDoc* document, PairFinder pairFor)

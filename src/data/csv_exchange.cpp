@@ -222,7 +222,7 @@ void WriteExchangeFile(const QByteArray& bytes, const QString& path) {
     }
 }
 
-int AddressesFromCsv(AddressStore& store, const QString& fileText, const QString& path, QString* layout) {
+ImportResult ReadAddressCsv(const QString& fileText, const QString& path) {
     const QString text = fileText.startsWith(QChar(0xFEFF)) ? fileText.mid(1) : fileText;
     CsvFormat format;
     if (!DetectCsvFormat(text, format))
@@ -254,33 +254,31 @@ int AddressesFromCsv(AddressStore& store, const QString& fileText, const QString
     // Records of a file that names no column we know would all be empty.
     if (!foreign && own == 0)
         throw ImportDamage(LoadString(StringId::UnknownCsvHeader), path);
-    if (layout)
-        *layout = foreign ? foreign->Name() : LoadString(StringId::OwnLayout);
 
+    ImportResult result;
+    result.layout = foreign ? foreign->Name() : LoadString(StringId::OwnLayout);
     std::vector<std::unique_ptr<CItem>> added;
-    bool tooLong = false;
     while (true) {
-        const CsvReader::Result result = reader.ReadLine(line);
-        if (result == CsvReader::Result::TooLong)
-            tooLong = true;
-        if (result != CsvReader::Result::Line)
+        const CsvReader::Result read = reader.ReadLine(line);
+        if (read == CsvReader::Result::TooLong)
+            throw FileError(FileError::Cause::InvalidFile, path);
+        if (read != CsvReader::Result::Line)
             break;
-        // A short line makes a whole address: past the store's bound the file is refused, with none added.
-        if (std::ssize(added) >= store.MaxRecords() - store.size())
+        // A short line makes a whole address: past what any store may hold the file is refused.
+        if (std::ssize(added) >= AddressStore::kMaxAddresses)
             throw ImportDamage(LoadString(StringId::TooManyToImport), path);
         if (foreign)
             added.push_back(foreign->Address(line));
         else
             added.push_back(ImportRecord(line, columnOf));
     }
-    const int count = int(added.size());
-    store.InsertAll(std::move(added));
-    if (tooLong)
-        throw FileError(FileError::Cause::InvalidFile, path);
-    return count;
+    // Given in the address book's order, as the book will show them.
+    AddressStore book;
+    result.addresses = book.TakeAll(book.InsertAll(std::move(added)));
+    return result;
 }
 
-int ImportAddresses(AddressStore& store, const QString& path, QString* layout) {
+ImportResult ReadAddressFile(const QString& path) {
     const std::string bytes = ReadWholeFile(path, kMaxImportSize);
-    return AddressesFromCsv(store, DecodeTextFile(QByteArray::fromStdString(bytes)), path, layout);
+    return ReadAddressCsv(DecodeTextFile(QByteArray::fromStdString(bytes)), path);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/import_result.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -20,16 +22,14 @@ void ExportAddresses(const AddressStore& store, const QString& path);
 // Writes the bytes of any exchange file atomically; a new file is private to the user. Throws FileError.
 void WriteExchangeFile(const QByteArray& bytes, const QString& path);
 
-// Adds one address per record of `text` to the store and returns how many it added; `layout` (when given)
-// receives the name of the program whose columns the header has: ours, or those of Outlook, Google
-// Contacts or Thunderbird, which ForeignCsvLayout maps. A file whose format cannot be detected, or a line
-// longer than the reading window, throws FileError(InvalidFile); the addresses read before it are added
-// all the same. A header naming no known column, or more records than the store may hold, throws
-// ImportDamage and adds none. In a comma-separated file with a plain header a double quote still quotes a
-// field; a file without a Type column shows records naming a person by name. An apostrophe that export
-// put before a value is taken off again.
-int AddressesFromCsv(AddressStore& store, const QString& text, const QString& path = {},
-                     QString* layout = nullptr);
+// The addresses of `text`, one per record, and in `layout` the name of the program whose columns the
+// header has: ours, or those of Outlook, Google Contacts or Thunderbird, which ForeignCsvLayout maps. A
+// damaged file gives none: one whose format cannot be detected, or with a line longer than the reading
+// window, throws FileError(InvalidFile); a header naming no known column, or more records than an address
+// store may hold, throws ImportDamage. In a comma-separated file with a plain header a double quote still
+// quotes a field; a file without a Type column shows records naming a person by name. An apostrophe that
+// export put before a value is taken off again.
+ImportResult ReadAddressCsv(const QString& text, const QString& path = {});
 // Reads an import file (UTF-16 with a byte order mark, else UTF-8 when valid, else Windows-1252).
 // Throws FileError.
-int ImportAddresses(AddressStore& store, const QString& path, QString* layout = nullptr);
+ImportResult ReadAddressFile(const QString& path);

@@ -25,6 +25,10 @@ struct DiaryEventFields {
 // The editing pages' and lists' time range of an event: empty without a start time.
 QString TimeRangeText(const DiaryEventFields& fields);
 
+// The occurrence a reminder is due for: for a repeating event the one it serves (see
+// CReminder::ServedOccurrence), else the event's own fields. Empty fields without an event.
+DiaryEventFields AlarmOccurrence(const CReminder& reminder);
+
 // A dated entry of the Diary: a description with a start and an end, optionally timed, optionally with a
 // reminder that it owns and that points back to it.
 class CDiaryEvent : public CItem {

@@ -4,7 +4,7 @@
 #include <QByteArray>
 #include <QString>
 
-#include <libical/ical.h>
+#include "data/ical_library.h"
 
 // The file's text as libical is to parse it: without a byte-order mark, with folded lines joined, and with
 // the blanks that open or close a text value kept from libical, which would trim them.

@@ -1,7 +1,8 @@
-#include "data/ical_reader.h"
+#include "data/icalendar.h"
 
 #include "data/diary_event.h"
 #include "data/ical_input.h"
+#include "data/ical_library.h"
 #include "data/ical_repeats.h"
 #include "data/repeating_event.h"
 #include "data/task.h"
@@ -14,8 +15,6 @@
 #include <QHash>
 #include <QSet>
 
-#include <libical/ical.h>
-
 #include <algorithm>
 #include <memory>
 
@@ -26,11 +25,6 @@ namespace {
 const QSet<QByteArray> kBookkeeping = {"UID",      "DTSTAMP", "CREATED",    "LAST-MODIFIED",
                                        "SEQUENCE", "TRANSP",  "VERSION",    "PRODID",
                                        "CALSCALE", "METHOD",  "X-LIC-ERROR"};
-
-struct ComponentDeleter {
-    void operator()(icalcomponent* c) const { icalcomponent_free(c); }
-};
-using Component = std::unique_ptr<icalcomponent, ComponentDeleter>;
 
 QString Text(const char* utf8) {
     return utf8 ? WithCarriageReturns(TextAsWritten(utf8)) : QString();
@@ -421,7 +415,7 @@ ImportResult ReadICalendar(const QByteArray& bytes, const QTimeZone& zone, const
         throw ImportDamage(LoadString(StringId::NotICalendar), path);
     if (NestsTooDeep(text))
         throw ImportDamage(LoadString(StringId::DamagedLine).arg(QStringLiteral("BEGIN")), path);
-    Component root(icalparser_parse_string(text.constData()));
+    ICalComponentPtr root(icalparser_parse_string(text.constData()));
     icalerror_clear_errno();
     if (!root)
         throw ImportDamage(LoadString(StringId::NotICalendar), path);

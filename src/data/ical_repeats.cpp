@@ -7,10 +7,6 @@ namespace {
 // The first midnight after the planner's calendar.
 const TimeValue kRangeEnd = PlusDays(kLatestDate, 1);
 
-struct IteratorDeleter {
-    void operator()(icalrecur_iterator* i) const { icalrecur_iterator_free(i); }
-};
-
 // The seconds one step of libical's iterator moves a rule of `freq` on, at the least.
 qint64 StepSeconds(icalrecurrencetype_frequency freq) {
     switch (freq) {
@@ -196,7 +192,7 @@ void ICalRepeats::WalkRule(icalrecurrencetype rule, icaltimetype dtstart, icalpr
         end = Later(from, stepsLeft_ * step);
     rule.until = end;
 
-    std::unique_ptr<icalrecur_iterator, IteratorDeleter> it(icalrecur_iterator_new(rule, dtstart));
+    ICalIteratorPtr it(icalrecur_iterator_new(rule, dtstart));
     if (!it)
         RefuseRule();
     if (join)

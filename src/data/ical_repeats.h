@@ -8,7 +8,7 @@
 
 #include <QSet>
 
-#include <libical/ical.h>
+#include "data/ical_library.h"
 
 #include <memory>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "data/ical_writer.h"
+#include "data/icalendar.h"
 
 #include "data/diary_event.h"
 #include "data/event_stores.h"
@@ -9,15 +9,11 @@
 #include <QDateTime>
 #include <QUuid>
 
-#include <libical/ical.h>
+#include "data/ical_library.h"
 
 #include <memory>
 
 namespace {
-
-struct ComponentDeleter {
-    void operator()(icalcomponent* c) const { icalcomponent_free(c); }
-};
 
 // How timed entries name their times: in the user's zone by its plain name ("Europe/London", as calendars
 // on phones and on the web expect it) with libical's definition of it, in UTC, or as floating wall-clock
@@ -260,7 +256,7 @@ bool GiveUids(DiaryStore& diary, TaskStore& tasks) {
 QByteArray WriteICalendar(const DiaryStore& diary, const TaskStore& tasks, const QTimeZone& zone) {
     icalerror_set_errors_are_fatal(0);
     const Clock clock(zone);
-    std::unique_ptr<icalcomponent, ComponentDeleter> cal(icalcomponent_new(ICAL_VCALENDAR_COMPONENT));
+    ICalComponentPtr cal(icalcomponent_new(ICAL_VCALENDAR_COMPONENT));
     icalcomponent_add_property(cal.get(), icalproperty_new_version("2.0"));
     icalcomponent_add_property(cal.get(),
                                icalproperty_new_prodid("-//Zemrik International//Zemrik Tessarine//EN"));
@@ -274,8 +270,5 @@ QByteArray WriteICalendar(const DiaryStore& diary, const TaskStore& tasks, const
     }
     for (int i = 0; i < tasks.size(); ++i)
         icalcomponent_add_component(cal.get(), TodoComponent(*tasks.TaskAt(i), clock));
-    char* text = icalcomponent_as_ical_string_r(cal.get());
-    QByteArray out(text);
-    icalmemory_free_buffer(text);
-    return out;
+    return ICalText(cal.get());
 }

@@ -5,7 +5,7 @@
 
 #include <QTimeZone>
 
-#include <libical/ical.h>
+#include "data/ical_library.h"
 
 class ICalZones {
 public:

@@ -1,10 +1,8 @@
 #include "data/planner_exchange.h"
 
-#include "data/address_store.h"
 #include "data/csv_exchange.h"
 #include "data/file_reading.h"
-#include "data/ical_reader.h"
-#include "data/ical_writer.h"
+#include "data/icalendar.h"
 #include "data/planner_file.h"
 #include "data/terminal_text.h"
 #include "data/tessarine_doc.h"
@@ -40,30 +38,11 @@ ImportResult ReadImportFile(const QString& path, const std::atomic_bool* cancell
     case ExchangeFormat::Other:
         break;
     }
-    // The address text files File > Import reads; here a damaged line gives nothing, like any other file.
+    // The address text files File > Import reads.
     static const QStringList addressSuffixes = {"csv", "asc", "txt", "sc2"};
     if (!addressSuffixes.contains(QFileInfo(path).suffix().toLower()))
         throw ImportDamage(LoadString(StringId::UnknownExchangeFile), path);
-    return ReadAddressText(path);
-}
-
-ImportResult ReadAddressText(const QString& path, QString* failure) {
-    AddressStore read;
-    ImportResult result;
-    try {
-        ImportAddresses(read, path, &result.layout);
-    } catch (FileError& e) {
-        if (!failure)
-            throw;
-        if (e.Path().isEmpty())
-            e.SetPath(path);
-        *failure = ImportFailureMessage(e);
-    }
-    std::vector<CItem*> records;
-    for (const auto& record : read)
-        records.push_back(record.get());
-    result.addresses = read.TakeAll(records);
-    return result;
+    return ReadAddressFile(path);
 }
 
 QString ImportFailureMessage(const FileError& e) {
@@ -111,11 +90,11 @@ int RunImport(const QString& file, const QString& planner, QTextStream& out, QTe
         if (QFileInfo::exists(planner)) {
             doc.Open(planner);
             saving = true;
-            doc.AddImported(result);
+            doc.ImportChange(result).Apply(doc);
             doc.Save();
         } else {
             saving = true;
-            doc.AddImported(result);
+            doc.ImportChange(result).Apply(doc);
             doc.SaveAs(planner);
         }
     } catch (ImportDamage& e) {

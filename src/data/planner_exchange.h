@@ -18,11 +18,9 @@ ExchangeFormat ImportFormatOf(const QString& path);
 
 // Reads the iCalendar, vCard or address CSV file at `path`, with times in the system's zone; a calendar
 // stops early when `cancelled` (when given) asks it to. Throws FileError (ImportDamage for a damaged
-// calendar or card file, a cancelled calendar, and a file of another kind).
+// calendar or card file, a cancelled calendar, and a file of another kind), giving nothing of a file it
+// cannot read to its end.
 ImportResult ReadImportFile(const QString& path, const std::atomic_bool* cancelled = nullptr);
-// Reads an address text file, whatever its name. Without `failure` a damaged file throws FileError;
-// with it, the addresses before the damage are given and `failure` receives the message.
-ImportResult ReadAddressText(const QString& path, QString* failure = nullptr);
 // The message for a failed import: ImportDamage's own, else the file error's.
 QString ImportFailureMessage(const FileError& e);
 

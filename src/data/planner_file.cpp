@@ -7,12 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include <cerrno>
-#include <fcntl.h>
 #include <string>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -56,7 +51,7 @@ PlannerFile::~PlannerFile() {
 
 void PlannerFile::Close() {
     if (fd_ >= 0)
-        ::close(fd_); // releases the lock
+        RegularFile::Close(fd_); // releases the lock
     fd_ = -1;
     readOnly_ = false;
     path_.clear();
@@ -65,28 +60,30 @@ void PlannerFile::Close() {
 QByteArray PlannerFile::Open(const QString& path, Access access) {
     Close();
     if (access == Access::Read)
-        return Adopt(OpenRegularFile(path, O_RDONLY), true, path);
+        return Adopt(OpenRegularFile(path), true, path);
     bool readOnly = false;
     RegularFile::Failure failure;
-    int fd = RegularFile::Open(path, O_RDWR, failure);
+    int fd = RegularFile::Open(path, RegularFile::Access::ReadWrite, failure);
     if (failure == RegularFile::Failure::NoPermission || failure == RegularFile::Failure::ReadOnlyDisk) {
         readOnly = true;
-        fd = OpenRegularFile(path, O_RDONLY);
+        fd = OpenRegularFile(path);
     } else if (fd < 0) {
         throw FileError(OpenCause(failure), path);
     }
     // A file without write permission stays read-only even for a user the system lets write anyway.
-    struct stat info;
-    if (::fstat(fd, &info) == 0 && (info.st_mode & 0222) == 0)
+    if (RegularFile::IsWriteProtected(fd))
         readOnly = true;
 
     // Exclusive when we may write; shared when another reader has it or it is read-only; refused when
     // another copy has it exclusively.
-    if (readOnly || ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        if (::flock(fd, LOCK_SH | LOCK_NB) != 0) {
-            const int error = errno;
-            ::close(fd);
-            throw FileError(error == EWOULDBLOCK ? Cause::SharingViolation : Cause::GenericOpen, path);
+    using RegularFile::Lock;
+    if (readOnly || RegularFile::TryLock(fd, Lock::Exclusive) != RegularFile::LockResult::Taken) {
+        const RegularFile::LockResult shared = RegularFile::TryLock(fd, Lock::Shared);
+        if (shared != RegularFile::LockResult::Taken) {
+            RegularFile::Close(fd);
+            throw FileError(shared == RegularFile::LockResult::HeldElsewhere ? Cause::SharingViolation
+                                                                             : Cause::GenericOpen,
+                            path);
         }
         readOnly = true;
     }
@@ -101,7 +98,7 @@ QByteArray PlannerFile::Adopt(int fd, bool readOnly, const QString& path) {
         path_ = path;
         return contents;
     } catch (...) {
-        ::close(fd);
+        RegularFile::Close(fd);
         throw;
     }
 }
@@ -120,14 +117,9 @@ void PlannerFile::Save(const QByteArray& contents, const QString& path, AtomicFi
         if (!info.isFile() || !info.isWritable() || !(info.permissions() & writable))
             throw FileError(Cause::AccessDenied, target);
         // Another copy of the program holds it open.
-        RegularFile::Failure failure;
-        const int probe = RegularFile::Open(target, O_RDONLY, failure);
-        if (probe >= 0) {
-            const bool locked = ::flock(probe, LOCK_EX | LOCK_NB) != 0;
-            ::close(probe);
-            if (locked)
-                throw FileError(Cause::AccessDenied, target);
-        }
+        if (RegularFile::ProbeLock(target, RegularFile::Lock::Exclusive) ==
+            RegularFile::LockResult::HeldElsewhere)
+            throw FileError(Cause::AccessDenied, target);
     }
     if (!info.absoluteDir().exists())
         throw FileError(Cause::NotFound, target);
@@ -146,7 +138,7 @@ void PlannerFile::Save(const QByteArray& contents, const QString& path, AtomicFi
     // The new file was locked from its creation, so it is never unlocked between the rename and our
     // taking it.
     if (fd_ >= 0)
-        ::close(fd_);
+        RegularFile::Close(fd_);
     fd_ = out.Release();
     readOnly_ = false;
     path_ = target;

@@ -37,25 +37,6 @@ void RecordChange::Swap(ItemStore& store, CItem* stored, std::unique_ptr<CItem> 
     Swap(store, std::vector<CItem*>{stored}, std::move(held));
 }
 
-std::vector<CItem*> HeldRecords(const ItemStore& store) {
-    std::vector<CItem*> held;
-    held.reserve(size_t(store.size()));
-    for (const auto& item : store)
-        held.push_back(item.get());
-    return held;
-}
-
-void RecordChange::SwapInAdded(ItemStore& store, const std::vector<CItem*>& before,
-                               ItemStore::Items removed) {
-    const std::unordered_set<const CItem*> old(before.begin(), before.end());
-    std::vector<CItem*> added;
-    for (const auto& item : store)
-        if (!old.contains(item.get()))
-            added.push_back(item.get());
-    ItemStore::Items taken = store.TakeAll(added);
-    Swap(store, store.InsertAll(std::move(removed)), std::move(taken));
-}
-
 void RecordChange::Mark(CItem& record, RecordMark mark, bool value) {
     marks_.push_back(MarkSwap{&record, mark, value});
 }

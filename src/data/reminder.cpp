@@ -130,3 +130,20 @@ void CReminder::PlaySound() const {
     if (!FileIsReadable(path) || !player.PlayWaveFile(path))
         player.Beep();
 }
+
+DiaryEventFields AlarmOccurrence(const CReminder& reminder) {
+    const CDiaryEvent* event = reminder.Event();
+    if (!event)
+        return {};
+    DiaryEventFields fields = event->Fields();
+    const TimeValue start = fields.date == kNoDate ? kNoDate : reminder.ServedOccurrence();
+    if (start == kNoDate)
+        return fields;
+    const qint64 shift = qint64(DateOf(start)) - fields.date;
+    fields.date = DateOf(start);
+    if (fields.endDate != kNoDate) {
+        const qint64 end = fields.endDate + shift;
+        fields.endDate = end > kEndOfTime ? kNoDate : static_cast<TimeValue>(end);
+    }
+    return fields;
+}

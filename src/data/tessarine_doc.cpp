@@ -222,10 +222,10 @@ bool CTessarineDoc::LoadContentFile(const QString& path, DiaryStore& target, QSt
 
 namespace {
 
-// Leaves out of `incoming` the records that `store` holds as they are, and takes out of `store` (to be
-// returned) the records that incoming ones with the same UID change.
-ItemStore::Items MergeByUid(ItemStore& store, std::vector<std::unique_ptr<CItem>>& incoming,
-                            ImportResult& result) {
+// Leaves out of `incoming` the records that `store` holds as they are, and returns the records of
+// `store` that incoming ones with the same UID change.
+std::vector<CItem*> MergeByUid(const ItemStore& store, std::vector<std::unique_ptr<CItem>>& incoming,
+                               ImportResult& result) {
     QHash<QByteArray, CItem*> held;
     for (const auto& item : store) {
         const auto* event = dynamic_cast<const CDiaryEvent*>(item.get());
@@ -247,24 +247,25 @@ ItemStore::Items MergeByUid(ItemStore& store, std::vector<std::unique_ptr<CItem>
         replaced.push_back(old);
         return false;
     });
-    return store.TakeAll(replaced);
+    return replaced;
 }
 
 } // namespace
 
-CTessarineDoc::ReplacedRecords CTessarineDoc::AddImported(ImportResult& result) {
+RecordChange CTessarineDoc::ImportChange(ImportResult& result) {
     const auto fits = [](const ItemStore& store, const std::vector<std::unique_ptr<CItem>>& items) {
         return std::ssize(items) <= store.MaxRecords() - store.size();
     };
     if (!fits(*diary_, result.diary) || !fits(*tasks_, result.tasks) || !fits(*addresses_, result.addresses))
         throw ImportDamage(LoadString(StringId::TooManyToImport));
     result.taken = {int(result.diary.size()), int(result.tasks.size()), int(result.addresses.size())};
-    ReplacedRecords replaced{MergeByUid(*diary_, result.diary, result),
-                             MergeByUid(*tasks_, result.tasks, result)};
-    diary_->InsertAll(std::move(result.diary));
-    tasks_->InsertAll(std::move(result.tasks));
-    addresses_->InsertAll(std::move(result.addresses));
-    return replaced;
+    std::vector<CItem*> replacedEvents = MergeByUid(*diary_, result.diary, result);
+    std::vector<CItem*> replacedTasks = MergeByUid(*tasks_, result.tasks, result);
+    RecordChange change;
+    change.Swap(*diary_, std::move(replacedEvents), std::move(result.diary));
+    change.Swap(*tasks_, std::move(replacedTasks), std::move(result.tasks));
+    change.Swap(*addresses_, {}, std::move(result.addresses));
+    return change;
 }
 
 bool CTessarineDoc::CheckReminders(TimeValue now) {

@@ -25,9 +25,27 @@ enum class Failure {
     Other,
 };
 
-// Opens `path` with `flags` (O_RDONLY or O_RDWR, plus O_CLOEXEC implied) when it is a regular file.
-// Returns the descriptor, in blocking mode, or -1 with `failure` set.
-int Open(const QString& path, int flags, Failure& failure);
+// How a file is opened.
+enum class Access { Read, ReadWrite };
+
+// Opens `path` for `access` when it is a regular file. Returns the descriptor (closed on exec), in
+// blocking mode, or -1 with `failure` set.
+int Open(const QString& path, Access access, Failure& failure);
+// Closes a descriptor Open gave, which releases its lock.
+void Close(int fd);
+
+// The advisory whole-file locks that keep a second copy of the program from writing an open planner.
+enum class Lock { Shared, Exclusive };
+enum class LockResult { Taken, HeldElsewhere, Failed };
+// Takes `lock` on the file behind `fd` without waiting (a shared lock held already becomes exclusive, and
+// the other way round).
+LockResult TryLock(int fd, Lock lock);
+// Whether `lock` could be taken on the regular file `path` now (it is let go at once): Failed when the file
+// cannot be opened to ask.
+LockResult ProbeLock(const QString& path, Lock lock);
+
+// True when the file behind `fd` has no write permission for anyone, whatever the system lets its user do.
+bool IsWriteProtected(int fd);
 
 // The result of reading a whole file.
 enum class ReadResult { Ok, TooLarge, Failed };

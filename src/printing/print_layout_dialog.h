@@ -5,7 +5,7 @@
 // composed from them; Cancel puts them back.
 #include "binder/page_formats.h"
 #include "dialogs/context_help_dialog.h"
-#include "printing/settings_snapshot.h"
+#include "dialogs/settings_snapshot.h"
 
 #include <QImage>
 #include <QSize>

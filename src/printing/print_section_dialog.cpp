@@ -1,17 +1,16 @@
 #include "printing/print_section_dialog.h"
 
+#include "dialogs/print_range_panel.h"
+
 #include "binder/page_pair.h"
 #include "binder/planner_section.h"
 #include "binder/tessarine_view.h"
 #include "dialogs/help.h"
-#include "platform/settings.h"
-#include "printing/date_range_panels.h"
-#include "printing/list_range_panels.h"
+#include "platform/setting_entries.h"
 #include "printing/print_layout_dialog.h"
 #include "printing/print_preview.h"
 #include "printing/printer_dialog.h"
 #include "resources/artwork/section_icons.h"
-#include "sections/supplements/supplements_pair.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -80,19 +79,19 @@ void CSectionListCtrl::mousePressEvent(QMouseEvent* event) {
 
 CPrintSectionDialog::CPrintSectionDialog(const PrintDialogContext& context, QWidget* parent)
     : CContextHelpDialog(parent), context_(context), list_(new CSectionListCtrl(this)),
-      placeholder_(new QWidget), print_(Button(QStringLiteral("&Print"), Control::Print, this)),
-      close_(Button(QStringLiteral("Close"), Control::Close, this)),
-      preview_(Button(QStringLiteral("Pre&view"), Control::Preview, this)),
-      layout_(Button(QStringLiteral("&Layout..."), Control::Layout, this)),
-      printer_(Button(QStringLiteral("P&rinter..."), Control::Printer, this)) {
-    setWindowTitle(QStringLiteral("Print"));
+      placeholder_(new QWidget), print_(Button(tr("&Print"), Control::Print, this)),
+      close_(Button(tr("Close"), Control::Close, this)),
+      preview_(Button(tr("Pre&view"), Control::Preview, this)),
+      layout_(Button(tr("&Layout..."), Control::Layout, this)),
+      printer_(Button(tr("P&rinter..."), Control::Printer, this)) {
+    setWindowTitle(tr("Print"));
     setObjectName(QStringLiteral("186"));
     print_->setDefault(true);
     list_->setObjectName(QString::number(Control::SectionList));
     // A click on the list leaves the focus where it is, so that the field being left is read as typed.
     list_->setFocusPolicy(Qt::TabFocus);
 
-    auto* label = new QLabel(QStringLiteral("&Section:"), this);
+    auto* label = new QLabel(tr("&Section:"), this);
     label->setBuddy(list_);
     list_->setViewMode(QListView::IconMode);
     list_->setFlow(QListView::TopToBottom);
@@ -103,7 +102,7 @@ CPrintSectionDialog::CPrintSectionDialog(const PrintDialogContext& context, QWid
     list_->setUniformItemSizes(true);
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-    auto* box = new QGroupBox(QStringLiteral("Print range"), this);
+    auto* box = new QGroupBox(tr("Print range"), this);
     box->setObjectName(QString::number(Control::RangeBox));
     auto* boxLayout = new QVBoxLayout(box);
     boxLayout->addWidget(placeholder_);
@@ -121,27 +120,10 @@ CPrintSectionDialog::CPrintSectionDialog(const PrintDialogContext& context, QWid
         if (!section)
             continue;
         const ItemSelection* selection = SelectionFor(id);
-        CPrintRangePanel* panel = nullptr;
-        switch (id) {
-        case SectionId::Calendar:
-            panel = new CCalendarRangePanel(*section, selection, placeholder_);
-            break;
-        case SectionId::Diary:
-            panel = new CDiaryRangePanel(*section, selection, placeholder_);
-            break;
-        case SectionId::Tasks:
-            panel = new CTasksRangePanel(*section, selection, placeholder_);
-            break;
-        case SectionId::Addresses:
-            panel = new CAddressesRangePanel(*section, selection, placeholder_);
-            break;
-        case SectionId::Supplements: {
-            const auto* pair =
-                id == context_.current ? dynamic_cast<const SupplementsPagePair*>(context_.pair) : nullptr;
-            panel = new CSupplementsRangePanel(*section, selection, pair, placeholder_);
-            break;
-        }
-        }
+        CPrintRangePanel* panel = section->MakeRangePanel(
+            selection, id == context_.current ? context_.pair : nullptr, placeholder_);
+        if (!panel)
+            continue;
         panel->hide();
         panelLayout->addWidget(panel, 0, 0);
         panels_[size_t(IndexOf(id))] = panel;
@@ -219,7 +201,7 @@ void CPrintSectionDialog::OnSectionChanged(int row) {
 bool CPrintSectionDialog::Commit() {
     if (current_ && !current_->SaveAndCheck())
         return false;
-    Settings::WriteInt(kSettingsSection, kPrintSectionValue, selected_);
+    Settings::Write(Settings::kPrintSection, selected_);
     return true;
 }
 

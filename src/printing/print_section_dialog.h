@@ -42,7 +42,7 @@ private:
 struct PrintDialogContext {
     CTessarineDoc* document = nullptr;
     std::array<PlannerSection*, kSectionCount> sections{};
-    SectionId current = SectionId::Diary;
+    SectionId current = DatedSection();
     const PagePair* pair = nullptr; // the current section's pair, or none
     QPrinter* printer = nullptr;
 };
@@ -54,9 +54,6 @@ class CPrintSectionDialog : public CContextHelpDialog {
     Q_OBJECT
 
 public:
-    static inline const QString kSettingsSection = QStringLiteral("Printing");
-    static inline const QString kPrintSectionValue = QStringLiteral("PrintSection");
-
     explicit CPrintSectionDialog(const PrintDialogContext& context, QWidget* parent = nullptr);
     ~CPrintSectionDialog() override;
 

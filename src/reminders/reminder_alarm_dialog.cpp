@@ -5,7 +5,6 @@
 #include "datetime/clock.h"
 #include "platform/gui/dialog_units.h"
 #include "platform/gui/sunken_panel.h"
-#include "platform/settings.h"
 #include "reminders/reminder_cursor.h"
 #include "reminders/snooze.h"
 #include "reminders/snooze_count_box.h"
@@ -18,15 +17,8 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include <algorithm>
-
 namespace {
 
-const QString kSettings = QStringLiteral("Settings");
-const QString kCountEntry = QStringLiteral("DefaultSnoozeCount");
-const QString kUnitEntry = QStringLiteral("DefaultSnoozeUnit");
-
-constexpr int kUnitCount = 5; // minutes to months; years are not offered
 const QColor kPanelColour(225, 255, 255);
 constexpr int kKeyGuardMilliseconds = 1000;
 
@@ -55,7 +47,7 @@ CReminderAlarmDialog::CReminderAlarmDialog(ReminderCursor& cursor, QWidget* pare
     dateRect_ = du.Rect(49, 31, 101, 8);
     detailsRect_ = du.Rect(49, 50, 101, 32);
 
-    auto* label = new QLabel(QStringLiteral("Snooze &delay:"), this);
+    auto* label = new QLabel(tr("Snooze &delay:"), this);
     label->setGeometry(du.Rect(19, 99, 45, 8));
     count_ = new SnoozeCountBox(this);
     count_->setObjectName(QStringLiteral("snoozeCount"));
@@ -63,13 +55,12 @@ CReminderAlarmDialog::CReminderAlarmDialog(ReminderCursor& cursor, QWidget* pare
     label->setBuddy(count_);
     unit_ = new QComboBox(this);
     unit_->setObjectName(QStringLiteral("snoozeUnit"));
-    unit_->addItems({QStringLiteral("minute(s)"), QStringLiteral("hour(s)"), QStringLiteral("day(s)"),
-                     QStringLiteral("week(s)"), QStringLiteral("month(s)")});
+    unit_->addItems(SnoozeUnitNames());
     unit_->setGeometry(du.Rect(98, 97, 46, 13));
     next_ = new QPushButton(LoadString(StringId::AlarmNext), this);
     next_->setObjectName(QStringLiteral("next"));
     next_->setGeometry(du.Rect(164, 7, 50, 14));
-    snooze_ = new QPushButton(QStringLiteral("&Snooze"), this);
+    snooze_ = new QPushButton(tr("&Snooze"), this);
     snooze_->setObjectName(QStringLiteral("snooze"));
     snooze_->setGeometry(du.Rect(164, 24, 50, 14));
     for (QPushButton* button : {next_, snooze_})
@@ -79,10 +70,9 @@ CReminderAlarmDialog::CReminderAlarmDialog(ReminderCursor& cursor, QWidget* pare
 
     // A unit outside the list is kept as stored: the list then shows no selection and a snooze counts
     // minutes.
-    count_->setValue(
-        std::clamp(Settings::ReadInt(kSettings, kCountEntry, 5), kMinSnoozeCount, kMaxSnoozeCount));
-    const int unit = Settings::ReadInt(kSettings, kUnitEntry, 0);
-    unit_->setCurrentIndex(unit >= 0 && unit < kUnitCount ? unit : -1);
+    const SnoozeDelay last = LastSnoozeDelay();
+    count_->setValue(last.count);
+    unit_->setCurrentIndex(last.unitIndex >= 0 && last.unitIndex < unit_->count() ? last.unitIndex : -1);
     next_->setFocus();
     installEventFilter(this);
     for (QWidget* child : findChildren<QWidget*>())
@@ -157,8 +147,7 @@ void CReminderAlarmDialog::CloseAsOk() {
         count_->setFocus();
         return;
     }
-    Settings::WriteInt(kSettings, kCountEntry, count);
-    Settings::WriteInt(kSettings, kUnitEntry, unit_->currentIndex());
+    KeepSnoozeDelay({count, unit_->currentIndex()});
     done(QDialog::Accepted);
 }
 

@@ -3,6 +3,44 @@
 #include "data/reminder.h"
 #include "datetime/date_format.h"
 #include "datetime/interval.h"
+#include "platform/setting_entries.h"
+#include "resources/strings.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+static_assert(Settings::kDefaultSnoozeCount.min == kMinSnoozeCount &&
+              Settings::kDefaultSnoozeCount.max == kMaxSnoozeCount);
+
+} // namespace
+
+int SnoozeDelay::UnitCode() const {
+    return unitIndex >= 0 && unitIndex < SnoozeUnitNames().size() ? unitIndex + 1 : kUnitMinute;
+}
+
+SnoozeDelay LastSnoozeDelay() {
+    return {Settings::Read(Settings::kDefaultSnoozeCount), Settings::Read(Settings::kDefaultSnoozeUnit)};
+}
+
+void KeepSnoozeDelay(const SnoozeDelay& delay) {
+    Settings::Write(Settings::kDefaultSnoozeCount, delay.count);
+    Settings::Write(Settings::kDefaultSnoozeUnit, delay.unitIndex);
+}
+
+QStringList SnoozeUnitNames() {
+    return {QCoreApplication::translate("CReminderAlarmDialog", "minute(s)"),
+            QCoreApplication::translate("CReminderAlarmDialog", "hour(s)"),
+            QCoreApplication::translate("CReminderAlarmDialog", "day(s)"),
+            QCoreApplication::translate("CReminderAlarmDialog", "week(s)"),
+            QCoreApplication::translate("CReminderAlarmDialog", "month(s)")};
+}
+
+QString SnoozeActionText(const SnoozeDelay& delay) {
+    const QStringList units = SnoozeUnitNames();
+    const QString unit = units.value(delay.UnitCode() - 1);
+    return LoadString(StringId::SnoozeFor).arg(delay.count).arg(unit);
+}
 
 TimeValue SnoozeTime(TimeValue now, int count, int unitCode) {
     const Interval delay = Interval::FromUnit(unitCode, count);
@@ -10,23 +48,6 @@ TimeValue SnoozeTime(TimeValue now, int count, int unitCode) {
     if (until == kNoDate || !delay.CountsWholeDays())
         return until;
     return DateOf(until);
-}
-
-DiaryEventFields AlarmOccurrence(const CReminder& reminder) {
-    const CDiaryEvent* event = reminder.Event();
-    if (!event)
-        return {};
-    DiaryEventFields fields = event->Fields();
-    const TimeValue start = fields.date == kNoDate ? kNoDate : reminder.ServedOccurrence();
-    if (start == kNoDate)
-        return fields;
-    const qint64 shift = qint64(DateOf(start)) - fields.date;
-    fields.date = DateOf(start);
-    if (fields.endDate != kNoDate) {
-        const qint64 end = fields.endDate + shift;
-        fields.endDate = end > kEndOfTime ? kNoDate : static_cast<TimeValue>(end);
-    }
-    return fields;
 }
 
 QString AlarmDateLine(const DiaryEventFields& occurrence) {

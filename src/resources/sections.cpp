@@ -1,12 +1,18 @@
 #include "resources/sections.h"
 
+#include "resources/commands.h"
 #include "resources/help_ids.h"
 #include "resources/menus.h"
+#include "resources/strings.h"
 
 #include <algorithm>
 #include <array>
 
 namespace {
+
+// The print style names: "Style 1" ... as each section's Print Layout lists them.
+constexpr int kDiaryStyles = 61452;
+constexpr int kAddressStyles = 61448;
 
 constexpr std::array<SectionTraits, kSectionCount> kSections{{
     {SectionId::Calendar,
@@ -18,7 +24,13 @@ constexpr std::array<SectionTraits, kSectionCount> kSections{{
      HelpId::Calendar,
      135,
      ToolbarId::Calendar,
-     "calendar.html"},
+     "calendar.html",
+     StringId::EventRecordName,
+     0,
+     false,
+     0,
+     false,
+     false},
     {SectionId::Diary,
      109,
      {0, 0, 200},
@@ -28,7 +40,13 @@ constexpr std::array<SectionTraits, kSectionCount> kSections{{
      HelpId::DiaryPage,
      134,
      ToolbarId::Diary,
-     "diary.html"},
+     "diary.html",
+     StringId::EventRecordName,
+     Cmd::InsertDiaryEvent,
+     true,
+     kDiaryStyles,
+     false,
+     true},
     {SectionId::Tasks,
      110,
      {224, 0, 0},
@@ -38,7 +56,13 @@ constexpr std::array<SectionTraits, kSectionCount> kSections{{
      HelpId::TasksPage,
      132,
      ToolbarId::Tasks,
-     "tasks.html"},
+     "tasks.html",
+     StringId::TaskRecordName,
+     Cmd::InsertTask,
+     false,
+     0,
+     false,
+     false},
     {SectionId::Addresses,
      111,
      {255, 255, 0},
@@ -48,7 +72,13 @@ constexpr std::array<SectionTraits, kSectionCount> kSections{{
      HelpId::AddressesPage,
      133,
      ToolbarId::Addresses,
-     "addresses.html"},
+     "addresses.html",
+     StringId::AddressRecordName,
+     Cmd::InsertAddress,
+     false,
+     kAddressStyles,
+     true,
+     false},
     {SectionId::Supplements,
      113,
      {0, 144, 0},
@@ -58,7 +88,13 @@ constexpr std::array<SectionTraits, kSectionCount> kSections{{
      HelpId::SupplementsPage,
      137,
      ToolbarId::Supplements,
-     "supplements.html"},
+     "supplements.html",
+     StringId::EventRecordName,
+     0,
+     false,
+     0,
+     false,
+     false},
 }};
 
 } // namespace
@@ -81,4 +117,13 @@ const SectionTraits& TraitsOf(SectionId id) {
 
 std::span<const SectionTraits> AllSectionTraits() {
     return kSections;
+}
+
+SectionId DatedSection() {
+    return std::ranges::find_if(kSections, &SectionTraits::dated)->id;
+}
+
+const SectionTraits* SectionInsertedBy(int command) {
+    const auto found = std::ranges::find(kSections, command, &SectionTraits::insertCommand);
+    return command != 0 && found != kSections.end() ? &*found : nullptr;
 }

@@ -1,10 +1,11 @@
 // Import and Export of addresses through the real window: a mail program's address book comes in through
 // the File menu's command, shows on the Addresses pages, and goes out again to a file that reads back the
-// same; a damaged file keeps the addresses read before the damage.
+// same; a damaged file adds none of its addresses.
 #include "app/main_frame.h"
 #include "app/tessarine_app.h"
 #include "binder/command_router_messages.h"
 #include "binder/tessarine_view.h"
+#include "binder/undo_history.h"
 #include "data/address.h"
 #include "data/address_store.h"
 #include "data/csv_exchange.h"
@@ -12,9 +13,9 @@
 #include "data/vcard.h"
 #include "resources/commands.h"
 #include "resources/strings.h"
-#include "sections/addresses/address_exchange.h"
 #include "sections/addresses/address_page.h"
 #include "sections/addresses/address_pair.h"
+#include "sections/exchange/exchange_commands.h"
 #include "support/message_recorder.h"
 
 #include <QApplication>
@@ -95,13 +96,16 @@ TEST_F(AddressExchangeAppTest, AMailProgramsBookComesInAndGoesOutUnchanged) {
     const QByteArray bytes = exported.readAll();
     EXPECT_EQ(bytes, AddressesToCsv(book));
     AddressStore back;
-    ASSERT_EQ(AddressesFromCsv(back, QString::fromUtf8(bytes)), book.size());
+    back.InsertAll(ReadAddressCsv(QString::fromUtf8(bytes)).addresses);
+    ASSERT_EQ(back.size(), book.size());
     for (int i = 0; i < book.size(); ++i)
         EXPECT_TRUE(back.AddressAt(i)->IsSameAs(*book.AddressAt(i))) << i;
     EXPECT_TRUE(recorder_.Texts().isEmpty());
 }
 
-TEST_F(AddressExchangeAppTest, ADamagedFileKeepsTheAddressesReadBeforeTheDamage) {
+// A damaged file adds nothing, as the command line's import adds nothing of it: a file put right and
+// imported again then gives each address once.
+TEST_F(AddressExchangeAppTest, ADamagedFileAddsNoneOfItsAddresses) {
     app_.View()->SwitchToSection(SectionId::Addresses);
     ASSERT_NE(Pair(), nullptr);
     ASSERT_TRUE(ShownNames(*Pair()).isEmpty());
@@ -111,10 +115,11 @@ TEST_F(AddressExchangeAppTest, ADamagedFileKeepsTheAddressesReadBeforeTheDamage)
     ASSERT_EQ(recorder_.Texts().size(), 1);
     EXPECT_EQ(recorder_.Texts().front(), QStringLiteral("Unexpected file format."));
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
-    EXPECT_EQ(app_.Document()->Addresses().size(), 2);
+    EXPECT_EQ(app_.Document()->Addresses().size(), 0);
+    EXPECT_FALSE(app_.Document()->IsModified());
+    EXPECT_FALSE(app_.View()->History().CanUndo());
     ASSERT_NE(Pair(), nullptr);
-    // The first page, shown before the import, was rebuilt with them.
-    EXPECT_EQ(ShownNames(*Pair()), QStringList({QStringLiteral("Able Alan"), QStringLiteral("Adams Ada")}));
+    EXPECT_TRUE(ShownNames(*Pair()).isEmpty());
 }
 
 // Outlook's address book comes in with its names and says so; a contact whose name is a formula goes out

@@ -97,6 +97,7 @@ TEST_F(CommandLineTest, CommandsThatOnlyShowSomethingLeaveTheSettingsFileAsItWas
         {"--render", picture, "--section", "Tasks", other},
         {"--agenda", other},
         {"--agenda", last, "--days", "30"},
+        {"--next", other},
     };
     for (const QStringList& arguments : runs) {
         SCOPED_TRACE(arguments.join(' ').toStdString());
@@ -131,6 +132,18 @@ TEST_F(CommandLineTest, ControlCharactersFromFilesAndNamesAreEscaped) {
                                               "X-\x1b[5mBLINK:1\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
     const QString odd = dir_.filePath(QStringLiteral("odd\x1b]0;owned\x07name"));
     const QString picture = dir_.filePath("out.png");
+    const QString reminded = dir_.filePath("Reminded.zmt");
+    {
+        CTessarineDoc doc;
+        DiaryEventFields f;
+        f.description = QStringLiteral("Dentist \x1b[5m");
+        f.date = MakeTime(4, 1, 2027);
+        const Interval before = Interval::FromUnit(kUnitMinute, 0);
+        doc.Diary().Insert(
+            std::make_unique<CDiaryEvent>(f, std::make_unique<CReminder>(before, QString(), f.date)));
+        doc.SaveAs(reminded);
+        doc.Close();
+    }
     const struct {
         QStringList arguments;
         bool fails;
@@ -139,6 +152,8 @@ TEST_F(CommandLineTest, ControlCharactersFromFilesAndNamesAreEscaped) {
         {{"--import", calendar, MakePlanner("Import.zmt")}, false, "X-\\x1B[5mBLINK properties: 1"},
         {{"--import", odd + ".ics", MakePlanner("Other.zmt")}, true, "odd\\x1B]0;owned\\x07name.ics"},
         {{"--agenda", odd + ".zmt"}, true, "odd\\x1B]0;owned\\x07name.zmt"},
+        {{"--next", odd + ".zmt"}, true, "odd\\x1B]0;owned\\x07name.zmt"},
+        {{"--next", reminded}, false, "2027-01-04 00:00 Monday 4 January 2027 Dentist \\x1B[5m"},
         {{"--render", picture, odd + ".zmt"}, true, "odd\\x1B]0;owned\\x07name.zmt"},
         {{"--print-pdf", dir_.filePath("out.pdf"), odd + ".zmt"}, true, "odd\\x1B]0;owned\\x07name.zmt"},
         {{"--render", picture, "--section", "\x1b[2J"}, true, "\\x1B[2J"},
@@ -224,6 +239,7 @@ TEST_F(CommandLineTest, ReadingModesReadAPlannerThatIsOpenElsewhere) {
         {"--render", dir_.filePath("out.png"), planner},
         {"--print-pdf", dir_.filePath("out.pdf"), "--section", "Calendar", planner},
         {"--agenda", planner},
+        {"--next", planner},
     };
     for (const QStringList& arguments : runs) {
         SCOPED_TRACE(arguments.join(' ').toStdString());

@@ -25,7 +25,7 @@ protected:
         doc.OnNewDocument();
         ImportResult calendar =
             ReadImportFile(QStringLiteral(TESSARINE_FIXTURES "/exchange/calendar_program.ics"));
-        doc.AddImported(calendar);
+        doc.ImportChange(calendar).Apply(doc);
         AddressFields f;
         f.texts[AddressFields::FirstName] = QString::fromUtf8("Zoë");
         f.texts[AddressFields::LastName] = kPayload;

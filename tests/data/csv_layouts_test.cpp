@@ -36,9 +36,10 @@ TEST(CsvLayouts, TheHeaderNamesTheProgramAndItsColumnsFillTheFields) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         AddressStore store;
-        QString layout;
-        ASSERT_EQ(AddressesFromCsv(store, QString::fromUtf8(row.text), {}, &layout), 1);
-        EXPECT_EQ(layout, QString::fromUtf8(row.layout));
+        ImportResult read = ReadAddressCsv(QString::fromUtf8(row.text));
+        EXPECT_EQ(read.layout, QString::fromUtf8(row.layout));
+        store.InsertAll(std::move(read.addresses));
+        ASSERT_EQ(store.size(), 1);
         const AddressFields f = store.AddressAt(0)->Fields();
         EXPECT_EQ(f.texts[AddressFields::FirstName], QString::fromUtf8(row.first));
         EXPECT_EQ(f.texts[AddressFields::LastName], QString::fromUtf8(row.last));
@@ -50,7 +51,7 @@ TEST(CsvLayouts, AHeaderNamingNoKnownColumnIsRefusedRatherThanGivingEmptyCards) 
     AddressStore store;
     for (const char* text : {"Nom,Prénom,Téléphone\r\nLee,Ann,07700\r\n", "a,b\r\n1,2\r\n"}) {
         try {
-            AddressesFromCsv(store, QString::fromUtf8(text), "/tmp/book.csv");
+            ReadAddressCsv(QString::fromUtf8(text), "/tmp/book.csv");
             ADD_FAILURE() << text;
         } catch (const ImportDamage& e) {
             EXPECT_EQ(e.Message(), "/tmp/book.csv cannot be imported: its first line names no column of an "
@@ -67,7 +68,7 @@ TEST(CsvLayouts, MoreRecordsThanThePlannerTakesSayWhy) {
     for (int i = 0; i <= store.MaxRecords(); ++i)
         text += "A,\n";
     try {
-        AddressesFromCsv(store, text, "/tmp/big.csv");
+        ReadAddressCsv(text, "/tmp/big.csv");
         ADD_FAILURE();
     } catch (const ImportDamage& e) {
         EXPECT_EQ(e.Reason(), "it holds more entries than the planner can take.");

@@ -2,7 +2,7 @@
 // holds NAME.ics and NAME.ics.expected. The expected file names the planner's zone and a span of days,
 // then lists each day's diary lines, the tasks and the import summary. Where libical can expand a rule
 // on its own, its starts must be the importer's.
-#include "data/ical_reader.h"
+#include "data/icalendar.h"
 
 #include "data/diary_event.h"
 #include "data/repeating_event.h"

@@ -1,5 +1,4 @@
-#include "data/ical_reader.h"
-#include "data/ical_writer.h"
+#include "data/icalendar.h"
 
 #include "data/csv_reader.h"
 #include "data/diary_event.h"
@@ -384,7 +383,7 @@ TEST_F(ICalendarTest, PlannerToFileToPlannerKeepsEveryEventRepeatReminderAndTask
 
         CTessarineDoc back;
         ImportResult read = ReadICalendar(file, zone);
-        back.AddImported(read);
+        back.ImportChange(read).Apply(back);
         ASSERT_EQ(back.Diary().size(), doc.Diary().size());
         ASSERT_EQ(back.Tasks().size(), doc.Tasks().size());
         for (int i = 0; i < doc.Diary().size(); ++i) {

@@ -1,8 +1,7 @@
 // The identity of events and tasks across exchanges: each record keeps the UID it came with or was first
 // exported with, in its reserved block; importing a file again adds nothing, and a changed entry updates
 // the record that has its UID.
-#include "data/ical_reader.h"
-#include "data/ical_writer.h"
+#include "data/icalendar.h"
 
 #include "data/archive_classes.h"
 #include "data/diary_event.h"
@@ -45,7 +44,7 @@ class IdentityTest : public ::testing::Test {
 protected:
     ImportResult Import(const QByteArray& file) {
         ImportResult result = ReadICalendar(file, kLondon, "x.ics");
-        doc_.AddImported(result);
+        doc_.ImportChange(result).Apply(doc_);
         return result;
     }
 
@@ -192,10 +191,7 @@ TEST_F(IdentityTest, AnImportThatUpdatesIsOneStepThatTakesTheOldRecordsBack) {
     QByteArray moved = kYoga;
     moved.replace("Yoga", "Pilates");
     ImportResult result = ReadICalendar(Calendar(moved), kLondon);
-    const std::vector<CItem*> before = HeldRecords(doc_.Diary());
-    CTessarineDoc::ReplacedRecords replaced = doc_.AddImported(result);
-    RecordChange change;
-    change.SwapInAdded(doc_.Diary(), before, std::move(replaced.diary));
+    RecordChange change = doc_.ImportChange(result);
     EXPECT_EQ(Descriptions(doc_.Diary()), QStringList{"Yoga"}) << "as it was until the change is applied";
     change.Apply(doc_);
     EXPECT_EQ(Descriptions(doc_.Diary()), QStringList{"Pilates"});

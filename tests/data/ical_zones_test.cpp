@@ -1,6 +1,6 @@
 // The zone each time of a calendar file is read in: the file's own definition, a zone the system knows by
 // its name or by its Windows name, or, for a zone no one defines, the wall clock, said in the summary.
-#include "data/ical_reader.h"
+#include "data/icalendar.h"
 
 #include "data/diary_event.h"
 #include "datetime/clock.h"

@@ -2,6 +2,7 @@
 // objects, records held aside are in no reminder queue, and the document tells its history of saves,
 // opens and changes no step records.
 #include "data/address.h"
+#include "data/import_result.h"
 #include "data/record_change.h"
 #include "data/reminder.h"
 #include "data/task.h"
@@ -107,24 +108,20 @@ TEST(RecordChange, MarksAreSetInPlaceAndTakenBack) {
 TEST(RecordChange, AnImportBecomesOneChangeOfTheRecordsItAdded) {
     CTessarineDoc doc;
     CItem* kept = doc.Tasks().Insert(Task("Kept"));
-    const std::vector<CItem*> before = HeldRecords(doc.Tasks());
-    std::vector<std::unique_ptr<CItem>> imported;
+    ImportResult imported;
     for (const char* name : {"One", "Two", "Three"})
-        imported.push_back(Task(name));
-    doc.Tasks().InsertAll(std::move(imported));
+        imported.tasks.push_back(Task(name));
 
-    RecordChange change;
-    change.SwapInAdded(doc.Tasks(), before);
-    ASSERT_EQ(doc.Tasks().size(), 1) << "taken out until the change is applied";
+    RecordChange change = doc.ImportChange(imported);
+    ASSERT_EQ(doc.Tasks().size(), 1) << "nothing goes in until the change is applied";
     change.Apply(doc);
     EXPECT_EQ(doc.Tasks().size(), 4);
     change.Apply(doc);
     ASSERT_EQ(doc.Tasks().size(), 1);
     EXPECT_EQ(doc.Tasks().at(0), kept);
 
-    RecordChange nothing;
-    nothing.SwapInAdded(doc.Tasks(), HeldRecords(doc.Tasks()));
-    EXPECT_TRUE(nothing.IsEmpty());
+    ImportResult none;
+    EXPECT_TRUE(doc.ImportChange(none).IsEmpty());
 }
 
 TEST(RecordChange, TakeAllTakesManyRecordsInStoreOrderAndPassesByOthers) {

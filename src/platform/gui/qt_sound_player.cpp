@@ -60,7 +60,7 @@ bool IsPlayableFormat(const uchar* fmt) {
 bool IsPlayableWaveFile(const QString& path) {
     // Only a regular file: a FIFO or a device named in a reminder must neither block nor feed for ever.
     RegularFile::Failure failure;
-    const int fd = RegularFile::Open(path, O_RDONLY, failure);
+    const int fd = RegularFile::Open(path, RegularFile::Access::Read, failure);
     QFile file;
     if (fd < 0 || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         if (fd >= 0)

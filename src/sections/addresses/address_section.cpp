@@ -3,15 +3,16 @@
 #include "binder/page_formats.h"
 #include "data/address_store.h"
 #include "data/tessarine_doc.h"
-#include "platform/settings.h"
+#include "platform/setting_entries.h"
 #include "sections/addresses/address_pair.h"
 #include "sections/addresses/address_position.h"
 #include "sections/addresses/address_print_page.h"
+#include "sections/addresses/address_range_panel.h"
 
 namespace {
 
 bool PrintsSelection(const QString& key) {
-    return Settings::ReadInt(key, QStringLiteral("PrintSelection"), 0) != 0;
+    return Settings::Read(Settings::kPrintSelection, key);
 }
 
 } // namespace
@@ -85,4 +86,9 @@ std::unique_ptr<BinderPage> AddressSection::CreatePrintPage(const QString& key, 
         std::make_unique<AddressPrintPage>(Colour(), &Document()->Addresses(), style, filter, separate);
     PreparePrintPage(key, *page, context, rect);
     return page;
+}
+
+CPrintRangePanel* AddressSection::MakeRangePanel(const ItemSelection* selection, const PagePair*,
+                                                 QWidget* parent) {
+    return new CAddressesRangePanel(*this, selection, parent);
 }

@@ -7,6 +7,7 @@
 #include "sections/diary/diary_pair.h"
 #include "sections/diary/diary_position.h"
 #include "sections/diary/diary_print.h"
+#include "sections/diary/diary_range_panel.h"
 
 #include <algorithm>
 
@@ -83,4 +84,9 @@ std::unique_ptr<PagePosition> MakeDiaryPosition(TimeValue date) {
 
 std::unique_ptr<ItemSelection> MakeDiaryDateSelection(TimeValue date) {
     return std::make_unique<DiarySelection>(nullptr, DateOf(date));
+}
+
+CPrintRangePanel* DiarySection::MakeRangePanel(const ItemSelection* selection, const PagePair*,
+                                               QWidget* parent) {
+    return new CDiaryRangePanel(*this, selection, parent);
 }

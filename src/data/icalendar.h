@@ -1,6 +1,10 @@
 #pragma once
-// Reading iCalendar files (RFC 5545) into the planner's records with libical: events become diary
-// events and repeating events, to-dos become tasks, display alarms become reminders.
+// iCalendar files (RFC 5545) as the planner exchanges them, the rest of the program's one way to them;
+// libical does the parsing and the writing behind it. Reading turns events into diary events and repeating
+// events, to-dos into tasks, display alarms into reminders. Writing gives the diary and the tasks as one
+// file: repeating events carry their rules, reminders become display alarms, and timed entries are written
+// in the user's time zone, with its VTIMEZONE, so that a repeating event keeps its wall-clock time across
+// daylight saving.
 #include "data/import_result.h"
 
 #include <QByteArray>
@@ -8,6 +12,9 @@
 
 #include <atomic>
 #include <cstddef>
+
+class DiaryStore;
+class TaskStore;
 
 // Calendar files larger than this are refused: libical holds a file's whole tree in memory.
 inline constexpr std::size_t kMaxCalendarFileSize = std::size_t(16) << 20;
@@ -23,3 +30,9 @@ inline constexpr qint64 kMaxImportMilliseconds = 30000;
 // one whose reading `cancelled` (when given) asks to stop.
 ImportResult ReadICalendar(const QByteArray& bytes, const QTimeZone& zone, const QString& path = {},
                            const std::atomic_bool* cancelled = nullptr);
+
+// Gives every event and task of the user's that has no UID a new one, which it keeps from then on.
+// Returns whether any was given.
+bool GiveUids(DiaryStore& diary, TaskStore& tasks);
+// The user's own events (theme and holiday entries are left out) and every task, each with its UID.
+QByteArray WriteICalendar(const DiaryStore& diary, const TaskStore& tasks, const QTimeZone& zone);

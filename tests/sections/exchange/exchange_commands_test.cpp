@@ -5,7 +5,7 @@
 #include "data/address_store.h"
 #include "data/tessarine_doc.h"
 #include "resources/commands.h"
-#include "sections/addresses/address_exchange.h"
+#include "sections/exchange/exchange_commands.h"
 #include "sections/section_factory.h"
 #include "support/message_recorder.h"
 
@@ -15,7 +15,7 @@
 
 namespace {
 
-class AddressExchangeTest : public ::testing::Test {
+class ExchangeCommandsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir_.isValid());
@@ -36,11 +36,11 @@ protected:
     QTemporaryDir dir_;
     CTessarineDoc doc_{false, MakeSectionFactory()};
     CTessarineView view_{&doc_, nullptr};
-    AddressExchange exchange_{view_};
+    ExchangeCommands exchange_{view_};
     QString asked_;
 };
 
-TEST_F(AddressExchangeTest, AddressesGoOutAndComeBackThroughCommaSeparatedText) {
+TEST_F(ExchangeCommandsTest, AddressesGoOutAndComeBackThroughCommaSeparatedText) {
     QFile file(Path("Addresses.csv"));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("FirstName,LastName,Company\r\nAda,Lovelace,Analytical\r\nCharles,Babbage,\r\n");
@@ -66,10 +66,10 @@ TEST_F(AddressExchangeTest, AddressesGoOutAndComeBackThroughCommaSeparatedText) 
     EXPECT_TRUE(recorder_.Texts().isEmpty());
 }
 
-TEST(AddressExchangeFilters, ExportOffersCommaSeparatedTextOnceAndImportReadsItUnderEveryName) {
+TEST(ExchangeCommandsFilters, ExportOffersCommaSeparatedTextOnceAndImportReadsItUnderEveryName) {
     const auto textFilters = [](bool save) {
         QStringList text;
-        for (const QString& filter : AddressExchange::FileFilters(save).split(QStringLiteral(";;")))
+        for (const QString& filter : ExchangeCommands::FileFilters(save).split(QStringLiteral(";;")))
             if (!filter.contains(QStringLiteral("*.ics")) && !filter.contains(QStringLiteral("*.vcf")))
                 text << filter;
         return text;
@@ -80,7 +80,7 @@ TEST(AddressExchangeFilters, ExportOffersCommaSeparatedTextOnceAndImportReadsItU
                                                "Schedule+ Interchange (*.sc2)", "All Files (*.*)"}));
 }
 
-TEST_F(AddressExchangeTest, CancellingChangesNothingAndUnusableFilesAreReported) {
+TEST_F(ExchangeCommandsTest, CancellingChangesNothingAndUnusableFilesAreReported) {
     struct Case {
         const char* name;
         int command;
@@ -99,7 +99,7 @@ TEST_F(AddressExchangeTest, CancellingChangesNothingAndUnusableFilesAreReported)
     }
 }
 
-TEST_F(AddressExchangeTest, OnlyImportAndExportAreClaimedAndNeedADocument) {
+TEST_F(ExchangeCommandsTest, OnlyImportAndExportAreClaimedAndNeedADocument) {
     for (int id : {Cmd::Import, Cmd::Export}) {
         CommandState state;
         ASSERT_TRUE(exchange_.OnUpdateCommand(id, state)) << id;
@@ -119,7 +119,7 @@ namespace {
 
 // Calendars and contact cards go through the same commands, chosen by the file's extension; each import
 // is one step into the document that tells what it carried, or refuses a damaged file whole.
-TEST_F(AddressExchangeTest, CalendarsAndCardsGoOutAndComeBackThroughTheSameCommands) {
+TEST_F(ExchangeCommandsTest, CalendarsAndCardsGoOutAndComeBackThroughTheSameCommands) {
     Answer(QStringLiteral(TESSARINE_FIXTURES "/exchange/calendar_program.ics"));
     EXPECT_TRUE(exchange_.OnCommand(Cmd::Import));
     EXPECT_EQ(doc_.Diary().size(), 26);
@@ -140,7 +140,7 @@ TEST_F(AddressExchangeTest, CalendarsAndCardsGoOutAndComeBackThroughTheSameComma
     EXPECT_TRUE(exchange_.OnCommand(Cmd::Export));
     CTessarineDoc back{false, MakeSectionFactory()};
     CTessarineView backView{&back, nullptr};
-    AddressExchange backExchange{backView};
+    ExchangeCommands backExchange{backView};
     for (const char* name : {"diary.ics", "people.vcf"}) {
         backExchange.SetFileDialog([&](bool, const QString&) { return Path(name); });
         EXPECT_TRUE(backExchange.OnCommand(Cmd::Import));

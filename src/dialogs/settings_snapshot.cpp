@@ -1,4 +1,4 @@
-#include "printing/settings_snapshot.h"
+#include "dialogs/settings_snapshot.h"
 
 #include "platform/settings.h"
 

@@ -3,7 +3,7 @@
 // range" box. A panel reads its values from the section's print settings when first shown, exchanges them
 // with its controls, writes them on every save and puts the settings back as they were on Cancel.
 #include "dialogs/context_help_dialog.h"
-#include "printing/settings_snapshot.h"
+#include "dialogs/settings_snapshot.h"
 
 #include <QString>
 

@@ -1,11 +1,11 @@
-#include "sections/addresses/address_exchange.h"
+#include "sections/exchange/exchange_commands.h"
 
 #include "binder/command_router_messages.h"
 #include "binder/tessarine_view.h"
 #include "binder/undo_history.h"
 #include "data/archive_error.h"
+#include "data/csv_exchange.h"
 #include "data/planner_exchange.h"
-#include "data/record_change.h"
 #include "data/tessarine_doc.h"
 #include "resources/commands.h"
 #include "resources/strings.h"
@@ -79,21 +79,21 @@ std::optional<ImportResult> ReadWithProgress(QWidget* window, const QString& pat
 
 } // namespace
 
-bool AddressExchange::OnCommand(int id) {
+bool ExchangeCommands::OnCommand(int id) {
     if (id != Cmd::Import && id != Cmd::Export)
         return false;
     Exchange(id == Cmd::Export);
     return true;
 }
 
-bool AddressExchange::OnUpdateCommand(int id, CommandState& state) {
+bool ExchangeCommands::OnUpdateCommand(int id, CommandState& state) {
     if (id != Cmd::Import && id != Cmd::Export)
         return false;
     state.enabled = view_.Document() != nullptr;
     return true;
 }
 
-QString AddressExchange::FileFilters(bool save) {
+QString ExchangeCommands::FileFilters(bool save) {
     QStringList filters{DialogFilter(LoadString(StringId::ExchangeFilter), save),
                         LoadString(StringId::ICalendarFilter), LoadString(StringId::VCardFilter)};
     if (save)
@@ -101,7 +101,7 @@ QString AddressExchange::FileFilters(bool save) {
     return filters.join(QStringLiteral(";;"));
 }
 
-QString AddressExchange::AskFile(bool save) {
+QString ExchangeCommands::AskFile(bool save) {
     // Calendars and contact cards sit beside the comma-separated formats; Export writes vCard 4.0 only
     // when that is chosen, since phones read 3.0 more widely.
     const QString filter = FileFilters(save);
@@ -109,7 +109,7 @@ QString AddressExchange::AskFile(bool save) {
     const QString suggested = LoadString(StringId::ExchangeFileName);
     if (fileDialog_)
         return fileDialog_(save, suggested);
-    QFileDialog dialog(&view_, save ? QStringLiteral("Export") : QStringLiteral("Import"), QString(), filter);
+    QFileDialog dialog(&view_, CommandName(save ? Cmd::Export : Cmd::Import), QString(), filter);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setDefaultSuffix(LoadString(StringId::ExchangeExtension).toLower());
@@ -127,7 +127,7 @@ QString AddressExchange::AskFile(bool save) {
     return dialog.selectedFiles().front();
 }
 
-void AddressExchange::Exchange(bool exporting) {
+void ExchangeCommands::Exchange(bool exporting) {
     CTessarineDoc* document = view_.Document();
     if (!document)
         return;
@@ -150,39 +150,27 @@ void AddressExchange::Exchange(bool exporting) {
     Import(*document, path, format);
 }
 
-void AddressExchange::Import(CTessarineDoc& document, const QString& path, ExchangeFormat format) {
+void ExchangeCommands::Import(CTessarineDoc& document, const QString& path, ExchangeFormat format) {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     QString message;
     bool failed = false;
     try {
-        // An address text file keeps the addresses read before a damaged line, and says what the damage is.
-        QString damage;
         std::optional<ImportResult> read =
-            format == ExchangeFormat::Other ? ReadAddressText(path, &damage) : ReadWithProgress(&view_, path);
+            format == ExchangeFormat::Other ? ReadAddressFile(path) : ReadWithProgress(&view_, path);
         if (!read) {
             QGuiApplication::restoreOverrideCursor();
             return;
         }
         ImportResult& result = *read;
-        failed = !damage.isEmpty();
         // The section that shows what came in: the diary, else the tasks, else the addresses.
         const SectionId shown = !result.diary.empty()   ? SectionId::Diary
                                 : !result.tasks.empty() ? SectionId::Tasks
                                                         : SectionId::Addresses;
-        ItemStore* const stores[] = {&document.Diary(), &document.Tasks(), &document.Addresses()};
-        std::vector<std::vector<CItem*>> before;
-        for (const ItemStore* store : stores)
-            before.push_back(HeldRecords(*store));
-        // Into the document at once, every record of the file or none, then one step for all of them;
-        // doing it turns to the section and shows the first record.
-        // Records the file changed go back in, to be swapped for the file's when the step is done.
-        CTessarineDoc::ReplacedRecords replaced = document.AddImported(result);
-        message = failed ? damage : result.Summary(path);
-        ItemStore::Items* const taken[] = {&replaced.diary, &replaced.tasks, nullptr};
-        RecordChange change;
-        for (size_t i = 0; i < std::size(stores); ++i)
-            change.SwapInAdded(*stores[i], before[i], taken[i] ? std::move(*taken[i]) : ItemStore::Items());
-        view_.History().PushRecordChange(shown, CommandActionName(Cmd::Import), std::move(change));
+        // Every record of the file or none, as one step; doing it turns to the section and shows the first
+        // record.
+        view_.History().PushRecordChange(shown, CommandActionName(Cmd::Import),
+                                         document.ImportChange(result));
+        message = result.Summary(path);
     } catch (FileError& e) {
         if (e.Path().isEmpty())
             e.SetPath(path);

@@ -1,8 +1,9 @@
 #pragma once
-// Import and Export of addresses, the Addresses section's entry points from the File menu: both turn the
-// view to the Addresses, then read or write the file the user picks: comma-separated addresses, an
-// iCalendar file of diary events and tasks, or a vCard file of addresses. A command target the
-// frame's router asks after the view, so the commands work from any section.
+// The File menu's Import and Export: the exchange of the planner with other programs' files, whichever
+// section they fill. Both first turn the view to the Addresses (the planner's exchange has always started
+// there), then read or write the file the user picks: comma-separated addresses, an iCalendar file of diary
+// events and tasks, or a vCard file of addresses. A command target the frame's router asks after the
+// view, so the commands work from any section.
 #include "binder/command_router.h"
 #include "data/planner_exchange.h"
 
@@ -13,9 +14,9 @@
 class CTessarineDoc;
 class CTessarineView;
 
-class AddressExchange : public CommandTarget {
+class ExchangeCommands : public CommandTarget {
 public:
-    explicit AddressExchange(CTessarineView& view) : view_(view) {}
+    explicit ExchangeCommands(CTessarineView& view) : view_(view) {}
 
     // Asks for the exchange file (`save` for Export); tests answer instead of a dialog.
     void SetFileDialog(std::function<QString(bool save, const QString& suggested)> dialog) {
