@@ -29,6 +29,8 @@ public:
     void Draw(DrawContext& context, int flag) override;
     // The rectangle inside the margins and below the header.
     Rect GetContentRect() const override;
+    // A page named by its header; a divider card shows nothing.
+    void Describe(AccessibleDescription& description) const override;
 
     // Shows what lies at `position` and moves the position past it. The base shows nothing.
     virtual void Fill(PagePosition& position, const ItemSelection& selection);

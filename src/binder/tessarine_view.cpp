@@ -1,6 +1,7 @@
 // The view's core: its sections and their pairs, switching between them, and the binder's layout.
 #include "binder/tessarine_view.h"
 
+#include "binder/accessible_binder.h"
 #include "binder/binder_background.h"
 #include "binder/container_element.h"
 #include "binder/frame_host.h"
@@ -40,6 +41,7 @@ CTessarineView::CTessarineView(CTessarineDoc* document, FrameHost* frame, QWidge
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     setMinimumSize(100, 100);
+    InstallBinderAccessibility();
     context_.CreateFonts(DrawContext::ScreenFontTable(), 100);
     showCalendar_ = Settings::ReadInt(kSettings, kShowCalendar, 1) != 0;
     background_ = std::make_unique<BinderBackground>();
@@ -230,6 +232,7 @@ void CTessarineView::FollowPageInCalendar() {
 }
 
 void CTessarineView::PagesShown() {
+    AnnounceBinderChanges(this);
     // A pair being made fills its pages before it is the view's; the switch follows it afterwards.
     if (!calendar_ || !pair_ || !calendar_->Follow(pair_->ShownDate()))
         return;

@@ -2,6 +2,7 @@
 // elements or turned into commands.
 #include "binder/tessarine_view.h"
 
+#include "binder/accessible_binder.h"
 #include "binder/command_router_menu.h"
 #include "binder/frame_host.h"
 #include "binder/page_pair.h"
@@ -233,6 +234,7 @@ void CTessarineView::keyPressEvent(QKeyEvent* event) {
 }
 
 void CTessarineView::SendCommandStateChanged() {
+    AnnounceBinderChanges(this);
     if (frame_)
         frame_->CommandStateChanged();
 }

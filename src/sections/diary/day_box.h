@@ -26,6 +26,7 @@ public:
     int GetHelpId() const override;
     void Layout(DrawContext& context, int flag) override;
     void Draw(DrawContext& context, int flag) override;
+    void Describe(AccessibleDescription& description) const override;
     // Gives each line its tab stop, measures it and counts the lines that fit.
     void PlaceChild(ChildPlacement& placement, Rect& running) override;
 
