@@ -10,6 +10,7 @@ packages=(
     fonts-liberation fonts-urw-base35 fonts-dejavu-core
     python3 python3-olefile poppler-utils
     desktop-file-utils dpkg-dev shared-mime-info libglib2.0-bin
+    xvfb xdotool dbus-daemon at-spi2-core python3-pyatspi
 )
 
 missing=()
