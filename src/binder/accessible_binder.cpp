@@ -23,8 +23,8 @@ const QString kToggle = QStringLiteral("Toggle");
 // menu or a sheet, which must not wait inside the bus call that asked for it.
 void PostClick(CTessarineView* view, QPoint point, Qt::MouseButton button) {
     QTimer::singleShot(0, view, [view, point, button] {
-        const QPointF local(point);
-        const QPointF global(view->mapToGlobal(point));
+        const QPointF local(view->ToWidget(point));
+        const QPointF global(view->mapToGlobal(local));
         QMouseEvent press(QEvent::MouseButtonPress, local, global, button, button, Qt::NoModifier);
         QApplication::sendEvent(view, &press);
         QMouseEvent release(QEvent::MouseButtonRelease, local, global, button, Qt::NoButton, Qt::NoModifier);
@@ -111,7 +111,7 @@ public:
     QRect rect() const override {
         if (!view_)
             return {};
-        const QRect local = AccessibleTree::Extent(*view_, node_).ToQRect();
+        const QRect local = view_->ToWidget(AccessibleTree::Extent(*view_, node_));
         return QRect(view_->mapToGlobal(local.topLeft()), local.size());
     }
     QAccessible::Role role() const override { return Describe().role; }

@@ -14,6 +14,7 @@
 #include "binder/surface_scopes.h"
 #include "binder/undo_history.h"
 #include "binder/view_geometry.h"
+#include "binder/view_zoom.h"
 #include "data/tessarine_doc.h"
 #include "datetime/clock.h"
 #include "platform/settings.h"
@@ -42,6 +43,7 @@ CTessarineView::CTessarineView(CTessarineDoc* document, FrameHost* frame, QWidge
     setFocusPolicy(Qt::StrongFocus);
     setMinimumSize(100, 100);
     InstallBinderAccessibility();
+    zoom_ = StoredZoom();
     context_.CreateFonts(DrawContext::ScreenFontTable(), 100);
     showCalendar_ = Settings::ReadInt(kSettings, kShowCalendar, 1) != 0;
     background_ = std::make_unique<BinderBackground>();
@@ -258,11 +260,12 @@ void CTessarineView::InsertInSection(SectionId id) {
 // ---- geometry ----
 
 void CTessarineView::RecomputeGeometry() {
-    if (width() <= 0 || height() <= 0)
+    const QSize logical = LogicalSize();
+    if (logical.width() <= 0 || logical.height() <= 0)
         return;
     const bool calendarShown = showCalendar_ && calendar_;
     const ViewGeometry g = ComputeViewGeometry(
-        width(), height(),
+        logical.width(), logical.height(),
         calendarShown ? std::optional(MonthElement::MeasureMonth(context_).width()) : std::nullopt);
     calendarWidth_ = g.strip;
     binder_ = g.binder;
@@ -274,14 +277,14 @@ void CTessarineView::RecomputeGeometry() {
         calendar_->SetRect(g.calendar);
         calendar_->SetNeedsLayout(true); // as many months as the new height holds
     }
-    background_->SetRect(Rect(0, 0, width(), height()));
+    background_->SetRect(Rect(0, 0, logical.width(), logical.height()));
     backingValid_ = false;
 }
 
 void CTessarineView::PlaceTabs() {
     if (tabs_.empty())
         return;
-    const qreal ratio = devicePixelRatioF();
+    const qreal ratio = PaintRatio();
     const int available = binder_.bottom - binder_.top - 4;
     if (tabsRatio_ != ratio || tabsRoom_ != available) {
         // Names too long for a short binder are drawn narrower rather than hidden under each other.

@@ -105,7 +105,7 @@ public:
     DrawContext& SharedContext() override { return context_; }
     std::unique_ptr<DrawSurface> AcquireWindowSurface() override;
     void ReleaseWindowSurface(std::unique_ptr<DrawSurface> surface) override;
-    QPoint ClientToScreen(QPoint client) const override { return mapToGlobal(client); }
+    QPoint ClientToScreen(QPoint client) const override { return mapToGlobal(ToWidget(client)); }
     QPoint CursorPos() const override;
     void RedrawNow(const Rect& rect) override;
     void PagesShown() override;
@@ -113,6 +113,20 @@ public:
     void TrackContextMenu(int menuId, QPoint screen, int defaultCommand, Element* target) override;
     int WhatsThisHelpId() const { return whatsThisId_; }
     QPoint WhatsThisPoint() const { return whatsThisPoint_; }
+
+    // ---- zoom ----
+    // The binder is laid out and drawn at zoom / 100 of its own size: the window shows a binder of
+    // LogicalSize() on a backing image of the window's own pixels, so that it stays sharp.
+    int ZoomPercent() const { return zoom_; }
+    // Zooms to `percent` (clamped to the zoom steps' range) and keeps it in the settings.
+    void SetZoom(int percent);
+    QSize LogicalSize() const;
+    // The device pixels per binder unit: the screen's ratio times the zoom.
+    qreal PaintRatio() const;
+    // Between binder coordinates and the widget's own.
+    QPoint ToWidget(QPoint point) const;
+    QRect ToWidget(const Rect& rect) const;
+    QPoint FromWidget(QPointF point) const;
 
     // ---- CommandTarget ----
     bool OnCommand(int id) override;
@@ -154,6 +168,9 @@ private:
     void OpenBackgroundMenu();
     void ShowWhatsThis();
     void SendCommandStateChanged();
+    bool OnZoomCommand(int id);
+    bool OnUpdateZoomCommand(int id, CommandState& state);
+    void ZoomByWheel(int angle);
     template <class E> void FillEvent(E& event, QPoint point);
     MouseEvent MouseEventFrom(const QMouseEvent* event);
 
@@ -164,6 +181,8 @@ private:
     bool backingValid_ = false;
     bool painting_ = false;
     int wheelRest_ = 0; // wheel turn below one step, kept for the next event
+    int zoomWheelRest_ = 0;
+    int zoom_ = 100;
 
     Rect binder_;
     Rect pairRect_;

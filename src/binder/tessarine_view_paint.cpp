@@ -31,8 +31,8 @@ QPolygon CoverOctagon(int x0, int y0, int x1, int y1) {
 } // namespace
 
 void CTessarineView::EnsureBacking() {
-    const qreal ratio = devicePixelRatioF();
-    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    const qreal ratio = PaintRatio();
+    const QSize pixels = (QSizeF(size()) * devicePixelRatioF()).toSize();
     if (backing_.size() != pixels || backing_.devicePixelRatio() != ratio) {
         backing_ = QImage(pixels.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
         backing_.setDevicePixelRatio(ratio);
@@ -86,7 +86,7 @@ void CTessarineView::RedrawCalendar() {
 
 void CTessarineView::EraseBackground(DrawContext& context) {
     DrawSurface* s = context.Surface();
-    const int W = width(), H = height();
+    const int W = LogicalSize().width(), H = LogicalSize().height();
     const int x0 = kCoverLeft, y0 = kCoverTop, x1 = W - calendarWidth_, y1 = H - kCoverBottom;
     // The opening is filled too, so nothing of an earlier paint shows between the pages and the cover.
     s->FillRect(Rect(0, 0, W, H), SurfaceBrush::Solid(ButtonFace()));
@@ -115,7 +115,7 @@ void CTessarineView::DrawFitting(DrawContext& context, int x, int y, int imageId
 
 void CTessarineView::DrawCover(DrawContext& context) {
     DrawSurface* s = context.Surface();
-    const int W = width(), H = height();
+    const int W = LogicalSize().width(), H = LogicalSize().height();
     const int x0 = kCoverLeft, y0 = kCoverTop, x1 = W - calendarWidth_, y1 = H - kCoverBottom;
     const int mid = x0 + (x1 - x0) / 2;
 
@@ -173,7 +173,8 @@ void CTessarineView::paintEvent(QPaintEvent*) {
     if (!backingValid_)
         Redraw();
     QPainter painter(this);
-    painter.drawImage(0, 0, backing_);
+    // The backing image holds the window's own pixels, whatever binder size it shows.
+    painter.drawImage(QRectF(rect()), backing_);
 }
 
 void CTessarineView::resizeEvent(QResizeEvent*) {
@@ -194,9 +195,9 @@ void CTessarineView::ReleaseWindowSurface(std::unique_ptr<DrawSurface> surface) 
 }
 
 QPoint CTessarineView::CursorPos() const {
-    return mapFromGlobal(QCursor::pos());
+    return FromWidget(mapFromGlobal(QCursor::pos()));
 }
 
 void CTessarineView::RedrawNow(const Rect& rect) {
-    repaint(rect.ToQRect());
+    repaint(ToWidget(rect));
 }
