@@ -44,6 +44,7 @@ CTessarineView::CTessarineView(CTessarineDoc* document, FrameHost* frame, QWidge
     setMinimumSize(100, 100);
     InstallBinderAccessibility();
     zoom_ = StoredZoom();
+    contrast_ = HighContrast::StoredChoice();
     context_.CreateFonts(DrawContext::ScreenFontTable(), 100);
     showCalendar_ = Settings::ReadInt(kSettings, kShowCalendar, 1) != 0;
     background_ = std::make_unique<BinderBackground>();

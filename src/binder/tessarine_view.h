@@ -6,6 +6,7 @@
 #include "binder/calendar_strip.h"
 #include "binder/command_router.h"
 #include "binder/draw_context.h"
+#include "binder/high_contrast.h"
 #include "binder/item_sheets.h"
 #include "binder/month_element.h"
 #include "datetime/time_value.h"
@@ -127,6 +128,8 @@ public:
     QPoint ToWidget(QPoint point) const;
     QRect ToWidget(const Rect& rect) const;
     QPoint FromWidget(QPointF point) const;
+    // The binder is shown in the palette's colours (the backing image stays as drawn).
+    bool HighContrastShown() const { return HighContrast::IsOn(contrast_, palette()); }
 
     // ---- CommandTarget ----
     bool OnCommand(int id) override;
@@ -168,8 +171,9 @@ private:
     void OpenBackgroundMenu();
     void ShowWhatsThis();
     void SendCommandStateChanged();
-    bool OnZoomCommand(int id);
-    bool OnUpdateZoomCommand(int id, CommandState& state);
+    // Zoom and high contrast.
+    bool OnDisplayCommand(int id);
+    bool OnUpdateDisplayCommand(int id, CommandState& state);
     void ZoomByWheel(int angle);
     template <class E> void FillEvent(E& event, QPoint point);
     MouseEvent MouseEventFrom(const QMouseEvent* event);
@@ -183,6 +187,7 @@ private:
     int wheelRest_ = 0; // wheel turn below one step, kept for the next event
     int zoomWheelRest_ = 0;
     int zoom_ = 100;
+    HighContrast::Choice contrast_ = HighContrast::Choice::FollowDesktop;
 
     Rect binder_;
     Rect pairRect_;

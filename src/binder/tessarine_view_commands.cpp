@@ -74,7 +74,7 @@ void CTessarineView::DeleteSelected(bool cut) {
 bool CTessarineView::OnCommand(int id) {
     if (CommandTarget* target = SectionCommandTarget(id, nullptr))
         return target->OnCommand(id);
-    if (OnZoomCommand(id))
+    if (OnDisplayCommand(id))
         return true;
     switch (id) {
     case Cmd::Undo:
@@ -164,7 +164,7 @@ bool CTessarineView::OnCommand(int id) {
 
 bool CTessarineView::OnUpdateCommand(int id, CommandState& state) {
     // A command nobody claims stays in the menus, disabled by the router, until its section is shown.
-    if (SectionCommandTarget(id, &state) || OnUpdateZoomCommand(id, state))
+    if (SectionCommandTarget(id, &state) || OnUpdateDisplayCommand(id, state))
         return true;
     const ItemSelection* selection = pair_ ? &pair_->Selection() : nullptr;
     switch (id) {

@@ -11,6 +11,7 @@
 
 #include <QCursor>
 #include <QGuiApplication>
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace {
@@ -168,13 +169,24 @@ void CTessarineView::DrawTabs(DrawContext& context) {
         tabs_[size_t(i)]->Update(context, DrawFlag::Full);
 }
 
-void CTessarineView::paintEvent(QPaintEvent*) {
+void CTessarineView::paintEvent(QPaintEvent* event) {
     EnsureBacking();
     if (!backingValid_)
         Redraw();
     QPainter painter(this);
     // The backing image holds the window's own pixels, whatever binder size it shows.
-    painter.drawImage(QRectF(rect()), backing_);
+    if (!HighContrastShown()) {
+        painter.drawImage(QRectF(rect()), backing_);
+        return;
+    }
+    // Only the part asked for is mapped: input redraws a line at a time.
+    const qreal ratio = devicePixelRatioF();
+    const QRect pixels =
+        QRectF(QPointF(event->rect().topLeft()) * ratio, QSizeF(event->rect().size()) * ratio)
+            .toAlignedRect() &
+        backing_.rect();
+    painter.drawImage(QRectF(QPointF(pixels.topLeft()) / ratio, QSizeF(pixels.size()) / ratio),
+                      HighContrast::Mapped(backing_.copy(pixels), palette()));
 }
 
 void CTessarineView::resizeEvent(QResizeEvent*) {

@@ -114,6 +114,8 @@ constexpr std::array kCommands{
                 "Shows the binder smaller\nZoom Out"},
     CommandInfo{Cmd::ActualSize, "Actual Size", "&Actual Size", "Ctrl+0", "zoom-original", R::Enabled,
                 "Shows the binder at its own size\nActual Size"},
+    CommandInfo{Cmd::HighContrast, "High Contrast", "&High Contrast", "", "", R::Checked,
+                "Shows the binder in the desktop's text and background colours\nHigh Contrast"},
     CommandInfo{Cmd::RevertToBackup, "Revert to Backup", "Revert to &Backup...", "", "document-revert",
                 R::Enabled, "Returns the planner to a version kept when it was saved\nRevert to Backup"},
     CommandInfo{Cmd::FileNew, "New", "&New", "Ctrl+N", "document-new", R::Always,

@@ -26,7 +26,7 @@ std::vector<MenuItem> WithBars(std::vector<MenuItem> items) {
     items.push_back(Sep());
     for (MenuItem& bar : BarItems())
         items.push_back(std::move(bar));
-    for (MenuItem zoom : {Sep(), C(Cmd::ZoomIn), C(Cmd::ZoomOut), C(Cmd::ActualSize)})
+    for (MenuItem zoom : {Sep(), C(Cmd::ZoomIn), C(Cmd::ZoomOut), C(Cmd::ActualSize), C(Cmd::HighContrast)})
         items.push_back(std::move(zoom));
     return items;
 }

@@ -1,5 +1,6 @@
-// The view's zoom: the binder laid out smaller or larger than the window and drawn at the matching
-// pixel ratio, the commands and Ctrl+wheel that change it, and the coordinates on either side of it.
+// How the view shows the binder: its zoom (the binder laid out smaller or larger than the window and drawn
+// at the matching pixel ratio, the commands and Ctrl+wheel that change it, and the coordinates on either
+// side of it) and high contrast.
 #include "binder/tessarine_view.h"
 
 #include "binder/view_zoom.h"
@@ -48,7 +49,7 @@ QPoint CTessarineView::FromWidget(QPointF point) const {
     return QPoint(int(std::floor(point.x() * 100.0 / zoom_)), int(std::floor(point.y() * 100.0 / zoom_)));
 }
 
-bool CTessarineView::OnZoomCommand(int id) {
+bool CTessarineView::OnDisplayCommand(int id) {
     switch (id) {
     case Cmd::ZoomIn:
         SetZoom(ViewZoom::NextZoom(zoom_, ZoomStep::In));
@@ -59,12 +60,18 @@ bool CTessarineView::OnZoomCommand(int id) {
     case Cmd::ActualSize:
         SetZoom(ViewZoom::kActualSize);
         return true;
+    case Cmd::HighContrast:
+        // Away from what is shown now, whatever the desktop's palette says.
+        contrast_ = HighContrastShown() ? HighContrast::Choice::Off : HighContrast::Choice::On;
+        HighContrast::StoreChoice(contrast_);
+        update();
+        return true;
     default:
         return false;
     }
 }
 
-bool CTessarineView::OnUpdateZoomCommand(int id, CommandState& state) {
+bool CTessarineView::OnUpdateDisplayCommand(int id, CommandState& state) {
     switch (id) {
     case Cmd::ZoomIn:
         state.enabled = zoom_ < ViewZoom::kLargest;
@@ -74,6 +81,9 @@ bool CTessarineView::OnUpdateZoomCommand(int id, CommandState& state) {
         return true;
     case Cmd::ActualSize:
         state.enabled = zoom_ != ViewZoom::kActualSize;
+        return true;
+    case Cmd::HighContrast:
+        state.checked = HighContrastShown();
         return true;
     default:
         return false;
