@@ -106,7 +106,7 @@ void BM_CsvImport(benchmark::State& state) {
     Fixture& f = Large();
     for (auto _ : state) {
         AddressStore store;
-        benchmark::DoNotOptimize(ImportAddresses(store, f.csv));
+        benchmark::DoNotOptimize(store.InsertAll(ReadAddressFile(f.csv).addresses));
     }
 }
 BENCHMARK(BM_CsvImport)->Unit(benchmark::kMillisecond);

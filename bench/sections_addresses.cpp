@@ -127,7 +127,7 @@ void BM_Import20000Rows(benchmark::State& state) {
     const QString text = QString::fromUtf8(AddressesToCsv(source));
     for (auto _ : state) {
         AddressStore store;
-        benchmark::DoNotOptimize(AddressesFromCsv(store, text));
+        benchmark::DoNotOptimize(store.InsertAll(ReadAddressCsv(text).addresses));
     }
     state.SetItemsProcessed(state.iterations() * kAddresses);
 }

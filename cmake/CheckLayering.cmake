@@ -1,6 +1,7 @@
 cmake_minimum_required(VERSION 3.25)
 # cmake -DSOURCE_DIR=... -DLAYERS=FILE -P CheckLayering.cmake
-# Fails when a file under src/ includes a header from a folder its library does not link. LAYERS holds one
+# Fails when a file under src/ includes a header from a folder its library does not link, or when the view,
+# printing or the application names a section, or when libical is reached past its facade. LAYERS holds one
 # line per library: its folder, "=", and the folders it may include from, comma-separated.
 file(STRINGS "${LAYERS}" layer_lines)
 set(dirs "")
@@ -43,6 +44,40 @@ foreach(file ${files})
 endforeach()
 if(violations GREATER 0)
     message(FATAL_ERROR "${violations} include(s) reach a higher layer")
+endif()
+
+# The view, printing and the application learn what they need of a section from its row and its object,
+# so that a section is added or changed in its own folder alone: they name no section.
+set(named 0)
+foreach(file ${files})
+    if(NOT file MATCHES "^src/(binder|printing|app)/")
+        continue()
+    endif()
+    file(STRINGS "${SOURCE_DIR}/${file}" lines REGEX "SectionId::(Calendar|Diary|Tasks|Addresses|Supplements)")
+    foreach(line ${lines})
+        message("${file}: names a section: ${line}")
+        math(EXPR named "${named} + 1")
+    endforeach()
+endforeach()
+if(named GREATER 0)
+    message(FATAL_ERROR "${named} line(s) outside the sections name a section")
+endif()
+
+# libical stays behind the iCalendar files of data/: its header is included in one place, and the rest
+# of the program reaches it through data/icalendar.h.
+set(leaks 0)
+foreach(file ${files})
+    file(STRINGS "${SOURCE_DIR}/${file}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](libical/|data/ical_)")
+    foreach(include ${includes})
+        if((include MATCHES "libical/" AND NOT file STREQUAL "src/data/ical_library.h") OR
+           (include MATCHES "data/ical_" AND NOT file MATCHES "^src/data/ical(_|endar)"))
+            message("${file}: ${include} reaches libical past its facade")
+            math(EXPR leaks "${leaks} + 1")
+        endif()
+    endforeach()
+endforeach()
+if(leaks GREATER 0)
+    message(FATAL_ERROR "${leaks} include(s) reach libical past data/icalendar.h")
 endif()
 list(LENGTH files count)
 message("Checked the includes of ${count} files")

@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString text = DecodeTextFile(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
     AddressStore store;
     try {
-        AddressesFromCsv(store, text);
+        store.InsertAll(ReadAddressCsv(text).addresses);
     } catch (const FileError& e) {
         if (e.GetCause() != FileError::Cause::InvalidFile)
             std::abort();
@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray exported = AddressesToCsv(store);
     AddressStore back;
     try {
-        if (AddressesFromCsv(back, QString::fromUtf8(exported)) != store.size())
+        if (std::ssize(ReadAddressCsv(QString::fromUtf8(exported)).addresses) != store.size())
             std::abort();
     } catch (const FileError&) {
         if (exported.size() <= kCsvWindow)

@@ -1,8 +1,7 @@
 // Bytes as an iCalendar file: read into records (or refused as damaged, with nothing made), then written
 // out with the planner's own export, which must read back with as many events and tasks.
 #include "data/event_stores.h"
-#include "data/ical_reader.h"
-#include "data/ical_writer.h"
+#include "data/icalendar.h"
 #include "data/import_result.h"
 
 #include <QByteArray>

@@ -7,7 +7,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 # Compiler cache entries do not depend on where the checkout lives, so a fresh clone reuses them.
 export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=true
 "$root/scripts/configure.sh" "$root/build"
-cmake --build "$root/build" --target tessarine share_data
+cmake --build "$root/build" --target planner
 program="$root/build/bin/tessarine"
 if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
     out="$root/build/tessarine.png"

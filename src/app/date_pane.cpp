@@ -11,6 +11,7 @@ constexpr int kDatePaneId = 59143;
 }
 
 DatePane::DatePane(QWidget* parent) : QLabel(parent) {
+    setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignCenter);
     // As wide as the longest date it will show, as the sample text says.
     const int sample = fontMetrics().horizontalAdvance(LoadString(kDatePaneId));

@@ -7,9 +7,7 @@
 #include <QDateTime>
 #include <QFileInfo>
 
-#include <fcntl.h>
 #include <limits>
-#include <unistd.h>
 
 namespace {
 
@@ -35,10 +33,10 @@ FortuneCookieFile::FortuneCookieFile(const QString& path) : file_(path) {
     // Only a regular file: a pipe or a device named by the setting must neither block nor feed cookies
     // for ever.
     RegularFile::Failure failure;
-    const int fd = RegularFile::Open(path, O_RDONLY, failure);
+    const int fd = RegularFile::Open(path, RegularFile::Access::Read, failure);
     if (fd < 0 || !file_.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         if (fd >= 0)
-            ::close(fd);
+            RegularFile::Close(fd);
         state_ = State::NotFound;
         return;
     }

@@ -6,6 +6,7 @@
 #include "binder/command_router_messages.h"
 #include "binder/tessarine_view.h"
 #include "datetime/clock.h"
+#include "dialogs/help_window.h"
 #include "platform/settings.h"
 #include "resources/artwork/toolbar_icons.h"
 #include "resources/commands.h"
@@ -116,7 +117,8 @@ void CMainFrame::CreateToolbars() {
         addToolBar(Qt::TopToolBarArea, bar);
     }
     FillToolbar(*mainToolbar_, ToolbarId::Main);
-    ReplaceRibbonButtons(ToolbarId::Diary, LoadString(TraitsOf(SectionId::Diary).nameId));
+    const SectionTraits& first = TraitsOf(DatedSection());
+    ReplaceRibbonButtons(first.ribbonToolbar, LoadString(first.nameId));
     ribbonBar_->setVisible(Settings::ReadInt(kSettings, kShowRibbonBar, 1) != 0);
 }
 
@@ -198,7 +200,7 @@ void CMainFrame::FillMenuBarPopup(QMenu& menu, int index) {
     const MenuItem& popup = resource->items[size_t(index)];
     const std::vector<MenuItem>* items = &popup.items;
     if (QString::fromUtf8(popup.text) == QLatin1String("&View")) {
-        const SectionId section = view_ ? view_->CurrentSection() : SectionId::Diary;
+        const SectionId section = view_ ? view_->CurrentSection() : DatedSection();
         if (const MenuResource* viewMenu = FindMenu(TraitsOf(section).viewMenu))
             items = &viewMenu->items;
     }
@@ -237,8 +239,10 @@ bool CMainFrame::OnCommand(int id) {
         statusBar()->setVisible(statusBar()->isHidden());
         return true;
     case Cmd::Help:
+        // F1 opens the help on what the window shows; the Help menu opens the contents.
         if (!QWhatsThis::inWhatsThisMode())
-            router_.Execute(Cmd::HelpTopics);
+            ShowHelpTopics(view_ ? QString::fromLatin1(TraitsOf(view_->CurrentSection()).helpPage)
+                                 : QString());
         return true;
     default:
         return false;
@@ -344,12 +348,19 @@ void CMainFrame::RecordOnDestroy() {
 void CMainFrame::closeEvent(QCloseEvent* event) {
     Settings::WriteBinary(kBarStateSection, kBarStateEntry,
                           BarState::Capture(*this, {mainToolbar_, ribbonBar_}).Encode());
+    if (closeToBackground_ && closeToBackground_()) {
+        hide();
+        event->ignore();
+        return;
+    }
     if (closeGuard_ && !closeGuard_()) {
         event->ignore();
         return;
     }
     RecordOnDestroy();
     event->accept();
+    if (afterClose_)
+        afterClose_();
 }
 
 // ---- context menus, help and drops ----

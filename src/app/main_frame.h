@@ -33,6 +33,11 @@ public:
     void SetReminderCheck(std::function<void(TimeValue)> check) { reminderCheck_ = std::move(check); }
     // Asked before the window closes (the save question); false keeps it open.
     void SetCloseGuard(std::function<bool()> guard) { closeGuard_ = std::move(guard); }
+    // Asked first when the window closes: true sends the window to the background (hidden, the planner
+    // still open and its reminders checked) instead of closing it.
+    void SetCloseToBackground(std::function<bool()> ask) { closeToBackground_ = std::move(ask); }
+    // Runs once the window has really closed.
+    void SetAfterClose(std::function<void()> closed) { afterClose_ = std::move(closed); }
     // The path of the document shown (empty when untitled), recorded as "LastUsedFile".
     void SetDocumentPath(std::function<QString()> path) { documentPath_ = std::move(path); }
     void SetRecentFiles(std::function<QStringList()> files) { recentFiles_ = std::move(files); }
@@ -103,6 +108,8 @@ private:
     bool recorded_ = false;
     std::function<void(TimeValue)> reminderCheck_;
     std::function<bool()> closeGuard_;
+    std::function<bool()> closeToBackground_;
+    std::function<void()> afterClose_;
     std::function<QString()> documentPath_;
     std::function<QStringList()> recentFiles_;
     std::function<void(const QString&)> dropHandler_;

@@ -16,6 +16,8 @@
 namespace {
 
 const QByteArray kAnswer = QByteArrayLiteral("OK\n");
+// Asks the running copy to bring its window back, for a later start without a file.
+const QByteArray kShowRequest = QByteArrayLiteral("SHOW\n");
 constexpr int kClientTimeoutMs = 5000;
 
 } // namespace
@@ -46,10 +48,14 @@ OpenRequestListener::OpenRequestListener(std::function<void(const QString&)> ope
 
 OpenRequestListener::~OpenRequestListener() = default;
 
-bool OpenRequestListener::Listen(const QString& socket) {
+bool CopyListensAt(const QString& socket) {
     QLocalSocket probe;
     probe.connectToServer(socket);
-    if (probe.waitForConnected(500))
+    return probe.waitForConnected(500);
+}
+
+bool OpenRequestListener::Listen(const QString& socket) {
+    if (CopyListensAt(socket))
         return false; // a running copy answers there
     QLocalServer::removeServer(socket);
     server_ = new QLocalServer(this);
@@ -80,16 +86,12 @@ void OpenRequestListener::Read(QLocalSocket* client) {
             client->abort();
         return;
     }
-    const QByteArray line = client->readLine(kMaxRequest + 1);
-    if (!line.endsWith('\n')) {
+    const std::optional<QString> request = ParseOpenRequest(client->readLine(kMaxRequest + 1));
+    if (!request) {
         client->abort();
         return;
     }
-    const QString path = QString::fromUtf8(line.chopped(1));
-    if (path.isEmpty() || !QFileInfo(path).isAbsolute() || path.contains(QChar(u'\0'))) {
-        client->abort();
-        return;
-    }
+    const QString path = *request;
     client->write(kAnswer);
     client->flush();
     client->disconnectFromServer();
@@ -97,16 +99,36 @@ void OpenRequestListener::Read(QLocalSocket* client) {
     QTimer::singleShot(0, this, [this, path] { open_(path); });
 }
 
+std::optional<QByteArray> OpenRequestLine(const QString& path) {
+    if (path.isEmpty())
+        return kShowRequest;
+    QByteArray request = QFileInfo(path).absoluteFilePath().toUtf8();
+    if (request.isEmpty() || request.size() >= OpenRequestListener::kMaxRequest || request.contains('\n') ||
+        request.contains('\0'))
+        return std::nullopt;
+    return request.append('\n');
+}
+
+std::optional<QString> ParseOpenRequest(const QByteArray& line) {
+    if (line.size() > OpenRequestListener::kMaxRequest || !line.endsWith('\n') || line.count('\n') != 1)
+        return std::nullopt;
+    if (line == kShowRequest)
+        return QString();
+    const QString path = QString::fromUtf8(line.chopped(1));
+    if (path.isEmpty() || !QFileInfo(path).isAbsolute() || path.contains(QChar(u'\0')))
+        return std::nullopt;
+    return path;
+}
+
 bool SendOpenRequest(const QString& socket, const QString& path, int timeoutMs) {
+    const std::optional<QByteArray> request = OpenRequestLine(path);
+    if (!request)
+        return false;
     QLocalSocket server;
     server.connectToServer(socket);
     if (!server.waitForConnected(timeoutMs))
         return false;
-    QByteArray request = QFileInfo(path).absoluteFilePath().toUtf8();
-    if (request.size() >= OpenRequestListener::kMaxRequest || request.contains('\n'))
-        return false;
-    request.append('\n');
-    server.write(request);
+    server.write(*request);
     if (!server.waitForBytesWritten(timeoutMs))
         return false;
     QByteArray answer;

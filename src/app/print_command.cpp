@@ -8,6 +8,7 @@
 #include "data/archive_error.h"
 #include "data/tessarine_doc.h"
 #include "printing/print_job.h"
+#include "printing/print_preview.h"
 #include "printing/print_section_dialog.h"
 #include "resources/commands.h"
 #include "resources/strings.h"
@@ -17,12 +18,13 @@
 #include <QPageSetupDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QPushButton>
 
-std::optional<PrintChoice> ChooseSectionToPrint(CTessarineView& view, QPrinter& printer,
-                                                const PrintDialogRunner& run) {
-    CPrintSectionDialog dialog(PrintContextOf(view, &printer), &view);
-    const int result = run ? run(dialog) : dialog.exec();
-    if (result != CPrintSectionDialog::kPrintResult)
+namespace {
+
+// What the Print dialog chose, once it ended with "Print".
+std::optional<PrintChoice> ChoiceOf(CTessarineView& view, const CPrintSectionDialog& dialog) {
+    if (dialog.result() != CPrintSectionDialog::kPrintResult)
         return std::nullopt;
     PrintChoice choice;
     choice.section = dialog.SelectedSection();
@@ -30,6 +32,15 @@ std::optional<PrintChoice> ChooseSectionToPrint(CTessarineView& view, QPrinter& 
     if (const PagePair* pair = view.Pair(); pair && choice.section == view.CurrentSection())
         choice.selection = &pair->Selection();
     return choice;
+}
+
+} // namespace
+
+std::optional<PrintChoice> ChooseSectionToPrint(CTessarineView& view, QPrinter& printer,
+                                                const PrintDialogRunner& run) {
+    CPrintSectionDialog dialog(PrintContextOf(view, &printer), &view);
+    dialog.setResult(run ? run(dialog) : dialog.exec());
+    return ChoiceOf(view, dialog);
 }
 
 PrintCommand::PrintCommand(CTessarineView& view) : view_(view) {}
@@ -52,6 +63,8 @@ QPrinter& PrintCommand::Printer() {
 bool PrintCommand::OnCommand(int id) {
     if (id == Cmd::Print)
         Print();
+    else if (id == Cmd::PrintPreview)
+        Preview();
     else if (id == Cmd::PrintSetup)
         PrintSetup();
     else
@@ -60,7 +73,7 @@ bool PrintCommand::OnCommand(int id) {
 }
 
 bool PrintCommand::OnUpdateCommand(int id, CommandState& state) {
-    if (id != Cmd::Print && id != Cmd::PrintSetup)
+    if (id != Cmd::Print && id != Cmd::PrintPreview && id != Cmd::PrintSetup)
         return false;
     state.enabled = true;
     return true;
@@ -85,43 +98,70 @@ QString PrintCommand::AskPdfFile(const QString& suggested) {
 }
 
 void PrintCommand::Print() {
+    if (!view_.Document())
+        return;
+    ReportingFailures([this] {
+        if (const std::optional<PrintChoice> choice = ChooseSectionToPrint(view_, Printer(), runPrintDialog_))
+            PrintChosen(*choice);
+    });
+}
+
+void PrintCommand::Preview() {
     CTessarineDoc* document = view_.Document();
     if (!document)
         return;
-    QPrinter& printer = Printer();
+    ReportingFailures([this] {
+        // The Print dialog's own preview of the section shown, over the range its panel fills in (the
+        // supplement on screen, say), without the dialog: "Print" there prints as the dialog would.
+        CPrintSectionDialog dialog(PrintContextOf(view_, &Printer()), &view_);
+        dialog.SetDialogRunner([this](QDialog& shown) {
+            auto* frame = dynamic_cast<CPrintPreviewFrame*>(&shown);
+            return frame && runPreview_ ? runPreview_(*frame) : shown.exec();
+        });
+        // Unshown, it still places what it opens (the preview, a message): over the main window.
+        dialog.adjustSize();
+        dialog.move(view_.window()->geometry().center() - dialog.rect().center());
+        dialog.PreviewButton()->click();
+        if (const std::optional<PrintChoice> choice = ChoiceOf(view_, dialog))
+            PrintChosen(*choice);
+    });
+}
+
+void PrintCommand::ReportingFailures(const std::function<void()>& work) {
     try {
-        const std::optional<PrintChoice> choice = ChooseSectionToPrint(view_, printer, runPrintDialog_);
-        if (!choice)
-            return;
-        if (!HasSomethingToPrint(*document, choice->section, choice->selection)) {
-            ShowMessage(&view_, StringId::PrintRangeEmpty);
-            return;
-        }
-        if (printer.outputFormat() != QPrinter::PdfFormat) {
-            RunJob(printer, *choice, printer.printerName());
-            return;
-        }
-        // A PDF file named in "Printer..." is kept for later jobs; without one the file is asked for each
-        // time.
-        QString path = printer.outputFileName();
-        const bool asked = path.isEmpty();
-        if (asked) {
-            path = AskPdfFile(LoadString(TraitsOf(choice->section).nameId) + QStringLiteral(".pdf"));
-            if (path.isEmpty()) {
-                // Neither a printer nor a file to print into.
-                ShowMessage(&view_, StringId::NoDefaultPrinter);
-                return;
-            }
-            printer.setOutputFileName(path);
-        }
-        RunJob(printer, *choice, path);
-        if (asked)
-            printer.setOutputFileName(QString());
+        work();
     } catch (const FileError& e) {
         ShowMessage(&view_, MessageRequest{MessageFor(e, false), {}, QMessageBox::Warning, QMessageBox::Ok});
     } catch (const std::exception&) {
         ShowMessage(&view_, StringId::CommandFailed);
     }
+}
+
+void PrintCommand::PrintChosen(const PrintChoice& choice) {
+    QPrinter& printer = Printer();
+    if (!HasSomethingToPrint(*view_.Document(), choice.section, choice.selection)) {
+        ShowMessage(&view_, StringId::PrintRangeEmpty);
+        return;
+    }
+    if (printer.outputFormat() != QPrinter::PdfFormat) {
+        RunJob(printer, choice, printer.printerName());
+        return;
+    }
+    // A PDF file named in "Printer..." is kept for later jobs; without one the file is asked for each time.
+    QString path = printer.outputFileName();
+    const bool asked = path.isEmpty();
+    if (asked) {
+        path = AskPdfFile(LoadString(TraitsOf(choice.section).nameId) + QStringLiteral(".pdf"));
+        if (path.isEmpty()) {
+            // Neither a printer nor a file to print into.
+            ShowMessage(&view_, StringId::NoDefaultPrinter);
+            return;
+        }
+        printer.setOutputFileName(path);
+    }
+    RunJob(printer, choice, path);
+    if (asked)
+        printer.setOutputFileName(QString());
 }
 
 void PrintCommand::RunJob(QPrinter& printer, const PrintChoice& choice, const QString& target) {

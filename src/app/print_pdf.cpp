@@ -1,9 +1,9 @@
 #include "app/print_pdf.h"
 
+#include "app/command_line.h"
 #include "app/render.h"
 #include "app/tessarine_app.h"
 #include "data/archive_error.h"
-#include "platform/settings.h"
 #include "printing/print_job.h"
 #include "resources/strings.h"
 
@@ -12,33 +12,23 @@
 
 #include <memory>
 
-bool WantsPrintPdf(int argc, char** argv) {
-    return HasOption(argc, argv, "--print-pdf");
-}
-
-PrintPdfOptions ParsePrintPdfOptions(const QStringList& arguments) {
+PrintPdfOptions PrintPdfOptionsFrom(const CommandLine& line) {
     PrintPdfOptions options;
-    for (int i = 0; i < arguments.size(); ++i) {
-        const QString& arg = arguments[i];
-        auto value = [&] { return TakeOptionValue(arguments, i, options.error); };
-        if (arg == QLatin1String("--print-pdf"))
-            options.output = value();
-        else if (arg == QLatin1String("--section"))
-            options.section = value();
-        else if (arg.startsWith(QLatin1String("--")))
-            options.error = QStringLiteral("unexpected argument \"%1\"; see --help").arg(arg);
-        else
-            options.files.append(arg);
-    }
-    if (options.output.isEmpty() && options.error.isEmpty())
+    options.output = line.Value(QStringLiteral("print-pdf"));
+    options.section = line.Value(QStringLiteral("section"));
+    options.files = line.Files();
+    if (options.output.isEmpty())
         options.error = QStringLiteral("--print-pdf needs a file name");
     return options;
 }
 
 int RunPrintPdf(CTessarineApp& app, const PrintPdfOptions& options) {
-    Settings::Freeze();
+    if (!options.error.isEmpty()) {
+        ReportOnStandardError(options.error);
+        return 2;
+    }
     const std::optional<SectionId> section =
-        options.section.isEmpty() ? std::optional(SectionId::Diary) : SectionByName(options.section);
+        options.section.isEmpty() ? std::optional(DatedSection()) : SectionByName(options.section);
     if (!section) {
         ReportOnStandardError(QStringLiteral("no section is called %1").arg(options.section));
         return 2;
@@ -74,4 +64,9 @@ int RunPrintPdf(CTessarineApp& app, const PrintPdfOptions& options) {
     }
     ReportOnStandardError(QStringLiteral("cannot write %1").arg(options.output));
     return 1;
+}
+
+int RunPrintPdfMode(const CommandLine& line) {
+    CTessarineApp app;
+    return RunPrintPdf(app, PrintPdfOptionsFrom(line));
 }

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+class CommandLine;
 class CTessarineApp;
 
 struct PrintPdfOptions {
@@ -13,14 +14,15 @@ struct PrintPdfOptions {
     QString error; // why the arguments could not be used
 };
 
-// True when the arguments ask for a PDF print (checked before the toolkit starts, to pick the off-screen
-// platform and before the other modes read the arguments).
-bool WantsPrintPdf(int argc, char** argv);
+// The print's options from a command line in the PDF print mode; the arguments that are not options are
+// the file.
+PrintPdfOptions PrintPdfOptionsFrom(const CommandLine& line);
 
-// Reads the arguments (without the program name). Arguments that are not options are the file.
-PrintPdfOptions ParsePrintPdfOptions(const QStringList& arguments);
-
-// Starts `app` on the options' file without showing a window, touching the settings file or waiting on
-// anyone, and prints. Every message goes to standard error. The process exit code: non-zero when the
-// section is unknown, the file cannot be opened, the range is empty or the PDF file cannot be written.
+// With the settings frozen by the command line: starts `app` on the options' file without showing a window
+// or waiting on anyone, and prints. Every message goes to standard error. The process exit code: non-zero
+// when the options cannot be used (2), the section is unknown, the file cannot be opened, the range is empty
+// or the PDF file cannot be written.
 int RunPrintPdf(CTessarineApp& app, const PrintPdfOptions& options);
+
+// The PDF print mode of the command line, in a started toolkit: the process exit code.
+int RunPrintPdfMode(const CommandLine& line);

@@ -1,19 +1,23 @@
 #include "app/recently_used.h"
 
+#include "platform/atomic_file.h"
+#include "platform/regular_file.h"
+
 #include <QDir>
 #include <QDomDocument>
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QUrl>
+
+#include <algorithm>
+#include <limits>
 
 namespace {
 
 const QString kBookmarkNs = QStringLiteral("http://www.freedesktop.org/standards/desktop-bookmarks");
 const QString kMimeNs = QStringLiteral("http://www.freedesktop.org/standards/shared-mime-info");
 const QString kOwner = QStringLiteral("http://freedesktop.org");
-constexpr qint64 kMaxFileSize = 8 * 1024 * 1024;
+constexpr std::size_t kMaxFileSize = 8 * 1024 * 1024;
 
 QString Stamp(const QDateTime& time) {
     return time.toUTC().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz000Z"));
@@ -91,8 +95,10 @@ void Record(QDomDocument& document, const RecentlyUsedEntry& entry, const QDateT
     }
     application.setAttribute(QStringLiteral("exec"), QStringLiteral("'%1'").arg(entry.appExec));
     application.setAttribute(QStringLiteral("modified"), stamp);
+    // Another program's count can be any number: one at the top of the range stays there.
+    const int count = std::max(application.attribute(QStringLiteral("count")).toInt(), 0);
     application.setAttribute(QStringLiteral("count"),
-                             QString::number(application.attribute(QStringLiteral("count")).toInt() + 1));
+                             QString::number(count < std::numeric_limits<int>::max() ? count + 1 : count));
 }
 
 } // namespace
@@ -102,23 +108,33 @@ QString RecentlyUsedFile() {
         .filePath(QStringLiteral("recently-used.xbel"));
 }
 
-bool AddRecentlyUsed(const QString& file, const RecentlyUsedEntry& entry, const QDateTime& now) {
+std::optional<QByteArray> RecordRecentlyUsed(const std::optional<QByteArray>& bookmarks,
+                                             const RecentlyUsedEntry& entry, const QDateTime& now) {
     QDomDocument document;
-    QFile existing(file);
-    if (existing.exists()) {
-        if (existing.size() > kMaxFileSize || !existing.open(QIODevice::ReadOnly))
-            return false;
-        if (!document.setContent(&existing) || document.documentElement().tagName() != QStringLiteral("xbel"))
-            return false;
-        existing.close();
-    } else {
+    if (!bookmarks)
         document = EmptyBookmarks();
+    else if (!document.setContent(*bookmarks) ||
+             document.documentElement().tagName() != QStringLiteral("xbel"))
+        return std::nullopt;
+    Record(document, entry, now);
+    return document.toByteArray(2);
+}
+
+bool AddRecentlyUsed(const QString& file, const RecentlyUsedEntry& entry, const QDateTime& now) {
+    std::optional<QByteArray> bookmarks;
+    if (QFileInfo::exists(file)) {
+        // Another program's file: only a regular one of a bounded size, and a FIFO there must not block.
+        bookmarks = RegularFile::ReadSmallFile(file, kMaxFileSize);
+        if (!bookmarks)
+            return false;
+    } else {
         QDir().mkpath(QFileInfo(file).absolutePath());
     }
-    Record(document, entry, now);
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly))
+    const std::optional<QByteArray> bytes = RecordRecentlyUsed(bookmarks, entry, now);
+    if (!bytes)
         return false;
-    out.write(document.toByteArray(2));
-    return out.commit();
+    // It lists the files the user works on: readable by its owner only.
+    AtomicFile out;
+    return out.Open(file, AtomicFile::Place::FollowLinks) && RegularFile::MakePrivate(out.Handle()) &&
+           out.Write(bytes->constData(), bytes->size()) && out.Commit();
 }

@@ -1,8 +1,11 @@
 #pragma once
 // The desktop's list of recently used files (the freedesktop "recently-used.xbel" bookmark file that file
 // managers and file dialogs read): a planner opened or saved here appears there too.
+#include <QByteArray>
 #include <QDateTime>
 #include <QString>
+
+#include <optional>
 
 struct RecentlyUsedEntry {
     QString path;     // an absolute file path
@@ -20,3 +23,8 @@ QString RecentlyUsedFile();
 // never half written.
 bool AddRecentlyUsed(const QString& file, const RecentlyUsedEntry& entry,
                      const QDateTime& now = QDateTime::currentDateTimeUtc());
+
+// The bookmark file `bookmarks` (none: a new list) with `entry` recorded as AddRecentlyUsed records it;
+// nothing when the bytes are no bookmark list.
+std::optional<QByteArray> RecordRecentlyUsed(const std::optional<QByteArray>& bookmarks,
+                                             const RecentlyUsedEntry& entry, const QDateTime& now);

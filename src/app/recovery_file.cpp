@@ -3,6 +3,7 @@
 #include "data/archive_error.h"
 #include "data/file_reading.h"
 #include "data/tessarine_doc.h"
+#include "platform/atomic_file.h"
 #include "platform/regular_file.h"
 #include "platform/settings.h"
 
@@ -10,12 +11,8 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
 
 namespace {
 
@@ -25,36 +22,37 @@ const QString kNoteSuffix = QStringLiteral(".path");
 // A note holds one path.
 constexpr std::size_t kMaxNote = 64 * 1024;
 
-void MakeFolder(const QString& folder) {
-    QDir().mkpath(folder);
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-}
-
 // True when another running program holds the file (its own copy, still being kept up to date).
 bool IsHeld(const QString& path) {
-    RegularFile::Failure failure;
-    const int fd = RegularFile::Open(path, O_RDONLY, failure);
-    if (fd < 0)
-        return true; // not a file this run can take over
-    const bool held = ::flock(fd, LOCK_SH | LOCK_NB) != 0;
-    ::close(fd);
-    return held;
+    // A file that cannot be opened is not one this run can take over either.
+    return RegularFile::ProbeLock(path, RegularFile::Lock::Shared) != RegularFile::LockResult::Taken;
 }
 
 bool WriteNote(const QString& path, const QString& planner) {
-    QSaveFile note(path);
-    if (!note.open(QIODevice::WriteOnly) || !RegularFile::MakePrivate(note.handle())) {
-        note.cancelWriting();
-        return false;
-    }
-    const QByteArray bytes = planner.toUtf8();
-    return note.write(bytes) == bytes.size() && note.commit();
+    AtomicFile note;
+    const QByteArray bytes = RecoveryFile::NoteFor(planner);
+    return note.Open(path, AtomicFile::Place::PrivateFolder) && note.Write(bytes.constData(), bytes.size()) &&
+           note.Commit();
 }
 
 } // namespace
 
 QString RecoveryFile::SettingsFolderRecovery() {
     return QFileInfo(Settings::FileName()).absolutePath() + QStringLiteral("/Recovery");
+}
+
+QByteArray RecoveryFile::NoteFor(const QString& planner) {
+    // Absolute, so that the next start finds the planner whatever folder it runs in.
+    return planner.isEmpty() ? QByteArray() : QFileInfo(planner).absoluteFilePath().toUtf8();
+}
+
+QString RecoveryFile::PlannerOfNote(const QByteArray& note) {
+    const QString planner = QString::fromUtf8(note);
+    // A restored planner is saved back to this path: only one the program itself could have written.
+    if (!QFileInfo(planner).isAbsolute() || planner.contains(u'\0') || planner.contains(u'\n') ||
+        planner.contains(u'\r') || planner.toUtf8() != note)
+        return {};
+    return planner;
 }
 
 int RecoveryFile::DefaultDelay() {
@@ -110,7 +108,9 @@ bool RecoveryFile::WriteNow() {
                       QString::fromLatin1(QCryptographicHash::hash(planner.toUtf8(), QCryptographicHash::Sha1)
                                               .toHex()
                                               .left(16));
-        MakeFolder(folder_);
+        // The copies hold the user's planners: a folder of ours alone, never one a link leads elsewhere.
+        if (!MakePrivateFolder(folder_))
+            return false;
         const QString copy = folder_ + u'/' + name + kCopySuffix;
         if (!WriteNote(NoteOf(copy), planner))
             return false;
@@ -118,7 +118,7 @@ bool RecoveryFile::WriteNow() {
         planner_ = planner;
     }
     try {
-        file_.Save(document_.WriteContents(), copy_);
+        file_.Save(document_.WriteContents(), copy_, AtomicFile::Place::PrivateFolder);
     } catch (const std::exception&) {
         return false;
     }
@@ -138,6 +138,9 @@ void RecoveryFile::Discard() {
 
 std::vector<RecoveryFile::Leftover> RecoveryFile::Leftovers() const {
     std::vector<Leftover> leftovers;
+    // Copies in a folder someone else could have filled are not the user's to restore.
+    if (!IsPrivateFolder(folder_))
+        return leftovers;
     const QDir folder(folder_);
     for (const QFileInfo& info : folder.entryInfoList({u'*' + kCopySuffix}, QDir::Files)) {
         const QString copy = info.absoluteFilePath();
@@ -146,7 +149,7 @@ std::vector<RecoveryFile::Leftover> RecoveryFile::Leftovers() const {
         QString planner;
         try {
             const std::string note = ReadWholeFile(NoteOf(copy), kMaxNote);
-            planner = QString::fromUtf8(note.data(), qsizetype(note.size()));
+            planner = PlannerOfNote(QByteArray(note.data(), qsizetype(note.size())));
         } catch (const FileError&) {
             // Without its note the copy is restored as an untitled planner.
         }

@@ -55,6 +55,11 @@ public:
     // "<settings folder>/Recovery".
     static QString SettingsFolderRecovery();
 
+    // The note written beside the copy of the planner at `planner`, and the planner a note names: empty
+    // (an untitled planner) unless the note holds one absolute path and nothing else.
+    static QByteArray NoteFor(const QString& planner);
+    static QString PlannerOfNote(const QByteArray& note);
+
 private:
     void OnChanged();
     QString NoteOf(const QString& copy) const;

@@ -1,5 +1,6 @@
 #include "app/render.h"
 
+#include "app/command_line.h"
 #include "app/main_frame.h"
 #include "app/tessarine_app.h"
 #include "binder/command_router_messages.h"
@@ -7,7 +8,6 @@
 #include "data/terminal_text.h"
 #include "datetime/clock.h"
 #include "datetime/date_parse.h"
-#include "platform/settings.h"
 #include "resources/strings.h"
 
 #include <QApplication>
@@ -15,36 +15,26 @@
 #include <QPixmap>
 
 #include <cstdio>
-#include <cstring>
 #include <memory>
 #include <optional>
 
-RenderOptions ParseRenderOptions(const QStringList& arguments) {
+RenderOptions RenderOptionsFrom(const CommandLine& line) {
     RenderOptions options;
-    for (int i = 0; i < arguments.size(); ++i) {
-        const QString& arg = arguments[i];
-        auto value = [&] { return TakeOptionValue(arguments, i, options.error); };
-        if (arg == QLatin1String("--render")) {
-            options.render = true;
-            options.output = value();
-        } else if (arg == QLatin1String("--size")) {
-            const QStringList parts = value().split(QLatin1Char('x'));
-            bool okW = false, okH = false;
-            const int w = parts.size() == 2 ? parts[0].toInt(&okW) : 0;
-            const int h = parts.size() == 2 ? parts[1].toInt(&okH) : 0;
-            if (!okW || !okH || w < 100 || h < 100 || w > 8192 || h > 8192)
-                options.error = QStringLiteral("--size wants WIDTHxHEIGHT between 100 and 8192");
-            else
-                options.size = QSize(w, h);
-        } else if (arg == QLatin1String("--section")) {
-            options.section = value();
-        } else if (arg == QLatin1String("--date")) {
-            options.date = value();
-        } else {
-            options.files.append(arg);
-        }
+    options.output = line.Value(QStringLiteral("render"));
+    options.section = line.Value(QStringLiteral("section"));
+    options.date = line.Value(QStringLiteral("date"));
+    options.files = line.Files();
+    if (line.IsSet(QStringLiteral("size"))) {
+        const QStringList parts = line.Value(QStringLiteral("size")).split(QLatin1Char('x'));
+        bool okW = false, okH = false;
+        const int w = parts.size() == 2 ? parts[0].toInt(&okW) : 0;
+        const int h = parts.size() == 2 ? parts[1].toInt(&okH) : 0;
+        if (!okW || !okH || w < 100 || h < 100 || w > 8192 || h > 8192)
+            options.error = QStringLiteral("--size wants WIDTHxHEIGHT between 100 and 8192");
+        else
+            options.size = QSize(w, h);
     }
-    if (options.render && options.output.isEmpty() && options.error.isEmpty())
+    if (options.output.isEmpty() && options.error.isEmpty())
         options.error = QStringLiteral("--render needs a file name");
     return options;
 }
@@ -54,25 +44,6 @@ std::optional<SectionId> SectionByName(const QString& name) {
         if (LoadString(section.nameId).compare(name, Qt::CaseInsensitive) == 0)
             return section.id;
     return std::nullopt;
-}
-
-bool HasOption(int argc, char** argv, const char* option) {
-    for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], option) == 0)
-            return true;
-    return false;
-}
-
-QString TakeOptionValue(const QStringList& arguments, int& i, QString& error) {
-    if (i + 1 >= arguments.size()) {
-        error = QStringLiteral("%1 needs a value").arg(arguments[i]);
-        return {};
-    }
-    return arguments[++i];
-}
-
-bool WantsRender(int argc, char** argv) {
-    return HasOption(argc, argv, "--render");
 }
 
 namespace {
@@ -137,11 +108,19 @@ std::shared_ptr<bool> ReportMessagesOnStandardError() {
 }
 
 int RunRender(CTessarineApp& app, const RenderOptions& options) {
-    Settings::Freeze();
+    if (!options.error.isEmpty()) {
+        ReportOnStandardError(options.error);
+        return 2;
+    }
     const std::shared_ptr<bool> reported = ReportMessagesOnStandardError();
     app.SetCommandLineMode(true);
     if (!app.InitInstance(options.files))
         return 1;
     const int result = RenderMainWindow(app, options);
     return result != 0 ? result : *reported ? 1 : 0;
+}
+
+int RunRenderMode(const CommandLine& line) {
+    CTessarineApp app;
+    return RunRender(app, RenderOptionsFrom(line));
 }

@@ -10,10 +10,10 @@
 #include <memory>
 #include <optional>
 
+class CommandLine;
 class CTessarineApp;
 
 struct RenderOptions {
-    bool render = false;
     QString output;
     QSize size{1024, 768};
     QString section; // a section's name ("Tasks"), any case
@@ -22,22 +22,12 @@ struct RenderOptions {
     QString error; // why the arguments could not be used
 };
 
-// Reads the arguments (without the program name). Arguments that are not options are the file.
-RenderOptions ParseRenderOptions(const QStringList& arguments);
+// The render's options from a command line in the render mode; the arguments that are not options are the
+// file.
+RenderOptions RenderOptionsFrom(const CommandLine& line);
 
 // The section a command line names, in any case ("tasks"); none when no section has that name.
 std::optional<SectionId> SectionByName(const QString& name);
-
-// True when `option` stands among the arguments (argv[0] being the program).
-bool HasOption(int argc, char** argv, const char* option);
-
-// The value after the option at `i`, stepping `i` onto it; empty, with the reason in `error`, when the
-// option is the last argument.
-QString TakeOptionValue(const QStringList& arguments, int& i, QString& error);
-
-// True when the arguments ask for a render (checked before the toolkit starts, to pick the off-screen
-// platform).
-bool WantsRender(int argc, char** argv);
 
 // Writes "tessarine: TEXT" on standard error, control characters escaped.
 void ReportOnStandardError(const QString& text);
@@ -49,6 +39,10 @@ std::shared_ptr<bool> ReportMessagesOnStandardError();
 // Paints the started application's main window into the options' file; the process exit code.
 int RenderMainWindow(CTessarineApp& app, const RenderOptions& options);
 
-// The whole render: starts `app` without touching the settings file and without waiting on anyone, every
-// message going to standard error, then paints. The process exit code: non-zero when anything went wrong.
+// The whole render, with the settings frozen by the command line: starts `app` without waiting on anyone,
+// every message going to standard error, then paints. The process exit code: non-zero when anything went
+// wrong.
 int RunRender(CTessarineApp& app, const RenderOptions& options);
+
+// The render mode of the command line, in a started toolkit: the process exit code.
+int RunRenderMode(const CommandLine& line);

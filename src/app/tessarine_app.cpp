@@ -1,6 +1,7 @@
 #include "app/tessarine_app.h"
 
 #include "app/about_dialog.h"
+#include "app/background_service.h"
 #include "app/find_commands.h"
 #include "app/fortune_cookie_dialog.h"
 #include "app/main_frame.h"
@@ -16,13 +17,14 @@
 #include "dialogs/help.h"
 #include "dialogs/revert_backup_dialog.h"
 #include "platform/data_paths.h"
+#include "platform/gui/desktop_notifications.h"
 #include "platform/settings.h"
 #include "reminders/reminder_check.h"
 #include "resources/commands.h"
 #include "resources/strings.h"
-#include "sections/addresses/address_exchange.h"
 #include "sections/diary/diary_position.h"
 #include "sections/diary/diary_theme_command.h"
+#include "sections/exchange/exchange_commands.h"
 #include "sections/planner_sheets.h"
 #include "sections/section_factory.h"
 #include "sections/supplements/supplement_commands.h"
@@ -110,7 +112,7 @@ CTessarineApp::CTessarineApp() = default;
 CTessarineApp::~CTessarineApp() {
     if (frame_) {
         frame_->Router().RemoveTarget(this);
-        frame_->Router().RemoveTarget(addressExchange_.get());
+        frame_->Router().RemoveTarget(exchangeCommands_.get());
         frame_->Router().RemoveTarget(supplementCommands_.get());
         frame_->Router().RemoveTarget(diaryThemeCommand_.get());
         frame_->Router().RemoveTarget(findCommands_.get());
@@ -118,7 +120,8 @@ CTessarineApp::~CTessarineApp() {
     }
     if (document_)
         document_->SetModifiedHook({});
-    frame_.reset(); // the view goes with the frame, before the document it shows
+    background_.reset(); // its notifications refer to the document's reminders
+    frame_.reset();      // the view goes with the frame, before the document it shows
 }
 
 bool CTessarineApp::InitInstance(const QStringList& arguments, QSize screen, int startShow) {
@@ -140,8 +143,8 @@ bool CTessarineApp::InitInstance(const QStringList& arguments, QSize screen, int
         [this](TimeValue& date) { return CGoToDateDialog::Run(frame_.get(), date, &date); });
     frame_->SetView(view_);
     frame_->Router().AddTarget(this);
-    addressExchange_ = std::make_unique<AddressExchange>(*view_);
-    frame_->Router().AddTarget(addressExchange_.get());
+    exchangeCommands_ = std::make_unique<ExchangeCommands>(*view_);
+    frame_->Router().AddTarget(exchangeCommands_.get());
     supplementCommands_ = std::make_unique<SupplementCommands>(*view_);
     frame_->Router().AddTarget(supplementCommands_.get());
     diaryThemeCommand_ = std::make_unique<DiaryThemeCommand>(*view_);
@@ -157,9 +160,15 @@ bool CTessarineApp::InitInstance(const QStringList& arguments, QSize screen, int
     frame_->SetDropHandler([this](const QString& path) { OnDropFile(path); });
     frame_->SetHelpHandler(
         [](int helpId, QPoint point) { WinHelp(helpId, HelpCommand::ContextPopup, point); });
+    if (backgroundRunning_ && !commandLine_)
+        StartBackgroundService();
     if (!commandLine_) {
         frame_->SetReminderCheck([this](TimeValue now) {
-            if (document_)
+            if (!document_)
+                return;
+            if (background_)
+                background_->Checker().Check(*document_, frame_.get(), now, &view_->History());
+            else
                 RunReminderCheck(*document_, frame_.get(), now, &view_->History());
         });
     }
@@ -200,6 +209,39 @@ bool CTessarineApp::InitInstance(const QStringList& arguments, QSize screen, int
 
 bool CTessarineApp::ReminderChecking() const {
     return Settings::ReadInt(kSettings, QStringLiteral("ReminderChecking"), 1) != 0;
+}
+
+void CTessarineApp::SetBackgroundRunning(std::unique_ptr<DesktopNotifications> service) {
+    backgroundRunning_ = true;
+    notificationService_ = service ? std::move(service) : std::make_unique<DesktopNotifications>();
+}
+
+void CTessarineApp::StartBackgroundService() {
+    TrayActions actions;
+    actions.open = [this] { ShowFromBackground(); };
+    actions.newEvent = [this] {
+        ShowFromBackground();
+        frame_->PostCommand(Cmd::InsertDiaryEvent);
+    };
+    actions.quit = [this] { Quit(); };
+    actions.document = [this] { return document_.get(); };
+    background_ = std::make_unique<BackgroundService>(std::move(notificationService_), std::move(actions));
+    frame_->SetCloseToBackground([this] { return !quitting_ && background_->KeepRunning(frame_.get()); });
+}
+
+void CTessarineApp::ShowFromBackground() {
+    if (frame_->isHidden())
+        ShowMainWindow();
+    else if (frame_->isMinimized())
+        frame_->showNormal();
+    frame_->raise();
+    frame_->activateWindow();
+}
+
+void CTessarineApp::Quit() {
+    quitting_ = true;
+    if (!frame_->close())
+        quitting_ = false; // the save question was cancelled: the planner goes on
 }
 
 void CTessarineApp::ShowMainWindow() {
@@ -380,7 +422,15 @@ bool CTessarineApp::OfferRecovery() {
                            QMessageBox::Question,
                            QMessageBox::Yes | QMessageBox::No});
         if (answer != QMessageBox::Yes) {
-            RecoveryFile::Remove(leftover);
+            // Declined, not thrown away: the changes stay among the planner's backups, for Revert to
+            // Backup; the copy goes only once they are there.
+            const QString planner = leftover.planner.isEmpty()
+                                        ? QFileInfo(Settings::FileName()).absolutePath() + u'/' + name
+                                        : leftover.planner;
+            if (BackupsOf(planner).KeepCopy(
+                    leftover.copy, leftover.written,
+                    Settings::ReadInt(kSettings, kBackupCount, PlannerBackups::kDefaultKept)))
+                RecoveryFile::Remove(leftover);
             continue;
         }
         if (RestoreRecovery(leftover))
@@ -431,10 +481,9 @@ void CTessarineApp::OnDropFile(const QString& path) {
 }
 
 void CTessarineApp::OnOpenRequest(const QString& path) {
-    if (frame_->isMinimized())
-        frame_->showNormal();
-    frame_->raise();
-    frame_->activateWindow();
+    ShowFromBackground();
+    if (path.isEmpty())
+        return; // a later start without a file only brings the window back
     const QString current = document_->PathName();
     if (!current.isEmpty() && QFileInfo(current) == QFileInfo(path))
         return;
@@ -476,8 +525,10 @@ bool CTessarineApp::OnCommand(int id) {
         RevertToBackup();
         return true;
     case Cmd::FileClose:
-    case Cmd::Exit:
         frame_->close();
+        return true;
+    case Cmd::Exit:
+        Quit(); // Exit ends the planner even when closing the window would leave it running
         return true;
     case Cmd::About: {
         CAboutDialog about(frame_.get());
@@ -515,9 +566,6 @@ bool CTessarineApp::OnUpdateCommand(int id, CommandState& state) {
     case Cmd::ContextHelp:
     case Cmd::FortuneCookies:
         return true;
-    case Cmd::PrintPreview:
-        state.enabled = false; // the preview is opened from the Print dialog
-        return true;
     case Cmd::RevertToBackup:
         state.enabled = document_ && !document_->PathName().isEmpty();
         return true;
@@ -528,56 +576,42 @@ bool CTessarineApp::OnUpdateCommand(int id, CommandState& state) {
 
 // ---- the program ----
 
+#include "app/command_line.h"
 #include "app/open_requests.h"
-#include "app/print_pdf.h"
-#include "app/render.h"
 #include "platform/gui/qt_sound_player.h"
 
 #include <QApplication>
 
-#include <cstdlib>
-
-int RunTessarine(int argc, char** argv) {
-    // A render or a PDF print needs no display.
-    const bool printPdf = WantsPrintPdf(argc, argv);
-    if ((WantsRender(argc, argv) || printPdf) && !std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication qapp(argc, argv);
+void SetApplicationIdentity() {
     QCoreApplication::setOrganizationName(QString::fromLatin1(Settings::kOrganisation));
     QCoreApplication::setApplicationName(QString::fromLatin1(Settings::kApplication));
     // The desktop ties the windows to the menu entry and its icon by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("tessarine"));
     QApplication::setWindowIcon(ApplicationIcon(QCoreApplication::applicationDirPath()));
+}
 
-    if (printPdf) {
-        const PrintPdfOptions print = ParsePrintPdfOptions(QCoreApplication::arguments().mid(1));
-        if (!print.error.isEmpty()) {
-            ReportOnStandardError(print.error);
-            return 2;
-        }
-        CTessarineApp app;
-        return RunPrintPdf(app, print);
-    }
-    const RenderOptions options = ParseRenderOptions(QCoreApplication::arguments().mid(1));
-    if (!options.error.isEmpty()) {
-        ReportOnStandardError(options.error);
-        return 2;
-    }
+int RunWindowMode(const CommandLine& line) {
+    // "--background" starts the planner with its window closed, as the autostart entry does at log-in.
+    const bool background = line.IsSet(QStringLiteral("background"));
     CTessarineApp app;
-    if (options.render)
-        return RunRender(app, options);
-    const QString file = options.files.join(QLatin1Char(' ')).trimmed();
+    const QString file = line.Files().join(QLatin1Char(' ')).trimmed();
     const QString socket = DefaultOpenRequestSocket();
-    if (!file.isEmpty() && SendOpenRequest(socket, file))
-        return 0; // the running copy opens it
+    // One copy per user: a later start hands its file to the running copy, or brings its window back.
+    if (background ? CopyListensAt(socket) : SendOpenRequest(socket, file))
+        return 0;
     app.SetCrashRecovery(true);
-    if (!app.InitInstance(options.files))
+    app.SetBackgroundRunning({});
+    if (!app.InitInstance(line.Files()))
         return 1;
-    // The first copy takes the files of later starts; a second copy started without a file does not.
     OpenRequestListener listener([&app](const QString& path) { app.OnOpenRequest(path); });
     listener.Listen(socket);
     SetSoundPlayer(std::make_unique<QtSoundPlayer>());
-    app.ShowMainWindow();
-    OfferStartupFortuneCookie(app.Frame());
-    return qapp.exec();
+    // The planner may go on with its window closed: it ends when the window closes for good.
+    QApplication::setQuitOnLastWindowClosed(false);
+    app.Frame()->SetAfterClose([] { QCoreApplication::quit(); });
+    if (!background) {
+        app.ShowMainWindow();
+        OfferStartupFortuneCookie(app.Frame());
+    }
+    return QApplication::exec();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The application object: the start-up steps (settings root, name tables, the main window and its view, the
 // first document), the document commands of the File menu with the save question and the recent-file list,
-// help routing and the printer query. RunTessarine is the whole program behind main().
+// help routing and the printer query. RunWindowMode is the program in its window.
 #include "app/recent_files.h"
 #include "app/recovery_file.h"
 #include "binder/command_router.h"
@@ -19,7 +19,8 @@
 #include <functional>
 #include <memory>
 
-class AddressExchange;
+class CommandLine;
+class ExchangeCommands;
 class CRevertToBackupDialog;
 class FindCommands;
 class SupplementCommands;
@@ -28,6 +29,8 @@ class PrintCommand;
 class CMainFrame;
 class CTessarineDoc;
 class CTessarineView;
+class DesktopNotifications;
+class BackgroundService;
 
 class CTessarineApp : public CommandTarget {
 public:
@@ -51,6 +54,10 @@ public:
     // A command-line mode (--render, --print-pdf): the planner is read without its lock, so that one open
     // in a window can be shown or printed, and no reminder is checked, as no one would answer the alarm.
     void SetCommandLineMode(bool on) { commandLine_ = on; }
+    // Lets the planner run on in the background when its window closes, as "Settings"/"KeepRunningInTray"
+    // says (asked on the first close), its reminders shown as desktop notifications on `service`. The
+    // program itself; off for the command-line modes and by default in tests.
+    void SetBackgroundRunning(std::unique_ptr<DesktopNotifications> service);
     // Runs the Revert to Backup dialog; tests answer it instead.
     void SetRevertDialogRunner(std::function<int(CRevertToBackupDialog&)> run) {
         runRevert_ = std::move(run);
@@ -68,7 +75,7 @@ public:
     CTessarineView* View() const { return view_; }
     CTessarineDoc* Document() const { return document_.get(); }
     // Import and Export of addresses, asked by the frame's router after the application.
-    AddressExchange* Exchange() const { return addressExchange_.get(); }
+    ExchangeCommands* Exchange() const { return exchangeCommands_.get(); }
     // Insert Supplements and Go to Supplement, asked by the frame's router after the application.
     SupplementCommands* Supplements() const { return supplementCommands_.get(); }
     // File > Print, asked by the frame's router after the application.
@@ -97,6 +104,11 @@ public:
     // A file handed over by a later start of the program: the window comes to the front and opens it as
     // File > Open would, unless it is the planner already open.
     void OnOpenRequest(const QString& path);
+    // The window back from the background (or from minimised), in front.
+    void ShowFromBackground();
+    // Quit from the tray: the window closes for good, after the save question.
+    void Quit();
+
     // "Zemrik Tessarine - NAME"; the title adds a "*" while the document is modified.
     QString FrameTitle() const;
 
@@ -108,6 +120,8 @@ public:
     bool OnUpdateCommand(int id, CommandState& state) override;
 
 private:
+    // The reminders' desktop side, the tray icon and the close to the background.
+    void StartBackgroundService();
     void UpdateTitle();
     // At start-up: offers each copy a run that died left behind; true when one became the document.
     bool OfferRecovery();
@@ -119,7 +133,7 @@ private:
     std::unique_ptr<RecoveryFile> recovery_; // follows the document, and goes before it
     std::unique_ptr<CMainFrame> frame_;
     CTessarineView* view_ = nullptr; // owned by the frame
-    std::unique_ptr<AddressExchange> addressExchange_;
+    std::unique_ptr<ExchangeCommands> exchangeCommands_;
     std::unique_ptr<SupplementCommands> supplementCommands_;
     std::unique_ptr<DiaryThemeCommand> diaryThemeCommand_;
     std::unique_ptr<FindCommands> findCommands_;
@@ -132,6 +146,10 @@ private:
     std::function<int(CRevertToBackupDialog&)> runRevert_;
     bool crashRecovery_ = false;
     bool commandLine_ = false;
+    std::unique_ptr<DesktopNotifications> notificationService_; // until InitInstance hands it on
+    std::unique_ptr<BackgroundService> background_;
+    bool backgroundRunning_ = false;
+    bool quitting_ = false;
 };
 
 // Where the file dialogs start: the folder of `suggested` when it names one that exists, else the user's
@@ -143,7 +161,10 @@ QList<QUrl> SidebarPlaces(QList<QUrl> places, const QStringList& recentFiles);
 // The program's icon: the desktop theme's, else the pictures installed with the program in `programFolder`.
 QIcon ApplicationIcon(const QString& programFolder);
 
-// The whole program: "tessarine [FILE]" opens the planner; "tessarine --render OUT.png [--size WxH]
-// [--section NAME] [--date DATE] [FILE]" paints the main window off screen into OUT.png and exits;
-// "tessarine --print-pdf OUT.pdf [--section NAME] [FILE]" prints a section into OUT.pdf and exits.
-int RunTessarine(int argc, char** argv);
+// Names the program to the toolkit and the desktop (settings root, desktop entry, icon) once the toolkit
+// has started.
+void SetApplicationIdentity();
+
+// "tessarine [FILE]": opens the planner in its window (or hands the file to the copy already running) and
+// runs until the window closes; the process exit code.
+int RunWindowMode(const CommandLine& line);

@@ -167,8 +167,11 @@ void BinderPage::Print(DrawContext& context) {
     context.SelectFont(kFooterFont);
     surface->SetTextColour(QColor(0, 0, 0));
     surface->SetBackMode(BackMode::Transparent);
-    surface->TextOut(rect_.left + marginLeft_, rect_.bottom - (context.FontHeight(kFooterFont) + 8),
-                     LoadString(StringId::PrintFooter));
+    const int y = rect_.bottom - (context.FontHeight(kFooterFont) + 8);
+    surface->TextOut(rect_.left + marginLeft_, y, LoadString(StringId::PrintFooter));
+    if (!footerNote_.isEmpty())
+        surface->TextOut(rect_.right - marginRight_ - context.TextWidth(kFooterFont, footerNote_), y,
+                         footerNote_);
 }
 
 void BinderPage::DrawCorner(DrawContext& context, int flag) {

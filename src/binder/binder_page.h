@@ -40,8 +40,11 @@ public:
     virtual void OnItemChanged(DrawContext& context, const CItem* item, const CItem* previous);
     // Highlights (on) or clears the highlight of whatever shows the selection.
     virtual void SetHighlight(DrawContext& context, const ItemSelection& selection, bool on);
-    // Draws for the printer, then the footer.
+    // Draws for the printer, then the footer, with the footer note at its right end.
     virtual void Print(DrawContext& context);
+    // Text printed at the right of the footer line (the page number and date); none when empty.
+    void SetFooterNote(const QString& note) { footerNote_ = note; }
+    const QString& FooterNote() const { return footerNote_; }
     // The turned-up corner at the bottom outer corner; nothing on the printer.
     virtual void DrawCorner(DrawContext& context, int flag);
     virtual QString GetHeaderText() const;
@@ -86,6 +89,7 @@ private:
     void DrawHeader(DrawContext& context, int flag);
 
     int cornerBitmap_;
+    QString footerNote_;
     QColor paperColour_ = QColor(255, 255, 255);
     QColor sectionColour_;
     QColor headerColour_;

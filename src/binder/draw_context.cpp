@@ -154,6 +154,13 @@ const std::array<int, 224>& DrawContext::CharWidths(int index) {
     return cache.widths;
 }
 
+int DrawContext::TextWidth(int index, const QString& text) {
+    int width = 0;
+    for (const char32_t ch : text.toUcs4())
+        width += CharWidth(index, ch);
+    return width;
+}
+
 int DrawContext::CharWidth(int index, char32_t ch) {
     if (index < 0 || index >= kFontCount)
         return 0;

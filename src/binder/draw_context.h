@@ -57,6 +57,8 @@ public:
     const std::array<int, 224>& CharWidths(int index);
     // The advance width of any character of font `index`, measured once per character.
     int CharWidth(int index, char32_t ch);
+    // The sum of the characters' widths in font `index` (kerning ignored, as the text lines measure).
+    int TextWidth(int index, const QString& text);
     int LastMeasuredFont() const { return lastMeasured_; }
 
     // ---- drawing helpers ----

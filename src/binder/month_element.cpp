@@ -123,6 +123,14 @@ void MonthElement::Draw(DrawContext& context, int flag) {
         const int width = surface->TextExtent(text).width();
         const int right = x + columnWidth_ - width;
         surface->TextOut(right, y, text);
+        // The keyboard's day is framed, so that it shows without colour.
+        if (day > 0 && day == std::min(keyDay_, days_) && !printing) {
+            const SurfacePen pen = surface->SelectPen(SurfacePen{PenStyle::Solid, kBlack});
+            surface->DrawPolyline(QPolygon({QPoint(x, y - 1), QPoint(x + columnWidth_, y - 1),
+                                            QPoint(x + columnWidth_, y + rowHeight_ - 1),
+                                            QPoint(x, y + rowHeight_ - 1), QPoint(x, y - 1)}));
+            surface->SelectPen(pen);
+        }
         if (marked && !printing)
             surface->FillRect(Rect(right, y + underline, right + width, y + underline + 1),
                               SurfaceBrush::Solid(kBlack));
@@ -139,6 +147,10 @@ void MonthElement::Draw(DrawContext& context, int flag) {
     surface->SelectFont(font);
     surface->SetTextColour(colour);
     surface->SetBackMode(mode);
+}
+
+TimeValue MonthElement::KeyDate() const {
+    return first_ == kNoDate || keyDay_ <= 0 ? kNoDate : PlusDays(first_, std::min(keyDay_, days_) - 1);
 }
 
 TimeValue MonthElement::DayAt(int px, int py) const {

@@ -66,6 +66,12 @@ public:
     // Empty columns before day 1: weeks begin on Monday.
     int LeadingBlanks() const { return blanks_; }
     bool IsMarked(int day) const { return day >= 1 && day <= 31 && marks_[size_t(day - 1)]; }
+    // The day the keyboard stands on, framed on the screen; 0 for none. It stays with this place of the
+    // pages as they turn (a short month frames its last day instead).
+    void SetKeyDay(int day) { keyDay_ = day; }
+    int KeyDay() const { return keyDay_; }
+    // The framed day as a date, or kNoDate.
+    TimeValue KeyDate() const;
     int ColumnWidth() const { return columnWidth_; }
     int RowHeight() const { return rowHeight_; }
     int TitleHeight() const { return titleHeight_; }
@@ -80,6 +86,7 @@ private:
     int columnWidth_ = 0;
     int rowHeight_ = 0;
     int titleHeight_ = 0;
+    int keyDay_ = 0;
     std::vector<bool> marks_ = std::vector<bool>(31, false);
     int helpId_ = HelpId::View;
 };

@@ -19,7 +19,7 @@ PageContext MakePageContext(CTessarineDoc* document, BinderHost* view, PlannerSe
     context.sectionObject = &section;
     context.colour = TabColour(section.Id());
     // The last section is followed by the grey of the binder's end, not by another section's card.
-    if (section.Id() != SectionId::Supplements)
+    if (section.Id() != kLastSection)
         context.nextColour = TabColour(NextSectionOf(section.Id()));
     return context;
 }

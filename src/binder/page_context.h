@@ -15,7 +15,7 @@ struct ItemSheets;
 struct PageContext {
     CTessarineDoc* document = nullptr;
     BinderHost* view = nullptr;
-    SectionId section = SectionId::Calendar;
+    SectionId section = SectionAt(0);
     PlannerSection* sectionObject = nullptr; // the document's section object
     Element* tab = nullptr;                  // this section's tab
     Element* nextTab = nullptr;              // the next section's tab; none after the last section

@@ -9,8 +9,9 @@
 namespace {
 
 const std::array<PageFormat, kPageFormatCount - 1>& Formats() {
-    // Some list texts name a size other than the one printed (Franklin Compact, Time Manager A5, Rolodex
-    // Small): the sizes are the ones planners of those names are cut to, so they stay.
+    // A user picks a format by the size its list text names, so that is the size cut (to within a
+    // millimetre: the inch sizes are those of the pages planners sell under them). Time Manager A5 is a
+    // point short of 210 mm so that two pages, sharing their cutting line, fit across an A4 sheet.
     static const std::array<PageFormat, kPageFormatCount - 1> formats{{
         {QStringLiteral("Standard Filofax (6 \u00BE\" x 3 \u00BE\")"), 484, 269, 28, 14, 14, 11},
         {QStringLiteral("Filofax Pocket (120mm x 81mm)"), 340, 229, 28, 14, 14, 11},
@@ -22,11 +23,11 @@ const std::array<PageFormat, kPageFormatCount - 1>& Formats() {
         {QStringLiteral("Day-Timer L Size (8 \u00BD\" x 5 \u00BD\")"), 612, 396, 28, 36, 22, 22},
         {QStringLiteral("Day Runner Small (6 \u00BE\" x 3 \u00BE\")"), 484, 269, 28, 14, 14, 11},
         {QStringLiteral("Day Runner Large (8 \u00BD\" x 5 \u00BD\")"), 612, 396, 28, 34, 14, 14},
-        {QStringLiteral("Franklin Compact (6 \u00BE\" x 3 \u00BE\")"), 558, 269, 28, 14, 14, 11},
+        {QStringLiteral("Franklin Compact (6 \u00BE\" x 3 \u00BE\")"), 484, 269, 28, 14, 14, 11},
         {QStringLiteral("Franklin Standard (8 \u00BD\" x 5 \u00BD\")"), 612, 396, 28, 14, 14, 11},
         {QStringLiteral("Time Manager (180mm x 110mm)"), 510, 311, 28, 25, 5, 14},
-        {QStringLiteral("Time Manager A5 (210mm x 148mm)"), 620, 419, 36, 34, 5, 14},
-        {QStringLiteral("Rolodex Small (6 \u00BE\" x 3 \u00BE\")"), 442, 269, 28, 14, 14, 11},
+        {QStringLiteral("Time Manager A5 (210mm x 148mm)"), 594, 419, 36, 34, 5, 14},
+        {QStringLiteral("Rolodex Small (6 \u00BE\" x 3 \u00BE\")"), 484, 269, 28, 14, 14, 11},
         {QStringLiteral("Rolodex Large (8 \u00BD\" x 5 \u00BD\")"), 612, 396, 28, 34, 14, 14},
     }};
     return formats;
@@ -37,6 +38,8 @@ const QString kWideValue = QStringLiteral("WidePageFormat");
 const QString kFontSizeValue = QStringLiteral("FontSize");
 const QString kStyleValue = QStringLiteral("Style");
 const QString kSeparateValue = QStringLiteral("SeparateListPages");
+const QString kPageNumbersValue = QStringLiteral("PageNumbers");
+const QString kContinueDaysValue = QStringLiteral("ContinueDays");
 
 } // namespace
 
@@ -68,6 +71,8 @@ PrintLayout ReadPrintLayout(const QString& key) {
         layout.fontSize = FontSize::Medium;
     layout.style = Settings::ReadInt(key, kStyleValue, 0);
     layout.separateListPages = Settings::ReadInt(key, kSeparateValue, 0) != 0;
+    layout.pageNumbers = Settings::ReadInt(key, kPageNumbersValue, 0) != 0;
+    layout.continueDays = Settings::ReadInt(key, kContinueDaysValue, 0) != 0;
     return layout;
 }
 
@@ -77,6 +82,8 @@ void WritePrintLayout(const QString& key, const PrintLayout& layout) {
     Settings::WriteInt(key, kFontSizeValue, layout.fontSize);
     Settings::WriteInt(key, kStyleValue, layout.style);
     Settings::WriteInt(key, kSeparateValue, layout.separateListPages ? 1 : 0);
+    Settings::WriteInt(key, kPageNumbersValue, layout.pageNumbers ? 1 : 0);
+    Settings::WriteInt(key, kContinueDaysValue, layout.continueDays ? 1 : 0);
 }
 
 int FontSizePercent(int fontSize) {

@@ -1,7 +1,7 @@
 #pragma once
 // The paper planner page formats a section can print on, and the layout values each section keeps under its
-// print settings key ("Printing\" + the section's name): format, wide format, font size, style and separate
-// list pages.
+// print settings key ("Printing\" + the section's name): format, wide format, font size, style, separate
+// list pages, page numbers with the date on the footer line, and the Diary's continued days.
 #include "platform/gui/rect.h"
 
 #include <QString>
@@ -45,6 +45,8 @@ struct PrintLayout {
     int fontSize = FontSize::Medium;
     int style = 0; // raw: each section reads its own range of styles
     bool separateListPages = false;
+    bool pageNumbers = false;  // "Page N" and the day printed, at the right of the footer line
+    bool continueDays = false; // Diary only: a page of days whose entries overflow is followed by more
 
     bool operator==(const PrintLayout&) const = default;
 };

@@ -11,6 +11,7 @@
 #include "binder/page_turn.h"
 #include "binder/planner_section.h"
 #include "binder/surface_scopes.h"
+#include "binder/text_line.h"
 #include "binder/undo_history.h"
 #include "data/item.h"
 #include "data/record_change.h"
@@ -304,6 +305,28 @@ void PagePair::Select(const ItemSelection& selection) {
     selection_->Assign(selection);
 }
 
+Element* PagePair::SelectedElement() const {
+    const CItem* item = selection_->Item();
+    if (!item)
+        return nullptr;
+    const std::function<Element*(const ContainerElement&)> find = [&](const ContainerElement& container) {
+        for (int i = 0; i < container.ChildCount(); ++i) {
+            Element* child = container.ChildAt(i);
+            if (auto* line = dynamic_cast<TextLine*>(child); line && line->Item() == item)
+                return child;
+            if (auto* inner = dynamic_cast<const ContainerElement*>(child))
+                if (Element* found = find(*inner))
+                    return found;
+        }
+        return static_cast<Element*>(nullptr);
+    };
+    for (const BinderPage* page : {left_, right_})
+        if (page)
+            if (Element* found = find(*page))
+                return found;
+    return nullptr;
+}
+
 void PagePair::SelectAt(const PagePosition&) {}
 
 void PagePair::SelectItem(CItem* item) {
@@ -362,6 +385,14 @@ void PagePair::ApplyChange(const QString& action, RecordChange change) {
 
 int PagePair::GetDeleteMessageId() const {
     return StringId::DeleteItemQuestion;
+}
+
+bool PagePair::ConfirmDeletion(QWidget* parent, bool cut) {
+    return cut || AskYesNo(parent, GetDeleteMessageId());
+}
+
+void PagePair::WriteSelection(CArchive& archive) const {
+    selection_->WriteItem(archive);
 }
 
 void PagePair::StepPosition(PagePosition& position, PositionStep step) {

@@ -17,11 +17,13 @@
 #include <vector>
 
 class BinderPage;
+class CArchive;
 class CItem;
 class DividerPage;
 class ItemSelection;
 struct ItemSheets;
 class PagePosition;
+class QWidget;
 class RecordChange;
 enum class PositionMode;
 enum class RecordVerb;
@@ -98,6 +100,10 @@ public:
     virtual void SelectAt(const PagePosition& position);
     // Selects one record of the section (a found one); the base selects it as a plain record.
     virtual void SelectItem(CItem* item);
+    // Scrolls the selected line into view where its box shows only some of its lines; the base has none.
+    virtual void RevealSelection() {}
+    // The line on the pages that shows the selected record (the first, when it shows on several), or none.
+    virtual Element* SelectedElement() const;
     // Stores a record built by an item sheet or a paste.
     virtual void InsertItem(std::unique_ptr<CItem> item, InsertMode mode) = 0;
     // Opens the section's item sheet on a new record at the selection or on the selected record.
@@ -109,6 +115,11 @@ public:
     // Deletes the selection as the Cut it is (the step is named so).
     void CutSelection();
     virtual int GetDeleteMessageId() const;
+    // Asks whether the selection is to go before a Delete (message GetDeleteMessageId) or a Cut (no
+    // question); a section may ask more, and keeps the answer for the deletion that follows.
+    virtual bool ConfirmDeletion(QWidget* parent, bool cut);
+    // What a Copy or a Cut puts on the clipboard: the selected record.
+    virtual void WriteSelection(CArchive& archive) const;
     // After the section's records changed (an edit, an undo or a redo): selects the record shown, fills
     // the pages again before anything draws a record that has gone, and turns to the record when it lies
     // elsewhere. The base selects it and rebuilds the pages.
@@ -118,6 +129,9 @@ public:
     // Sets `position` to where the record is shown.
     virtual void PositionOfItem(PagePosition& position, const CItem* item);
     virtual bool CanPaste() const;
+    // Whether PasteText reads contact cards (vCard text), so that a card on the Clipboard is offered to it
+    // rather than the plain text beside it.
+    virtual bool TakesContactCards() const { return false; }
     virtual bool IsAtStart() const;
     virtual bool IsAtEnd() const;
     // Compares with the first position; a section may first move the position to the start of its page pair.

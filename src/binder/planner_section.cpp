@@ -38,7 +38,7 @@ ItemStore* PlannerSection::Store() const {
 void PlannerSection::DeleteContents() {
     if (ItemStore* store = Store())
         store->Clear();
-    if (document_ && id_ == SectionId::Diary) {
+    if (document_ && TraitsOf(id_).dated) {
         document_->HolidayNames().clear();
         document_->ThemeNames().clear();
     }
@@ -53,5 +53,9 @@ bool PlannerSection::GetPrintRange(const QString&, PagePosition&, PagePosition&,
 }
 
 std::unique_ptr<BinderPage> PlannerSection::CreatePrintPage(const QString&, DrawContext&, const Rect&, int) {
+    return nullptr;
+}
+
+CPrintRangePanel* PlannerSection::MakeRangePanel(const ItemSelection*, const PagePair*, QWidget*) {
     return nullptr;
 }

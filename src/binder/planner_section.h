@@ -13,11 +13,13 @@
 #include <memory>
 
 class BinderPage;
+class CPrintRangePanel;
 class CTessarineDoc;
 class DrawContext;
 class ItemSelection;
 class PagePair;
 class PagePosition;
+class QWidget;
 struct PageContext;
 
 // Where SetPosition puts a position.
@@ -42,7 +44,8 @@ public:
     SectionColour TabColour() const override;
     int HelpContext() const override { return helpContext_; }
     ItemStore* Store() const override;
-    // Empties the store, destroying its records; the diary also forgets its holiday and theme names.
+    // Empties the store, destroying its records; the dated section also forgets the holiday and theme
+    // names shown on its days.
     void DeleteContents() override;
 
     // Sets the position to the section's natural place, first page or last page; returns the mode. The
@@ -60,6 +63,10 @@ public:
     // One printed page of the section, `rect` large. The base has none.
     virtual std::unique_ptr<BinderPage> CreatePrintPage(const QString& key, DrawContext& context,
                                                         const Rect& rect, int flag);
+    // The section's panel in the Print dialog's range box, a child of `parent`; `selection` and `pair` are
+    // what the screen shows when this section is the one shown, else none. The base has none.
+    virtual CPrintRangePanel* MakeRangePanel(const ItemSelection* selection, const PagePair* pair,
+                                             QWidget* parent);
 
     const QColor& Colour() const { return colour_; }
     // The document the section belongs to; none for a section standing alone.

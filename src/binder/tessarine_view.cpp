@@ -118,8 +118,8 @@ void CTessarineView::OnInitialUpdate() {
     if (!calendar_)
         calendar_ = std::make_unique<CalendarStrip>();
     calendar_->SetStore(document_ ? &document_->Diary() : nullptr);
-    currentTab_ = TabOf(SectionId::Diary);
-    CreatePair(SectionId::Diary, nullptr);
+    currentTab_ = TabOf(DatedSection());
+    CreatePair(DatedSection(), nullptr);
     RecomputeGeometry();
     FollowPageInCalendar();
     Redraw();
@@ -138,7 +138,7 @@ void CTessarineView::CreatePair(SectionId section, const PagePosition* position)
     context.history = history_.get();
     context.sheets = &sheets_;
     context.tab = TabOf(section);
-    if (section != SectionId::Supplements)
+    if (section != kLastSection)
         context.nextTab = TabOf(NextSectionOf(section));
     // A right-click target inside the old pair goes with it; tabs and the background stay.
     const bool keepsTarget = rightClickTarget_ == background_.get() ||
@@ -195,12 +195,13 @@ void CTessarineView::GoToDiaryDate(TimeValue date) {
     std::unique_ptr<PagePosition> position;
     if (diaryPositionMaker_)
         position = diaryPositionMaker_(date);
-    if (position && position->Section() == SectionId::Diary) {
-        if (currentSection_ == SectionId::Diary && pair_)
+    const SectionId dated = DatedSection();
+    if (position && position->Section() == dated) {
+        if (currentSection_ == dated && pair_)
             pair_->SelectAt(*position);
         SwitchTo(*position);
-    } else if (currentSection_ != SectionId::Diary)
-        SwitchToSection(SectionId::Diary);
+    } else if (currentSection_ != dated)
+        SwitchToSection(dated);
 }
 
 void CTessarineView::ShowItem(SectionId section, CItem* item) {
@@ -215,6 +216,8 @@ void CTessarineView::ShowItem(SectionId section, CItem* item) {
     // Selected first, so that the pages are filled with the record highlighted.
     pair_->SelectItem(item);
     SwitchTo(*position);
+    if (pair_)
+        pair_->RevealSelection();
 }
 
 void CTessarineView::OpenDiaryFromCalendar(TimeValue date) {

@@ -21,6 +21,7 @@
 #include <memory>
 #include <vector>
 
+class QMimeData;
 class CItem;
 class CTessarineDoc;
 class FrameHost;
@@ -139,6 +140,9 @@ public:
     void CopyToClipboard();
     void PasteFromClipboard();
     bool ClipboardHasPlannerData() const;
+    // The text a paste takes from other programs: a contact card's when `cards` (the pair reads them),
+    // else the plain text; null for none.
+    static QString ClipboardText(const QMimeData& data, bool cards);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -169,6 +173,8 @@ private:
     void FollowPageInCalendar();
     void EnsureBacking();
     void OpenBackgroundMenu();
+    // Shift+F10 and the Menu key: the selected line's menu, else the binder's.
+    void OpenKeyboardMenu();
     void ShowWhatsThis();
     void SendCommandStateChanged();
     // Zoom and high contrast.
@@ -196,7 +202,7 @@ private:
     std::vector<std::unique_ptr<SectionTab>> tabs_;
     qreal tabsRatio_ = 0;
     int tabsRoom_ = -1; // the height the tabs were prepared for
-    SectionId currentSection_ = SectionId::Diary;
+    SectionId currentSection_ = DatedSection();
     std::unique_ptr<PagePair> pair_;
     std::array<std::unique_ptr<PlannerSection>, kSectionCount> placeholders_;
     // Where each section other than the current one was left during this session (none: not yet left).

@@ -13,6 +13,7 @@
 #include "data/item.h"
 #include "data/tessarine_doc.h"
 #include "datetime/clock.h"
+#include "platform/codepage1252.h"
 #include "platform/settings.h"
 #include "resources/commands.h"
 #include "resources/strings.h"
@@ -62,18 +63,25 @@ void CTessarineView::DeleteSelected(bool cut) {
     position->Assign(pair_->FirstPosition());
     pair_->PositionOfItem(*position, pair_->Selection().Item());
     if (cut) {
+        if (!pair_->ConfirmDeletion(this, true))
+            return;
+        CopyToClipboard();
         pair_->CutSelection();
         pair_->GoTo(*position);
         return;
     }
     pair_->GoTo(*position);
-    if (AskYesNo(this, pair_->GetDeleteMessageId()))
+    if (pair_->ConfirmDeletion(this, false))
         pair_->DeleteSelection();
 }
 
 bool CTessarineView::OnCommand(int id) {
     if (CommandTarget* target = SectionCommandTarget(id, nullptr))
         return target->OnCommand(id);
+    if (const SectionTraits* inserted = SectionInsertedBy(id)) {
+        InsertInSection(inserted->id);
+        return true;
+    }
     if (OnDisplayCommand(id))
         return true;
     switch (id) {
@@ -87,8 +95,11 @@ bool CTessarineView::OnCommand(int id) {
         CopyToClipboard();
         return true;
     case Cmd::Cut:
-        CopyToClipboard();
-        DeleteSelected(true);
+        // What cannot be deleted is still copied; the rest is copied once the pair knows how much goes.
+        if (pair_ && pair_->Selection().CanDelete())
+            DeleteSelected(true);
+        else
+            CopyToClipboard();
         return true;
     case Cmd::Paste:
         PasteFromClipboard();
@@ -100,18 +111,9 @@ bool CTessarineView::OnCommand(int id) {
         if (pair_ && pair_->Selection().CanDelete())
             pair_->EditItem(pair_->Selection(), ItemEdit::Existing);
         return true;
-    case Cmd::InsertDiaryEvent:
-        InsertInSection(SectionId::Diary);
-        return true;
-    case Cmd::InsertTask:
-        InsertInSection(SectionId::Tasks);
-        return true;
-    case Cmd::InsertAddress:
-        InsertInSection(SectionId::Addresses);
-        return true;
     case Cmd::CalendarInsertDiaryEvent:
         GoToDiaryDate(lastPicked_ == kNoDate ? Today() : lastPicked_);
-        InsertInSection(SectionId::Diary);
+        InsertInSection(DatedSection());
         return true;
     case Cmd::Today:
         GoToDiaryDate(Today());
@@ -119,7 +121,7 @@ bool CTessarineView::OnCommand(int id) {
     case Cmd::GoToDate: {
         // From the Diary the dialog starts on the selected day, elsewhere on today.
         TimeValue date = Today();
-        if (currentSection_ == SectionId::Diary && pair_ && pair_->Selection().Date() != kNoDate)
+        if (currentSection_ == DatedSection() && pair_ && pair_->Selection().Date() != kNoDate)
             date = pair_->Selection().Date();
         const bool shift = QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier;
         if (shift || !goToDateDialog_ || goToDateDialog_(date))
@@ -185,7 +187,8 @@ bool CTessarineView::OnUpdateCommand(int id, CommandState& state) {
     case Cmd::Paste: {
         const QMimeData* data = QGuiApplication::clipboard()->mimeData();
         state.enabled = pair_ && pair_->CanPaste() && data &&
-                        (data->hasFormat(QString::fromLatin1(kClipboardFormat)) || data->hasText());
+                        (data->hasFormat(QString::fromLatin1(kClipboardFormat)) ||
+                         !ClipboardText(*data, pair_->TakesContactCards()).isNull());
         return true;
     }
     case Cmd::Delete:
@@ -225,6 +228,22 @@ bool CTessarineView::OnUpdateCommand(int id, CommandState& state) {
 
 // ---- clipboard ----
 
+namespace {
+
+// The types mail and contacts programs put a contact card on the Clipboard as, often without plain text.
+constexpr const char* kCardFormats[] = {"text/vcard", "text/x-vcard", "text/directory"};
+
+} // namespace
+
+QString CTessarineView::ClipboardText(const QMimeData& data, bool cards) {
+    // A card says more than the plain text beside it, to a pair that reads cards.
+    for (const char* format : kCardFormats) {
+        if (cards && data.hasFormat(QString::fromLatin1(format)))
+            return DecodeTextFile(data.data(QString::fromLatin1(format)));
+    }
+    return data.hasText() ? data.text() : QString();
+}
+
 bool CTessarineView::ClipboardHasPlannerData() const {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     return data && data->hasFormat(QString::fromLatin1(kClipboardFormat));
@@ -241,7 +260,7 @@ void CTessarineView::CopyToClipboard() {
     QByteArray record;
     try {
         CArchive archive = CArchive::ForStoring();
-        pair_->Selection().WriteItem(archive);
+        pair_->WriteSelection(archive);
         record = archive.TakeBytes();
     } catch (const std::exception&) {
         ShowMessage(this, StringId::CommandFailed);
@@ -273,11 +292,13 @@ void CTessarineView::PasteFromClipboard() {
             item.reset(); // damaged data from another copy of the program counts as foreign data
         }
         if (item) {
+            item->SetUid({}); // a pasted copy is a record of its own
             pair_->Paste(std::move(item));
             return;
         }
-    } else if (data && data->hasText()) {
-        pair_->PasteText(data->text().trimmed());
+    } else if (const QString text = data ? ClipboardText(*data, pair_->TakesContactCards()) : QString();
+               !text.isNull()) {
+        pair_->PasteText(text.trimmed());
         return;
     }
     ShowMessage(this, StringId::ClipboardWrongType);

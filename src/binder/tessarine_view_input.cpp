@@ -141,9 +141,10 @@ void CTessarineView::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void CTessarineView::contextMenuEvent(QContextMenuEvent* event) {
-    // Mouse requests are answered on the right button's release; the keyboard's opens the binder's menu.
+    // Mouse requests are answered on the right button's release; the keyboard's opens the selected line's
+    // menu, or the binder's when no line is selected.
     if (event->reason() != QContextMenuEvent::Mouse)
-        OpenBackgroundMenu();
+        OpenKeyboardMenu();
     event->accept();
 }
 
@@ -153,6 +154,21 @@ void CTessarineView::OpenBackgroundMenu() {
     FillEvent(me, QPoint(5, 5));
     SetWhatsThisTarget(whatsThisId_, QPoint(5, 5));
     background_->OnContextMenu(me);
+}
+
+void CTessarineView::OpenKeyboardMenu() {
+    Element* line = pair_ ? pair_->SelectedElement() : nullptr;
+    if (!line) {
+        OpenBackgroundMenu();
+        return;
+    }
+    rightClickTarget_ = line;
+    const QPoint point(line->Left() + 5, line->Top() + line->Height() / 2);
+    MouseEvent me;
+    FillEvent(me, point);
+    SetWhatsThisTarget(line->GetHelpId(), point);
+    line->OnContextMenu(me);
+    rightClickTarget_ = nullptr; // a command chosen may have refilled the pages
 }
 
 void CTessarineView::SetWhatsThisTarget(int helpId, QPoint client) {
@@ -215,7 +231,7 @@ void CTessarineView::keyPressEvent(QKeyEvent* event) {
     } else if (key == Qt::Key_Insert && event->modifiers() == Qt::NoModifier) {
         InsertInSection(currentSection_);
     } else if (key == Qt::Key_F10 && shift) {
-        OpenBackgroundMenu();
+        OpenKeyboardMenu();
     } else if (pair_) {
         KeyEvent ke;
         ke.document = document_;

@@ -7,6 +7,7 @@
 #include "resources/commands.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace TextWrap {
 namespace {
@@ -149,22 +150,30 @@ Rect TextLine::LayOutText(DrawContext& context, const Rect& rect, bool draw) {
         measured.right = std::max(rect.left + head.widest, hanging.left + tail.widest);
         measured.bottom = hanging.top + tail.height;
     } else if (tab >= 0) {
-        // The column beside the body, both from the same top; each part is wrapped on its own.
-        const QString columnText = text_.left(tab);
+        // A row of a table: the column is one line, cut with "..." where it would run into the body (a
+        // blank's width short of it), and the body wraps beside it from the same top.
+        const QString columnText = text_.left(tab).section(u'\r', 0, 0);
         const QString bodyText = text_.mid(tab + 1);
-        const Wrapped column = WrapText(context, columnText, 0, -1, rect, false, 0, kTextFont);
-        if (draw && context.Surface() && column.widest < tabStop_) {
-            // An immediate redraw must not leave stale pixels between the column text and the body.
-            context.Surface()->FillRect(
-                Rect(rect.left + column.widest, rect.top, rect.left + tabStop_, rect.top + column.height),
-                SurfaceBrush::Solid(Qt::white));
+        const LineBreak whole = BreakLine(context, columnText, 0, INT_MAX, 0, kTextFont);
+        const bool cut = whole.width > tabStop_;
+        const int columnRoom = cut ? tabStop_ - context.CharWidth(kTextFont, U' ') : tabStop_;
+        const int columnWidth = std::min(whole.width, columnRoom);
+        const int lineHeight = context.FontHeight(kTextFont);
+        if (draw && context.Surface() && columnWidth < tabStop_) {
+            // An immediate redraw must not leave stale pixels between the column text and the body; a cut
+            // text may end short of its room.
+            context.Surface()->FillRect(Rect(rect.left + (cut ? 0 : columnWidth), rect.top,
+                                             rect.left + tabStop_, rect.top + lineHeight),
+                                        SurfaceBrush::Solid(Qt::white));
         }
-        if (draw)
-            WrapText(context, columnText, 0, -1, rect, true, 0, kTextFont);
+        if (draw && rect.top + lineHeight <= rect.bottom)
+            context.DrawClippedText(columnText, -1,
+                                    Rect(rect.left, rect.top, rect.left + columnRoom, rect.top + lineHeight),
+                                    TextAlignment::Left);
         const Rect bodyRect(rect.left + tabStop_, rect.top, rect.right, rect.bottom);
         const Wrapped body = WrapText(context, bodyText, 0, -1, bodyRect, draw, 0, kTextFont);
-        measured.right = std::max(rect.left + column.widest, bodyRect.left + body.widest);
-        measured.bottom = rect.top + std::max(column.height, body.height);
+        measured.right = std::max(rect.left + columnWidth, bodyRect.left + body.widest);
+        measured.bottom = rect.top + std::max(columnText.isEmpty() ? 0 : lineHeight, body.height);
     } else {
         const Wrapped whole = WrapText(context, text_, 0, -1, rect, draw, tabStop_, kTextFont);
         measured.right = rect.left + whole.widest;
@@ -180,12 +189,17 @@ bool TextLine::Measure(DrawContext& context, const Rect& available) {
     room.left += indent_;
     Rect measured = LayOutText(context, room, false);
     bool fits = true;
-    if (available.Height() < context.FontHeight(kTextFont)) {
+    const int unit = std::max(1, context.FontHeight(kTextFont));
+    const int rows = (measured.bottom - measured.top) / unit;
+    cutRows_ = 0;
+    if (available.Height() < unit) {
         measured.bottom = measured.top;
         fits = false;
+        cutRows_ = rows;
     } else if (measured.bottom > available.bottom) {
         measured.bottom = available.bottom;
         fits = false;
+        cutRows_ = std::max(0, rows - (available.bottom - measured.top) / unit);
     }
     measured.left -= indent_;
     SetRect(measured);

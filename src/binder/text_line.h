@@ -65,11 +65,15 @@ public:
     void SetIndent(int indent) { indent_ = indent; }
     int TabStop() const { return tabStop_; }
     void SetTabStop(int tabStop) { tabStop_ = tabStop; }
+    // In tab mode the text before the first tab is a one-line column, cut with "..." rather than run past
+    // the tab stop, and the rest wraps beside it.
     bool TabMode() const { return tabMode_; }
     void SetTabMode(bool on) { tabMode_ = on; }
     bool IsHighlighted() const { return highlighted_; }
     int FirstLineWidth() const { return firstLineWidth_; }
     int FirstLineLength() const { return firstLineLength_; }
+    // The rows of wrapped text that the last measure left out below the available bottom.
+    int CutRows() const { return cutRows_; }
 
 private:
     // Measures (draw false) or draws the text in `rect`, which already starts at the indent; returns the
@@ -82,6 +86,7 @@ private:
     int tabStop_ = 0;
     int firstLineWidth_ = 0;
     int firstLineLength_ = 0;
+    int cutRows_ = 0;
     bool highlighted_;
     bool tabMode_ = false;
 };

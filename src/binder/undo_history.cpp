@@ -44,10 +44,7 @@ private:
 } // namespace
 
 QString RecordActionName(RecordVerb verb, SectionId section) {
-    const int noun = section == SectionId::Tasks       ? StringId::TaskRecordName
-                     : section == SectionId::Addresses ? StringId::AddressRecordName
-                                                       : StringId::EventRecordName;
-    return LoadString(StringId::InsertStep + int(verb)).arg(LoadString(noun));
+    return LoadString(StringId::InsertStep + int(verb)).arg(LoadString(TraitsOf(section).recordNameId));
 }
 
 QString CommandActionName(int command) {

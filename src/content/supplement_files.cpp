@@ -1,15 +1,17 @@
 #include "content/supplement_files.h"
 
 #include "content/wait_cursor.h"
+#include "platform/regular_file.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
 
 namespace {
 
 constexpr int kIconSize = 16;
+// Far beyond any supplement's text or a group's icon: a file replaced by something larger is not ours.
+constexpr std::size_t kMaxTextFile = 16 * 1024 * 1024;
+constexpr std::size_t kMaxIconFile = 1024 * 1024;
 
 } // namespace
 
@@ -28,16 +30,17 @@ SupplementContent& LoadSupplementText(CSupplement& supplement, const QString& su
     SupplementContent& content = ContentOf(supplement);
     content.paragraphs.clear();
     content.loaded = true;
-    QFile file(ResolveSupplementPath(supplement.FilePath(), supplementsFolder));
-    if (file.open(QIODevice::ReadOnly))
-        content.paragraphs = ParseSupplementText(file.readAll());
+    if (const auto bytes = RegularFile::ReadSmallFile(
+            ResolveSupplementPath(supplement.FilePath(), supplementsFolder), kMaxTextFile))
+        content.paragraphs = ParseSupplementText(*bytes);
     return content;
 }
 
 void LoadGroupIcon(SupplementGroup& group, const QString& supplementsFolder) {
     group.icon.reset();
-    QImageReader reader(ResolveSupplementPath(group.iconPath, supplementsFolder));
-    QImage image = reader.read();
+    const auto bytes =
+        RegularFile::ReadSmallFile(ResolveSupplementPath(group.iconPath, supplementsFolder), kMaxIconFile);
+    QImage image = bytes ? QImage::fromData(*bytes) : QImage();
     if (image.isNull())
         return;
     if (image.size() != QSize(kIconSize, kIconSize))

@@ -107,6 +107,99 @@ void FitAllTables(std::vector<SupplementParagraph>& paragraphs, int width,
     }
 }
 
+// A list marker "*" is drawn as a bullet and "[ ]" as a box to tick; any other is written as it is.
+enum class ListMark { Text, Bullet, Box };
+
+ListMark MarkOf(QStringView marker) {
+    const QStringView mark = marker.trimmed();
+    if (mark == u"*")
+        return ListMark::Bullet;
+    if (mark == u"[ ]" || mark == u"[]")
+        return ListMark::Box;
+    return ListMark::Text;
+}
+
+// The side of a drawn bullet or box in a style's lines.
+int MarkSize(const SupplementStyleMetrics::Style& style, ListMark mark) {
+    return mark == ListMark::Bullet ? std::max(3, style.lineHeight / 3)
+                                    : std::max(5, style.lineHeight * 3 / 5);
+}
+
+// The gap between a list line's marker and its text.
+int MarkerGap(const SupplementStyleMetrics& metrics, SupplementStyle style) {
+    return 2 * metrics.CharWidth(style, u' ');
+}
+
+// Gives every run of list lines of one style the text column that clears the widest of its markers (at
+// least the style's indent, at most half the width, so that the text keeps room).
+void FitListColumns(std::vector<SupplementParagraph>& paragraphs, int width,
+                    const SupplementStyleMetrics& metrics) {
+    const size_t count = paragraphs.size();
+    for (size_t i = 0; i < count;) {
+        const SupplementStyle style = paragraphs[i].style;
+        if (!IsList(style)) {
+            paragraphs[i++].listIndent = 0;
+            continue;
+        }
+        size_t end = i;
+        int widest = 0;
+        for (; end < count && paragraphs[end].style == style; ++end) {
+            const QString& text = paragraphs[end].text;
+            const qsizetype tab = text.indexOf(u'\t');
+            if (tab < 0)
+                continue;
+            const QStringView marker = QStringView(text).left(tab);
+            const ListMark mark = MarkOf(marker);
+            widest = std::max(widest, mark == ListMark::Text ? metrics.TextWidth(style, marker)
+                                                             : MarkSize(metrics.Of(style), mark));
+        }
+        const int indent = metrics.Of(style).indent;
+        const int column = std::max(indent, std::min(widest + MarkerGap(metrics, style), width / 2));
+        for (; i < end; ++i)
+            paragraphs[i].listIndent = column;
+    }
+}
+
+// The height of a list line with its style's spacing (its marker or its text, whichever is taller),
+// drawing it at (x, y) when asked. A line without a tab takes no room and shows nothing.
+int ListLine(const SupplementStyleMetrics& metrics, const SupplementParagraph& p, int x, int y, int width,
+             int bottom, WrapMode mode) {
+    const qsizetype tab = p.text.indexOf(u'\t');
+    if (tab < 0)
+        return 0;
+    const auto& style = metrics.Of(p.style);
+    const QStringView marker = QStringView(p.text).left(tab);
+    const ListMark mark = MarkOf(marker);
+    const int column = std::max(p.listIndent, style.indent);
+    int markerHeight = 0;
+    if (mark == ListMark::Text) {
+        markerHeight = WrapText(metrics, x, y, marker, std::max(1, column - MarkerGap(metrics, p.style)),
+                                p.style, bottom - y, mode);
+    } else if (mode == WrapMode::Draw && y + style.lineHeight <= bottom) {
+        DrawSurface& surface = *metrics.Context()->Surface();
+        const int size = MarkSize(style, mark);
+        const int top = y + (style.lineHeight - size) / 2;
+        const SurfacePen pen = surface.SelectPen(SurfacePen{PenStyle::Solid, surface.TextColour(), 1});
+        const SurfaceBrush brush = surface.SelectBrush(
+            mark == ListMark::Bullet ? SurfaceBrush::Solid(surface.TextColour()) : SurfaceBrush::Null());
+        if (mark == ListMark::Bullet) {
+            // A round dot: an octagon at the sizes a bullet has.
+            const int r = size / 2, c = r / 2;
+            const QPoint m(x + r, top + r);
+            surface.DrawPolygon(
+                QPolygon({m + QPoint(-c, -r), m + QPoint(c, -r), m + QPoint(r, -c), m + QPoint(r, c),
+                          m + QPoint(c, r), m + QPoint(-c, r), m + QPoint(-r, c), m + QPoint(-r, -c)}));
+        } else {
+            surface.DrawRectangle(Rect(x, top, x + size, top + size));
+        }
+        surface.SelectBrush(brush);
+        surface.SelectPen(pen);
+    }
+    const int text = WrapText(metrics, x + column, y, QStringView(p.text).mid(tab + 1), width - column,
+                              p.style, bottom - y, mode);
+    return style.spaceBefore + style.spaceAfter + std::max(markerHeight, text);
+}
+
 void LoadPicture(CSupplement& supplement, SupplementContent& content, const QString& supplementsFolder) {
     if (content.pictureLoaded)
         return;
@@ -278,6 +371,7 @@ void PaginateSupplement(CSupplement& supplement, const SupplementStyleMetrics& m
     content.laidForPrinter = forPrinter;
     auto& paragraphs = content.paragraphs;
     FitAllTables(paragraphs, rect.Width(), metrics);
+    FitListColumns(paragraphs, rect.Width(), metrics);
 
     content.pageStarts.assign(1, 0);
     const int count = int(paragraphs.size());
@@ -309,12 +403,9 @@ void PaginateSupplement(CSupplement& supplement, const SupplementStyleMetrics& m
             }
             fits = need < room;
         } else if (IsList(p.style)) {
-            const qsizetype tab = p.text.indexOf(u'\t');
-            if (tab < 0)
+            if (!p.text.contains(u'\t'))
                 continue; // a list line without its tab is not shown
-            need = style.spaceBefore + style.spaceAfter +
-                   WrapText(metrics, 0, 0, QStringView(p.text).mid(tab + 1), rect.Width() - style.indent,
-                            p.style, 0, WrapMode::Measure);
+            need = ListLine(metrics, p, 0, 0, rect.Width(), 0, WrapMode::Measure);
             fits = need < room;
         } else if (p.IsTableRow()) {
             for (int c = 0; c < p.columnCount; ++c) {
@@ -401,14 +492,7 @@ void DrawSupplementPage(CSupplement& supplement, const SupplementStyleMetrics& m
             surface.SelectPen(oldPen);
             used += kRuleSpace;
         } else if (IsList(p.style)) {
-            const qsizetype tab = p.text.indexOf(u'\t');
-            if (tab < 0)
-                continue;
-            WrapText(metrics, rect.left, y, QStringView(p.text).left(tab), rect.Width(), p.style,
-                     rect.bottom - y, WrapMode::Draw);
-            used += style.spaceBefore + style.spaceAfter +
-                    WrapText(metrics, rect.left + style.indent, y, QStringView(p.text).mid(tab + 1),
-                             rect.Width() - style.indent, p.style, rect.bottom - y, WrapMode::Draw);
+            used += ListLine(metrics, p, rect.left, y, rect.Width(), rect.bottom, WrapMode::Draw);
         } else if (p.IsTableRow()) {
             used += TableRow(metrics, p, rect.left, y, rect.bottom, WrapMode::Draw);
         } else {

@@ -1,7 +1,8 @@
 #include "content/supplement_picture.h"
 
+#include "platform/regular_file.h"
+
 #include <QBuffer>
-#include <QFile>
 #include <QImageReader>
 
 namespace {
@@ -111,10 +112,8 @@ QImage SupplementPictureFromBytes(const QByteArray& bytes) {
 }
 
 QImage LoadSupplementPicture(const QString& path) {
-    QFile file(path);
     // Larger than any accepted picture could be: 2048 x 2048 at 8 bits with its header and colour table.
-    constexpr qint64 kMaxFileSize = qint64(kMaxSide) * kMaxSide + 4096;
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxFileSize)
-        return {};
-    return SupplementPictureFromBytes(file.readAll());
+    constexpr std::size_t kMaxFileSize = std::size_t(kMaxSide) * kMaxSide + 4096;
+    const auto bytes = RegularFile::ReadSmallFile(path, kMaxFileSize);
+    return bytes ? SupplementPictureFromBytes(*bytes) : QImage();
 }

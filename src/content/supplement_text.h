@@ -31,6 +31,9 @@ struct SupplementParagraph {
     std::shared_ptr<std::vector<int>> columnWidths;
     int columnCount = 0;
     int tableFirstRow = -1;
+    // List lines, filled by the layout: where the text after the marker starts, in pixels from the left,
+    // shared by a run of list lines of one style so that it clears the widest of their markers.
+    int listIndent = 0;
 
     bool IsTableRow() const { return columnWidths != nullptr; }
 };

@@ -4,13 +4,35 @@
 
 #include <QStringList>
 
+#include <utility>
+
 namespace {
 
 constexpr quint8 kAddressFixedLength = 1;
 constexpr quint8 kShowAsMask = 0x03;
 constexpr quint8 kFlagMarked = 0x04;
 
+// Latin capitals drawn with a stroke or bar: Unicode gives them no decomposition into a base letter.
+constexpr std::pair<char16_t, char16_t> kStrokedLetters[] = {
+    {u'\u00D0', u'D'}, {u'\u00D8', u'O'}, {u'\u0110', u'D'}, {u'\u0126', u'H'}, {u'\u0141', u'L'},
+    {u'\u0166', u'T'}, {u'\u0197', u'I'}, {u'\u01B5', u'Z'}, {u'\u01E4', u'G'}, {u'\u023B', u'C'},
+    {u'\u0243', u'B'}, {u'\u0248', u'J'}, {u'\u024C', u'R'}, {u'\u024E', u'Y'},
+};
+
 } // namespace
+
+int CAddress::LetterGroupOf(const QString& name) {
+    if (name.isEmpty() || name.at(0).script() != QChar::Script_Latin || !name.at(0).isLetter())
+        return kOtherLetter;
+    // A letter with a diacritic files under its base letter, as a paper book's tabs would have it.
+    QChar base = QString(name.at(0)).normalized(QString::NormalizationForm_D).at(0).toUpper();
+    for (const auto& [stroked, plain] : kStrokedLetters) {
+        if (base.unicode() == stroked)
+            base = QChar(plain);
+    }
+    const char16_t letter = base.unicode();
+    return letter >= u'A' && letter <= u'Z' ? letter - u'A' + 1 : kOtherLetter;
+}
 
 CAddress::CAddress() {
     packed_ = PackAddressTexts(texts_);
@@ -40,12 +62,7 @@ void CAddress::Derive() {
         displayName_ =
             last.isEmpty() ? Text(AddressFields::FirstName) : last + u' ' + Text(AddressFields::FirstName);
     }
-    sortLetter_ = kOtherLetter;
-    if (!displayName_.isEmpty()) {
-        const char16_t first = displayName_.at(0).toUpper().unicode();
-        if (first >= u'A' && first <= u'Z')
-            sortLetter_ = first - u'A' + 1;
-    }
+    sortLetter_ = LetterGroupOf(displayName_);
 }
 
 bool CAddress::IsSameAs(const CAddress& other) const {
@@ -141,7 +158,12 @@ QString CAddress::CompactText() const {
     QString postal = Text(AddressFields::PostalAddress);
     if (!postal.isEmpty())
         text += QStringLiteral("\r\n") + postal.replace(QStringLiteral("\r\n"), QStringLiteral(", "));
-    const QString numbers = NumbersText();
+    // Two numbers to a line, so that all four fit the compact row; each keeps its blanks unbreakable, so
+    // that a line too narrow for two wraps between them, never inside one.
+    QStringList pairs = NumbersText().replace(u' ', QChar(0x00A0)).split(QStringLiteral("\r\n"));
+    for (qsizetype i = 0; i + 1 < pairs.size(); ++i)
+        pairs[i] += QStringLiteral("   ") + pairs.takeAt(i + 1);
+    const QString numbers = pairs.join(QStringLiteral("\r\n"));
     if (!numbers.isEmpty())
         text += QStringLiteral("\r\n\r\n") + numbers;
     const QString company = CompanyText();
@@ -151,18 +173,23 @@ QString CAddress::CompactText() const {
 }
 
 bool CAddress::TelephoneLine(const QList<int>& labels, QString& text) const {
-    text = Heading();
+    // Each number keeps its blanks unbreakable, so that lines wrap between numbers, never inside one.
+    constexpr QChar kFixedBlank(0x00A0);
+    QStringList numbers;
     for (int n = 0; n < AddressFields::kNumberCount; ++n) {
-        const QString& number = texts_.Number(n);
-        if (number.isEmpty())
-            continue;
+        QString number = texts_.Number(n);
         const int label = texts_.labels[n];
-        if (!labels.isEmpty() && !labels.contains(label))
+        if (number.isEmpty() || (!labels.isEmpty() && !labels.contains(label)))
             continue;
-        text += u'\t' + number + QStringLiteral("  ") + LabelName(label).left(1);
-        return true;
+        if (label > 0)
+            number += QStringLiteral("  ") + LabelName(label).left(1);
+        numbers << number.replace(u' ', kFixedBlank);
     }
-    return false;
+    text = Heading();
+    if (numbers.isEmpty())
+        return false;
+    text += u'\t' + numbers.join(QStringLiteral("   "));
+    return true;
 }
 
 QString CAddress::CopyAsText() const {
@@ -179,6 +206,10 @@ QString CAddress::CopyAsText() const {
     const QString& postal = Text(AddressFields::PostalAddress);
     if (!postal.isEmpty())
         text += postal + QStringLiteral("\r\n");
+    // The numbers after a blank line, labelled as pasting reads them back.
+    const QString numbers = NumbersText();
+    if (!numbers.isEmpty())
+        text += QStringLiteral("\r\n") + numbers + QStringLiteral("\r\n");
     return text;
 }
 

@@ -12,7 +12,11 @@
 class CAddress : public CItem {
 public:
     enum ShowAs : int { ByName = 1, ByCompany = 2 };
-    static constexpr int kOtherLetter = 27; // names not beginning with A to Z
+    static constexpr int kOtherLetter = 27; // names not beginning with a Latin letter
+
+    // 1 to 26 for a name beginning with A to Z in either case, with or without a diacritic (É and Ø
+    // count as E and O); kOtherLetter for digits, signs, other scripts and an empty name.
+    static int LetterGroupOf(const QString& name);
 
     CAddress();
     explicit CAddress(const AddressFields& fields);
@@ -21,7 +25,7 @@ public:
     void Serialize(CArchive& ar) override;
     // Addresses are copied through their fields.
     std::unique_ptr<CItem> Clone() const override { return nullptr; }
-    // The mailing label.
+    // The mailing label, then a blank line and the numbers text when there are numbers.
     QString CopyAsText() const override;
 
     AddressFields Fields() const;
@@ -43,8 +47,9 @@ public:
     QString CompanyText() const;
     QString FullText() const;
     QString CompactText() const;
-    // Heading, a tab and the first number whose label is in `labels` (any number when it is empty), two
-    // blanks and the label's first letter. False when no number qualifies.
+    // Heading, a tab and each number whose label is in `labels` (any number when it is empty), two blanks
+    // and the label's first letter, three blanks between numbers; the blanks within a number and its
+    // letter are non-breaking. False when no number qualifies.
     bool TelephoneLine(const QList<int>& labels, QString& text) const;
 
     // "(none)", "Tel", "Fax", "Home", "Work", "Mobile", "E-mail".

@@ -13,8 +13,6 @@
 #include "resources/sections.h"
 #include "resources/strings.h"
 
-#include <QDate>
-#include <QRegularExpression>
 #include <QTextStream>
 
 #include <algorithm>
@@ -146,20 +144,8 @@ void WriteAgenda(const CTessarineDoc& doc, TimeValue from, int days, TimeValue t
 }
 
 TimeValue ParseAgendaDate(const QString& text, TimeValue today) {
-    static const QRegularExpression iso(QStringLiteral("^(\\d{4})-(\\d{1,2})-(\\d{1,2})$"));
-    const QString trimmed = text.trimmed();
-    TimeValue date = kNoDate;
-    const QRegularExpressionMatch m = iso.match(trimmed);
-    if (m.hasMatch()) {
-        const QDate d(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
-        if (d.isValid())
-            date = MakeTime(d.day(), d.month(), d.year());
-    } else if (!trimmed.isEmpty()) {
-        date = ParseDate(trimmed, today);
-    }
-    if (date == kNoDate || YearOf(date) < kFirstYear || YearOf(date) > kLastYear)
-        return kNoDate;
-    return DateOf(date);
+    const TimeValue date = ParseDate(text.trimmed(), today);
+    return date == kNoDate ? kNoDate : DateOf(date);
 }
 
 int RunAgenda(const QString& path, const QString& fromText, const QString& daysText, QTextStream& out,

@@ -3,8 +3,10 @@
 #include "data/address.h"
 #include "data/address_store.h"
 #include "data/archive_error.h"
+#include "data/csv_layouts.h"
 #include "data/csv_reader.h"
 #include "data/file_reading.h"
+#include "data/import_result.h"
 #include "platform/codepage1252.h"
 #include "resources/strings.h"
 
@@ -54,6 +56,24 @@ QStringList MakeColumns() {
     return names;
 }
 
+// A spreadsheet evaluates a cell that begins with one of these as a formula.
+bool StartsFormula(QStringView value) {
+    while (value.startsWith(u'\''))
+        value = value.mid(1);
+    return !value.isEmpty() && QStringView(u"=+-@\t\r").contains(value.front());
+}
+
+// A value that a spreadsheet would evaluate is written after an apostrophe, which spreadsheets show as
+// text and reading takes off again; so is a value that already begins with apostrophes before one, so that
+// the apostrophes it has come back.
+QString Neutralised(const QString& value) {
+    return StartsFormula(value) ? u'\'' + value : value;
+}
+
+QString Restored(const QString& value) {
+    return value.startsWith(u'\'') && StartsFormula(value) ? value.mid(1) : value;
+}
+
 void AppendQuoted(QString& out, const QString& value) {
     out.append(u'"');
     // A quote inside a value is doubled, so that reading it back keeps the value whole.
@@ -68,7 +88,7 @@ void AppendLine(QString& out, const std::array<QString, ColumnCount>& values) {
     for (int i = 0; i < ColumnCount; ++i) {
         if (i > 0)
             out.append(u',');
-        AppendQuoted(out, values[i]);
+        AppendQuoted(out, Neutralised(values[i]));
     }
     out.append(QStringLiteral("\r\n"));
 }
@@ -114,7 +134,8 @@ std::unique_ptr<CItem> ImportRecord(const QStringList& line, const std::vector<i
         if (column < 0)
             continue;
         // A line feed that no carriage return precedes gets one.
-        values[column] = line[i].contains(u'\n') ? WithCarriageReturns(line[i]) : line[i];
+        const QString value = Restored(line[i]);
+        values[column] = value.contains(u'\n') ? WithCarriageReturns(value) : value;
         present[column] = true;
     }
     AddressFields fields;
@@ -170,7 +191,8 @@ QByteArray AddressesToCsv(const AddressStore& store) {
     AppendLine(out, header);
     for (int i = 0; i < store.size(); ++i)
         AppendLine(out, ExportValues(*store.AddressAt(i)));
-    return out.toUtf8();
+    // Spreadsheets read a file without the mark in the system's code page.
+    return "\xEF\xBB\xBF" + out.toUtf8();
 }
 
 void ExportAddresses(const AddressStore& store, const QString& path) {
@@ -200,7 +222,8 @@ void WriteExchangeFile(const QByteArray& bytes, const QString& path) {
     }
 }
 
-int AddressesFromCsv(AddressStore& store, const QString& text, const QString& path) {
+ImportResult ReadAddressCsv(const QString& fileText, const QString& path) {
+    const QString text = fileText.startsWith(QChar(0xFEFF)) ? fileText.mid(1) : fileText;
     CsvFormat format;
     if (!DetectCsvFormat(text, format))
         throw FileError(FileError::Cause::InvalidFile, path);
@@ -216,30 +239,46 @@ int AddressesFromCsv(AddressStore& store, const QString& text, const QString& pa
         throw FileError(FileError::Cause::InvalidFile, path);
     std::vector<int> columnOf;
     columnOf.reserve(line.size());
-    for (const QString& name : line)
+    int own = 0;
+    int ownOnly = 0; // columns that other programs' address books do not have
+    for (const QString& name : line) {
         columnOf.push_back(int(AddressColumns().indexOf(name)));
-
-    std::vector<std::unique_ptr<CItem>> added;
-    bool tooLong = false;
-    while (true) {
-        const CsvReader::Result result = reader.ReadLine(line);
-        if (result == CsvReader::Result::TooLong)
-            tooLong = true;
-        if (result != CsvReader::Result::Line)
-            break;
-        // A short line makes a whole address: past the store's bound the file is refused, with none added.
-        if (std::ssize(added) >= store.MaxRecords() - store.size())
-            throw FileError(FileError::Cause::InvalidFile, path);
-        added.push_back(ImportRecord(line, columnOf));
+        if (columnOf.back() >= 0) {
+            ++own;
+            ownOnly += columnOf.back() != Notes && columnOf.back() != Company;
+        }
     }
-    const int count = int(added.size());
-    store.InsertAll(std::move(added));
-    if (tooLong)
-        throw FileError(FileError::Cause::InvalidFile, path);
-    return count;
+    std::unique_ptr<ForeignCsvLayout> foreign = ForeignCsvLayout::Recognise(line);
+    if (ownOnly > 0 || (foreign && foreign->KnownColumns() <= own))
+        foreign.reset();
+    // Records of a file that names no column we know would all be empty.
+    if (!foreign && own == 0)
+        throw ImportDamage(LoadString(StringId::UnknownCsvHeader), path);
+
+    ImportResult result;
+    result.layout = foreign ? foreign->Name() : LoadString(StringId::OwnLayout);
+    std::vector<std::unique_ptr<CItem>> added;
+    while (true) {
+        const CsvReader::Result read = reader.ReadLine(line);
+        if (read == CsvReader::Result::TooLong)
+            throw FileError(FileError::Cause::InvalidFile, path);
+        if (read != CsvReader::Result::Line)
+            break;
+        // A short line makes a whole address: past what any store may hold the file is refused.
+        if (std::ssize(added) >= AddressStore::kMaxAddresses)
+            throw ImportDamage(LoadString(StringId::TooManyToImport), path);
+        if (foreign)
+            added.push_back(foreign->Address(line));
+        else
+            added.push_back(ImportRecord(line, columnOf));
+    }
+    // Given in the address book's order, as the book will show them.
+    AddressStore book;
+    result.addresses = book.TakeAll(book.InsertAll(std::move(added)));
+    return result;
 }
 
-int ImportAddresses(AddressStore& store, const QString& path) {
+ImportResult ReadAddressFile(const QString& path) {
     const std::string bytes = ReadWholeFile(path, kMaxImportSize);
-    return AddressesFromCsv(store, DecodeTextFile(QByteArray::fromStdString(bytes)), path);
+    return ReadAddressCsv(DecodeTextFile(QByteArray::fromStdString(bytes)), path);
 }

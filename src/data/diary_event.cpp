@@ -143,7 +143,10 @@ void CDiaryEvent::MoveToDate(TimeValue date) {
 }
 
 int CDiaryEvent::GetDayText(TimeValue day, QString& text, bool& endsInTab) const {
-    const DiaryEventFields f = Fields();
+    return DayText(Fields(), day, text, endsInTab);
+}
+
+int CDiaryEvent::DayText(const DiaryEventFields& f, TimeValue day, QString& text, bool& endsInTab) const {
     text.clear();
     endsInTab = false;
     int shownMinutes = 0;

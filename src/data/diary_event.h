@@ -25,6 +25,10 @@ struct DiaryEventFields {
 // The editing pages' and lists' time range of an event: empty without a start time.
 QString TimeRangeText(const DiaryEventFields& fields);
 
+// The occurrence a reminder is due for: for a repeating event the one it serves (see
+// CReminder::ServedOccurrence), else the event's own fields. Empty fields without an event.
+DiaryEventFields AlarmOccurrence(const CReminder& reminder);
+
 // A dated entry of the Diary: a description with a start and an end, optionally timed, optionally with a
 // reminder that it owns and that points back to it.
 class CDiaryEvent : public CItem {
@@ -77,6 +81,8 @@ protected:
     void SetTimesFromFields(const DiaryEventFields& fields);
     // Fields from a start and an end under this event's flags.
     void FieldsFromTimes(TimeValue start, TimeValue end, DiaryEventFields& fields) const;
+    // The day line for `day` of an event with the fields `f`.
+    int DayText(const DiaryEventFields& f, TimeValue day, QString& text, bool& endsInTab) const;
     // The end the record carries; a repeating event writes one occurrence's end.
     virtual TimeValue StoredEnd() const { return end_; }
     bool ReminderSameAs(const CDiaryEvent& other) const;

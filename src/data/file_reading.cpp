@@ -1,8 +1,5 @@
 #include "data/file_reading.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 using Cause = FileError::Cause;
 
 Cause OpenCause(RegularFile::Failure failure) {
@@ -25,9 +22,9 @@ Cause OpenCause(RegularFile::Failure failure) {
     return Cause::GenericOpen;
 }
 
-int OpenRegularFile(const QString& path, int flags) {
+int OpenRegularFile(const QString& path, RegularFile::Access access) {
     RegularFile::Failure failure;
-    const int fd = RegularFile::Open(path, flags, failure);
+    const int fd = RegularFile::Open(path, access, failure);
     if (fd < 0)
         throw FileError(OpenCause(failure), path);
     return fd;
@@ -47,13 +44,13 @@ std::string ReadWholeFile(int fd, std::size_t cap, const QString& path) {
 }
 
 std::string ReadWholeFile(const QString& path, std::size_t cap) {
-    const int fd = OpenRegularFile(path, O_RDONLY);
+    const int fd = OpenRegularFile(path);
     try {
         std::string bytes = ReadWholeFile(fd, cap, path);
-        ::close(fd);
+        RegularFile::Close(fd);
         return bytes;
     } catch (...) {
-        ::close(fd);
+        RegularFile::Close(fd);
         throw;
     }
 }

@@ -12,9 +12,8 @@
 // The cause of a failure to open `path` for reading or writing.
 FileError::Cause OpenCause(RegularFile::Failure failure);
 
-// Opens `path` with `flags` (O_RDONLY or O_RDWR); throws FileError when it cannot be opened or is no
-// regular file.
-int OpenRegularFile(const QString& path, int flags);
+// Opens `path` for `access`; throws FileError when it cannot be opened or is no regular file.
+int OpenRegularFile(const QString& path, RegularFile::Access access = RegularFile::Access::Read);
 
 // The whole of the open file `fd`, named `path` in errors; throws FileError (TooLarge beyond `cap`).
 std::string ReadWholeFile(int fd, std::size_t cap, const QString& path);

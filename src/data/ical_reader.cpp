@@ -1,17 +1,19 @@
-#include "data/ical_reader.h"
+#include "data/icalendar.h"
 
 #include "data/diary_event.h"
+#include "data/ical_input.h"
+#include "data/ical_library.h"
 #include "data/ical_repeats.h"
 #include "data/repeating_event.h"
 #include "data/task.h"
 #include "datetime/clock.h"
 #include "resources/strings.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QSet>
-
-#include <libical/ical.h>
 
 #include <algorithm>
 #include <memory>
@@ -19,53 +21,17 @@
 namespace {
 
 // Properties that keep a program's bookkeeping rather than anything the user wrote.
-const QSet<QByteArray> kBookkeeping = {"UID",    "DTSTAMP", "CREATED", "LAST-MODIFIED", "SEQUENCE",
-                                       "TRANSP", "VERSION", "PRODID",  "CALSCALE",      "METHOD"};
-
-struct ComponentDeleter {
-    void operator()(icalcomponent* c) const { icalcomponent_free(c); }
-};
-using Component = std::unique_ptr<icalcomponent, ComponentDeleter>;
+// libical's X-LIC-ERROR stands for a line it left out: an empty value, or a damaged line counted apart.
+const QSet<QByteArray> kBookkeeping = {"UID",      "DTSTAMP", "CREATED",    "LAST-MODIFIED",
+                                       "SEQUENCE", "TRANSP",  "VERSION",    "PRODID",
+                                       "CALSCALE", "METHOD",  "X-LIC-ERROR"};
 
 QString Text(const char* utf8) {
-    return utf8 ? WithCarriageReturns(QString::fromUtf8(utf8)) : QString();
+    return utf8 ? WithCarriageReturns(TextAsWritten(utf8)) : QString();
 }
 
 QByteArray PropertyName(icalproperty* prop) {
     return QByteArray(icalproperty_get_property_name(prop));
-}
-
-// Calendars nest a few levels deep (a calendar, an event, an alarm); libical walks and frees its tree by
-// recursion, so a file nested deeper than any calendar is refused before it is parsed.
-constexpr int kMaxNesting = 16;
-
-bool NestsTooDeep(const QByteArray& bytes) {
-    int depth = 0;
-    qsizetype pos = 0;
-    while (pos < bytes.size()) {
-        qsizetype end = bytes.indexOf('\n', pos);
-        if (end < 0)
-            end = bytes.size();
-        const auto line = QByteArrayView(bytes).sliced(pos, end - pos);
-        if (line.size() >= 6 && qstrnicmp(line.data(), "BEGIN:", 6) == 0 && ++depth > kMaxNesting)
-            return true;
-        if (line.size() >= 4 && qstrnicmp(line.data(), "END:", 4) == 0)
-            depth = std::max(0, depth - 1);
-        pos = end + 1;
-    }
-    return false;
-}
-
-// The first X-LIC-ERROR that libical left in the tree, or none.
-const char* FirstParseError(icalcomponent* comp) {
-    if (icalproperty* error = icalcomponent_get_first_property(comp, ICAL_XLICERROR_PROPERTY))
-        return icalproperty_get_xlicerror(error);
-    for (icalcomponent* child = icalcomponent_get_first_component(comp, ICAL_ANY_COMPONENT); child;
-         child = icalcomponent_get_next_component(comp, ICAL_ANY_COMPONENT)) {
-        if (const char* found = FirstParseError(child))
-            return found;
-    }
-    return nullptr;
 }
 
 // The interval of a reminder due `offset` seconds before a start `timeOfDay` seconds after midnight:
@@ -89,41 +55,68 @@ bool ReminderInterval(qint64 offset, TimeSpan timeOfDay, Interval& interval) {
     return true;
 }
 
-// A reminder's due time from now on: the first alert still ahead, none when all are past.
-void ArmReminder(CDiaryEvent& event) {
-    CReminder* reminder = event.Reminder();
-    if (!reminder)
-        return;
-    const TimeValue now = Now();
-    TimeValue due = CReminder::DueFor(event.Start(), reminder->GetInterval());
-    if (event.IsRepeating() && (due == kNoDate || due <= now)) {
-        const TimeValue next = reminder->OccurrenceAlertedAfter(now);
-        due = next == kNoDate ? kNoDate : CReminder::DueFor(next, reminder->GetInterval());
-    }
-    reminder->SetDue(due != kNoDate && due > now ? due : kNoDate);
+// An entry that cannot be read: it is left out and counted, and the rest of the file is read.
+struct EntryDamage {};
+
+// The later of two versions of one entry by SEQUENCE, then LAST-MODIFIED, then DTSTAMP.
+bool IsLaterVersion(icalcomponent* a, icalcomponent* b) {
+    const auto stamp = [](icalcomponent* c, icalproperty_kind kind) {
+        icalproperty* p = icalcomponent_get_first_property(c, kind);
+        return p ? qint64(icaltime_as_timet(icalvalue_get_datetime(icalproperty_get_value(p)))) : qint64(0);
+    };
+    const auto key = [&](icalcomponent* c) {
+        return std::tuple(icalcomponent_get_sequence(c), stamp(c, ICAL_LASTMODIFIED_PROPERTY),
+                          stamp(c, ICAL_DTSTAMP_PROPERTY));
+    };
+    return key(a) > key(b);
+}
+
+// The UID a record keeps: the file's own, or, for one too long for the planner file, one made from it
+// that the same file gives again.
+QByteArray KeptUid(const char* uid) {
+    if (!uid)
+        return {};
+    QByteArray kept(uid);
+    if (kept.size() > kMaxStoredUid)
+        kept = QCryptographicHash::hash(kept, QCryptographicHash::Sha256).toHex() + "@long-uid";
+    return kept;
+}
+
+// The UID of one occurrence of a series that arrives as single events: the series' with the start.
+QByteArray OccurrenceUid(const char* uid, TimeValue start) {
+    if (!uid)
+        return {};
+    const QByteArray stamp = QString::asprintf("/%04d%02d%02dT%02d%02d%02d", YearOf(start), MonthOf(start),
+                                               DayOf(start), HourOf(start), MinuteOf(start), SecondOf(start))
+                                 .toLatin1();
+    return KeptUid((QByteArray(uid) + stamp).constData());
 }
 
 class CalendarReader : private ICalRepeats {
 public:
-    CalendarReader(const QTimeZone& zone, const QString& path, ImportResult& result)
-        : zone_(zone), path_(path), result_(result) {}
+    CalendarReader(const QTimeZone& zone, const QString& path, ImportResult& result,
+                   const std::atomic_bool* cancelled)
+        : ICalRepeats(zone), path_(path), result_(result), cancelled_(cancelled) {
+        clock_.start();
+    }
 
     void Read(icalcomponent* root) {
         if (icalcomponent_isa(root) == ICAL_VCALENDAR_COMPONENT) {
             ReadCalendar(root);
-            return;
+        } else {
+            // Several calendars in one file come inside a root of libical's own.
+            for (icalcomponent* cal = icalcomponent_get_first_component(root, ICAL_VCALENDAR_COMPONENT); cal;
+                 cal = icalcomponent_get_next_component(root, ICAL_VCALENDAR_COMPONENT))
+                ReadCalendar(cal);
         }
-        // Several calendars in one file come inside a root of libical's own.
-        for (icalcomponent* cal = icalcomponent_get_first_component(root, ICAL_VCALENDAR_COMPONENT); cal;
-             cal = icalcomponent_get_next_component(root, ICAL_VCALENDAR_COMPONENT))
-            ReadCalendar(cal);
+        result_.unknownZones = zones_.UnknownZones();
+        result_.cutRules = cutShort_;
     }
 
 private:
-    [[noreturn]] void RefuseRule() const override { Damaged(StringId::BadRepeatRule); }
-    [[noreturn]] void Damaged(int reason, const QString& detail = {}) const {
-        const QString text = LoadString(reason);
-        throw ImportDamage(detail.isEmpty() ? text : text.arg(detail), path_);
+    [[noreturn]] void RefuseRule() const override { throw EntryDamage(); }
+    [[noreturn]] void RefuseTooMany() const {
+        throw ImportDamage(LoadString(StringId::TooManyToImport), path_);
     }
 
     void CountProperties(icalcomponent* comp, const QSet<QByteArray>& used) {
@@ -136,93 +129,92 @@ private:
     }
 
     void ReadCalendar(icalcomponent* cal) {
-        calendar_ = cal;
+        zones_.SetCalendar(cal);
         CountProperties(cal, {});
+        for (icalproperty* p = icalcomponent_get_first_property(cal, ICAL_XLICERROR_PROPERTY); p;
+             p = icalcomponent_get_next_property(cal, ICAL_XLICERROR_PROPERTY))
+            result_.damaged += IsDamagedLine(p) ? 1 : 0;
         // Occurrences of a series that were changed one by one come as events of their own, naming the
-        // occurrence they replace: the series leaves those out.
+        // occurrence they replace: the series leaves those out. Of several versions of one entry, the
+        // latest is read.
         replaced_.clear();
-        for (icalcomponent* c = icalcomponent_get_first_component(cal, ICAL_VEVENT_COMPONENT); c;
-             c = icalcomponent_get_next_component(cal, ICAL_VEVENT_COMPONENT)) {
-            icalproperty* id = icalcomponent_get_first_property(c, ICAL_RECURRENCEID_PROPERTY);
+        latest_.clear();
+        for (icalcomponent* c = icalcomponent_get_first_component(cal, ICAL_ANY_COMPONENT); c;
+             c = icalcomponent_get_next_component(cal, ICAL_ANY_COMPONENT)) {
+            const icalcomponent_kind kind = icalcomponent_isa(c);
             const char* uid = icalcomponent_get_uid(c);
-            if (id && uid) {
-                CountStep();
-                replaced_[QByteArray(uid)].insert(WallOf(id, icalproperty_get_recurrenceid(id)));
+            if ((kind != ICAL_VEVENT_COMPONENT && kind != ICAL_VTODO_COMPONENT) || !uid ||
+                HoldsDamagedLine(c))
+                continue;
+            CountStep();
+            if (icalproperty* id = icalcomponent_get_first_property(c, ICAL_RECURRENCEID_PROPERTY)) {
+                replaced_[QByteArray(uid)].insert(zones_.WallOf(id, icalproperty_get_recurrenceid(id)));
+                continue;
             }
+            icalcomponent*& latest = latest_[VersionKey(c)];
+            if (!latest || IsLaterVersion(c, latest))
+                latest = c;
         }
         for (icalcomponent* c = icalcomponent_get_first_component(cal, ICAL_ANY_COMPONENT); c;
              c = icalcomponent_get_next_component(cal, ICAL_ANY_COMPONENT)) {
-            switch (icalcomponent_isa(c)) {
-            case ICAL_VEVENT_COMPONENT:
-                ReadEvent(c);
-                break;
-            case ICAL_VTODO_COMPONENT:
-                ReadTodo(c);
-                break;
-            case ICAL_VTIMEZONE_COMPONENT:
-                break;
-            default:
-                ++result_.components[QString::fromLatin1(icalcomponent_kind_to_string(icalcomponent_isa(c)))];
-                break;
+            const icalcomponent_kind kind = icalcomponent_isa(c);
+            if (kind == ICAL_VTIMEZONE_COMPONENT)
+                continue;
+            if (kind != ICAL_VEVENT_COMPONENT && kind != ICAL_VTODO_COMPONENT) {
+                ++result_.components[QString::fromLatin1(icalcomponent_kind_to_string(kind))];
+                continue;
+            }
+            if (!IsLatestVersion(c))
+                continue;
+            CheckCancelled();
+            try {
+                if (HoldsDamagedLine(c))
+                    throw EntryDamage();
+                if (kind == ICAL_VEVENT_COMPONENT)
+                    ReadEvent(c);
+                else
+                    ReadTodo(c);
+            } catch (const EntryDamage&) {
+                ++result_.damaged;
             }
         }
     }
 
-    // The zone a time names: the file's own VTIMEZONE, libical's zone of that name, or the system's.
-    TimeValue WallOf(icalproperty* prop, icaltimetype t) override {
-        if (icaltime_is_null_time(t) || !icaltime_is_valid_time(t))
-            return kNoDate;
-        if (t.is_date)
-            return MakeTime(t.day, t.month, t.year);
-        const QDate day(t.year, t.month, t.day);
-        const QTime time(t.hour, t.minute, std::min(t.second, 59));
-        if (!day.isValid() || !time.isValid())
-            return kNoDate;
-        QDateTime instant;
-        if (icaltime_is_utc(t)) {
-            instant = QDateTime(day, time, QTimeZone::utc());
-        } else {
-            const char* tzid = nullptr;
-            if (icalparameter* param =
-                    prop ? icalproperty_get_first_parameter(prop, ICAL_TZID_PARAMETER) : nullptr)
-                tzid = icalparameter_get_tzid(param);
-            icaltimezone* zone = tzid ? icalcomponent_get_timezone(calendar_, tzid) : nullptr;
-            if (tzid && !zone)
-                zone = icaltimezone_get_builtin_timezone(tzid);
-            if (zone) {
-                icaltimetype zoned = t;
-                zoned.zone = zone;
-                instant = QDateTime::fromSecsSinceEpoch(qint64(icaltime_as_timet_with_zone(zoned, zone)),
-                                                        QTimeZone::utc());
-            } else if (tzid && QTimeZone(QByteArray(tzid)).isValid()) {
-                instant = QDateTime(day, time, QTimeZone(QByteArray(tzid)));
-            } else {
-                // A floating time is wall-clock time wherever the user is; so, as the best that can be
-                // done, is a time in a zone nobody knows.
-                if (tzid)
-                    ++result_.unknownZones;
-                return MakeTime(t.day, t.month, t.year, t.hour, t.minute, t.second);
-            }
-        }
-        const QDateTime wall = instant.toTimeZone(zone_);
-        if (!wall.isValid())
-            return kNoDate;
-        return MakeTime(wall.date().day(), wall.date().month(), wall.date().year(), wall.time().hour(),
-                        wall.time().minute(), wall.time().second());
+    // An event and a to-do may have the same UID and still be two entries.
+    static QByteArray VersionKey(icalcomponent* c) {
+        return QByteArray(icalcomponent_get_uid(c)) +
+               (icalcomponent_isa(c) == ICAL_VTODO_COMPONENT ? "\n" : "");
+    }
+
+    bool IsLatestVersion(icalcomponent* c) const {
+        if (!icalcomponent_get_uid(c) || icalcomponent_get_first_property(c, ICAL_RECURRENCEID_PROPERTY))
+            return true;
+        const auto found = latest_.find(VersionKey(c));
+        return found == latest_.end() || found.value() == c;
+    }
+
+    void CheckCancelled() const {
+        if (cancelled_ && cancelled_->load())
+            throw ImportDamage(LoadString(StringId::ImportCancelled), path_);
     }
 
     void CountStep() override {
-        if (++steps_ > kMaxCalendarOccurrences)
-            Damaged(StringId::TooManyToImport);
+        CheckCancelled();
+        if (++steps_ > kMaxCalendarOccurrences || clock_.hasExpired(kMaxImportMilliseconds))
+            RefuseTooMany();
     }
 
     QString EntryText(icalcomponent* comp) {
         QString text = Text(icalcomponent_get_summary(comp));
-        if (text.isEmpty())
+        if (text.trimmed().isEmpty())
             text = LoadString(StringId::ImportedItem);
         if (const QString location = Text(icalcomponent_get_location(comp)); !location.isEmpty())
             text += QStringLiteral("\r\n") + LoadString(StringId::LocationLine).arg(location);
-        if (const QString description = Text(icalcomponent_get_description(comp)); !description.isEmpty())
+        // Some programs end every description with a line break (an empty one is only that).
+        QString description = Text(icalcomponent_get_description(comp));
+        while (description.endsWith(u'\n') || description.endsWith(u'\r'))
+            description.chop(1);
+        if (!description.isEmpty())
             text += QStringLiteral("\r\n") + description;
         return text;
     }
@@ -253,28 +245,29 @@ private:
         return reminder;
     }
 
-    void Add(std::unique_ptr<CDiaryEvent> event, std::vector<std::unique_ptr<CItem>>& to) {
-        ArmReminder(*event);
+    void Add(std::unique_ptr<CDiaryEvent> event, QByteArray uid, std::vector<std::unique_ptr<CItem>>& to) {
+        event->SetUid(std::move(uid));
+        ArmReminder(*event, Now());
         if (event->Reminder())
             ++result_.reminders;
         if (std::ssize(to) >= kMaxCalendarOccurrences)
-            Damaged(StringId::TooManyToImport);
+            RefuseTooMany();
         to.push_back(std::move(event));
     }
 
     void ReadEvent(icalcomponent* event) {
         icalproperty* startProp = icalcomponent_get_first_property(event, ICAL_DTSTART_PROPERTY);
         if (!startProp)
-            Damaged(StringId::EventWithoutStart);
+            throw EntryDamage();
         const icaltimetype dtstart = icalproperty_get_dtstart(startProp);
         if (!QDate(dtstart.year, dtstart.month, dtstart.day).isValid() || dtstart.hour > 23 ||
             dtstart.minute > 59 || dtstart.second > 60)
-            Damaged(StringId::DamagedLine, QStringLiteral("DTSTART"));
+            throw EntryDamage();
         const bool allDay = dtstart.is_date != 0;
-        const TimeValue start = WallOf(startProp, dtstart);
+        const TimeValue start = zones_.WallOf(startProp, dtstart);
         TimeValue end = kNoDate;
         if (icalproperty* endProp = icalcomponent_get_first_property(event, ICAL_DTEND_PROPERTY)) {
-            end = WallOf(endProp, icalproperty_get_dtend(endProp));
+            end = zones_.WallOf(endProp, icalproperty_get_dtend(endProp));
         } else if (icalproperty* durProp = icalcomponent_get_first_property(event, ICAL_DURATION_PROPERTY)) {
             const qint64 seconds = icaldurationtype_as_int(icalproperty_get_duration(durProp));
             if (start != kNoDate && seconds > 0)
@@ -291,6 +284,9 @@ private:
         const char* uid = icalcomponent_get_uid(event);
         const QSet<TimeValue> replaced =
             uid && !replacement ? replaced_.value(QByteArray(uid)) : QSet<TimeValue>();
+        QByteArray keptUid = KeptUid(uid);
+        if (icalproperty* id = icalcomponent_get_first_property(event, ICAL_RECURRENCEID_PROPERTY))
+            keptUid = OccurrenceUid(uid, zones_.WallOf(id, icalproperty_get_recurrenceid(id)));
         int rules = 0, others = replaced.isEmpty() ? 0 : 1;
         icalproperty* ruleProp = nullptr;
         for (icalproperty* p = icalcomponent_get_first_property(event, ICAL_ANY_PROPERTY); p;
@@ -319,7 +315,7 @@ private:
             }
             ++result_.events;
             Add(std::make_unique<CDiaryEvent>(ICalEventFields(text, start, end, allDay), std::move(reminder)),
-                result_.diary);
+                keptUid, result_.diary);
             return;
         }
 
@@ -333,7 +329,7 @@ private:
                 series->SetReminder(std::move(reminder));
                 ++result_.events;
                 ++result_.repeating;
-                Add(std::move(series), result_.diary);
+                Add(std::move(series), keptUid, result_.diary);
                 return;
             }
         }
@@ -347,7 +343,7 @@ private:
             const TimeValue e = duration > 0 ? AddSpan(s, TimeSpan(duration)) : kNoDate;
             Add(std::make_unique<CDiaryEvent>(ICalEventFields(text, s, e, allDay),
                                               reminder ? reminder->CloneReminder() : nullptr),
-                result_.diary);
+                occ.starts.size() > 1 ? OccurrenceUid(uid, s) : keptUid, result_.diary);
         }
     }
 
@@ -360,7 +356,7 @@ private:
             dateProp = icalcomponent_get_first_property(todo, ICAL_DTSTART_PROPERTY);
         TimeValue when = kNoDate;
         if (dateProp) {
-            when = WallOf(dateProp, icalproperty_get_dtstart(dateProp));
+            when = zones_.WallOf(dateProp, icalproperty_get_dtstart(dateProp));
             if (!InCalendar(when)) {
                 ++result_.outsideCalendar;
                 when = kNoDate;
@@ -385,7 +381,7 @@ private:
             task->SetReminder(std::move(reminder));
         else if (reminder)
             ++result_.alarms;
-        Add(std::move(task), result_.tasks);
+        Add(std::move(task), KeptUid(icalcomponent_get_uid(todo)), result_.tasks);
     }
 
     // iCalendar's 1 (highest) to 9 (lowest), 0 for none, onto the planner's five.
@@ -399,31 +395,31 @@ private:
         return priority <= 7 ? CTask::Low : CTask::Lowest;
     }
 
-    QTimeZone zone_;
     QString path_;
     ImportResult& result_;
-    icalcomponent* calendar_ = nullptr;
     QHash<QByteArray, QSet<TimeValue>> replaced_; // by UID, the starts of occurrences replaced
+    QHash<QByteArray, icalcomponent*> latest_;    // by UID (and kind), the latest version of an entry
     int steps_ = 0;
+    QElapsedTimer clock_;
+    const std::atomic_bool* cancelled_;
 };
 
 } // namespace
 
-ImportResult ReadICalendar(const QByteArray& bytes, const QTimeZone& zone, const QString& path) {
+ImportResult ReadICalendar(const QByteArray& bytes, const QTimeZone& zone, const QString& path,
+                           const std::atomic_bool* cancelled) {
     // libical aborts on its errors unless told otherwise; a damaged file is ours to report.
     icalerror_set_errors_are_fatal(0);
-    const QByteArray head = bytes.left(64).trimmed();
-    if (bytes.contains('\0') || !head.toUpper().startsWith("BEGIN:VCALENDAR"))
+    const QByteArray text = PreparedCalendarText(bytes);
+    if (text.contains('\0') || !text.left(64).trimmed().toUpper().startsWith("BEGIN:VCALENDAR"))
         throw ImportDamage(LoadString(StringId::NotICalendar), path);
-    if (NestsTooDeep(bytes))
+    if (NestsTooDeep(text))
         throw ImportDamage(LoadString(StringId::DamagedLine).arg(QStringLiteral("BEGIN")), path);
-    Component root(icalparser_parse_string(bytes.constData()));
+    ICalComponentPtr root(icalparser_parse_string(text.constData()));
     icalerror_clear_errno();
     if (!root)
         throw ImportDamage(LoadString(StringId::NotICalendar), path);
-    if (const char* error = FirstParseError(root.get()))
-        throw ImportDamage(LoadString(StringId::DamagedLine).arg(QString::fromUtf8(error)), path);
     ImportResult result;
-    CalendarReader(zone, path, result).Read(root.get());
+    CalendarReader(zone, path, result, cancelled).Read(root.get());
     return result;
 }

@@ -7,9 +7,30 @@ namespace {
 // The first midnight after the planner's calendar.
 const TimeValue kRangeEnd = PlusDays(kLatestDate, 1);
 
-struct IteratorDeleter {
-    void operator()(icalrecur_iterator* i) const { icalrecur_iterator_free(i); }
-};
+// The seconds one step of libical's iterator moves a rule of `freq` on, at the least.
+qint64 StepSeconds(icalrecurrencetype_frequency freq) {
+    switch (freq) {
+    case ICAL_SECONDLY_RECURRENCE:
+        return 1;
+    case ICAL_MINUTELY_RECURRENCE:
+        return 60;
+    case ICAL_HOURLY_RECURRENCE:
+        return 3600;
+    case ICAL_DAILY_RECURRENCE:
+        return kSecondsPerDay;
+    case ICAL_WEEKLY_RECURRENCE:
+        return 7 * kSecondsPerDay;
+    case ICAL_MONTHLY_RECURRENCE:
+        return 28 * kSecondsPerDay;
+    default:
+        return 365 * kSecondsPerDay;
+    }
+}
+
+// A local time `seconds` after `t`, a date when `t` is one.
+icaltimetype Later(icaltimetype t, qint64 seconds) {
+    return icaltime_from_timet_with_zone(icaltime_as_timet(t) + seconds, t.is_date, nullptr);
+}
 
 int UnitOf(icalrecurrencetype_frequency freq) {
     switch (freq) {
@@ -74,7 +95,8 @@ ICalRepeats::Occurrences ICalRepeats::Expand(icalcomponent* event, icaltimetype 
             const icalrecurrencetype rule = icalproperty_get_rrule(p);
             WalkRule(rule, dtstart, startProp, one);
             if (!icaltime_is_null_time(rule.until))
-                occ.untilDay = DateOf(WallOf(icaltime_is_utc(rule.until) ? nullptr : startProp, rule.until));
+                occ.untilDay =
+                    DateOf(zones_.WallOf(icaltime_is_utc(rule.until) ? nullptr : startProp, rule.until));
             occ.starts.insert(occ.starts.end(), one.starts.begin(), one.starts.end());
             occ.finished = occ.finished && one.finished;
             anyRule = true;
@@ -90,21 +112,21 @@ ICalRepeats::Occurrences ICalRepeats::Expand(icalcomponent* event, icaltimetype 
             CountStep();
             const icaldatetimeperiodtype rdate = icalproperty_get_rdate(p);
             const TimeValue wall =
-                WallOf(p, icaltime_is_null_time(rdate.time) ? rdate.period.start : rdate.time);
+                zones_.WallOf(p, icaltime_is_null_time(rdate.time) ? rdate.period.start : rdate.time);
             if (InCalendar(wall))
                 occ.starts.push_back(wall);
             break;
         }
         case ICAL_EXDATE_PROPERTY:
             CountStep();
-            excluded.insert(WallOf(p, icalproperty_get_exdate(p)));
+            excluded.insert(zones_.WallOf(p, icalproperty_get_exdate(p)));
             break;
         default:
             break;
         }
     }
     // The first start always belongs to the series, whether or not its rules produce it.
-    if (const TimeValue first = WallOf(startProp, dtstart); InCalendar(first))
+    if (const TimeValue first = zones_.WallOf(startProp, dtstart); InCalendar(first))
         occ.starts.push_back(first);
     if (!anyRule)
         occ.finished = true;
@@ -135,35 +157,72 @@ std::unique_ptr<CRepeatingEvent> ICalRepeats::AsSeries(const icalrecurrencetype&
     return nullptr;
 }
 
-void ICalRepeats::WalkRule(const icalrecurrencetype& rule, icaltimetype dtstart, icalproperty* startProp,
+void ICalRepeats::WalkRule(icalrecurrencetype rule, icaltimetype dtstart, icalproperty* startProp,
                            Occurrences& out) {
-    std::unique_ptr<icalrecur_iterator, IteratorDeleter> it(icalrecur_iterator_new(rule, dtstart));
-    if (!it)
-        RefuseRule();
+    // libical compares UNTIL with the rule's local times: a UTC one becomes the local time it names.
+    if (!icaltime_is_utc(dtstart) && !dtstart.is_date) {
+        dtstart.zone = nullptr;
+        if (!icaltime_is_null_time(rule.until) && icaltime_is_utc(rule.until))
+            rule.until = zones_.LocalOf(startProp, rule.until);
+    }
     // A series begun long before the calendar starts is joined where the calendar begins.
-    if (rule.count == 0 && dtstart.year < kFirstYear) {
-        icaltimetype from = dtstart;
+    icaltimetype from = dtstart;
+    const bool join = rule.count == 0 && dtstart.year < kFirstYear;
+    if (join) {
         from.year = kFirstYear - 1;
         from.month = 12;
         from.day = 1;
-        icalrecur_iterator_set_start(it.get(), from);
     }
+    // The iterator walks on to UNTIL however few starts it finds, so the walk ends where the planner's
+    // calendar does (a day later, for the zones), or where the budget of steps does.
+    icaltimetype end = icaltime_null_time();
+    end.year = kLastYear + 1;
+    end.month = 1;
+    end.day = 2;
+    end.is_date = dtstart.is_date;
+    const bool ownUntil = !icaltime_is_null_time(rule.until) && icaltime_compare(rule.until, end) < 0;
+    if (ownUntil)
+        end = rule.until;
+    const qint64 step = StepSeconds(rule.freq) * std::max<qint64>(rule.interval, 1);
+    const auto stepsTo = [&](icaltimetype t) {
+        return std::max<qint64>(0, qint64(icaltime_as_timet(t)) - icaltime_as_timet(from)) / step + 1;
+    };
+    const bool budgetEnds = stepsTo(end) > stepsLeft_;
+    if (budgetEnds)
+        end = Later(from, stepsLeft_ * step);
+    rule.until = end;
+
+    ICalIteratorPtr it(icalrecur_iterator_new(rule, dtstart));
+    if (!it)
+        RefuseRule();
+    if (join)
+        icalrecur_iterator_set_start(it.get(), from);
+    // The steps taken reach the walk's end, or the last start of a rule whose count runs out first.
+    icaltimetype reached = from;
+    int found = 0;
     while (true) {
         const icaltimetype next = icalrecur_iterator_next(it.get());
         if (icaltime_is_null_time(next)) {
-            out.finished = true;
-            return;
+            const bool counted = rule.count > 0 && found >= rule.count;
+            out.finished = counted || (ownUntil && !budgetEnds);
+            cutShort_ += !counted && budgetEnds ? 1 : 0;
+            if (!counted)
+                reached = end;
+            break;
         }
+        ++found;
+        reached = next;
         CountStep();
-        const TimeValue wall = WallOf(startProp, next);
+        const TimeValue wall = zones_.WallOf(startProp, next);
         if (wall == kNoDate) {
             if (next.year >= kLastYear)
-                return;
+                break;
             continue;
         }
         if (wall >= kRangeEnd)
-            return;
+            break;
         if (wall >= kEarliestDate)
             out.starts.push_back(wall);
     }
+    stepsLeft_ = std::max<qint64>(0, stepsLeft_ - stepsTo(reached));
 }

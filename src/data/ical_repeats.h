@@ -3,11 +3,12 @@
 // and into one of the planner's repeating events where its repeat gives the same starts: the part of the
 // iCalendar reader that knows the planner's repeat model rather than the file's components.
 #include "data/diary_event.h"
+#include "data/ical_zones.h"
 #include "data/repeating_event.h"
 
 #include <QSet>
 
-#include <libical/ical.h>
+#include "data/ical_library.h"
 
 #include <memory>
 #include <vector>
@@ -15,9 +16,15 @@
 // The fields of an event from `start` to `end` (wall clock); an all-day end is the midnight after it.
 DiaryEventFields ICalEventFields(const QString& text, TimeValue start, TimeValue end, bool allDay);
 
-// The reader lends the rules the wall clock of its times and its budget of occurrences.
+// The most steps libical's rule iterator may take for one file, between and past the starts it gives: a
+// rule that steps by seconds can walk millions of them to find one start. (Fifty years of a daily rule
+// take under twenty thousand, an hourly one half a million.)
+inline constexpr qint64 kMaxRuleSteps = 500000;
+
+// The reader lends the rules its budget of occurrences.
 class ICalRepeats {
 protected:
+    explicit ICalRepeats(const QTimeZone& wall) : zones_(wall) {}
     ~ICalRepeats() = default;
 
     struct Occurrences {
@@ -26,8 +33,6 @@ protected:
         TimeValue untilDay = kNoDate;  // the day of the rule's UNTIL, when it has one
     };
 
-    // The wall clock of `t` in the zone `prop` names (none for UTC); kNoDate when it has none.
-    virtual TimeValue WallOf(icalproperty* prop, icaltimetype t) = 0;
     // One more occurrence walked; refuses the file once its budget is spent.
     virtual void CountStep() = 0;
     // Refuses a rule libical cannot walk.
@@ -41,8 +46,12 @@ protected:
     static std::unique_ptr<CRepeatingEvent> AsSeries(const icalrecurrencetype& rule, const Occurrences& occ,
                                                      const QString& text, qint64 duration, bool allDay);
 
+    ICalZones zones_;
+    int cutShort_ = 0; // rules walked only as far as the budget of steps reached
+
 private:
     // Every start of the rule from `dtstart` that falls within the planner's calendar.
-    void WalkRule(const icalrecurrencetype& rule, icaltimetype dtstart, icalproperty* startProp,
-                  Occurrences& out);
+    void WalkRule(icalrecurrencetype rule, icaltimetype dtstart, icalproperty* startProp, Occurrences& out);
+
+    qint64 stepsLeft_ = kMaxRuleSteps;
 };

@@ -1,22 +1,19 @@
-#include "data/ical_writer.h"
+#include "data/icalendar.h"
 
 #include "data/diary_event.h"
 #include "data/event_stores.h"
 #include "data/repeating_event.h"
 #include "data/task.h"
+#include "resources/strings.h"
 
 #include <QDateTime>
 #include <QUuid>
 
-#include <libical/ical.h>
+#include "data/ical_library.h"
 
 #include <memory>
 
 namespace {
-
-struct ComponentDeleter {
-    void operator()(icalcomponent* c) const { icalcomponent_free(c); }
-};
 
 // How timed entries name their times: in the user's zone by its plain name ("Europe/London", as calendars
 // on phones and on the web expect it) with libical's definition of it, in UTC, or as floating wall-clock
@@ -108,21 +105,32 @@ icalrecurrencetype_frequency FrequencyOf(const Interval& interval) {
     }
 }
 
+QByteArray NewUid() {
+    return QUuid::createUuid().toString(QUuid::WithoutBraces).toLatin1() + "@tessarine";
+}
+
 void AddText(icalcomponent* comp, const QString& text) {
-    // The first line is the summary every program lists; the rest is the description.
+    // The first line is the summary every program lists; a location line as an import writes it is the
+    // location; the rest is the description.
     QString plain = text;
     plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    const qsizetype nl = plain.indexOf(u'\n');
-    const QByteArray summary = (nl < 0 ? plain : plain.left(nl)).toUtf8();
+    QStringList lines = plain.split(u'\n');
+    const QByteArray summary = lines.takeFirst().toUtf8();
     icalcomponent_add_property(comp, icalproperty_new_summary(summary.constData()));
-    if (nl >= 0) {
-        const QByteArray rest = plain.mid(nl + 1).toUtf8();
+    const QString locationLine = LoadString(StringId::LocationLine);
+    const QString prefix = locationLine.left(locationLine.indexOf(QStringLiteral("%1")));
+    if (!lines.isEmpty() && lines.front().startsWith(prefix) && lines.front().size() > prefix.size()) {
+        const QByteArray location = lines.takeFirst().mid(prefix.size()).toUtf8();
+        icalcomponent_add_property(comp, icalproperty_new_location(location.constData()));
+    }
+    if (!lines.isEmpty()) {
+        const QByteArray rest = lines.join(u'\n').toUtf8();
         icalcomponent_add_property(comp, icalproperty_new_description(rest.constData()));
     }
 }
 
-void AddIdentity(icalcomponent* comp) {
-    const QByteArray uid = QUuid::createUuid().toString(QUuid::WithoutBraces).toLatin1() + "@tessarine";
+void AddIdentity(icalcomponent* comp, const CItem& item) {
+    const QByteArray uid = item.Uid().isEmpty() ? NewUid() : item.Uid();
     icalcomponent_add_property(comp, icalproperty_new_uid(uid.constData()));
     icalcomponent_add_property(
         comp, icalproperty_new_dtstamp(icaltime_current_time_with_zone(icaltimezone_get_utc_timezone())));
@@ -148,9 +156,23 @@ void AddAlarm(icalcomponent* comp, const CReminder& reminder, TimeValue start, c
     icalcomponent_add_component(comp, alarm);
 }
 
+// A series from a day that some months lack falls on the last day of those months: the days from the
+// 28th up to its own, of which each month takes the last it has.
+void LastDayOfShortMonths(icalrecurrencetype& rule, TimeValue start) {
+    const int day = DayOf(start);
+    const bool leapDay = rule.freq == ICAL_YEARLY_RECURRENCE && MonthOf(start) == 2 && day == 29;
+    if (!(rule.freq == ICAL_MONTHLY_RECURRENCE && day > 28) && !leapDay)
+        return;
+    for (int d = 28; d <= day; ++d)
+        rule.by_month_day[d - 28] = short(d);
+    rule.by_set_pos[0] = -1;
+    if (leapDay)
+        rule.by_month[0] = 2;
+}
+
 icalcomponent* EventComponent(const CDiaryEvent& event, const Clock& clock) {
     icalcomponent* comp = icalcomponent_new(ICAL_VEVENT_COMPONENT);
-    AddIdentity(comp);
+    AddIdentity(comp, event);
     const bool allDay = !event.IsTimed();
     const TimeValue start = event.Start();
     // One occurrence's end: a repeating event's in-memory end is its last occurrence's.
@@ -176,6 +198,7 @@ icalcomponent* EventComponent(const CDiaryEvent& event, const Clock& clock) {
                                                                                          : interval.amount);
         if (series->RepeatUntil() != kNoDate)
             rule.until = clock.Until(series->RepeatUntil(), allDay);
+        LastDayOfShortMonths(rule, start);
         icalcomponent_add_property(comp, icalproperty_new_rrule(rule));
     }
     if (const CReminder* reminder = event.Reminder())
@@ -201,7 +224,7 @@ int IcalPriority(int priority) {
 
 icalcomponent* TodoComponent(const CTask& task, const Clock& clock) {
     icalcomponent* comp = icalcomponent_new(ICAL_VTODO_COMPONENT);
-    AddIdentity(comp);
+    AddIdentity(comp, task);
     AddText(comp, task.Description());
     if (task.HasDueDate())
         icalcomponent_add_property(comp, icalproperty_new_due(clock.Date(task.DueDate())));
@@ -216,10 +239,24 @@ icalcomponent* TodoComponent(const CTask& task, const Clock& clock) {
 
 } // namespace
 
+bool GiveUids(DiaryStore& diary, TaskStore& tasks) {
+    bool given = false;
+    for (ItemStore* store : {static_cast<ItemStore*>(&diary), static_cast<ItemStore*>(&tasks)}) {
+        for (const auto& item : *store) {
+            const auto* event = dynamic_cast<const CDiaryEvent*>(item.get());
+            if (item->Uid().isEmpty() && !(event && event->IsTransient())) {
+                item->SetUid(NewUid());
+                given = true;
+            }
+        }
+    }
+    return given;
+}
+
 QByteArray WriteICalendar(const DiaryStore& diary, const TaskStore& tasks, const QTimeZone& zone) {
     icalerror_set_errors_are_fatal(0);
     const Clock clock(zone);
-    std::unique_ptr<icalcomponent, ComponentDeleter> cal(icalcomponent_new(ICAL_VCALENDAR_COMPONENT));
+    ICalComponentPtr cal(icalcomponent_new(ICAL_VCALENDAR_COMPONENT));
     icalcomponent_add_property(cal.get(), icalproperty_new_version("2.0"));
     icalcomponent_add_property(cal.get(),
                                icalproperty_new_prodid("-//Zemrik International//Zemrik Tessarine//EN"));
@@ -233,8 +270,5 @@ QByteArray WriteICalendar(const DiaryStore& diary, const TaskStore& tasks, const
     }
     for (int i = 0; i < tasks.size(); ++i)
         icalcomponent_add_component(cal.get(), TodoComponent(*tasks.TaskAt(i), clock));
-    char* text = icalcomponent_as_ical_string_r(cal.get());
-    QByteArray out(text);
-    icalmemory_free_buffer(text);
-    return out;
+    return ICalText(cal.get());
 }

@@ -15,20 +15,26 @@ void AddCount(QStringList& lines, int count, int stringId) {
 
 QString ImportResult::Summary(const QString& path) const {
     QStringList lines{LoadString(StringId::ImportedFrom).arg(QFileInfo(path).fileName())};
-    if (!diary.empty())
+    if (!layout.isEmpty())
+        lines.append(QStringLiteral("  ") + LoadString(StringId::CsvColumnsAs).arg(layout));
+    if (!diary.empty() || taken.diary > 0)
         lines.append(QStringLiteral("  ") + LoadString(StringId::ImportedEvents).arg(events).arg(repeating));
     if (expandedSeries > 0)
         lines.append(QStringLiteral("  ") +
                      LoadString(StringId::ImportedExpanded).arg(expandedSeries).arg(expandedEvents));
     AddCount(lines, reminders, StringId::ImportedReminders);
-    AddCount(lines, int(tasks.size()), StringId::ImportedTasks);
-    AddCount(lines, int(addresses.size()), StringId::ImportedAddresses);
+    AddCount(lines, int(tasks.size()) + taken.tasks, StringId::ImportedTasks);
+    AddCount(lines, int(addresses.size()) + taken.addresses, StringId::ImportedAddresses);
+    AddCount(lines, updated, StringId::ImportedUpdated);
+    AddCount(lines, unchanged, StringId::ImportedUnchanged);
     QStringList lost;
     AddCount(lost, outsideCalendar, StringId::NotCarriedOutside);
     AddCount(lost, alarms, StringId::NotCarriedAlarms);
     AddCount(lost, taskTimes, StringId::NotCarriedTaskTimes);
     AddCount(lost, unknownZones, StringId::NotCarriedZones);
     AddCount(lost, photos, StringId::NotCarriedPhotos);
+    AddCount(lost, damaged, StringId::NotCarriedDamaged);
+    AddCount(lost, cutRules, StringId::NotCarriedCutRules);
     for (auto it = components.begin(); it != components.end(); ++it)
         lost.append(QStringLiteral("  ") +
                     LoadString(StringId::NotCarriedEntries).arg(it.value()).arg(it.key()));

@@ -1,7 +1,8 @@
 #pragma once
 // What reading one outside calendar or contact file gives: the records for the document's stores, counts
 // of what was carried and of what could not be, and the summary told to the user at the end. A file that
-// cannot be read whole throws ImportDamage and gives nothing, so an import is all or nothing per file.
+// cannot be read throws ImportDamage and gives nothing; of a calendar, an entry that cannot be read is
+// left out and counted.
 #include "data/archive_error.h"
 #include "data/item.h"
 
@@ -17,6 +18,12 @@ struct ImportResult {
     std::vector<std::unique_ptr<CItem>> diary;     // diary events and repeating events
     std::vector<std::unique_ptr<CItem>> tasks;     // tasks
     std::vector<std::unique_ptr<CItem>> addresses; // addresses
+    // How many of each the file gave that the document has taken (the vectors are then empty).
+    struct {
+        int diary = 0, tasks = 0, addresses = 0;
+    } taken;
+
+    QString layout; // an address text file's: the program whose columns it has
 
     // Carried.
     int events = 0;         // stored diary records made from calendar events
@@ -24,12 +31,16 @@ struct ImportResult {
     int expandedSeries = 0; // series the repeat model cannot hold
     int expandedEvents = 0; // the single events they became
     int reminders = 0;
+    int updated = 0;   // events and tasks the planner held already, changed by the file
+    int unchanged = 0; // events and tasks the planner held already as the file has them
     // Not carried.
     int outsideCalendar = 0; // events before 1980 or after 2030
     int alarms = 0;          // alarms an event cannot hold
     int photos = 0;
     int taskTimes = 0;             // times of day of due dates (tasks keep the day)
     int unknownZones = 0;          // times in a zone the system does not know, read as wall-clock times
+    int damaged = 0;               // entries and lines too damaged to read, left out
+    int cutRules = 0;              // repeat rules followed only part of their way
     QMap<QString, int> properties; // properties with nowhere to go, by name
     QMap<QString, int> components; // whole entries with nowhere to go (journals, free/busy), by name
 

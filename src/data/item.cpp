@@ -1,10 +1,15 @@
 #include "data/item.h"
 
 void CItem::Serialize(CArchive& ar) {
-    if (ar.IsStoring())
-        ar.WriteReservedNarrow();
-    else
-        ar.SkipReservedNarrow();
+    if (ar.IsStoring()) {
+        // An empty block for a record without a UID keeps planners that never exchange as they were.
+        const bool stored = uid_.size() <= kMaxStoredUid;
+        ar.WriteByte(stored ? quint8(uid_.size()) : 0);
+        if (stored)
+            ar.WriteBytes(uid_);
+        return;
+    }
+    uid_ = ar.ReadBytes(ar.ReadByte());
 }
 
 QString WithCarriageReturns(const QString& text) {

@@ -22,15 +22,18 @@ QString KeyOf(const QString& planner) {
     return QString::fromLatin1(QCryptographicHash::hash(path, QCryptographicHash::Sha1).toHex().left(12));
 }
 
-// The time in a backup's name, or an invalid one for a file that is not a backup.
-QDateTime StampOf(const QString& fileName) {
+} // namespace
+
+QString PlannerBackups::NameFor(const QString& baseName, const QDateTime& saved) {
+    return baseName + u' ' + saved.toString(kStampFormat) + kSuffix;
+}
+
+QDateTime PlannerBackups::SavedAt(const QString& fileName) {
     if (!fileName.endsWith(kSuffix) || fileName.size() < kStampFormat.size() + kSuffix.size())
         return {};
     const QString stamp = fileName.chopped(kSuffix.size()).right(kStampFormat.size());
     return QDateTime::fromString(stamp, kStampFormat);
 }
-
-} // namespace
 
 PlannerBackups::PlannerBackups(const QString& root, const QString& planner)
     : planner_(planner), folder_(root + u'/' + QFileInfo(planner).fileName() + u' ' + KeyOf(planner)) {}
@@ -42,14 +45,21 @@ bool PlannerBackups::KeepCurrent(int kept) {
         RemoveBeyond(kept);
         return false;
     }
-    if (!QDir().mkpath(folder_))
+    return Keep(planner_, info.lastModified(), kept);
+}
+
+bool PlannerBackups::KeepCopy(const QString& source, const QDateTime& written, int kept) {
+    return Keep(source, written, std::clamp(kept, 1, kMostKept));
+}
+
+bool PlannerBackups::Keep(const QString& source, const QDateTime& stamp, int kept) {
+    // The folders name the user's planners and hold their old versions: ours alone, and no links.
+    if (!MakePrivateFolder(QFileInfo(folder_).absolutePath()) || !MakePrivateFolder(folder_))
         return false;
-    QFile::setPermissions(folder_, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    const QString name =
-        info.completeBaseName() + u' ' + info.lastModified().toString(kStampFormat) + kSuffix;
+    const QString name = NameFor(QFileInfo(planner_).completeBaseName(), stamp);
     try {
         PlannerFile copy;
-        copy.Save(PlannerFile::ReadContents(planner_), folder_ + u'/' + name);
+        copy.Save(PlannerFile::ReadContents(source), folder_ + u'/' + name, AtomicFile::Place::PrivateFolder);
     } catch (const FileError&) {
         return false;
     }
@@ -59,9 +69,11 @@ bool PlannerBackups::KeepCurrent(int kept) {
 
 std::vector<PlannerBackups::Backup> PlannerBackups::List() const {
     std::vector<Backup> backups;
+    if (!IsPrivateFolder(folder_))
+        return backups;
     const QDir folder(folder_);
     for (const QString& name : folder.entryList({u'*' + kSuffix}, QDir::Files)) {
-        const QDateTime saved = StampOf(name);
+        const QDateTime saved = SavedAt(name);
         if (saved.isValid())
             backups.push_back({folder.filePath(name), saved});
     }

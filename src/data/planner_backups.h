@@ -25,10 +25,19 @@ public:
     // a save writes (beside, flushed, renamed, private), then removes the oldest beyond `kept` (0 keeps
     // none). False when no copy could be made; the planner itself is never touched.
     bool KeepCurrent(int kept);
+    // Copies the planner file at `source` (changes kept but never saved) in as a backup of `written`, the
+    // same way. False when no copy could be made.
+    bool KeepCopy(const QString& source, const QDateTime& written, int kept);
     // The backups, newest first.
     std::vector<Backup> List() const;
 
+    // The file name of the backup of a planner named `baseName` saved at `saved`, and the time in a backup's
+    // file name: invalid for a name that is no backup's.
+    static QString NameFor(const QString& baseName, const QDateTime& saved);
+    static QDateTime SavedAt(const QString& fileName);
+
 private:
+    bool Keep(const QString& source, const QDateTime& stamp, int kept);
     void RemoveBeyond(int kept);
 
     QString planner_;

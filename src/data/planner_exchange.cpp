@@ -1,10 +1,9 @@
 #include "data/planner_exchange.h"
 
-#include "data/address_store.h"
 #include "data/csv_exchange.h"
 #include "data/file_reading.h"
-#include "data/ical_reader.h"
-#include "data/ical_writer.h"
+#include "data/icalendar.h"
+#include "data/planner_file.h"
 #include "data/terminal_text.h"
 #include "data/tessarine_doc.h"
 #include "data/vcard.h"
@@ -23,11 +22,11 @@ ExchangeFormat ImportFormatOf(const QString& path) {
     return ExchangeFormat::Other;
 }
 
-ImportResult ReadImportFile(const QString& path) {
+ImportResult ReadImportFile(const QString& path, const std::atomic_bool* cancelled) {
     switch (ImportFormatOf(path)) {
     case ExchangeFormat::ICalendar: {
         const std::string bytes = ReadWholeFile(path, kMaxCalendarFileSize);
-        return ReadICalendar(QByteArray::fromStdString(bytes), QTimeZone::systemTimeZone(), path);
+        return ReadICalendar(QByteArray::fromStdString(bytes), QTimeZone::systemTimeZone(), path, cancelled);
     }
     case ExchangeFormat::VCard3:
     case ExchangeFormat::VCard4: {
@@ -37,18 +36,11 @@ ImportResult ReadImportFile(const QString& path) {
     case ExchangeFormat::Other:
         break;
     }
-    // The address text files File > Import reads; here a damaged line gives nothing, like any other file.
+    // The address text files File > Import reads.
     static const QStringList addressSuffixes = {"csv", "asc", "txt", "sc2"};
     if (!addressSuffixes.contains(QFileInfo(path).suffix().toLower()))
         throw ImportDamage(LoadString(StringId::UnknownExchangeFile), path);
-    AddressStore read;
-    ImportAddresses(read, path);
-    std::vector<CItem*> records;
-    for (const auto& record : read)
-        records.push_back(record.get());
-    ImportResult result;
-    result.addresses = read.TakeAll(records);
-    return result;
+    return ReadAddressFile(path);
 }
 
 QString ImportFailureMessage(const FileError& e) {
@@ -57,9 +49,12 @@ QString ImportFailureMessage(const FileError& e) {
     return MessageFor(e, false);
 }
 
-void ExportPlannerFile(const CTessarineDoc& doc, const QString& path, ExchangeFormat format) {
+void ExportPlannerFile(CTessarineDoc& doc, const QString& path, ExchangeFormat format) {
     switch (format) {
     case ExchangeFormat::ICalendar:
+        // A record keeps the UID it is first exported with, so that the file's entries stay its own.
+        if (GiveUids(doc.Diary(), doc.Tasks()))
+            doc.SetModifiedFlag();
         WriteExchangeFile(WriteICalendar(doc.Diary(), doc.Tasks(), QTimeZone::systemTimeZone()), path);
         return;
     case ExchangeFormat::VCard3:
@@ -86,7 +81,6 @@ int RunImport(const QString& file, const QString& planner, QTextStream& out, QTe
         err << TerminalText(ImportFailureMessage(e)) << '\n';
         return 1;
     }
-    const QString summary = result.Summary(file);
     CTessarineDoc doc;
     // Past the open a failure is the save's; a planner open elsewhere is refused for the save to come.
     bool saving = false;
@@ -94,11 +88,11 @@ int RunImport(const QString& file, const QString& planner, QTextStream& out, QTe
         if (QFileInfo::exists(planner)) {
             doc.Open(planner);
             saving = true;
-            doc.AddImported(std::move(result));
+            doc.ImportChange(result).Apply(doc);
             doc.Save();
         } else {
             saving = true;
-            doc.AddImported(std::move(result));
+            doc.ImportChange(result).Apply(doc);
             doc.SaveAs(planner);
         }
     } catch (ImportDamage& e) {
@@ -110,6 +104,41 @@ int RunImport(const QString& file, const QString& planner, QTextStream& out, QTe
             << '\n';
         return 1;
     }
-    out << TerminalText(summary) << '\n';
+    out << TerminalText(result.Summary(file)) << '\n';
+    return 0;
+}
+
+int RunExport(const QString& file, const QString& planner, QTextStream& err) {
+    if (file.isEmpty() || planner.isEmpty()) {
+        err << "tessarine: --export needs the file to write and the planner file to export from\n";
+        return 2;
+    }
+    // Written beside the planner by renaming, an export over the planner file would replace it.
+    if (QFileInfo(file).absoluteFilePath() == QFileInfo(planner).absoluteFilePath() ||
+        (QFileInfo::exists(file) &&
+         QFileInfo(file).canonicalFilePath() == QFileInfo(planner).canonicalFilePath())) {
+        err << "tessarine: --export would write over the planner file it reads\n";
+        return 2;
+    }
+    static const QStringList addressSuffixes = {"csv", "asc", "txt"};
+    const ExchangeFormat format = ImportFormatOf(file);
+    if (format == ExchangeFormat::Other && !addressSuffixes.contains(QFileInfo(file).suffix().toLower())) {
+        err << "tessarine: --export writes an iCalendar (.ics), vCard (.vcf) or address text (.csv) file\n";
+        return 2;
+    }
+    // Read as the agenda reads it: no lock, so a running copy of the program may keep the file open.
+    CTessarineDoc doc(true);
+    try {
+        doc.ReadContents(PlannerFile::ReadContents(planner), planner);
+    } catch (const FileError& e) {
+        err << TerminalText(MessageFor(e, false)) << '\n';
+        return 1;
+    }
+    try {
+        ExportPlannerFile(doc, file, format);
+    } catch (const FileError& e) {
+        err << TerminalText(MessageFor(e, true)) << '\n';
+        return 1;
+    }
     return 0;
 }

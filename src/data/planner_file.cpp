@@ -6,14 +6,8 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
-#include <cerrno>
-#include <fcntl.h>
 #include <string>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -35,10 +29,8 @@ QByteArray Unwrap(const std::string& file, const QString& path) {
     throw FileError(Cause::GenericOpen, path);
 }
 
-Cause WriteCause(const QSaveFile& file, int error) {
-    if (error == ENOSPC || error == EDQUOT || file.error() == QFileDevice::ResourceError)
-        return Cause::DiskFull;
-    return Cause::WriteFault;
+Cause WriteCause(int error) {
+    return error == ENOSPC || error == EDQUOT ? Cause::DiskFull : Cause::WriteFault;
 }
 
 // The same file for two spellings of its path.
@@ -59,7 +51,7 @@ PlannerFile::~PlannerFile() {
 
 void PlannerFile::Close() {
     if (fd_ >= 0)
-        ::close(fd_); // releases the lock
+        RegularFile::Close(fd_); // releases the lock
     fd_ = -1;
     readOnly_ = false;
     path_.clear();
@@ -68,28 +60,30 @@ void PlannerFile::Close() {
 QByteArray PlannerFile::Open(const QString& path, Access access) {
     Close();
     if (access == Access::Read)
-        return Adopt(OpenRegularFile(path, O_RDONLY), true, path);
+        return Adopt(OpenRegularFile(path), true, path);
     bool readOnly = false;
     RegularFile::Failure failure;
-    int fd = RegularFile::Open(path, O_RDWR, failure);
+    int fd = RegularFile::Open(path, RegularFile::Access::ReadWrite, failure);
     if (failure == RegularFile::Failure::NoPermission || failure == RegularFile::Failure::ReadOnlyDisk) {
         readOnly = true;
-        fd = OpenRegularFile(path, O_RDONLY);
+        fd = OpenRegularFile(path);
     } else if (fd < 0) {
         throw FileError(OpenCause(failure), path);
     }
     // A file without write permission stays read-only even for a user the system lets write anyway.
-    struct stat info;
-    if (::fstat(fd, &info) == 0 && (info.st_mode & 0222) == 0)
+    if (RegularFile::IsWriteProtected(fd))
         readOnly = true;
 
     // Exclusive when we may write; shared when another reader has it or it is read-only; refused when
     // another copy has it exclusively.
-    if (readOnly || ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        if (::flock(fd, LOCK_SH | LOCK_NB) != 0) {
-            const int error = errno;
-            ::close(fd);
-            throw FileError(error == EWOULDBLOCK ? Cause::SharingViolation : Cause::GenericOpen, path);
+    using RegularFile::Lock;
+    if (readOnly || RegularFile::TryLock(fd, Lock::Exclusive) != RegularFile::LockResult::Taken) {
+        const RegularFile::LockResult shared = RegularFile::TryLock(fd, Lock::Shared);
+        if (shared != RegularFile::LockResult::Taken) {
+            RegularFile::Close(fd);
+            throw FileError(shared == RegularFile::LockResult::HeldElsewhere ? Cause::SharingViolation
+                                                                             : Cause::GenericOpen,
+                            path);
         }
         readOnly = true;
     }
@@ -104,12 +98,12 @@ QByteArray PlannerFile::Adopt(int fd, bool readOnly, const QString& path) {
         path_ = path;
         return contents;
     } catch (...) {
-        ::close(fd);
+        RegularFile::Close(fd);
         throw;
     }
 }
 
-void PlannerFile::Save(const QByteArray& contents, const QString& path) {
+void PlannerFile::Save(const QByteArray& contents, const QString& path, AtomicFile::Place place) {
     const QString target = path.isEmpty() ? path_ : path;
     if (target.isEmpty())
         throw FileError(Cause::GenericSave, target);
@@ -123,14 +117,9 @@ void PlannerFile::Save(const QByteArray& contents, const QString& path) {
         if (!info.isFile() || !info.isWritable() || !(info.permissions() & writable))
             throw FileError(Cause::AccessDenied, target);
         // Another copy of the program holds it open.
-        RegularFile::Failure failure;
-        const int probe = RegularFile::Open(target, O_RDONLY, failure);
-        if (probe >= 0) {
-            const bool locked = ::flock(probe, LOCK_EX | LOCK_NB) != 0;
-            ::close(probe);
-            if (locked)
-                throw FileError(Cause::AccessDenied, target);
-        }
+        if (RegularFile::ProbeLock(target, RegularFile::Lock::Exclusive) ==
+            RegularFile::LockResult::HeldElsewhere)
+            throw FileError(Cause::AccessDenied, target);
     }
     if (!info.absoluteDir().exists())
         throw FileError(Cause::NotFound, target);
@@ -139,45 +128,22 @@ void PlannerFile::Save(const QByteArray& contents, const QString& path) {
     if (!CompoundFile::WriteContents(std::string(contents.constData(), std::size_t(contents.size())), file))
         throw FileError(Cause::GenericSave, target);
 
-    QSaveFile out(target);
-    out.setDirectWriteFallback(false);
-    if (!out.open(QIODevice::WriteOnly)) {
+    AtomicFile out;
+    if (!out.Open(target, place)) {
         const QFileInfo dir(info.absolutePath());
         throw FileError(dir.isWritable() ? Cause::GenericSave : Cause::AccessDenied, target);
     }
-    // A new planner is as private as a password file; one that replaces a file keeps that file's mode.
-    if (!info.exists() && !RegularFile::MakePrivate(out.handle())) {
-        out.cancelWriting();
-        throw FileError(Cause::GenericSave, target);
-    }
-    errno = 0;
-    if (out.write(file.data(), qint64(file.size())) != qint64(file.size()) || !out.flush() ||
-        ::fsync(out.handle()) != 0) {
-        const Cause cause = WriteCause(out, errno);
-        out.cancelWriting();
-        throw FileError(cause, target);
-    }
-    // The duplicate keeps the new file's lock alive after QSaveFile closes its own descriptor, so the
-    // file is never unlocked between the rename and our taking it.
-    const int fd = ::dup(out.handle());
-    if (fd < 0 || ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        if (fd >= 0)
-            ::close(fd);
-        out.cancelWriting();
-        throw FileError(Cause::GenericSave, target);
-    }
-    ::fcntl(fd, F_SETFD, FD_CLOEXEC);
-    if (!out.commit()) {
-        ::close(fd);
-        throw FileError(WriteCause(out, errno), target);
-    }
+    if (!out.Write(file.data(), qint64(file.size())) || !out.Commit())
+        throw FileError(WriteCause(out.Error()), target);
+    // The new file was locked from its creation, so it is never unlocked between the rename and our
+    // taking it.
     if (fd_ >= 0)
-        ::close(fd_);
-    fd_ = fd;
+        RegularFile::Close(fd_);
+    fd_ = out.Release();
     readOnly_ = false;
     path_ = target;
     // Until the folder is on disk, a crash could bring the old file back: the save has not succeeded.
-    if (!RegularFile::SyncFolderOf(target))
+    if (!out.SyncFolder())
         throw FileError(Cause::WriteFault, target);
 }
 

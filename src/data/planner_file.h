@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/atomic_file.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -8,8 +10,8 @@
 // locked exclusively; when another reader holds it shared, or the file cannot be written, it is opened
 // read-only with a shared lock. Only regular files are opened, and never more bytes than a planner can
 // hold. Saving builds the compound file in memory, writes it beside the target, flushes it, renames it over
-// the target and flushes the folder, then keeps the new file locked. A new file is readable by its owner
-// only; a replaced one keeps its mode.
+// the target and flushes the folder, then keeps the new file locked (see AtomicFile: a new file is
+// readable by its owner only; a replaced one keeps its mode).
 class PlannerFile {
 public:
     // Write: locked as above. Read: read-only and unlocked, for the modes that only show or print a
@@ -26,7 +28,8 @@ public:
     QByteArray Open(const QString& path, Access access = Access::Write);
     // Writes `contents` as the "Contents" stream of `path` (the open file's path when empty), atomically,
     // and continues with that file locked. Throws FileError; the open file stays as it was on failure.
-    void Save(const QByteArray& contents, const QString& path = {});
+    void Save(const QByteArray& contents, const QString& path = {},
+              AtomicFile::Place place = AtomicFile::Place::FollowLinks);
     void Close();
 
     bool IsOpen() const { return fd_ >= 0; }

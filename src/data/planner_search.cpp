@@ -164,9 +164,11 @@ std::vector<FindHit> FindInPlanner(const CTessarineDoc& document, const QString&
         hits.push_back(
             {SectionId::Diary, event, DateOf(event->Start()), {}, needle.LineIn(event->Description())});
     }
-    // The store keeps the latest end first; a reader expects the earliest day first.
-    std::stable_sort(hits.begin(), hits.end(),
-                     [](const FindHit& a, const FindHit& b) { return a.date < b.date; });
+    // The store keeps the latest end first; a reader expects time to run forward, within a day as well.
+    std::stable_sort(hits.begin(), hits.end(), [](const FindHit& a, const FindHit& b) {
+        return static_cast<const CDiaryEvent*>(a.item)->Start() <
+               static_cast<const CDiaryEvent*>(b.item)->Start();
+    });
 
     for (const auto& item : document.Tasks()) {
         auto* task = static_cast<CDiaryEvent*>(item.get());

@@ -37,24 +37,6 @@ void RecordChange::Swap(ItemStore& store, CItem* stored, std::unique_ptr<CItem> 
     Swap(store, std::vector<CItem*>{stored}, std::move(held));
 }
 
-std::vector<CItem*> HeldRecords(const ItemStore& store) {
-    std::vector<CItem*> held;
-    held.reserve(size_t(store.size()));
-    for (const auto& item : store)
-        held.push_back(item.get());
-    return held;
-}
-
-void RecordChange::SwapInAdded(ItemStore& store, const std::vector<CItem*>& before) {
-    const std::unordered_set<const CItem*> old(before.begin(), before.end());
-    std::vector<CItem*> added;
-    for (const auto& item : store)
-        if (!old.contains(item.get()))
-            added.push_back(item.get());
-    if (!added.empty())
-        Swap(store, {}, store.TakeAll(added));
-}
-
 void RecordChange::Mark(CItem& record, RecordMark mark, bool value) {
     marks_.push_back(MarkSwap{&record, mark, value});
 }
@@ -83,5 +65,8 @@ RecordChange::Result RecordChange::Apply(CTessarineDoc& document) {
         if (!result.shown)
             result.shown = mark.record;
     }
+    done_ = !done_;
+    if (done_ && showsNoRecord_)
+        result.shown = nullptr;
     return result;
 }

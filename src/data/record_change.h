@@ -11,9 +11,6 @@
 
 class CTessarineDoc;
 
-// The records a store holds now, for SwapInAdded to tell which were added later.
-std::vector<CItem*> HeldRecords(const ItemStore& store);
-
 // The yes/no marks a record carries in place.
 enum class RecordMark {
     Completed, // a task's completion
@@ -38,12 +35,11 @@ public:
     // be of a class the store accepts.
     void Swap(ItemStore& store, std::vector<CItem*> stored, ItemStore::Items incoming);
     void Swap(ItemStore& store, CItem* stored, std::unique_ptr<CItem> incoming);
-    // Records that code outside any change added to `store` (an import) become part of this change: the
-    // records it holds now and did not hold in `before` are taken out again, to go back in when the
-    // change is applied.
-    void SwapInAdded(ItemStore& store, const std::vector<CItem*>& before);
     // Sets a mark of a stored record to `value`.
     void Mark(CItem& record, RecordMark mark, bool value);
+    // Carried out, the change shows no record (what was selected is gone, though records came in to keep
+    // the rest of it); taken back, it shows what came back as usual.
+    void ShowNoRecordWhenDone() { showsNoRecord_ = true; }
 
     bool IsEmpty() const { return swaps_.empty() && marks_.empty(); }
     // Carries the change out, or back when it was carried out last.
@@ -63,4 +59,6 @@ private:
 
     std::vector<StoreSwap> swaps_;
     std::vector<MarkSwap> marks_;
+    bool showsNoRecord_ = false;
+    bool done_ = false;
 };

@@ -40,6 +40,18 @@ TimeValue CReminder::DueFor(TimeValue start, const Interval& interval) {
     return interval.SubtractFrom(interval.CountsWholeDays() ? DateOf(start) : start);
 }
 
+void ArmReminder(CDiaryEvent& event, TimeValue now) {
+    CReminder* reminder = event.Reminder();
+    if (!reminder)
+        return;
+    TimeValue due = CReminder::DueFor(event.Start(), reminder->GetInterval());
+    if (event.IsRepeating() && (due == kNoDate || due <= now)) {
+        const TimeValue next = reminder->OccurrenceAlertedAfter(now);
+        due = next == kNoDate ? kNoDate : CReminder::DueFor(next, reminder->GetInterval());
+    }
+    reminder->SetDue(due != kNoDate && due > now ? due : kNoDate);
+}
+
 bool CReminder::IsSameAs(const CReminder& other) const {
     return interval_.amount == other.interval_.amount && interval_.monthBased == other.interval_.monthBased &&
            sound_ == other.sound_ && due_ == other.due_;
@@ -117,4 +129,21 @@ void CReminder::PlaySound() const {
     const QString path = SoundFilePath();
     if (!FileIsReadable(path) || !player.PlayWaveFile(path))
         player.Beep();
+}
+
+DiaryEventFields AlarmOccurrence(const CReminder& reminder) {
+    const CDiaryEvent* event = reminder.Event();
+    if (!event)
+        return {};
+    DiaryEventFields fields = event->Fields();
+    const TimeValue start = fields.date == kNoDate ? kNoDate : reminder.ServedOccurrence();
+    if (start == kNoDate)
+        return fields;
+    const qint64 shift = qint64(DateOf(start)) - fields.date;
+    fields.date = DateOf(start);
+    if (fields.endDate != kNoDate) {
+        const qint64 end = fields.endDate + shift;
+        fields.endDate = end > kEndOfTime ? kNoDate : static_cast<TimeValue>(end);
+    }
+    return fields;
 }

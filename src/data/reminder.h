@@ -67,3 +67,6 @@ private:
     CDiaryEvent* event_ = nullptr;
     TimeValue due_ = kNoDate;
 };
+
+// Sets the event's reminder to its first alert after `now`: none when every alert is past.
+void ArmReminder(CDiaryEvent& event, TimeValue now);

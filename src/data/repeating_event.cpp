@@ -64,8 +64,10 @@ TimeValue CRepeatingEvent::MonthOccurrence(qint64 k) const {
     const qint64 year = cursor_.year + months / 12;
     if (year >= kNoOccurrenceYear)
         return kNoDate;
-    const TimeValue t =
-        MakeTime(cursor_.day, int(months % 12) + 1, int(year), cursor_.hour, cursor_.minute, cursor_.second);
+    // A month too short for the series' day has the occurrence on its last day (the 31st on 30 April).
+    const int month = int(months % 12) + 1;
+    const int day = std::min(cursor_.day, DaysInMonth(month, int(year)));
+    const TimeValue t = MakeTime(day, month, int(year), cursor_.hour, cursor_.minute, cursor_.second);
     if (t == kNoDate || YearOf(t) >= kNoOccurrenceYear)
         return kNoDate;
     return t;
@@ -80,8 +82,8 @@ TimeValue CRepeatingEvent::OccurrenceAtOrBefore(TimeValue t) const {
         const qint64 length = qint64(interval_.amount) * 60;
         return Clamped(qint64(start_) + (qint64(t) - start_) / length * length);
     }
-    // A day beyond a month's length rolls into the next month, so the occurrence counted for t's month
-    // may lie after t: step back until one does not.
+    // The occurrence counted for t's month may lie later in that month than t: step back until one does
+    // not.
     for (qint64 k = MonthsBetween(start_, t) / interval_.amount; k >= 0; --k) {
         const TimeValue candidate = MonthOccurrence(k);
         if (candidate != kNoDate && candidate <= t)
@@ -101,9 +103,9 @@ TimeValue CRepeatingEvent::OccurrenceAfter(TimeValue t) const {
         const qint64 length = qint64(interval_.amount) * 60;
         return Clamped(qint64(start_) + ((qint64(t) - start_) / length + 1) * length);
     }
-    // The occurrence before t's month can roll over into it, so start one step earlier.
-    qint64 k = std::max<qint64>(0, MonthsBetween(start_, t) / interval_.amount - 1);
-    for (int guard = 0; guard < 8; ++guard, ++k) {
+    // The occurrence counted for t's month may lie before t, so the one after it may be the next.
+    qint64 k = MonthsBetween(start_, t) / interval_.amount;
+    for (int guard = 0; guard < 2; ++guard, ++k) {
         const TimeValue candidate = MonthOccurrence(k);
         if (candidate == kNoDate)
             return kNoDate;
@@ -161,6 +163,18 @@ void CRepeatingEvent::GetFields(DiaryEventFields& fields) const {
     FieldsFromTimes(start_, StoredEnd(), fields);
 }
 
+int CRepeatingEvent::GetDayText(TimeValue day, QString& text, bool& endsInTab) const {
+    DiaryEventFields f = Fields();
+    const TimeValue occurrence = day == kNoDate ? kNoDate : PreviousOccurrence(PlusDays(DateOf(day), 1) - 1);
+    if (occurrence != kNoDate && f.date != kNoDate) {
+        const int days = int((qint64(DateOf(occurrence)) - f.date) / kSecondsPerDay);
+        f.date = PlusDays(f.date, days);
+        if (f.endDate != kNoDate)
+            f.endDate = PlusDays(f.endDate, days);
+    }
+    return DayText(f, day, text, endsInTab);
+}
+
 bool CRepeatingEvent::GetRepeat(Interval& interval, TimeValue& until) const {
     interval = interval_;
     until = until_;
@@ -176,7 +190,9 @@ bool CRepeatingEvent::IsSameAs(const CDiaryEvent& other) const {
 }
 
 std::unique_ptr<CDiaryEvent> CRepeatingEvent::FirstOccurrenceOnly() const {
-    return std::make_unique<CDiaryEvent>(Fields(), reminder_ ? reminder_->CloneReminder() : nullptr);
+    auto single = std::make_unique<CDiaryEvent>(Fields(), reminder_ ? reminder_->CloneReminder() : nullptr);
+    single->SetUid(Uid());
+    return single;
 }
 
 void CRepeatingEvent::Serialize(CArchive& ar) {

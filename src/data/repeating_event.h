@@ -20,6 +20,8 @@ public:
     void GetFields(DiaryEventFields& fields) const override;
     bool GetRepeat(Interval& interval, TimeValue& until) const override;
     bool IsRepeating() const override { return true; }
+    // The line of the occurrence that `day` shows: the one starting that day, else one running into it.
+    int GetDayText(TimeValue day, QString& text, bool& endsInTab) const override;
     bool OccursBetween(TimeValue from, TimeValue to) const override;
     bool IsSameAs(const CDiaryEvent& other) const override;
 
@@ -33,7 +35,8 @@ public:
     const Interval& RepeatInterval() const { return interval_; }
     TimeValue RepeatUntil() const { return until_; }
     qint32 Duration() const { return duration_; }
-    // The same event without its repeats: the first occurrence alone, with a copy of the reminder.
+    // The same event without its repeats: the first occurrence alone, with a copy of the reminder and
+    // the same UID.
     std::unique_ptr<CDiaryEvent> FirstOccurrenceOnly() const;
 
 protected:

@@ -13,6 +13,8 @@
 #include "platform/data_paths.h"
 #include "resources/strings.h"
 
+#include <QHash>
+
 namespace {} // namespace
 
 CTessarineDoc::CTessarineDoc(bool contentDocument, SectionFactory makeSection)
@@ -218,15 +220,52 @@ bool CTessarineDoc::LoadContentFile(const QString& path, DiaryStore& target, QSt
     return true;
 }
 
-void CTessarineDoc::AddImported(ImportResult result) {
+namespace {
+
+// Leaves out of `incoming` the records that `store` holds as they are, and returns the records of
+// `store` that incoming ones with the same UID change.
+std::vector<CItem*> MergeByUid(const ItemStore& store, std::vector<std::unique_ptr<CItem>>& incoming,
+                               ImportResult& result) {
+    QHash<QByteArray, CItem*> held;
+    for (const auto& item : store) {
+        const auto* event = dynamic_cast<const CDiaryEvent*>(item.get());
+        if (!item->Uid().isEmpty() && !(event && event->IsTransient()))
+            held.insert(item->Uid(), item.get());
+    }
+    std::vector<CItem*> replaced;
+    std::erase_if(incoming, [&](const std::unique_ptr<CItem>& item) {
+        CItem* old = item->Uid().isEmpty() ? nullptr : held.take(item->Uid());
+        if (!old)
+            return false;
+        const auto* was = dynamic_cast<const CDiaryEvent*>(old);
+        const auto* is = dynamic_cast<const CDiaryEvent*>(item.get());
+        if (was && is && was->IsSameAs(*is)) {
+            ++result.unchanged;
+            return true;
+        }
+        ++result.updated;
+        replaced.push_back(old);
+        return false;
+    });
+    return replaced;
+}
+
+} // namespace
+
+RecordChange CTessarineDoc::ImportChange(ImportResult& result) {
     const auto fits = [](const ItemStore& store, const std::vector<std::unique_ptr<CItem>>& items) {
         return std::ssize(items) <= store.MaxRecords() - store.size();
     };
     if (!fits(*diary_, result.diary) || !fits(*tasks_, result.tasks) || !fits(*addresses_, result.addresses))
         throw ImportDamage(LoadString(StringId::TooManyToImport));
-    diary_->InsertAll(std::move(result.diary));
-    tasks_->InsertAll(std::move(result.tasks));
-    addresses_->InsertAll(std::move(result.addresses));
+    result.taken = {int(result.diary.size()), int(result.tasks.size()), int(result.addresses.size())};
+    std::vector<CItem*> replacedEvents = MergeByUid(*diary_, result.diary, result);
+    std::vector<CItem*> replacedTasks = MergeByUid(*tasks_, result.tasks, result);
+    RecordChange change;
+    change.Swap(*diary_, std::move(replacedEvents), std::move(result.diary));
+    change.Swap(*tasks_, std::move(replacedTasks), std::move(result.tasks));
+    change.Swap(*addresses_, {}, std::move(result.addresses));
+    return change;
 }
 
 bool CTessarineDoc::CheckReminders(TimeValue now) {

@@ -47,6 +47,7 @@ public:
     const QStringList& HolidayNames() const { return holidayNames_; }
     const QStringList& ThemeNames() const { return themeNames_; }
     ReminderQueue& Reminders() { return reminders_; }
+    const ReminderQueue& Reminders() const { return reminders_; }
     bool IsContentDocument() const { return contentDocument_; }
 
     // Seams to the layers above (not owned; none by default).
@@ -106,10 +107,11 @@ public:
     // read; a damaged file throws FileError.
     bool LoadContentFile(const QString& path, DiaryStore& target, QString* missing = nullptr);
 
-    // Adds every record of one import at once. Throws ImportDamage (with no path: the caller names its
-    // file), adding nothing, when the stores cannot take them all. The caller marks the change: as one
-    // undoable step, or by saving.
-    void AddImported(ImportResult result);
+    // One import as one change, taking its records from `result`: applying it puts them all in at once.
+    // An event or task whose UID the planner holds already replaces the record that has it when it
+    // differs, and is left out when it does not (counted in `result`). Throws ImportDamage (with no path:
+    // the caller names its file), changing nothing, when the stores cannot take them all.
+    RecordChange ImportChange(ImportResult& result);
 
     // The earliest reminder in the queue when it is due at `now`.
     CReminder* DueReminder(TimeValue now) const { return reminders_.DueReminder(now); }

@@ -2,9 +2,12 @@
 
 #include "data/address.h"
 #include "data/address_store.h"
+#include "data/contact_card.h"
+#include "data/postal_parts.h"
 #include "platform/codepage1252.h"
 #include "resources/strings.h"
 
+#include <QHash>
 #include <QSet>
 #include <QStringDecoder>
 
@@ -12,13 +15,13 @@ namespace {
 
 constexpr int kFoldWidth = 75;
 
-enum Label : int { NoLabel = 0, Tel = 1, Fax = 2, Home = 3, Work = 4, Mobile = 5, Email = 6 };
-
 // Properties that keep a program's bookkeeping rather than anything the user wrote.
 const QSet<QByteArray> kBookkeeping = {"VERSION", "PRODID", "UID", "REV", "KIND", "CLIENTPIDMAP", "SOURCE"};
 
 struct Property {
-    QByteArray name; // upper case, without its group
+    QByteArray name;  // upper case, without its group
+    QByteArray group; // lower case: "item1" of "item1.TEL"
+    QString label;    // an ADR's LABEL parameter: the address as printed
     QSet<QByteArray> types;
     QByteArray encoding;
     QByteArray charset;
@@ -98,115 +101,145 @@ QString TextOf(const Property& p) {
     return Unescaped(Decoded(p, p.value));
 }
 
-int TelLabel(const QSet<QByteArray>& types) {
-    if (types.contains("fax"))
-        return Fax;
-    if (types.contains("cell") || types.contains("mobile"))
-        return Mobile;
-    if (types.contains("home"))
-        return Home;
-    if (types.contains("work"))
-        return Work;
-    return Tel;
+// "_$!<HomeFAX>!$_", the form of the labels a program offers itself, as words; a label the user typed
+// stays as it is.
+QString LabelWords(const QString& label, bool& own) {
+    const bool builtIn = label.startsWith(QLatin1String("_$!<")) && label.endsWith(QLatin1String(">!$_"));
+    own = !builtIn && !label.isEmpty();
+    return builtIn ? label.mid(4, label.size() - 8) : label;
 }
 
+// The types that tell one postal address of a card from another, to pair a LABEL with its ADR.
+QSet<QByteArray> PostalTypes(const QSet<QByteArray>& types) {
+    QSet<QByteArray> kept;
+    for (const QByteArray& type : types) {
+        if (type == "home" || type == "work" || type == "postal" || type == "parcel" || type == "dom" ||
+            type == "intl" || type == "other")
+            kept.insert(type);
+    }
+    return kept;
+}
+
+// A name component that lists several names ("John,James") as one text.
+QString ListJoined(const Property& p, const QByteArray& component) {
+    QStringList names;
+    for (const QByteArray& name : SplitValue(component, ','))
+        names.append(Unescaped(Decoded(p, name)).trimmed());
+    return JoinNonEmpty(names, QStringLiteral(" "));
+}
+
+// Numbers and postal addresses are carried when the card ends, since a group's label (item1.X-ABLabel),
+// an address's country code (X-ABADR) or its printed label (LABEL) may follow them; everything else at
+// once, so that a card holds no more than what it carries.
 class CardBuilder {
 public:
     explicit CardBuilder(ImportResult& result) : result_(result) {}
 
-    void Add(const Property& p) {
+    void Add(Property p) {
+        static const QSet<QByteArray> deferred = {"TEL", "EMAIL", "ADR", "LABEL", "X-ABLABEL", "X-ABADR"};
+        if (deferred.contains(p.name))
+            properties_.push_back(std::move(p));
+        else
+            Carry(p);
+    }
+
+    std::unique_ptr<CAddress> Finish() {
+        for (const Property& p : properties_) {
+            if (p.name == "X-ABLABEL")
+                groupLabels_.insert(p.group, TextOf(p).trimmed());
+            else if (p.name == "X-ABADR")
+                groupCountries_.insert(p.group, TextOf(p).trimmed());
+            else if (p.name == "LABEL")
+                labels_.push_back({PostalTypes(p.types), TextOf(p).trimmed()});
+        }
+        bool hadPostal = false;
+        for (const Property& p : properties_) {
+            hadPostal = hadPostal || p.name == "ADR";
+            Carry(p);
+        }
+        // A card with a printed label but no structured address still has its address.
+        if (!hadPostal && !labels_.empty() && !labels_.front().text.isEmpty())
+            card_.postal.append(labels_.front().text);
+        return card_.ToAddress();
+    }
+
+private:
+    struct PrintedLabel {
+        QSet<QByteArray> types;
+        QString text;
+        bool used = false;
+    };
+
+    void Carry(const Property& p) {
         if (p.name == "N") {
-            const QStringList n = Components(p);
-            fields_.texts[AddressFields::LastName] =
-                JoinNonEmpty({n.value(0), n.value(4)}, QStringLiteral(" "));
-            fields_.texts[AddressFields::FirstName] =
-                JoinNonEmpty({n.value(1), n.value(2)}, QStringLiteral(" "));
-            fields_.texts[AddressFields::Salutation] = n.value(3);
+            const QList<QByteArray> n = SplitValue(p.value, ';');
+            const auto part = [&](int i) { return i < n.size() ? ListJoined(p, n[i]) : QString(); };
+            card_.last = JoinNonEmpty({part(0), part(4)}, QStringLiteral(" "));
+            card_.first = JoinNonEmpty({part(1), part(2)}, QStringLiteral(" "));
+            card_.salutation = part(3);
         } else if (p.name == "FN") {
-            formatted_ = TextOf(p).trimmed();
+            card_.formatted = TextOf(p).trimmed();
         } else if (p.name == "ORG") {
-            fields_.texts[AddressFields::Company] = JoinNonEmpty(Components(p), QStringLiteral(", "));
+            card_.organisation = Components(p);
         } else if (p.name == "TITLE") {
-            fields_.texts[AddressFields::Position] = TextOf(p).trimmed();
+            card_.position = TextOf(p).trimmed();
         } else if (p.name == "ADR") {
-            const QStringList a = Components(p);
-            const QString postal = JoinNonEmpty(
-                {a.value(0), a.value(1), a.value(2),
-                 JoinNonEmpty({a.value(3), a.value(4), a.value(5)}, QStringLiteral(" ")), a.value(6)},
-                QStringLiteral("\r\n"));
-            AddPostal(postal);
-        } else if (p.name == "LABEL") {
-            label_ = TextOf(p).trimmed();
-        } else if (p.name == "TEL") {
-            QString number = TextOf(p).trimmed();
-            if (number.startsWith(QLatin1String("tel:"), Qt::CaseInsensitive))
-                number = number.mid(4);
-            AddNumber(TelLabel(p.types), number);
-        } else if (p.name == "EMAIL") {
-            AddNumber(Email, TextOf(p).trimmed());
+            const QString postal = Postal(p);
+            if (!postal.isEmpty())
+                card_.postal.append(postal);
+        } else if (p.name == "TEL" || p.name == "EMAIL") {
+            AddNumber(p);
         } else if (p.name == "NOTE") {
-            AddNote(TextOf(p).trimmed());
+            card_.notes.append(TextOf(p).trimmed());
         } else if (p.name == "KIND") {
-            organisation_ = p.value.trimmed().toLower() == "org";
+            card_.describesCompany = card_.describesCompany || p.value.trimmed().toLower() == "org";
+        } else if (p.name == "X-ABSHOWAS") {
+            card_.describesCompany = card_.describesCompany || p.value.trimmed().toUpper() == "COMPANY";
         } else if (p.name == "PHOTO") {
             ++result_.photos;
-        } else if (!kBookkeeping.contains(p.name)) {
+        } else if (!kBookkeeping.contains(p.name) && p.name != "LABEL" && p.name != "X-ABLABEL" &&
+                   p.name != "X-ABADR") {
             result_.CountProperty(QString::fromLatin1(p.name));
         }
     }
 
-    std::unique_ptr<CAddress> Finish() {
-        if (fields_.texts[AddressFields::PostalAddress].isEmpty() && !label_.isEmpty())
-            fields_.texts[AddressFields::PostalAddress] = label_;
-        QString& first = fields_.texts[AddressFields::FirstName];
-        const QString& last = fields_.texts[AddressFields::LastName];
-        const QString& company = fields_.texts[AddressFields::Company];
-        if (first.isEmpty() && last.isEmpty() && company.isEmpty())
-            first = formatted_.isEmpty() ? LoadString(StringId::ImportedItem) : formatted_;
-        // A card whose display name is its company shows the company.
-        const bool byCompany = !company.isEmpty() && (organisation_ || (first.isEmpty() && last.isEmpty()) ||
-                                                      formatted_ == company);
-        fields_.showAs = byCompany ? CAddress::ByCompany : CAddress::ByName;
-        // What an address has no field for follows the card's own notes.
-        fields_.texts[AddressFields::Notes] = JoinNonEmpty(notes_ + extras_, QStringLiteral("\r\n"));
-        return std::make_unique<CAddress>(fields_);
-    }
-
-private:
-    void AddPostal(const QString& postal) {
-        if (postal.isEmpty())
-            return;
-        if (fields_.texts[AddressFields::PostalAddress].isEmpty())
-            fields_.texts[AddressFields::PostalAddress] = postal;
-        else
-            extras_.append(postal);
-    }
-
-    void AddNumber(int label, const QString& number) {
-        if (number.isEmpty())
-            return;
-        if (numbers_ < AddressFields::kNumberCount) {
-            fields_.texts[AddressFields::Number1 + numbers_] = number;
-            fields_.labels[numbers_] = label;
-            ++numbers_;
-            return;
+    // The address as its card prints it when the card says (the ADR's LABEL, or a LABEL of the same
+    // kind), else its parts in the order of its country.
+    QString Postal(const Property& p) {
+        if (!p.label.isEmpty())
+            return WithCarriageReturns(p.label).trimmed();
+        const QSet<QByteArray> types = PostalTypes(p.types);
+        for (PrintedLabel& label : labels_) {
+            if (!label.used && label.types == types && !label.text.isEmpty()) {
+                label.used = true;
+                return label.text;
+            }
         }
-        extras_.append(QStringLiteral("%1: %2").arg(CAddress::LabelName(label), number));
+        const QStringList a = Components(p);
+        return ComposePostal(
+            {a.value(0), a.value(1), a.value(2), a.value(3), a.value(4), a.value(5), a.value(6)},
+            groupCountries_.value(p.group));
     }
 
-    void AddNote(const QString& note) {
-        if (!note.isEmpty())
-            notes_.append(note);
+    void AddNumber(const Property& p) {
+        QString number = TextOf(p).trimmed();
+        if (p.name == "TEL" && number.startsWith(QLatin1String("tel:"), Qt::CaseInsensitive))
+            number = number.mid(4);
+        bool own = false;
+        const QString label = LabelWords(groupLabels_.value(p.group), own);
+        QStringList words{label};
+        for (const QByteArray& type : p.types)
+            words.append(QString::fromLatin1(type));
+        card_.numbers.push_back(
+            {p.name == "EMAIL" ? int(EmailLabel) : NumberLabel(words), number, own ? label : QString()});
     }
 
     ImportResult& result_;
-    AddressFields fields_;
-    QString formatted_;
-    QString label_;
-    QStringList notes_;
-    QStringList extras_; // numbers beyond the four, postal addresses after the first
-    int numbers_ = 0;
-    bool organisation_ = false;
+    std::vector<Property> properties_;
+    QHash<QByteArray, QString> groupLabels_;
+    QHash<QByteArray, QString> groupCountries_;
+    std::vector<PrintedLabel> labels_;
+    ContactCard card_;
 };
 
 // The logical lines of the file, one at a time: folded lines joined, quoted-printable soft breaks removed,
@@ -267,6 +300,36 @@ private:
     int number_ = 0;
 };
 
+// The name and parameters before a line's colon, split at the semicolons outside quotes.
+QList<QByteArray> SplitParameters(const QByteArray& text) {
+    QList<QByteArray> parts{QByteArray()};
+    bool quoted = false;
+    for (const char c : text) {
+        if (c == '"')
+            quoted = !quoted;
+        if (c == ';' && !quoted)
+            parts.append(QByteArray());
+        else
+            parts.back().append(c);
+    }
+    return parts;
+}
+
+// A parameter value with its line breaks, quotes and carets written as ^n, ^' and ^^.
+QByteArray CaretDecoded(const QByteArray& value) {
+    QByteArray out;
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        const char next = i + 1 < value.size() ? value[i + 1] : '\0';
+        if (value[i] == '^' && (next == 'n' || next == '\'' || next == '^')) {
+            out.append(next == 'n' ? '\n' : next == '\'' ? '"' : '^');
+            ++i;
+        } else {
+            out.append(value[i]);
+        }
+    }
+    return out;
+}
+
 // The name, parameters and value of a line; false when it has no value.
 bool ParseLine(const Line& line, Property& p) {
     const QByteArray& text = line.text;
@@ -284,10 +347,12 @@ bool ParseLine(const Line& line, Property& p) {
         return false;
     p.line = line.number;
     p.value = text.mid(colon + 1);
-    const QList<QByteArray> parts = SplitValue(text.left(colon), ';');
+    const QList<QByteArray> parts = SplitParameters(text.left(colon));
     p.name = parts.front().trimmed().toUpper();
-    if (const qsizetype dot = p.name.lastIndexOf('.'); dot >= 0)
+    if (const qsizetype dot = p.name.lastIndexOf('.'); dot >= 0) {
+        p.group = p.name.left(dot).toLower();
         p.name = p.name.mid(dot + 1);
+    }
     if (p.name.isEmpty())
         return false;
     for (qsizetype i = 1; i < parts.size(); ++i) {
@@ -303,6 +368,8 @@ bool ParseLine(const Line& line, Property& p) {
             p.encoding = value.trimmed().toUpper();
         } else if (key == "CHARSET") {
             p.charset = value.trimmed();
+        } else if (key == "LABEL") {
+            p.label = Unescaped(QString::fromUtf8(CaretDecoded(value)));
         }
     }
     // vCard 2.1 names its encodings as bare parameters.
@@ -346,18 +413,38 @@ void AppendFolded(QByteArray& out, const QByteArray& line) {
 QByteArray TelType(int label, VCardVersion version) {
     const bool v4 = version == VCardVersion::V4;
     switch (label) {
-    case Tel:
+    case TelLabel:
         return v4 ? ";TYPE=voice" : ";TYPE=VOICE";
-    case Fax:
+    case FaxLabel:
         return v4 ? ";TYPE=fax" : ";TYPE=FAX";
-    case Home:
+    case HomeLabel:
         return v4 ? ";TYPE=home" : ";TYPE=HOME";
-    case Work:
+    case WorkLabel:
         return v4 ? ";TYPE=work" : ";TYPE=WORK";
-    case Mobile:
+    case MobileLabel:
         return v4 ? ";TYPE=cell" : ";TYPE=CELL";
     default:
         return {};
+    }
+}
+
+// The planner keeps a postal address as free lines: the parts they show go in their places, and the lines
+// themselves in the label, which programs print as written.
+void AppendPostal(QByteArray& out, const QString& postal, VCardVersion version) {
+    const PostalParts parts = SplitPostal(postal);
+    QByteArray value;
+    for (const QString* part : {&parts.poBox, &parts.extended, &parts.street, &parts.locality, &parts.region,
+                                &parts.postcode, &parts.country})
+        value.append(Escaped(*part)).append(';');
+    value.chop(1);
+    const QString lines = QString(postal).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (version == VCardVersion::V4) {
+        QByteArray label = lines.toUtf8();
+        label.replace('\\', "\\\\").replace('^', "^^").replace('\n', "^n").replace('"', "^'");
+        AppendFolded(out, "ADR;LABEL=\"" + label + "\":" + value);
+    } else {
+        AppendFolded(out, "ADR:" + value);
+        AppendFolded(out, "LABEL:" + Escaped(postal));
     }
 }
 
@@ -375,18 +462,20 @@ void AppendCard(QByteArray& out, const CAddress& address, VCardVersion version) 
     AppendFolded(out, "FN:" + Escaped(formatted));
     AppendFolded(out, "N:" + text(AddressFields::LastName) + ';' + text(AddressFields::FirstName) + ";;" +
                           text(AddressFields::Salutation) + ';');
-    if (!f.texts[AddressFields::Company].isEmpty())
-        AppendFolded(out, "ORG:" + text(AddressFields::Company));
+    if (!f.texts[AddressFields::Company].isEmpty()) {
+        QList<QByteArray> units;
+        for (const QString& unit : OrganisationOf(f.texts[AddressFields::Company]))
+            units.append(Escaped(unit));
+        AppendFolded(out, "ORG:" + units.join(';'));
+    }
     if (!f.texts[AddressFields::Position].isEmpty())
         AppendFolded(out, "TITLE:" + text(AddressFields::Position));
-    // The planner keeps a postal address as free lines: they go in the street part, where every program
-    // shows them as written.
     if (!f.texts[AddressFields::PostalAddress].isEmpty())
-        AppendFolded(out, "ADR:;;" + text(AddressFields::PostalAddress) + ";;;;");
+        AppendPostal(out, f.texts[AddressFields::PostalAddress], version);
     for (int n = 0; n < AddressFields::kNumberCount; ++n) {
         if (f.Number(n).isEmpty())
             continue;
-        if (f.labels[n] == Email)
+        if (f.labels[n] == EmailLabel)
             AppendFolded(out, (version == VCardVersion::V4 ? "EMAIL:" : "EMAIL;TYPE=INTERNET:") +
                                   Escaped(f.Number(n)));
         else
@@ -404,12 +493,22 @@ ImportResult ReadVCards(const QByteArray& bytes, const QString& path) {
     std::unique_ptr<CardBuilder> card;
     bool sawCard = false;
     const auto damaged = [&path](const QString& reason) { return ImportDamage(reason, path); };
-    LineReader reader(bytes);
+    // Windows programs save "Unicode" text as UTF-16 with a byte order mark; others mark UTF-8.
+    QByteArray text = bytes;
+    const bool wide = text.startsWith("\xFF\xFE") || text.startsWith("\xFE\xFF");
+    if (wide)
+        text = DecodeTextFile(text).toUtf8();
+    else if (text.startsWith("\xEF\xBB\xBF"))
+        text.remove(0, 3);
+    LineReader reader(text);
     Line line;
     while (reader.Next(line)) {
         Property p;
         if (!ParseLine(line, p))
             throw damaged(LoadString(StringId::UnreadableLine).arg(line.number));
+        // Text saved as UTF-16 is no longer in the code page its CHARSET names; quoted-printable bytes are.
+        if (wide && p.encoding != "QUOTED-PRINTABLE")
+            p.charset.clear();
         const QByteArray value = p.value.trimmed().toUpper();
         if (p.name == "BEGIN" && value == "VCARD") {
             if (card)
@@ -427,7 +526,7 @@ ImportResult ReadVCards(const QByteArray& bytes, const QString& path) {
             throw damaged(sawCard ? LoadString(StringId::UnreadableLine).arg(line.number)
                                   : LoadString(StringId::NotVCard));
         } else {
-            card->Add(p);
+            card->Add(std::move(p));
         }
     }
     if (card)

@@ -89,13 +89,20 @@ bool CanBeDay(int value) {
 }
 
 // Fills day, month (unless a month name gave it) and year from the numbers, tried in the pattern's order,
-// then completes what is missing from the reference date. A number no part takes makes the text
-// unreadable.
-TimeValue DateFromNumbers(const DateTokens& tokens, QStringView pattern, int month, TimeValue ref) {
+// then completes what is missing from the reference date. A number no part takes, or a typed day that
+// its month does not have, makes the text unreadable; a year the planner does not hold sets `outOfRange`.
+TimeValue DateFromNumbers(const DateTokens& tokens, QStringView pattern, int month, TimeValue ref,
+                          bool& outOfRange) {
     Part order[3] = {kDayPart, kMonthPart, kYearPart};
-    // A lone number is a day wherever the pattern puts the day.
-    if (tokens.count > 1 || month != 0)
+    // A four-digit first number begins the international order, year-month-day, whatever the locale's.
+    if (tokens.count > 1 && month == 0 && tokens.digits[0] == 4) {
+        order[0] = kYearPart;
+        order[1] = kMonthPart;
+        order[2] = kDayPart;
+    } else if (tokens.count > 1 || month != 0) {
+        // A lone number is a day wherever the pattern puts the day.
         Order(pattern, order);
+    }
     // One or two digits that could be a day are a year only in a date of three parts.
     const bool fullDate = tokens.count + (month != 0 ? 1 : 0) >= 3;
     int day = 0;
@@ -113,8 +120,10 @@ TimeValue DateFromNumbers(const DateTokens& tokens, QStringView pattern, int mon
                 month = value;
             } else if (part == kYearPart && (fullDate || tokens.digits[i] > 2 || !CanBeDay(value))) {
                 year = FullYear(value, tokens.digits[i]);
-                if (year < kFirstYear || year > kLastYear)
+                if (year < kFirstYear || year > kLastYear) {
+                    outOfRange = true;
                     return kNoDate;
+                }
             } else {
                 continue;
             }
@@ -150,15 +159,20 @@ TimeValue DateFromNumbers(const DateTokens& tokens, QStringView pattern, int mon
     }
     if (day == 0)
         day = 1;
-    if (year < kFirstYear || year > kLastYear)
+    if (year < kFirstYear || year > kLastYear) {
+        outOfRange = true;
+        return kNoDate;
+    }
+    // "31/2" is a slip, not the last day of February; a day alone completed with a shorter month is not.
+    const bool dayAndMonthTyped = filled[kDayPart] && filled[kMonthPart];
+    if (dayAndMonthTyped && day > DaysInMonth(month, year))
         return kNoDate;
     return MakeTime(std::min(day, DaysInMonth(month, year)), month, year);
 }
 
-} // namespace
-
-TimeValue ParseDate(QStringView text, QStringView pattern, TimeValue reference, RelativeDates relative,
-                    int defaultUnit) {
+TimeValue ReadDate(QStringView text, QStringView pattern, TimeValue reference, RelativeDates relative,
+                   int defaultUnit, bool& outOfRange) {
+    outOfRange = false;
     if (IsEmptyEntry(text))
         return kNoDate;
     const DateTokens tokens = DateTokens::Split(text);
@@ -191,7 +205,22 @@ TimeValue ParseDate(QStringView text, QStringView pattern, TimeValue reference, 
     if (tokens.count == 0 && month == 0)
         return kNoDate;
 
-    return DateFromNumbers(tokens, pattern, month, ref);
+    return DateFromNumbers(tokens, pattern, month, ref, outOfRange);
+}
+
+} // namespace
+
+TimeValue ParseDate(QStringView text, QStringView pattern, TimeValue reference, RelativeDates relative,
+                    int defaultUnit) {
+    bool outOfRange = false;
+    return ReadDate(text, pattern, reference, relative, defaultUnit, outOfRange);
+}
+
+DateRefusal WhyNoDate(QStringView text, TimeValue reference, RelativeDates relative) {
+    bool outOfRange = false;
+    if (ReadDate(text, DateNames().shortDatePattern, reference, relative, 0, outOfRange) != kNoDate)
+        return DateRefusal::kNone;
+    return outOfRange ? DateRefusal::kOutOfRange : DateRefusal::kUnreadable;
 }
 
 TimeValue ParseDate(QStringView text, TimeValue reference, RelativeDates relative, int defaultUnit) {

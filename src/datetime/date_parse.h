@@ -24,6 +24,11 @@ TimeValue ParseDate(QStringView text, QStringView pattern, TimeValue reference,
 TimeValue ParseDate(QStringView text, TimeValue reference, RelativeDates relative = RelativeDates::kNone,
                     int defaultUnit = 0);
 
+// Why a date text gives no date: it names a year outside 1980 to 2030, or it is no date at all.
+enum class DateRefusal { kNone, kUnreadable, kOutOfRange };
+// The reading of ParseDate with the locale's pattern and no default unit, told as a reason.
+DateRefusal WhyNoDate(QStringView text, TimeValue reference, RelativeDates relative = RelativeDates::kNone);
+
 // A time of day (seconds since midnight) from text, or kNoTime. `reference` (a time of day, or kNoTime)
 // is the time this one should usually follow, such as an event's start for its end.
 TimeSpan ParseTime(QStringView text, TimeSpan reference = kNoTime);

@@ -4,6 +4,7 @@
 #include "dialogs/address_text_fields.h"
 #include "dialogs/item_property_sheet.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 
@@ -24,19 +25,6 @@ QString WithoutCarriageReturns(const QString& text) {
 
 } // namespace
 
-void SplitName(const QString& text, const QString& title, QString& first, QString& last) {
-    if (const qsizetype blank = text.lastIndexOf(u' '); blank >= 0) {
-        first = text.left(blank);
-        last = text.mid(blank + 1);
-    } else if (!title.isEmpty()) {
-        first.clear();
-        last = text;
-    } else {
-        first = text;
-        last.clear();
-    }
-}
-
 QString CAddressDetailsPage::JoinedName(const AddressFields& fields) {
     const QString& first = fields.texts[AddressFields::FirstName];
     const QString& last = fields.texts[AddressFields::LastName];
@@ -49,7 +37,8 @@ QString CAddressDetailsPage::JoinedName(const AddressFields& fields) {
 CAddressDetailsPage::CAddressDetailsPage(CItemPropertySheet* sheet, const AddressFields& fields, int rowCount)
     : CItemPropertyPage(sheet, kNameId, QStringLiteral("Address")), rowCount_(rowCount),
       name_(new CAddressLineEdit(Capitals::Auto, this)), address_(new CAddressTextEdit(this)),
-      notes_(new QPlainTextEdit(this)), showAs_(new QComboBox(this)) {
+      notes_(new QPlainTextEdit(this)), showAs_(new QComboBox(this)),
+      capitals_(new QCheckBox(QStringLiteral("Capitalise &words as you type"), this)) {
     addressText_ = WithoutCarriageReturns(fields.texts[AddressFields::PostalAddress]);
     notesText_ = WithoutCarriageReturns(fields.texts[AddressFields::Notes]);
     showAsIndex_ = std::clamp(fields.showAs - 1, int{kShowName}, int{kShowCompany});
@@ -69,6 +58,13 @@ CAddressDetailsPage::CAddressDetailsPage(CItemPropertySheet* sheet, const Addres
     notes_->setObjectName(Id(kNotesId));
     showAs_->setObjectName(Id(kShowAsId));
     showAs_->addItems({QStringLiteral("Name"), QStringLiteral("Company")});
+    capitals_->setObjectName(Id(kCapitalsId));
+    capitals_->setChecked(CapitalisingWanted());
+    // The user's choice, not the address's: it is kept at once, whether or not the sheet is confirmed.
+    connect(capitals_, &QCheckBox::toggled, this, [this](bool on) {
+        SetCapitalisingWanted(on);
+        SetCapitalising(on);
+    });
     for (QPlainTextEdit* field : {static_cast<QPlainTextEdit*>(address_), notes_}) {
         field->setTabChangesFocus(true);
         SetEnterStartsNewLine(field);
@@ -91,6 +87,11 @@ void CAddressDetailsPage::AddNumberRows(QGridLayout* grid, int row, int column) 
         grid->addWidget(labels_[i], row + i, column);
         grid->addWidget(numbers_[i], row + i, column + 1);
     }
+}
+
+void CAddressDetailsPage::SetCapitalising(bool on) {
+    name_->SetCapitalising(on);
+    address_->SetCapitalising(on);
 }
 
 void CAddressDetailsPage::SetTabChain(std::initializer_list<QWidget*> controls) {

@@ -11,13 +11,10 @@
 class CAddressLineEdit;
 class CAddressTextEdit;
 class CLabelList;
+class QCheckBox;
 class QComboBox;
 class QGridLayout;
 class QPlainTextEdit;
-
-// Splits a name as typed into a first and a last name: at the last blank; a single word is the last name
-// after a title ("Mr Smith") and the first name without one.
-void SplitName(const QString& text, const QString& title, QString& first, QString& last);
 
 class CAddressDetailsPage : public CItemPropertyPage {
     Q_OBJECT
@@ -28,6 +25,7 @@ public:
         kNameId = 1056,
         kAddressId = 1064,
         kNotesId = 1070,
+        kCapitalsId = 1075,
     };
     static constexpr int kMaxRows = AddressFields::kNumberCount;
     // The label list and number field of each row.
@@ -45,6 +43,8 @@ public:
     CAddressTextEdit* AddressField() const { return address_; }
     QPlainTextEdit* NotesField() const { return notes_; }
     QComboBox* ShowAsList() const { return showAs_; }
+    // Whether the name and address fields capitalise words as they are typed (a setting of its own).
+    QCheckBox* CapitalsBox() const { return capitals_; }
     CLabelList* LabelList(int row) const { return labels_.at(row); }
     CAddressLineEdit* NumberField(int row) const { return numbers_.at(row); }
 
@@ -63,6 +63,9 @@ protected:
     void SetNameText(const QString& text) { nameText_ = text; }
     // Both names as one text, a blank between them, so that splitting it gives them back as they were.
     static QString JoinedName(const AddressFields& fields);
+
+    // Turns capitalising on or off in the page's capitalising fields.
+    virtual void SetCapitalising(bool on);
 
     // Lists the page's controls in the order Tab visits them.
     static void SetTabChain(std::initializer_list<QWidget*> controls);
@@ -87,6 +90,7 @@ private:
     CAddressTextEdit* address_;
     QPlainTextEdit* notes_;
     QComboBox* showAs_;
+    QCheckBox* capitals_;
     std::array<CLabelList*, kMaxRows> labels_{};
     std::array<CAddressLineEdit*, kMaxRows> numbers_{};
 };

@@ -1,6 +1,7 @@
 #include "dialogs/address_pages.h"
 
 #include "data/address.h"
+#include "data/person_name.h"
 #include "dialogs/address_text_fields.h"
 #include "dialogs/help.h"
 #include "resources/strings.h"
@@ -27,6 +28,7 @@ constexpr std::array kSmallHelpIds{
     HelpIdPair{Page::kNumberIds[0], HelpId::AddressNumber},
     HelpIdPair{Page::kLabelIds[1], HelpId::AddressLabel},
     HelpIdPair{Page::kNumberIds[1], HelpId::AddressNumber},
+    HelpIdPair{Page::kCapitalsId, HelpId::AddressCapitals},
 };
 
 constexpr std::array kLargeHelpIds{
@@ -46,6 +48,7 @@ constexpr std::array kLargeHelpIds{
     HelpIdPair{Page::kNumberIds[2], HelpId::AddressNumber},
     HelpIdPair{Page::kLabelIds[3], HelpId::AddressLabel},
     HelpIdPair{Page::kNumberIds[3], HelpId::AddressNumber},
+    HelpIdPair{Page::kCapitalsId, HelpId::AddressCapitals},
 };
 
 QLabel* BuddyLabel(const QString& text, QWidget* field, QWidget* page) {
@@ -87,11 +90,12 @@ CSmallAddressPage::CSmallAddressPage(CItemPropertySheet* sheet, const AddressFie
     AddNumberRows(grid, 0, 2);
     grid->addWidget(BuddyLabel(QStringLiteral("N&otes:"), NotesField(), this), 2, 2, 1, 2);
     grid->addWidget(NotesField(), 3, 2, 1, 2);
+    grid->addWidget(CapitalsBox(), 4, 0, 1, 4);
     grid->setColumnStretch(1, 3);
     grid->setColumnStretch(3, 2);
     grid->setRowStretch(3, 1);
     SetTabChain({ShowAsList(), NameField(), AddressField(), LabelList(0), NumberField(0), LabelList(1),
-                 NumberField(1), NotesField()});
+                 NumberField(1), NotesField(), CapitalsBox()});
 }
 
 bool CSmallAddressPage::DoDataExchange(bool save) {
@@ -100,7 +104,7 @@ bool CSmallAddressPage::DoDataExchange(bool save) {
         return true;
     if (TrimmedName().isEmpty())
         return Fail(NameField(), LoadString(StringId::NoAddressName));
-    SplitName(NameText(), QString(), firstName_, lastName_);
+    SplitPersonName(NameText(), QString(), firstName_, lastName_);
     return true;
 }
 
@@ -154,6 +158,7 @@ CLargeAddressPage::CLargeAddressPage(CItemPropertySheet* sheet, const AddressFie
     AddNumberRows(grid, 3, 2);
     grid->addWidget(BuddyLabel(QStringLiteral("N&otes:"), NotesField(), this), 3 + kMaxRows, 0, 1, 4);
     grid->addWidget(NotesField(), 4 + kMaxRows, 0, 1, 4);
+    grid->addWidget(CapitalsBox(), 5 + kMaxRows, 0, 1, 4);
     grid->setColumnStretch(1, 2);
     grid->setColumnStretch(3, 3);
     // Four lines each keep the page no taller than a screen needs: the boxes scroll for more.
@@ -161,10 +166,16 @@ CLargeAddressPage::CLargeAddressPage(CItemPropertySheet* sheet, const AddressFie
     NotesField()->setFixedHeight(BoxHeight(NotesField(), kBoxLines));
     SetTabChain({title_, NameField(), company_, position_, ShowAsList(), marked_, AddressField(),
                  LabelList(0), NumberField(0), LabelList(1), NumberField(1), LabelList(2), NumberField(2),
-                 LabelList(3), NumberField(3), NotesField()});
+                 LabelList(3), NumberField(3), NotesField(), CapitalsBox()});
 
     connect(NameField(), &QLineEdit::textChanged, this, &CLargeAddressPage::ApplyShowAsRule);
     connect(company_, &QLineEdit::textChanged, this, &CLargeAddressPage::ApplyShowAsRule);
+}
+
+void CLargeAddressPage::SetCapitalising(bool on) {
+    CAddressDetailsPage::SetCapitalising(on);
+    company_->SetCapitalising(on);
+    position_->SetCapitalising(on);
 }
 
 void CLargeAddressPage::ApplyShowAsRule() {
@@ -194,7 +205,7 @@ bool CLargeAddressPage::DoDataExchange(bool save) {
     markedValue_ = marked_->isChecked();
     if (TrimmedName().isEmpty() && !Filled(companyText_))
         return Fail(NameField(), LoadString(StringId::NoAddressNameOrCompany));
-    SplitName(NameText(), titleText_, firstName_, lastName_);
+    SplitPersonName(NameText(), titleText_, firstName_, lastName_);
     return true;
 }
 

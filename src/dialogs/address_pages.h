@@ -45,6 +45,7 @@ public:
 
 protected:
     bool DoDataExchange(bool save) override;
+    void SetCapitalising(bool on) override;
 
 private:
     // A person at a company is shown either way; with only one of the two, the list says which it is.

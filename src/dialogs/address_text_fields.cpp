@@ -1,5 +1,7 @@
 #include "dialogs/address_text_fields.h"
 
+#include "data/person_name.h"
+#include "platform/settings.h"
 #include "resources/strings.h"
 
 #include <QApplication>
@@ -9,6 +11,7 @@
 #include <QTextCursor>
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -37,10 +40,63 @@ void UpperCase(QString& text, int start, int end) {
         text[i] = text[i].toUpper();
 }
 
+// Words that join the parts of a name, a title or an address and stay in lower case after its first word:
+// the surname particles and these.
+const char16_t* const kJoiningWords[] = {u"an", u"at", u"by",  u"en", u"et",  u"for",
+                                         u"in", u"of", u"the", u"to", u"und", u"y"};
+
+bool IsJoiningWord(QStringView word) {
+    return IsSurnameParticle(word) ||
+           std::any_of(std::begin(kJoiningWords), std::end(kJoiningWords), [word](const char16_t* entry) {
+               return word.compare(QStringView(entry), Qt::CaseInsensitive) == 0;
+           });
+}
+
+// Punctuation that may stand before or after a word without making it something other than a word.
+bool IsOuterPunctuation(QChar c) {
+    return QStringView(u".,;:!?()[]\"\u00AB\u00BB\u201C\u201D").contains(c);
+}
+
+// The user chose how to write the word: it has a capital, or its run of text between blanks holds a sign
+// within it ("c/o", "www.example.com"); a hyphen and an apostrophe join words and are no sign.
+bool WrittenAsMeant(const QString& text, int start, int end) {
+    const QStringView word = QStringView(text).mid(start, end - start);
+    if (std::any_of(word.begin(), word.end(), [](QChar c) { return c.isUpper(); }))
+        return true;
+    int first = start;
+    while (first > 0 && !text[first - 1].isSpace())
+        --first;
+    int last = end;
+    while (last < text.size() && !text[last].isSpace())
+        ++last;
+    while (first < last && IsOuterPunctuation(text[first]))
+        ++first;
+    while (last > first && IsOuterPunctuation(text[last - 1]))
+        --last;
+    for (int i = first; i < last; ++i) {
+        const QChar c = text[i];
+        if (!c.isLetterOrNumber() && c != u'-' && c != u'\'' && c != QChar(0x2019) && !c.isMark())
+            return true;
+    }
+    return false;
+}
+
+// True when a letter or digit stands before `start` on the same line.
+bool InsideLine(const QString& text, int start) {
+    for (int i = start - 1; i >= 0 && text[i] != u'\n' && text[i] != u'\r'; --i) {
+        if (text[i].isLetterOrNumber())
+            return true;
+    }
+    return false;
+}
+
 // Applies the rules to the word text[start, end).
 void ExamineWord(QString& text, int start, int end, const QString& exceptions) {
     const QStringView word = QStringView(text).mid(start, end - start);
-    if (word.isEmpty() || exceptions.contains(u' ' + word.toString() + u' '))
+    if (word.isEmpty() || exceptions.contains(u' ' + word.toString() + u' ') ||
+        WrittenAsMeant(text, start, end))
+        return;
+    if (IsJoiningWord(word) && InsideLine(text, start))
         return;
     if (!HasDigit(word)) {
         const auto letter = std::find_if(word.begin(), word.end(), [](QChar c) { return c.isLetter(); });
@@ -122,13 +178,26 @@ int SteppedListIndex(int current, int count, bool up, StepList mode) {
     return std::max(current - 1, 0);
 }
 
+bool CapitalisingWanted() {
+    return Settings::ReadInt(QStringLiteral("Settings"), QStringLiteral("AddressCapitals"), 1) != 0;
+}
+
+void SetCapitalisingWanted(bool on) {
+    Settings::WriteInt(QStringLiteral("Settings"), QStringLiteral("AddressCapitals"), on ? 1 : 0);
+}
+
 const QString& CapitalisingExceptions() {
     static const QString exceptions = LoadString(StringId::LowerCaseWords);
     return exceptions;
 }
 
 CAddressLineEdit::CAddressLineEdit(Capitals capitals, QWidget* parent)
-    : QLineEdit(parent), capitals_(capitals) {}
+    : QLineEdit(parent), capitals_(capitals),
+      capitalising_(capitals == Capitals::Auto && CapitalisingWanted()) {}
+
+void CAddressLineEdit::SetCapitalising(bool on) {
+    capitalising_ = on && capitals_ == Capitals::Auto;
+}
 
 void CAddressLineEdit::SetStepList(QComboBox* list, StepList mode) {
     list_ = list;
@@ -143,12 +212,12 @@ void CAddressLineEdit::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QLineEdit::keyPressEvent(event);
-    if (capitals_ == Capitals::Auto && IsTyping(event))
+    if (capitalising_ && IsTyping(event))
         Rewrite(CapitaliseAfterTyping(text(), cursorPosition(), CapitalisingExceptions()));
 }
 
 void CAddressLineEdit::focusOutEvent(QFocusEvent* event) {
-    if (capitals_ == Capitals::Auto && LeftForOwnWindow(event))
+    if (capitalising_ && LeftForOwnWindow(event))
         Rewrite(CapitaliseLastWord(text(), CapitalisingExceptions()));
     QLineEdit::focusOutEvent(event);
 }
@@ -181,16 +250,17 @@ void CLabelList::keyPressEvent(QKeyEvent* event) {
     event->accept();
 }
 
-CAddressTextEdit::CAddressTextEdit(QWidget* parent) : QPlainTextEdit(parent) {}
+CAddressTextEdit::CAddressTextEdit(QWidget* parent)
+    : QPlainTextEdit(parent), capitalising_(CapitalisingWanted()) {}
 
 void CAddressTextEdit::keyPressEvent(QKeyEvent* event) {
     QPlainTextEdit::keyPressEvent(event);
-    if (IsTyping(event))
+    if (capitalising_ && IsTyping(event))
         Rewrite(CapitaliseAfterTyping(toPlainText(), textCursor().position(), CapitalisingExceptions()));
 }
 
 void CAddressTextEdit::focusOutEvent(QFocusEvent* event) {
-    if (LeftForOwnWindow(event))
+    if (capitalising_ && LeftForOwnWindow(event))
         Rewrite(CapitaliseLastWord(toPlainText(), CapitalisingExceptions()));
     QPlainTextEdit::focusOutEvent(event);
 }

@@ -15,8 +15,13 @@
 QString CapitaliseAfterTyping(const QString& text, int caret, const QString& exceptions);
 // The text with its last word examined as typing would examine it: what leaving the field does.
 QString CapitaliseLastWord(const QString& text, const QString& exceptions);
-// The words never capitalised: " a and de on ".
+// The words never capitalised: " a and de on ". Besides these, a word typed with a capital or with a sign
+// inside it ("c/o") is left as typed, and the particles of names ("van", "de", "al") and joining words
+// ("of", "the") stay in lower case after a line's first word.
 const QString& CapitalisingExceptions();
+// "Settings"/"AddressCapitals" (default on): whether the capitalising fields capitalise at all.
+bool CapitalisingWanted();
+void SetCapitalisingWanted(bool on);
 
 // What Up does at the top of the list a field steps.
 enum class StepList {
@@ -41,6 +46,9 @@ public:
 
     // Up and Down select the previous and next entry of `list`; past the last entry it shows none.
     void SetStepList(QComboBox* list, StepList mode);
+    // Turns capitalising on (for a field made to capitalise) or off; it starts as the setting says.
+    void SetCapitalising(bool on);
+    bool IsCapitalising() const { return capitalising_; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -50,6 +58,7 @@ private:
     void Rewrite(const QString& fixed);
 
     Capitals capitals_;
+    bool capitalising_;
     QComboBox* list_ = nullptr;
     StepList mode_ = StepList::Choices;
 };
@@ -74,10 +83,16 @@ class CAddressTextEdit : public QPlainTextEdit {
 public:
     explicit CAddressTextEdit(QWidget* parent);
 
+    // Turns capitalising on or off; it starts as the setting says.
+    void SetCapitalising(bool on) { capitalising_ = on; }
+    bool IsCapitalising() const { return capitalising_; }
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void Rewrite(const QString& fixed);
+
+    bool capitalising_;
 };

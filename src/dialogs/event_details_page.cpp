@@ -1,5 +1,7 @@
 #include "dialogs/event_details_page.h"
 
+#include "binder/command_router_messages.h"
+#include "datetime/date_format.h"
 #include "datetime/fields/date_field.h"
 #include "datetime/fields/time_field.h"
 #include "dialogs/help.h"
@@ -160,15 +162,42 @@ bool CEventDetailsPage::DoDataExchange(bool save) {
     return true;
 }
 
+CEventDetailsPage::EndChoice CEventDetailsPage::AskEndBeforeStart(TimeSpan start, TimeSpan end) {
+    // The same time twelve hours on is offered when it falls after the start and before midnight.
+    const TimeSpan evening = end + 12 * 3600;
+    const bool eveningFits = end < 12 * 3600 && evening > start;
+    MessageRequest request;
+    request.text =
+        LoadString(StringId::EndBeforeStartQuestion).arg(FormatTimeOfDay(end), FormatTimeOfDay(start));
+    request.icon = QMessageBox::Question;
+    request.buttons =
+        QMessageBox::Yes | QMessageBox::Cancel | (eveningFits ? QMessageBox::No : QMessageBox::NoButton);
+    const ButtonTexts texts = {
+        {QMessageBox::Yes, LoadString(StringId::EndsNextDay)},
+        {QMessageBox::No, LoadString(StringId::EndsInTheEvening).arg(FormatTimeOfDay(evening))},
+        {QMessageBox::Cancel, LoadString(StringId::ChangeEndTime)}};
+    switch (ShowChoice(this, request, texts)) {
+    case QMessageBox::Yes:
+        return EndChoice::NextDay;
+    case QMessageBox::No:
+        return eveningFits ? EndChoice::Evening : EndChoice::Change;
+    default:
+        return EndChoice::Change;
+    }
+}
+
 void CEventDetailsPage::OnLeaveField(Left field) {
     qint32 startDate = startDate_->GetValue();
     qint32 endDate = endDate_->GetValue();
     qint32 startTime = startTime_->GetValue();
     qint32 endTime = endTime_->GetValue();
     // An end time before the start time on the same day (or with no end day) means the next day.
+    const auto endsBeforeStart = [&] {
+        return IsSet(endTime) && endTime < startTime &&
+               (endDate == startDate || (!IsSet(endDate) && IsSet(startDate)));
+    };
     auto endTimeRule = [&] {
-        if (IsSet(endTime) && endTime < startTime &&
-            (endDate == startDate || (!IsSet(endDate) && IsSet(startDate))))
+        if (endsBeforeStart())
             endDate = AddDays(startDate, 1);
     };
     switch (field) {
@@ -184,7 +213,21 @@ void CEventDetailsPage::OnLeaveField(Left field) {
         endTimeRule();
         break;
     case Left::EndTime:
-        endTimeRule();
+        // Typed there, such an end time is as likely a slip or the evening: the user says which.
+        if (endsBeforeStart()) {
+            switch (AskEndBeforeStart(startTime, endTime)) {
+            case EndChoice::NextDay:
+                endDate = AddDays(startDate, 1);
+                break;
+            case EndChoice::Evening:
+                endTime += 12 * 3600;
+                break;
+            case EndChoice::Change:
+                endTime_->setFocus();
+                endTime_->selectAll();
+                return;
+            }
+        }
         break;
     case Left::StartTime:
         if (IsSet(endTime) && endTime < startTime &&

@@ -49,6 +49,9 @@ protected:
 
 private:
     enum class Left { StartDate, EndDate, StartTime, EndTime };
+    enum class EndChoice { NextDay, Evening, Change };
+    // The question of an end time typed before the start on the same day.
+    EndChoice AskEndBeforeStart(TimeSpan start, TimeSpan end);
     // Reads the four fields, moves the others so that the end does not come before the start, and shows
     // the result.
     void OnLeaveField(Left field);

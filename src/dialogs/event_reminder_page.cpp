@@ -9,6 +9,7 @@
 #include "dialogs/event_details_page.h"
 #include "dialogs/help.h"
 #include "platform/data_paths.h"
+#include "platform/gui/plain_label.h"
 #include "platform/settings.h"
 #include "platform/sound.h"
 #include "resources/strings.h"
@@ -72,8 +73,8 @@ CEventReminderPage::CEventReminderPage(CItemPropertySheet* sheet, const CDiaryEv
       on_(new QRadioButton(QStringLiteral("&Remind me"), this)), count_(new QSpinBox(this)),
       unit_(new QComboBox(this)), inAdvance_(new QLabel(QStringLiteral("in advance"), this)),
       sound_(new QComboBox(this)), test_(new QPushButton(QStringLiteral("&Test"), this)),
-      separator_(new CEtchedLine(CEtchedLine::kStandardStyle, this)), dateLine_(new QLabel(this)),
-      detailsLine_(new QLabel(this)), reminderLine_(new QLabel(this)) {
+      separator_(new CEtchedLine(CEtchedLine::kStandardStyle, this)), dateLine_(NewPlainLabel(this)),
+      detailsLine_(NewPlainLabel(this)), reminderLine_(NewPlainLabel(this)) {
     setObjectName(Id(214));
     off_->setObjectName(Id(kReminderOffId));
     on_->setObjectName(Id(kReminderOnId));
@@ -147,6 +148,8 @@ void CEventReminderPage::SetReminderOn(bool on) {
     reminder_ = on;
     SetFirstFieldId(on ? kReminderOnId : kReminderOffId);
     if (IsInitialised()) {
+        if (on)
+            OfferDaysForAnUntimedEvent();
         (on ? on_ : off_)->setChecked(true);
         EnableControls();
         RefreshPreview();
@@ -275,7 +278,20 @@ void CEventReminderPage::OnSoundChosen(int index) {
     EnableControls();
 }
 
+void CEventReminderPage::OfferDaysForAnUntimedEvent() {
+    const DiaryEventFields fields = details_ ? details_->GetFields() : DiaryEventFields{};
+    if (stored_ || fields.startTime != kNoTime || !IsInitialised())
+        return;
+    // Only the untouched default gives way: an advance the user chose stays.
+    if (unit_->currentIndex() != 0 || count_->value() != kDefaultCount)
+        return;
+    unit_->setCurrentIndex(kUnitDay - kFirstUnit);
+    count_->setValue(1);
+}
+
 void CEventReminderPage::OnRadioClicked(bool on) {
+    if (on)
+        OfferDaysForAnUntimedEvent();
     reminder_ = on;
     EnableControls();
     RefreshPreview();
@@ -307,7 +323,8 @@ void CEventReminderPage::RefreshPreview() {
     }
     const TimeSpan time = TimeOfDay(alarm);
     const QString timeText = FormatTimeOfDay(time, true);
-    if ((fields.startTime != kNoTime && time != 0) || DateOf(alarm) == fields.date) {
+    // An alarm on another day than the event's says which day, whether the event has a time or not.
+    if (DateOf(alarm) == fields.date) {
         reminderLine_->setText(timeText);
         return;
     }

@@ -75,6 +75,9 @@ private:
     // Takes the list entry the stored sound name or index stands for.
     void ChooseSoundEntry();
     void OnSoundChosen(int index);
+    // Minutes and hours before an event without a time count back from its midnight, into the evening
+    // before: for such an event a new reminder offers one day instead of the default minutes.
+    void OfferDaysForAnUntimedEvent();
     void OnRadioClicked(bool on);
     void EnableControls();
     void RefreshPreview();

@@ -7,6 +7,7 @@
 #include "dialogs/etched_line.h"
 #include "dialogs/event_details_page.h"
 #include "dialogs/help.h"
+#include "platform/gui/plain_label.h"
 #include "resources/strings.h"
 
 #include <QComboBox>
@@ -59,7 +60,7 @@ CEventRepeatPage::CEventRepeatPage(CItemPropertySheet* sheet, const CDiaryEvent*
       on_(new QRadioButton(QStringLiteral("&Repeat every"), this)), count_(new QSpinBox(this)),
       unit_(new QComboBox(this)), untilLabel_(new QLabel(QStringLiteral("Repeat &until:"), this)),
       until_(new DateField(kDateFieldFuture, this)),
-      separator_(new CEtchedLine(CEtchedLine::kStandardStyle, this)), detailsLine_(new QLabel(this)) {
+      separator_(new CEtchedLine(CEtchedLine::kStandardStyle, this)), detailsLine_(NewPlainLabel(this)) {
     setObjectName(Id(165));
     off_->setObjectName(Id(kRepeatOffId));
     on_->setObjectName(Id(kRepeatOnId));
@@ -70,7 +71,7 @@ CEventRepeatPage::CEventRepeatPage(CItemPropertySheet* sheet, const CDiaryEvent*
     detailsLine_->setObjectName(Id(kDetailsLineId));
     constexpr int kDatesIds[] = {kDatesLine1Id, kDatesLine2Id, kDatesLine3Id, kDatesLine4Id};
     for (int i = 0; i < 4; ++i) {
-        datesLines_[i] = new QLabel(this);
+        datesLines_[i] = NewPlainLabel(this);
         datesLines_[i]->setObjectName(Id(kDatesIds[i]));
     }
     untilLabel_->setBuddy(until_);

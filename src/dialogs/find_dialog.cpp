@@ -2,6 +2,7 @@
 
 #include "datetime/date_format.h"
 #include "dialogs/help.h"
+#include "platform/gui/plain_label.h"
 #include "resources/sections.h"
 #include "resources/strings.h"
 
@@ -48,7 +49,7 @@ CFindDialog::CFindDialog(const CTessarineDoc& document, const QString& text, con
                          QWidget* parent)
     : CContextHelpDialog(parent), document_(document), text_(new QLineEdit(text, this)),
       themes_(new QCheckBox(QStringLiteral("Include diary &theme and holiday entries"), this)),
-      results_(new QTreeWidget(this)), summary_(new QLabel(this)),
+      results_(new QTreeWidget(this)), summary_(NewPlainLabel(this)),
       find_(new QPushButton(QStringLiteral("&Find"), this)),
       goTo_(new QPushButton(QStringLiteral("&Go To"), this)),
       close_(new QPushButton(QStringLiteral("Close"), this)) {

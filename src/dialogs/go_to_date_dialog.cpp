@@ -5,6 +5,7 @@
 #include "datetime/fields/date_field.h"
 #include "dialogs/etched_line.h"
 #include "dialogs/help.h"
+#include "resources/strings.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -17,14 +18,11 @@
 
 namespace {
 
-// Shown when "Go To" finds no date in the field; the string table has no text for this case.
 constexpr std::array kHelpIds{
     HelpIdPair{1046, HelpId::GoToDateField},
     HelpIdPair{1145, HelpId::GoToDateButton},
     HelpIdPair{2, HelpId::DialogCancel},
 };
-
-constexpr char16_t kNoDateMessage[] = u"Type a date between 1 January 1980 and 31 December 2030.";
 
 } // namespace
 
@@ -78,10 +76,12 @@ void CGoToDateDialog::showEvent(QShowEvent* event) {
 void CGoToDateDialog::accept() {
     const TimeValue typed = field_->GetValue();
     if (typed == kNoDate) {
-        // Closing with no date would send the caller to a date that does not exist.
-        MessageRequest request;
-        request.text = QString::fromUtf16(kNoDateMessage);
-        ShowMessage(this, request);
+        // Closing with no date would send the caller to a date that does not exist. The text stays as
+        // typed, to be corrected rather than typed again.
+        const QString text = field_->text();
+        ShowMessage(this, field_->Refusal() == DateRefusal::kOutOfRange ? StringId::DateOutOfRange
+                                                                        : StringId::UnreadableDate);
+        field_->setText(text);
         field_->setFocus();
         field_->selectAll();
         return;

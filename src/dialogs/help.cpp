@@ -78,6 +78,10 @@ constexpr std::array kHelpNames{
     HelpName{HelpId::AddressesPage,
              "Addresses pages: the Addresses section of your binder. Turn its pages with the page "
              "corners, Page Up and Page Down. Right-click a page for its menu."},
+    HelpName{HelpId::AddressIndex,
+             "Letter tabs: click a letter to turn to the addresses filed under it. Names with an accented "
+             "letter are filed under its plain letter; * holds the names that begin with a digit, a sign "
+             "or a letter of another alphabet."},
     HelpName{HelpId::AddressLine,
              "Address: click it to select it; double-click it (or press Alt+Enter) to change it. "
              "Right-click it for more."},
@@ -149,8 +153,10 @@ constexpr std::array kControlHelp{
              "type; the last word is the last name."},
     HelpName{HelpId::AddressShowAs, "Whether the address book files this address under the person or under "
                                     "the company. You can choose only when both are filled in."},
-    HelpName{HelpId::AddressName, "The person's first and last name. Words get their capitals as you type; "
-                                  "the last word is the last name, and a single word after a title is too."},
+    HelpName{HelpId::AddressName,
+             "The person's first and last name. Words get their capitals as you type; "
+             "the last word is the last name, with a van, de or bin before it, and a single word after a "
+             "title is too."},
     HelpName{HelpId::AddressPostal, "The postal address, a line for each line of the envelope. Enter starts "
                                     "a new line; words get their capitals and postcodes their upper case."},
     HelpName{HelpId::AddressNotes,
@@ -165,6 +171,11 @@ constexpr std::array kControlHelp{
     HelpName{HelpId::AddressCompany, "The company the person works for, or the company this address is for."},
     HelpName{HelpId::AddressPosition, "The person's job at the company, such as \"Sales Manager\"."},
     HelpName{HelpId::AddressMarked, "Marks the address, so that you can print only the marked addresses."},
+    HelpName{HelpId::AddressCapitals,
+             "Gives words their capitals as you type a name, company, position or address. A word you type "
+             "with a capital of your own, or with a sign in it such as c/o, is left as it is, and words such "
+             "as van, de or of stay in lower case inside a name. Clear the box to type every letter as it "
+             "should stay; the choice is kept for the next time."},
     HelpName{HelpId::GoToDateField, "The date to turn the diary to, such as \"27 Sep 1996\", \"fri\" or "
                                     "\"tom\". Ctrl+comma and Ctrl+full stop step it a day back or on (with "
                                     "Shift, a month). Enter goes there."},
@@ -259,6 +270,11 @@ constexpr std::array kControlHelp{
     HelpName{HelpId::LayoutWide, "Turns the planner page on its side, its long side across. Only for a "
                                  "planner format, not for Full page."},
     HelpName{HelpId::LayoutSeparateLists, "Starts the addresses of each letter on a page of their own."},
+    HelpName{HelpId::LayoutPageNumbers, "Prints the page's number and the day it is printed at the right of "
+                                        "the footer line of every page."},
+    HelpName{HelpId::LayoutContinueDays,
+             "When a day has more entries than its box holds, prints the same days "
+             "again on a further page with the entries that did not fit."},
     HelpName{HelpId::LayoutPicture, "A printed sheet as it will come out with the choices beside it, drawn "
                                     "on the paper of your printer."},
     HelpName{HelpId::LayoutOk, "Keeps the layout and closes the window."},

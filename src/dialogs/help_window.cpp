@@ -1,16 +1,18 @@
 #include "dialogs/help_window.h"
 
 #include "platform/data_paths.h"
+#include "platform/regular_file.h"
 #include "resources/commands.h"
 #include "resources/menus.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPointer>
+#include <QScreen>
 #include <QShortcut>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -21,8 +23,17 @@
 namespace {
 
 constexpr char kContentsPage[] = "index.html";
+// A help page or a picture on one is a few kilobytes; the cap keeps a replaced file from filling memory.
+constexpr std::size_t kMaxHelpFile = 4 * 1024 * 1024;
 
-// A browser that makes the keyboard page instead of reading it from a file.
+// The help page or picture file at `path`, read through the bounded reader; nothing for a FIFO, a device
+// or anything too large.
+std::optional<QByteArray> ReadHelpFile(const QString& path) {
+    return RegularFile::ReadSmallFile(path, kMaxHelpFile);
+}
+
+// A browser that makes the keyboard page instead of reading it from a file, and reads every other page and
+// picture itself: only local regular files of a bounded size.
 class HelpBrowser : public QTextBrowser {
 public:
     using QTextBrowser::QTextBrowser;
@@ -30,7 +41,15 @@ public:
     QVariant loadResource(int type, const QUrl& name) override {
         if (type == QTextDocument::HtmlResource && name.fileName() == QLatin1String(kKeyboardPage))
             return KeyboardPageHtml();
-        return QTextBrowser::loadResource(type, name);
+        const QUrl url = source().resolved(name);
+        if (!url.isLocalFile())
+            return {};
+        const auto bytes = ReadHelpFile(url.toLocalFile());
+        if (!bytes)
+            return {};
+        if (type == QTextDocument::HtmlResource || type == QTextDocument::StyleSheetResource)
+            return QString::fromUtf8(*bytes);
+        return *bytes;
     }
 };
 
@@ -41,11 +60,11 @@ QString PlainTextOf(const QString& html) {
 }
 
 QString TitleOf(const QString& file) {
-    QFile in(file);
-    if (!in.open(QIODevice::ReadOnly))
+    const auto bytes = ReadHelpFile(file);
+    if (!bytes)
         return QFileInfo(file).fileName();
     QTextDocument document;
-    document.setHtml(QString::fromUtf8(in.readAll()));
+    document.setHtml(QString::fromUtf8(*bytes));
     const QString title = document.metaInformation(QTextDocument::DocumentTitle);
     return title.isEmpty() ? QFileInfo(file).fileName() : title;
 }
@@ -82,10 +101,10 @@ QStringList SearchHelpPages(const QString& folder, const QString& query) {
         return found;
     const QDir dir(folder);
     for (const QString& name : dir.entryList({QStringLiteral("*.html")}, QDir::Files, QDir::Name)) {
-        QFile in(dir.filePath(name));
-        if (!in.open(QIODevice::ReadOnly))
+        const auto bytes = ReadHelpFile(dir.filePath(name));
+        if (!bytes)
             continue;
-        const QString text = PlainTextOf(QString::fromUtf8(in.readAll()));
+        const QString text = PlainTextOf(QString::fromUtf8(*bytes));
         if (std::all_of(words.begin(), words.end(),
                         [&](const QString& word) { return text.contains(word, Qt::CaseInsensitive); }))
             found << name;
@@ -106,7 +125,6 @@ CHelpWindow::CHelpWindow(const QString& folder, QWidget* parent)
     connect(search_, &QLineEdit::returnPressed, this, [this] { Search(search_->text()); });
     // Escape closes the window, as it does any dialog-like window of the desktop.
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
-    resize(640, 560);
 }
 
 void CHelpWindow::ShowPage(const QString& name) {
@@ -125,13 +143,25 @@ void CHelpWindow::Search(const QString& query) {
     browser_->setHtml(html + QStringLiteral("</body></html>"));
 }
 
-void ShowHelpTopics() {
+QRect HelpWindowPlace(const QRect& available) {
+    // Room for a window manager's frame and title above and below.
+    constexpr int kFrame = 40;
+    const QSize size(std::min(720, available.width() - kFrame),
+                     std::min(760, available.height() - 2 * kFrame));
+    QRect place(QPoint(), size);
+    place.moveCenter(available.center());
+    return place;
+}
+
+void ShowHelpTopics(const QString& name) {
     static QPointer<CHelpWindow> window;
     if (!window) {
         window = new CHelpWindow(HelpPagesFolder());
         window->setAttribute(Qt::WA_DeleteOnClose);
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            window->setGeometry(HelpWindowPlace(screen->availableGeometry()));
     }
-    window->ShowPage(QString::fromLatin1(kContentsPage));
+    window->ShowPage(name.isEmpty() ? QString::fromLatin1(kContentsPage) : name);
     window->show();
     window->raise();
     window->activateWindow();

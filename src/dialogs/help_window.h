@@ -2,6 +2,7 @@
 // The Help Topics window: the help pages of the data folder's help/<language> folder in a browser, with a
 // search box. The keyboard page is made from the accelerator table each time it is shown, so it never
 // lists a key the program no longer has.
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -37,5 +38,9 @@ private:
     QTextBrowser* browser_;
 };
 
-// Shows the one Help Topics window at its contents page, making it the first time.
-void ShowHelpTopics();
+// Shows the one Help Topics window at page `name` of the help folder (its contents page when none is
+// given), making it the first time, placed whole on the screen.
+void ShowHelpTopics(const QString& name = {});
+// Where the help window stands first on a screen whose free area is `available`: as large as it is
+// wanted, or as the area leaves room for, centred in it.
+QRect HelpWindowPlace(const QRect& available);

@@ -3,6 +3,7 @@
 #include "content/supplement_files.h"
 #include "dialogs/help.h"
 #include "dialogs/supplement_tree.h"
+#include "platform/gui/plain_label.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -45,7 +46,7 @@ CInsertSupplementsDialog::CInsertSupplementsDialog(SupplementStore& list, Supple
       remove_(Button(QStringLiteral("&Remove"), "6", this)),
       removeAll_(Button(QStringLiteral("R&emove All"), "4", this)),
       ok_(Button(QStringLiteral("&OK"), "1", this)), cancel_(Button(QStringLiteral("Cancel"), "2", this)),
-      status_(new QLabel(this)) {
+      status_(NewPlainLabel(this)) {
     setWindowTitle(QStringLiteral("Insert Supplements"));
     setObjectName(QStringLiteral("139"));
     auto* availableLabel = new QLabel(QStringLiteral("Available &Supplements:"), this);

@@ -76,7 +76,7 @@ QString ResolveDataPath(int kind) {
 
 bool FileIsReadable(const QString& path) {
     RegularFile::Failure failure;
-    const int fd = RegularFile::Open(path, O_RDONLY, failure);
+    const int fd = RegularFile::Open(path, RegularFile::Access::Read, failure);
     if (fd < 0)
         return false;
     // The shared lock is the least the planner's open takes: another copy holding the file exclusively

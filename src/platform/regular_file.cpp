@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -40,7 +41,8 @@ constexpr std::size_t kChunk = 64 * 1024;
 
 } // namespace
 
-int Open(const QString& path, int flags, Failure& failure) {
+int Open(const QString& path, Access access, Failure& failure) {
+    const int flags = access == Access::ReadWrite ? O_RDWR : O_RDONLY;
     failure = Failure::None;
     if (path.isEmpty()) {
         failure = Failure::NotFound;
@@ -69,6 +71,32 @@ int Open(const QString& path, int flags, Failure& failure) {
         return -1;
     }
     return fd;
+}
+
+void Close(int fd) {
+    if (fd >= 0)
+        ::close(fd);
+}
+
+LockResult TryLock(int fd, Lock lock) {
+    if (::flock(fd, (lock == Lock::Exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB) == 0)
+        return LockResult::Taken;
+    return errno == EWOULDBLOCK ? LockResult::HeldElsewhere : LockResult::Failed;
+}
+
+LockResult ProbeLock(const QString& path, Lock lock) {
+    Failure failure;
+    const int fd = Open(path, Access::Read, failure);
+    if (fd < 0)
+        return LockResult::Failed;
+    const LockResult result = TryLock(fd, lock);
+    Close(fd);
+    return result;
+}
+
+bool IsWriteProtected(int fd) {
+    struct stat info;
+    return ::fstat(fd, &info) == 0 && (info.st_mode & 0222) == 0;
 }
 
 ReadResult ReadAll(int fd, std::size_t cap, std::string& bytes) {
@@ -103,8 +131,35 @@ ReadResult ReadAll(int fd, std::size_t cap, std::string& bytes) {
     return ReadResult::Ok;
 }
 
+std::optional<QByteArray> ReadSmallFile(const QString& path, std::size_t cap) {
+    Failure failure;
+    const int fd = Open(path, Access::Read, failure);
+    if (fd < 0)
+        return std::nullopt;
+    std::string bytes;
+    const ReadResult result = ReadAll(fd, cap, bytes);
+    ::close(fd);
+    if (result != ReadResult::Ok)
+        return std::nullopt;
+    return QByteArray(bytes.data(), qsizetype(bytes.size()));
+}
+
 bool MakePrivate(int fd) {
     return ::fchmod(fd, S_IRUSR | S_IWUSR) == 0;
+}
+
+bool MakeFilePrivate(const QString& path) {
+    const QByteArray local = QFile::encodeName(path);
+    const int fd =
+        ::open(local.constData(), O_RDONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (fd < 0)
+        return false;
+    struct stat info;
+    bool made = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    if (made && (info.st_mode & (S_IRWXG | S_IRWXO)) != 0)
+        made = MakePrivate(fd);
+    ::close(fd);
+    return made;
 }
 
 bool SyncFolderOf(const QString& path) {

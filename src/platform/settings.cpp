@@ -1,5 +1,9 @@
 #include "platform/settings.h"
 
+#include "platform/regular_file.h"
+
+#include <QDir>
+#include <QFileInfo>
 #include <QHash>
 #include <QSettings>
 
@@ -41,6 +45,11 @@ bool WriteValue(const QString& section, const QString& entry, const QVariant& va
         return true;
     }
     QSettings s = Store();
+    // The settings name the user's recent planners: private from the first value on. The file keeps its
+    // mode when Qt rewrites it.
+    QDir().mkpath(QFileInfo(s.fileName()).absolutePath());
+    if (!RegularFile::MakeFilePrivate(s.fileName()))
+        return false;
     s.setValue(KeyOf(section, entry), value);
     s.sync();
     return s.status() == QSettings::NoError;

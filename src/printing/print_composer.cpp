@@ -4,6 +4,9 @@
 #include "binder/page_formats.h"
 #include "binder/page_position.h"
 #include "binder/planner_section.h"
+#include "datetime/clock.h"
+#include "datetime/date_format.h"
+#include "resources/strings.h"
 
 #include <utility>
 
@@ -55,7 +58,9 @@ PrintComposer::~PrintComposer() = default;
 
 void PrintComposer::Build(DrawSurface& surface, const Rect& printable) {
     AttachScope attached(context_, surface);
-    context_.CreateFonts(DrawContext::PrintFontTable(), FontSizePercent(ReadPrintLayout(key_).fontSize),
+    const PrintLayout layout = ReadPrintLayout(key_);
+    pageNumbers_ = layout.pageNumbers;
+    context_.CreateFonts(DrawContext::PrintFontTable(), FontSizePercent(layout.fontSize),
                          FontTarget::Printer);
     paperWidth_ = printable.Width();
     paperHeight_ = printable.Height();
@@ -125,6 +130,9 @@ void PrintComposer::DrawSheet(DrawSurface& surface, const Rect& rect) {
     const int y0 = CentredStart(rect.top, rect.bottom, rows_, cellHeight_);
     current_->Assign(*sheetStart_);
     const std::unique_ptr<PagePosition> before = section_.NewPosition();
+    const int perSheet = std::max(rows_, 1) * std::max(columns_, 1);
+    int number = (sheetNumber_ - 1) * perSheet;
+    const QString today = FormatDate(Today(), kDateFormDayMonthYear);
     int y = y0;
     for (int row = 0; row < std::max(rows_, 1); ++row, y += cellHeight_) {
         int x = x0;
@@ -134,6 +142,10 @@ void PrintComposer::DrawSheet(DrawSurface& surface, const Rect& rect) {
             // The page keeps its whole size at every place, so that neighbours share their cutting line.
             page_->SetRect(Rect(x, y, x + page_->Width(), y + page_->Height()));
             before->Assign(*current_);
+            ++number;
+            if (pageNumbers_)
+                page_->SetFooterNote(LoadString(StringId::PageNumber).arg(number) + QStringLiteral("   ") +
+                                     today);
             page_->FillForPrint(context_, *current_, *end_);
             page_->PrintUpdate(context_);
             // A page that showed nothing new would be printed again at every place, without end.

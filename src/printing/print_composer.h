@@ -76,6 +76,7 @@ private:
     int columns_ = 0;
     int rows_ = 0;
     int sheetNumber_ = 1;
+    bool pageNumbers_ = false;
     std::unique_ptr<PagePosition> sheetStart_;
     std::unique_ptr<PagePosition> current_;
     std::unique_ptr<PagePosition> end_;

@@ -33,6 +33,8 @@ inline constexpr int StyleLabel = 1143;
 inline constexpr int Style = 1085;
 inline constexpr int Wide = 1126;
 inline constexpr int SeparateLists = 1083;
+inline constexpr int PageNumbers = 1190;
+inline constexpr int ContinueDays = 1191;
 inline constexpr int Picture = 1131;
 } // namespace Control
 
@@ -43,13 +45,13 @@ constexpr std::array kHelpIds{
     HelpIdPair{Control::Style, HelpId::LayoutStyle},
     HelpIdPair{Control::Wide, HelpId::LayoutWide},
     HelpIdPair{Control::SeparateLists, HelpId::LayoutSeparateLists},
+    HelpIdPair{Control::PageNumbers, HelpId::LayoutPageNumbers},
+    HelpIdPair{Control::ContinueDays, HelpId::LayoutContinueDays},
     HelpIdPair{Control::Picture, HelpId::LayoutPicture},
     HelpIdPair{1, HelpId::LayoutOk},
     HelpIdPair{2, HelpId::LayoutCancel},
 };
 
-constexpr int kDiaryStyles = 61452;
-constexpr int kAddressStyles = 61448;
 constexpr int kStyleCount = 4;
 constexpr double kPointsPerMillimetre = 72 / 25.4;
 constexpr QSize kPictureSize(200, 240);
@@ -94,15 +96,19 @@ CPrintLayoutDialog::CPrintLayoutDialog(PlannerSection& section, const ItemSelect
                                        const QPrinter* printer, QWidget* parent)
     : CContextHelpDialog(parent), section_(section), selection_(selection),
       key_(PrintSettingsKey(section.Name())), layout_(ReadPrintLayout(key_)),
-      found_(key_,
-             {QStringLiteral("PageFormat"), QStringLiteral("WidePageFormat"), QStringLiteral("FontSize"),
-              QStringLiteral("Style"), QStringLiteral("SeparateListPages")}),
+      found_(key_, {QStringLiteral("PageFormat"), QStringLiteral("WidePageFormat"),
+                    QStringLiteral("FontSize"), QStringLiteral("Style"), QStringLiteral("SeparateListPages"),
+                    QStringLiteral("PageNumbers"), QStringLiteral("ContinueDays")}),
       area_(PrinterGeometryOf(printer)), format_(Named(new QComboBox(this), Control::PageFormat)),
       fontSize_(Named(new QComboBox(this), Control::FontSize)),
       styleLabel_(Named(new QLabel(QStringLiteral("&Style:"), this), Control::StyleLabel)),
       style_(Named(new QComboBox(this), Control::Style)),
       wide_(Named(new QCheckBox(QStringLiteral("&Wide page format"), this), Control::Wide)),
       separate_(Named(new QCheckBox(QStringLiteral("Separate &list pages"), this), Control::SeparateLists)),
+      pageNumbers_(
+          Named(new QCheckBox(QStringLiteral("Page &numbers and date"), this), Control::PageNumbers)),
+      continueDays_(Named(new QCheckBox(QStringLiteral("&Continue full days on a further page"), this),
+                          Control::ContinueDays)),
       picture_(Named(new QLabel(this), Control::Picture)),
       ok_(Named(new QPushButton(QStringLiteral("OK"), this), 1)),
       cancel_(Named(new QPushButton(QStringLiteral("Cancel"), this), 2)) {
@@ -131,7 +137,9 @@ CPrintLayoutDialog::CPrintLayoutDialog(PlannerSection& section, const ItemSelect
     controls->addWidget(style_, 2, 1);
     controls->addWidget(wide_, 3, 0, 1, 2);
     controls->addWidget(separate_, 4, 0, 1, 2);
-    controls->setRowStretch(5, 1);
+    controls->addWidget(pageNumbers_, 5, 0, 1, 2);
+    controls->addWidget(continueDays_, 6, 0, 1, 2);
+    controls->setRowStretch(7, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(ok_);
@@ -143,11 +151,9 @@ CPrintLayoutDialog::CPrintLayoutDialog(PlannerSection& section, const ItemSelect
     layout->addLayout(left, 1);
     layout->addWidget(picture_, 0, Qt::AlignTop);
 
-    // Only the Diary and the Addresses have styles; only the Addresses have separate list pages.
-    const SectionId id = section.Id();
-    const int styles = id == SectionId::Diary       ? kDiaryStyles
-                       : id == SectionId::Addresses ? kAddressStyles
-                                                    : 0;
+    // The section's row says which choices it has.
+    const SectionTraits& traits = TraitsOf(section.Id());
+    const int styles = traits.printStyles;
     if (styles) {
         for (int i = 0; i < kStyleCount; ++i)
             style_->addItem(LoadString(styles + i));
@@ -158,19 +164,25 @@ CPrintLayoutDialog::CPrintLayoutDialog(PlannerSection& section, const ItemSelect
             control->setEnabled(false);
         }
     }
-    if (id != SectionId::Addresses) {
+    if (!traits.separateListPages) {
         separate_->hide();
         separate_->setEnabled(false);
+    }
+    if (!traits.continueDays) {
+        continueDays_->hide();
+        continueDays_->setEnabled(false);
     }
     format_->setCurrentIndex(layout_.pageFormat);
     fontSize_->setCurrentIndex(layout_.fontSize);
     wide_->setChecked(layout_.wide);
     separate_->setChecked(layout_.separateListPages);
+    pageNumbers_->setChecked(layout_.pageNumbers);
+    continueDays_->setChecked(layout_.continueDays);
     wide_->setEnabled(layout_.pageFormat != kFullPage);
 
     for (QComboBox* list : {format_, fontSize_, style_})
         connect(list, &QComboBox::currentIndexChanged, this, &CPrintLayoutDialog::OnChanged);
-    for (QCheckBox* box : {wide_, separate_})
+    for (QCheckBox* box : {wide_, separate_, pageNumbers_, continueDays_})
         connect(box, &QCheckBox::toggled, this, &CPrintLayoutDialog::OnChanged);
     connect(ok_, &QPushButton::clicked, this, &CPrintLayoutDialog::accept);
     connect(cancel_, &QPushButton::clicked, this, &CPrintLayoutDialog::reject);
@@ -197,6 +209,9 @@ void CPrintLayoutDialog::OnChanged() {
     layout_.wide = wide_->isChecked();
     if (separate_->isEnabled())
         layout_.separateListPages = separate_->isChecked();
+    layout_.pageNumbers = pageNumbers_->isChecked();
+    if (continueDays_->isEnabled())
+        layout_.continueDays = continueDays_->isChecked();
     WritePrintLayout(key_, layout_);
     DrawMiniature();
 }

@@ -1,10 +1,11 @@
 #pragma once
-// The Print Layout dialog of one section: page format, font size, the section's style, the wide format and
-// separate list pages, with a miniature of a printed sheet drawn on the printer's paper. The settings are
-// kept current while the dialog is open, since the miniature is composed from them; Cancel puts them back.
+// The Print Layout dialog of one section: page format, font size, the section's style, the wide format,
+// separate list pages, page numbers and the Diary's continued days, with a miniature of a printed sheet drawn
+// on the printer's paper. The settings are kept current while the dialog is open, since the miniature is
+// composed from them; Cancel puts them back.
 #include "binder/page_formats.h"
 #include "dialogs/context_help_dialog.h"
-#include "printing/settings_snapshot.h"
+#include "dialogs/settings_snapshot.h"
 
 #include <QImage>
 #include <QSize>
@@ -40,6 +41,8 @@ public:
     QComboBox* StyleList() const { return style_; }
     QCheckBox* WideBox() const { return wide_; }
     QCheckBox* SeparateListsBox() const { return separate_; }
+    QCheckBox* PageNumbersBox() const { return pageNumbers_; }
+    QCheckBox* ContinueDaysBox() const { return continueDays_; }
     QLabel* Picture() const { return picture_; }
     const QImage& Miniature() const { return miniature_; }
     const PrinterGeometry& Area() const { return area_; }
@@ -72,6 +75,8 @@ private:
     QComboBox* style_;
     QCheckBox* wide_;
     QCheckBox* separate_;
+    QCheckBox* pageNumbers_;
+    QCheckBox* continueDays_;
     QLabel* picture_;
     QPushButton* ok_;
     QPushButton* cancel_;

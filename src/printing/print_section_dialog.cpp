@@ -1,17 +1,16 @@
 #include "printing/print_section_dialog.h"
 
+#include "dialogs/print_range_panel.h"
+
 #include "binder/page_pair.h"
 #include "binder/planner_section.h"
 #include "binder/tessarine_view.h"
 #include "dialogs/help.h"
 #include "platform/settings.h"
-#include "printing/date_range_panels.h"
-#include "printing/list_range_panels.h"
 #include "printing/print_layout_dialog.h"
 #include "printing/print_preview.h"
 #include "printing/printer_dialog.h"
 #include "resources/artwork/section_icons.h"
-#include "sections/supplements/supplements_pair.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -121,27 +120,10 @@ CPrintSectionDialog::CPrintSectionDialog(const PrintDialogContext& context, QWid
         if (!section)
             continue;
         const ItemSelection* selection = SelectionFor(id);
-        CPrintRangePanel* panel = nullptr;
-        switch (id) {
-        case SectionId::Calendar:
-            panel = new CCalendarRangePanel(*section, selection, placeholder_);
-            break;
-        case SectionId::Diary:
-            panel = new CDiaryRangePanel(*section, selection, placeholder_);
-            break;
-        case SectionId::Tasks:
-            panel = new CTasksRangePanel(*section, selection, placeholder_);
-            break;
-        case SectionId::Addresses:
-            panel = new CAddressesRangePanel(*section, selection, placeholder_);
-            break;
-        case SectionId::Supplements: {
-            const auto* pair =
-                id == context_.current ? dynamic_cast<const SupplementsPagePair*>(context_.pair) : nullptr;
-            panel = new CSupplementsRangePanel(*section, selection, pair, placeholder_);
-            break;
-        }
-        }
+        CPrintRangePanel* panel = section->MakeRangePanel(
+            selection, id == context_.current ? context_.pair : nullptr, placeholder_);
+        if (!panel)
+            continue;
         panel->hide();
         panelLayout->addWidget(panel, 0, 0);
         panels_[size_t(IndexOf(id))] = panel;

@@ -42,7 +42,7 @@ private:
 struct PrintDialogContext {
     CTessarineDoc* document = nullptr;
     std::array<PlannerSection*, kSectionCount> sections{};
-    SectionId current = SectionId::Diary;
+    SectionId current = DatedSection();
     const PagePair* pair = nullptr; // the current section's pair, or none
     QPrinter* printer = nullptr;
 };

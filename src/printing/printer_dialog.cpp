@@ -1,6 +1,7 @@
 #include "printing/printer_dialog.h"
 
 #include "dialogs/help.h"
+#include "platform/gui/plain_label.h"
 #include "resources/strings.h"
 
 #include <QComboBox>
@@ -44,7 +45,7 @@ constexpr std::array kHelpIds{
 };
 
 QLabel* Detail(int id, QWidget* parent) {
-    auto* label = new QLabel(parent);
+    auto* label = NewPlainLabel(parent);
     label->setObjectName(QString::number(id));
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return label;

@@ -1,26 +1,14 @@
 #include "reminders/desktop_notification.h"
 
-#include "resources/strings.h"
+#include "platform/gui/desktop_notifications.h"
 
-#include <QDBusConnection>
-#include <QDBusMessage>
-#include <QFileInfo>
-#include <QVariantMap>
+#include <QCoreApplication>
 
 namespace {
 
 std::function<void(const QString&, const QString&)>& Notifier() {
     static std::function<void(const QString&, const QString&)> notifier;
     return notifier;
-}
-
-// Only a bus that is already there: asking for the session bus without one would let the D-Bus library
-// try to start a bus of its own.
-bool SessionBusAvailable() {
-    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
-        return true;
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    return !runtime.isEmpty() && QFileInfo::exists(runtime + QStringLiteral("/bus"));
 }
 
 } // namespace
@@ -30,19 +18,11 @@ void NotifyDesktop(const QString& summary, const QString& body) {
         Notifier()(summary, body);
         return;
     }
-    if (!SessionBusAvailable())
-        return;
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected())
-        return;
-    QDBusMessage call = QDBusMessage::createMethodCall(
-        QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("/org/freedesktop/Notifications"),
-        QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("Notify"));
-    call << LoadString(StringId::AppTitle) << quint32(0) << QString() << summary << body << QStringList()
-         << QVariantMap() << qint32(-1);
-    // Fire and forget: an absent notification service answers with an error nobody waits for.
-    call.setAutoStartService(true);
-    bus.send(call);
+    // Fire and forget: the notification goes with the window's alarm, which the user answers. The
+    // service's answer comes later; the sender lasts until then.
+    auto* service = new DesktopNotifications(QCoreApplication::instance());
+    if (!service->Show(summary, body, {}, [service](quint32) { service->deleteLater(); }))
+        delete service;
 }
 
 void SetDesktopNotifierForTesting(std::function<void(const QString&, const QString&)> notifier) {

@@ -5,7 +5,6 @@
 #include "datetime/clock.h"
 #include "platform/gui/dialog_units.h"
 #include "platform/gui/sunken_panel.h"
-#include "platform/settings.h"
 #include "reminders/reminder_cursor.h"
 #include "reminders/snooze.h"
 #include "reminders/snooze_count_box.h"
@@ -18,21 +17,20 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include <algorithm>
-
 namespace {
 
-const QString kSettings = QStringLiteral("Settings");
-const QString kCountEntry = QStringLiteral("DefaultSnoozeCount");
-const QString kUnitEntry = QStringLiteral("DefaultSnoozeUnit");
-
-constexpr int kUnitCount = 5; // minutes to months; years are not offered
 const QColor kPanelColour(225, 255, 255);
+constexpr int kKeyGuardMilliseconds = 1000;
+
+std::optional<int>& KeyGuardForTesting() {
+    static std::optional<int> guard;
+    return guard;
+}
 
 } // namespace
 
 CReminderAlarmDialog::CReminderAlarmDialog(ReminderCursor& cursor, QWidget* parent)
-    : QDialog(parent), cursor_(cursor) {
+    : QDialog(parent), cursor_(cursor), keyGuard_(KeyGuardForTesting().value_or(kKeyGuardMilliseconds)) {
     setWindowTitle(LoadString(StringId::AppTitle));
     setAttribute(Qt::WA_OpaquePaintEvent, false);
     normalFont_ = DialogFont();
@@ -57,8 +55,7 @@ CReminderAlarmDialog::CReminderAlarmDialog(ReminderCursor& cursor, QWidget* pare
     label->setBuddy(count_);
     unit_ = new QComboBox(this);
     unit_->setObjectName(QStringLiteral("snoozeUnit"));
-    unit_->addItems({QStringLiteral("minute(s)"), QStringLiteral("hour(s)"), QStringLiteral("day(s)"),
-                     QStringLiteral("week(s)"), QStringLiteral("month(s)")});
+    unit_->addItems(SnoozeUnitNames());
     unit_->setGeometry(du.Rect(98, 97, 46, 13));
     next_ = new QPushButton(LoadString(StringId::AlarmNext), this);
     next_->setObjectName(QStringLiteral("next"));
@@ -73,11 +70,13 @@ CReminderAlarmDialog::CReminderAlarmDialog(ReminderCursor& cursor, QWidget* pare
 
     // A unit outside the list is kept as stored: the list then shows no selection and a snooze counts
     // minutes.
-    count_->setValue(
-        std::clamp(Settings::ReadInt(kSettings, kCountEntry, 5), kMinSnoozeCount, kMaxSnoozeCount));
-    const int unit = Settings::ReadInt(kSettings, kUnitEntry, 0);
-    unit_->setCurrentIndex(unit >= 0 && unit < kUnitCount ? unit : -1);
+    const SnoozeDelay last = LastSnoozeDelay();
+    count_->setValue(last.count);
+    unit_->setCurrentIndex(last.unitIndex >= 0 && last.unitIndex < unit_->count() ? last.unitIndex : -1);
     next_->setFocus();
+    installEventFilter(this);
+    for (QWidget* child : findChildren<QWidget*>())
+        child->installEventFilter(this);
 
     ShowCurrent();
 }
@@ -148,8 +147,7 @@ void CReminderAlarmDialog::CloseAsOk() {
         count_->setFocus();
         return;
     }
-    Settings::WriteInt(kSettings, kCountEntry, count);
-    Settings::WriteInt(kSettings, kUnitEntry, unit_->currentIndex());
+    KeepSnoozeDelay({count, unit_->currentIndex()});
     done(QDialog::Accepted);
 }
 
@@ -182,6 +180,26 @@ void CReminderAlarmDialog::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+void CReminderAlarmDialog::showEvent(QShowEvent* event) {
+    shownFor_.start();
+    QDialog::showEvent(event);
+}
+
+bool CReminderAlarmDialog::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    const bool key =
+        type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::ShortcutOverride;
+    if (key && shownFor_.isValid() && shownFor_.elapsed() < keyGuard_) {
+        event->accept(); // a shortcut overridden is one the window does not run either
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void SetAlarmKeyGuardForTesting(std::optional<int> milliseconds) {
+    KeyGuardForTesting() = milliseconds;
 }
 
 void CReminderAlarmDialog::paintEvent(QPaintEvent*) {

@@ -3,9 +3,12 @@
 // and lets the user step through every due reminder (Next), put one off (Snooze) or dismiss them all
 // (Esc or close).
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QFont>
 #include <QRect>
 #include <QString>
+
+#include <optional>
 
 class QComboBox;
 class QPushButton;
@@ -40,6 +43,9 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    // Swallows the keys of the first moments on view, on the alarm and every control of it.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void ShowCurrent();
@@ -62,4 +68,10 @@ private:
     QComboBox* unit_ = nullptr;
     QPushButton* next_ = nullptr;
     QPushButton* snooze_ = nullptr;
+    int keyGuard_;           // milliseconds
+    QElapsedTimer shownFor_; // since the alarm came on view
 };
+
+// Keys pressed within a second of the alarm appearing were meant for what the user was typing in, and are
+// ignored. Tests set another length (none: back to a second).
+void SetAlarmKeyGuardForTesting(std::optional<int> milliseconds);

@@ -125,6 +125,7 @@ constexpr std::array kAccelerators{
     Accelerator{"Ctrl+D", Cmd::InsertDiaryEvent},
     Accelerator{"Ctrl+T", Cmd::InsertTask},
     Accelerator{"Ctrl+A", Cmd::InsertAddress},
+    Accelerator{"Ctrl+Shift+A", Cmd::InsertAddress}, // Shift held: the other size of address sheet
     Accelerator{"Ctrl+F", Cmd::Find},
     Accelerator{"F3", Cmd::FindNext},
     Accelerator{"Ctrl+J", Cmd::GoToDate},

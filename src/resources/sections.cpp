@@ -1,12 +1,18 @@
 #include "resources/sections.h"
 
+#include "resources/commands.h"
 #include "resources/help_ids.h"
 #include "resources/menus.h"
+#include "resources/strings.h"
 
 #include <algorithm>
 #include <array>
 
 namespace {
+
+// The print style names: "Style 1" ... as each section's Print Layout lists them.
+constexpr int kDiaryStyles = 61452;
+constexpr int kAddressStyles = 61448;
 
 constexpr std::array<SectionTraits, kSectionCount> kSections{{
     {SectionId::Calendar,
@@ -17,7 +23,14 @@ constexpr std::array<SectionTraits, kSectionCount> kSections{{
      HelpId::CalendarTab,
      HelpId::Calendar,
      135,
-     ToolbarId::Calendar},
+     ToolbarId::Calendar,
+     "calendar.html",
+     StringId::EventRecordName,
+     0,
+     false,
+     0,
+     false,
+     false},
     {SectionId::Diary,
      109,
      {0, 0, 200},
@@ -26,7 +39,14 @@ constexpr std::array<SectionTraits, kSectionCount> kSections{{
      HelpId::DiaryTab,
      HelpId::DiaryPage,
      134,
-     ToolbarId::Diary},
+     ToolbarId::Diary,
+     "diary.html",
+     StringId::EventRecordName,
+     Cmd::InsertDiaryEvent,
+     true,
+     kDiaryStyles,
+     false,
+     true},
     {SectionId::Tasks,
      110,
      {224, 0, 0},
@@ -35,7 +55,14 @@ constexpr std::array<SectionTraits, kSectionCount> kSections{{
      HelpId::TasksTab,
      HelpId::TasksPage,
      132,
-     ToolbarId::Tasks},
+     ToolbarId::Tasks,
+     "tasks.html",
+     StringId::TaskRecordName,
+     Cmd::InsertTask,
+     false,
+     0,
+     false,
+     false},
     {SectionId::Addresses,
      111,
      {255, 255, 0},
@@ -44,7 +71,14 @@ constexpr std::array<SectionTraits, kSectionCount> kSections{{
      HelpId::AddressesTab,
      HelpId::AddressesPage,
      133,
-     ToolbarId::Addresses},
+     ToolbarId::Addresses,
+     "addresses.html",
+     StringId::AddressRecordName,
+     Cmd::InsertAddress,
+     false,
+     kAddressStyles,
+     true,
+     false},
     {SectionId::Supplements,
      113,
      {0, 144, 0},
@@ -53,7 +87,14 @@ constexpr std::array<SectionTraits, kSectionCount> kSections{{
      HelpId::SupplementsTab,
      HelpId::SupplementsPage,
      137,
-     ToolbarId::Supplements},
+     ToolbarId::Supplements,
+     "supplements.html",
+     StringId::EventRecordName,
+     0,
+     false,
+     0,
+     false,
+     false},
 }};
 
 } // namespace
@@ -76,4 +117,13 @@ const SectionTraits& TraitsOf(SectionId id) {
 
 std::span<const SectionTraits> AllSectionTraits() {
     return kSections;
+}
+
+SectionId DatedSection() {
+    return std::ranges::find_if(kSections, &SectionTraits::dated)->id;
+}
+
+const SectionTraits* SectionInsertedBy(int command) {
+    const auto found = std::ranges::find(kSections, command, &SectionTraits::insertCommand);
+    return command != 0 && found != kSections.end() ? &*found : nullptr;
 }

@@ -32,8 +32,21 @@ struct SectionTraits {
     int pairHelpId;          // help on the section's pages
     int helpContext;         // the help topic of the section
     int ribbonToolbar;       // the ribbon's buttons while the section is shown
+    const char* helpPage;    // the section's page in the help folder, which F1 opens
+    int recordNameId;        // string number of the kind of record that undo steps name ("Event")
+    int insertCommand;       // the command that inserts a record in the section from anywhere; 0 for none
+    bool dated;             // the section that dates turn to ("Today", "Go to Date"), and the binder opens on
+    int printStyles;        // string number of the first of four print style names; 0 for none
+    bool separateListPages; // printing may put the list on pages of its own
+    bool continueDays;      // printing may continue a day over the next page
 };
 
 const SectionTraits& TraitsOf(SectionId id);
 // Every section's row, in binder order.
 std::span<const SectionTraits> AllSectionTraits();
+// The section whose row has `dated`.
+SectionId DatedSection();
+// The section whose insert command is `command`; none when no section's is.
+const SectionTraits* SectionInsertedBy(int command);
+// The section that the binder ends with.
+inline constexpr SectionId kLastSection = static_cast<SectionId>(kSectionCount - 1);

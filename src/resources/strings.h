@@ -93,6 +93,23 @@ inline constexpr int Contact = 61207;      // "Contact: "
 inline constexpr int PrintPreviewTitle = 61464;
 inline constexpr int AlarmTitle = 61468; // "Reminder..."
 
+// Reminders while the window is closed: notifications, the tray icon's menu, the first close.
+inline constexpr int AwayReminders = 61500;  // "%1 reminders while you were away"
+inline constexpr int SnoozeFor = 61501;      // "Snooze %1 %2": count and unit
+inline constexpr int DismissAction = 61502;  // "Dismiss"
+inline constexpr int OpenAction = 61503;     // "Open"
+inline constexpr int AndMore = 61504;        // "and %1 more"
+inline constexpr int TrayOpen = 61505;
+inline constexpr int TrayNewEvent = 61506;
+inline constexpr int TrayAgenda = 61507;
+inline constexpr int TraySnoozeAll = 61508;
+inline constexpr int TrayQuit = 61509;
+inline constexpr int TrayStartWithDesktop = 61510;
+inline constexpr int AskKeepRunning = 61511;    // asked on the first close
+inline constexpr int KeptRunningNoTray = 61512; // where the desktop shows no tray
+inline constexpr int NothingToday = 61513;
+inline constexpr int TrayToolTip = 61514; // "Zemrik Tessarine: next reminder %1"
+
 // Our own messages for files that cannot be read, each naming its true cause.
 inline constexpr int NoPermissionRead = 61100; // "Unable to read from %1, you are not allowed to read it."
 inline constexpr int IsFolder = 61101;         // "%1 is a folder, not a file."
@@ -119,6 +136,10 @@ inline constexpr int DismissStep = 61181;       // "Dismiss Reminders"
 // Our own texts of the printing dialogs.
 inline constexpr int PageTooBig = 61120;       // "Page too big to fit"
 inline constexpr int PrintToPdfChoice = 61121; // "Print to PDF file", the printer list's last entry
+inline constexpr int MoreEntries = 61420;      // "+%1 more": the entries a day box has no room for
+inline constexpr int PageNumber = 61421;       // "Page %1", on the footer line when asked for
+inline constexpr int MoreTextLines = 61422;    // "+%1 more lines": the rows of a text its box cuts off
+inline constexpr int NotesSpace = 61423;       // "Notes": the quarter below Sunday in Week to View
 
 // Calendar and contact exchange: the file filters, the lines of an import's summary, the reasons a file is
 // refused.
@@ -142,15 +163,19 @@ inline constexpr int CannotImport = 61156; // "%1 cannot be imported: %2\nNothin
 inline constexpr int NotICalendar = 61157;
 inline constexpr int NotVCard = 61158;
 inline constexpr int DamagedLine = 61159;
-inline constexpr int EventWithoutStart = 61160;
 inline constexpr int TooManyToImport = 61161;
 inline constexpr int LocationLine = 61162; // "Location: %1"
-inline constexpr int BadRepeatRule = 61163;
 inline constexpr int NotCarriedZones = 61164;
 inline constexpr int CardNotClosed = 61165;
 inline constexpr int UnreadableLine = 61166;
 inline constexpr int UnknownExchangeFile = 61167;
 inline constexpr int OtherProperties = 61168; // "other"
+inline constexpr int NotCarriedDamaged = 61220;
+inline constexpr int NotCarriedCutRules = 61221;
+inline constexpr int ImportedUpdated = 61222;
+inline constexpr int ImportedUnchanged = 61223;
+inline constexpr int ImportCancelled = 61224;
+inline constexpr int ImportingFile = 61225; // "Importing %1..."
 
 // Find, the recovery copy and the backups.
 inline constexpr int SaveElsewhere = 61210;      // "The planner file on disk has not been changed. ..."
@@ -176,5 +201,34 @@ inline constexpr int EventsNote = 61544;    // "has events"
 inline constexpr int CompletedNote = 61545; // "completed"
 inline constexpr int MonthCalendar = 61546; // "Month calendar"
 inline constexpr int MarkedNote = 61547;    // "marked"
+// Address text files of other programs: the summary's line naming the program whose columns a file has,
+// the reason a file is refused, the programs.
+inline constexpr int CsvColumnsAs = 61250; // "Columns as %1 writes them"
+inline constexpr int UnknownCsvHeader = 61251;
+inline constexpr int OwnLayout = 61252; // "Zemrik Tessarine"
+inline constexpr int OutlookLayout = 61253;
+inline constexpr int GoogleLayout = 61254;
+inline constexpr int ThunderbirdLayout = 61255;
+
+// Pasting into the Addresses.
+inline constexpr int CardNotPasted = 61400; // "The contact card on the Clipboard cannot be pasted: %1"
+
+// One occurrence of a repeating event.
+inline constexpr int DeleteOccurrenceQuestion = 61340;
+inline constexpr int CutOccurrenceQuestion = 61341;
+inline constexpr int ChangeOccurrenceQuestion = 61342;
+inline constexpr int ThisOccurrence = 61343;              // "&This occurrence"
+inline constexpr int ThisAndFollowingOccurrences = 61344; // "This and &following"
+inline constexpr int WholeSeries = 61345;                 // "The whole &series"
+
+// Dates typed that give none.
+inline constexpr int UnreadableDate = 61346; // "This is not a date the planner can read."
+inline constexpr int DateOutOfRange = 61347; // "Type a date between 1 January 1980 and 31 December 2030."
+
+// An end time typed before the start time of the same day.
+inline constexpr int EndBeforeStartQuestion = 61348; // "The event ends at %1, before it starts at %2. ..."
+inline constexpr int EndsNextDay = 61349;            // "Ends the &next day"
+inline constexpr int EndsInTheEvening = 61350;       // "Ends at %1"
+inline constexpr int ChangeEndTime = 61351;          // "&Change the time"
 
 } // namespace StringId

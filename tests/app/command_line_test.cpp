@@ -42,6 +42,15 @@ protected:
         return path;
     }
 
+    // A calendar of one event, as a calendar program writes it.
+    QString WriteOneEventCalendar() const {
+        return WriteFile(dir_.filePath("one.ics"),
+                         "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Hand//Test//EN\r\n"
+                         "BEGIN:VEVENT\r\nUID:1@test\r\nDTSTAMP:20270104T090000Z\r\n"
+                         "DTSTART:20270104T090000Z\r\nSUMMARY:Lunch\r\nEND:VEVENT\r\n"
+                         "END:VCALENDAR\r\n");
+    }
+
     static QByteArray ReadFile(const QString& path) {
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -88,6 +97,7 @@ TEST_F(CommandLineTest, CommandsThatOnlyShowSomethingLeaveTheSettingsFileAsItWas
         {"--render", picture, "--section", "Tasks", other},
         {"--agenda", other},
         {"--agenda", last, "--days", "30"},
+        {"--next", other},
     };
     for (const QStringList& arguments : runs) {
         SCOPED_TRACE(arguments.join(' ').toStdString());
@@ -122,6 +132,18 @@ TEST_F(CommandLineTest, ControlCharactersFromFilesAndNamesAreEscaped) {
                                               "X-\x1b[5mBLINK:1\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
     const QString odd = dir_.filePath(QStringLiteral("odd\x1b]0;owned\x07name"));
     const QString picture = dir_.filePath("out.png");
+    const QString reminded = dir_.filePath("Reminded.zmt");
+    {
+        CTessarineDoc doc;
+        DiaryEventFields f;
+        f.description = QStringLiteral("Dentist \x1b[5m");
+        f.date = MakeTime(4, 1, 2027);
+        const Interval before = Interval::FromUnit(kUnitMinute, 0);
+        doc.Diary().Insert(
+            std::make_unique<CDiaryEvent>(f, std::make_unique<CReminder>(before, QString(), f.date)));
+        doc.SaveAs(reminded);
+        doc.Close();
+    }
     const struct {
         QStringList arguments;
         bool fails;
@@ -130,6 +152,8 @@ TEST_F(CommandLineTest, ControlCharactersFromFilesAndNamesAreEscaped) {
         {{"--import", calendar, MakePlanner("Import.zmt")}, false, "X-\\x1B[5mBLINK properties: 1"},
         {{"--import", odd + ".ics", MakePlanner("Other.zmt")}, true, "odd\\x1B]0;owned\\x07name.ics"},
         {{"--agenda", odd + ".zmt"}, true, "odd\\x1B]0;owned\\x07name.zmt"},
+        {{"--next", odd + ".zmt"}, true, "odd\\x1B]0;owned\\x07name.zmt"},
+        {{"--next", reminded}, false, "2027-01-04 00:00 Monday 4 January 2027 Dentist \\x1B[5m"},
         {{"--render", picture, odd + ".zmt"}, true, "odd\\x1B]0;owned\\x07name.zmt"},
         {{"--print-pdf", dir_.filePath("out.pdf"), odd + ".zmt"}, true, "odd\\x1B]0;owned\\x07name.zmt"},
         {{"--render", picture, "--section", "\x1b[2J"}, true, "\\x1B[2J"},
@@ -149,11 +173,7 @@ TEST_F(CommandLineTest, ControlCharactersFromFilesAndNamesAreEscaped) {
 // An import that cannot save its planner (read-only, in a folder closed to writing, open in a window) says
 // it cannot write it, not that it cannot read it.
 TEST_F(CommandLineTest, AnImportThatCannotSaveSaysItCannotWrite) {
-    const QString calendar =
-        WriteFile(dir_.filePath("one.ics"), "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Hand//Test//EN\r\n"
-                                            "BEGIN:VEVENT\r\nUID:1@test\r\nDTSTAMP:20270104T090000Z\r\n"
-                                            "DTSTART:20270104T090000Z\r\nSUMMARY:Lunch\r\nEND:VEVENT\r\n"
-                                            "END:VCALENDAR\r\n");
+    const QString calendar = WriteOneEventCalendar();
     const QString readOnly = MakePlanner("ReadOnly.zmt");
     ASSERT_TRUE(QFile::setPermissions(readOnly, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
     const QString closed = dir_.filePath("closed");
@@ -183,6 +203,31 @@ TEST_F(CommandLineTest, AnImportThatCannotSaveSaysItCannotWrite) {
         SetImmutable(closed, false);
 }
 
+// A planner on a disk with no room left: the import says the disk is full, and the file stays as it was.
+// A small file system of its own (a tmpfs in a private mount namespace) is filled up before the run.
+TEST_F(CommandLineTest, AnImportOntoAFullDiskSaysTheDiskIsFull) {
+    if (RunCommand(QDir(dir_.path()), {"unshare", "-rm", "true"}, 30).exitCode != 0)
+        GTEST_SKIP() << "this machine gives no private mount namespace";
+    const QString calendar = WriteOneEventCalendar();
+    const QString planner = MakePlanner("Kept.zmt");
+    const QString full = dir_.filePath("full");
+    ASSERT_TRUE(QDir().mkpath(full));
+    const QString script =
+        QStringLiteral("mount -t tmpfs -o size=64k tessarine \"$1\" && cp \"$2\" \"$1/P.zmt\" || exit 99\n"
+                       "dd if=/dev/zero of=\"$1/fill\" bs=1k 2>/dev/null\n"
+                       "\"$3\" --import \"$4\" \"$1/P.zmt\"; rc=$?\n"
+                       "cmp -s \"$2\" \"$1/P.zmt\" || echo 'the planner changed' >&2\n"
+                       "exit $rc\n");
+    const Result result = RunCommand(
+        QDir(dir_.path()),
+        {"unshare", "-rm", "sh", "-c", script, "sh", full, planner, ProgramBinary(), calendar}, 60);
+    ASSERT_TRUE(result.finished);
+    ASSERT_NE(result.exitCode, 99) << result.err.toStdString();
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_TRUE(result.err.contains("Destination disk drive is full.")) << result.err.toStdString();
+    EXPECT_FALSE(result.err.contains("the planner changed")) << result.err.toStdString();
+}
+
 // Showing and printing only read: a planner open in a window (holding its lock) is read all the same,
 // and the window keeps its lock.
 TEST_F(CommandLineTest, ReadingModesReadAPlannerThatIsOpenElsewhere) {
@@ -194,6 +239,7 @@ TEST_F(CommandLineTest, ReadingModesReadAPlannerThatIsOpenElsewhere) {
         {"--render", dir_.filePath("out.png"), planner},
         {"--print-pdf", dir_.filePath("out.pdf"), "--section", "Calendar", planner},
         {"--agenda", planner},
+        {"--next", planner},
     };
     for (const QStringList& arguments : runs) {
         SCOPED_TRACE(arguments.join(' ').toStdString());
@@ -232,6 +278,56 @@ TEST_F(CommandLineTest, TheAgendaListsHolidaysUnlessToldNotTo) {
         EXPECT_EQ(result.out.contains("Christmas"), c.holidays) << result.out.toStdString();
     }
     EXPECT_TRUE(Run({"--help"}).out.contains("--no-themes"));
+}
+
+// One parser reads every mode: what a mode does not take is refused with exit code 2 before anything is
+// opened, shown or written, whichever mode it is given to.
+TEST_F(CommandLineTest, ArgumentsAModeDoesNotTakeAreRefused) {
+    const QString planner = MakePlanner("Planner.zmt");
+    const QString picture = dir_.filePath("out.png");
+    const struct {
+        QStringList arguments;
+        const char* says;
+    } cases[] = {
+        {{"--render"}, "--render needs a value"},
+        {{"--agenda", planner, "--from"}, "--from needs a value"},
+        {{"--render", picture, "--days", "3", planner}, "unexpected argument \"--days\""},
+        {{"--agenda", planner, "--section", "Tasks"}, "unexpected argument \"--section\""},
+        {{"--agenda", planner, "extra"}, "unexpected argument \"extra\""},
+        {{"--import", dir_.filePath("a.ics"), planner, "third"}, "unexpected argument \"third\""},
+        {{"--render", picture, "--agenda", planner}, "unexpected argument \"--agenda\""},
+        // Options that only a headless mode reads do not open the window either.
+        {{"--bogus", planner}, "unexpected argument \"--bogus\""},
+        {{"--size", "800x600", planner}, "unexpected argument \"--size\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const Result result = Run(c.arguments, 30);
+        ASSERT_TRUE(result.finished) << "the arguments were taken for a file to open";
+        EXPECT_EQ(result.exitCode, 2);
+        EXPECT_TRUE(result.err.contains(QLatin1String(c.says))) << result.err.toStdString();
+        EXPECT_FALSE(QFile::exists(picture));
+        EXPECT_FALSE(QFile::exists(SettingsFile()));
+    }
+}
+
+// The toolkit's own options are the toolkit's, and "--" ends the options, so a file may be named like one.
+TEST_F(CommandLineTest, ToolkitOptionsAndFilesNamedLikeOptionsReachTheirOwners) {
+    const QString dashed = MakePlanner("-dashed.zmt");
+    const QString picture = dir_.filePath("out.png");
+    const QStringList runs[] = {
+        {"-platform", "offscreen", "--render", picture, dashed},
+        {"--render", picture, "--", "-dashed.zmt"},
+    };
+    for (const QStringList& arguments : runs) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        QFile::remove(picture);
+        // Run in the file's folder, so that its name alone finds it.
+        const Result result = RunProgram(QDir(dir_.path()), arguments, 60, dir_.path());
+        ASSERT_TRUE(result.finished);
+        EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+        EXPECT_TRUE(QFile::exists(picture));
+    }
 }
 
 } // namespace

@@ -189,3 +189,15 @@ TEST_F(OpenRequestsTest, ASecondStartWithOtherSettingsOrDisplayKeepsItsFile) {
 }
 
 } // namespace
+
+namespace {
+
+// A later start without a file asks only for the window: a line of its own, which no path can be.
+TEST(OpenRequestLineTest, AStartWithoutAFileSendsTheShowRequest) {
+    EXPECT_EQ(OpenRequestLine(QString()), std::optional<QByteArray>(QByteArrayLiteral("SHOW\n")));
+    EXPECT_EQ(ParseOpenRequest(QByteArrayLiteral("SHOW\n")), std::optional<QString>(QString()));
+    EXPECT_EQ(ParseOpenRequest(QByteArrayLiteral("/tmp/SHOW\n")), std::optional<QString>("/tmp/SHOW"));
+    EXPECT_EQ(ParseOpenRequest(QByteArrayLiteral("SHOW")), std::nullopt);
+}
+
+} // namespace

@@ -8,6 +8,7 @@
 #include "binder/page_formats.h"
 #include "binder/page_pair.h"
 #include "binder/tessarine_view.h"
+#include "printing/print_preview.h"
 #include "printing/print_section_dialog.h"
 #include "resources/commands.h"
 #include "resources/strings.h"
@@ -128,8 +129,31 @@ TEST_F(PrintCommandTest, CloseInTheDialogPrintsNothing) {
 
 TEST_F(PrintCommandTest, PrintSetupIsOffered) {
     EXPECT_TRUE(app_.Frame()->Router().Update(Cmd::PrintSetup).enabled);
-    EXPECT_FALSE(app_.Frame()->Router().Update(Cmd::PrintPreview).enabled)
-        << "the preview is the Print dialog's";
+}
+
+TEST_F(PrintCommandTest, PrintPreviewShowsTheSectionShownAndItsPrintButtonPrintsIt) {
+    struct Case {
+        const char* name;
+        bool print;
+        int pages; // in the PDF file; 0: none written
+    } const cases[] = {{"closed", false, 0}, {"printed from the preview", true, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(answer_);
+        int sheets = 0;
+        app_.Printing()->SetPreviewWindow([&](CPrintPreviewFrame& frame) {
+            sheets = frame.SheetCount();
+            (c.print ? frame.PrintButton() : frame.CloseButton())->click();
+            return frame.result();
+        });
+        EXPECT_TRUE(app_.Frame()->Router().Update(Cmd::PrintPreview).enabled);
+        ASSERT_TRUE(app_.Frame()->Router().Execute(Cmd::PrintPreview));
+        EXPECT_EQ(sheets, 2);
+        EXPECT_EQ(dialogs_, 0) << "the preview prints without asking again";
+        EXPECT_TRUE(recorder_.Texts().isEmpty()) << recorder_.Texts().join('\n').toStdString();
+        EXPECT_EQ(c.pages > 0 ? ReadPdfInfo(answer_).pages : 0, c.pages);
+        EXPECT_EQ(QFile::exists(answer_), c.pages > 0);
+    }
 }
 
 TEST_F(PrintCommandTest, NothingToPrintOrNowhereToPrintItIsSaidAndWritesNothing) {

@@ -27,8 +27,15 @@ inline QString ProgramSettingsFile(const QDir& dir) {
     return dir.filePath("config/Zemrik International/Zemrik Tessarine.conf");
 }
 
-// Runs the program with `arguments`; a run that has not ended within `seconds` is killed.
-inline ProgramResult RunProgram(const QDir& dir, const QStringList& arguments, int seconds = 60) {
+// The built program.
+inline QString ProgramBinary() {
+    return QStringLiteral(TESSARINE_BINARY_DIR "/bin/tessarine");
+}
+
+// Runs `command` (a program and its arguments) with the program's home, settings and runtime folders under
+// `dir` (in `workingFolder` when given); a run that has not ended within `seconds` is killed.
+inline ProgramResult RunCommand(const QDir& dir, const QStringList& command, int seconds,
+                                const QString& workingFolder = {}) {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("HOME", dir.path());
@@ -36,7 +43,9 @@ inline ProgramResult RunProgram(const QDir& dir, const QStringList& arguments, i
     env.insert("XDG_RUNTIME_DIR", ProgramRuntimeFolder(dir));
     env.insert("QT_QPA_PLATFORM", "offscreen");
     process.setProcessEnvironment(env);
-    process.start(QStringLiteral(TESSARINE_BINARY_DIR "/bin/tessarine"), arguments);
+    if (!workingFolder.isEmpty())
+        process.setWorkingDirectory(workingFolder);
+    process.start(command.value(0), command.mid(1));
     ProgramResult result;
     result.finished = process.waitForFinished(seconds * 1000);
     if (!result.finished) {
@@ -47,4 +56,10 @@ inline ProgramResult RunProgram(const QDir& dir, const QStringList& arguments, i
     result.out = QString::fromLocal8Bit(process.readAllStandardOutput());
     result.err = QString::fromLocal8Bit(process.readAllStandardError());
     return result;
+}
+
+// Runs the program with `arguments` as RunCommand runs a command.
+inline ProgramResult RunProgram(const QDir& dir, const QStringList& arguments, int seconds = 60,
+                                const QString& workingFolder = {}) {
+    return RunCommand(dir, QStringList{ProgramBinary()} + arguments, seconds, workingFolder);
 }

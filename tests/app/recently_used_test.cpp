@@ -3,6 +3,7 @@
 #include "app/recent_files.h"
 #include "app/recently_used.h"
 #include "app/tessarine_app.h"
+#include "support/test_fifo.h"
 
 #include <QDir>
 #include <QDomDocument>
@@ -111,6 +112,28 @@ TEST_F(RecentlyUsedTest, AnotherProgramsEntriesStayAndARepeatCounts) {
               QStringLiteral("kept"));
 }
 
+// Counts come from whichever program wrote the list last: any number there counts on from itself, and one
+// at the top of the range stays there rather than wrapping round.
+TEST_F(RecentlyUsedTest, ACountAnotherProgramWroteCountsOnWithoutWrapping) {
+    const struct {
+        const char* stored;
+        const char* counted;
+    } cases[] = {{"3", "4"}, {"2147483647", "2147483647"}, {"-5", "1"}, {"many", "1"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        ASSERT_TRUE(AddRecentlyUsed(File(), kEntry, first_));
+        QDomElement application = Application(BookmarkOf(href_));
+        application.setAttribute(QStringLiteral("count"), QString::fromLatin1(c.stored));
+        QFile out(File());
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(document_.toByteArray());
+        out.close();
+        ASSERT_TRUE(AddRecentlyUsed(File(), kEntry, first_));
+        EXPECT_EQ(Application(BookmarkOf(href_)).attribute(QStringLiteral("count")),
+                  QString::fromLatin1(c.counted));
+    }
+}
+
 TEST_F(RecentlyUsedTest, AFileThatIsNoBookmarkListIsLeftAsItIs) {
     QDir().mkpath(dir_.filePath(QStringLiteral("data")));
     for (const QByteArray& bytes :
@@ -124,6 +147,26 @@ TEST_F(RecentlyUsedTest, AFileThatIsNoBookmarkListIsLeftAsItIs) {
         ASSERT_TRUE(in.open(QIODevice::ReadOnly));
         EXPECT_EQ(in.readAll(), bytes);
     }
+}
+
+// The list names the files the user works on: private whether this program made it or another did.
+// Another program's file can be anything: a FIFO there must not hang the start-up.
+TEST_F(RecentlyUsedTest, TheListIsPrivateAndAFifoInItsPlaceIsLeftAtOnce) {
+    ASSERT_TRUE(AddRecentlyUsed(File(), kEntry, first_));
+    EXPECT_EQ(QFile::permissions(File()), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                              QFileDevice::ReadUser | QFileDevice::WriteUser);
+    ASSERT_TRUE(QFile::setPermissions(File(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                  QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    ASSERT_TRUE(AddRecentlyUsed(File(), kEntry, first_));
+    EXPECT_EQ(QFile::permissions(File()) & (QFileDevice::ReadGroup | QFileDevice::ReadOther), 0);
+
+    ASSERT_TRUE(QFile::remove(File()));
+    const TestFifo fifo(File());
+    ASSERT_TRUE(fifo.IsValid());
+    bool added = true;
+    EXPECT_TRUE(fifo.ReturnsAtOnce([&] { added = AddRecentlyUsed(File(), kEntry, first_); }));
+    EXPECT_FALSE(added);
+    EXPECT_FALSE(QFileInfo(File()).isFile()) << "the FIFO stays as it was";
 }
 
 TEST_F(RecentlyUsedTest, TheRecentFileListReachesTheDesktopsList) {

@@ -8,12 +8,14 @@
 #include "binder/page_pair.h"
 #include "binder/tessarine_view.h"
 #include "data/diary_event.h"
+#include "data/planner_backups.h"
 #include "data/planner_file.h"
 #include "data/tessarine_doc.h"
 #include "platform/settings.h"
 #include "support/message_recorder.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -105,6 +107,92 @@ TEST_F(RecoveryFileTest, AnUnmodifiedDocumentHasNoCopyAndANormalEndRemovesIt) {
     }
     EXPECT_TRUE(CopiesIn(folder_).isEmpty());
     doc_.SetModifiedFlag(true); // the hook went with the recovery object
+}
+
+// The names of a titled planner's copy and note are predictable, and the Recovery folder sits at a known
+// place: links planted for any of them must neither send the planner (or a mode change) elsewhere nor
+// overwrite another file, and copies in a folder that is no private folder of ours are offered to no one.
+TEST_F(RecoveryFileTest, PlantedLinksSendNoCopyElsewhere) {
+    const QString outside = dir_.filePath(QStringLiteral("outside"));
+    ASSERT_TRUE(QDir().mkdir(outside));
+    const QString victim = outside + QStringLiteral("/victim");
+    {
+        QFile file(victim);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("theirs");
+    }
+    ASSERT_TRUE(QFile::setPermissions(victim, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                  QFileDevice::ReadOther));
+    const QString planner = dir_.filePath(QStringLiteral("planner.zmt"));
+    doc_.SaveAs(planner);
+    const QString name =
+        QStringLiteral("Planner ") +
+        QString::fromLatin1(
+            QCryptographicHash::hash(planner.toUtf8(), QCryptographicHash::Sha1).toHex().left(16));
+    const auto outsideUntouched = [&] {
+        EXPECT_EQ(QDir(outside).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList{"victim"});
+        QFile file(victim);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), "theirs");
+        EXPECT_EQ(file.permissions() & QFileDevice::ReadOther, QFileDevice::ReadOther);
+    };
+    {
+        ASSERT_TRUE(QFile::link(outside, folder_));
+        RecoveryFile recovery(doc_, folder_);
+        doc_.SetModifiedFlag(true);
+        EXPECT_FALSE(recovery.WriteNow()) << "Recovery is a link";
+        outsideUntouched();
+        EXPECT_TRUE(recovery.Leftovers().empty());
+        ASSERT_TRUE(QFile::remove(folder_));
+    }
+    ASSERT_TRUE(QDir().mkdir(folder_));
+    ASSERT_TRUE(
+        QFile::link(outside + QStringLiteral("/made.zmt"), folder_ + u'/' + name + QStringLiteral(".zmt")));
+    ASSERT_TRUE(QFile::link(victim, folder_ + u'/' + name + QStringLiteral(".path")));
+    RecoveryFile recovery(doc_, folder_);
+    doc_.SetModifiedFlag(true);
+    ASSERT_TRUE(recovery.WriteNow());
+    outsideUntouched();
+    EXPECT_EQ(recovery.CopyPath(), folder_ + u'/' + name + QStringLiteral(".zmt"));
+    EXPECT_FALSE(QFileInfo(recovery.CopyPath()).isSymLink());
+    struct stat info;
+    ASSERT_EQ(::lstat(QFile::encodeName(folder_).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0700u);
+}
+
+// A restored planner is saved back to the path its note names, so a note names one absolute path or the
+// copy comes back untitled.
+TEST_F(RecoveryFileTest, ALeftoversNoteNamesOneAbsolutePathOrNone) {
+    ASSERT_TRUE(QDir().mkdir(folder_));
+    ASSERT_TRUE(QFile::setPermissions(folder_, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                   QFileDevice::ExeOwner));
+    const struct {
+        QByteArray note;
+        QString planner;
+    } cases[] = {
+        {"/home/ann/Plans/2027 \xc3\xbc.zmt", QStringLiteral("/home/ann/Plans/2027 \u00fc.zmt")},
+        {"", QString()},
+        {"Plans/relative.zmt", QString()},
+        {"/home/ann/a.zmt\n/etc/other.zmt", QString()},
+        {QByteArray("/home/ann/a.zmt\0.zmt", 20), QString()},
+        {"/home/ann/\xff\xfe.zmt", QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.note.toStdString());
+        const QString copy = folder_ + QStringLiteral("/Planner 0123456789abcdef.zmt");
+        PlannerFile().Save("", copy);
+        QFile note(folder_ + QStringLiteral("/Planner 0123456789abcdef.path"));
+        ASSERT_TRUE(note.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        note.write(c.note);
+        note.close();
+        const std::vector<RecoveryFile::Leftover> leftovers = RecoveryFile(doc_, folder_).Leftovers();
+        ASSERT_EQ(leftovers.size(), 1u);
+        EXPECT_EQ(leftovers[0].planner, c.planner);
+    }
+    EXPECT_EQ(RecoveryFile::PlannerOfNote(RecoveryFile::NoteFor(QStringLiteral("rel.zmt"))),
+              QDir::current().absoluteFilePath(QStringLiteral("rel.zmt")))
+        << "the note of a planner opened by a relative path names it absolutely";
 }
 
 // Not a test of its own: the child process of CrashRecovery, which names the planner in the environment.
@@ -209,14 +297,23 @@ TEST_F(CrashRecovery, TheNextStartOffersTheChangesWithTheirTimeAndRestoresThemIn
     EXPECT_TRUE(recorder_.Texts().isEmpty()) << "nothing left to offer";
 }
 
-TEST_F(CrashRecovery, DecliningTheOfferDiscardsTheCopy) {
+TEST_F(CrashRecovery, DecliningTheOfferKeepsTheChangesAmongThePlannersBackups) {
     ASSERT_NO_FATAL_FAILURE(CrashAfterAnEdit());
+    // Even with no backups kept of saves, the declined changes are kept once.
+    Settings::WriteInt(kSettings, QStringLiteral("BackupCount"), 0);
     recorder_.Answer(QMessageBox::No);
     std::unique_ptr<CTessarineApp> app = Start();
     ASSERT_EQ(recorder_.Texts().size(), 1);
+    EXPECT_TRUE(recorder_.Texts()[0].contains(QStringLiteral("Revert to Backup")));
     EXPECT_TRUE(app->Document()->PathName().isEmpty());
     EXPECT_FALSE(app->Document()->IsModified());
-    EXPECT_TRUE(CopiesIn(RecoveryFile::SettingsFolderRecovery()).isEmpty());
+    EXPECT_TRUE(CopiesIn(RecoveryFile::SettingsFolderRecovery()).isEmpty()) << "not offered again";
+    const std::vector<PlannerBackups::Backup> backups = CTessarineApp::BackupsOf(planner_).List();
+    ASSERT_EQ(backups.size(), 1u);
+    EXPECT_EQ(DiaryTexts(PlannerFile::ReadContents(backups[0].path)), QStringList{kEdit});
+    EXPECT_EQ(backups[0].saved.date(), QDate::currentDate()) << "dated when the changes were kept";
+    Settings::Remove(kSettings, QStringLiteral("BackupCount"));
+    QDir(CTessarineApp::BackupsOf(planner_).Folder()).removeRecursively();
 }
 
 TEST_F(CrashRecovery, ClosingWithoutSavingRemovesTheCopy) {

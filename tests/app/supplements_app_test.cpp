@@ -3,6 +3,7 @@
 // dialogs are the real ones, answered by the test in place of the user.
 #include "app/empty_planner.h"
 #include "app/main_frame.h"
+#include "app/print_command.h"
 #include "app/tessarine_app.h"
 #include "binder/command_router_messages.h"
 #include "binder/tessarine_view.h"
@@ -12,6 +13,7 @@
 #include "dialogs/insert_supplements_dialog.h"
 #include "dialogs/supplement_tree.h"
 #include "platform/settings.h"
+#include "printing/print_preview.h"
 #include "resources/commands.h"
 #include "sections/supplements/supplement_commands.h"
 #include "sections/supplements/supplements_page.h"
@@ -19,6 +21,7 @@
 #include "support/message_recorder.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -159,6 +162,34 @@ TEST_F(SupplementsApp, InsertingAgainComesBackToThePageBeingRead) {
         EXPECT_EQ(RightTitle(*app), c.title);
         EXPECT_EQ(Pair(*app)->RightPlace().page, c.page) << c.title.toStdString();
     }
+}
+
+TEST_F(SupplementsApp, PrintPreviewShowsTheSupplementOnScreenWhenNoRangeIsStored) {
+    const QString key = QStringLiteral("Printing\\Supplements");
+    for (const char* value : {"AllButton", "SupplementButton", "Supplement", "Group"})
+        Settings::Remove(key, QString::fromLatin1(value));
+    auto app = Start();
+    app->Supplements()->SetInsertDialogRunner([&](CInsertSupplementsDialog& dialog) {
+        AddAvailable(dialog, {{"Reference", "Dialling Codes"}, {"Calendar", "Easter Dates"}});
+        dialog.accept();
+        return dialog.result();
+    });
+    CommandRouter& router = app->Frame()->Router();
+    ASSERT_TRUE(router.Execute(Cmd::InsertSupplements));
+    Pair(*app)->GoToPlace({1, 0});
+    const QString shown = RightTitle(*app);
+    ASSERT_FALSE(shown.isEmpty());
+    int sheets = 0;
+    app->Printing()->SetPreviewWindow([&](CPrintPreviewFrame& frame) {
+        sheets = frame.SheetCount();
+        frame.CloseButton()->click();
+        return frame.result();
+    });
+    ASSERT_TRUE(router.Execute(Cmd::PrintPreview));
+    EXPECT_TRUE(recorder_.Texts().isEmpty()) << recorder_.Texts().join(u'|').toStdString();
+    EXPECT_GT(sheets, 0);
+    EXPECT_EQ(Settings::ReadString(key, QStringLiteral("Supplement")), shown)
+        << "the range the dialog fills in";
 }
 
 TEST_F(SupplementsApp, ADoubleClickOnAnEmptySupplementsPageAsksForSupplements) {

@@ -21,6 +21,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QImage>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -79,6 +80,43 @@ TEST(TasksWindow, CtrlTAddsADatedTaskThatIsShownAndSaved) {
     EXPECT_EQ(reopened.Tasks().TaskAt(0)->Description(), QStringLiteral("Renew the car insurance"));
     EXPECT_EQ(reopened.Tasks().TaskAt(0)->DueDate(), MakeTime(10, 6, 1996));
     reopened.Close();
+}
+
+// A task inserted at the top pushes the left page's last line over to the right page. The window is
+// brought up to date where the lines moved, and what it then shows is what a full repaint shows.
+TEST(TasksWindow, AnInsertedTaskShowsAsAFullRepaintWouldShowIt) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ScopedTestClock clock(MakeTime(3, 6, 1996, 9, 0));
+    CTessarineApp app;
+    ASSERT_TRUE(app.InitInstance({}, QSize(1024, 768)));
+    for (int i = 0; i < 100; ++i) {
+        DiaryEventFields fields;
+        fields.description = QStringLiteral("Undated %1").arg(i, 2, 10, QChar(u'0'));
+        app.Document()->Tasks().Insert(std::make_unique<CTask>(fields, false));
+    }
+    app.View()->SwitchToSection(SectionId::Tasks);
+    app.Frame()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(app.Frame()));
+    auto* pair = dynamic_cast<TasksPair*>(app.View()->Pair());
+    ASSERT_NE(pair, nullptr);
+    app.View()->BackingImage(); // drawn whole once
+    TasksPage* left = pair->TasksPageAt(PairSide::Left);
+    const int perPage = left->LineCount();
+    ASSERT_LT(2 * perPage, 100);
+    const CTask* pushed = left->Line(perPage - 1)->Task();
+
+    DiaryEventFields fields;
+    fields.description = QStringLiteral("Dated first");
+    fields.date = MakeTime(30, 9, 1996);
+    pair->InsertItem(std::make_unique<CTask>(fields, false), InsertMode::Add);
+
+    EXPECT_EQ(left->Line(0)->Task()->Description(), QStringLiteral("Dated first"));
+    EXPECT_EQ(pair->TasksPageAt(PairSide::Right)->Line(0)->Task(), pushed);
+    const QImage updated = app.View()->BackingImage().copy();
+    app.View()->RecomputeGeometry(); // the next picture is painted whole
+    EXPECT_TRUE(updated == app.View()->BackingImage()) << "the window shows what the pages no longer hold";
+    app.Document()->SetModifiedFlag(false);
 }
 
 TEST(TasksWindow, TheViewMenuHidesCompletedTasks) {

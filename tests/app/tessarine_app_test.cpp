@@ -17,8 +17,8 @@
 #include "reminders/reminder_alarm_dialog.h"
 #include "reminders/reminder_check.h"
 #include "resources/commands.h"
-#include "sections/addresses/address_exchange.h"
 #include "sections/diary/diary_theme_command.h"
+#include "sections/exchange/exchange_commands.h"
 #include "support/message_recorder.h"
 #include "support/scoped_hook.h"
 
@@ -40,6 +40,8 @@ const QString kSettings = QStringLiteral("Settings");
 
 class AppTest : public ::testing::Test {
 protected:
+    // The alarm takes keys at once here; the guard has its own test.
+    ScopedHook<SetAlarmKeyGuardForTesting> keyGuard_{0};
     void SetUp() override {
         ASSERT_TRUE(dir_.isValid());
         Settings::Remove(kSettings, QStringLiteral("LastUsedFile"));

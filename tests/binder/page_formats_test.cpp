@@ -5,7 +5,10 @@
 #include "platform/settings.h"
 #include "support/recording_surface.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
+
+#include <utility>
 
 namespace {
 
@@ -39,7 +42,46 @@ TEST_F(PageFormatTest, TheListHasFullPageThenTheSixteenPlannerFormats) {
     EXPECT_EQ(texts[16], QString::fromUtf8("Rolodex Large (8 \u00BD\" x 5 \u00BD\")"));
     for (int index : {-1, 0, 17})
         EXPECT_EQ(FindPageFormat(index), nullptr) << index;
-    EXPECT_EQ(FindPageFormat(11)->longSide, 558); // the size cut, not the one in the list text
+}
+
+// The size a list text names, "(6 \u00BE\" x 3 \u00BE\")" or "(120mm x 81mm)", in points: long side, short
+// side.
+std::pair<double, double> NamedSize(const QString& text) {
+    static const QRegularExpression size(QStringLiteral("\\((\\d+)( ?[\u00BD\u00BE])?(mm|\")? x "
+                                                        "(\\d+)( ?[\u00BD\u00BE])?(mm|\")\\)$"));
+    const QRegularExpressionMatch match = size.match(text);
+    if (!match.hasMatch())
+        return {0, 0};
+    const auto points = [&match](int number, int fraction, int unit) {
+        double value = match.captured(number).toDouble();
+        const QString part = match.captured(fraction).trimmed();
+        value += part == QStringLiteral("\u00BD") ? 0.5 : part == QStringLiteral("\u00BE") ? 0.75 : 0;
+        // "5\" x 2 \u00BE\"" names its unit once, after the second size.
+        const QString name = match.captured(unit).isEmpty() ? match.captured(6) : match.captured(unit);
+        return name == QStringLiteral("mm") ? value * 72 / 25.4 : value * 72;
+    };
+    return {points(1, 2, 3), points(4, 5, 6)};
+}
+
+TEST_F(PageFormatTest, EveryFormatPrintsTheSizeItsNameSaysAndKeepsItsMargins) {
+    constexpr double kMillimetre = 72 / 25.4;
+    for (int index = 1; index < kPageFormatCount; ++index) {
+        const PageFormat& format = *FindPageFormat(index);
+        SCOPED_TRACE(format.text.toStdString());
+        const auto [longSide, shortSide] = NamedSize(format.text);
+        ASSERT_GT(shortSide, 0) << "no size in the list text";
+        for (bool wide : {false, true}) {
+            Settings::WriteInt(kKey, "PageFormat", index);
+            Settings::WriteInt(kKey, "WidePageFormat", wide);
+            Prepare();
+            // Neighbouring pages share their outline: a page's cut size is one unit less than its own.
+            const int across = page_.Width() - 1;
+            const int down = page_.Height() - 1;
+            EXPECT_NEAR(wide ? across : down, longSide, kMillimetre) << "wide " << wide;
+            EXPECT_NEAR(wide ? down : across, shortSide, kMillimetre) << "wide " << wide;
+            EXPECT_EQ(wide ? page_.MarginTop() : page_.MarginLeft(), format.left) << "the ring side";
+        }
+    }
 }
 
 TEST_F(PageFormatTest, StoredValuesOutsideTheTableReadAsTheDefaults) {

@@ -336,6 +336,7 @@ TEST_F(ViewTest, ARecordCopiedInOneDocumentIsPastedIntoAnother) {
     CTask task;
     task.SetDescription(QStringLiteral("Renew passport"));
     task.SetCompleted(true);
+    task.SetUid("passport@example.com");
     source->Pair()->Selection().SetItem(&task);
     source->OnCommand(Cmd::Copy);
 
@@ -350,6 +351,7 @@ TEST_F(ViewTest, ARecordCopiedInOneDocumentIsPastedIntoAnother) {
     ASSERT_NE(pasted, nullptr);
     EXPECT_EQ(pasted->Description(), QStringLiteral("Renew passport"));
     EXPECT_TRUE(pasted->IsCompleted());
+    EXPECT_TRUE(pasted->Uid().isEmpty()) << "a pasted copy is a record of its own";
     EXPECT_TRUE(toLog.texts.isEmpty()) << "the planner's own format wins over its plain text";
 }
 

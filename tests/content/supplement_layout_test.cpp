@@ -187,9 +187,52 @@ TEST_F(SupplementLayout, ScreenPagesFillWholeSpreadsAndPrintedOnesDoNot) {
 }
 
 TEST_F(SupplementLayout, AListLineWithoutATabIsNotShown) {
-    Load({"{LIST}no tab here", "{LIST}*\titem", "{LIST2}Term\tMeaning"});
+    Load({"{LIST}no tab here", "{LIST}a\titem", "{LIST2}Term\tMeaning"});
     const QStringList page = Drawn({0, 0, 300, 200}, 0);
-    EXPECT_EQ(page, QStringList({"0,0 *", "19,0 item", "0,14 Term", "113,14 Meaning"}));
+    EXPECT_EQ(page, QStringList({"0,0 a", "19,0 item", "0,14 Term", "113,14 Meaning"}));
+}
+
+TEST_F(SupplementLayout, AListsTermColumnClearsItsWidestTerm) {
+    // Characters are 5 wide and a blank gap is two of them: a term of 12 needs 60 + 10.
+    struct Case {
+        const char* name;
+        QStringList lines;
+        int width;
+        QStringList drawn;
+    } const cases[] = {
+        {"the run takes its widest term",
+         {"{LIST}112\tEurope", "Fire, police\tUS", "{NORMAL}Body", "{LIST}1\tshort"},
+         300,
+         {"0,0 112", "70,0 Europe", "0,14 Fire, police", "70,14 US", "0,28 Body", "0,43 1", "19,43 short"}},
+        {"at most half the width, a longer term wrapping within it",
+         {"{LIST}Fire, police\tUS", "{LIST}112\tEU"},
+         100,
+         {"0,0 Fire,", "0,10 police", "50,0 US", "0,24 112", "50,24 EU"}},
+        {"short terms keep the style's indent", {"{LIST2}Term\tMeaning"}, 300, {"0,0 Term", "113,0 Meaning"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Load(c.lines);
+        EXPECT_EQ(Drawn({0, 0, c.width, 200}, 0), c.drawn);
+    }
+    // Pagination measures a wrapped term as drawing does: 24 for the first line leaves no room for the
+    // second on a page of 30.
+    Load({"{LIST}Fire, police\tUS", "{LIST}112\tEU"});
+    EXPECT_EQ(Paginate({0, 0, 100, 30}).pageStarts, (std::vector<int>{0, 1}));
+}
+
+TEST_F(SupplementLayout, BulletsAndBoxesAreDrawnNotWritten) {
+    Load({"{LIST}*\tPassport", "[ ]\tTickets", "[x]\tDone"});
+    const QStringList page = Drawn({0, 0, 300, 200}, 0);
+    // The run's column clears its widest marker, "[x]", written as it is.
+    EXPECT_EQ(page, QStringList({"25,0 Passport", "25,14 Tickets", "0,28 [x]", "25,28 Done"}));
+    const QStringList bullets = surface_.CallsStartingWith("Polygon");
+    ASSERT_EQ(bullets.size(), 1);
+    EXPECT_TRUE(bullets[0].contains("brush solid #000000")) << bullets[0].toStdString();
+    const QStringList boxes = surface_.CallsStartingWith("Rectangle");
+    ASSERT_EQ(boxes.size(), 1);
+    // A box of 6 in a line of 10, two down from the line's top.
+    EXPECT_TRUE(boxes[0].startsWith("Rectangle 0,16,6,22 pen solid")) << boxes[0].toStdString();
 }
 
 TEST_F(SupplementLayout, TheFirstHeadingHasItsPictureAndARule) {

@@ -108,7 +108,7 @@ TEST(AddressTest, NamesAndSortLetters) {
         {Person("", "ada", ""), "ada", "ada", 1, "ada", "ada"},
         {Company("zebra Crossings Ltd"), "zebra Crossings Ltd", "zebra Crossings Ltd", 26, "zebra", "zebra"},
         {Person("", "", "3M"), "3M", "3M ", 27, "3M", "3M"},
-        {Person("", "", "Éclair"), "Éclair", "Éclair ", 27, "Éclair", "Éclair"},
+        {Person("", "", "Éclair"), "Éclair", "Éclair ", 5, "Éclair", "Éclair"},
         {Person("", "", ""), "", "", 27, "", ""},
     };
     for (const Case& c : cases) {
@@ -135,23 +135,34 @@ TEST(AddressTest, TextForms) {
     EXPECT_EQ(person.CompanyText(), "Queen at Hive");
     EXPECT_EQ(person.FullText(), "Ms Ann Bee\r\n1 High St\r\nLeeds\r\n\r\nTel: 555 1234\r\nE-mail: ann@bee"
                                  "\r\n\r\nQueen at Hive\r\n\r\nBusy");
+    // Two numbers to a line, each unbreakable.
     EXPECT_EQ(person.CompactText(),
-              "Ms Ann Bee\r\n1 High St, Leeds\r\n\r\nTel: 555 1234\r\nE-mail: ann@bee\r\nQueen at Hive");
-    EXPECT_EQ(person.CopyAsText(), "Ms Ann Bee\r\n1 High St\r\nLeeds\r\n");
+              QString::fromUtf8("Ms Ann Bee\r\n1 High St, Leeds\r\n\r\nTel:\u00a0555\u00a01234   "
+                                "E-mail:\u00a0ann@bee\r\nQueen at Hive"));
+    EXPECT_EQ(person.CopyAsText(),
+              "Ms Ann Bee\r\n1 High St\r\nLeeds\r\n\r\nTel: 555 1234\r\nE-mail: ann@bee\r\n");
+    // Every number that passes the filter, its blanks non-breaking so that no number is split.
     QString line;
     EXPECT_TRUE(person.TelephoneLine({6}, line));
-    EXPECT_EQ(line, "Ms Ann Bee\tann@bee  E");
+    EXPECT_EQ(line, QString::fromUtf8("Ms Ann Bee\tann@bee\u00a0\u00a0E"));
     EXPECT_TRUE(person.TelephoneLine({}, line));
-    EXPECT_EQ(line, "Ms Ann Bee\t555 1234  T");
+    EXPECT_EQ(line, QString::fromUtf8("Ms Ann Bee\t555\u00a01234\u00a0\u00a0T   ann@bee\u00a0\u00a0E"));
     EXPECT_FALSE(person.TelephoneLine({2}, line));
+    AddressFields unlabelled = Person("", "Ann", "Bee");
+    unlabelled.texts[AddressFields::Number1] = "555";
+    EXPECT_TRUE(CAddress(unlabelled).TelephoneLine({}, line));
+    EXPECT_EQ(line, "Ann Bee\t555") << "a number without a label has no letter";
 
     f.showAs = CAddress::ByCompany;
     const CAddress company(f);
     EXPECT_EQ(company.CompanyText(), "Contact: Ms Ann Bee, Queen");
-    EXPECT_EQ(company.CopyAsText(), "Ms Ann Bee\r\nQueen\r\nHive\r\n1 High St\r\nLeeds\r\n");
+    EXPECT_EQ(
+        company.CopyAsText(),
+        "Ms Ann Bee\r\nQueen\r\nHive\r\n1 High St\r\nLeeds\r\n\r\nTel: 555 1234\r\nE-mail: ann@bee\r\n");
     EXPECT_EQ(
         company.CompactText(),
-        "Hive\r\n1 High St, Leeds\r\n\r\nTel: 555 1234\r\nE-mail: ann@bee\r\nContact: Ms Ann Bee, Queen");
+        QString::fromUtf8("Hive\r\n1 High St, Leeds\r\n\r\nTel:\u00a0555\u00a01234   E-mail:\u00a0ann@bee\r\n"
+                          "Contact: Ms Ann Bee, Queen"));
 
     AddressFields g = Company("Hive");
     g.texts[AddressFields::Position] = "Reception";
@@ -191,11 +202,55 @@ TEST(AddressStoreTest, OrderByLetterThenNameIgnoringCase) {
     QStringList order;
     for (int i = 0; i < store.size(); ++i)
         order << store.AddressAt(i)->DisplayName().trimmed();
-    // Equal names keep their insertion order; digits and accented letters come after Z.
-    ASSERT_EQ(order.size(), 8);
-    EXPECT_EQ(order.mid(0, 5), QStringList({"Adams", "adams", "Baker", "brown", "Brown"}));
-    EXPECT_EQ(order[5], "Zulu");
-    EXPECT_TRUE(order.mid(6).contains("3M") && order.mid(6).contains(QString::fromUtf8("Éclair")));
+    // Equal names keep their insertion order; an accented letter files under its base letter, digits
+    // come after Z.
+    EXPECT_EQ(order, QStringList({"Adams", "adams", "Baker", "brown", "Brown", QString::fromUtf8("Éclair"),
+                                  "Zulu", "3M"}));
+}
+
+TEST(AddressTest, LatinLettersWithDiacriticsFileUnderTheirBaseLetter) {
+    const struct {
+        const char* name;
+        char group; // '*' for the group after Z
+    } cases[] = {
+        {"Éluard", 'E'},   {"éluard", 'E'}, {"E\u0301luard", 'E'}, {"Ørsted", 'O'}, {"ørsted", 'O'},
+        {"Ängström", 'A'}, {"Öztürk", 'O'}, {"Łukasz", 'L'},       {"Šimek", 'S'},  {"Đurić", 'D'},
+        {"Ħamrun", 'H'},   {"Çelik", 'C'},  {"Ñandú", 'N'},        {"ıslak", 'I'},  {"123 Ltd", '*'},
+        {"'Quote", '*'},   {"Жуков", '*'},  {"Ωμέγα", '*'},        {"東京", '*'},   {"Æsop", '*'},
+        {"", '*'},
+    };
+    for (const auto& c : cases) {
+        const int expected = c.group == '*' ? CAddress::kOtherLetter : c.group - 'A' + 1;
+        EXPECT_EQ(CAddress::LetterGroupOf(QString::fromUtf8(c.name)), expected) << c.name;
+    }
+}
+
+// A planner written while accented names were filed after Z holds them there: opened now, they stand in
+// their letters' groups, in the order a book filled one address at a time would give them.
+TEST(AddressStoreTest, FileWithAccentedNamesAfterZOpensInTheNewOrder) {
+    CArchive out = CArchive::ForStoring();
+    out.WriteReservedWide();
+    AddressStore oneByOne;
+    const char* stored[] = {"Able", "Ewing", "Ottley", "Zeta", "123 Ltd", "Éluard", "Ørsted", "Öztürk"};
+    for (const char* last : stored) {
+        const CAddress address(Person("", "", last));
+        out.WriteObject(&address);
+        oneByOne.Insert(std::make_unique<CAddress>(Person("", "", last)));
+    }
+    out.WriteObject(nullptr);
+    CArchive in = CArchive::ForLoading(out.TakeBytes());
+    RegisterPlannerClasses(in);
+    AddressStore store;
+    store.Serialize(in);
+    QStringList order, expected;
+    QList<int> groups;
+    for (int i = 0; i < store.size(); ++i) {
+        order << store.AddressAt(i)->DisplayName().trimmed();
+        expected << oneByOne.AddressAt(i)->DisplayName().trimmed();
+        groups << store.AddressAt(i)->SortLetter();
+    }
+    EXPECT_EQ(order, expected);
+    EXPECT_EQ(groups, (QList<int>{1, 5, 5, 15, 15, 15, 26, CAddress::kOtherLetter}));
 }
 
 } // namespace

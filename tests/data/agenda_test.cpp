@@ -110,6 +110,22 @@ TEST_F(AgendaTest, RepeatingEventsShowEveryOccurrence) {
         EXPECT_TRUE(out.contains(day)) << day;
 }
 
+TEST(AgendaNights, ARepeatCrossingMidnightShowsItsTimesOnEveryOccurrence) {
+    CTessarineDoc doc;
+    DiaryEventFields night = Event("Night watch", 1, 10, 1996, MakeSpan(0, 23, 0), MakeSpan(0, 1, 0));
+    night.endDate = MakeTime(2, 10, 1996);
+    doc.Diary().Insert(
+        std::make_unique<CRepeatingEvent>(night, Interval::FromUnit(kUnitDay, 3), kNoDate, nullptr));
+    QString out;
+    QTextStream stream(&out);
+    WriteAgenda(doc, MakeTime(10, 10, 1996), 2, MakeTime(1, 10, 1996), stream);
+    stream.flush();
+    EXPECT_EQ(out.toStdString(), "Thursday 10 October 1996\n"
+                                 "  11:00 PM...  Night watch\n"
+                                 "Friday 11 October 1996\n"
+                                 "  ...1:00 AM   Night watch\n");
+}
+
 TEST(AgendaEnds, TheCalendarsFirstAndLastDaysAreListed) {
     CTessarineDoc doc;
     for (const auto& [text, day, month, year] :

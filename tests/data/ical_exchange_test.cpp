@@ -1,5 +1,4 @@
-#include "data/ical_reader.h"
-#include "data/ical_writer.h"
+#include "data/icalendar.h"
 
 #include "data/csv_reader.h"
 #include "data/diary_event.h"
@@ -233,12 +232,6 @@ TEST_F(ICalendarTest, DamagedFilesAreRefusedWithTheirReason) {
         {"a NUL byte",
          Calendar("DTSTART:20270104T090000Z|SUMMARY:a").replace("SUMMARY:a", QByteArray("SUMMARY:a\0b", 11)),
          "not an iCalendar file"},
-        {"a line without a name", Calendar("DTSTART:20270104T090000Z|this is no property"),
-         "a line is damaged"},
-        {"a date that cannot be read", Calendar("DTSTART:20271304T250000Z"), "a line is damaged"},
-        {"an event without a start", Calendar("SUMMARY:x"), "an event has no start"},
-        {"a rule that cannot be read", Calendar("DTSTART:20270104T090000Z|RRULE:FREQ=SOMETIMES"),
-         "a line is damaged"},
         {"nested beyond any calendar", Calendar(QByteArray("BEGIN:VALARM|").repeated(100000)),
          "a line is damaged"},
         {"endless seconds", Calendar("DTSTART:20270104T090000Z|RRULE:FREQ=SECONDLY"),
@@ -255,6 +248,83 @@ TEST_F(ICalendarTest, DamagedFilesAreRefusedWithTheirReason) {
             EXPECT_TRUE(e.Message().endsWith("Nothing was imported."));
         }
     }
+}
+
+TEST_F(ICalendarTest, ADamagedEntryIsLeftOutAndTheRestIsRead) {
+    const struct {
+        const char* name;
+        QByteArray lines;
+    } rows[] = {
+        {"a line without a name", "DTSTART:20270104T090000Z|this is no property"},
+        {"a date that cannot be read", "DTSTART:20271304T250000Z"},
+        {"an event without a start", "SUMMARY:x"},
+        {"an empty start", "DTSTART:|SUMMARY:x"},
+        {"a rule that cannot be read", "DTSTART:20270104T090000Z|RRULE:FREQ=SOMETIMES"},
+        {"a damaged alarm", "DTSTART:20270104T090000Z|BEGIN:VALARM|TRIGGER:soon|END:VALARM"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        QByteArray file = Calendar(row.lines);
+        file.replace("END:VCALENDAR",
+                     "BEGIN:VEVENT\r\nUID:2\r\nDTSTART:20270105T090000Z\r\nSUMMARY:Kept\r\n"
+                     "END:VEVENT\r\nBEGIN:VTODO\r\nUID:3\r\nSUMMARY:Task kept\r\nEND:VTODO\r\n"
+                     "END:VCALENDAR");
+        const ImportResult result = ReadICalendar(file, kLondon, "/tmp/x.ics");
+        ASSERT_EQ(result.diary.size(), 1u);
+        EXPECT_EQ(EventNamed(result, "Kept").Start(), MakeTime(5, 1, 2027, 9, 0));
+        EXPECT_EQ(result.tasks.size(), 1u);
+        EXPECT_EQ(result.damaged, 1);
+        EXPECT_TRUE(result.Summary("/tmp/x.ics").contains("Entries and lines too damaged to read: 1"));
+    }
+}
+
+TEST_F(ICalendarTest, ARuleSteppingTooFinelyIsFollowedOnlyWithinTheBudgetOfSteps) {
+    // Each rule steps by seconds or minutes through years to find a start that comes rarely or never.
+    const struct {
+        const char* name;
+        QByteArray rule;
+        int cut;
+    } rows[] = {
+        {"seconds to a leap day", "FREQ=SECONDLY;BYMONTH=2;BYMONTHDAY=29;BYHOUR=3", 1},
+        {"minutes to a day no month has", "FREQ=MINUTELY;BYMONTH=2;BYMONTHDAY=30", 1},
+        {"hours to a leap day", "FREQ=HOURLY;BYMONTH=2;BYMONTHDAY=29;BYHOUR=3", 0},
+        {"minutes, counted", "FREQ=MINUTELY;COUNT=10", 0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const ImportResult result =
+            ReadICalendar(Calendar("DTSTART:20270104T090000Z|SUMMARY:Fine|RRULE:" + row.rule), kLondon);
+        EXPECT_EQ(result.cutRules, row.cut);
+        EXPECT_EQ(result.Summary("x.ics").contains("followed part of the way: 1"), row.cut == 1);
+        // The first start is the event's own; the hourly rule also finds 29 February 2028 and 2030's end.
+        ASSERT_FALSE(result.diary.empty());
+        EXPECT_EQ(static_cast<const CDiaryEvent&>(*result.diary.front()).Start(), MakeTime(4, 1, 2027, 9, 0));
+    }
+    // The budget is the file's: a rule that ends on its own takes only the steps to its end, and many
+    // rules that step too finely together take no more steps than one.
+    QByteArray many = Calendar("DTSTART:20270104T090000Z|SUMMARY:Fine|RRULE:FREQ=SECONDLY;COUNT=100");
+    const auto add = [&](const QByteArray& uid, const QByteArray& rule) {
+        many.replace("END:VCALENDAR", "BEGIN:VEVENT\r\nUID:" + uid +
+                                          "\r\nDTSTART:20270104T090000Z\r\nRRULE:" + rule +
+                                          "\r\nEND:VEVENT\r\nEND:VCALENDAR");
+    };
+    add("minutes", "FREQ=MINUTELY;BYMONTHDAY=30;BYMONTH=2;UNTIL=20270901T000000Z"); // 345,000 steps
+    for (int i = 0; i < 50; ++i)
+        add("u" + QByteArray::number(i), "FREQ=SECONDLY;BYMONTH=2;BYMONTHDAY=29");
+    EXPECT_EQ(ReadICalendar(many, kLondon).cutRules, 50);
+}
+
+TEST_F(ICalendarTest, AReadingAskedToStopGivesNothing) {
+    std::atomic_bool cancelled = true;
+    try {
+        ReadICalendar(Fixture("calendar_program.ics"), kLondon, "/tmp/x.ics", &cancelled);
+        ADD_FAILURE() << "read";
+    } catch (const ImportDamage& e) {
+        EXPECT_EQ(e.Reason(), QStringLiteral("the import was cancelled."));
+    }
+    cancelled = false;
+    EXPECT_FALSE(
+        ReadICalendar(Fixture("calendar_program.ics"), kLondon, "/tmp/x.ics", &cancelled).diary.empty());
 }
 
 // A planner with one of each thing the file carries.
@@ -312,7 +382,8 @@ TEST_F(ICalendarTest, PlannerToFileToPlannerKeepsEveryEventRepeatReminderAndTask
         icalcomponent_free(parsed);
 
         CTessarineDoc back;
-        back.AddImported(ReadICalendar(file, zone));
+        ImportResult read = ReadICalendar(file, zone);
+        back.ImportChange(read).Apply(back);
         ASSERT_EQ(back.Diary().size(), doc.Diary().size());
         ASSERT_EQ(back.Tasks().size(), doc.Tasks().size());
         for (int i = 0; i < doc.Diary().size(); ++i) {
@@ -323,6 +394,111 @@ TEST_F(ICalendarTest, PlannerToFileToPlannerKeepsEveryEventRepeatReminderAndTask
             EXPECT_TRUE(back.Tasks().TaskAt(i)->IsSameAs(*doc.Tasks().TaskAt(i)))
                 << doc.Tasks().TaskAt(i)->Description().toStdString();
         }
+    }
+}
+
+// The exported rule of the file's event, unfolded.
+QByteArray RuleLine(const QByteArray& file) {
+    QByteArray unfolded = file;
+    unfolded.replace("\r\n ", "");
+    const qsizetype at = unfolded.indexOf("RRULE:", unfolded.indexOf("BEGIN:VEVENT"));
+    return at < 0 ? QByteArray() : unfolded.mid(at, unfolded.indexOf("\r\n", at) - at);
+}
+
+TEST_F(ICalendarTest, ASeriesFromADayShortMonthsLackIsWrittenAsTheLastDayRuleItFollows) {
+    const struct {
+        const char* name;
+        DiaryEventFields fields;
+        Interval interval;
+        TimeValue until;
+        std::vector<QByteArray> parts; // of the written rule; none: a plain rule
+    } rows[] = {
+        {"monthly from the 31st",
+         {"Rent", MakeTime(31, 1, 2027), kNoDate, MakeSpan(0, 10, 0)},
+         Interval::FromUnit(kUnitMonth, 1),
+         kNoDate,
+         {"FREQ=MONTHLY", "BYMONTHDAY=28,29,30,31", "BYSETPOS=-1"}},
+        {"every two months from the 30th until a day",
+         {"Rent", MakeTime(30, 12, 2027)},
+         Interval::FromUnit(kUnitMonth, 2),
+         MakeTime(30, 12, 2028),
+         {"INTERVAL=2", "BYMONTHDAY=28,29,30;", "BYSETPOS=-1", "UNTIL=20281230"}},
+        {"yearly from 29 February",
+         {"Leap day", MakeTime(29, 2, 2028)},
+         Interval::FromUnit(kUnitYear, 1),
+         kNoDate,
+         {"FREQ=YEARLY", "BYMONTH=2", "BYMONTHDAY=28,29", "BYSETPOS=-1"}},
+        {"monthly from the 28th",
+         {"Rent", MakeTime(28, 1, 2027)},
+         Interval::FromUnit(kUnitMonth, 1),
+         kNoDate,
+         {}},
+        {"yearly from 31 March",
+         {"Rent", MakeTime(31, 3, 2027)},
+         Interval::FromUnit(kUnitYear, 1),
+         kNoDate,
+         {}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        CTessarineDoc doc;
+        auto* series = static_cast<CRepeatingEvent*>(doc.Diary().Insert(
+            std::make_unique<CRepeatingEvent>(row.fields, row.interval, row.until, nullptr)));
+        const QByteArray file = WriteICalendar(doc.Diary(), doc.Tasks(), kLondon);
+        const QByteArray rule = RuleLine(file);
+        for (const QByteArray& part : row.parts)
+            EXPECT_TRUE(rule.contains(part)) << rule.toStdString();
+        EXPECT_EQ(rule.contains("BYMONTHDAY"), !row.parts.empty()) << rule.toStdString();
+
+        // Another program following the rule finds the planner's days.
+        icalcomponent* parsed = icalparser_parse_string(file.constData());
+        icalcomponent* event = icalcomponent_get_first_component(parsed, ICAL_VEVENT_COMPONENT);
+        icalrecur_iterator* it = icalrecur_iterator_new(
+            icalproperty_get_rrule(icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY)),
+            icalcomponent_get_dtstart(event));
+        TimeValue expected = series->Start();
+        for (int i = 0; i < 14 && expected != kNoDate; ++i, expected = series->NextOccurrence(expected)) {
+            const icaltimetype t = icalrecur_iterator_next(it);
+            EXPECT_EQ(MakeTime(t.day, t.month, t.year), DateOf(expected)) << i;
+        }
+        icalrecur_iterator_free(it);
+        icalcomponent_free(parsed);
+
+        ImportResult back = ReadICalendar(file, kLondon);
+        ASSERT_EQ(back.diary.size(), 1u);
+        EXPECT_TRUE(static_cast<const CDiaryEvent&>(*back.diary.front()).IsSameAs(*series));
+    }
+}
+
+TEST_F(ICalendarTest, AnImportedLocationIsWrittenAsTheLocationAgain) {
+    const struct {
+        const char* description;
+        const char* location; // written, or none
+        const char* rest;     // the written description, or none
+    } rows[] = {
+        {"Dentist\r\nLocation: Praxis Wei\u00DF\r\nBring the card", "Praxis Wei\u00DF", "Bring the card"},
+        {"Dentist\r\nLocation: Room 4", "Room 4", nullptr},
+        {"Dentist\r\nBring the card\r\nLocation: Room 4", nullptr, "Bring the card\nLocation: Room 4"},
+        {"Dentist\r\nLocation:", nullptr, "Location:"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.description);
+        CTessarineDoc doc;
+        const QString text = QString::fromUtf8(row.description);
+        doc.Diary().Insert(
+            std::make_unique<CDiaryEvent>(DiaryEventFields{text, MakeTime(3, 2, 2027)}, nullptr));
+        const QByteArray file = WriteICalendar(doc.Diary(), doc.Tasks(), kLondon);
+        icalcomponent* parsed = icalparser_parse_string(file.constData());
+        icalcomponent* event = icalcomponent_get_first_component(parsed, ICAL_VEVENT_COMPONENT);
+        const char* location = icalcomponent_get_location(event);
+        const char* rest = icalcomponent_get_description(event);
+        EXPECT_EQ(QString::fromUtf8(location ? location : ""),
+                  QString::fromUtf8(row.location ? row.location : ""));
+        EXPECT_EQ(QString::fromUtf8(rest ? rest : ""), QString::fromUtf8(row.rest ? row.rest : ""));
+        icalcomponent_free(parsed);
+        ImportResult back = ReadICalendar(file, kLondon);
+        ASSERT_EQ(back.diary.size(), 1u);
+        EXPECT_EQ(static_cast<const CDiaryEvent&>(*back.diary.front()).Description(), text);
     }
 }
 
@@ -396,7 +572,8 @@ TEST_F(ImportCommandTest, ADamagedFileLeavesThePlannerAsItWas) {
 
 TEST_F(ImportCommandTest, ImportsTheAddressesOfACsvFile) {
     const QString planner = dir_.filePath("book.zmt");
-    EXPECT_EQ(Run(QStringLiteral(TESSARINE_FIXTURES "/mail_address_book.csv"), planner), 0) << err_.toStdString();
+    EXPECT_EQ(Run(QStringLiteral(TESSARINE_FIXTURES "/mail_address_book.csv"), planner), 0)
+        << err_.toStdString();
     CTessarineDoc doc;
     doc.Open(planner);
     EXPECT_EQ(doc.Addresses().size(), 3);

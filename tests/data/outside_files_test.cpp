@@ -27,11 +27,7 @@ struct Reader {
 const Reader kReaders[] = {
     {"open", [](const QString& path) { CTessarineDoc().Open(path); }},
     {"read", [](const QString& path) { PlannerFile::ReadContents(path); }},
-    {"import",
-     [](const QString& path) {
-         AddressStore store;
-         ImportAddresses(store, path);
-     }},
+    {"import", [](const QString& path) { ReadAddressFile(path); }},
 };
 
 // The message the reader gives for `path`, or an empty text when it gives none.

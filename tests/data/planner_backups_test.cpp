@@ -88,4 +88,37 @@ TEST_F(PlannerBackupsTest, NoBackupOfAPlannerNotYetOnDiskAndStrayFilesAreNotList
     EXPECT_TRUE(backups.List().empty());
 }
 
+// The Backups folder names the user's planners: it is theirs alone, and a link planted for it or for a
+// backup's predictable name sends no copy of a planner, nor a mode change, anywhere else.
+TEST_F(PlannerBackupsTest, BackupsStayInPrivateFoldersWhateverLinksArePlanted) {
+    const QString outside = dir_.filePath(QStringLiteral("outside"));
+    ASSERT_TRUE(QDir().mkdir(outside));
+    Save("first", Day(1));
+    {
+        ASSERT_TRUE(QFile::link(outside, root_));
+        PlannerBackups backups(root_, planner_);
+        EXPECT_FALSE(backups.KeepCurrent(10)) << "Backups is a link";
+        EXPECT_TRUE(QDir(outside).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+        ASSERT_TRUE(QFile::remove(root_));
+    }
+    PlannerBackups backups(root_, planner_);
+    ASSERT_TRUE(QDir().mkpath(backups.Folder()));
+    for (const QString& folder : {root_, backups.Folder()})
+        ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                      QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                                      QFileDevice::ExeOther));
+    const QString predicted = backups.Folder() + QStringLiteral("/My Planner 2026-03-01 09-30-15.zmt");
+    ASSERT_TRUE(QFile::link(outside + QStringLiteral("/planted.zmt"), predicted));
+    ASSERT_TRUE(backups.KeepCurrent(10));
+    EXPECT_TRUE(QDir(outside).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
+        << "the backup went through the planted link";
+    EXPECT_FALSE(QFileInfo(predicted).isSymLink());
+    EXPECT_EQ(PlannerFile::ReadContents(predicted), QByteArray("first"));
+    for (const QString& folder : {root_, backups.Folder()}) {
+        struct stat info;
+        ASSERT_EQ(::lstat(QFile::encodeName(folder).constData(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, 0700u) << folder.toStdString();
+    }
+}
+
 } // namespace

@@ -193,6 +193,16 @@ TEST_F(PlannerFileTest, SaveIsAtomicAndKeepsTheNewFileLocked) {
     EXPECT_NE(child.exitCode(), 0) << "another process could lock the saved file";
 }
 
+// A save killed between giving its new file a name and renaming it over the planner leaves that full-size
+// hidden file; the next save of the planner removes it.
+TEST_F(PlannerFileTest, TheNextSaveRemovesTheFileAKilledSaveLeftBeside) {
+    const QString leftover = dir_.filePath(".planner.zmt.tessarine-k1LLed");
+    WriteRaw(leftover, QByteArray(4096, 'x'));
+    PlannerFile file;
+    file.Save("saved", path_);
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"planner.zmt"});
+}
+
 TEST_F(PlannerFileTest, SaveAsMovesTheLockToTheNewFile) {
     PlannerFile file;
     file.Save("a", path_);

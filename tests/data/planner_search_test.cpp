@@ -131,6 +131,18 @@ TEST_F(PlannerSearch, ThemeEntriesOnlyWhenAsked) {
               std::vector<QString>{QStringLiteral("Café Day (theme)")});
 }
 
+TEST_F(PlannerSearch, EventsOfOneDayComeInTheOrderOfTheirTimes) {
+    for (int hour : {15, 9, 12}) {
+        DiaryEventFields fields = Fields("Call", MakeTime(8, 6, 2026));
+        fields.startTime = MakeSpan(0, hour, 0);
+        fields.description = QStringLiteral("Call at %1").arg(hour);
+        doc_.Diary().Insert(std::make_unique<CDiaryEvent>(fields, nullptr));
+    }
+    EXPECT_EQ(Texts(QStringLiteral("call at")),
+              (std::vector<QString>{QStringLiteral("Call at 9"), QStringLiteral("Call at 12"),
+                                    QStringLiteral("Call at 15")}));
+}
+
 TEST_F(PlannerSearch, NothingForAnEmptyQueryOrAWordNoRecordHolds) {
     EXPECT_TRUE(Texts(QString()).empty());
     EXPECT_TRUE(Texts(QStringLiteral("   ")).empty());

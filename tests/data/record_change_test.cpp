@@ -2,7 +2,7 @@
 // objects, records held aside are in no reminder queue, and the document tells its history of saves,
 // opens and changes no step records.
 #include "data/address.h"
-#include "data/document_history.h"
+#include "data/import_result.h"
 #include "data/record_change.h"
 #include "data/reminder.h"
 #include "data/task.h"
@@ -10,7 +10,6 @@
 #include "datetime/interval.h"
 
 #include <QStringList>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -109,24 +108,20 @@ TEST(RecordChange, MarksAreSetInPlaceAndTakenBack) {
 TEST(RecordChange, AnImportBecomesOneChangeOfTheRecordsItAdded) {
     CTessarineDoc doc;
     CItem* kept = doc.Tasks().Insert(Task("Kept"));
-    const std::vector<CItem*> before = HeldRecords(doc.Tasks());
-    std::vector<std::unique_ptr<CItem>> imported;
+    ImportResult imported;
     for (const char* name : {"One", "Two", "Three"})
-        imported.push_back(Task(name));
-    doc.Tasks().InsertAll(std::move(imported));
+        imported.tasks.push_back(Task(name));
 
-    RecordChange change;
-    change.SwapInAdded(doc.Tasks(), before);
-    ASSERT_EQ(doc.Tasks().size(), 1) << "taken out until the change is applied";
+    RecordChange change = doc.ImportChange(imported);
+    ASSERT_EQ(doc.Tasks().size(), 1) << "nothing goes in until the change is applied";
     change.Apply(doc);
     EXPECT_EQ(doc.Tasks().size(), 4);
     change.Apply(doc);
     ASSERT_EQ(doc.Tasks().size(), 1);
     EXPECT_EQ(doc.Tasks().at(0), kept);
 
-    RecordChange nothing;
-    nothing.SwapInAdded(doc.Tasks(), HeldRecords(doc.Tasks()));
-    EXPECT_TRUE(nothing.IsEmpty());
+    ImportResult none;
+    EXPECT_TRUE(doc.ImportChange(none).IsEmpty());
 }
 
 TEST(RecordChange, TakeAllTakesManyRecordsInStoreOrderAndPassesByOthers) {
@@ -156,46 +151,6 @@ TEST(RecordChange, ASupplementListChangesPlacesWithItsGroups) {
     ASSERT_EQ(store.size(), 1);
     EXPECT_EQ(store.SupplementAt(0)->Group(), group) << "the shared group came back with it";
     EXPECT_TRUE(other.items.empty());
-}
-
-// Records what the document tells its history.
-class HistoryLog : public DocumentHistory {
-public:
-    void OnSaved() override { calls << QStringLiteral("saved"); }
-    void OnUntrackedChange() override { calls << QStringLiteral("untracked"); }
-    void OnContentsReplaced() override { calls << QStringLiteral("replaced"); }
-    void OnDocumentDestroyed() override { calls << QStringLiteral("destroyed"); }
-    QStringList calls;
-};
-
-TEST(DocumentHistoryHooks, TheDocumentTellsOfSavesOpensAndUntrackedChanges) {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString path = dir.filePath(QStringLiteral("P.zmt"));
-    HistoryLog log;
-    {
-        CTessarineDoc doc;
-        doc.SetHistory(&log);
-        doc.OnNewDocument();
-        EXPECT_EQ(log.calls, QStringList({"replaced", "saved"}));
-        log.calls.clear();
-        doc.SetModifiedFlag();
-        EXPECT_EQ(log.calls, QStringList({"untracked"}));
-        log.calls.clear();
-        doc.SaveAs(path);
-        EXPECT_EQ(log.calls, QStringList({"saved"}));
-        log.calls.clear();
-        doc.Open(path);
-        EXPECT_EQ(log.calls, QStringList({"replaced", "saved"}));
-        log.calls.clear();
-        EXPECT_THROW(doc.Open(dir.filePath(QStringLiteral("missing.zmt"))), FileError);
-        EXPECT_EQ(log.calls, QStringList({"replaced", "saved"})) << "a failed open leaves a clean, empty one";
-        log.calls.clear();
-        doc.SetModifiedFlag(false);
-        EXPECT_EQ(log.calls, QStringList({"saved"}));
-        log.calls.clear();
-    }
-    EXPECT_EQ(log.calls, QStringList({"destroyed"}));
 }
 
 } // namespace

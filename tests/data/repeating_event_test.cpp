@@ -38,16 +38,26 @@ TEST(RepeatingEventTest, SeriesOccurrences) {
         TimeValue until;
         std::vector<TimeValue> starts;
     } const cases[] = {
-        {"monthly from the 31st rolls over",
-         At(31, 1, 1997),
+        {"monthly from the 31st falls on a short month's last day",
+         At(31, 1, 2027),
          Interval::FromUnit(kUnitMonth, 1),
          kNoDate,
-         {At(31, 1, 1997), At(3, 3, 1997), At(31, 3, 1997), At(1, 5, 1997), At(31, 5, 1997)}},
+         {At(31, 1, 2027), At(28, 2, 2027), At(31, 3, 2027), At(30, 4, 2027), At(31, 5, 2027)}},
+        {"every two months from the 30th keeps the 30th after February",
+         At(30, 12, 2027),
+         Interval::FromUnit(kUnitMonth, 2),
+         kNoDate,
+         {At(30, 12, 2027), At(29, 2, 2028), At(30, 4, 2028), At(30, 6, 2028)}},
         {"yearly from 29 February",
-         At(29, 2, 1996),
+         At(29, 2, 2028),
          Interval::FromUnit(kUnitYear, 1),
          kNoDate,
-         {At(29, 2, 1996), At(1, 3, 1997), At(1, 3, 1998), At(1, 3, 1999), At(29, 2, 2000)}},
+         {At(29, 2, 2028), At(28, 2, 2029), At(28, 2, 2030), kNoDate}},
+        {"monthly from the 31st until 30 April ends on it",
+         At(31, 1, 2027),
+         Interval::FromUnit(kUnitMonth, 1),
+         At(30, 4, 2027),
+         {At(31, 1, 2027), At(28, 2, 2027), At(31, 3, 2027), At(30, 4, 2027), kNoDate}},
         {"every two days until Friday",
          At(7, 10, 1996),
          Interval::FromUnit(kUnitDay, 2),
@@ -115,6 +125,27 @@ TEST(RepeatingEventTest, NextOccurrenceAtAnOccurrenceIsTheFollowingOne) {
     EXPECT_EQ(daily.NextOccurrence(At(9, 10, 1996, 9)), At(10, 10, 1996, 9));
     EXPECT_EQ(daily.NextOccurrence(start - 60), start);
     EXPECT_EQ(daily.PreviousOccurrence(start - 60), kNoDate);
+}
+
+TEST(RepeatingEventTest, EveryOccurrenceCrossingMidnightShowsItsTimesOnItsOwnDays) {
+    DiaryEventFields night = Day(At(1, 11, 2019), MakeSpan(0, 23, 0), MakeSpan(0, 1, 0));
+    night.endDate = At(2, 11, 2019);
+    const CRepeatingEvent series(night, Interval::FromUnit(kUnitDay, 3), kNoDate, nullptr);
+    const struct {
+        TimeValue day;
+        const char* text;
+    } rows[] = {
+        {At(1, 11, 2019), "11:00 PM... Repeat"},  {At(2, 11, 2019), "...1:00 AM  Repeat"},
+        {At(10, 11, 2019), "11:00 PM... Repeat"}, {At(11, 11, 2019), "...1:00 AM  Repeat"},
+        {At(30, 12, 2030), "11:00 PM... Repeat"}, {At(31, 12, 2030), "...1:00 AM  Repeat"},
+    };
+    for (const auto& row : rows) {
+        QString text;
+        bool tab = false;
+        EXPECT_TRUE(series.OccursBetween(row.day, PlusDays(row.day, 1)));
+        series.GetDayText(row.day, text, tab);
+        EXPECT_EQ(text.toStdString(), row.text) << DayOf(row.day);
+    }
 }
 
 TEST(RepeatingEventTest, AllDaySeriesShowsOnEveryOccurrenceDay) {

@@ -29,7 +29,8 @@ TEST(VCardTest, ContactFileWithFoldingQuotedPrintableAndUtf8Imports) {
     EXPECT_EQ(smith.texts[AddressFields::Salutation], "Mr");
     EXPECT_EQ(smith.texts[AddressFields::FirstName], "John");
     EXPECT_EQ(smith.texts[AddressFields::LastName], "Smith");
-    EXPECT_EQ(smith.texts[AddressFields::Company], "Acme Ltd, Sales");
+    // The department follows the company after a semicolon, as commas belong to company names.
+    EXPECT_EQ(smith.texts[AddressFields::Company], "Acme Ltd; Sales");
     EXPECT_EQ(smith.texts[AddressFields::Position], "Sales manager");
     EXPECT_EQ(smith.texts[AddressFields::PostalAddress],
               "12 High Street\r\nSecond floor\r\nBristol BS1 4DJ\r\nUnited Kingdom");
@@ -61,7 +62,7 @@ TEST(VCardTest, ContactFileWithFoldingQuotedPrintableAndUtf8Imports) {
     EXPECT_EQ(cafe.Number(3), "orders@example.dk");
     EXPECT_EQ(cafe.texts[AddressFields::Notes], "Home: +45 1111");
     EXPECT_EQ(cafe.texts[AddressFields::PostalAddress],
-              QString::fromUtf8("Nyhavn 1\r\nKøbenhavn 1051\r\nDenmark"));
+              QString::fromUtf8("Nyhavn 1\r\n1051 København\r\nDenmark")); // Danish order
 }
 
 TEST(VCardTest, ExportedCardsReadBackToTheSameAddresses) {
@@ -145,6 +146,133 @@ TEST(VCardTest, WhatAnAddressHasNoFieldForFollowsTheNotes) {
     ASSERT_EQ(result.addresses.size(), 1u);
     EXPECT_EQ(FieldsOf(result, 0).texts[AddressFields::PostalAddress], "1 Main St\r\nLeeds");
     EXPECT_EQ(FieldsOf(result, 0).texts[AddressFields::Notes], "Friend\r\nFax: 5\r\n2 Side St\r\nYork");
+}
+
+} // namespace
+
+namespace {
+
+QByteArray Utf16(const QString& text, bool bigEndian) {
+    QByteArray out(bigEndian ? "\xFE\xFF" : "\xFF\xFE");
+    for (const QChar c : text) {
+        const char high = char(c.unicode() >> 8), low = char(c.unicode() & 0xFF);
+        out.append(bigEndian ? high : low).append(bigEndian ? low : high);
+    }
+    return out;
+}
+
+TEST(VCardTest, AByteOrderMarkIsRead) {
+    const QString card = QString::fromUtf8("BEGIN:VCARD\r\nVERSION:3.0\r\nN:Zoë;Ann;;;\r\nEND:VCARD\r\n");
+    const QByteArray files[] = {"\xEF\xBB\xBF" + card.toUtf8(), Utf16(card, false), Utf16(card, true)};
+    for (const QByteArray& file : files) {
+        const ImportResult result = ReadVCards(file);
+        ASSERT_EQ(result.addresses.size(), 1u);
+        EXPECT_EQ(FieldsOf(result, 0).texts[AddressFields::LastName], QString::fromUtf8("Zoë"));
+    }
+}
+
+TEST(VCardTest, TheNameComesFromNWithListsJoinedElseFromFn) {
+    const struct {
+        const char* name;
+        const char* lines;
+        const char* first;
+        const char* last;
+        const char* company;
+        int showAs;
+    } rows[] = {
+        {"no N, FN and ORG", "FN:John Richter\nORG:Acme\n", "John", "Richter", "Acme", CAddress::ByName},
+        {"empty N", "N:;;;;\nFN:Ann Lee\n", "Ann", "Lee", "", CAddress::ByName},
+        {"lists in N", "N:Richter,Smith;John,James;Paul;Dr;Jr,III\nFN:x\n", "John James Paul",
+         "Richter Smith Jr III", "", CAddress::ByName},
+        {"FN names the company", "FN:Acme\nORG:Acme;\n", "", "", "Acme", CAddress::ByCompany},
+        {"an organisation's card", "KIND:org\nFN:Acme\n", "", "", "Acme", CAddress::ByCompany},
+        {"a company shown as company", "N:Lee;Ann\nORG:Acme\nX-ABShowAs:COMPANY\n", "Ann", "Lee", "Acme",
+         CAddress::ByCompany},
+        {"one word", "FN:Madonna\n", "Madonna", "", "", CAddress::ByName},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const ImportResult result =
+            ReadVCards(QByteArray("BEGIN:VCARD\nVERSION:3.0\n") + row.lines + "END:VCARD\n");
+        ASSERT_EQ(result.addresses.size(), 1u);
+        const AddressFields f = FieldsOf(result, 0);
+        EXPECT_EQ(f.texts[AddressFields::FirstName], QString::fromUtf8(row.first));
+        EXPECT_EQ(f.texts[AddressFields::LastName], QString::fromUtf8(row.last));
+        EXPECT_EQ(f.texts[AddressFields::Company], QString::fromUtf8(row.company));
+        EXPECT_EQ(f.showAs, row.showAs);
+    }
+}
+
+TEST(VCardTest, ThePostalAddressIsTheCardsLabelElseItsPartsInTheCountrysOrder) {
+    const struct {
+        const char* name;
+        const char* lines;
+        const char* postal;
+    } rows[] = {
+        {"vCard 4 label",
+         "ADR;LABEL=\"Rue Ordener 12\\n75018 Paris\\nFRANCE\":;;Rue Ordener 12;Paris;;75018;France\n",
+         "Rue Ordener 12\r\n75018 Paris\r\nFRANCE"},
+        {"label with carets", "ADR;LABEL=\"Villa ^'Rose^'^nNice\":;;Villa;Nice;;;\n",
+         "Villa \"Rose\"\r\nNice"},
+        {"vCard 3 label of the same kind",
+         "ADR;TYPE=HOME:;;1 Main St;Leeds;;LS1 1AA;\nADR;TYPE=WORK:;;2 Side St;York;;YO1 7AB;\n"
+         "LABEL;TYPE=WORK:Side Street 2\\nYork\n",
+         "1 Main St\r\nLeeds LS1 1AA"},
+        {"country order", "ADR:;;Vesterbrogade 1;København K;;1450;Danmark\n",
+         "Vesterbrogade 1\r\n1450 København K\r\nDanmark"},
+        {"country code beside it", "item1.ADR:;;Hauptstr. 5;Berlin;;10115;\nitem1.X-ABADR:de\n",
+         "Hauptstr. 5\r\n10115 Berlin"},
+        {"a label alone", "LABEL:PO Box 3\\nOslo\n", "PO Box 3\r\nOslo"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const ImportResult result =
+            ReadVCards(QByteArray("BEGIN:VCARD\nVERSION:4.0\nFN:A B\n") + row.lines + "END:VCARD\n");
+        ASSERT_EQ(result.addresses.size(), 1u);
+        EXPECT_EQ(FieldsOf(result, 0).texts[AddressFields::PostalAddress], QString::fromUtf8(row.postal));
+        EXPECT_TRUE(result.properties.isEmpty());
+    }
+    // The second address's own label follows the notes.
+    const ImportResult two =
+        ReadVCards("BEGIN:VCARD\nFN:A B\nADR;TYPE=HOME:;;1 Main St;Leeds;;LS1 1AA;\n"
+                   "ADR;TYPE=WORK:;;2 Side St;York;;YO1 7AB;\nLABEL;TYPE=WORK:Side Street 2\\nYork\n"
+                   "END:VCARD\n");
+    EXPECT_EQ(FieldsOf(two, 0).texts[AddressFields::Notes], "Side Street 2\r\nYork");
+}
+
+TEST(VCardTest, ExportWritesThePartsOfTheAddressAndTheCompany) {
+    AddressStore store;
+    AddressFields f;
+    f.texts[AddressFields::LastName] = "Smith";
+    f.texts[AddressFields::Company] = "Acme, Ltd; Sales";
+    f.texts[AddressFields::PostalAddress] =
+        "12 High Street\r\nSecond floor\r\nBristol BS1 4DJ\r\nUnited Kingdom";
+    store.Insert(std::make_unique<CAddress>(f));
+    const struct {
+        VCardVersion version;
+        const char* adr;
+    } rows[] = {
+        {VCardVersion::V3, "ADR:;;12 High Street\\nSecond floor;Bristol;;BS1 4DJ;United Kingdom\r\n"},
+        {VCardVersion::V4, "ADR;LABEL=\"12 High Street^nSecond floor^nBristol BS1 4DJ^nUnited Kingdom\":;;12 "
+                           "High Street\\nSecond floor;Bristol;;BS1 4DJ;United Kingdom\r\n"},
+    };
+    for (const auto& row : rows) {
+        const QByteArray file = WriteVCards(store, row.version);
+        QByteArray unfolded = file;
+        unfolded.replace("\r\n ", "");
+        EXPECT_TRUE(unfolded.contains(row.adr)) << file.toStdString();
+        EXPECT_TRUE(unfolded.contains("\r\nORG:Acme\\, Ltd;Sales\r\n")) << file.toStdString();
+        // Read back from its parts alone, as a program that writes no label gives it, the address is the
+        // same.
+        QByteArray partsOnly;
+        for (const QByteArray& line : unfolded.split('\n')) {
+            if (!line.startsWith("LABEL"))
+                partsOnly
+                    .append(line.startsWith("ADR;LABEL") ? "ADR:" + line.mid(line.indexOf("\":") + 2) : line)
+                    .append('\n');
+        }
+        EXPECT_EQ(FieldsOf(ReadVCards(partsOnly), 0), f);
+    }
 }
 
 } // namespace

@@ -19,11 +19,13 @@ struct PatternCase {
 TEST_F(ParseDateTest, NumbersTakeTheirMeaningFromThePattern) {
     const PatternCase cases[] = {
         {u"29/2/96", D(29, 2, 1996), D(29, 2, 1996)},
-        {u"29/2/97", D(28, 2, 1997), D(28, 2, 1997)}, // day too large: the month's last day
+        {u"29/2/97", kNoDate, kNoDate}, // a day the month does not have is a slip, not its last day
+        {u"31/2/27", kNoDate, kNoDate},
         {u"3/4/96", D(3, 4, 1996), D(4, 3, 1996)},
         {u"12/31/1995", kNoDate, D(31, 12, 1995)}, // 31 can be neither month nor year 2031
-        {u"31/4/96", D(30, 4, 1996), D(30, 4, 1996)},
-        {u"39/1/96", D(31, 1, 1996), D(31, 1, 1996)},
+        {u"31/4/96", kNoDate, kNoDate},
+        {u"39/1/96", kNoDate, kNoDate},
+        {u"31/12/96", D(31, 12, 1996), D(31, 12, 1996)},
         {u"15/3/27", D(15, 3, 2027), D(15, 3, 2027)},
         {u"1/1/80", D(1, 1, 1980), D(1, 1, 1980)},
         {u"1/1/79", kNoDate, kNoDate}, // 2079
@@ -32,6 +34,13 @@ TEST_F(ParseDateTest, NumbersTakeTheirMeaningFromThePattern) {
         {u"1/1/1979", kNoDate, kNoDate},
         {u"40/1/96", kNoDate, kNoDate},
         {u"0/1/96", kNoDate, kNoDate},
+        // Year, month and day, as ISO 8601 writes them, in every locale.
+        {u"2027-03-15", D(15, 3, 2027), D(15, 3, 2027)},
+        {u"2030-12-31", D(31, 12, 2030), D(31, 12, 2030)},
+        {u"1996-3-4", D(4, 3, 1996), D(4, 3, 1996)},
+        {u"1996-03", D(1, 3, 1996), D(1, 3, 1996)},
+        {u"2027-02-30", kNoDate, kNoDate},
+        {u"2031-01-01", kNoDate, kNoDate},
         // Missing parts.
         {u"15", D(15, 4, 1996), D(15, 4, 1996)}, // earlier than the reference day: next month
         {u"5", D(5, 4, 1996), D(5, 4, 1996)},    // a lone number is a day, not the pattern's first part
@@ -81,7 +90,8 @@ TEST_F(ParseDateTest, MonthNamesSupplyTheMonth) {
         {u"september", D(1, 9, 1996), D(1, 9, 1996)},
         {u"feb", D(1, 2, 1997), D(1, 2, 1997)},
         {u"mar", D(1, 3, 1996), D(1, 3, 1996)},
-        {u"31 feb 96", D(29, 2, 1996), D(29, 2, 1996)},
+        {u"31 feb 96", kNoDate, kNoDate},
+        {u"29 feb 96", D(29, 2, 1996), D(29, 2, 1996)},
         {u"27 September 1996", D(27, 9, 1996), D(27, 9, 1996)},
         {u"Friday 27 September 1996", D(27, 9, 1996), D(27, 9, 1996)}, // the longest word counts
         {u"27 Sep 96 (Fri)", D(27, 9, 1996), D(27, 9, 1996)},          // remarks in brackets are left out
@@ -96,6 +106,23 @@ TEST_F(ParseDateTest, MonthNamesSupplyTheMonth) {
         const QString text = QString::fromUtf16(c.text);
         EXPECT_EQ(ParseDate(text, u"dd/MM/yyyy", ref_), c.dayMonthYear) << "d/M/y: " << text.toStdString();
         EXPECT_EQ(ParseDate(text, u"M/d/yyyy", ref_), c.monthDayYear) << "M/d/y: " << text.toStdString();
+    }
+}
+
+TEST_F(ParseDateTest, ATextWithoutADateSaysWhy) {
+    ScopedDateNames names(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    struct Case {
+        const char16_t* text;
+        DateRefusal refusal;
+    } const cases[] = {
+        {u"15/3/27", DateRefusal::kNone},          {u"2027-03-15", DateRefusal::kNone},
+        {u"2031-01-01", DateRefusal::kOutOfRange}, {u"1 January 1970", DateRefusal::kOutOfRange},
+        {u"1/1/79", DateRefusal::kOutOfRange},     {u"next blue moon", DateRefusal::kUnreadable},
+        {u"31/2/27", DateRefusal::kUnreadable},    {u"13/13/96", DateRefusal::kUnreadable},
+    };
+    for (const Case& c : cases) {
+        const QString text = QString::fromUtf16(c.text);
+        EXPECT_EQ(WhyNoDate(text, ref_), c.refusal) << text.toStdString();
     }
 }
 

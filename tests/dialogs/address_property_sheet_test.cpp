@@ -31,7 +31,10 @@ const QString kLargeEntry = QStringLiteral("LargeAddressDialog");
 
 class AddressPropertySheetTest : public AddressSheetFixture {
 protected:
-    ~AddressPropertySheetTest() override { Settings::Remove(kSettings, kLargeEntry); }
+    ~AddressPropertySheetTest() override {
+        Settings::Remove(kSettings, kLargeEntry);
+        Settings::Remove(kSettings, QStringLiteral("AddressCapitals"));
+    }
 
     CLargeAddressPage& Large() { return dynamic_cast<CLargeAddressPage&>(Page()); }
 
@@ -132,7 +135,11 @@ TEST_F(AddressPropertySheetTest, TheTypedNameIsCapitalisedAndSplitIntoFirstAndLa
         {false, "", "jane smith", "Jane", "Smith"},
         {false, "", "madonna", "Madonna", ""},
         {false, "", "mary ann smith", "Mary Ann", "Smith"},
-        {false, "", "jean de florette", "Jean de", "Florette"},
+        {false, "", "jean de florette", "Jean", "de Florette"}, // a particle goes with the last name
+        {true, "", "dick van dyke", "Dick", "van Dyke"},
+        {false, "", "robert De Niro", "Robert", "De Niro"},
+        {false, "", "van morrison", "Van", "Morrison"}, // a first name that looks like one stays
+        {false, "", "Anna-Lena von der Heide", "Anna-Lena", "von der Heide"},
         {true, "Mr", "smith", "", "Smith"},
         {true, "", "cher", "Cher", ""},
         {true, "Mrs", "anne jones", "Anne", "Jones"},
@@ -162,6 +169,36 @@ struct RefusedCase {
     const char* typedName;
     int message;
 };
+
+// Capitalising can be turned off on either page; the choice is kept for the next sheet.
+TEST_F(AddressPropertySheetTest, TheCapitalsBoxTurnsCapitalisingOffForEveryFieldAndIsKept) {
+    for (bool large : {false, true}) {
+        SCOPED_TRACE(large ? "large" : "small");
+        Settings::Remove(kSettings, QStringLiteral("AddressCapitals"));
+        applied_.clear();
+        Show(nullptr, large);
+        ASSERT_TRUE(Page().CapitalsBox()->isChecked());
+        Page().CapitalsBox()->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(Page().CapitalsBox(), Qt::Key_Space);
+        EXPECT_EQ(Settings::ReadInt(kSettings, QStringLiteral("AddressCapitals"), 1), 0);
+        TypeInto(Page().NameField(), QStringLiteral("jane smith"));
+        TypeInto(Page().AddressField(), QStringLiteral("1 high street"));
+        if (large)
+            TypeInto(Large().CompanyField(), QStringLiteral("acme ltd"));
+        ClickOk();
+        ASSERT_EQ(applied_.size(), 1u);
+        const AddressFields fields = AppliedAddress().Fields();
+        EXPECT_EQ(fields.texts[AddressFields::FirstName], "jane");
+        EXPECT_EQ(fields.texts[AddressFields::LastName], "smith");
+        EXPECT_EQ(fields.texts[AddressFields::PostalAddress], "1 high street");
+        if (large) {
+            EXPECT_EQ(fields.texts[AddressFields::Company], "acme ltd");
+        }
+        Show(nullptr, large);
+        EXPECT_FALSE(Page().CapitalsBox()->isChecked());
+        EXPECT_FALSE(Page().NameField()->IsCapitalising());
+    }
+}
 
 TEST_F(AddressPropertySheetTest, AnAddressWithoutANameStaysOpenWithTheNameFocused) {
     const RefusedCase cases[] = {

@@ -77,6 +77,18 @@ TEST_F(AddressTextFieldsTest, WordsAreCapitalisedAsTheyEndAndWhenTheFieldIsLeft)
         {"b12 main", true, "b12 Main"}, // a word with a digit keeps its letters as typed
         {"2nd floor", true, "2nd Floor"},
         {"ab1c 2de", true, "ab1c 2de"}, // a word before that does not end in a digit is no code
+        // What the user wrote with a capital or a sign stays as typed; joining words stay lower case
+        // inside a line.
+        {"12 rue de la Paix", true, "12 Rue de la Paix"},
+        {"c/o ann smith", true, "c/o Ann Smith"},
+        {"dick van dyke", true, "Dick van Dyke"},
+        {"head of operations", true, "Head of Operations"},
+        {"iPhone repairs", true, "iPhone Repairs"},
+        {"McDonald farm", true, "McDonald Farm"},
+        {"van morrison", true, "Van Morrison"}, // the line's first word is not inside a name
+        {"anna-lena al-rashid bin talal", true, "Anna-Lena al-Rashid bin Talal"},
+        {"mail ann@example", true, "Mail ann@example"},
+        {"(head office)", true, "(Head Office)"},
     };
     for (const TypingCase& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -86,6 +98,19 @@ TEST_F(AddressTextFieldsTest, WordsAreCapitalisedAsTheyEndAndWhenTheFieldIsLeft)
             other_->setFocus(Qt::TabFocusReason);
         EXPECT_EQ(line_->text(), QString::fromUtf8(c.shown));
     }
+}
+
+TEST_F(AddressTextFieldsTest, CapitalisingTurnedOffLeavesEveryWordAsTyped) {
+    line_->SetCapitalising(false);
+    box_->SetCapitalising(false);
+    TypeInto(line_, "jane smith");
+    TypeInto(box_, "10 downing street\nlondon");
+    other_->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(line_->text(), "jane smith");
+    EXPECT_EQ(box_->toPlainText(), "10 downing street\nlondon");
+    // A field made not to capitalise is not turned into one.
+    number_->SetCapitalising(true);
+    EXPECT_FALSE(number_->IsCapitalising());
 }
 
 TEST_F(AddressTextFieldsTest, TheAddressBoxCapitalisesLineByLine) {

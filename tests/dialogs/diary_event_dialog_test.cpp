@@ -156,6 +156,45 @@ TEST_F(DiaryEventDialogTest, LeavingAFieldKeepsTheEndAfterTheStart) {
     }
 }
 
+TEST_F(DiaryEventDialogTest, AnEndTimeTypedBeforeTheStartIsAQuestion) {
+    struct Case {
+        const char* name;
+        const char* start;
+        const char* end;
+        QMessageBox::StandardButton answer;
+        bool eveningOffered;
+        QStringList shown; // end date, end time
+        bool endFocused;
+    } const cases[] = {
+        {"the next day", "10:00", "9:00", QMessageBox::Yes, true, {"6 July 2002", "9:00 am"}, false},
+        {"the evening", "10:00", "9:00", QMessageBox::No, true, {"-", "9:00 pm"}, false},
+        {"corrected", "10:00", "9:00", QMessageBox::Cancel, true, {"-", "9:00 am"}, true},
+        {"no evening after a late start",
+         "10 pm",
+         "9 pm",
+         QMessageBox::Yes,
+         false,
+         {"6 July 2002", "9:00 pm"},
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Show();
+        requests_.clear();
+        answer_ = c.answer;
+        TypeAndLeave(Details().StartTimeField(), QString::fromLatin1(c.start));
+        TypeInto(Details().EndTimeField(), QString::fromLatin1(c.end));
+        // Leaving by Tab; a correction takes the focus back.
+        Details().DescriptionField()->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(requests_.size(), 1u);
+        EXPECT_TRUE(requests_[0].text.startsWith(QStringLiteral("The event ends at ")))
+            << requests_[0].text.toStdString();
+        EXPECT_EQ(bool(requests_[0].buttons & QMessageBox::No), c.eveningOffered);
+        EXPECT_EQ((QStringList{Details().EndDateField()->text(), Details().EndTimeField()->text()}), c.shown);
+        EXPECT_EQ(Details().EndTimeField()->hasFocus(), c.endFocused);
+    }
+}
+
 TEST_F(DiaryEventDialogTest, OkBuildsTheTypedEventAndCloses) {
     Show();
     TypeInto(Details().DescriptionField(), "Dentist");

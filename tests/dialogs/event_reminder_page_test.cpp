@@ -111,7 +111,7 @@ TEST_F(EventReminderPageTest, AlarmTimeAndPreviewForTheAdvance) {
         {"1 day", ten, 1, kDays, MakeTime(4, 3, 2021), "Thursday 4 March 2021"},
         {"30 minutes", ten, 30, kMinutes, MakeTime(5, 3, 2021, 9, 30), "9:30 AM"},
         {"0 minutes", ten, 0, kMinutes, MakeTime(5, 3, 2021, 10, 0), "10:00 AM"},
-        {"11 hours", ten, 11, kHours, MakeTime(4, 3, 2021, 23, 0), "11:00 PM"},
+        {"11 hours", ten, 11, kHours, MakeTime(4, 3, 2021, 23, 0), "11:00 PM, Thursday 4 March 2021"},
         {"1 week", ten, 1, kWeeks, MakeTime(26, 2, 2021), "Friday 26 February 2021"},
         {"1 month", ten, 1, kMonths, MakeTime(5, 2, 2021), "Friday 5 February 2021"},
         {"untimed, 30 minutes", kNoTime, 30, kMinutes, MakeTime(4, 3, 2021, 23, 30),
@@ -148,10 +148,32 @@ TEST_F(EventReminderPageTest, PreviewSaysNoneWhileTheReminderIsOff) {
     EXPECT_EQ(page->ReminderLine()->text(), "none");
     EXPECT_EQ(page->BuildReminder(), nullptr);
     page->ReminderOnButton()->click();
-    EXPECT_EQ(page->ReminderLine()->text(), "11:50 PM, Thursday 4 March 2021");
+    EXPECT_EQ(page->ReminderLine()->text(), "Thursday 4 March 2021");
     page->ReminderOffButton()->click();
     EXPECT_EQ(page->ReminderLine()->text(), "none");
     EXPECT_EQ(page->BuildReminder(), nullptr);
+}
+
+TEST_F(EventReminderPageTest, AnUntimedEventIsOfferedADayInAdvanceATimedOneMinutes) {
+    struct Case {
+        TimeSpan startTime;
+        int unit;
+        int count;
+        const char* preview;
+    } const cases[] = {
+        {kNoTime, kDays, 1, "Thursday 4 March 2021"},
+        {MakeSpan(0, 10, 0), kMinutes, 10, "9:50 AM"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.startTime);
+        auto dialog = Open(MakeTime(5, 3, 2021));
+        EnterDetails(*dialog, "Dentist", c.startTime);
+        CEventReminderPage* page = dialog->ReminderPage();
+        page->ReminderOnButton()->click();
+        EXPECT_EQ(page->UnitList()->currentIndex(), c.unit);
+        EXPECT_EQ(page->CountField()->value(), c.count);
+        EXPECT_EQ(page->ReminderLine()->text(), c.preview);
+    }
 }
 
 TEST_F(EventReminderPageTest, ControlsAreUsableOnlyWithTheReminderOn) {

@@ -79,8 +79,8 @@ TEST_F(EventRepeatPageTest, PreviewListsTheStartAndTheNextOccurrences) {
          1,
          kMonths,
          kNoDate,
-         {"Rent", "Sunday 31 January 2021", "Wednesday 3 March 2021", "Wednesday 31 March 2021",
-          "Saturday 1 May 2021"}},
+         {"Rent", "Sunday 31 January 2021", "Sunday 28 February 2021", "Wednesday 31 March 2021",
+          "Friday 30 April 2021"}},
         {"timed weekly",
          MakeTime(1, 2, 2021),
          MakeSpan(0, 9, 0),
@@ -109,8 +109,8 @@ TEST_F(EventRepeatPageTest, PreviewListsTheStartAndTheNextOccurrences) {
          1,
          kYears,
          kNoDate,
-         {"2:00 PM Rent", "Thursday 29 February 2024", "Saturday 1 March 2025", "Sunday 1 March 2026",
-          "Monday 1 March 2027"}},
+         {"2:00 PM Rent", "Thursday 29 February 2024", "Friday 28 February 2025", "Saturday 28 February 2026",
+          "Sunday 28 February 2027"}},
         {"until the start day",
          MakeTime(1, 2, 2021),
          kNoTime,
@@ -214,13 +214,13 @@ struct BuiltUntilCase {
 };
 
 TEST_F(EventRepeatPageTest, OkBuildsWhatASavedFileGivesBack) {
-    // Monthly from Sunday 31 January 2021: the next occurrence is on 3 March.
+    // Monthly from Sunday 31 January 2021: the next occurrence is on 28 February.
     const TimeValue start = MakeTime(31, 1, 2021);
     const BuiltUntilCase cases[] = {
         {"until the start day", kNoTime, kNoTime, start, false},
         {"until the start day, timed", MakeSpan(0, 10, 0), MakeSpan(0, 11, 0), start, false},
-        {"until the day before the next occurrence", kNoTime, kNoTime, MakeTime(2, 3, 2021), false},
-        {"until the next occurrence", MakeSpan(0, 10, 0), kNoTime, MakeTime(3, 3, 2021), true},
+        {"until the day before the next occurrence", kNoTime, kNoTime, MakeTime(27, 2, 2021), false},
+        {"until the next occurrence", MakeSpan(0, 10, 0), kNoTime, MakeTime(28, 2, 2021), true},
         {"no until", kNoTime, kNoTime, kNoDate, true},
     };
     for (const BuiltUntilCase& c : cases) {
@@ -241,7 +241,7 @@ TEST_F(EventRepeatPageTest, OkBuildsWhatASavedFileGivesBack) {
         const std::unique_ptr<CDiaryEvent> read = in.ReadObjectOf<CDiaryEvent>();
         ASSERT_NE(read, nullptr);
         EXPECT_EQ(read->IsRepeating(), c.repeating);
-        for (const TimeValue day : {start, MakeTime(3, 3, 2021), MakeTime(31, 3, 2021)})
+        for (const TimeValue day : {start, MakeTime(28, 2, 2021), MakeTime(31, 3, 2021)})
             EXPECT_EQ(read->OccursBetween(day, AddDays(day, 1)), built.OccursBetween(day, AddDays(day, 1)))
                 << FormatDate(day, kDateFormLong).toStdString();
     }

@@ -54,8 +54,10 @@ protected:
 
     QMessageBox::StandardButton answer_ = QMessageBox::Yes;
     QStringList messages_;
+    std::vector<MessageRequest> requests_; // the same boxes, with their buttons
     ScopedHook<SetMessageHandlerForTesting> messageHandler_{[this](const MessageRequest& request) {
         messages_.push_back(request.text);
+        requests_.push_back(request);
         return answer_;
     }};
     std::vector<AppliedItem> applied_;

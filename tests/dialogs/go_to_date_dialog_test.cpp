@@ -116,6 +116,37 @@ TEST_F(GoToDateDialogTest, TextWithoutADateKeepsTheDialogOpen) {
     }
 }
 
+TEST_F(GoToDateDialogTest, TheMessageSaysWhyAndTheTypedTextStays) {
+    struct Case {
+        const char* text;
+        TimeValue date;      // where Go To goes, or none
+        const char* message; // the message shown when it goes nowhere
+    } const cases[] = {
+        {"2027-03-15", MakeTime(15, 3, 2027), nullptr},
+        {"2030-12-31", MakeTime(31, 12, 2030), nullptr},
+        {"2031-01-01", kNoDate, "Type a date between 1 January 1980 and 31 December 2030."},
+        {"next blue moon", kNoDate, "This is not a date the planner can read."},
+        {"31/2/27", kNoDate, "This is not a date the planner can read."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        messages_.clear();
+        Open(preset_);
+        Type(c.text);
+        dialog_.GoToButton()->click();
+        if (c.date != kNoDate) {
+            EXPECT_EQ(dialog_.result(), QDialog::Accepted);
+            EXPECT_EQ(dialog_.GetDate(), c.date);
+            EXPECT_TRUE(messages_.isEmpty());
+            continue;
+        }
+        EXPECT_TRUE(dialog_.isVisible());
+        EXPECT_EQ(messages_, QStringList{QString::fromLatin1(c.message)});
+        EXPECT_EQ(dialog_.Field()->text(), QString::fromLatin1(c.text));
+        dialog_.hide();
+    }
+}
+
 TEST_F(GoToDateDialogTest, CorrectedTextIsAcceptedAfterTheMessage) {
     Open(preset_);
     Type("blue moon");

@@ -4,14 +4,18 @@
 #include "dialogs/help_window.h"
 #include "resources/commands.h"
 #include "resources/menus.h"
+#include "resources/sections.h"
+#include "support/test_fifo.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTextDocument>
 
 #include <gtest/gtest.h>
 
@@ -60,6 +64,69 @@ TEST(HelpPages, TheKeyboardPageListsEveryAccelerator) {
     }
 }
 
+// The menu texts of every menu the program has, without "&" and a trailing "...".
+void CollectMenuTexts(const std::vector<MenuItem>& items, QSet<QString>& texts) {
+    for (const MenuItem& item : items) {
+        if (item.command == MenuItem::kPopup) {
+            CollectMenuTexts(item.items, texts);
+            continue;
+        }
+        if (item.command <= 0)
+            continue;
+        QString text = item.text ? QString::fromUtf8(item.text) : CommandText(item.command);
+        text = text.section(u'\t', 0, 0).remove(u'&');
+        if (text.endsWith(QLatin1String("...")))
+            text.chop(3);
+        texts.insert(text);
+    }
+}
+
+// A user who meets a command in a menu can look it up: each is named, as the menu names it, on a page
+// written about it (the keyboard page, made from the key table, does not count).
+TEST(HelpPages, EveryMenuCommandIsNamedInSomePage) {
+    QSet<QString> texts;
+    for (int id : MenuIds())
+        CollectMenuTexts(FindMenu(id)->items, texts);
+    ASSERT_GT(texts.size(), 50);
+    QString all;
+    const QDir dir(kFolder);
+    for (const QString& page : dir.entryList({QStringLiteral("*.html")}, QDir::Files)) {
+        QTextDocument document;
+        document.setHtml(Read(dir.filePath(page)));
+        all += document.toPlainText() + u'\n';
+    }
+    for (const QString& text : texts) {
+        const QRegularExpression named(QStringLiteral("(^|\\W)") + QRegularExpression::escape(text) +
+                                           QStringLiteral("($|\\W)"),
+                                       QRegularExpression::CaseInsensitiveOption);
+        EXPECT_TRUE(named.match(all).hasMatch()) << text.toStdString() << " is named in no help page";
+    }
+}
+
+// F1 opens the page of the section shown: each section names one that is there.
+TEST(HelpPages, EverySectionHasAPageOfItsOwn) {
+    for (const SectionTraits& section : AllSectionTraits())
+        EXPECT_TRUE(QDir(kFolder).exists(QString::fromLatin1(section.helpPage))) << section.helpPage;
+}
+
+TEST(HelpPages, TheWindowStandsWholeOnTheScreen) {
+    const struct {
+        QRect available;
+        QSize size;
+    } cases[] = {
+        {QRect(0, 27, 1440, 873), QSize(720, 793)}, // a 900-pixel screen below a panel
+        {QRect(0, 0, 1920, 1040), QSize(720, 760)},
+        {QRect(1920, 0, 800, 600), QSize(720, 520)}, // a second, small screen
+    };
+    for (const auto& c : cases) {
+        const QRect place = HelpWindowPlace(c.available);
+        EXPECT_TRUE(c.available.contains(place.adjusted(0, -30, 0, 10)))
+            << place.y() << " " << place.height();
+        EXPECT_EQ(place.center(), c.available.center());
+        EXPECT_LE(place.height(), c.size.height());
+    }
+}
+
 TEST(HelpPages, SearchFindsThePagesHoldingEveryWord) {
     struct Case {
         const char* query;
@@ -85,6 +152,32 @@ TEST(HelpPages, TheSearchBoxShowsLinksToTheFoundPages) {
     const QString html = window.Browser()->toHtml();
     EXPECT_TRUE(html.contains(QStringLiteral("go-to-date.html")));
     EXPECT_TRUE(window.Browser()->toPlainText().contains(QStringLiteral("Go to Date")));
+}
+
+// A help folder is files on disk: a page that is a FIFO, a link to a device, or a page whose picture is one
+// must neither block the search nor the help window, nor fill memory.
+TEST(HelpPages, PagesAndPicturesThatAreNoSmallRegularFilesAreSkippedAtOnce) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const TestFifo fifo(dir.filePath("pipe.html"));
+    ASSERT_TRUE(fifo.IsValid());
+    ASSERT_TRUE(QFile::link("/dev/zero", dir.filePath("zero.html")));
+    {
+        QFile page(dir.filePath("page.html"));
+        ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+        page.write("<html><head><title>Page</title></head><body><p>Reminders</p>"
+                   "<img src=\"pipe.html\"><img src=\"zero.html\"></body></html>");
+    }
+    QStringList found;
+    EXPECT_TRUE(
+        fifo.ReturnsAtOnce([&] { found = SearchHelpPages(dir.path(), QStringLiteral("Reminders")); }));
+    EXPECT_EQ(found, QStringList{"page.html"});
+    CHelpWindow window(dir.path());
+    EXPECT_TRUE(fifo.ReturnsAtOnce([&] {
+        window.ShowPage(QStringLiteral("page.html"));
+        window.Browser()->document()->size(); // lays the page out, pictures and all
+    }));
+    EXPECT_TRUE(window.Browser()->toPlainText().contains(QStringLiteral("Reminders")));
 }
 
 TEST(HelpPages, HelpContentsOpensOneHelpWindowAndReusesIt) {

@@ -35,6 +35,19 @@ TEST_F(SettingsTest, ValuesAreWrittenAtOnceToTheUsersConfigFolder) {
     EXPECT_EQ(Settings::ReadBinary("Settings", "TessarineFrameWnd"), blob);
 }
 
+// The settings name the user's recent planners and folders: the file is theirs alone to read, from the
+// first value on, and an older file readable by others is made private at the next write.
+TEST_F(SettingsTest, TheFileIsReadableByItsOwnerOnly) {
+    const auto others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther;
+    ASSERT_TRUE(Settings::WriteString("Settings", "LastUsedFile", "/home/ann/private.zmt"));
+    EXPECT_EQ(QFile::permissions(Settings::FileName()) & others, 0);
+    ASSERT_TRUE(QFile::setPermissions(Settings::FileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                                QFileDevice::ReadOther));
+    ASSERT_TRUE(Settings::WriteInt("Settings", "AnimatePages", 0));
+    EXPECT_EQ(QFile::permissions(Settings::FileName()) & others, 0);
+    EXPECT_EQ(Settings::ReadString("Settings", "LastUsedFile"), "/home/ann/private.zmt");
+}
+
 TEST_F(SettingsTest, BackslashSectionsAreNestedGroups) {
     Settings::WriteInt("Printing\\Diary", "Layout", 3);
     Settings::WriteInt("Printing", "Layout", 5);

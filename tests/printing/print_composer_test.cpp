@@ -1,6 +1,7 @@
 // How the composer lays a section's printed pages out on sheets: how many fit, when the paper turns, where
 // the block of pages sits, and how the range runs over the sheets. On the fixed-metric recording surface.
 #include "binder/item_selection.h"
+#include "datetime/clock.h"
 #include "platform/settings.h"
 #include "printing/fake_print_section.h"
 #include "printing/print_composer.h"
@@ -13,6 +14,7 @@ namespace {
 constexpr int kStandardFilofax = 1;
 constexpr int kFilofaxSystem = 4;
 constexpr int kDayTimerPocket = 5;
+constexpr int kTimeManagerA5 = 14;
 const Rect kPrintable(0, 0, 560, 800);
 
 class PrintComposerTest : public ::testing::Test {
@@ -59,6 +61,8 @@ TEST_F(PrintComposerTest, PagesFitAcrossAndDownAndThePaperTurnsOnlyWhenThatHolds
         {"Day-Timer Pocket", kDayTimerPocket, false, kPrintable, 252, 467, 2, 1, true, 3, 1},
         {"Standard Filofax", kStandardFilofax, false, kPrintable, 269, 484, 2, 1, false, 2, 1},
         {"Standard Filofax wide", kStandardFilofax, true, kPrintable, 484, 269, 1, 2, false, 1, 2},
+        // Two A5 pages, sharing their cutting line, on a whole A4 sheet turned.
+        {"Time Manager A5 on A4", kTimeManagerA5, false, Rect(0, 0, 595, 842), 419, 594, 1, 1, true, 2, 1},
         // Exactly the paper's size: one page, though (paper - 1) / cell would give none.
         {"a page the size of the paper", kStandardFilofax, false, Rect(0, 0, 269, 484), 269, 484, 1, 1, false,
          1, 1},
@@ -135,6 +139,42 @@ TEST_F(PrintComposerTest, ARangeEndingInTheMiddleOfASheetLeavesItsOtherPlacesBla
     EXPECT_EQ(section_.printed[3].rect.TopLeft(), section_.printed[0].rect.TopLeft());
     // Each printed page ends with the footer.
     EXPECT_EQ(printer_.CallsStartingWith("TextOut").filter("Printed with Zemrik").size(), 4);
+}
+
+TEST_F(PrintComposerTest, PageNumbersAndTheDateGoAtTheRightOfTheFooterWhenAskedFor) {
+    const ScopedTestClock clock(MakeTime(18, 9, 1996, 10, 0));
+    for (const bool numbers : {false, true}) {
+        SCOPED_TRACE(numbers);
+        UseFormat(kDayTimerPocket);
+        Settings::WriteInt(key_, "PageNumbers", numbers ? 1 : 0);
+        section_.printed.clear();
+        section_.rangeFirst = 10;
+        section_.rangeEnd = 14;
+        printer_.Clear();
+        PrintComposer composer(printer_, section_, nullptr, kPrintable);
+        ASSERT_TRUE(composer.TryOtherOrientation());
+        // Four pages on two sheets of three: the numbers run on over the sheets.
+        EXPECT_EQ(PrintAll(composer, Rect(0, 0, 800, 560)), 2);
+        QStringList notes;
+        for (const auto& text : printer_.texts)
+            if (text.text.startsWith(QStringLiteral("Page ")))
+                notes << text.text;
+        const QStringList expected{"Page 1   18 September 1996", "Page 2   18 September 1996",
+                                   "Page 3   18 September 1996", "Page 4   18 September 1996"};
+        EXPECT_EQ(notes, numbers ? expected : QStringList());
+        if (numbers) {
+            // On the footer's line, ending at the page's right margin.
+            const PrintedPlace& last = section_.printed.back();
+            const auto note = std::find_if(printer_.texts.rbegin(), printer_.texts.rend(),
+                                           [](const auto& text) { return text.text.startsWith("Page 4"); });
+            const auto footer =
+                std::find_if(printer_.texts.rbegin(), printer_.texts.rend(),
+                             [](const auto& text) { return text.text.startsWith("Printed with"); });
+            EXPECT_EQ(note->y, footer->y);
+            EXPECT_LT(note->x, last.rect.right);
+            EXPECT_GT(note->x, footer->x);
+        }
+    }
 }
 
 TEST_F(PrintComposerTest, NeighbouringPagesShareTheirCuttingLine) {

@@ -4,10 +4,11 @@
 
 #include "binder/page_pair.h"
 #include "data/diary_event.h"
-#include "printing/date_range_panels.h"
 #include "printing/print_job.h"
 #include "printing/print_layout_dialog.h"
 #include "printing/print_preview.h"
+#include "sections/calendar/calendar_range_panel.h"
+#include "sections/diary/diary_range_panel.h"
 #include "support/pdf_tools.h"
 #include "support/typing.h"
 

@@ -50,6 +50,8 @@ TEST_F(PrintLayoutDialogTest, ControlsFollowTheSection) {
         EXPECT_EQ(dialog->StyleList()->isVisible(), c.styles > 0);
         EXPECT_EQ(dialog->StyleList()->count(), c.styles);
         EXPECT_EQ(dialog->SeparateListsBox()->isVisible(), c.separateLists);
+        EXPECT_EQ(dialog->ContinueDaysBox()->isVisible(), c.section == SectionId::Diary);
+        EXPECT_TRUE(dialog->PageNumbersBox()->isVisible()) << "every section numbers its pages";
         EXPECT_FALSE(dialog->WideBox()->isEnabled()) << "Full page has no wide format";
     }
     auto diary = Open(SectionId::Diary, &printer_);
@@ -70,12 +72,18 @@ TEST_F(PrintLayoutDialogTest, SettingsKeptCurrentWhileOpenAndPutBackByCancel) {
     dialog->PageFormatList()->setCurrentIndex(0);
     EXPECT_FALSE(dialog->WideBox()->isEnabled());
     EXPECT_TRUE(ReadPrintLayout(key).wide);
+    dialog->PageNumbersBox()->setChecked(true);
+    EXPECT_TRUE(ReadPrintLayout(key).pageNumbers);
+    dialog->ContinueDaysBox()->setChecked(true);
+    EXPECT_TRUE(ReadPrintLayout(key).continueDays);
     dialog->reject();
     EXPECT_EQ(SettingsFile(), before);
 
     auto kept = Open(SectionId::Diary, &printer_);
     kept->PageFormatList()->setCurrentIndex(4);
+    kept->PageNumbersBox()->setChecked(true);
     kept->accept();
+    EXPECT_TRUE(ReadPrintLayout(key).pageNumbers);
     EXPECT_EQ(ReadPrintLayout(key).pageFormat, 4);
     EXPECT_EQ(ReadPrintLayout(key).fontSize, FontSize::Large);
 }

@@ -7,10 +7,13 @@
 #include "datetime/fields/date_field.h"
 #include "dialogs/help.h"
 #include "platform/settings.h"
-#include "printing/date_range_panels.h"
-#include "printing/list_range_panels.h"
 #include "printing/print_layout_dialog.h"
 #include "sections/addresses/address_pair.h"
+#include "sections/addresses/address_range_panel.h"
+#include "sections/calendar/calendar_range_panel.h"
+#include "sections/diary/diary_range_panel.h"
+#include "sections/supplements/supplements_range_panel.h"
+#include "sections/tasks/tasks_range_panel.h"
 #include "support/help_texts.h"
 #include "support/typing.h"
 
@@ -164,6 +167,9 @@ TEST_F(PrintSectionDialogTest, EscInAPanelCancelsAndEnterPrints) {
 }
 
 TEST_F(PrintSectionDialogTest, DiaryWeekRuleAfterLayoutOkWithAWeekStyle) {
+    // A month of week pages stays a month: only the start moves to its Monday.
+    Settings::WriteInt(kDiaryKey, QStringLiteral("ForAmount"), 1);
+    Settings::WriteInt(kDiaryKey, QStringLiteral("ForType"), CDiaryRangePanel::kMonths);
     auto dialog = OpenPrintDialog();
     CDiaryRangePanel* panel = DiaryPanel(*dialog);
     EXPECT_TRUE(panel->UnitList()->isEnabled());
@@ -178,8 +184,16 @@ TEST_F(PrintSectionDialogTest, DiaryWeekRuleAfterLayoutOkWithAWeekStyle) {
     dialog->LayoutButton()->click();
     EXPECT_EQ(Settings::ReadInt(kDiaryKey, QStringLiteral("Style"), 0), 3);
     EXPECT_EQ(panel->FromField()->GetValue(), MakeTime(7, 6, 2021)) << "the Monday of the week";
-    EXPECT_EQ(panel->UnitList()->currentIndex(), CDiaryRangePanel::kWeeks);
-    EXPECT_FALSE(panel->UnitList()->isEnabled());
+    EXPECT_EQ(panel->UnitList()->currentIndex(), CDiaryRangePanel::kMonths);
+    EXPECT_EQ(panel->CountField()->value(), 1);
+    EXPECT_TRUE(panel->UnitList()->isEnabled());
+    // Reopened in the week style, the range is still the one chosen.
+    dialog->CloseButton()->click();
+    auto reopened = OpenPrintDialog();
+    EXPECT_EQ(DiaryPanel(*reopened)->UnitList()->currentIndex(), CDiaryRangePanel::kMonths);
+    EXPECT_EQ(DiaryPanel(*reopened)->CountField()->value(), 1);
+    EXPECT_TRUE(DiaryPanel(*reopened)->UnitList()->isEnabled());
+    panel = DiaryPanel(*reopened);
     // Leaving the From field after typing a Thursday moves it back to Monday again.
     TypeInto(panel->FromField(), QStringLiteral("24 June 2021"));
     panel->CountField()->setFocus();

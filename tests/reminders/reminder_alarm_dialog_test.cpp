@@ -5,6 +5,7 @@
 #include "reminders/reminder_cursor.h"
 #include "reminders/snooze_count_box.h"
 #include "resources/strings.h"
+#include "support/scoped_hook.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -21,6 +22,8 @@ const TimeValue k1017 = MakeTime(3, 6, 1996, 10, 17);
 
 class AlarmDialogTest : public ::testing::Test {
 protected:
+    // The alarm takes keys at once here; the guard has its own test.
+    ScopedHook<SetAlarmKeyGuardForTesting> keyGuard_{0};
     void SetUp() override {
         Settings::Remove(kSettings, QStringLiteral("DefaultSnoozeCount"));
         Settings::Remove(kSettings, QStringLiteral("DefaultSnoozeUnit"));
@@ -255,6 +258,28 @@ TEST_F(AlarmDialogTest, EnterDoesNotCloseTheAlarm) {
     QTest::keyClick(dialog_->NextButton(), Qt::Key_Return);
     EXPECT_FALSE(dialog_->isVisible());
     EXPECT_EQ(r->Due(), kNoDate);
+}
+
+TEST_F(AlarmDialogTest, KeysOfTheFirstMomentsOnViewAreIgnored) {
+    ScopedHook<SetAlarmKeyGuardForTesting> guard{60 * 1000};
+    CReminder* reminder = AddEvent(doc_, "Dentist", k1017, 0);
+    CReminderAlarmDialog& d = Open();
+    const int count = d.CountBox()->value();
+    // What the user typed on into the sheet or the Find box: Space and Enter on the focused OK, Esc, a
+    // mnemonic and digits.
+    QTest::keyClick(d.NextButton(), Qt::Key_Space);
+    QTest::keyClick(d.NextButton(), Qt::Key_Return);
+    QTest::keyClick(&d, Qt::Key_Escape);
+    QTest::keyClick(&d, Qt::Key_S, Qt::AltModifier);
+    QTest::keyClicks(d.CountBox(), QStringLiteral("42"));
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(d.result(), 0);
+    EXPECT_EQ(cursor_->Current(), reminder);
+    EXPECT_TRUE(reminder->IsDue(k1017));
+    EXPECT_EQ(d.CountBox()->value(), count);
+    // A click is no slip of the keyboard.
+    QTest::mouseClick(d.NextButton(), Qt::LeftButton);
+    EXPECT_FALSE(d.isVisible());
 }
 
 TEST_F(AlarmDialogTest, ARefusedCloseNeverTouchesAReminderThatIsNotDue) {

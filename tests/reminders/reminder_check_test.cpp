@@ -5,6 +5,8 @@
 #include "reminders/reminder_check.h"
 #include "support/scoped_hook.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QTest>
@@ -17,6 +19,8 @@ const TimeValue k1017 = MakeTime(3, 6, 1996, 10, 17);
 
 class ReminderCheckTest : public ::testing::Test {
 protected:
+    // The alarm takes keys at once here; the guard has its own test.
+    ScopedHook<SetAlarmKeyGuardForTesting> keyGuard_{0};
     ScopedTestClock clock_{k1017};
     SoundRecorder sound_;
     MessageRecorder messages_;
@@ -93,26 +97,31 @@ TEST_F(ReminderCheckTest, AMinimisedWindowIsRestoredAndTheDesktopIsNotified) {
     EXPECT_FALSE(window_.isMinimized());
 }
 
+TEST_F(ReminderCheckTest, AnAlarmWaitsForTheDialogTheUserIsTypingIn) {
+    AddEvent(doc_, "Dentist", k1017, 0);
+    window_.show();
+    QDialog sheet(&window_);
+    sheet.setWindowModality(Qt::ApplicationModal);
+    sheet.show();
+    ASSERT_EQ(QApplication::activeModalWidget(), &sheet);
+    for (int check = 0; check < 3; ++check)
+        RunReminderCheck(doc_, &window_, k1017);
+    EXPECT_EQ(alarms_, 0);
+    ASSERT_EQ(notifications_.size(), 1) << "told once, not at every check";
+    EXPECT_TRUE(notifications_[0].endsWith(QStringLiteral("Dentist")));
+    EXPECT_FALSE(doc_.Reminders().empty());
+    sheet.hide();
+    drive_ = [](CReminderAlarmDialog& d) { QTest::mouseClick(d.NextButton(), Qt::LeftButton); };
+    EXPECT_TRUE(RunReminderCheck(doc_, &window_, k1017));
+    EXPECT_EQ(alarms_, 1);
+    EXPECT_TRUE(doc_.Reminders().empty());
+}
+
 TEST_F(ReminderCheckTest, WorksWithoutAMainWindow) {
     AddEvent(doc_, "a", k1017, 0);
     drive_ = [](CReminderAlarmDialog& d) { QTest::mouseClick(d.NextButton(), Qt::LeftButton); };
     EXPECT_TRUE(RunReminderCheck(doc_, nullptr, k1017));
     EXPECT_TRUE(notifications_.isEmpty());
-}
-
-TEST(DesktopNotification, WithoutASessionBusNothingHappens) {
-    const QByteArray address = qgetenv("DBUS_SESSION_BUS_ADDRESS");
-    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-    qunsetenv("DBUS_SESSION_BUS_ADDRESS");
-    qputenv("XDG_RUNTIME_DIR", "/nonexistent-runtime-dir");
-    NotifyDesktop(QStringLiteral("Reminder..."), QStringLiteral("text")); // returns without a bus
-    if (!address.isEmpty())
-        qputenv("DBUS_SESSION_BUS_ADDRESS", address);
-    if (runtime.isEmpty())
-        qunsetenv("XDG_RUNTIME_DIR");
-    else
-        qputenv("XDG_RUNTIME_DIR", runtime);
-    SUCCEED();
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "platform/settings.h"
 #include "resources/sections.h"
 #include "support/message_recorder.h"
+#include "support/paint_whole.h"
 #include "support/recording_host.h"
 
 #include <gtest/gtest.h>
@@ -34,12 +35,7 @@ protected:
         Paint();
         return *pair_;
     }
-    void Paint() {
-        surface_.Clear();
-        host_.context.Attach(&surface_);
-        pair_->Update(host_.context, DrawFlag::Full);
-        host_.context.Detach();
-    }
+    void Paint() { PaintWhole(*pair_, host_.context, surface_); }
 
     MessageRecorder recorder_{QMessageBox::Yes};
     CTessarineDoc doc_;

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QString>
 
+#include <atomic>
 #include <chrono>
 #include <fcntl.h>
 #include <functional>
@@ -21,20 +22,36 @@ public:
     bool IsValid() const { return made_; }
     const QString& Path() const { return path_; }
 
-    // Runs `read` and tells whether it returned without waiting for a writer.
+    // Runs `read` on this thread (it may touch widgets) and tells whether it returned without waiting for a
+    // writer; a helper thread plays the writer only once the few seconds are up.
     bool ReturnsAtOnce(const std::function<void()>& read) const {
-        std::packaged_task<void()> task(read);
-        std::future<void> done = task.get_future();
-        std::thread thread(std::move(task));
-        const bool atOnce = done.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
-        while (done.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready) {
-            const int fd = ::open(QFile::encodeName(path_).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-            if (fd >= 0)
-                ::close(fd);
+        std::promise<void> finished;
+        std::future<void> done = finished.get_future();
+        std::atomic_bool waited = false;
+        std::thread writer([this, &done, &waited] {
+            if (done.wait_for(std::chrono::seconds(5)) == std::future_status::ready)
+                return;
+            waited = true;
+            while (done.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready) {
+                const int fd =
+                    ::open(QFile::encodeName(path_).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                if (fd >= 0)
+                    ::close(fd);
+            }
+        });
+        struct Finish { // tells the writer even when `read` throws
+            std::promise<void>& promise;
+            std::thread& thread;
+            ~Finish() {
+                promise.set_value();
+                thread.join();
+            }
+        };
+        {
+            const Finish finish{finished, writer};
+            read(); // passes on what it throws
         }
-        thread.join();
-        done.get(); // passes on what `read` threw
-        return atOnce;
+        return !waited;
     }
 
 private:

@@ -2,7 +2,6 @@
 
 #include "datetime/clock.h"
 #include "datetime/date_format.h"
-#include "datetime/date_parse.h"
 
 #include <algorithm>
 
@@ -28,6 +27,13 @@ qint32 DateField::GetDefault() const {
     if (set == kNoDate && Mode() == kDateFieldStart)
         return Today();
     return set;
+}
+
+DateRefusal DateField::Refusal() const {
+    const QString trimmed = text().trimmed();
+    if (trimmed.isEmpty() || trimmed == kNoneText)
+        return DateRefusal::kNone;
+    return WhyNoDate(trimmed, GetReference(), RelativeFor(Mode()));
 }
 
 qint32 DateField::Parse(QStringView text, qint32 reference) const {

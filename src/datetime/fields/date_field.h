@@ -2,6 +2,7 @@
 // ("tom", "fri", "3/10", "2 weeks" where the mode allows it).
 #pragma once
 
+#include "datetime/date_parse.h"
 #include "datetime/fields/entry_field.h"
 #include "datetime/time_value.h"
 
@@ -20,6 +21,8 @@ public:
 
     // The set default, or today in the start mode when none is set.
     qint32 GetDefault() const override;
+    // Why the text gives no date (kNone when it gives one, or says nothing).
+    DateRefusal Refusal() const;
 
 protected:
     qint32 Parse(QStringView text, qint32 reference) const override;

@@ -24,7 +24,9 @@ TimeField::TimeField(int mode, QWidget* parent) : EntryField(mode, parent) {}
 qint32 TimeField::Parse(QStringView text, qint32 reference) const {
     if (!SaysAnything(text))
         return kNoTime;
-    const TimeSpan time = ParseTime(text, reference);
+    // A time is read on its own: taking one typed before the start for the afternoon would be a guess,
+    // and the editing page asks instead.
+    const TimeSpan time = ParseTime(text);
     if (time == kNoTime && Mode() == kTimeFieldEnd && reference != kNoTime)
         return ParseRelativeTime(text, reference, false);
     return time;

@@ -1,5 +1,7 @@
 #include "platform/gui/qt_sound_player.h"
 
+#include "platform/regular_file.h"
+
 #include <QApplication>
 #include <QAudioDevice>
 #include <QFile>
@@ -9,6 +11,8 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -16,6 +20,8 @@ constexpr quint16 kFormatPcm = 1;
 constexpr quint16 kFormatFloat = 3;
 constexpr quint16 kFormatExtensible = 0xFFFE;
 constexpr qint64 kFormatChunkSize = 16; // the part of "fmt " that every variant has
+// Qt loads a sound whole: a reminder's sound is seconds long, never this.
+constexpr qint64 kMaxWaveFile = 64 * 1024 * 1024;
 
 struct ChunkHeader {
     char id[4];
@@ -52,10 +58,18 @@ bool IsPlayableFormat(const uchar* fmt) {
 } // namespace
 
 bool IsPlayableWaveFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // Only a regular file: a FIFO or a device named in a reminder must neither block nor feed for ever.
+    RegularFile::Failure failure;
+    const int fd = RegularFile::Open(path, RegularFile::Access::Read, failure);
+    QFile file;
+    if (fd < 0 || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        if (fd >= 0)
+            ::close(fd);
         return false;
+    }
     const qint64 size = file.size();
+    if (size > kMaxWaveFile)
+        return false;
     char riff[12];
     if (file.read(riff, 12) != 12 || !std::equal(riff, riff + 4, "RIFF") ||
         !std::equal(riff + 8, riff + 12, "WAVE"))

@@ -7,7 +7,10 @@
 #include "resources/commands.h"
 #include "resources/help_ids.h"
 #include "resources/menus.h"
+#include "resources/strings.h"
 #include "sections/addresses/address_position.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -45,6 +48,14 @@ int AddressLine::GetHelpId() const {
 
 bool AddressLine::Measure(DrawContext& context, const Rect& available) {
     const bool fits = TextLine::Measure(context, available);
+    moreRows_ = 0;
+    const int unit = std::max(1, context.FontHeight(kTextFont));
+    if (CutRows() > 0 && available.Height() >= 2 * unit) {
+        // The last row of the room says what is cut, in place of the text it would show.
+        TextLine::Measure(context,
+                          Rect(available.left, available.top, available.right, available.bottom - unit));
+        moreRows_ = CutRows();
+    }
     if (Box()) {
         // Beside the first line of text, centred on it.
         const int top = rect_.top + (context.FontHeight(kTextFont) - CheckboxElement::kSize) / 2;
@@ -55,6 +66,15 @@ bool AddressLine::Measure(DrawContext& context, const Rect& available) {
 
 void AddressLine::Draw(DrawContext& context, int flag) {
     TextLine::Draw(context, flag);
+    if (moreRows_ > 0 && context.Surface()) {
+        SurfaceState state(context);
+        context.SelectFont(kTextFont);
+        state.SetBackMode(BackMode::Transparent);
+        const int unit = std::max(1, context.FontHeight(kTextFont));
+        const int shown = (rect_.bottom - rect_.top) / unit;
+        context.Surface()->TextOut(rect_.left + Indent(), rect_.top + shown * unit,
+                                   LoadString(StringId::MoreTextLines).arg(moreRows_));
+    }
     if (Box() && rect_.top < rect_.bottom)
         Box()->Update(context, flag);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // One address on a page: its text for the layout shown, with a checkbox before it that shows and sets its
-// mark when checkboxes are shown. Its menu marks or unmarks the address with or without the checkbox.
+// mark when checkboxes are shown. Text its room cuts off is counted on the last row: "+N more lines". Its
+// menu marks or unmarks the address with or without the checkbox.
 #include "binder/checkbox_line.h"
 #include "binder/command_router.h"
 
@@ -30,6 +31,8 @@ public:
     bool OnUpdateCommand(int id, CommandState& state) override;
 
     CAddress* Address() const;
+    // The rows of text the line's room cuts off, counted on its last row; 0 when all are shown.
+    int MoreRows() const { return moreRows_; }
     const CheckboxElement* Checkbox() const { return Box(); }
 
 private:
@@ -37,4 +40,5 @@ private:
 
     AddressMarker marker_;
     ViewHost* view_;
+    int moreRows_ = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "binder/command_router.h"
 #include "binder/draw_context.h"
+#include "binder/text_line.h"
 #include "binder/view_host.h"
 #include "data/address.h"
 #include "data/address_store.h"
@@ -13,11 +14,13 @@
 #include "sections/addresses/address_position.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace {
 
 constexpr int kHeaderFont = 3;
 constexpr int kRowFont = 1;
+constexpr int kTextFont = 0; // the lines' text
 constexpr int kRuleGap = 2;
 
 } // namespace
@@ -93,6 +96,19 @@ void AddressPage::Fill(PagePosition& position, const ItemSelection& selection) {
 void AddressPage::Layout(DrawContext& context, int flag) {
     SetHeaderHeight(context.FontHeight(kHeaderFont) + 6);
     rowHeight_ = GetContentRect().Height() / std::max(1, rows_);
+    numbersWidth_ = 0;
+    if (layout_ == AddressLayout::Telephone) {
+        // A row is one line high: the numbers stand beside the names only where they fit on it.
+        for (int i = 0; i < ChildCount(); ++i) {
+            const QString& text = LineAt(i)->Text();
+            const qsizetype tab = text.indexOf(u'\t');
+            if (tab < 0)
+                continue; // an address without numbers
+            const QString numbers = text.mid(tab + 1);
+            numbersWidth_ =
+                std::max(numbersWidth_, TextWrap::BreakLine(context, numbers, 0, INT_MAX, 0).width);
+        }
+    }
     ContainerElement::Layout(context, flag);
 }
 
@@ -107,8 +123,10 @@ void AddressPage::PlaceChild(ChildPlacement& placement, Rect& running) {
         row.bottom -= kRuleGap;
     }
     auto* line = static_cast<AddressLine*>(placement.child);
-    // The telephone number stands in a column at the row's middle.
-    line->SetTabStop(layout_ == AddressLayout::Telephone ? (row.Width() - line->Indent()) * 3 / 5 : 0);
+    const int gap = 2 * placement.context.CharWidth(kTextFont, U' ');
+    line->SetTabStop(layout_ == AddressLayout::Telephone
+                         ? TelephoneNumberColumn(row.Width() - line->Indent(), numbersWidth_, gap)
+                         : 0);
     line->Measure(placement.context, row);
 }
 

@@ -50,6 +50,7 @@ private:
     int layout_ = 1;
     int rows_ = 1;
     int rowHeight_ = 0;
+    int numbersWidth_ = 0; // the widest numbers of the Telephone List on this page
     bool checkboxes_ = false;
     int group_ = 1;
 };

@@ -28,9 +28,20 @@ struct IndexStrips {
     int GroupAt(int x, int y) const;
 };
 
-// The address a pasted text makes: its first line the name (the last word the last name), the other lines
-// the postal address.
-AddressFields AddressFieldsFromText(const QString& text);
+// The letter cells as the pointer meets them: clicks and menus are the pair's, What's This is their own.
+class AddressIndexCells : public Element {
+public:
+    explicit AddressIndexCells(Element& pair) : pair_(pair) {}
+    Element* OnLButtonDown(MouseEvent& event) override { return pair_.OnLButtonDown(event); }
+    Element* OnLButtonDblClk(MouseEvent& event) override { return pair_.OnLButtonDblClk(event); }
+    Element* OnRButtonDown(MouseEvent& event) override { return pair_.OnRButtonDown(event); }
+    Element* OnContextMenu(MouseEvent& event) override { return pair_.OnContextMenu(event); }
+    int GetHelpId() const override;
+    void Draw(DrawContext&, int) override {} // the pair draws the strips
+
+private:
+    Element& pair_;
+};
 
 class AddressPair : public PagePair, public CommandTarget {
 public:
@@ -56,6 +67,7 @@ public:
     void EditItem(const ItemSelection& selection, ItemEdit edit) override;
     void Paste(std::unique_ptr<CItem> item) override;
     void PasteText(const QString& text) override;
+    bool TakesContactCards() const override { return true; }
     void DeleteSelection() override;
     void ShowStoreChange(const StoreChange& change) override;
     // Step 1: the end position; step 2: two pages back.
@@ -93,6 +105,8 @@ private:
     void MarkAddress(CAddress& address, bool marked);
     // Stores an address as the step `action`, in place of the selected one when `replacing`.
     void StoreAddress(std::unique_ptr<CItem> item, bool replacing, const QString& action);
+    // Adds the addresses of the vCard text as one step; a damaged card is told and adds none.
+    void PasteCards(const QString& text, const QString& action);
     // Measures the rows again and hands the shape to the pages.
     void Reshape(DrawContext* context);
     // Fills both pages again from `place` and repaints the pair in full.
@@ -105,6 +119,7 @@ private:
     bool checkboxes_;
     int rows_ = 1;
     IndexStrips strips_;
+    AddressIndexCells cells_{*this};
     // What the strips showed when last drawn: the first group on the right, and the dividers.
     int drawnRightFirst_ = 0;
     bool drawnDivider_[2] = {false, false};

@@ -1,33 +1,16 @@
 // The Addresses pair's editing: storing addresses, the property sheet, paste and delete.
 #include "sections/addresses/address_pair.h"
 
+#include "binder/command_router_messages.h"
 #include "binder/item_sheets.h"
 #include "binder/undo_history.h"
+#include "data/address_from_text.h"
 #include "data/address_store.h"
 #include "data/record_change.h"
 #include "data/tessarine_doc.h"
+#include "data/vcard.h"
 #include "resources/commands.h"
-
-#include <QStringList>
-
-AddressFields AddressFieldsFromText(const QString& text) {
-    QString flat = text;
-    flat.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
-    QStringList lines = flat.split(u'\n');
-    for (QString& line : lines)
-        line = line.trimmed();
-    lines.removeAll(QString());
-    AddressFields fields;
-    if (lines.isEmpty())
-        return fields;
-    // The first line names the person: the last word is the last name, the words before it the first.
-    const QString name = lines.takeFirst();
-    const int blank = int(name.lastIndexOf(u' '));
-    fields.texts[AddressFields::FirstName] = blank < 0 ? QString() : name.left(blank).trimmed();
-    fields.texts[AddressFields::LastName] = blank < 0 ? name : name.mid(blank + 1);
-    fields.texts[AddressFields::PostalAddress] = lines.join(QStringLiteral("\r\n"));
-    return fields;
-}
+#include "resources/strings.h"
 
 void AddressPair::InsertItem(std::unique_ptr<CItem> item, InsertMode mode) {
     StoreAddress(std::move(item), mode == InsertMode::Replace,
@@ -89,15 +72,41 @@ void AddressPair::Paste(std::unique_ptr<CItem> item) {
         PagePair::Paste(std::move(item));
         return;
     }
-    StoreAddress(std::move(item), true, RecordActionName(RecordVerb::Paste, SectionId::Addresses));
+    // A paste adds: the selected address is the user's own and stays.
+    StoreAddress(std::move(item), false, RecordActionName(RecordVerb::Paste, SectionId::Addresses));
 }
 
 void AddressPair::PasteText(const QString& text) {
-    const AddressFields fields = AddressFieldsFromText(text);
-    if (fields.texts[AddressFields::LastName].isEmpty())
+    const QString action = RecordActionName(RecordVerb::Paste, SectionId::Addresses);
+    if (text.trimmed().startsWith(QLatin1String("BEGIN:VCARD"), Qt::CaseInsensitive)) {
+        PasteCards(text, action);
         return;
-    StoreAddress(std::make_unique<CAddress>(fields), true,
-                 RecordActionName(RecordVerb::Paste, SectionId::Addresses));
+    }
+    const AddressFields fields = AddressFieldsFromText(text);
+    if (fields.texts[AddressFields::FirstName].isEmpty() && fields.texts[AddressFields::LastName].isEmpty())
+        return;
+    StoreAddress(std::make_unique<CAddress>(fields), false, action);
+}
+
+void AddressPair::PasteCards(const QString& text, const QString& action) {
+    AddressStore* store = Store();
+    if (!store)
+        return;
+    ImportResult cards;
+    try {
+        cards = ReadVCards(text.toUtf8());
+    } catch (const ImportDamage& damage) {
+        MessageRequest message;
+        message.text = LoadString(StringId::CardNotPasted).arg(damage.Reason());
+        ShowMessage(Window(), message);
+        return;
+    }
+    if (cards.addresses.empty())
+        return;
+    // All the cards are one step, to be undone together.
+    RecordChange change;
+    change.Swap(*store, {}, std::move(cards.addresses));
+    ApplyChange(action, std::move(change));
 }
 
 void AddressPair::DeleteSelection() {

@@ -9,6 +9,8 @@
 
 #include <QString>
 
+#include <algorithm>
+
 #include <compare>
 
 class AddressStore;
@@ -60,6 +62,13 @@ void WriteAddressCheckboxSetting(bool show);
 int AddressRowsPerPage(int layout, int contentHeight, int lineHeight);
 // The text a line shows for the address in `layout`.
 QString AddressLineText(const CAddress& address, int layout);
+// Where the numbers of the Telephone List start in a row `width` wide: at two fifths of it, or further
+// left, down to a quarter, when the widest numbers of the page (`numbers` wide, `gap` after the names)
+// need the room to stand on one line beside the names. A printed page's lines may wrap, so it asks for
+// no room (0).
+inline int TelephoneNumberColumn(int width, int numbers, int gap) {
+    return std::clamp(width - numbers - gap, width / 4, width * 2 / 5);
+}
 // The letter of a group's tab: "A" to "Z", "*" for the others.
 QString GroupLetter(int group);
 

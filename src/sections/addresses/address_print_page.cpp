@@ -98,7 +98,7 @@ void AddressPrintPage::FillForPrint(DrawContext& context, PagePosition& position
         auto line = std::make_unique<AddressLine>(address, AddressLineText(*address, style_), false, false,
                                                   AddressMarker(), nullptr);
         if (style_ == AddressLayout::Telephone)
-            line->SetTabStop((content.Width() - line->Indent()) * 3 / 5);
+            line->SetTabStop(TelephoneNumberColumn(content.Width() - line->Indent(), 0, 0));
         const int lineTop = top + (heading ? headingHeight : 0) + gap;
         // A page's first line always stays, cut off when it is taller than the page.
         if (!line->Measure(context, Rect(content.left, lineTop, content.right, content.bottom)) && shown > 0)

@@ -7,6 +7,7 @@
 #include "sections/addresses/address_pair.h"
 #include "sections/addresses/address_position.h"
 #include "sections/addresses/address_print_page.h"
+#include "sections/addresses/address_range_panel.h"
 
 namespace {
 
@@ -85,4 +86,9 @@ std::unique_ptr<BinderPage> AddressSection::CreatePrintPage(const QString& key, 
         std::make_unique<AddressPrintPage>(Colour(), &Document()->Addresses(), style, filter, separate);
     PreparePrintPage(key, *page, context, rect);
     return page;
+}
+
+CPrintRangePanel* AddressSection::MakeRangePanel(const ItemSelection* selection, const PagePair*,
+                                                 QWidget* parent) {
+    return new CAddressesRangePanel(*this, selection, parent);
 }

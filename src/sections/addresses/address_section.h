@@ -20,4 +20,6 @@ public:
     // alone on a Single page of every type.
     std::unique_ptr<BinderPage> CreatePrintPage(const QString& key, DrawContext& context, const Rect& rect,
                                                 int flag) override;
+    CPrintRangePanel* MakeRangePanel(const ItemSelection* selection, const PagePair* pair,
+                                     QWidget* parent) override;
 };

@@ -5,6 +5,7 @@
 #include "binder/binder_page.h"
 #include "binder/draw_context.h"
 #include "binder/surface_scopes.h"
+#include "resources/help_ids.h"
 
 namespace {
 
@@ -48,9 +49,13 @@ void AddressPair::Layout(DrawContext& context, int flag) {
     PagePair::Layout(context, flag);
 }
 
+int AddressIndexCells::GetHelpId() const {
+    return HelpId::AddressIndex;
+}
+
 Element* AddressPair::HitTest(int x, int y) {
     if (strips_.GroupAt(x, y) != 0)
-        return this;
+        return &cells_;
     return PagePair::HitTest(x, y);
 }
 

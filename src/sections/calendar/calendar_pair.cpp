@@ -2,6 +2,7 @@
 
 #include "binder/binder_host.h"
 #include "binder/draw_context.h"
+#include "binder/element_events.h"
 #include "binder/item_selection.h"
 #include "binder/month_element.h"
 #include "data/tessarine_doc.h"
@@ -11,6 +12,9 @@
 #include "resources/menus.h"
 #include "sections/calendar/calendar_page.h"
 #include "sections/calendar/calendar_section.h"
+#include "sections/diary/diary_position.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -79,6 +83,75 @@ int CalendarPagePair::CompareWithFirst(PagePosition& position) {
         back = ((month - 1) + 12 * (year - 1900) + kMonthsBefore1900) % monthsPerPair_;
     date = AddMonths(MakeTime(1, month, year), -back);
     return position.Compare(FirstPosition());
+}
+
+std::vector<MonthElement*> CalendarPagePair::Months() const {
+    std::vector<MonthElement*> months;
+    for (const CalendarPage* page : {leftPage_, rightPage_})
+        for (int i = 0; i < page->MonthCount(); ++i)
+            months.push_back(page->MonthAt(i));
+    return months;
+}
+
+MonthElement* CalendarPagePair::MonthShowing(TimeValue date) const {
+    for (MonthElement* month : Months())
+        if (month->FirstDay() != kNoDate && month->Year() == YearOf(date) && month->Month() == MonthOf(date))
+            return month;
+    return nullptr;
+}
+
+TimeValue CalendarPagePair::KeyDate() const {
+    const std::vector<MonthElement*> months = Months();
+    for (const MonthElement* month : months)
+        if (const TimeValue date = month->KeyDate(); date != kNoDate)
+            return date;
+    if (MonthShowing(Today()))
+        return DateOf(Today());
+    return months.empty() ? kNoDate : months.front()->FirstDay();
+}
+
+void CalendarPagePair::MoveKeyDate(TimeValue date) {
+    date = std::clamp(date, DiaryRange::First, DiaryRange::Last);
+    if (!MonthShowing(date))
+        GoTo(CalendarPosition(date));
+    for (MonthElement* month : Months())
+        month->SetKeyDay(0);
+    if (MonthElement* month = MonthShowing(date))
+        month->SetKeyDay(DayOf(date));
+    RedrawPages();
+}
+
+void CalendarPagePair::OnKeyDown(KeyEvent& event) {
+    const TimeValue date = KeyDate();
+    if (date == kNoDate)
+        return;
+    switch (event.key) {
+    case Qt::Key_Left:
+        MoveKeyDate(PlusDays(date, -1));
+        break;
+    case Qt::Key_Right:
+        MoveKeyDate(PlusDays(date, 1));
+        break;
+    case Qt::Key_Up:
+        MoveKeyDate(PlusDays(date, -7));
+        break;
+    case Qt::Key_Down:
+        MoveKeyDate(PlusDays(date, 7));
+        break;
+    case Qt::Key_PageUp:
+        MoveKeyDate(AddMonths(date, -monthsPerPair_));
+        break;
+    case Qt::Key_PageDown:
+        MoveKeyDate(AddMonths(date, monthsPerPair_));
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (CalendarHost* host = CalendarHostOf(event))
+            host->OpenDiaryFromCalendar(date);
+        break;
+    default:
+        break;
+    }
 }
 
 void CalendarPagePair::ToggleEvents() {

@@ -6,7 +6,10 @@
 #include "binder/page_pair.h"
 #include "datetime/time_value.h"
 
+#include <vector>
+
 class CalendarPage;
+class MonthElement;
 
 class CalendarPagePair : public PagePair, public CommandTarget {
 public:
@@ -30,6 +33,12 @@ public:
     bool IsStart(const PagePosition&) const override { return false; }
     bool IsEnd(const PagePosition&) const override { return false; }
 
+    // The arrows move the framed day (a day, a week), turning the pages past the months shown; Page Up and
+    // Page Down move it by the months of a pair; Enter opens the Diary at it.
+    void OnKeyDown(KeyEvent& event) override;
+    // The framed day: the one the keys moved to, else today when it is shown, else the first day shown.
+    TimeValue KeyDate() const;
+
     // This Month and Show/Hide Events (with the menu item that does not apply removed).
     bool OnCommand(int id) override;
     bool OnUpdateCommand(int id, CommandState& state) override;
@@ -43,6 +52,13 @@ public:
     CalendarPage* CalendarPageAt(int side) const { return side == PairSide::Left ? leftPage_ : rightPage_; }
 
 private:
+    // Frames `date` (within the diary's years), after turning to the months that hold it.
+    void MoveKeyDate(TimeValue date);
+    // The month shown that holds `date`, or none.
+    MonthElement* MonthShowing(TimeValue date) const;
+    // Every month shown, left page first.
+    std::vector<MonthElement*> Months() const;
+
     bool showEvents_;
     int monthsPerPair_ = 0;
     CalendarPage* leftPage_ = nullptr;

@@ -8,6 +8,7 @@
 #include "platform/settings.h"
 #include "sections/calendar/calendar_pair.h"
 #include "sections/calendar/calendar_print_page.h"
+#include "sections/calendar/calendar_range_panel.h"
 
 #include <algorithm>
 
@@ -76,4 +77,9 @@ std::unique_ptr<BinderPage> CalendarSection::CreatePrintPage(const QString& key,
     PreparePrintPage(key, *page, context, rect);
     page->Layout(context, DrawFlag::Print);
     return page;
+}
+
+CPrintRangePanel* CalendarSection::MakeRangePanel(const ItemSelection* selection, const PagePair*,
+                                                  QWidget* parent) {
+    return new CCalendarRangePanel(*this, selection, parent);
 }

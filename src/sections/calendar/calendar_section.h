@@ -29,4 +29,6 @@ public:
     // days when "PrintDiaryThemes" is set.
     std::unique_ptr<BinderPage> CreatePrintPage(const QString& key, DrawContext& context, const Rect& rect,
                                                 int flag) override;
+    CPrintRangePanel* MakeRangePanel(const ItemSelection* selection, const PagePair* pair,
+                                     QWidget* parent) override;
 };

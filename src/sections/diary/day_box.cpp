@@ -10,6 +10,8 @@
 #include "resources/commands.h"
 #include "resources/help_ids.h"
 #include "resources/menus.h"
+#include "resources/strings.h"
+#include "sections/diary/diary_pair.h"
 #include "sections/diary/diary_position.h"
 #include "sections/diary/event_line.h"
 
@@ -19,9 +21,15 @@
 
 namespace {
 
+constexpr int kTextFont = 0;
 constexpr int kWeekdayFont = 2;
 constexpr int kDayNumberFont = 17;
 const QColor kTodayRed(255, 0, 0);
+// Days beyond the diary's last day fill out its last week: grey, and with no lines.
+const QColor kOutsideGrey(128, 128, 128);
+const QColor kOutsidePaper(232, 232, 232);
+// "+N more" on the screen: the colour of a thing to click.
+const QColor kMoreBlue(0, 0, 160);
 
 } // namespace
 
@@ -47,6 +55,9 @@ void DayBox::Fill(const std::vector<CDiaryEvent*>& events, TimeValue date, const
     today_ = date == Today();
     const CDiaryEvent* selected = selection.Event();
     selected_ = !selected && selection.Date() == date;
+    needsLayout_ = true;
+    if (IsOutsideDiary())
+        return;
     const TimeValue next = PlusDays(date, 1);
     std::vector<std::unique_ptr<EventLine>> lines;
     for (CDiaryEvent* event : events)
@@ -58,13 +69,24 @@ void DayBox::Fill(const std::vector<CDiaryEvent*>& events, TimeValue date, const
     // The lines skipped are the first ones shown, those an earlier printed page ended with.
     for (size_t i = size_t(std::clamp(skip, 0, int(lines.size()))); i < lines.size(); ++i)
         AddChild(std::move(lines[i]));
-    needsLayout_ = true;
+}
+
+bool DayBox::IsOutsideDiary() const {
+    return date_ != kNoDate && (date_ < DiaryRange::First || date_ > DiaryRange::Last);
 }
 
 Element* DayBox::OnLButtonDown(MouseEvent& event) {
     if (Arrows().HitTest(event.x, event.y))
         return ScrollingLineList::OnLButtonDown(event);
-    if (event.pair)
+    if (more_.Contains(event.x, event.y)) {
+        if (auto* diary = dynamic_cast<DiaryPair*>(event.pair)) {
+            // The new layout rebuilds the boxes, this one too: nothing of it is used after.
+            diary->Select(DiarySelection(nullptr, date_));
+            diary->SetLayout(Cmd::DayPerPage);
+        }
+        return nullptr;
+    }
+    if (event.pair && !IsOutsideDiary())
         event.pair->Select(DiarySelection(nullptr, date_));
     return nullptr;
 }
@@ -73,11 +95,63 @@ int DayBox::GetHelpId() const {
     return HelpId::DiaryPage;
 }
 
+DayBox::Heading DayBox::MeasureHeading(DrawContext& context) const {
+    Heading heading;
+    const int day = date_ == kNoDate ? 0 : DayOf(date_);
+    heading.number = right_ ? QStringLiteral(" %1 ").arg(day) : QStringLiteral("%1 ").arg(day);
+    heading.weekday = date_ == kNoDate ? QString() : DayName(WeekdayOf(date_));
+    heading.numberWidth = context.TextWidth(kDayNumberFont, heading.number);
+    heading.weekdayWidth = context.TextWidth(kWeekdayFont, heading.weekday);
+    heading.gap = context.FontAscent(kWeekdayFont) / 4;
+    return heading;
+}
+
+QString DayBox::MoreText(int hidden) const {
+    return LoadString(StringId::MoreEntries).arg(hidden);
+}
+
 void DayBox::Layout(DrawContext& context, int flag) {
-    headingHeight_ = context.FontHeight(kDayNumberFont) + (flag == DrawFlag::Print ? 2 : 0);
-    SetMargins(0, headingHeight_, 0, 0);
+    print_ = flag == DrawFlag::Print;
+    headingHeight_ = context.FontHeight(kDayNumberFont) + (print_ ? 2 : 0);
+    const int unit = std::max(1, context.FontHeight(kTextFont));
+    // The heading's column keeps room for "+N more" of every line, the most that can be hidden; it is
+    // used only where it leaves the lines half the box at least.
+    const Heading heading = MeasureHeading(context);
+    const int column =
+        heading.Width() + 2 * heading.gap + context.TextWidth(kTextFont, MoreText(ChildCount()));
+    beside_ = headingHeight_ > 0 && Height() < headingHeight_ + unit && column <= Width() / 2;
+    // On paper, a box too short for the heading above a line and too narrow for it beside them writes its
+    // heading in the text font, so that the day and its count still show inside it.
+    small_ = print_ && !beside_ && Height() < headingHeight_ + unit;
+    if (small_)
+        headingHeight_ = unit;
+    if (beside_) {
+        SetMargins(right_ ? 0 : column, 0, right_ ? column : 0, 0);
+    } else {
+        SetMargins(0, headingHeight_, 0, 0);
+    }
     fitting_ = 0;
     ScrollingLineList::Layout(context, flag);
+}
+
+int DayBox::HiddenLines() const {
+    int hidden = 0;
+    if (print_) {
+        for (int i = 0; i < ChildCount(); ++i)
+            hidden += ChildAt(i)->Height() <= 0 ? 1 : 0;
+        return hidden;
+    }
+    if (!ClipRegion())
+        return 0; // every line fits
+    const Rect& content = ContentRect();
+    const int shift = ScrollPosition() * LineUnit();
+    for (int i = 0; i < ChildCount(); ++i) {
+        const Element* line = ChildAt(i);
+        // A line counts as shown when its first row is: its time and what it is.
+        const int top = line->Top() - shift;
+        hidden += top < content.top || top + LineUnit() > content.bottom ? 1 : 0;
+    }
+    return hidden;
 }
 
 void DayBox::PlaceChild(ChildPlacement& placement, Rect& running) {
@@ -91,8 +165,19 @@ void DayBox::PlaceChild(ChildPlacement& placement, Rect& running) {
     // Only a line that begins with a time hangs under the time column; theme and holiday lines and untimed
     // events wrap from the left edge.
     line->SetTabStop(line->IsTransient() || !line->ShowsTime() ? 0 : timeColumn_);
-    if (line->Measure(placement.context, running))
+    // On paper no line reaches past the box, even where the box is too short for a row under its heading.
+    if (print_)
+        running.bottom = std::min(running.bottom, rect_.bottom);
+    const bool fits = line->Measure(placement.context, running);
+    if (fits)
         ++fitting_;
+    if (print_ && !fits && placement.position > 0) {
+        // On paper a line is printed whole or not at all (and counted in "+N more"); only a first line
+        // taller than the box is printed cut, so that the day shows something of it.
+        line->SetRect(Rect(running.left, running.bottom, running.right, running.bottom));
+        running.top = running.bottom;
+        return;
+    }
     running.top = std::min(running.top + line->Height(), running.bottom);
 }
 
@@ -100,9 +185,12 @@ void DayBox::Draw(DrawContext& context, int flag) {
     DrawSurface* surface = context.Surface();
     if (!surface)
         return;
-    if (flag == DrawFlag::Immediate)
+    if (IsOutsideDiary())
+        surface->FillRect(rect_, SurfaceBrush::Solid(kOutsidePaper));
+    else if (flag == DrawFlag::Immediate)
         surface->FillRect(rect_, SurfaceBrush::Solid(QColor(255, 255, 255)));
-    if (Height() >= headingHeight_ && headingHeight_ > 0)
+    more_ = Rect();
+    if (headingHeight_ > 0 && (beside_ || Height() >= headingHeight_))
         DrawHeading(context);
     ScrollingLineList::Draw(context, flag);
 }
@@ -110,15 +198,17 @@ void DayBox::Draw(DrawContext& context, int flag) {
 void DayBox::DrawHeading(DrawContext& context) {
     DrawSurface& surface = *context.Surface();
     SurfaceState state(context);
-    const QColor colour = today_ ? kTodayRed : QColor(0, 0, 0);
+    const QColor colour = IsOutsideDiary() ? kOutsideGrey : today_ ? kTodayRed : QColor(0, 0, 0);
     surface.SetTextColour(colour);
     state.SetBackMode(BackMode::Transparent);
 
     const int day = date_ == kNoDate ? 0 : DayOf(date_);
     const QString number = right_ ? QStringLiteral(" %1 ").arg(day) : QStringLiteral("%1 ").arg(day);
-    context.SelectFont(kDayNumberFont);
+    const int numberFont = small_ ? kTextFont : kDayNumberFont;
+    const int weekdayFont = small_ ? kTextFont : kWeekdayFont;
+    context.SelectFont(numberFont);
     const int numberWidth = surface.TextExtent(number).width();
-    const int numberAscent = context.FontAscent(kDayNumberFont);
+    const int numberAscent = context.FontAscent(numberFont);
     surface.TextOut(right_ ? rect_.right - numberWidth : rect_.left, rect_.top, number);
     if (today_) {
         // Today is framed as well as red, so that it shows without colour.
@@ -132,16 +222,32 @@ void DayBox::DrawHeading(DrawContext& context) {
                                    rect_.top + context.FontHeight(kDayNumberFont)));
     }
 
-    context.SelectFont(kWeekdayFont);
+    context.SelectFont(weekdayFont);
     const QString weekday = date_ == kNoDate ? QString() : DayName(WeekdayOf(date_));
     const int weekdayWidth = surface.TextExtent(weekday).width();
-    const int ascent = context.FontAscent(kWeekdayFont);
+    const int ascent = context.FontAscent(weekdayFont);
     // The weekday sits on the number's baseline, a little apart from it.
     const int y = rect_.top + std::max(0, numberAscent - ascent);
     const int x = right_ ? rect_.right - numberWidth - weekdayWidth : rect_.left + numberWidth + ascent / 4;
     surface.TextOut(x, y, weekday);
     if (selected_)
         context.DrawDottedLine(Rect(x, y + ascent + 1, x + weekdayWidth, y + ascent + 2), colour);
+
+    const int hidden = HiddenLines();
+    if (hidden == 0)
+        return;
+    const QString more = MoreText(hidden);
+    context.SelectFont(kTextFont);
+    const int moreWidth = context.TextWidth(kTextFont, more);
+    const int gap = 2 * (ascent / 4);
+    // At the free end of the heading; beside the lines, right after the weekday.
+    int moreX = right_ ? rect_.left : rect_.right - moreWidth;
+    if (beside_)
+        moreX = right_ ? x - gap - moreWidth : x + weekdayWidth + gap;
+    const int moreY = y + std::max(0, ascent - context.FontAscent(kTextFont));
+    surface.SetTextColour(context.IsPrinter() || print_ ? QColor(0, 0, 0) : kMoreBlue);
+    surface.TextOut(moreX, moreY, more);
+    more_ = Rect(moreX, rect_.top, moreX + moreWidth, std::min(rect_.bottom, rect_.top + headingHeight_));
 }
 
 void DayBox::SetHighlight(DrawContext& context, const DiarySelection& selection, bool on) {

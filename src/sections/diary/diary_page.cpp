@@ -1,12 +1,14 @@
 #include "sections/diary/diary_page.h"
 
 #include "binder/draw_context.h"
+#include "binder/surface_scopes.h"
 #include "datetime/date_format.h"
 #include "datetime/names.h"
 #include "resources/artwork/artwork.h"
 #include "resources/commands.h"
 #include "resources/help_ids.h"
 #include "resources/menus.h"
+#include "resources/strings.h"
 #include "sections/diary/day_box.h"
 #include "sections/diary/diary_events.h"
 #include "sections/diary/diary_position.h"
@@ -17,7 +19,9 @@
 namespace {
 
 constexpr int kTextFont = 0;
+constexpr int kWeekdayFont = 2;
 const QColor kHeaderGrey(192, 192, 192);
+const QColor kNotesGrey(128, 128, 128);
 
 } // namespace
 
@@ -96,12 +100,7 @@ void DiaryPage::RebuildBoxes() {
 }
 
 int DiaryPage::MeasureTimeColumn(DrawContext& context, bool printer) {
-    const auto widthOf = [&context](const QString& text) {
-        int width = 0;
-        for (const char32_t ch : text.toUcs4())
-            width += context.CharWidth(kTextFont, ch);
-        return width;
-    };
+    const auto widthOf = [&context](const QString& text) { return context.TextWidth(kTextFont, text); };
     // The markers differ in width ("AM" is wider than "PM" in most faces), and so may the digits: each
     // hour is measured with the minutes written in the widest digits.
     const auto widestDigit = [&widthOf](int last) {
@@ -146,6 +145,17 @@ void DiaryPage::Draw(DrawContext& context, int flag) {
     const int rules = weekend_ && days_ == 3 ? days_ : days_ - 1;
     for (int i = 0; i < rules && i < ChildCount(); ++i)
         DrawRule(context, Box(i)->Bottom() + 2);
+    // That quarter holds no day: it is named as room for notes, so that it is not taken for one.
+    if (weekend_ && days_ == 3 && ChildCount() == 3 && context.Surface()) {
+        SurfaceState state(context);
+        DrawSurface& surface = *context.Surface();
+        context.SelectFont(kWeekdayFont);
+        surface.SetTextColour(kNotesGrey);
+        state.SetBackMode(BackMode::Transparent);
+        const QString notes = LoadString(StringId::NotesSpace);
+        const Rect content = GetContentRect();
+        surface.TextOut(content.right - context.TextWidth(kWeekdayFont, notes), Box(2)->Bottom() + 6, notes);
+    }
 }
 
 void DiaryPage::Fill(PagePosition& position, const ItemSelection& selection) {
@@ -155,22 +165,44 @@ void DiaryPage::Fill(PagePosition& position, const ItemSelection& selection) {
     diary.SetDate(PlusDays(first_, days_));
 }
 
-void DiaryPage::FillForPrint(DrawContext&, PagePosition& position, const PagePosition& end) {
+void DiaryPage::FillForPrint(DrawContext& context, PagePosition& position, const PagePosition& end) {
     auto& diary = static_cast<DiaryPosition&>(position);
     first_ = diary.Date();
+    // The continuation this page is (0: the days' first page); each earlier one printed what fitted.
+    const int continuation = continueDays_ ? diary.PrintedLines() : 0;
     const TimeValue last = std::min(PlusDays(first_, days_), DateOfPosition(end));
     const std::vector<CDiaryEvent*> events = store_ && last > first_
                                                  ? GatherEvents(*store_, first_, last, printThemes_)
                                                  : std::vector<CDiaryEvent*>();
     const std::vector<CDiaryEvent*> noEvents;
     const DiarySelection none;
-    for (int i = 0; i < ChildCount(); ++i) {
-        // The days past the end of the range keep their place on the page, empty.
-        const TimeValue day = PlusDays(first_, i);
-        Box(i)->Fill(day < last ? events : noEvents, day, none);
+    std::vector<int> printed(size_t(ChildCount()), 0);
+    bool more = false;
+    for (int pass = 0; pass <= continuation; ++pass) {
+        for (int i = 0; i < ChildCount(); ++i) {
+            // The days past the end of the range keep their place on the page, empty.
+            const TimeValue day = PlusDays(first_, i);
+            Box(i)->Fill(day < last ? events : noEvents, day, none, printed[size_t(i)]);
+        }
+        if (!continueDays_)
+            break;
+        Layout(context, DrawFlag::Print);
+        more = false;
+        for (int i = 0; i < ChildCount(); ++i) {
+            DayBox* box = Box(i);
+            box->Layout(context, DrawFlag::Print);
+            const int hidden = box->HiddenLines();
+            const int shown = box->ChildCount() - hidden;
+            printed[size_t(i)] += shown;
+            // Only a day that gets on goes on: a box too small for any line would go on for ever.
+            more = more || (hidden > 0 && shown > 0);
+        }
     }
     needsLayout_ = true;
-    diary.SetDate(PlusDays(first_, days_ == 5 ? 7 : days_));
+    if (more)
+        diary.SetPrintedLines(continuation + 1);
+    else
+        diary.SetDate(PlusDays(first_, days_ == 5 ? 7 : days_));
 }
 
 void DiaryPage::SetEvents(const std::vector<CDiaryEvent*>& events, const DiarySelection& selection) {

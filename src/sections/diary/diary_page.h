@@ -32,7 +32,8 @@ public:
     // The page begins at the position's date; the position moves past the days shown.
     void Fill(PagePosition& position, const ItemSelection& selection) override;
     // The same on paper: the page gathers its own events, none from `end` on, and a five-day page moves
-    // on a whole week.
+    // on a whole week. With continued days, a page whose days overflow keeps the position on its first day
+    // with one more continuation counted, and the next page shows those days' entries that did not fit.
     void FillForPrint(DrawContext& context, PagePosition& position, const PagePosition& end) override;
     void OnItemChanged(DrawContext& context, const CItem* item, const CItem* previous) override;
     void SetHighlight(DrawContext& context, const ItemSelection& selection, bool on) override;
@@ -44,6 +45,8 @@ public:
     void SetDays(int days);
     // Whether a printed page shows theme and holiday entries.
     void SetPrintThemes(bool themes) { printThemes_ = themes; }
+    // Whether a printed page of days whose entries overflow is followed by the same days with the rest.
+    void SetContinueDays(bool on) { continueDays_ = on; }
     bool PrintsThemes() const { return printThemes_; }
 
     int Days() const { return days_; }
@@ -66,6 +69,7 @@ private:
     const DiaryStore* store_;
     bool print_ = false;
     bool printThemes_ = true;
+    bool continueDays_ = false;
     int days_ = 0;
     bool weekend_ = false;
     int timeColumn_ = 0;

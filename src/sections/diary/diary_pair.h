@@ -6,12 +6,15 @@
 #include "binder/command_router.h"
 #include "binder/item_sheets.h"
 #include "binder/page_pair.h"
+#include "data/series_split.h"
 #include "datetime/time_value.h"
 #include "sections/diary/diary_position.h"
 
 #include <vector>
 
 class CDiaryEvent;
+class CRepeatingEvent;
+class DayBox;
 class DiaryPage;
 class DiaryStore;
 
@@ -30,10 +33,18 @@ public:
     // Selects the position's day (with no event).
     void SelectAt(const PagePosition& position) override;
     void SelectItem(CItem* item) override;
+    // The selected event's line scrolled into its day's box.
+    void RevealSelection() override;
+    // The selected event's line on the selected day.
+    Element* SelectedElement() const override;
     void Paste(std::unique_ptr<CItem> item) override;
     void PasteText(const QString& text) override;
     void DeleteSelection() override;
     int GetDeleteMessageId() const override;
+    // An occurrence of a repeating event asks how much of the series goes.
+    bool ConfirmDeletion(QWidget* parent, bool cut) override;
+    // A Cut of one occurrence (or of it and those after it) puts just that on the clipboard.
+    void WriteSelection(CArchive& archive) const override;
     void ShowStoreChange(const StoreChange& change) override;
     void StepPosition(PagePosition& position, PositionStep step) override;
     void PositionOfItem(PagePosition& position, const CItem* item) override;
@@ -85,6 +96,20 @@ private:
     void OpenSheet(const DiarySelection& selection, bool existing, EventSheetMode mode);
     void ClearReminder(CDiaryEvent& event);
     void ClearRepeat(CDiaryEvent& event);
+    // The start of the selected event's occurrence on the selected day, when it is a stored series.
+    TimeValue SelectedOccurrence() const;
+    // Asks how much of the series the sheet on a selected occurrence edits, and points the request at that
+    // piece (held by `piece`) when it is not the whole series. False when the user cancels.
+    bool AimAtOccurrence(const DiarySelection& selection, EventSheetRequest& request,
+                         std::unique_ptr<CDiaryEvent>& piece, const QString& action);
+    // The series' place taken by its pieces around the occurrence, as one step that undoes whole.
+    void ReplaceOccurrence(CRepeatingEvent& series, TimeValue occurrence, OccurrenceScope scope,
+                           std::unique_ptr<CDiaryEvent> replacement, const QString& action);
+    // The box showing `date` on these pages, or none.
+    DayBox* BoxOf(TimeValue date) const;
+    // Up and Down within the selected day: from the day to its first line, from line to line, from the
+    // first line back to the day. False when the move leaves the day.
+    bool StepThroughLines(int direction);
     // The first and last dates a diary page shows now.
     TimeValue FirstShownDate() const;
     TimeValue LastShownDate() const;
@@ -94,4 +119,6 @@ private:
     DiaryPage* leftPage_ = nullptr;
     DiaryPage* rightPage_ = nullptr;
     std::vector<CDiaryEvent*> events_;
+    // How much of a series the deletion that was confirmed last reaches.
+    OccurrenceScope deletionScope_ = OccurrenceScope::Series;
 };

@@ -19,6 +19,8 @@
 
 #include <QWidget>
 
+#include <utility>
+
 void DiaryPair::InsertItem(std::unique_ptr<CItem> item, InsertMode mode) {
     StoreEvent(std::move(item), mode == InsertMode::Replace,
                RecordActionName(mode == InsertMode::Replace ? RecordVerb::Edit : RecordVerb::Insert,
@@ -87,9 +89,16 @@ void DiaryPair::OpenSheet(const DiarySelection& selection, bool existing, EventS
                            : mode == EventSheetMode::MakeRepeating ? CommandActionName(Cmd::MakeRepeating)
                            : existing ? RecordActionName(RecordVerb::Edit, SectionId::Diary)
                                       : RecordActionName(RecordVerb::Insert, SectionId::Diary);
-    request.apply = [this, action](std::unique_ptr<CDiaryEvent> event, bool replacing) {
+    request.apply = [this, action, edited = request.event](std::unique_ptr<CDiaryEvent> event,
+                                                           bool replacing) {
+        // An edited event stays the one other programs know.
+        if (event && edited && replacing)
+            event->SetUid(edited->Uid());
         StoreEvent(std::move(event), replacing, action);
     };
+    std::unique_ptr<CDiaryEvent> piece;
+    if (existing && mode == EventSheetMode::Plain && !AimAtOccurrence(selection, request, piece, action))
+        return;
     sheet(request);
 }
 
@@ -114,7 +123,7 @@ void DiaryPair::Paste(std::unique_ptr<CItem> item) {
         return;
     event->SetTransient(false); // a pasted copy is the user's own
     event->MoveToDate(date);
-    StoreEvent(std::move(event), true, RecordActionName(RecordVerb::Paste, SectionId::Diary));
+    StoreEvent(std::move(event), false, RecordActionName(RecordVerb::Paste, SectionId::Diary));
 }
 
 void DiaryPair::PasteText(const QString& text) {
@@ -123,15 +132,22 @@ void DiaryPair::PasteText(const QString& text) {
     DiaryEventFields fields;
     fields.description = WithCarriageReturns(text);
     fields.date = SelectedDate();
-    StoreEvent(std::make_unique<CDiaryEvent>(fields, nullptr), true,
+    StoreEvent(std::make_unique<CDiaryEvent>(fields, nullptr), false,
                RecordActionName(RecordVerb::Paste, SectionId::Diary));
 }
 
 void DiaryPair::DeleteSelection() {
+    const OccurrenceScope scope = std::exchange(deletionScope_, OccurrenceScope::Series);
     DiaryStore* store = Store();
     CDiaryEvent* event = CurrentSelection().Event();
     if (!store || !event || event->IsTransient() || store->IndexOf(event) < 0)
         return;
+    if (const TimeValue occurrence = SelectedOccurrence();
+        scope != OccurrenceScope::Series && occurrence != kNoDate) {
+        ReplaceOccurrence(static_cast<CRepeatingEvent&>(*event), occurrence, scope, nullptr,
+                          RecordActionName(DeletionVerb(), SectionId::Diary));
+        return;
+    }
     RecordChange change;
     change.Swap(*store, event, nullptr);
     ApplyChange(RecordActionName(DeletionVerb(), SectionId::Diary), std::move(change));

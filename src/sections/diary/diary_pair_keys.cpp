@@ -1,9 +1,11 @@
-// The Diary pair's keys: the arrows move the selected day around the open pages (up and down a page, across
-// to the facing page), Home and End go to the first and last day shown, and moving past the pages' edge
-// turns to the next or previous pair.
+// The Diary pair's keys: Up and Down step through the lines of the selected day and on to the next or
+// previous day, Left and Right go across to the facing page, Home and End go to the first and last day
+// shown, moving past the pages' edge turns to the next or previous pair, and Enter opens the selected line.
 #include "sections/diary/diary_pair.h"
 
+#include "sections/diary/day_box.h"
 #include "sections/diary/diary_page.h"
+#include "sections/diary/event_line.h"
 
 #include <algorithm>
 
@@ -33,6 +35,55 @@ void DiaryPair::MoveSelectedDate(TimeValue date, int direction) {
     Select(DiarySelection(nullptr, date));
 }
 
+DayBox* DiaryPair::BoxOf(TimeValue date) const {
+    for (int side : {PairSide::Left, PairSide::Right}) {
+        if (Page(side)->IsDivider())
+            continue;
+        const DiaryPage* page = DiaryPageAt(side);
+        for (int i = 0; i < page->Days(); ++i)
+            if (page->Box(i)->Date() == date)
+                return page->Box(i);
+    }
+    return nullptr;
+}
+
+bool DiaryPair::StepThroughLines(int direction) {
+    const DiarySelection& selection = CurrentSelection();
+    DayBox* box = BoxOf(selection.Date());
+    if (!box)
+        return false;
+    int index = -1;
+    for (int i = 0; i < box->ChildCount() && index < 0; ++i)
+        if (selection.Event() && box->LineAt(i)->Event() == selection.Event())
+            index = i;
+    const int next = index + direction;
+    if (direction < 0 && index < 0)
+        return false;
+    if (next >= box->ChildCount())
+        return false;
+    Select(DiarySelection(next < 0 ? nullptr : box->LineAt(next)->Event(), selection.Date()));
+    RevealSelection();
+    return true;
+}
+
+Element* DiaryPair::SelectedElement() const {
+    const DiarySelection& selection = CurrentSelection();
+    DayBox* box = selection.Event() ? BoxOf(selection.Date()) : nullptr;
+    for (int i = 0; box && i < box->ChildCount(); ++i)
+        if (box->LineAt(i)->Event() == selection.Event())
+            return box->LineAt(i);
+    return nullptr;
+}
+
+void DiaryPair::RevealSelection() {
+    auto* line = SelectedElement();
+    DayBox* box = line ? BoxOf(CurrentSelection().Date()) : nullptr;
+    if (!box || !box->HasBeenPlaced())
+        return;
+    const int top = line->Top();
+    DrawNow([&](DrawContext& context) { box->ScrollToY(context, top); });
+}
+
 void DiaryPair::OnKeyDown(KeyEvent& event) {
     const TimeValue selected = DateOf(SelectedDate());
     const TimeValue first = FirstDate();
@@ -48,10 +99,17 @@ void DiaryPair::OnKeyDown(KeyEvent& event) {
     const int right = days_.right;
     switch (event.key) {
     case Qt::Key_Up:
-        MoveSelectedDate(index < 0 ? FirstShownDate() : PlusDays(selected, -1), -1);
+        if (!StepThroughLines(-1))
+            MoveSelectedDate(index < 0 ? FirstShownDate() : PlusDays(selected, -1), -1);
         break;
     case Qt::Key_Down:
-        MoveSelectedDate(index < 0 ? FirstShownDate() : PlusDays(selected, 1), 1);
+        if (!StepThroughLines(1))
+            MoveSelectedDate(index < 0 ? FirstShownDate() : PlusDays(selected, 1), 1);
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (CurrentSelection().CanDelete())
+            EditItem(CurrentSelection(), ItemEdit::Existing);
         break;
     case Qt::Key_Home:
         MoveSelectedDate(FirstShownDate(), -1);

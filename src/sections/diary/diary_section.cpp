@@ -7,6 +7,7 @@
 #include "sections/diary/diary_pair.h"
 #include "sections/diary/diary_position.h"
 #include "sections/diary/diary_print.h"
+#include "sections/diary/diary_range_panel.h"
 
 #include <algorithm>
 
@@ -71,6 +72,7 @@ std::unique_ptr<BinderPage> DiarySection::CreatePrintPage(const QString& key, Dr
     } else {
         page = std::make_unique<DiaryPage>(Colour(), false, Diary(), DaysOnPrintPage(options.style));
         page->SetPrintThemes(options.themes);
+        page->SetContinueDays(ReadPrintLayout(key).continueDays);
     }
     PreparePrintPage(key, *page, context, rect);
     return page;
@@ -82,4 +84,9 @@ std::unique_ptr<PagePosition> MakeDiaryPosition(TimeValue date) {
 
 std::unique_ptr<ItemSelection> MakeDiaryDateSelection(TimeValue date) {
     return std::make_unique<DiarySelection>(nullptr, DateOf(date));
+}
+
+CPrintRangePanel* DiarySection::MakeRangePanel(const ItemSelection* selection, const PagePair*,
+                                               QWidget* parent) {
+    return new CDiaryRangePanel(*this, selection, parent);
 }

@@ -23,6 +23,8 @@ public:
     // days; sized and given its fonts by the layout settings under `key`.
     std::unique_ptr<BinderPage> CreatePrintPage(const QString& key, DrawContext& context, const Rect& rect,
                                                 int flag) override;
+    CPrintRangePanel* MakeRangePanel(const ItemSelection* selection, const PagePair* pair,
+                                     QWidget* parent) override;
 
 private:
     const DiaryStore* Diary() const;

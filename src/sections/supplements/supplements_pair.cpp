@@ -94,6 +94,10 @@ bool SupplementsPagePair::IsEnd(const PagePosition& position) const {
         return false; // the blank pages of an empty section stand on both sides
     if (!book_.At(place.index))
         return true;
+    // Until the pages have a size, the last supplement's page count is a guess: no page of it is taken
+    // for its last, or Next Page would be refused short of the end.
+    if (book_.PageRect().IsEmpty())
+        return false;
     return place.index == book_.Count() - 1 && place.page > book_.ShownPages(place.index) - 2;
 }
 

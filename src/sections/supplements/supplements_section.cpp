@@ -9,6 +9,7 @@
 #include "sections/supplements/supplement_book.h"
 #include "sections/supplements/supplements_page.h"
 #include "sections/supplements/supplements_pair.h"
+#include "sections/supplements/supplements_range_panel.h"
 
 SupplementsSection::SupplementsSection(CTessarineDoc& document, SectionId id) : PlannerSection(document, id) {
     // The groups of a planner just read get their icons from our Supplements folder.
@@ -91,4 +92,10 @@ std::unique_ptr<BinderPage> SupplementsSection::CreatePrintPage(const QString& k
         Colour(), true, std::make_unique<SupplementBook>(List(), metrics_, Folder()));
     PreparePrintPage(key, *page, context, rect);
     return page;
+}
+
+CPrintRangePanel* SupplementsSection::MakeRangePanel(const ItemSelection* selection, const PagePair* pair,
+                                                     QWidget* parent) {
+    return new CSupplementsRangePanel(*this, selection, dynamic_cast<const SupplementsPagePair*>(pair),
+                                      parent);
 }

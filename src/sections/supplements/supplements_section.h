@@ -24,6 +24,8 @@ public:
     // metrics as it is filled.
     std::unique_ptr<BinderPage> CreatePrintPage(const QString& key, DrawContext& context, const Rect& rect,
                                                 int flag) override;
+    CPrintRangePanel* MakeRangePanel(const ItemSelection* selection, const PagePair* pair,
+                                     QWidget* parent) override;
 
     // The first page of the supplement of `group` and `title` (an empty title: the group's first); the
     // first supplement's when there is none, and `found` says so.

@@ -67,7 +67,10 @@ void TasksPair::EditItem(const ItemSelection& selection, ItemEdit edit) {
         return;
     const QString action =
         RecordActionName(existing ? RecordVerb::Edit : RecordVerb::Insert, SectionId::Tasks);
-    request.apply = [this, action](std::unique_ptr<CTask> task, bool replacing) {
+    request.apply = [this, action, edited = request.task](std::unique_ptr<CTask> task, bool replacing) {
+        // An edited task stays the one other programs know.
+        if (task && edited && replacing)
+            task->SetUid(edited->Uid());
         StoreTask(std::move(task), replacing, action);
     };
     sheet(request);
@@ -76,11 +79,11 @@ void TasksPair::EditItem(const ItemSelection& selection, ItemEdit edit) {
 void TasksPair::Paste(std::unique_ptr<CItem> item) {
     const QString action = RecordActionName(RecordVerb::Paste, SectionId::Tasks);
     if (dynamic_cast<CTask*>(item.get())) {
-        StoreTask(std::move(item), true, action);
+        StoreTask(std::move(item), false, action);
     } else if (auto* event = dynamic_cast<CDiaryEvent*>(item.get())) {
         std::unique_ptr<CTask> task = CTask::FromDiaryEvent(*event);
         item.reset();
-        StoreTask(std::move(task), true, action);
+        StoreTask(std::move(task), false, action);
     } else {
         PagePair::Paste(std::move(item));
     }
@@ -88,7 +91,7 @@ void TasksPair::Paste(std::unique_ptr<CItem> item) {
 
 void TasksPair::PasteText(const QString& text) {
     if (std::unique_ptr<CTask> task = CTask::FromText(text))
-        StoreTask(std::move(task), true, RecordActionName(RecordVerb::Paste, SectionId::Tasks));
+        StoreTask(std::move(task), false, RecordActionName(RecordVerb::Paste, SectionId::Tasks));
 }
 
 void TasksPair::DeleteSelection() {

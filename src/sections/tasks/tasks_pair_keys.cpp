@@ -1,5 +1,6 @@
 // The Tasks pair's keys: Up and Down move the selection from task to task, turning the pages at their
-// edge; Home and End select the first and last task shown.
+// edge; Home and End select the first and last task shown; Space ticks the selected task or clears its
+// tick.
 #include "sections/tasks/tasks_pair.h"
 
 #include "binder/item_selection.h"
@@ -37,6 +38,12 @@ void TasksPair::OnKeyDown(KeyEvent& event) {
         break;
     case Qt::Key_End:
         SelectIndex(lastShown);
+        break;
+    case Qt::Key_Space:
+        if (selected >= 0 && event.modifiers == Qt::NoModifier) {
+            CTask* task = shown_.TaskAt(selected);
+            SetCompleted(task, !task->IsCompleted());
+        }
         break;
     default:
         break;

@@ -8,6 +8,7 @@
 #include "sections/tasks/tasks_pair.h"
 #include "sections/tasks/tasks_position.h"
 #include "sections/tasks/tasks_print_page.h"
+#include "sections/tasks/tasks_range_panel.h"
 
 #include <climits>
 
@@ -60,4 +61,9 @@ std::unique_ptr<BinderPage> TasksSection::CreatePrintPage(const QString& key, Dr
     PreparePrintPage(key, *page, context, rect);
     page->Layout(context, DrawFlag::Print);
     return page;
+}
+
+CPrintRangePanel* TasksSection::MakeRangePanel(const ItemSelection* selection, const PagePair*,
+                                               QWidget* parent) {
+    return new CTasksRangePanel(*this, selection, parent);
 }

@@ -46,10 +46,11 @@ const TypedDate kTyped[] = {
     {kDateFieldStart, "wed", "22 May 1996"},
     {kDateFieldStart, "31/1/96", "31 January 1996"},
     {kDateFieldStart, "3.10.97", "3 October 1997"},
-    {kDateFieldStart, "31 sept 96", "30 September 1996"},
+    {kDateFieldStart, "31 sept 96", "-"}, // a day the month does not have is refused
+    {kDateFieldStart, "2027-03-15", "15 March 2027"},
     {kDateFieldStart, "  16 MAY  ", "16 May 1996"},
     {kDateFieldStart, "1/31/96", "-"}, // month-first in a day-first locale: 31 is no month, 2031 no year
-    {kDateFieldStart, "29/2/97", "28 February 1997"},
+    {kDateFieldStart, "29/2/97", "-"},
     {kDateFieldStart, "12 jan", "12 January 1997"},
     {kDateFieldStart, "10", "10 June 1996"},
     {kDateFieldStart, "-", "-"},
@@ -254,10 +255,9 @@ TEST_F(AmericanDateFieldTest, NumbersAreReadMonthFirst) {
         const char* typed;
         const char* shown;
     } cases[] = {
-        {"1/31/96", "31 January 1996"},
-        {"2/3/96", "3 February 1996"},
-        {"2/29/97", "28 February 1997"},
-        {"31/1/96", "31 January 1996"}, // 31 cannot be a month, so it is the day
+        {"1/31/96", "31 January 1996"},  {"2/3/96", "3 February 1996"},  {"2/29/97", "-"},
+        {"2027-03-15", "15 March 2027"}, {"31/1/96", "31 January 1996"}, // 31 cannot be a month, so it is the
+                                                                         // day
     };
     auto* field = new DateField(kDateFieldStart);
     Show({field});

@@ -119,7 +119,7 @@ TEST_F(TimeFieldTest, AnEndTimeIsReadAfterTheStartTimeField) {
     TypeAndLeave(start, "2");
     EXPECT_EQ(start->text(), "2:00 PM");
     TypeAndLeave(end, "11");
-    EXPECT_EQ(end->text(), "11:00 PM") << "after a 2 PM start, 11 is the evening";
+    EXPECT_EQ(end->text(), "11:00 AM") << "a time before the start is no guess at the evening";
     TypeAndLeave(end, "2 hours");
     EXPECT_EQ(end->text(), "4:00 PM");
     TypeAndLeave(end, "90 min");

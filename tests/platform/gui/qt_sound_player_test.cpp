@@ -1,4 +1,5 @@
 #include "platform/gui/qt_sound_player.h"
+#include "support/test_fifo.h"
 
 #include <QAudioDevice>
 #include <QDir>
@@ -131,6 +132,27 @@ TEST_F(SoundFiles, WaveHeaderCheckAcceptsWhatQtPlaysAndRejectsDamage) {
         EXPECT_EQ(IsPlayableWaveFile(Write("case.wav", c.bytes)), c.playable) << c.what;
     EXPECT_FALSE(IsPlayableWaveFile(dir_.filePath("missing.wav")));
     EXPECT_FALSE(IsPlayableWaveFile(dir_.path())) << "a folder";
+}
+
+// A sound named by a reminder can be anything: a FIFO must not block the reminder, and neither a device
+// nor a file too large to load whole is handed to Qt.
+TEST_F(SoundFiles, WhatIsNoSmallRegularFileIsRefusedAtOnce) {
+    const TestFifo fifo(dir_.filePath("pipe.wav"));
+    ASSERT_TRUE(fifo.IsValid());
+    bool playable = true;
+    EXPECT_TRUE(fifo.ReturnsAtOnce([&] { playable = IsPlayableWaveFile(fifo.Path()); }));
+    EXPECT_FALSE(playable);
+    const QString zero = dir_.filePath("zero.wav");
+    ASSERT_TRUE(QFile::link("/dev/zero", zero));
+    EXPECT_FALSE(IsPlayableWaveFile(zero));
+    // A valid header whose samples go on past 64 MB.
+    const QString huge = Write("huge.wav", Riff(FormatChunk({}) + DataChunk(ToneSamples(100), 0xFFFFFFFF)));
+    {
+        QFile file(huge);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.resize((qint64(64) << 20) + 1));
+    }
+    EXPECT_FALSE(IsPlayableWaveFile(huge));
 }
 
 // A player that believes in an audio output whether or not the machine has one, and counts beeps.

@@ -53,7 +53,7 @@ TEST(AddressCsvCompatibility, AMailProgramsExportGivesTheColumnsWeKnow) {
         file.write(c.bytes);
         file.close();
         AddressStore store;
-        ASSERT_EQ(ImportAddresses(store, path), 3) << c.name;
+        store.InsertAll(ReadAddressFile(path).addresses);
         ASSERT_EQ(store.size(), 3) << c.name;
         for (int i = 0; i < 3; ++i) {
             AddressFields fields = store.AddressAt(i)->Fields();
@@ -90,7 +90,8 @@ TEST(AddressCsvCompatibility, AnExportComesBackCharacterForCharacter) {
 
     const QByteArray exported = AddressesToCsv(book);
     AddressStore back;
-    ASSERT_EQ(AddressesFromCsv(back, QString::fromUtf8(exported)), book.size());
+    back.InsertAll(ReadAddressCsv(QString::fromUtf8(exported)).addresses);
+    ASSERT_EQ(back.size(), book.size());
     for (int i = 0; i < book.size(); ++i) {
         const CAddress& before = *book.AddressAt(i);
         const CAddress& after = *back.AddressAt(i);

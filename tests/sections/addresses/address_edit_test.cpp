@@ -85,6 +85,41 @@ TEST_F(AddressTest, PasteTakesAddressesAndTextAndRefusesOtherRecords) {
     EXPECT_EQ(recorder_.Texts().front(), LoadString(171));
 }
 
+// Paste adds what it pastes, record or text: the selected address is the user's own and stays.
+TEST_F(AddressTest, PasteAddsBesideTheSelectedAddress) {
+    CAddress* kept = Add(QStringLiteral("Zoe"), QStringLiteral("Zander"));
+    Make(AddressLayout::Compact);
+    pair_->Select(AddressSelection(kept));
+    pair_->Paste(std::make_unique<CAddress>(Person(QStringLiteral("Ann"), QStringLiteral("Able"))));
+    pair_->Select(AddressSelection(kept));
+    pair_->PasteText(QStringLiteral("Bea Baker"));
+    ASSERT_EQ(doc_.Addresses().size(), 3);
+    QStringList names;
+    for (int i = 0; i < doc_.Addresses().size(); ++i)
+        names << doc_.Addresses().AddressAt(i)->DisplayName();
+    EXPECT_EQ(names, (QStringList{QStringLiteral("Able Ann"), QStringLiteral("Baker Bea"),
+                                  QStringLiteral("Zander Zoe")}));
+    EXPECT_EQ(pair_->SelectedAddress()->DisplayName(), QStringLiteral("Baker Bea"));
+}
+
+// Pasted vCard text is read as cards; a damaged card is told and adds nothing.
+TEST_F(AddressTest, PastedVCardTextBecomesItsAddresses) {
+    Make(AddressLayout::Compact);
+    pair_->PasteText(QStringLiteral("BEGIN:VCARD\r\nVERSION:4.0\r\nN:Able;Ann;;;\r\nFN:Ann Able\r\n"
+                                    "EMAIL:ann@able.example\r\nEND:VCARD\r\nBEGIN:VCARD\r\nVERSION:4.0\r\n"
+                                    "N:Baker;Bob;;;\r\nFN:Bob Baker\r\nEND:VCARD\r\n"));
+    ASSERT_EQ(doc_.Addresses().size(), 2);
+    EXPECT_EQ(doc_.Addresses().AddressAt(0)->DisplayName(), QStringLiteral("Able Ann"));
+    EXPECT_EQ(doc_.Addresses().AddressAt(0)->Text(AddressFields::Number1),
+              QStringLiteral("ann@able.example"));
+    EXPECT_EQ(doc_.Addresses().AddressAt(1)->DisplayName(), QStringLiteral("Baker Bob"));
+    doc_.Addresses().Clear();
+    pair_->PasteText(QStringLiteral("BEGIN:VCARD\r\nVERSION:3.0\r\nN:Cut;Off;;;\r\n"));
+    EXPECT_EQ(doc_.Addresses().size(), 0);
+    ASSERT_EQ(recorder_.Texts().size(), 1);
+    EXPECT_TRUE(recorder_.Texts().front().startsWith(QStringLiteral("The contact card on the Clipboard")));
+}
+
 TEST_F(AddressTest, DeleteTakesTheSelectedAddressOffThePages) {
     CAddress* able = Add(QStringLiteral("Ann"), QStringLiteral("Able"));
     Add(QStringLiteral("Art"), QStringLiteral("Adams"));

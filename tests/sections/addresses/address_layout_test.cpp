@@ -71,7 +71,7 @@ TEST_F(AddressTest, OddNamesComeUnderTheStarAfterZ) {
     Add(QStringLiteral("Ann"), QStringLiteral("Able"));
     Add(QString(), QStringLiteral("3M"));
     Add(QString(), QStringLiteral("'Quote"));
-    Add(QString(), QStringLiteral("\u00C9clair"));
+    Add(QString(), QStringLiteral("\u0416ukov"));
     Make(AddressLayout::Compact);
     pair_->GoToGroup(AddressGroup::Other);
     EXPECT_EQ(Shown(PairSide::Left), QStringList{QStringLiteral("Zeta Zoe")});
@@ -82,6 +82,22 @@ TEST_F(AddressTest, OddNamesComeUnderTheStarAfterZ) {
     EXPECT_EQ(doc_.Addresses().AddressAt(0)->DisplayName(), QStringLiteral("Able Ann"));
     EXPECT_EQ(doc_.Addresses().AddressAt(1)->DisplayName(), QStringLiteral("Zeta Zoe"));
     EXPECT_TRUE(pair_->IsAtEnd()) << "the star's page is the book's last";
+}
+
+TEST_F(AddressTest, AccentedNamesStandOnTheirBaseLettersPage) {
+    Add(QStringLiteral("Paul"), QStringLiteral("\u00C9luard"));
+    Add(QStringLiteral("Hans"), QStringLiteral("\u00D8rsted"));
+    Add(QStringLiteral("Ann"), QStringLiteral("Ewing"));
+    Add(QString(), QStringLiteral("123 Ltd"));
+    Make(AddressLayout::Compact);
+    pair_->GoToGroup(5);
+    QStringList onE = Shown(PairSide::Right);
+    onE.sort(); // the order within the group is the locale's
+    EXPECT_EQ(onE, (QStringList{QStringLiteral("Ewing Ann"), QStringLiteral("\u00C9luard Paul")}));
+    pair_->GoToGroup(15);
+    EXPECT_EQ(Shown(PairSide::Right), QStringList{QStringLiteral("\u00D8rsted Hans")});
+    pair_->GoToGroup(AddressGroup::Other);
+    EXPECT_EQ(Shown(PairSide::Right), QStringList{QStringLiteral("123 Ltd ")});
 }
 
 TEST_F(AddressTest, PagesRunGroupAfterGroupAndTurnBackIntoThePreviousGroupsLastPair) {
@@ -152,6 +168,56 @@ TEST_F(AddressTest, HeadersNameTheEndsOfThePageOrItsLetter) {
     pair_->TurnPage(TurnDirection::Forwards);
     EXPECT_EQ(pair_->Page(PairSide::Left)->GetHeaderText(), QStringLiteral("Smith J"));
     EXPECT_EQ(pair_->Page(PairSide::Right)->GetHeaderText(), QStringLiteral("Stone S"));
+}
+
+// On the screen a row of the Telephone List is one line: the number column moves left, as far as a quarter
+// of the row, for the page's numbers to stand beside the names, and the names are cut before them.
+TEST_F(AddressTest, OnTheScreenTheTelephoneListMakesRoomForTheNumbersBesideTheName) {
+    const struct {
+        const char* name;
+        QStringList numbers;
+        bool oneLine; // every number on the row's one line
+    } cases[] = {
+        {"one number", {QStringLiteral("+49 40 1234567")}, true},
+        {"the mobile beside the first, wider than the row leaves at two fifths",
+         {QStringLiteral("+49 (0)40 123456789-012"), QStringLiteral("+49 (0)170 98765432-109")},
+         true},
+        {"more than a row holds", QStringList(4, QStringLiteral("+49 40 1234567890")), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        doc_.Addresses().Clear();
+        AddressFields fields =
+            Person(QStringLiteral("Anna-Lena"), QStringLiteral("Achterberg-M\u00fcller-L\u00fcdenscheidt"));
+        for (int n = 0; n < int(c.numbers.size()); ++n) {
+            fields.texts[AddressFields::Number1 + n] = c.numbers[n];
+            fields.labels[n] = 1 + n;
+        }
+        doc_.Addresses().Insert(std::make_unique<CAddress>(fields));
+        Make(AddressLayout::Telephone);
+        AddressLine* line = pair_->AddressPageAt(PairSide::Right)->LineAt(0);
+        const Rect row = line->GetRect();
+        const int width = pair_->AddressPageAt(PairSide::Right)->GetContentRect().Width() - line->Indent();
+        EXPECT_GE(line->TabStop(), width / 4);
+        EXPECT_LE(line->TabStop(), width * 2 / 5);
+        surface_.Clear();
+        host_.context.Attach(&surface_);
+        line->Draw(host_.context, DrawFlag::Full);
+        host_.context.Detach();
+        QString numbersShown;
+        for (const auto& call : surface_.texts) {
+            if (call.x >= row.left + line->TabStop() && call.y == row.top) {
+                numbersShown += call.text;
+            } else if (call.x < row.left + line->TabStop()) {
+                EXPECT_LT(call.x + int(call.text.size()) * std::max(1, call.fontHeight / 2),
+                          row.left + line->TabStop());
+            }
+        }
+        if (c.oneLine)
+            EXPECT_EQ(numbersShown.count(u'+'), int(c.numbers.size())) << numbersShown.toStdString();
+        else
+            EXPECT_LT(numbersShown.count(u'+'), int(c.numbers.size())) << numbersShown.toStdString();
+    }
 }
 
 TEST_F(AddressTest, ChangingTheLayoutKeepsTheSelectionInView) {

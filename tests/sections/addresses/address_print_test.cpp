@@ -149,6 +149,48 @@ TEST_F(AddressPrintTest, AGroupContinuedOnTheNextPageHasNoHeading) {
     EXPECT_GT(pages, 2);
 }
 
+// The printed Telephone List: a long name is cut before the numbers, every number is listed, and a
+// number is never split between lines.
+TEST_F(AddressPrintTest, TelephoneListCutsLongNamesAndListsEveryNumberWhole) {
+    AddressFields fields = Person(QStringLiteral("Anna-Lena"),
+                                  QStringLiteral("Achterberg-M\u00fcller-L\u00fcdenscheidt-Oberhausen"));
+    fields.texts[AddressFields::Salutation] = QStringLiteral("Dr");
+    const QStringList numbers{QStringLiteral("+49 40 1234567"), QStringLiteral("+49 170 9876543"),
+                              QStringLiteral("+49 40 7654321"), QStringLiteral("anna@example.de")};
+    for (int n = 0; n < 4; ++n)
+        fields.texts[AddressFields::Number1 + n] = numbers[n];
+    fields.labels = {4, 5, 2, 6};
+    doc_.Addresses().Insert(std::make_unique<CAddress>(fields));
+    settings_.Set("Style", AddressLayout::Telephone);
+    PrintJob job(section_, settings_.key, printer_.context, nullptr);
+    ASSERT_TRUE(job.found);
+    QStringList shown;
+    job.Run(printer_.context, [&](BinderPage& page) {
+        auto& print = static_cast<AddressPrintPage&>(page);
+        ASSERT_EQ(print.LineCount(), 1);
+        const AddressLine* line = print.LineAt(0);
+        const int numbersLeft = line->GetRect().left + line->Indent() + line->TabStop();
+        printer_.surface.Clear();
+        page.Draw(printer_.context, DrawFlag::Print);
+        for (const auto& call : printer_.surface.texts) {
+            if (call.y < line->GetRect().top || call.y >= line->GetRect().bottom)
+                continue; // the header and the group's letter
+            // Every character of the fixed-metric fonts is half as wide as the font is high.
+            if (call.x < numbersLeft)
+                EXPECT_LT(call.x + int(call.text.size()) * std::max(1, call.fontHeight / 2), numbersLeft)
+                    << call.text.toStdString();
+            else
+                for (const QString& piece : call.text.split(QStringLiteral("   "), Qt::SkipEmptyParts))
+                    shown << piece.trimmed();
+        }
+    });
+    const QString letters = QStringLiteral("WMFE");
+    QStringList expected;
+    for (int n = 0; n < 4; ++n)
+        expected << QString(numbers[n] + QStringLiteral("  ") + letters[n]).replace(u' ', QChar(0x00A0));
+    EXPECT_EQ(shown, expected);
+}
+
 TEST_F(AddressPrintTest, SeparateListPagesStartEveryGroupOnAPageOfItsOwn) {
     AddMany(u'A', 5);
     AddMany(u'B', 2);

@@ -2,6 +2,8 @@
 // repainted), clicks that turn to a letter, and the strip drawn over a divider card.
 #include "address_fixture.h"
 
+#include "resources/help_ids.h"
+
 #include <QRegularExpression>
 
 using namespace addresstest;
@@ -69,8 +71,11 @@ TEST_F(AddressTest, CellsChangeSidesAsThePagesTurnAndOnlyThoseArePainted) {
         host_.windowCalls.clear();
         const Rect cell = strips.Cell(c.group);
         MouseEvent click = Click(cell.left + 2, cell.top + 2);
-        ASSERT_EQ(pair_->HitTest(click.x, click.y), pair_.get()) << c.group;
-        EXPECT_EQ(pair_->OnLButtonDown(click), pair_.get());
+        // The cell explains itself to What's This, and a click on it turns the pair.
+        Element* hit = pair_->HitTest(click.x, click.y);
+        ASSERT_NE(hit, nullptr) << c.group;
+        EXPECT_EQ(hit->GetHelpId(), HelpId::AddressIndex) << c.group;
+        EXPECT_EQ(hit->OnLButtonDown(click), pair_.get());
         EXPECT_EQ(pair_->AddressPageAt(PairSide::Right)->Group(), c.shown) << c.group;
         EXPECT_EQ(pair_->Strips().rightFirst, c.shown);
         EXPECT_EQ(LettersIn(host_.windowCalls, strips.left).join(QString()), c.left) << c.group;

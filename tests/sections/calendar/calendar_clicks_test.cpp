@@ -6,6 +6,7 @@
 #include "data/tessarine_doc.h"
 #include "datetime/clock.h"
 #include "platform/settings.h"
+#include "resources/commands.h"
 #include "sections/calendar/calendar_page.h"
 #include "sections/calendar/calendar_pair.h"
 #include "sections/diary/diary_pair.h"
@@ -74,6 +75,43 @@ TEST_F(CalendarClicksTest, ADoubleClickOnThe17thOpensANewEventOnThe17th) {
     EXPECT_EQ(sheetDates_, std::vector<TimeValue>{MakeTime(17, 9, 1996)});
     EXPECT_EQ(view_.CurrentSection(), SectionId::Diary);
     EXPECT_EQ(view_.LastPickedCalendarDate(), MakeTime(17, 9, 1996));
+}
+
+TEST_F(CalendarClicksTest, TheKeysMoveTheFramedDayAndEnterOpensTheDiaryThere) {
+    const int perPair = dynamic_cast<CalendarPagePair*>(view_.Pair())->MonthsPerPair();
+    ASSERT_GT(perPair, 0);
+    const TimeValue today = MakeTime(5, 9, 1996);
+    const struct {
+        std::vector<Qt::Key> keys;
+        TimeValue opened;
+    } cases[] = {
+        {{}, today},
+        {{Qt::Key_Right, Qt::Key_Right, Qt::Key_Down}, MakeTime(14, 9, 1996)},
+        {{Qt::Key_Up}, MakeTime(29, 8, 1996)},
+        {{Qt::Key_PageDown}, AddMonths(today, perPair)},
+        {{Qt::Key_PageUp, Qt::Key_Left}, PlusDays(AddMonths(today, -perPair), -1)},
+        {{Qt::Key_PageDown, Qt::Key_PageDown}, AddMonths(today, 2 * perPair)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.keys.size()));
+        view_.SwitchToSection(SectionId::Calendar);
+        dynamic_cast<CalendarPagePair*>(view_.Pair())->OnCommand(Cmd::ThisMonth);
+        for (Qt::Key key : c.keys)
+            QTest::keyClick(&view_, key);
+        QTest::keyClick(&view_, Qt::Key_Return);
+        ASSERT_EQ(view_.CurrentSection(), SectionId::Diary);
+        EXPECT_EQ(view_.Pair()->Selection().Date(), c.opened);
+    }
+}
+
+TEST_F(CalendarClicksTest, TheFramedDayStopsAtTheDiarysLastDay) {
+    clock_.Set(MakeTime(30, 12, 2030, 10, 0));
+    view_.SwitchToSection(SectionId::Calendar);
+    dynamic_cast<CalendarPagePair*>(view_.Pair())->OnCommand(Cmd::ThisMonth);
+    for (Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_PageDown})
+        QTest::keyClick(&view_, key);
+    QTest::keyClick(&view_, Qt::Key_Return);
+    EXPECT_EQ(view_.Pair()->Selection().Date(), MakeTime(31, 12, 2030));
 }
 
 } // namespace

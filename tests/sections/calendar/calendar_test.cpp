@@ -7,6 +7,7 @@
 #include "sections/calendar/calendar_pair.h"
 #include "sections/calendar/calendar_section.h"
 #include "sections/diary/diary_fixture.h"
+#include "support/paint_whole.h"
 
 #include <gtest/gtest.h>
 
@@ -64,12 +65,7 @@ protected:
         Paint();
         return *pair_;
     }
-    void Paint() {
-        surface_.Clear();
-        host_.context.Attach(&surface_);
-        pair_->Update(host_.context, DrawFlag::Full);
-        host_.context.Detach();
-    }
+    void Paint() { PaintWhole(*pair_, host_.context, surface_); }
     std::vector<int> Months(int side) const {
         std::vector<int> months;
         const CalendarPage* page = pair_->CalendarPageAt(side);

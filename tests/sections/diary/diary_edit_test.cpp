@@ -23,7 +23,8 @@ TEST_F(DiaryTest, PastingATaskMakesAnEventOnTheSelectedDate) {
     EXPECT_TRUE(doc_.IsModified());
 }
 
-TEST_F(DiaryTest, PastingWhileAnEventIsSelectedReplacesItKeepingThePastedTime) {
+// Paste adds: the selected event is the user's own and stays.
+TEST_F(DiaryTest, PastingWhileAnEventIsSelectedAddsBesideItKeepingThePastedTime) {
     CDiaryEvent* old = AddEvent(QStringLiteral("Old"), Day(18, 9, 1996), MakeSpan(0, 9, 0));
     AddEvent(QStringLiteral("Other"), Day(18, 9, 1996));
     Make(Day(18, 9, 1996), 3);
@@ -33,16 +34,22 @@ TEST_F(DiaryTest, PastingWhileAnEventIsSelectedReplacesItKeepingThePastedTime) {
     fields.date = Day(1, 2, 1990);
     fields.startTime = MakeSpan(0, 15, 0);
     pair_->Paste(std::make_unique<CDiaryEvent>(fields, nullptr));
-    EXPECT_EQ(doc_.Diary().size(), 2);
-    EXPECT_EQ(LinesOf(Day(18, 9, 1996)), (QStringList{QStringLiteral("Other"), QStringLiteral("New")}));
+    EXPECT_EQ(doc_.Diary().size(), 3);
+    EXPECT_EQ(LinesOf(Day(18, 9, 1996)),
+              (QStringList{QStringLiteral("Other"), QStringLiteral("Old"), QStringLiteral("New")}));
     const CDiaryEvent* pasted = pair_->CurrentSelection().Event();
     ASSERT_NE(pasted, nullptr);
     EXPECT_EQ(pasted->Start(), MakeTime(18, 9, 1996, 15, 0));
     // With only a day selected the pasted event is added.
     pair_->Select(DiarySelection(nullptr, Day(19, 9, 1996)));
     pair_->Paste(pasted->Clone());
-    EXPECT_EQ(doc_.Diary().size(), 3);
+    EXPECT_EQ(doc_.Diary().size(), 4);
     EXPECT_EQ(LinesOf(Day(19, 9, 1996)), QStringList{QStringLiteral("New")});
+    // Pasted text is added beside the selected event too.
+    pair_->Select(DiarySelection(old, Day(18, 9, 1996)));
+    pair_->PasteText(QStringLiteral("Typed"));
+    EXPECT_EQ(doc_.Diary().size(), 5);
+    EXPECT_GE(doc_.Diary().IndexOf(old), 0);
 }
 
 TEST_F(DiaryTest, PasteIsRefusedOnAThemeEventAndForForeignRecords) {
@@ -119,6 +126,28 @@ TEST_F(DiaryTest, ThePropertySheetSeamInsertsAndReplaces) {
     EXPECT_EQ(LinesOf(Day(17, 9, 1996)), QStringList{QStringLiteral("Edited")});
 }
 
+TEST_F(DiaryTest, AnEditedEventAndOneWhoseRepeatsAreClearedKeepTheirUid) {
+    sheets_.event = [&](const EventSheetRequest& request) {
+        DiaryEventFields fields;
+        fields.description = QStringLiteral("Edited");
+        fields.date = request.date;
+        request.apply(std::make_unique<CDiaryEvent>(fields, nullptr), request.event != nullptr);
+    };
+    CDiaryEvent* repeating = AddRepeating(QStringLiteral("Swim"), Day(16, 9, 1996), Interval::FromUnit(3, 1));
+    repeating->SetUid("swim@example.com");
+    Make(Day(18, 9, 1996), 3);
+    pair_->Select(DiarySelection(repeating, Day(16, 9, 1996)));
+    recorder_.Answer(QMessageBox::Yes);
+    pair_->OnCommand(Cmd::ClearRepeating);
+    ASSERT_EQ(doc_.Diary().size(), 1);
+    EXPECT_EQ(doc_.Diary().EventAt(0)->Uid(), QByteArray("swim@example.com"));
+    pair_->Select(DiarySelection(doc_.Diary().EventAt(0), Day(16, 9, 1996)));
+    pair_->EditItem(pair_->Selection(), ItemEdit::Existing);
+    ASSERT_EQ(doc_.Diary().size(), 1);
+    EXPECT_EQ(doc_.Diary().EventAt(0)->Description(), QStringLiteral("Edited"));
+    EXPECT_EQ(doc_.Diary().EventAt(0)->Uid(), QByteArray("swim@example.com"));
+}
+
 TEST_F(DiaryTest, ClearingARepeatKeepsOnlyTheFirstOccurrence) {
     CDiaryEvent* repeating = AddRepeating(QStringLiteral("Swim"), Day(16, 9, 1996), Interval::FromUnit(3, 1));
     Make(Day(18, 9, 1996), 3);
@@ -193,6 +222,63 @@ TEST_F(DiaryTest, ArrowKeysMoveTheSelectedDayAndTurnAtThePagesEdge) {
     EXPECT_EQ(press(Qt::Key_Down), Day(23, 9, 1996));
     EXPECT_EQ(pair_->FirstDate(), Day(23, 9, 1996));
     EXPECT_TRUE(BoxFor(Day(23, 9, 1996))->IsSelectedDate());
+}
+
+TEST_F(DiaryTest, UpAndDownStepThroughTheLinesOfTheSelectedDayAndEnterOpensOne) {
+    CDiaryEvent* nine = AddEvent(QStringLiteral("Nine"), Day(18, 9, 1996), MakeSpan(0, 9, 0));
+    CDiaryEvent* allDay = AddEvent(QStringLiteral("All day"), Day(18, 9, 1996));
+    CDiaryEvent* two = AddEvent(QStringLiteral("Two"), Day(18, 9, 1996), MakeSpan(0, 14, 0));
+    std::vector<const CDiaryEvent*> opened;
+    sheets_.event = [&](const EventSheetRequest& request) { opened.push_back(request.event); };
+    Make(Day(18, 9, 1996), 3);
+    pair_->Select(DiarySelection(nullptr, Day(18, 9, 1996)));
+    auto press = [this](int key) {
+        KeyEvent event;
+        event.key = key;
+        event.pair = pair_.get();
+        pair_->OnKeyDown(event);
+        return std::pair(pair_->CurrentSelection().Event(), pair_->CurrentSelection().Date());
+    };
+    const TimeValue day = Day(18, 9, 1996);
+    using Selected = std::pair<CDiaryEvent*, TimeValue>;
+    EXPECT_EQ(press(Qt::Key_Down), Selected(allDay, day));
+    EXPECT_EQ(press(Qt::Key_Down), Selected(nine, day));
+    press(Qt::Key_Return);
+    EXPECT_EQ(opened, std::vector<const CDiaryEvent*>{nine});
+    EXPECT_EQ(press(Qt::Key_Down), Selected(two, day));
+    EXPECT_EQ(press(Qt::Key_Down), Selected(nullptr, Day(19, 9, 1996)));
+    EXPECT_EQ(press(Qt::Key_Up), Selected(nullptr, day));
+    EXPECT_EQ(press(Qt::Key_Down), Selected(allDay, day));
+    EXPECT_EQ(press(Qt::Key_Up), Selected(nullptr, day));
+    EXPECT_TRUE(BoxFor(day)->IsSelectedDate());
+    // Enter on the day alone opens nothing.
+    press(Qt::Key_Return);
+    EXPECT_EQ(opened.size(), 1u);
+}
+
+TEST_F(DiaryTest, ALineBelowTheFoldOfAFullDayIsScrolledIntoView) {
+    std::vector<CDiaryEvent*> events;
+    for (int i = 0; i < 40; ++i)
+        events.push_back(
+            AddEvent(QStringLiteral("Call %1").arg(i), Day(18, 9, 1996), MakeSpan(0, 6 + i / 4, i % 4 * 15)));
+    Make(Day(18, 9, 1996), 3);
+    DayBox* box = BoxFor(Day(18, 9, 1996));
+    ASSERT_NE(box, nullptr);
+    ASSERT_GT(box->ScrollMaximum(), 0) << "the day must hold more lines than fit";
+    EXPECT_EQ(box->ScrollPosition(), 0);
+    // As Find Next selects a record.
+    pair_->SelectItem(events.back());
+    pair_->RevealSelection();
+    EXPECT_GT(box->ScrollPosition(), 0);
+    const EventLine* last = box->LineAt(box->ChildCount() - 1);
+    EXPECT_EQ(last->Event(), events.back());
+    const int row = (last->Top() - box->ContentRect().top) / box->LineUnit();
+    EXPECT_GE(row, box->ScrollPosition());
+    EXPECT_LT(row, box->ScrollPosition() + box->VisibleRows());
+    // Stepping up to the first line scrolls back.
+    pair_->Select(DiarySelection(events.front(), Day(18, 9, 1996)));
+    pair_->RevealSelection();
+    EXPECT_EQ(box->ScrollPosition(), 0);
 }
 
 TEST_F(DiaryTest, TheSelectedOccurrenceOfASeriesIsWhereItIsShown) {

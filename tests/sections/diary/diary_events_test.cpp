@@ -105,6 +105,19 @@ TEST_F(DiaryTest, RepeatingEventsAreGatheredOnceAndShownOnEveryDayTheyOccur) {
         EXPECT_EQ(LinesOf(Day(d, 9, 1996)), QStringList{QStringLiteral("Standup")}) << d;
 }
 
+TEST_F(DiaryTest, AMonthlyEventFromThe31stShowsOnTheLastDayOfShortMonths) {
+    AddRepeating(QStringLiteral("Rent due"), Day(31, 1, 1997), Interval::FromUnit(kUnitMonth, 1));
+    const struct {
+        TimeValue page, due, after;
+    } weeks[] = {{Day(26, 2, 1997), Day(28, 2, 1997), Day(3, 3, 1997)},
+                 {Day(30, 4, 1997), Day(30, 4, 1997), Day(1, 5, 1997)}};
+    for (const auto& week : weeks) {
+        Make(week.page, 3);
+        EXPECT_EQ(LinesOf(week.due), QStringList{QStringLiteral("Rent due")});
+        EXPECT_TRUE(LinesOf(week.after).isEmpty());
+    }
+}
+
 TEST_F(DiaryTest, GatheringStopsAtTheFirstEventEndingBeforeTheRange) {
     AddEvent(QStringLiteral("in"), Day(18, 9, 1996));
     AddEvent(QStringLiteral("before"), Day(1, 9, 1996));
@@ -170,4 +183,39 @@ TEST_F(DiaryTest, ClickingSelectsAnEventOrADay) {
     EXPECT_EQ(pair_->CurrentSelection().Date(), Day(19, 9, 1996));
     EXPECT_FALSE(box->LineAt(0)->IsHighlighted());
     EXPECT_TRUE(other->IsSelectedDate());
+}
+
+TEST_F(DiaryTest, DaysPastTheDiarysEndAreGreyEmptyAndCannotBeSelected) {
+    // A daily series runs on past the end; the last week ends on Sunday 4 January 2031.
+    AddRepeating(QStringLiteral("Walk"), Day(1, 12, 2030), Interval::FromUnit(kUnitDay, 1));
+    Make(Day(31, 12, 2030), 3);
+    DayBox* last = BoxFor(Day(31, 12, 2030));
+    DayBox* beyond = BoxFor(Day(1, 1, 2031));
+    ASSERT_NE(last, nullptr);
+    ASSERT_NE(beyond, nullptr);
+    EXPECT_FALSE(last->IsOutsideDiary());
+    EXPECT_TRUE(beyond->IsOutsideDiary());
+    EXPECT_EQ(LinesOf(Day(31, 12, 2030)), QStringList{QStringLiteral("Walk")});
+    EXPECT_TRUE(LinesOf(Day(1, 1, 2031)).isEmpty());
+    bool grey = false;
+    for (const auto& text : surface_.texts)
+        if (text.text.trimmed() == QStringLiteral("1"))
+            grey = grey || text.colour == QColor(128, 128, 128);
+    EXPECT_TRUE(grey) << "the day past the end is drawn grey";
+
+    pair_->Select(DiarySelection(nullptr, Day(30, 12, 2030)));
+    MouseEvent click;
+    click.view = &host_;
+    click.pair = pair_.get();
+    click.x = beyond->Left() + 5;
+    click.y = beyond->Bottom() - 3;
+    pair_->HitTest(click.x, click.y)->OnLButtonDown(click);
+    EXPECT_EQ(pair_->CurrentSelection().Date(), Day(30, 12, 2030));
+    // The keys stop at the last day too.
+    KeyEvent down;
+    down.key = Qt::Key_Down;
+    down.pair = pair_.get();
+    pair_->Select(DiarySelection(nullptr, Day(31, 12, 2030)));
+    pair_->OnKeyDown(down);
+    EXPECT_EQ(pair_->CurrentSelection().Date(), Day(31, 12, 2030));
 }

@@ -96,6 +96,25 @@ TEST_F(DiaryTest, DottedRulesRunBetweenTheDaysAndUnderTheLastDayOfWeekToViewsRig
     }
 }
 
+TEST_F(DiaryTest, TheEmptyQuarterOfWeekToViewsRightPageIsNamedForNotesAndNoOtherPageHasOne) {
+    for (int layout : {1, 2, 3, 4}) {
+        Make(Day(18, 9, 1996), layout);
+        QList<QPoint> notes;
+        for (const auto& text : surface_.texts)
+            if (text.text == QStringLiteral("Notes"))
+                notes << QPoint(text.x, text.y);
+        if (layout != 3) {
+            EXPECT_TRUE(notes.isEmpty()) << layout;
+            continue;
+        }
+        ASSERT_EQ(notes.size(), 1);
+        // Below Sunday's rule, inside the page's content.
+        DiaryPage* right = pair_->DiaryPageAt(PairSide::Right);
+        EXPECT_GT(notes[0].y(), right->Box(2)->Bottom() + 2);
+        EXPECT_TRUE(right->GetContentRect().Contains(notes[0]));
+    }
+}
+
 TEST_F(DiaryTest, LayoutSettingOutsideTheTableIsWeekToViewAndZeroIsADayPerPageWithoutAMark) {
     struct Case {
         int setting, layout, perTurn;

@@ -11,6 +11,7 @@
 #include "sections/supplements/supplements_page.h"
 #include "sections/supplements/supplements_pair.h"
 #include "sections/supplements/supplements_section.h"
+#include "support/paint_whole.h"
 #include "support/recording_host.h"
 
 #include <QDir>
@@ -70,12 +71,7 @@ protected:
         Paint();
         return *pair_;
     }
-    void Paint() {
-        surface_.Clear();
-        host_.context.Attach(&surface_);
-        pair_->Update(host_.context, DrawFlag::Full);
-        host_.context.Detach();
-    }
+    void Paint() { PaintWhole(*pair_, host_.context, surface_); }
     // "card" for a divider, else the supplement's title (or "none") and page.
     QString Side(int side) const {
         if (pair_->Page(side)->IsDivider())

@@ -31,6 +31,26 @@ TEST_F(SupplementsTest, EachSupplementStartsOnARightPageAndFillsWholeSpreads) {
         EXPECT_FALSE(blank.Contains(text.x, text.y)) << text.text.toStdString();
 }
 
+TEST_F(SupplementsTest, TheLastSupplementEndsOnlyAtItsLastSpreadEvenBeforeItsPagesArePlaced) {
+    AddPages(QStringLiteral("A"), 1);
+    AddPages(QStringLiteral("T"), 8);
+    // A pair opened where the reader left off, asked about its end (the Next Page command's state) before
+    // its first layout gives the pages a size.
+    const PageContext context = MakePageContext(&doc_, &host_, section_);
+    const SupplementPosition start(SupplementPlace{1, 3});
+    pair_.reset(static_cast<SupplementsPagePair*>(section_.CreatePagePair(context, &start).release()));
+    EXPECT_FALSE(pair_->IsAtEnd()) << "the pages' size is not known yet";
+    pair_->SetRect(Rect(26, 11, 826, 611));
+    Paint();
+    QStringList spreads{Spread()};
+    while (!pair_->IsAtEnd() && spreads.size() < 10) {
+        EXPECT_FALSE(pair_->TurnPage(TurnDirection::Forwards));
+        spreads << Spread();
+    }
+    EXPECT_EQ(spreads, QStringList({"T3|T4", "T5|T6", "T7|card"}));
+    EXPECT_TRUE(pair_->TurnPage(TurnDirection::Forwards)) << "nothing after the last spread";
+}
+
 TEST_F(SupplementsTest, NextAndPreviousSupplementTurnToAStart) {
     AddPages(QStringLiteral("S1"), 2);
     AddPages(QStringLiteral("S2"), 4);

@@ -157,6 +157,20 @@ TEST_F(TasksTest, ArrowKeysWalkTheTasksAcrossPairs) {
     EXPECT_EQ(press(Qt::Key_Home), 0);
 }
 
+TEST_F(TasksTest, SpaceTicksTheSelectedTaskAndClearsTheTick) {
+    CTask* task = AddTask(QStringLiteral("Renew the insurance"));
+    Make();
+    KeyEvent space;
+    space.key = Qt::Key_Space;
+    pair_->OnKeyDown(space);
+    EXPECT_FALSE(task->IsCompleted()) << "nothing selected";
+    pair_->Select(ItemSelection(task));
+    pair_->OnKeyDown(space);
+    EXPECT_TRUE(task->IsCompleted());
+    pair_->OnKeyDown(space);
+    EXPECT_FALSE(task->IsCompleted());
+}
+
 struct ColumnCase {
     const char* name;
     TimeValue due;

@@ -1,0 +1,59 @@
+#include "app/command_modes.h"
+
+#include "app/command_line.h"
+#include "app/recent_files.h"
+#include "content/diary_themes.h"
+#include "data/agenda.h"
+#include "data/next_reminder.h"
+#include "data/planner_exchange.h"
+
+#include <QTextStream>
+
+#include <cstdio>
+
+namespace {
+
+// The planner a command-line mode names, else the most recently used one.
+QString PlannerOrRecent(const QString& named) {
+    if (!named.isEmpty())
+        return named;
+    RecentFileList recent;
+    recent.Load();
+    return recent.Files().value(0);
+}
+
+} // namespace
+
+int RunAgendaMode(const CommandLine& line) {
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    DiaryThemes themes;
+    return RunAgenda(line.Value(QStringLiteral("agenda")), line.Value(QStringLiteral("from")),
+                     line.Value(QStringLiteral("days")), out, err,
+                     line.IsSet(QStringLiteral("no-themes")) ? nullptr : &themes);
+}
+
+int RunImportMode(const CommandLine& line) {
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    if (line.Files().isEmpty()) {
+        err << "tessarine: --import takes the file to import and a planner file; see --help\n";
+        return 2;
+    }
+    return RunImport(line.Files()[0], PlannerOrRecent(line.Files().value(1)), out, err);
+}
+
+int RunExportMode(const CommandLine& line) {
+    QTextStream err(stderr);
+    if (line.Files().isEmpty()) {
+        err << "tessarine: --export takes the file to write and a planner file; see --help\n";
+        return 2;
+    }
+    return RunExport(line.Files()[0], PlannerOrRecent(line.Files().value(1)), err);
+}
+
+int RunNextMode(const CommandLine& line) {
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    return RunNextReminder(PlannerOrRecent(line.Files().value(0)), out, err);
+}

@@ -1,0 +1,68 @@
+#include "sections/addresses/address_range_panel.h"
+
+#include "binder/item_selection.h"
+#include "binder/planner_section.h"
+#include "data/address.h"
+#include "dialogs/help.h"
+#include "platform/settings.h"
+#include "sections/radio_column.h"
+
+#include <algorithm>
+
+namespace {
+
+const QString kType = QStringLiteral("Type");
+const QString kPrintSelection = QStringLiteral("PrintSelection");
+
+constexpr std::array kAddressChoiceIds{1100, 1102, 1103, 1101};
+
+constexpr std::array kAddressesHelpIds{
+    HelpIdPair{1100, HelpId::AddressesAll},
+    HelpIdPair{1102, HelpId::AddressesMarked},
+    HelpIdPair{1103, HelpId::AddressesUnmarked},
+    HelpIdPair{1101, HelpId::AddressesSelected},
+};
+
+} // namespace
+
+CAddressesRangePanel::CAddressesRangePanel(PlannerSection& section, const ItemSelection* selection,
+                                           QWidget* parent)
+    : CPrintRangePanel(section, selection, parent),
+      choices_(RadioColumn<4>(
+          this, {"&All addresses", "&Marked addresses", "&Unmarked addresses", "Selecte&d address"},
+          kAddressChoiceIds)) {
+    setObjectName(QStringLiteral("191"));
+}
+
+std::span<const HelpIdPair> CAddressesRangePanel::GetHelpIds() const {
+    return kAddressesHelpIds;
+}
+
+QStringList CAddressesRangePanel::ValueNames() const {
+    return {kType, kPrintSelection};
+}
+
+void CAddressesRangePanel::LoadValues() {
+    // The selected address is a choice for one job only: the panel always opens on a kind of address.
+    const int type = Settings::ReadInt(SettingsKey(), kType, kAll);
+    choice_ = type >= kAll && type <= kUnmarked ? type : kAll;
+}
+
+void CAddressesRangePanel::OnOpening() {
+    const bool hasAddress = Selection() && dynamic_cast<const CAddress*>(Selection()->Item());
+    choices_[kSelected]->setEnabled(hasAddress);
+}
+
+bool CAddressesRangePanel::Exchange(bool save) {
+    if (save)
+        choice_ = CheckedIndex(choices_);
+    else
+        choices_[size_t(choice_)]->setChecked(true);
+    return true;
+}
+
+void CAddressesRangePanel::SaveValues() {
+    Settings::WriteInt(SettingsKey(), kPrintSelection, choice_ == kSelected ? 1 : 0);
+    if (choice_ != kSelected)
+        Settings::WriteInt(SettingsKey(), kType, choice_);
+}

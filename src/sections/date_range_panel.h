@@ -1,0 +1,53 @@
+#pragma once
+// The form of the range panels of the sections printed by date, the Diary and the Calendar: a first
+// choice or a run of units from a date, and the themes box.
+#include "datetime/time_value.h"
+#include "dialogs/print_range_panel.h"
+
+#include <QStringList>
+
+class DateField;
+class QCheckBox;
+class QComboBox;
+class QRadioButton;
+class QSpinBox;
+
+// The form both panels share: a first choice (the selected day, this year) or a range from a date for a
+// count of units, and the themes box.
+class CDateRangePanel : public CPrintRangePanel {
+    Q_OBJECT
+
+public:
+    QRadioButton* FromButton() const { return fromButton_; }
+    DateField* FromField() const { return fromField_; }
+    QSpinBox* CountField() const { return count_; }
+    QComboBox* UnitList() const { return unit_; }
+    QCheckBox* ThemesBox() const { return themes_; }
+
+protected:
+    // The panel's dialog number, the first choice's text, its controls' dialog numbers in the order of the
+    // members below, and the units of the count.
+    struct Form {
+        int panelId;
+        const char* firstText;
+        int firstId, fromId, fieldId, countId, unitId, themesId;
+        QStringList units;
+    };
+    CDateRangePanel(PlannerSection& section, const ItemSelection* selection, QWidget* parent,
+                    const Form& form);
+
+    QRadioButton* first_;
+    QRadioButton* fromButton_;
+    DateField* fromField_;
+    QSpinBox* count_;
+    QComboBox* unit_;
+    QCheckBox* themes_;
+};
+
+// The print settings that both date panels keep under their section's key.
+namespace DateRangeSettings {
+inline const QString kFromDate = QStringLiteral("FromDate");
+inline const QString kForAmount = QStringLiteral("ForAmount");
+inline const QString kForType = QStringLiteral("ForType");
+inline const QString kPrintDiaryThemes = QStringLiteral("PrintDiaryThemes");
+} // namespace DateRangeSettings

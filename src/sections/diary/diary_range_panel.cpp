@@ -1,0 +1,153 @@
+#include "sections/diary/diary_range_panel.h"
+
+#include "binder/item_selection.h"
+#include "binder/page_formats.h"
+#include "datetime/clock.h"
+#include "datetime/date_format.h"
+#include "datetime/fields/date_field.h"
+#include "dialogs/count_field.h"
+#include "dialogs/help.h"
+#include "platform/settings.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QRadioButton>
+#include <QSpinBox>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+using namespace DateRangeSettings;
+
+const QString kPrintSelection = QStringLiteral("PrintSelection");
+
+constexpr int kFiveDayStyle = 2;
+constexpr int kSevenDayStyle = 3;
+
+constexpr std::array kDiaryHelpIds{
+    HelpIdPair{1077, HelpId::DiarySelectedDay}, HelpIdPair{1075, HelpId::DiaryFrom},
+    HelpIdPair{1079, HelpId::DiaryFromDate},    HelpIdPair{1134, HelpId::DiaryCount},
+    HelpIdPair{1136, HelpId::DiaryUnit},        HelpIdPair{1140, HelpId::DiaryThemes},
+};
+
+} // namespace
+
+CDiaryRangePanel::CDiaryRangePanel(PlannerSection& section, const ItemSelection* selection, QWidget* parent)
+    : CDateRangePanel(
+          section, selection, parent,
+          {.panelId = 188,
+           .firstText = "Selecte&d day",
+           .firstId = 1077,
+           .fromId = 1075,
+           .fieldId = 1079,
+           .countId = 1134,
+           .unitId = 1136,
+           .themesId = 1140,
+           .units = {QStringLiteral("day(s)"), QStringLiteral("week(s)"), QStringLiteral("month(s)")}}) {
+    OnUserChange(first_, &QRadioButton::clicked, [this] { OnSelectedDay(); });
+    OnUserChange(fromButton_, &QRadioButton::clicked, [this] { ApplyWeekRule(); });
+    OnUserChange(fromField_, &QLineEdit::textChanged, [this] { OnFromEdited(); });
+    OnUserChange(fromField_, &DateField::FocusLeft, [this] { ApplyWeekRule(); });
+    OnUserChange(count_->findChild<QLineEdit*>(), &QLineEdit::textEdited, [this] { OnCountOrUnitChanged(); });
+    OnUserChange(unit_, &QComboBox::currentIndexChanged, [this] { OnCountOrUnitChanged(); });
+}
+
+std::span<const HelpIdPair> CDiaryRangePanel::GetHelpIds() const {
+    return kDiaryHelpIds;
+}
+
+QStringList CDiaryRangePanel::ValueNames() const {
+    return {kPrintSelection, kFromDate, kForAmount, kForType, kPrintDiaryThemes};
+}
+
+bool CDiaryRangePanel::IsWeekStyle() const {
+    return style_ == kFiveDayStyle || style_ == kSevenDayStyle;
+}
+
+void CDiaryRangePanel::LoadValues() {
+    const QString& key = SettingsKey();
+    printSelection_ = false;
+    amount_ = Settings::ReadInt(key, kForAmount, 7);
+    unitIndex_ = std::clamp(Settings::ReadInt(key, kForType, kDays), int(kDays), int(kMonths));
+    printThemes_ = Settings::ReadInt(key, kPrintDiaryThemes, 1) != 0;
+    from_ = Today();
+    style_ = ReadPrintLayout(key).style;
+    // Week pages begin on a Monday; the count and unit stay as the user chose them, a month of week
+    // pages being as good a range as a week of them.
+    if (IsWeekStyle())
+        from_ = StartOfWeek(from_);
+}
+
+void CDiaryRangePanel::OnOpening() {
+    first_->setEnabled(Selection() && Selection()->Date() != kNoDate);
+}
+
+bool CDiaryRangePanel::Exchange(bool save) {
+    if (!save) {
+        first_->setChecked(printSelection_);
+        fromButton_->setChecked(!printSelection_);
+        themes_->setChecked(printThemes_);
+        fromField_->SetReference(Today());
+        fromField_->SetValue(from_);
+        unit_->setCurrentIndex(unitIndex_);
+        return ExchangeCount(this, false, count_, amount_, kMinCount, kMaxCount);
+    }
+    int amount = amount_;
+    if (!ExchangeCount(this, true, count_, amount, kMinCount, kMaxCount))
+        return false;
+    amount_ = amount;
+    printSelection_ = first_->isChecked();
+    printThemes_ = themes_->isChecked();
+    // A field emptied by the user keeps the date it last held.
+    if (const TimeValue typed = fromField_->GetValue(); typed != kNoDate)
+        from_ = DateOf(typed);
+    unitIndex_ = unit_->currentIndex();
+    return true;
+}
+
+void CDiaryRangePanel::SaveValues() {
+    const QString& key = SettingsKey();
+    Settings::WriteInt(key, kPrintSelection, printSelection_ ? 1 : 0);
+    Settings::WriteInt(key, kPrintDiaryThemes, printThemes_ ? 1 : 0);
+    if (!printSelection_) {
+        Settings::WriteString(key, kFromDate, FormatDate(from_, kDateFormDayMonthShortYear));
+        Settings::WriteInt(key, kForAmount, amount_);
+        Settings::WriteInt(key, kForType, unitIndex_);
+    }
+}
+
+void CDiaryRangePanel::ApplyWeekRule() {
+    if (!IsWeekStyle())
+        return;
+    BusyScope busy(busy_);
+    const TimeValue shown = fromField_->GetValue();
+    fromField_->SetValue(StartOfWeek(shown != kNoDate ? DateOf(shown) : Today()));
+}
+
+void CDiaryRangePanel::OnSelectedDay() {
+    BusyScope busy(busy_);
+    if (Selection() && Selection()->Date() != kNoDate)
+        fromField_->SetValue(DateOf(Selection()->Date()));
+    count_->setValue(1);
+    unit_->setCurrentIndex(kDays);
+}
+
+void CDiaryRangePanel::OnFromEdited() {
+    BusyScope busy(busy_);
+    fromButton_->setChecked(true);
+}
+
+void CDiaryRangePanel::OnCountOrUnitChanged() {
+    {
+        BusyScope busy(busy_);
+        fromButton_->setChecked(true);
+    }
+    ApplyWeekRule();
+}
+
+void CDiaryRangePanel::LayoutChanged() {
+    style_ = ReadPrintLayout(SettingsKey()).style;
+    ApplyWeekRule();
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The choices of the range panels that print a list one way of several: a column of radio buttons.
+#include <QButtonGroup>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <array>
+
+// A column of radio buttons, one per text, named by `ids`.
+template <std::size_t N>
+inline std::array<QRadioButton*, N> RadioColumn(QWidget* panel, const std::array<const char*, N>& texts,
+                                                const std::array<int, N>& ids) {
+    std::array<QRadioButton*, N> buttons{};
+    auto* group = new QButtonGroup(panel);
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    for (std::size_t i = 0; i < N; ++i) {
+        buttons[i] = new QRadioButton(QString::fromUtf8(texts[i]), panel);
+        buttons[i]->setObjectName(QString::number(ids[i]));
+        group->addButton(buttons[i], int(i));
+        layout->addWidget(buttons[i]);
+    }
+    layout->addStretch(1);
+    return buttons;
+}
+
+// The index of the checked button of a column, 0 when none is checked.
+inline int CheckedIndex(const auto& buttons) {
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        if (buttons[i]->isChecked())
+            return int(i);
+    return 0;
+}
