@@ -36,8 +36,6 @@ QPoint Middle(const Rect& rect) {
     return QPoint((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
 }
 
-class NodeInterface;
-
 // The accessible objects made for elements, so that each is made once and dropped with its element.
 std::multimap<const Element*, QAccessible::Id>& Made() {
     static std::multimap<const Element*, QAccessible::Id> made;
@@ -56,6 +54,8 @@ void ForgetElement(const Element* element) {
 }
 
 QAccessibleInterface* InterfaceFor(CTessarineView* view, const AccessibleNode& node);
+int IndexIn(const std::vector<AccessibleNode>& nodes, const QAccessibleInterface* child);
+QAccessibleInterface* ChildAtPoint(const QAccessibleInterface& parent, int x, int y);
 
 // A tab, the tab list, or what an element or one of its parts describes.
 class NodeInterface : public QAccessibleInterface, public QAccessibleActionInterface {
@@ -85,20 +85,8 @@ public:
         return InterfaceFor(view_, children[size_t(index)]);
     }
     int childCount() const override { return int(Children().size()); }
-    int indexOfChild(const QAccessibleInterface* child) const override {
-        const auto* node = dynamic_cast<const NodeInterface*>(child);
-        if (!node)
-            return -1;
-        const std::vector<AccessibleNode> children = Children();
-        const auto it = std::find(children.begin(), children.end(), node->Node());
-        return it == children.end() ? -1 : int(it - children.begin());
-    }
-    QAccessibleInterface* childAt(int x, int y) const override {
-        for (int i = 0; i < childCount(); ++i)
-            if (QAccessibleInterface* candidate = child(i); candidate && candidate->rect().contains(x, y))
-                return candidate;
-        return nullptr;
-    }
+    int indexOfChild(const QAccessibleInterface* child) const override { return IndexIn(Children(), child); }
+    QAccessibleInterface* childAt(int x, int y) const override { return ChildAtPoint(*this, x, y); }
 
     QString text(QAccessible::Text kind) const override {
         if (kind == QAccessible::Name)
@@ -163,6 +151,23 @@ private:
     AccessibleNode node_;
 };
 
+// Where `child` stands among `nodes`; -1 when it is none of them.
+int IndexIn(const std::vector<AccessibleNode>& nodes, const QAccessibleInterface* child) {
+    const auto* node = dynamic_cast<const NodeInterface*>(child);
+    if (!node)
+        return -1;
+    const auto it = std::find(nodes.begin(), nodes.end(), node->Node());
+    return it == nodes.end() ? -1 : int(it - nodes.begin());
+}
+
+// The first child of `parent` whose rectangle holds the screen point.
+QAccessibleInterface* ChildAtPoint(const QAccessibleInterface& parent, int x, int y) {
+    for (int i = 0; i < parent.childCount(); ++i)
+        if (QAccessibleInterface* candidate = parent.child(i); candidate && candidate->rect().contains(x, y))
+            return candidate;
+    return nullptr;
+}
+
 // The view: its children are the tab list and what the pages and the calendar strip expose.
 class BinderInterface : public QAccessibleWidget {
 public:
@@ -189,19 +194,9 @@ public:
         return InterfaceFor(View(), nodes[size_t(index)]);
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
-        const auto* node = dynamic_cast<const NodeInterface*>(child);
-        if (!node)
-            return -1;
-        const std::vector<AccessibleNode> nodes = AccessibleTree::TopNodes(*View());
-        const auto it = std::find(nodes.begin(), nodes.end(), node->Node());
-        return it == nodes.end() ? -1 : int(it - nodes.begin());
+        return IndexIn(AccessibleTree::TopNodes(*View()), child);
     }
-    QAccessibleInterface* childAt(int x, int y) const override {
-        for (int i = 0; i < childCount(); ++i)
-            if (QAccessibleInterface* candidate = child(i); candidate && candidate->rect().contains(x, y))
-                return candidate;
-        return nullptr;
-    }
+    QAccessibleInterface* childAt(int x, int y) const override { return ChildAtPoint(*this, x, y); }
     QAccessibleInterface* focusChild() const override {
         AccessibleNode focus;
         return AccessibleTree::FocusNode(*View(), focus) ? InterfaceFor(View(), focus) : nullptr;
