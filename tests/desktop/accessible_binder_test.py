@@ -142,6 +142,15 @@ class BinderTree(unittest.TestCase):
         line = next(n for n in walk(self.app) if n.getRoleName() == "list item" and "Dentist appointment" in n.name)
         self.assertTrue({"selected", "focused"} <= states(line), states(line))
 
+    def test_2b_moving_the_selection_with_the_keyboard_moves_the_focus(self):
+        del self.focused[:]
+        subprocess.run(["xdotool", "key", "Down"], check=True, timeout=30)
+        moved = wait_for(lambda: [name for name in self.focused if "Dentist appointment" not in name],
+                         "the focus announced on what the key selected")
+        node = wait_for(lambda: next((n for n in walk(self.app) if n.name == moved[-1] and "focused" in states(n)),
+                                     None), "the object announced having the focus")
+        self.assertIn("selected", states(node))
+
     def test_3_tab_press_switches_section_and_toggle_completes_a_task(self):
         tabs = wait_for(lambda: self.find("page tab list"), "the section tabs")
         do_action(self.find("page tab", "Tasks", under=tabs), "Press")
