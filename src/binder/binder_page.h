@@ -75,6 +75,8 @@ public:
     // A picture in the header's outer end: a bitmap drawn as it is, or an icon drawn 16 x 16.
     void SetHeaderBitmap(const QImage& bitmap) { headerBitmap_ = bitmap; }
     void SetHeaderIcon(const QImage& icon) { headerIcon_ = icon; }
+    // The program's icon `iconId`, drawn at the surface's pixel ratio each time the header is.
+    void SetHeaderIcon(int iconId) { headerIconId_ = iconId; }
 
     // Each of red, green and blue moved halfway towards 256: the header tint of a section colour.
     static QColor Lightened(const QColor& colour);
@@ -99,6 +101,7 @@ private:
     bool rightPage_;
     QImage headerBitmap_;
     QImage headerIcon_;
+    int headerIconId_ = -1;
 };
 
 // The coloured card at either end of a section. Its paper is the colour of the section it opens (or of the
