@@ -11,14 +11,13 @@
 
 CAboutDialog::CAboutDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("AboutDialog100"));
-    setWindowTitle(QStringLiteral("About Tessarine"));
+    setWindowTitle(tr("About Tessarine"));
     auto* icon = new QLabel(this);
     icon->setPixmap(QPixmap::fromImage(ArtworkIcon(IconId::Application, 32, devicePixelRatioF())));
-    auto* text = new QLabel(
-        QStringLiteral(
-            "<b>%1</b><br>Version %2<br>A personal planner.<br>Copyright \u00a9 Zemrik International")
-            .arg(LoadString(StringId::AppTitle), QStringLiteral("1.0")),
-        this);
+    auto* text =
+        new QLabel(tr("<b>%1</b><br>Version %2<br>A personal planner.<br>Copyright © Zemrik International")
+                       .arg(LoadString(StringId::AppTitle), QStringLiteral("1.0")),
+                   this);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     auto* row = new QHBoxLayout;

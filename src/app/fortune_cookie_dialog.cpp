@@ -6,7 +6,7 @@
 #include "platform/gui/dialog_units.h"
 #include "platform/gui/font_faces.h"
 #include "platform/gui/sunken_panel.h"
-#include "platform/settings.h"
+#include "platform/setting_entries.h"
 #include "resources/artwork/artwork.h"
 #include "resources/strings.h"
 
@@ -21,20 +21,12 @@ std::function<void(CFortuneCookieDialog&)>& DialogHook() {
     return hook;
 }
 
-QString Section() {
-    return QString::fromLatin1(FortuneCookieSettings::kSection);
-}
-
-QString StartUpEntry() {
-    return QString::fromLatin1(FortuneCookieSettings::kStartUp);
-}
-
 constexpr int kPictureSize = 32;
 
 } // namespace
 
 CFortuneCookieDialog::CFortuneCookieDialog(QWidget* parent, const QString& path) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Fortune Cookies"));
+    setWindowTitle(tr("Fortune Cookies"));
     const QFont dialogFont = DialogFont();
     setFont(dialogFont);
     const DialogUnits du(dialogFont);
@@ -52,11 +44,11 @@ CFortuneCookieDialog::CFortuneCookieDialog(QWidget* parent, const QString& path)
     titleFont_.setPixelSize(dialogFont.pixelSize() + 4); // 3 points on a 96 dpi screen
     titleFont_.setBold(true);
 
-    startUp_ = new QCheckBox(QStringLiteral("&Show Fortune Cookie on startup"), this);
+    startUp_ = new QCheckBox(tr("&Show Fortune Cookie on startup"), this);
     startUp_->setGeometry(du.Rect(7, 126, 120, 10));
-    next_ = new QPushButton(QStringLiteral("&Next Cookie"), this);
+    next_ = new QPushButton(tr("&Next Cookie"), this);
     next_->setGeometry(du.Rect(133, 124, 53, 14));
-    close_ = new QPushButton(QStringLiteral("&Close"), this);
+    close_ = new QPushButton(tr("&Close"), this);
     close_->setGeometry(du.Rect(190, 124, 53, 14));
     close_->setDefault(true);
     connect(next_, &QPushButton::clicked, this, [this] { OnNext(); });
@@ -82,7 +74,7 @@ CFortuneCookieDialog::CFortuneCookieDialog(QWidget* parent, const QString& path)
 CFortuneCookieDialog::~CFortuneCookieDialog() = default;
 
 bool CFortuneCookieDialog::WantedAtStartUp() {
-    return Settings::ReadInt(Section(), StartUpEntry(), 0) == 0;
+    return Settings::Read(Settings::kFortuneCookieStartUp) == 0;
 }
 
 void CFortuneCookieDialog::ShowUnreadable() {
@@ -99,7 +91,7 @@ void CFortuneCookieDialog::OnNext() {
 }
 
 void CFortuneCookieDialog::OnClose() {
-    Settings::WriteInt(Section(), StartUpEntry(), startUp_->isChecked() ? 0 : 1);
+    Settings::Write(Settings::kFortuneCookieStartUp, startUp_->isChecked() ? 0 : 1);
     accept();
 }
 
@@ -108,7 +100,7 @@ void CFortuneCookieDialog::paintEvent(QPaintEvent*) {
     painter.setFont(headingFont_);
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawText(heading_, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                     QStringLiteral("Welcome to Zemrik Tessarine"));
+                     tr("Welcome to Zemrik Tessarine"));
 
     DrawSunkenPanel(painter, panel_, palette(), palette().color(QPalette::ToolTipBase));
 

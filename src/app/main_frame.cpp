@@ -7,7 +7,7 @@
 #include "binder/tessarine_view.h"
 #include "datetime/clock.h"
 #include "dialogs/help_window.h"
-#include "platform/settings.h"
+#include "platform/setting_entries.h"
 #include "resources/artwork/toolbar_icons.h"
 #include "resources/commands.h"
 #include "resources/help_ids.h"
@@ -28,14 +28,10 @@
 #include <QToolButton>
 #include <QWhatsThis>
 
+#include <string_view>
+
 namespace {
 
-const QString kSettings = QStringLiteral("Settings");
-const QString kShowRibbonBar = QStringLiteral("ShowRibbonBar");
-const QString kPlacement = QStringLiteral("TessarineFrameWnd");
-const QString kLastUsedFile = QStringLiteral("LastUsedFile");
-const QString kBarStateSection = QStringLiteral("Toolbar");
-const QString kBarStateEntry = QStringLiteral("State");
 constexpr int kTimerPeriod = 2000;
 constexpr QSize kButtonSize{24, 22};
 
@@ -72,7 +68,7 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent) {
     // Paste follows what the clipboard holds.
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] { CommandStateChanged(); });
 
-    if (const auto bars = BarState::Decode(Settings::ReadBinary(kBarStateSection, kBarStateEntry)))
+    if (const auto bars = BarState::Decode(Settings::Read(Settings::kBarState)))
         bars->Apply(*this, {mainToolbar_, ribbonBar_});
     router_.AddTarget(this);
 }
@@ -104,9 +100,9 @@ void CMainFrame::CreateStatusBar() {
 }
 
 void CMainFrame::CreateToolbars() {
-    mainToolbar_ = new QToolBar(QStringLiteral("Toolbar"), this);
+    mainToolbar_ = new QToolBar(CommandName(Cmd::ViewToolbar), this);
     mainToolbar_->setObjectName(QStringLiteral("MainToolbar"));
-    ribbonBar_ = new QToolBar(QStringLiteral("Ribbon Bar"), this);
+    ribbonBar_ = new QToolBar(CommandName(Cmd::RibbonBar), this);
     ribbonBar_->setObjectName(QStringLiteral("RibbonBar"));
     for (QToolBar* bar : {mainToolbar_, ribbonBar_}) {
         bar->setIconSize(QSize(16, 16));
@@ -119,7 +115,7 @@ void CMainFrame::CreateToolbars() {
     FillToolbar(*mainToolbar_, ToolbarId::Main);
     const SectionTraits& first = TraitsOf(DatedSection());
     ReplaceRibbonButtons(first.ribbonToolbar, LoadString(first.nameId));
-    ribbonBar_->setVisible(Settings::ReadInt(kSettings, kShowRibbonBar, 1) != 0);
+    ribbonBar_->setVisible(Settings::Read(Settings::kShowRibbonBar));
 }
 
 void CMainFrame::FillToolbar(QToolBar& bar, int toolbarId) {
@@ -184,7 +180,7 @@ void CMainFrame::CreateMenuBar() {
     if (!resource)
         return;
     for (int i = 0; i < int(resource->items.size()); ++i) {
-        QMenu* menu = menuBar()->addMenu(QString::fromUtf8(resource->items[size_t(i)].text));
+        QMenu* menu = menuBar()->addMenu(MenuItemText(resource->items[size_t(i)]));
         connect(menu, &QMenu::aboutToShow, this, [this, menu, i] {
             menu->clear();
             FillMenuBarPopup(*menu, i);
@@ -199,7 +195,8 @@ void CMainFrame::FillMenuBarPopup(QMenu& menu, int index) {
     const MenuResource* resource = FindMenu(MenuId::MainMenu);
     const MenuItem& popup = resource->items[size_t(index)];
     const std::vector<MenuItem>* items = &popup.items;
-    if (QString::fromUtf8(popup.text) == QLatin1String("&View")) {
+    // Compared in the English source, which stays the same whatever language the menu reads in.
+    if (std::string_view(popup.text) == "&View") {
         const SectionId section = view_ ? view_->CurrentSection() : DatedSection();
         if (const MenuResource* viewMenu = FindMenu(TraitsOf(section).viewMenu))
             items = &viewMenu->items;
@@ -229,7 +226,7 @@ bool CMainFrame::OnCommand(int id) {
     case Cmd::RibbonBar: {
         const bool show = ribbonBar_->isHidden(); // the window itself may not be shown yet
         ribbonBar_->setVisible(show);
-        Settings::WriteInt(kSettings, kShowRibbonBar, show ? 1 : 0);
+        Settings::Write(Settings::kShowRibbonBar, show);
         return true;
     }
     case Cmd::ViewToolbar:
@@ -327,7 +324,7 @@ void CMainFrame::ShowHelpPopup(int helpId, QPoint screen) {
 
 StartPlacement CMainFrame::ApplyStartPlacement(int startShow, const QList<QRect>& screens) {
     const StartPlacement start =
-        ChooseStartPlacement(Settings::ReadBinary(kSettings, kPlacement), startShow, screens);
+        ChooseStartPlacement(Settings::Read(Settings::kFramePlacement), startShow, screens);
     setGeometry(start.normal.ToQRect());
     return start;
 }
@@ -337,17 +334,16 @@ void CMainFrame::RecordOnDestroy() {
         return;
     recorded_ = true;
     timer1_.stop();
-    Settings::WriteString(kSettings, kLastUsedFile, documentPath_ ? documentPath_() : QString());
+    Settings::Write(Settings::kLastUsedFile, documentPath_ ? documentPath_() : QString());
     const int show = isMinimized()   ? ShowCommand::Minimized
                      : isMaximized() ? ShowCommand::Maximized
                                      : ShowCommand::Normal;
-    Settings::WriteBinary(kSettings, kPlacement,
-                          PlacementToStore(show, Rect::FromQRect(normalGeometry())).Encode());
+    Settings::Write(Settings::kFramePlacement,
+                    PlacementToStore(show, Rect::FromQRect(normalGeometry())).Encode());
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
-    Settings::WriteBinary(kBarStateSection, kBarStateEntry,
-                          BarState::Capture(*this, {mainToolbar_, ribbonBar_}).Encode());
+    Settings::Write(Settings::kBarState, BarState::Capture(*this, {mainToolbar_, ribbonBar_}).Encode());
     if (closeToBackground_ && closeToBackground_()) {
         hide();
         event->ignore();

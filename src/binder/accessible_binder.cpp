@@ -15,10 +15,6 @@
 
 namespace {
 
-const QString kPress = QStringLiteral("Press");
-const QString kShowMenu = QStringLiteral("ShowMenu");
-const QString kToggle = QStringLiteral("Toggle");
-
 // Clicks the view at `point` with `button` once the current request has been answered: a click may open a
 // menu or a sheet, which must not wait inside the bus call that asked for it.
 void PostClick(CTessarineView* view, QPoint point, Qt::MouseButton button) {
@@ -121,21 +117,21 @@ public:
         const AccessibleDescription description = Describe();
         QStringList names;
         if (description.press)
-            names << kPress;
+            names << pressAction();
         if (description.menu)
-            names << kShowMenu;
+            names << showMenuAction();
         if (!description.toggle.IsEmpty())
-            names << kToggle;
+            names << toggleAction();
         return names;
     }
     void doAction(const QString& name) override {
         if (!view_ || !actionNames().contains(name))
             return;
-        if (name == kToggle)
+        if (name == toggleAction())
             PostClick(view_, Middle(Describe().toggle), Qt::LeftButton);
         else
             PostClick(view_, Middle(AccessibleTree::Extent(*view_, node_)),
-                      name == kShowMenu ? Qt::RightButton : Qt::LeftButton);
+                      name == showMenuAction() ? Qt::RightButton : Qt::LeftButton);
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 

@@ -15,7 +15,7 @@ std::function<int(QMenu&, QPoint)>& PopupRunner() {
 }
 
 QString ItemText(const MenuItem& item, bool showShortcut) {
-    QString text = item.text ? QString::fromUtf8(item.text) : CommandText(item.command);
+    QString text = MenuItemText(item);
     if (showShortcut)
         if (const CommandInfo* info = FindCommand(item.command); info && *info->shortcut)
             text += QLatin1Char('\t') + QString::fromUtf8(info->shortcut);
@@ -65,7 +65,7 @@ void FillMenu(QMenu& menu, const std::vector<MenuItem>& items, const CommandRout
         if (item.command == 0) {
             AddSeparator(menu);
         } else if (item.command == MenuItem::kPopup) {
-            QMenu* sub = menu.addMenu(QString::fromUtf8(item.text));
+            QMenu* sub = menu.addMenu(MenuItemText(item));
             FillMenu(*sub, item.items, router, options);
         } else if (item.command == MenuItem::kRecentFiles) {
             const int count = std::min<int>(int(options.recentFiles.size()), Cmd::RecentFileCount);

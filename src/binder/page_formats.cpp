@@ -2,7 +2,9 @@
 
 #include "binder/binder_page.h"
 #include "binder/draw_context.h"
-#include "platform/settings.h"
+#include "platform/setting_entries.h"
+
+#include <QCoreApplication>
 
 #include <array>
 
@@ -13,33 +15,30 @@ const std::array<PageFormat, kPageFormatCount - 1>& Formats() {
     // millimetre: the inch sizes are those of the pages planners sell under them). Time Manager A5 is a
     // point short of 210 mm so that two pages, sharing their cutting line, fit across an A4 sheet.
     static const std::array<PageFormat, kPageFormatCount - 1> formats{{
-        {QStringLiteral("Standard Filofax (6 \u00BE\" x 3 \u00BE\")"), 484, 269, 28, 14, 14, 11},
-        {QStringLiteral("Filofax Pocket (120mm x 81mm)"), 340, 229, 28, 14, 14, 11},
-        {QStringLiteral("Filofax Deskfax (250mm x 176mm)"), 708, 498, 28, 34, 14, 14},
-        {QStringLiteral("Filofax System (8 \u00BD\" x 5 \u00BD\")"), 612, 396, 28, 34, 14, 14},
-        {QStringLiteral("Day-Timer Pocket (6 \u00BD\" x 3 \u00BD\")"), 467, 252, 17, 25, 5, 5},
-        {QStringLiteral("Day-Timer J Size (5\" x 2 \u00BE\")"), 359, 198, 28, 14, 14, 11},
-        {QStringLiteral("Day-Timer K Size (6 \u00BE\" x 3 \u00BE\")"), 484, 269, 28, 14, 14, 11},
-        {QStringLiteral("Day-Timer L Size (8 \u00BD\" x 5 \u00BD\")"), 612, 396, 28, 36, 22, 22},
-        {QStringLiteral("Day Runner Small (6 \u00BE\" x 3 \u00BE\")"), 484, 269, 28, 14, 14, 11},
-        {QStringLiteral("Day Runner Large (8 \u00BD\" x 5 \u00BD\")"), 612, 396, 28, 34, 14, 14},
-        {QStringLiteral("Franklin Compact (6 \u00BE\" x 3 \u00BE\")"), 484, 269, 28, 14, 14, 11},
-        {QStringLiteral("Franklin Standard (8 \u00BD\" x 5 \u00BD\")"), 612, 396, 28, 14, 14, 11},
-        {QStringLiteral("Time Manager (180mm x 110mm)"), 510, 311, 28, 25, 5, 14},
-        {QStringLiteral("Time Manager A5 (210mm x 148mm)"), 594, 419, 36, 34, 5, 14},
-        {QStringLiteral("Rolodex Small (6 \u00BE\" x 3 \u00BE\")"), 484, 269, 28, 14, 14, 11},
-        {QStringLiteral("Rolodex Large (8 \u00BD\" x 5 \u00BD\")"), 612, 396, 28, 34, 14, 14},
+        {QStringLiteral(QT_TRANSLATE_NOOP("PageFormats", "Standard Filofax (6 ¾\" x 3 ¾\")")), 484, 269, 28, 14, 14, 11},
+        {QStringLiteral(QT_TRANSLATE_NOOP("PageFormats", "Filofax Pocket (120mm x 81mm)")), 340, 229, 28, 14, 14, 11},
+        {QStringLiteral(QT_TRANSLATE_NOOP("PageFormats", "Filofax Deskfax (250mm x 176mm)")), 708, 498, 28, 34, 14, 14},
+        {QStringLiteral(QT_TRANSLATE_NOOP("PageFormats", "Filofax System (8 ½\" x 5 ½\")")), 612, 396, 28, 34, 14, 14},
+        {QStringLiteral(QT_TRANSLATE_NOOP("PageFormats", "Day-Timer Pocket (6 ½\" x 3 ½\")")), 467, 252, 17, 25, 5, 5},
+        {QStringLiteral(QT_TRANSLATE_NOOP("PageFormats", "Day-Timer J Size (5\" x 2 ¾\")")), 359, 198, 28, 14, 14, 11},
+        {QStringLiteral(QT_TRANSLATE_NOOP("PageFormats", "Day-Timer K Size (6 ¾\" x 3 ¾\")")), 484, 269, 28, 14, 14, 11},
+        {QStringLiteral(QT_TRANSLATE_NOOP("PageFormats", "Day-Timer L Size (8 ½\" x 5 ½\")")), 612, 396, 28, 36, 22, 22},
+        {QStringLiteral(QT_TRANSLATE_NOOP("PageFormats", "Day Runner Small (6 ¾\" x 3 ¾\")")), 484, 269, 28, 14, 14, 11},
+        {QStringLiteral(QT_TRANSLATE_NOOP("PageFormats", "Day Runner Large (8 ½\" x 5 ½\")")), 612, 396, 28, 34, 14, 14},
+        {QStringLiteral(QT_TRANSLATE_NOOP("PageFormats", "Franklin Compact (6 ¾\" x 3 ¾\")")), 484, 269, 28, 14, 14, 11},
+        {QStringLiteral(QT_TRANSLATE_NOOP("PageFormats", "Franklin Standard (8 ½\" x 5 ½\")")), 612, 396, 28, 14, 14, 11},
+        {QStringLiteral(QT_TRANSLATE_NOOP("PageFormats", "Time Manager (180mm x 110mm)")), 510, 311, 28, 25, 5, 14},
+        {QStringLiteral(QT_TRANSLATE_NOOP("PageFormats", "Time Manager A5 (210mm x 148mm)")), 594, 419, 36, 34, 5, 14},
+        {QStringLiteral(QT_TRANSLATE_NOOP("PageFormats", "Rolodex Small (6 ¾\" x 3 ¾\")")), 484, 269, 28, 14, 14, 11},
+        {QStringLiteral(QT_TRANSLATE_NOOP("PageFormats", "Rolodex Large (8 ½\" x 5 ½\")")), 612, 396, 28, 34, 14, 14},
     }};
     return formats;
 }
 
-const QString kPageFormatValue = QStringLiteral("PageFormat");
-const QString kWideValue = QStringLiteral("WidePageFormat");
-const QString kFontSizeValue = QStringLiteral("FontSize");
-const QString kStyleValue = QStringLiteral("Style");
-const QString kSeparateValue = QStringLiteral("SeparateListPages");
-const QString kPageNumbersValue = QStringLiteral("PageNumbers");
-const QString kContinueDaysValue = QStringLiteral("ContinueDays");
+// The settings keep the layout's own defaults and read any other font size as Medium.
+static_assert(Settings::kPageFormat.defaultValue == kFullPage);
+static_assert(Settings::kFontSize.defaultValue == FontSize::Medium &&
+              Settings::kFontSize.min == FontSize::Small && Settings::kFontSize.max == FontSize::Large);
 
 } // namespace
 
@@ -50,40 +49,34 @@ const PageFormat* FindPageFormat(int index) {
 }
 
 QStringList PageFormatTexts() {
-    QStringList texts{QStringLiteral("Full page")};
+    QStringList texts{QCoreApplication::translate("PageFormats", "Full page")};
     for (const PageFormat& format : Formats())
-        texts << format.text;
+        texts << QCoreApplication::translate("PageFormats", format.text.toUtf8().constData());
     return texts;
-}
-
-QString PrintSettingsKey(const QString& sectionName) {
-    return QStringLiteral("Printing\\") + sectionName;
 }
 
 PrintLayout ReadPrintLayout(const QString& key) {
     PrintLayout layout;
-    layout.pageFormat = Settings::ReadInt(key, kPageFormatValue, kFullPage);
+    layout.pageFormat = Settings::Read(Settings::kPageFormat, key);
     if (!FindPageFormat(layout.pageFormat))
         layout.pageFormat = kFullPage;
-    layout.wide = Settings::ReadInt(key, kWideValue, 0) != 0;
-    layout.fontSize = Settings::ReadInt(key, kFontSizeValue, FontSize::Medium);
-    if (layout.fontSize != FontSize::Small && layout.fontSize != FontSize::Large)
-        layout.fontSize = FontSize::Medium;
-    layout.style = Settings::ReadInt(key, kStyleValue, 0);
-    layout.separateListPages = Settings::ReadInt(key, kSeparateValue, 0) != 0;
-    layout.pageNumbers = Settings::ReadInt(key, kPageNumbersValue, 0) != 0;
-    layout.continueDays = Settings::ReadInt(key, kContinueDaysValue, 0) != 0;
+    layout.wide = Settings::Read(Settings::kWidePageFormat, key);
+    layout.fontSize = Settings::Read(Settings::kFontSize, key);
+    layout.style = Settings::Read(Settings::kPrintStyle, key);
+    layout.separateListPages = Settings::Read(Settings::kSeparateListPages, key);
+    layout.pageNumbers = Settings::Read(Settings::kPageNumbers, key);
+    layout.continueDays = Settings::Read(Settings::kContinueDays, key);
     return layout;
 }
 
 void WritePrintLayout(const QString& key, const PrintLayout& layout) {
-    Settings::WriteInt(key, kPageFormatValue, layout.pageFormat);
-    Settings::WriteInt(key, kWideValue, layout.wide ? 1 : 0);
-    Settings::WriteInt(key, kFontSizeValue, layout.fontSize);
-    Settings::WriteInt(key, kStyleValue, layout.style);
-    Settings::WriteInt(key, kSeparateValue, layout.separateListPages ? 1 : 0);
-    Settings::WriteInt(key, kPageNumbersValue, layout.pageNumbers ? 1 : 0);
-    Settings::WriteInt(key, kContinueDaysValue, layout.continueDays ? 1 : 0);
+    Settings::Write(Settings::kPageFormat, key, layout.pageFormat);
+    Settings::Write(Settings::kWidePageFormat, key, layout.wide);
+    Settings::Write(Settings::kFontSize, key, layout.fontSize);
+    Settings::Write(Settings::kPrintStyle, key, layout.style);
+    Settings::Write(Settings::kSeparateListPages, key, layout.separateListPages);
+    Settings::Write(Settings::kPageNumbers, key, layout.pageNumbers);
+    Settings::Write(Settings::kContinueDays, key, layout.continueDays);
 }
 
 int FontSizePercent(int fontSize) {
@@ -95,6 +88,12 @@ int FontSizePercent(int fontSize) {
     default:
         return 100;
     }
+}
+
+QStringList PrintLayoutKeys() {
+    return Settings::KeysOf(Settings::kPageFormat, Settings::kWidePageFormat, Settings::kFontSize,
+                            Settings::kPrintStyle, Settings::kSeparateListPages, Settings::kPageNumbers,
+                            Settings::kContinueDays);
 }
 
 void PreparePrintPage(const QString& key, BinderPage& page, DrawContext& context, const Rect& fullPage) {

@@ -16,7 +16,7 @@
 #include "data/item.h"
 #include "data/record_change.h"
 #include "data/tessarine_doc.h"
-#include "platform/settings.h"
+#include "platform/setting_entries.h"
 #include "resources/sections.h"
 #include "resources/strings.h"
 
@@ -36,7 +36,7 @@ PagePair::PagePair(const PageContext& context, std::unique_ptr<PagePosition> fir
                    std::unique_ptr<ItemSelection> selection, bool pasteAllowed)
     : context_(context), first_(std::move(first)), end_(std::move(end)), current_(std::move(current)),
       selection_(std::move(selection)), pasteAllowed_(pasteAllowed),
-      animate_(Settings::ReadInt("Settings", "AnimatePages", 0) != 0) {
+      animate_(Settings::Read(Settings::kAnimatePages)) {
     auto left = std::make_unique<DividerPage>(context.colour, false, context.tab);
     auto right = context.nextTab ? std::make_unique<DividerPage>(context.nextColour, true, context.nextTab)
                                  : std::make_unique<DividerPage>(kEndGrey, true, nullptr);

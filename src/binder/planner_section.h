@@ -51,8 +51,8 @@ public:
     // Sets the position to the section's natural place, first page or last page; returns the mode. The
     // base leaves the position as it is.
     virtual PositionMode SetPosition(PagePosition& position, PositionMode mode);
-    // The range to print under the settings key `key`: first included, end excluded. False when nothing at
-    // all was found. The base finds nothing.
+    // The range to print as the section's print settings give it (`key` is the section's name): first
+    // included, end excluded. False when nothing at all was found. The base finds nothing.
     virtual bool GetPrintRange(const QString& key, PagePosition& first, PagePosition& end,
                                const ItemSelection* selection);
     // A fresh position of this section's kind.

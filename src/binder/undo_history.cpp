@@ -48,8 +48,7 @@ QString RecordActionName(RecordVerb verb, SectionId section) {
 }
 
 QString CommandActionName(int command) {
-    const CommandInfo* info = FindCommand(command);
-    return info ? QString::fromUtf8(info->name) : QString();
+    return CommandName(command);
 }
 
 UndoHistory::UndoHistory(CTessarineDoc* document, PairFinder pairFor)

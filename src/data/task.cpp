@@ -4,6 +4,8 @@
 #include "datetime/date_format.h"
 #include "resources/strings.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace {
@@ -12,7 +14,8 @@ constexpr quint8 kTaskFixedLength = 2;
 constexpr quint8 kFlagCompleted = 0x01;
 
 QString DaysWord(int days) {
-    return days == 1 ? QStringLiteral("day overdue") : QStringLiteral("days overdue");
+    return days == 1 ? QCoreApplication::translate("CTask", "day overdue")
+                     : QCoreApplication::translate("CTask", "days overdue");
 }
 
 int ShownPriority(qint8 priority) {

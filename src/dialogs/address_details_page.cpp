@@ -35,10 +35,10 @@ QString CAddressDetailsPage::JoinedName(const AddressFields& fields) {
 }
 
 CAddressDetailsPage::CAddressDetailsPage(CItemPropertySheet* sheet, const AddressFields& fields, int rowCount)
-    : CItemPropertyPage(sheet, kNameId, QStringLiteral("Address")), rowCount_(rowCount),
+    : CItemPropertyPage(sheet, kNameId, tr("Address")), rowCount_(rowCount),
       name_(new CAddressLineEdit(Capitals::Auto, this)), address_(new CAddressTextEdit(this)),
       notes_(new QPlainTextEdit(this)), showAs_(new QComboBox(this)),
-      capitals_(new QCheckBox(QStringLiteral("Capitalise &words as you type"), this)) {
+      capitals_(new QCheckBox(tr("Capitalise &words as you type"), this)) {
     addressText_ = WithoutCarriageReturns(fields.texts[AddressFields::PostalAddress]);
     notesText_ = WithoutCarriageReturns(fields.texts[AddressFields::Notes]);
     showAsIndex_ = std::clamp(fields.showAs - 1, int{kShowName}, int{kShowCompany});
@@ -57,7 +57,7 @@ CAddressDetailsPage::CAddressDetailsPage(CItemPropertySheet* sheet, const Addres
     address_->setObjectName(Id(kAddressId));
     notes_->setObjectName(Id(kNotesId));
     showAs_->setObjectName(Id(kShowAsId));
-    showAs_->addItems({QStringLiteral("Name"), QStringLiteral("Company")});
+    showAs_->addItems({tr("Name"), tr("Company")});
     capitals_->setObjectName(Id(kCapitalsId));
     capitals_->setChecked(CapitalisingWanted());
     // The user's choice, not the address's: it is kept at once, whether or not the sheet is confirmed.

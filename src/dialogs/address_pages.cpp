@@ -85,10 +85,10 @@ CSmallAddressPage::CSmallAddressPage(CItemPropertySheet* sheet, const AddressFie
     auto* grid = new QGridLayout(this);
     grid->addWidget(ShowAsList(), 0, 0);
     grid->addWidget(NameField(), 0, 1);
-    grid->addWidget(BuddyLabel(QStringLiteral("&Address:"), AddressField(), this), 1, 0, 1, 2);
+    grid->addWidget(BuddyLabel(tr("&Address:"), AddressField(), this), 1, 0, 1, 2);
     grid->addWidget(AddressField(), 2, 0, 2, 2);
     AddNumberRows(grid, 0, 2);
-    grid->addWidget(BuddyLabel(QStringLiteral("N&otes:"), NotesField(), this), 2, 2, 1, 2);
+    grid->addWidget(BuddyLabel(tr("N&otes:"), NotesField(), this), 2, 2, 1, 2);
     grid->addWidget(NotesField(), 3, 2, 1, 2);
     grid->addWidget(CapitalsBox(), 4, 0, 1, 4);
     grid->setColumnStretch(1, 3);
@@ -127,8 +127,7 @@ CLargeAddressPage::CLargeAddressPage(CItemPropertySheet* sheet, const AddressFie
       positionText_(fields.texts[AddressFields::Position]),
       titleText_(fields.texts[AddressFields::Salutation]), title_(new QComboBox(this)),
       company_(new CAddressLineEdit(Capitals::Auto, this)),
-      position_(new CAddressLineEdit(Capitals::Auto, this)),
-      marked_(new QCheckBox(QStringLiteral("Mar&ked"), this)) {
+      position_(new CAddressLineEdit(Capitals::Auto, this)), marked_(new QCheckBox(tr("Mar&ked"), this)) {
     SetNameText(JoinedName(fields));
     firstName_ = fields.texts[AddressFields::FirstName];
     lastName_ = fields.texts[AddressFields::LastName];
@@ -138,25 +137,24 @@ CLargeAddressPage::CLargeAddressPage(CItemPropertySheet* sheet, const AddressFie
     marked_->setObjectName(QString::number(kMarkedId));
     title_->setEditable(true);
     title_->setInsertPolicy(QComboBox::NoInsert);
-    title_->addItems({QStringLiteral("Mr"), QStringLiteral("Mrs"), QStringLiteral("Miss"),
-                      QStringLiteral("Ms"), QStringLiteral("Mr & Mrs")});
+    title_->addItems({tr("Mr"), tr("Mrs"), tr("Miss"), tr("Ms"), tr("Mr & Mrs")});
 
     auto* grid = new QGridLayout(this);
-    grid->addWidget(BuddyLabel(QStringLiteral("&Title:"), title_, this), 0, 0);
+    grid->addWidget(BuddyLabel(tr("&Title:"), title_, this), 0, 0);
     grid->addWidget(title_, 0, 1);
-    grid->addWidget(BuddyLabel(QStringLiteral("&Name:"), NameField(), this), 0, 2);
+    grid->addWidget(BuddyLabel(tr("&Name:"), NameField(), this), 0, 2);
     grid->addWidget(NameField(), 0, 3);
-    grid->addWidget(BuddyLabel(QStringLiteral("Compan&y:"), company_, this), 1, 0);
+    grid->addWidget(BuddyLabel(tr("Compan&y:"), company_, this), 1, 0);
     grid->addWidget(company_, 1, 1);
-    grid->addWidget(BuddyLabel(QStringLiteral("&Position:"), position_, this), 1, 2);
+    grid->addWidget(BuddyLabel(tr("&Position:"), position_, this), 1, 2);
     grid->addWidget(position_, 1, 3);
-    grid->addWidget(BuddyLabel(QStringLiteral("Show &as:"), ShowAsList(), this), 2, 0);
+    grid->addWidget(BuddyLabel(tr("Show &as:"), ShowAsList(), this), 2, 0);
     grid->addWidget(ShowAsList(), 2, 1);
     grid->addWidget(marked_, 2, 3);
-    grid->addWidget(BuddyLabel(QStringLiteral("&Address:"), AddressField(), this), 3, 0, 1, 2);
+    grid->addWidget(BuddyLabel(tr("&Address:"), AddressField(), this), 3, 0, 1, 2);
     grid->addWidget(AddressField(), 4, 0, kMaxRows - 1, 2, Qt::AlignTop);
     AddNumberRows(grid, 3, 2);
-    grid->addWidget(BuddyLabel(QStringLiteral("N&otes:"), NotesField(), this), 3 + kMaxRows, 0, 1, 4);
+    grid->addWidget(BuddyLabel(tr("N&otes:"), NotesField(), this), 3 + kMaxRows, 0, 1, 4);
     grid->addWidget(NotesField(), 4 + kMaxRows, 0, 1, 4);
     grid->addWidget(CapitalsBox(), 5 + kMaxRows, 0, 1, 4);
     grid->setColumnStretch(1, 2);

@@ -1,7 +1,7 @@
 #include "dialogs/address_text_fields.h"
 
 #include "data/person_name.h"
-#include "platform/settings.h"
+#include "platform/setting_entries.h"
 #include "resources/strings.h"
 
 #include <QApplication>
@@ -179,11 +179,11 @@ int SteppedListIndex(int current, int count, bool up, StepList mode) {
 }
 
 bool CapitalisingWanted() {
-    return Settings::ReadInt(QStringLiteral("Settings"), QStringLiteral("AddressCapitals"), 1) != 0;
+    return Settings::Read(Settings::kAddressCapitals);
 }
 
 void SetCapitalisingWanted(bool on) {
-    Settings::WriteInt(QStringLiteral("Settings"), QStringLiteral("AddressCapitals"), on ? 1 : 0);
+    Settings::Write(Settings::kAddressCapitals, on);
 }
 
 const QString& CapitalisingExceptions() {

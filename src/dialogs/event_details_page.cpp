@@ -36,7 +36,7 @@ QString PreviewDetailsText(const DiaryEventFields& fields) {
 
 CEventDetailsPage::CEventDetailsPage(CItemPropertySheet* sheet, const CDiaryEvent* edited,
                                      TimeValue openingDate)
-    : CItemPropertyPage(sheet, kDescriptionId, QStringLiteral("Details")), openingDate_(openingDate),
+    : CItemPropertyPage(sheet, kDescriptionId, tr("Details")), openingDate_(openingDate),
       startDate_(new DateField(kDateFieldStart, this)), startTime_(new TimeField(kTimeFieldStart, this)),
       endDate_(new DateField(kDateFieldFuture, this)), endTime_(new TimeField(kTimeFieldEnd, this)),
       description_(new QPlainTextEdit(this)) {
@@ -61,11 +61,11 @@ CEventDetailsPage::CEventDetailsPage(CItemPropertySheet* sheet, const CDiaryEven
     description_->setObjectName(QString::number(kDescriptionId));
     description_->setTabChangesFocus(true);
 
-    auto* startLabel = new QLabel(QStringLiteral("&Start:"), this);
-    auto* startAt = new QLabel(QStringLiteral("&at"), this);
-    auto* endLabel = new QLabel(QStringLiteral("&End:"), this);
-    auto* endAt = new QLabel(QStringLiteral("a&t"), this);
-    auto* descriptionLabel = new QLabel(QStringLiteral("&Description:"), this);
+    auto* startLabel = new QLabel(tr("&Start:"), this);
+    auto* startAt = new QLabel(tr("&at"), this);
+    auto* endLabel = new QLabel(tr("&End:"), this);
+    auto* endAt = new QLabel(tr("a&t"), this);
+    auto* descriptionLabel = new QLabel(tr("&Description:"), this);
     startLabel->setBuddy(startDate_);
     startAt->setBuddy(startTime_);
     endLabel->setBuddy(endDate_);

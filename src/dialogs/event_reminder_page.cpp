@@ -10,11 +10,12 @@
 #include "dialogs/help.h"
 #include "platform/data_paths.h"
 #include "platform/gui/plain_label.h"
-#include "platform/settings.h"
+#include "platform/setting_entries.h"
 #include "platform/sound.h"
 #include "resources/strings.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -36,9 +37,6 @@ constexpr int kDefaultCount = 10;
 constexpr int kFirstUnit = kUnitMinute;
 constexpr int kUnitCount = 5;
 
-const QString kSection = QStringLiteral("Settings");
-const QString kDefaultSoundEntry = QStringLiteral("DefaultReminderSound");
-
 constexpr std::array kHelpIds{
     HelpIdPair{CEventReminderPage::kReminderOffId, HelpId::ReminderOff},
     HelpIdPair{CEventReminderPage::kReminderOnId, HelpId::ReminderOn},
@@ -57,22 +55,21 @@ QString Id(int id) {
 }
 
 QString NoSoundText() {
-    return QStringLiteral("(none)");
+    return QCoreApplication::translate("CEventReminderPage", "(none)");
 }
 
 int DefaultSoundIndex() {
-    return Settings::ReadInt(kSection, kDefaultSoundEntry, 0);
+    return Settings::Read(Settings::kDefaultReminderSound);
 }
 
 } // namespace
 
 CEventReminderPage::CEventReminderPage(CItemPropertySheet* sheet, const CDiaryEvent* edited,
                                        const CEventDetailsPage* details)
-    : CItemPropertyPage(sheet, kReminderOffId, QStringLiteral("Reminder")), details_(details),
-      off_(new QRadioButton(QStringLiteral("&No reminder"), this)),
-      on_(new QRadioButton(QStringLiteral("&Remind me"), this)), count_(new QSpinBox(this)),
-      unit_(new QComboBox(this)), inAdvance_(new QLabel(QStringLiteral("in advance"), this)),
-      sound_(new QComboBox(this)), test_(new QPushButton(QStringLiteral("&Test"), this)),
+    : CItemPropertyPage(sheet, kReminderOffId, tr("Reminder")), details_(details),
+      off_(new QRadioButton(tr("&No reminder"), this)), on_(new QRadioButton(tr("&Remind me"), this)),
+      count_(new QSpinBox(this)), unit_(new QComboBox(this)), inAdvance_(new QLabel(tr("in advance"), this)),
+      sound_(new QComboBox(this)), test_(new QPushButton(tr("&Test"), this)),
       separator_(new CEtchedLine(CEtchedLine::kStandardStyle, this)), dateLine_(NewPlainLabel(this)),
       detailsLine_(NewPlainLabel(this)), reminderLine_(NewPlainLabel(this)) {
     setObjectName(Id(214));
@@ -87,10 +84,9 @@ CEventReminderPage::CEventReminderPage(CItemPropertySheet* sheet, const CDiaryEv
     detailsLine_->setObjectName(Id(kDetailsLineId));
     reminderLine_->setObjectName(Id(kReminderLineId));
     count_->setRange(kMinCount, kMaxCount);
-    unit_->addItems({QStringLiteral("minute(s)"), QStringLiteral("hour(s)"), QStringLiteral("day(s)"),
-                     QStringLiteral("week(s)"), QStringLiteral("month(s)")});
+    unit_->addItems({tr("minute(s)"), tr("hour(s)"), tr("day(s)"), tr("week(s)"), tr("month(s)")});
     sound_->setEditable(false);
-    auto* soundLabel = new QLabel(QStringLiteral("&Sound:"), this);
+    auto* soundLabel = new QLabel(tr("&Sound:"), this);
     soundLabel->setBuddy(sound_);
 
     auto* layout = new QGridLayout(this);
@@ -108,11 +104,11 @@ CEventReminderPage::CEventReminderPage(CItemPropertySheet* sheet, const CDiaryEv
     sound->addWidget(test_);
     layout->addLayout(sound, 2, 1, 1, 2);
     layout->addWidget(separator_, 3, 0, 1, 3);
-    layout->addWidget(new QLabel(QStringLiteral("Date:"), this), 4, 0);
+    layout->addWidget(new QLabel(tr("Date:"), this), 4, 0);
     layout->addWidget(dateLine_, 4, 1, 1, 2);
-    layout->addWidget(new QLabel(QStringLiteral("Details:"), this), 5, 0);
+    layout->addWidget(new QLabel(tr("Details:"), this), 5, 0);
     layout->addWidget(detailsLine_, 5, 1, 1, 2);
-    layout->addWidget(new QLabel(QStringLiteral("Reminder:"), this), 6, 0);
+    layout->addWidget(new QLabel(tr("Reminder:"), this), 6, 0);
     layout->addWidget(reminderLine_, 6, 1, 1, 2);
     layout->setColumnStretch(2, 1);
     layout->setRowStretch(7, 1);
@@ -203,7 +199,7 @@ bool CEventReminderPage::DoDataExchange(bool save) {
         if (!ExchangeCount(this, true, count_, countValue_, kMinCount, kMaxCount))
             return false;
         soundIndex_ = std::max(sound_->currentIndex(), 0);
-        Settings::WriteInt(kSection, kDefaultSoundEntry, soundIndex_);
+        Settings::Write(Settings::kDefaultReminderSound, soundIndex_);
         return true;
     }
     unit_->setCurrentIndex(unitIndex_);

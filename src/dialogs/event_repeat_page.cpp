@@ -55,11 +55,10 @@ QString Id(int id) {
 
 CEventRepeatPage::CEventRepeatPage(CItemPropertySheet* sheet, const CDiaryEvent* edited,
                                    const CEventDetailsPage* details, TimeValue openingDate)
-    : CItemPropertyPage(sheet, kRepeatOffId, QStringLiteral("Repeat")), startDate_(openingDate),
-      details_(details), off_(new QRadioButton(QStringLiteral("&No repeat"), this)),
-      on_(new QRadioButton(QStringLiteral("&Repeat every"), this)), count_(new QSpinBox(this)),
-      unit_(new QComboBox(this)), untilLabel_(new QLabel(QStringLiteral("Repeat &until:"), this)),
-      until_(new DateField(kDateFieldFuture, this)),
+    : CItemPropertyPage(sheet, kRepeatOffId, tr("Repeat")), startDate_(openingDate), details_(details),
+      off_(new QRadioButton(tr("&No repeat"), this)), on_(new QRadioButton(tr("&Repeat every"), this)),
+      count_(new QSpinBox(this)), unit_(new QComboBox(this)),
+      untilLabel_(new QLabel(tr("Repeat &until:"), this)), until_(new DateField(kDateFieldFuture, this)),
       separator_(new CEtchedLine(CEtchedLine::kStandardStyle, this)), detailsLine_(NewPlainLabel(this)) {
     setObjectName(Id(165));
     off_->setObjectName(Id(kRepeatOffId));
@@ -76,8 +75,7 @@ CEventRepeatPage::CEventRepeatPage(CItemPropertySheet* sheet, const CDiaryEvent*
     }
     untilLabel_->setBuddy(until_);
     count_->setRange(kMinCount, kMaxCount);
-    unit_->addItems({QStringLiteral("day(s)"), QStringLiteral("week(s)"), QStringLiteral("month(s)"),
-                     QStringLiteral("year(s)")});
+    unit_->addItems({tr("day(s)"), tr("week(s)"), tr("month(s)"), tr("year(s)")});
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(off_, 0, 0, 1, 3);
@@ -90,9 +88,9 @@ CEventRepeatPage::CEventRepeatPage(CItemPropertySheet* sheet, const CDiaryEvent*
     layout->addWidget(untilLabel_, 2, 0, Qt::AlignRight);
     layout->addWidget(until_, 2, 1, 1, 2);
     layout->addWidget(separator_, 3, 0, 1, 3);
-    layout->addWidget(new QLabel(QStringLiteral("Details:"), this), 4, 0);
+    layout->addWidget(new QLabel(tr("Details:"), this), 4, 0);
     layout->addWidget(detailsLine_, 4, 1, 1, 2);
-    layout->addWidget(new QLabel(QStringLiteral("Dates:"), this), 5, 0);
+    layout->addWidget(new QLabel(tr("Dates:"), this), 5, 0);
     for (int i = 0; i < 4; ++i)
         layout->addWidget(datesLines_[i], 5 + i, 1, 1, 2);
     layout->setColumnStretch(2, 1);

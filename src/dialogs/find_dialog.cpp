@@ -48,13 +48,12 @@ QString FoundPlace(const FindHit& hit) {
 CFindDialog::CFindDialog(const CTessarineDoc& document, const QString& text, const FindOptions& options,
                          QWidget* parent)
     : CContextHelpDialog(parent), document_(document), text_(new QLineEdit(text, this)),
-      themes_(new QCheckBox(QStringLiteral("Include diary &theme and holiday entries"), this)),
+      themes_(new QCheckBox(tr("Include diary &theme and holiday entries"), this)),
       results_(new QTreeWidget(this)), summary_(NewPlainLabel(this)),
-      find_(new QPushButton(QStringLiteral("&Find"), this)),
-      goTo_(new QPushButton(QStringLiteral("&Go To"), this)),
-      close_(new QPushButton(QStringLiteral("Close"), this)) {
-    setWindowTitle(QStringLiteral("Find"));
-    auto* label = new QLabel(QStringLiteral("Fi&nd what:"), this);
+      find_(new QPushButton(tr("&Find"), this)), goTo_(new QPushButton(tr("&Go To"), this)),
+      close_(new QPushButton(tr("Close"), this)) {
+    setWindowTitle(tr("Find"));
+    auto* label = new QLabel(tr("Fi&nd what:"), this);
     label->setBuddy(text_);
     text_->setObjectName(QString::number(kTextField));
     themes_->setObjectName(QString::number(kThemeBox));
@@ -65,8 +64,7 @@ CFindDialog::CFindDialog(const CTessarineDoc& document, const QString& text, con
     close_->setObjectName(QString::number(kCloseButton));
 
     results_->setColumnCount(3);
-    results_->setHeaderLabels(
-        {QStringLiteral("Section"), QStringLiteral("Date or name"), QStringLiteral("Text")});
+    results_->setHeaderLabels({tr("Section"), tr("Date or name"), tr("Text")});
     results_->setRootIsDecorated(false);
     results_->setUniformRowHeights(true);
     results_->setAllColumnsShowFocus(true);

@@ -27,11 +27,10 @@ constexpr std::array kHelpIds{
 } // namespace
 
 CGoToDateDialog::CGoToDateDialog(QWidget* parent)
-    : CContextHelpDialog(parent), label_(new QLabel(QStringLiteral("&Date:"), this)),
+    : CContextHelpDialog(parent), label_(new QLabel(tr("&Date:"), this)),
       field_(new DateField(kDateFieldStart, this)), line_(new CEtchedLine(CEtchedLine::kStandardStyle, this)),
-      goTo_(new QPushButton(QStringLiteral("Go To"), this)),
-      cancel_(new QPushButton(QStringLiteral("Cancel"), this)) {
-    setWindowTitle(QStringLiteral("Go to Date"));
+      goTo_(new QPushButton(tr("Go To"), this)), cancel_(new QPushButton(tr("Cancel"), this)) {
+    setWindowTitle(tr("Go to Date"));
     setObjectName(QStringLiteral("166"));
     label_->setObjectName(QStringLiteral("1228"));
     field_->setObjectName(QStringLiteral("1046"));

@@ -22,12 +22,11 @@ constexpr std::array kHelpIds{
 
 CGoToSupplementDialog::CGoToSupplementDialog(const SupplementStore& list, const QString& group,
                                              const QString& title, QWidget* parent)
-    : CContextHelpDialog(parent), tree_(new QTreeWidget(this)),
-      goTo_(new QPushButton(QStringLiteral("Go To"), this)),
-      cancel_(new QPushButton(QStringLiteral("Cancel"), this)) {
-    setWindowTitle(QStringLiteral("Go to Supplement"));
+    : CContextHelpDialog(parent), tree_(new QTreeWidget(this)), goTo_(new QPushButton(tr("Go To"), this)),
+      cancel_(new QPushButton(tr("Cancel"), this)) {
+    setWindowTitle(tr("Go to Supplement"));
     setObjectName(QStringLiteral("151"));
-    auto* label = new QLabel(QStringLiteral("&Supplements in use:"), this);
+    auto* label = new QLabel(tr("&Supplements in use:"), this);
     label->setObjectName(QStringLiteral("1229"));
     label->setBuddy(tree_);
     tree_->setObjectName(QStringLiteral("1043"));

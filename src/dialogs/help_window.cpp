@@ -87,11 +87,11 @@ QString KeyboardPageHtml() {
                     .arg(QString::fromUtf8(accelerator.keys).toHtmlEscaped(),
                          PlainCommandText(accelerator.command).toHtmlEscaped(), prompt.toHtmlEscaped());
     }
-    return QStringLiteral(
-               "<html><head><title>Keyboard</title></head><body><h1>Keyboard</h1>"
-               "<p>These keys work anywhere in the planner's window.</p>"
-               "<table cellpadding=\"3\">\n%1</table><p><a href=\"%2\">Contents</a></p></body></html>")
-        .arg(rows, QString::fromLatin1(kContentsPage));
+    return QStringLiteral("<html><head><title>%1</title></head><body><h1>%1</h1><p>%2</p>"
+                          "<table cellpadding=\"3\">\n%3</table><p><a href=\"%4\">%5</a></p></body></html>")
+        .arg(CHelpWindow::tr("Keyboard"),
+             CHelpWindow::tr("These keys work anywhere in the planner's window."), rows,
+             QString::fromLatin1(kContentsPage), CHelpWindow::tr("Contents"));
 }
 
 QStringList SearchHelpPages(const QString& folder, const QString& query) {
@@ -115,8 +115,8 @@ QStringList SearchHelpPages(const QString& folder, const QString& query) {
 CHelpWindow::CHelpWindow(const QString& folder, QWidget* parent)
     : QWidget(parent, Qt::Window), folder_(folder), search_(new QLineEdit(this)),
       browser_(new HelpBrowser(this)) {
-    setWindowTitle(QStringLiteral("Tessarine Help"));
-    search_->setPlaceholderText(QStringLiteral("Search the help"));
+    setWindowTitle(tr("Tessarine Help"));
+    search_->setPlaceholderText(tr("Search the help"));
     search_->setClearButtonEnabled(true);
     browser_->setSearchPaths({folder_});
     auto* layout = new QVBoxLayout(this);
@@ -133,9 +133,9 @@ void CHelpWindow::ShowPage(const QString& name) {
 
 void CHelpWindow::Search(const QString& query) {
     const QStringList pages = SearchHelpPages(folder_, query);
-    QString html = QStringLiteral("<html><body><h1>Search: %1</h1>").arg(query.toHtmlEscaped());
+    QString html = QStringLiteral("<html><body><h1>%1</h1>").arg(tr("Search: %1").arg(query.toHtmlEscaped()));
     if (pages.isEmpty())
-        html += QStringLiteral("<p>No page holds all these words.</p>");
+        html += QStringLiteral("<p>%1</p>").arg(tr("No page holds all these words."));
     for (const QString& page : pages)
         html += QStringLiteral("<p><a href=\"%1\">%2</a></p>")
                     .arg(QUrl::fromLocalFile(QDir(folder_).filePath(page)).toString(),

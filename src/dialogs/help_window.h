@@ -2,6 +2,7 @@
 // The Help Topics window: the help pages of the data folder's help/<language> folder in a browser, with a
 // search box. The keyboard page is made from the accelerator table each time it is shown, so it never
 // lists a key the program no longer has.
+#include <QCoreApplication>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -21,6 +22,8 @@ QString KeyboardPageHtml();
 QStringList SearchHelpPages(const QString& folder, const QString& query);
 
 class CHelpWindow : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(CHelpWindow)
+
 public:
     explicit CHelpWindow(const QString& folder, QWidget* parent = nullptr);
 

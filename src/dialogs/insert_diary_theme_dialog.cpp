@@ -84,9 +84,9 @@ CInsertDiaryThemeDialog::CInsertDiaryThemeDialog(QStringList& holidays, QStringL
                                                  const QString& holidaysFolder, const QString& themesFolder,
                                                  QWidget* parent)
     : CContextHelpDialog(parent), holidays_(holidays), themes_(themes), themeList_(new QListWidget(this)),
-      holidayList_(new QListWidget(this)), ok_(new QPushButton(QStringLiteral("OK"), this)),
-      cancel_(new QPushButton(QStringLiteral("Cancel"), this)) {
-    setWindowTitle(QStringLiteral("Insert Diary Theme"));
+      holidayList_(new QListWidget(this)), ok_(new QPushButton(tr("OK"), this)),
+      cancel_(new QPushButton(tr("Cancel"), this)) {
+    setWindowTitle(tr("Insert Diary Theme"));
     setObjectName(QStringLiteral("138"));
     const QFont font = DialogFont();
     setFont(font);
@@ -97,10 +97,9 @@ CInsertDiaryThemeDialog::CInsertDiaryThemeDialog(QStringList& holidays, QStringL
     holidayList_->setObjectName(QStringLiteral("1193"));
     ok_->setObjectName(QStringLiteral("1"));
     cancel_->setObjectName(QStringLiteral("2"));
-    Label(QStringLiteral("&Selected Diary Theme:"), "1226", themeList_, this)
-        ->setGeometry(du.Rect(7, 7, 80, 8));
+    Label(tr("&Selected Diary Theme:"), "1226", themeList_, this)->setGeometry(du.Rect(7, 7, 80, 8));
     // Two lists of boxes to tick, one above the other.
-    Label(QStringLiteral("&Holidays:"), "1227", holidayList_, this)->setGeometry(du.Rect(7, 74, 80, 8));
+    Label(tr("&Holidays:"), "1227", holidayList_, this)->setGeometry(du.Rect(7, 74, 80, 8));
     themeList_->setGeometry(du.Rect(7, 18, 110, 52));
     holidayList_->setGeometry(du.Rect(7, 85, 110, 34));
     ok_->setGeometry(du.Rect(125, 18, 50, 14));

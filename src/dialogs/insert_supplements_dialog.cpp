@@ -42,17 +42,16 @@ CInsertSupplementsDialog::CInsertSupplementsDialog(SupplementStore& list, Supple
                                                    std::function<void()> resetPositions, QWidget* parent)
     : CContextHelpDialog(parent), list_(list), library_(library), folder_(supplementsFolder),
       resetPositions_(std::move(resetPositions)), available_(new QTreeWidget(this)),
-      inUse_(new QTreeWidget(this)), add_(Button(QStringLiteral("&Add"), "5", this)),
-      remove_(Button(QStringLiteral("&Remove"), "6", this)),
-      removeAll_(Button(QStringLiteral("R&emove All"), "4", this)),
-      ok_(Button(QStringLiteral("&OK"), "1", this)), cancel_(Button(QStringLiteral("Cancel"), "2", this)),
+      inUse_(new QTreeWidget(this)), add_(Button(tr("&Add"), "5", this)),
+      remove_(Button(tr("&Remove"), "6", this)), removeAll_(Button(tr("R&emove All"), "4", this)),
+      ok_(Button(tr("&OK"), "1", this)), cancel_(Button(tr("Cancel"), "2", this)),
       status_(NewPlainLabel(this)) {
-    setWindowTitle(QStringLiteral("Insert Supplements"));
+    setWindowTitle(tr("Insert Supplements"));
     setObjectName(QStringLiteral("139"));
-    auto* availableLabel = new QLabel(QStringLiteral("Available &Supplements:"), this);
+    auto* availableLabel = new QLabel(tr("Available &Supplements:"), this);
     availableLabel->setObjectName(QStringLiteral("1219"));
     availableLabel->setBuddy(available_);
-    auto* inUseLabel = new QLabel(QStringLiteral("Supplements in &use:"), this);
+    auto* inUseLabel = new QLabel(tr("Supplements in &use:"), this);
     inUseLabel->setObjectName(QStringLiteral("1220"));
     inUseLabel->setBuddy(inUse_);
     available_->setObjectName(QStringLiteral("1018"));

@@ -53,9 +53,8 @@ void SetEnterStartsNewLine(QWidget* field) {
 CItemPropertySheet::CItemPropertySheet(ApplyItemFunction owner, const CItem* edited, int captionId,
                                        QWidget* parent, int firstPage, int* pageIndexStore)
     : CContextHelpDialog(parent), owner_(std::move(owner)), edited_(edited), firstPage_(firstPage),
-      pageIndexStore_(pageIndexStore), tabs_(new QTabWidget(this)),
-      ok_(new QPushButton(QStringLiteral("OK"), this)),
-      cancel_(new QPushButton(QStringLiteral("Cancel"), this)),
+      pageIndexStore_(pageIndexStore), tabs_(new QTabWidget(this)), ok_(new QPushButton(tr("OK"), this)),
+      cancel_(new QPushButton(tr("Cancel"), this)),
       addAnother_(new QPushButton(LoadString(StringId::AddAnother), this)) {
     setWindowTitle(LoadString(captionId));
     setModal(true);

@@ -33,10 +33,9 @@ QString KeptTimeText(const QDateTime& time) {
 
 CRevertToBackupDialog::CRevertToBackupDialog(std::vector<PlannerBackups::Backup> backups, QWidget* parent)
     : CContextHelpDialog(parent), backups_(std::move(backups)), list_(new QListWidget(this)),
-      revert_(new QPushButton(QStringLiteral("&Revert"), this)),
-      cancel_(new QPushButton(QStringLiteral("Cancel"), this)) {
-    setWindowTitle(QStringLiteral("Revert to Backup"));
-    auto* label = new QLabel(QStringLiteral("&Versions saved earlier:"), this);
+      revert_(new QPushButton(tr("&Revert"), this)), cancel_(new QPushButton(tr("Cancel"), this)) {
+    setWindowTitle(tr("Revert to Backup"));
+    auto* label = new QLabel(tr("&Versions saved earlier:"), this);
     label->setBuddy(list_);
     list_->setObjectName(QString::number(kBackupList));
     revert_->setObjectName(QString::number(kRevertButton));

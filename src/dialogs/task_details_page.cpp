@@ -26,9 +26,9 @@ constexpr std::array kHelpIds{
 } // namespace
 
 CTaskDetailsPage::CTaskDetailsPage(CItemPropertySheet* sheet, const CTask* edited)
-    : CItemPropertyPage(sheet, kDescriptionId, QStringLiteral("Details")),
-      description_(new QPlainTextEdit(this)), dueDate_(new DateField(kDateFieldFuture, this)),
-      priority_(new QComboBox(this)), completedBox_(new QCheckBox(QStringLiteral("Co&mpleted"), this)) {
+    : CItemPropertyPage(sheet, kDescriptionId, tr("Details")), description_(new QPlainTextEdit(this)),
+      dueDate_(new DateField(kDateFieldFuture, this)), priority_(new QComboBox(this)),
+      completedBox_(new QCheckBox(tr("Co&mpleted"), this)) {
     if (edited) {
         const DiaryEventFields fields = edited->Fields();
         descriptionText_ = QString(fields.description).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -46,12 +46,11 @@ CTaskDetailsPage::CTaskDetailsPage(CItemPropertySheet* sheet, const CTask* edite
     priority_->setObjectName(QString::number(kPriorityId));
     completedBox_->setObjectName(QString::number(kCompletedId));
     description_->setTabChangesFocus(true);
-    priority_->addItems({QStringLiteral("Highest"), QStringLiteral("High"), QStringLiteral("Normal"),
-                         QStringLiteral("Low"), QStringLiteral("Lowest")});
+    priority_->addItems({tr("Highest"), tr("High"), tr("Normal"), tr("Low"), tr("Lowest")});
 
-    auto* descriptionLabel = new QLabel(QStringLiteral("&Description:"), this);
-    auto* dueLabel = new QLabel(QStringLiteral("Due &on:"), this);
-    auto* priorityLabel = new QLabel(QStringLiteral("&Priority:"), this);
+    auto* descriptionLabel = new QLabel(tr("&Description:"), this);
+    auto* dueLabel = new QLabel(tr("Due &on:"), this);
+    auto* priorityLabel = new QLabel(tr("&Priority:"), this);
     descriptionLabel->setBuddy(description_);
     dueLabel->setBuddy(dueDate_);
     priorityLabel->setBuddy(priority_);

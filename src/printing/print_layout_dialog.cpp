@@ -4,6 +4,7 @@
 #include "dialogs/help.h"
 #include "platform/gui/font_faces.h"
 #include "platform/gui/painter_surface.h"
+#include "platform/setting_entries.h"
 #include "printing/print_composer.h"
 #include "resources/strings.h"
 
@@ -94,36 +95,32 @@ PrinterGeometry PrinterGeometryOf(const QPrinter* printer) {
 
 CPrintLayoutDialog::CPrintLayoutDialog(PlannerSection& section, const ItemSelection* selection,
                                        const QPrinter* printer, QWidget* parent)
-    : CContextHelpDialog(parent), section_(section), selection_(selection),
-      key_(PrintSettingsKey(section.Name())), layout_(ReadPrintLayout(key_)),
-      found_(key_, {QStringLiteral("PageFormat"), QStringLiteral("WidePageFormat"),
-                    QStringLiteral("FontSize"), QStringLiteral("Style"), QStringLiteral("SeparateListPages"),
-                    QStringLiteral("PageNumbers"), QStringLiteral("ContinueDays")}),
+    : CContextHelpDialog(parent), section_(section), selection_(selection), key_(section.Name()),
+      layout_(ReadPrintLayout(key_)),
+      found_(Settings::GroupOf(Settings::kSectionPrinting, key_), PrintLayoutKeys()),
       area_(PrinterGeometryOf(printer)), format_(Named(new QComboBox(this), Control::PageFormat)),
       fontSize_(Named(new QComboBox(this), Control::FontSize)),
-      styleLabel_(Named(new QLabel(QStringLiteral("&Style:"), this), Control::StyleLabel)),
+      styleLabel_(Named(new QLabel(tr("&Style:"), this), Control::StyleLabel)),
       style_(Named(new QComboBox(this), Control::Style)),
-      wide_(Named(new QCheckBox(QStringLiteral("&Wide page format"), this), Control::Wide)),
-      separate_(Named(new QCheckBox(QStringLiteral("Separate &list pages"), this), Control::SeparateLists)),
-      pageNumbers_(
-          Named(new QCheckBox(QStringLiteral("Page &numbers and date"), this), Control::PageNumbers)),
-      continueDays_(Named(new QCheckBox(QStringLiteral("&Continue full days on a further page"), this),
-                          Control::ContinueDays)),
-      picture_(Named(new QLabel(this), Control::Picture)),
-      ok_(Named(new QPushButton(QStringLiteral("OK"), this), 1)),
-      cancel_(Named(new QPushButton(QStringLiteral("Cancel"), this), 2)) {
+      wide_(Named(new QCheckBox(tr("&Wide page format"), this), Control::Wide)),
+      separate_(Named(new QCheckBox(tr("Separate &list pages"), this), Control::SeparateLists)),
+      pageNumbers_(Named(new QCheckBox(tr("Page &numbers and date"), this), Control::PageNumbers)),
+      continueDays_(
+          Named(new QCheckBox(tr("&Continue full days on a further page"), this), Control::ContinueDays)),
+      picture_(Named(new QLabel(this), Control::Picture)), ok_(Named(new QPushButton(tr("OK"), this), 1)),
+      cancel_(Named(new QPushButton(tr("Cancel"), this), 2)) {
     setObjectName(QStringLiteral("187"));
-    setWindowTitle(QStringLiteral("Print Layout - ") + section.Name());
+    setWindowTitle(tr("Print Layout - ") + section.Name());
     ok_->setDefault(true);
     cancel_->setAutoDefault(false);
 
-    auto* formatLabel = new QLabel(QStringLiteral("&Page format:"), this);
+    auto* formatLabel = new QLabel(tr("&Page format:"), this);
     formatLabel->setBuddy(format_);
-    auto* sizeLabel = new QLabel(QStringLiteral("&Font size:"), this);
+    auto* sizeLabel = new QLabel(tr("&Font size:"), this);
     sizeLabel->setBuddy(fontSize_);
     styleLabel_->setBuddy(style_);
     format_->addItems(PageFormatTexts());
-    fontSize_->addItems({QStringLiteral("Small"), QStringLiteral("Medium"), QStringLiteral("Large")});
+    fontSize_->addItems({tr("Small"), tr("Medium"), tr("Large")});
     picture_->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     picture_->setFixedSize(kPictureSize);
     picture_->setAlignment(Qt::AlignCenter);

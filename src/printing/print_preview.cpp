@@ -3,7 +3,7 @@
 #include "binder/command_router_messages.h"
 #include "dialogs/help.h"
 #include "platform/gui/frame_placement.h"
-#include "platform/settings.h"
+#include "platform/setting_entries.h"
 #include "printing/print_section_dialog.h"
 #include "resources/strings.h"
 
@@ -65,13 +65,11 @@ CPrintPreviewFrame::CPrintPreviewFrame(CTessarineDoc& document, SectionId sectio
                                        const ItemSelection* selection, QPrinter& printer, QWidget* owner)
     : CContextHelpDialog(owner), printer_(printer), orientation_(printer.pageLayout().orientation()),
       document_(document), section_(section), selection_(selection),
-      view_(new CPrintPreviewView(&printer, this)),
-      next_(Button(QStringLiteral("&Next Page"), Control::Next, this)),
-      first_(Button(QStringLiteral("&First Page"), Control::First, this)),
-      zoomIn_(Button(QStringLiteral("Zoom &In"), Control::ZoomIn, this)),
-      zoomOut_(Button(QStringLiteral("Zoom &Out"), Control::ZoomOut, this)),
-      print_(Button(QStringLiteral("&Print"), Control::Print, this)),
-      close_(Button(QStringLiteral("&Close"), Control::Close, this)) {
+      view_(new CPrintPreviewView(&printer, this)), next_(Button(tr("&Next Page"), Control::Next, this)),
+      first_(Button(tr("&First Page"), Control::First, this)),
+      zoomIn_(Button(tr("Zoom &In"), Control::ZoomIn, this)),
+      zoomOut_(Button(tr("Zoom &Out"), Control::ZoomOut, this)),
+      print_(Button(tr("&Print"), Control::Print, this)), close_(Button(tr("&Close"), Control::Close, this)) {
     setObjectName(QStringLiteral("130"));
     setWindowTitle(LoadString(StringId::PrintPreviewTitle));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -175,7 +173,7 @@ void CPrintPreviewFrame::UpdateButtons() {
 
 void CPrintPreviewFrame::PlaceWindow() {
     const std::optional<FramePlacement> stored =
-        FramePlacement::Decode(Settings::ReadBinary(CPrintSectionDialog::kSettingsSection, kPlacementValue));
+        FramePlacement::Decode(Settings::Read(Settings::kPreviewPlacement));
     if (stored) {
         setGeometry(stored->normal.ToQRect());
         if (stored->showCommand == ShowCommand::Maximized)
@@ -193,8 +191,8 @@ void CPrintPreviewFrame::StorePlacement() {
         return;
     placementStored_ = true;
     const int show = isMaximized() ? ShowCommand::Maximized : ShowCommand::Normal;
-    Settings::WriteBinary(CPrintSectionDialog::kSettingsSection, kPlacementValue,
-                          PlacementToStore(show, Rect::FromQRect(normalGeometry())).Encode());
+    Settings::Write(Settings::kPreviewPlacement,
+                    PlacementToStore(show, Rect::FromQRect(normalGeometry())).Encode());
 }
 
 void CPrintPreviewFrame::done(int result) {

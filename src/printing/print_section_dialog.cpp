@@ -6,7 +6,7 @@
 #include "binder/planner_section.h"
 #include "binder/tessarine_view.h"
 #include "dialogs/help.h"
-#include "platform/settings.h"
+#include "platform/setting_entries.h"
 #include "printing/print_layout_dialog.h"
 #include "printing/print_preview.h"
 #include "printing/printer_dialog.h"
@@ -79,19 +79,19 @@ void CSectionListCtrl::mousePressEvent(QMouseEvent* event) {
 
 CPrintSectionDialog::CPrintSectionDialog(const PrintDialogContext& context, QWidget* parent)
     : CContextHelpDialog(parent), context_(context), list_(new CSectionListCtrl(this)),
-      placeholder_(new QWidget), print_(Button(QStringLiteral("&Print"), Control::Print, this)),
-      close_(Button(QStringLiteral("Close"), Control::Close, this)),
-      preview_(Button(QStringLiteral("Pre&view"), Control::Preview, this)),
-      layout_(Button(QStringLiteral("&Layout..."), Control::Layout, this)),
-      printer_(Button(QStringLiteral("P&rinter..."), Control::Printer, this)) {
-    setWindowTitle(QStringLiteral("Print"));
+      placeholder_(new QWidget), print_(Button(tr("&Print"), Control::Print, this)),
+      close_(Button(tr("Close"), Control::Close, this)),
+      preview_(Button(tr("Pre&view"), Control::Preview, this)),
+      layout_(Button(tr("&Layout..."), Control::Layout, this)),
+      printer_(Button(tr("P&rinter..."), Control::Printer, this)) {
+    setWindowTitle(tr("Print"));
     setObjectName(QStringLiteral("186"));
     print_->setDefault(true);
     list_->setObjectName(QString::number(Control::SectionList));
     // A click on the list leaves the focus where it is, so that the field being left is read as typed.
     list_->setFocusPolicy(Qt::TabFocus);
 
-    auto* label = new QLabel(QStringLiteral("&Section:"), this);
+    auto* label = new QLabel(tr("&Section:"), this);
     label->setBuddy(list_);
     list_->setViewMode(QListView::IconMode);
     list_->setFlow(QListView::TopToBottom);
@@ -102,7 +102,7 @@ CPrintSectionDialog::CPrintSectionDialog(const PrintDialogContext& context, QWid
     list_->setUniformItemSizes(true);
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-    auto* box = new QGroupBox(QStringLiteral("Print range"), this);
+    auto* box = new QGroupBox(tr("Print range"), this);
     box->setObjectName(QString::number(Control::RangeBox));
     auto* boxLayout = new QVBoxLayout(box);
     boxLayout->addWidget(placeholder_);
@@ -201,7 +201,7 @@ void CPrintSectionDialog::OnSectionChanged(int row) {
 bool CPrintSectionDialog::Commit() {
     if (current_ && !current_->SaveAndCheck())
         return false;
-    Settings::WriteInt(kSettingsSection, kPrintSectionValue, selected_);
+    Settings::Write(Settings::kPrintSection, selected_);
     return true;
 }
 

@@ -54,9 +54,6 @@ class CPrintSectionDialog : public CContextHelpDialog {
     Q_OBJECT
 
 public:
-    static inline const QString kSettingsSection = QStringLiteral("Printing");
-    static inline const QString kPrintSectionValue = QStringLiteral("PrintSection");
-
     explicit CPrintSectionDialog(const PrintDialogContext& context, QWidget* parent = nullptr);
     ~CPrintSectionDialog() override;
 

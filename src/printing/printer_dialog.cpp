@@ -54,7 +54,7 @@ QLabel* Detail(int id, QWidget* parent) {
 QString StateText(QPrinter::PrinterState state) {
     switch (state) {
     case QPrinter::Idle:
-        return QStringLiteral("Ready");
+        return CTessarinePrinterDialog::tr("Ready");
     case QPrinter::Active:
         return QStringLiteral("Printing");
     case QPrinter::Aborted:
@@ -71,10 +71,9 @@ CTessarinePrinterDialog::CTessarinePrinterDialog(QPrinter& printer, QWidget* par
     : CContextHelpDialog(parent), printer_(printer), list_(new QComboBox(this)),
       status_(Detail(Control::Status, this)), type_(Detail(Control::Type, this)),
       where_(Detail(Control::Where, this)), comment_(Detail(Control::Comment, this)),
-      file_(new QLineEdit(this)), browse_(new QPushButton(QStringLiteral("&Browse..."), this)),
-      ok_(new QPushButton(QStringLiteral("OK"), this)),
-      cancel_(new QPushButton(QStringLiteral("Cancel"), this)) {
-    setWindowTitle(QStringLiteral("Printer"));
+      file_(new QLineEdit(this)), browse_(new QPushButton(tr("&Browse..."), this)),
+      ok_(new QPushButton(tr("OK"), this)), cancel_(new QPushButton(tr("Cancel"), this)) {
+    setWindowTitle(tr("Printer"));
     setObjectName(QStringLiteral("197"));
     list_->setObjectName(QString::number(Control::List));
     file_->setObjectName(QString::number(Control::File));
@@ -96,21 +95,21 @@ CTessarinePrinterDialog::CTessarinePrinterDialog(QPrinter& printer, QWidget* par
         file = QDir::home().filePath(QStringLiteral("Tessarine.pdf"));
     file_->setText(file);
 
-    auto* box = new QGroupBox(QStringLiteral("Printer"), this);
+    auto* box = new QGroupBox(tr("Printer"), this);
     box->setObjectName(QStringLiteral("1075"));
-    auto* nameLabel = new QLabel(QStringLiteral("&Name:"), box);
+    auto* nameLabel = new QLabel(tr("&Name:"), box);
     nameLabel->setBuddy(list_);
-    auto* fileLabel = new QLabel(QStringLiteral("&File:"), box);
+    auto* fileLabel = new QLabel(tr("&File:"), box);
     fileLabel->setBuddy(file_);
     auto* fileRow = new QHBoxLayout;
     fileRow->addWidget(file_, 1);
     fileRow->addWidget(browse_);
     auto* form = new QFormLayout(box);
     form->addRow(nameLabel, list_);
-    form->addRow(QStringLiteral("Status:"), status_);
-    form->addRow(QStringLiteral("Type:"), type_);
-    form->addRow(QStringLiteral("Where:"), where_);
-    form->addRow(QStringLiteral("Comment:"), comment_);
+    form->addRow(tr("Status:"), status_);
+    form->addRow(tr("Type:"), type_);
+    form->addRow(tr("Where:"), where_);
+    form->addRow(tr("Comment:"), comment_);
     form->addRow(fileLabel, fileRow);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -141,9 +140,9 @@ void CTessarinePrinterDialog::ShowDetails() {
     file_->setEnabled(pdf);
     browse_->setEnabled(pdf);
     if (pdf) {
-        status_->setText(QStringLiteral("Ready"));
-        type_->setText(QStringLiteral("PDF file"));
-        where_->setText(QStringLiteral("The file below"));
+        status_->setText(tr("Ready"));
+        type_->setText(tr("PDF file"));
+        where_->setText(tr("The file below"));
         comment_->clear();
         return;
     }

@@ -47,7 +47,7 @@ CReminderAlarmDialog::CReminderAlarmDialog(ReminderCursor& cursor, QWidget* pare
     dateRect_ = du.Rect(49, 31, 101, 8);
     detailsRect_ = du.Rect(49, 50, 101, 32);
 
-    auto* label = new QLabel(QStringLiteral("Snooze &delay:"), this);
+    auto* label = new QLabel(tr("Snooze &delay:"), this);
     label->setGeometry(du.Rect(19, 99, 45, 8));
     count_ = new SnoozeCountBox(this);
     count_->setObjectName(QStringLiteral("snoozeCount"));
@@ -60,7 +60,7 @@ CReminderAlarmDialog::CReminderAlarmDialog(ReminderCursor& cursor, QWidget* pare
     next_ = new QPushButton(LoadString(StringId::AlarmNext), this);
     next_->setObjectName(QStringLiteral("next"));
     next_->setGeometry(du.Rect(164, 7, 50, 14));
-    snooze_ = new QPushButton(QStringLiteral("&Snooze"), this);
+    snooze_ = new QPushButton(tr("&Snooze"), this);
     snooze_->setObjectName(QStringLiteral("snooze"));
     snooze_->setGeometry(du.Rect(164, 24, 50, 14));
     for (QPushButton* button : {next_, snooze_})

@@ -120,6 +120,9 @@ std::span<const CommandInfo> AllCommands();
 // The command with that number, or nullptr.
 const CommandInfo* FindCommand(int id);
 
+// The name of a command, as the undo steps and the help call it (empty for an unknown one).
+QString CommandName(int id);
+
 // The menu text of a command (empty for an unknown one).
 QString CommandText(int id);
 

@@ -2,6 +2,8 @@
 
 #include "resources/commands.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <array>
 #include <map>
@@ -38,28 +40,31 @@ std::map<int, MenuResource> BuildMenus() {
     };
 
     add(MenuId::MainMenu,
-        {Popup("&File", {C(Cmd::FileNew), C(Cmd::FileOpen), C(Cmd::FileClose), C(Cmd::FileSave),
-                         C(Cmd::FileSaveAs), C(Cmd::RevertToBackup), Sep(), C(Cmd::Import), C(Cmd::Export),
-                         Sep(), C(Cmd::Print), C(Cmd::PrintPreview), C(Cmd::PrintSetup), Sep(),
-                         C(MenuItem::kRecentFiles), Sep(), C(Cmd::Exit)}),
-         Popup("&Edit", {C(Cmd::Undo), C(Cmd::Redo), Sep(), C(Cmd::Cut), C(Cmd::Copy), C(Cmd::Paste),
-                         C(Cmd::Delete), Sep(), C(Cmd::Find), C(Cmd::FindNext), Sep(), C(Cmd::Properties)}),
-         Popup("&View", WithBars({})),
-         Popup("&Insert", {C(Cmd::InsertDiaryEvent), C(Cmd::InsertTask), C(Cmd::InsertAddress), Sep(),
-                           C(Cmd::InsertDiaryTheme), C(Cmd::InsertSupplements)}),
-         Popup("&Locate",
+        {Popup(QT_TRANSLATE_NOOP("Menus", "&File"),
+               {C(Cmd::FileNew), C(Cmd::FileOpen), C(Cmd::FileClose), C(Cmd::FileSave), C(Cmd::FileSaveAs),
+                C(Cmd::RevertToBackup), Sep(), C(Cmd::Import), C(Cmd::Export), Sep(), C(Cmd::Print),
+                C(Cmd::PrintPreview), C(Cmd::PrintSetup), Sep(), C(MenuItem::kRecentFiles), Sep(),
+                C(Cmd::Exit)}),
+         Popup(QT_TRANSLATE_NOOP("Menus", "&Edit"),
+               {C(Cmd::Undo), C(Cmd::Redo), Sep(), C(Cmd::Cut), C(Cmd::Copy), C(Cmd::Paste), C(Cmd::Delete),
+                Sep(), C(Cmd::Find), C(Cmd::FindNext), Sep(), C(Cmd::Properties)}),
+         Popup(QT_TRANSLATE_NOOP("Menus", "&View"), WithBars({})),
+         Popup(QT_TRANSLATE_NOOP("Menus", "&Insert"),
+               {C(Cmd::InsertDiaryEvent), C(Cmd::InsertTask), C(Cmd::InsertAddress), Sep(),
+                C(Cmd::InsertDiaryTheme), C(Cmd::InsertSupplements)}),
+         Popup(QT_TRANSLATE_NOOP("Menus", "&Locate"),
                {C(Cmd::GoToDate), C(Cmd::Today), Sep(), C(Cmd::NextPage), C(Cmd::PreviousPage), Sep(),
                 C(Cmd::GoToSupplement), C(Cmd::NextSupplement), C(Cmd::PreviousSupplement)}),
-         Popup("&Help", {C(Cmd::HelpTopics), C(Cmd::ContextHelp), Sep(), C(Cmd::FortuneCookies), Sep(),
-                         C(Cmd::About)})});
+         Popup(QT_TRANSLATE_NOOP("Menus", "&Help"), {C(Cmd::HelpTopics), C(Cmd::ContextHelp), Sep(),
+                                                     C(Cmd::FortuneCookies), Sep(), C(Cmd::About)})});
 
     add(MenuId::EventLine, {C(Cmd::Cut), C(Cmd::Copy), C(Cmd::Paste), C(Cmd::Delete), Sep(),
                             C(Cmd::SetReminder), C(Cmd::ClearReminder), C(Cmd::MakeRepeating),
                             C(Cmd::ClearRepeating), Sep(), C(Cmd::WhatsThis), C(Cmd::Properties)});
     add(MenuId::DiaryPage,
-        {C(Cmd::InsertDiaryEvent, "Insert &Diary Event..."), C(Cmd::Paste), Sep(), C(Cmd::GoToDate),
-         C(Cmd::Today), Sep(), C(Cmd::DayPerPage), C(Cmd::WorkingWeekToView), C(Cmd::WeekToView),
-         C(Cmd::WeekPerPage), Sep(), C(Cmd::WhatsThis)});
+        {C(Cmd::InsertDiaryEvent, QT_TRANSLATE_NOOP("Menus", "Insert &Diary Event...")), C(Cmd::Paste), Sep(),
+         C(Cmd::GoToDate), C(Cmd::Today), Sep(), C(Cmd::DayPerPage), C(Cmd::WorkingWeekToView),
+         C(Cmd::WeekToView), C(Cmd::WeekPerPage), Sep(), C(Cmd::WhatsThis)});
     add(MenuId::StandardView, BarItems());
     add(MenuId::CalendarStrip, {C(Cmd::CalendarInsertDiaryEvent), C(Cmd::GoToDate), C(Cmd::Today), Sep(),
                                 C(Cmd::HideCalendar), Sep(), C(Cmd::WhatsThis)});
@@ -69,29 +74,35 @@ std::map<int, MenuResource> BuildMenus() {
                        C(Cmd::WhatsThis)});
     // Tab menus, one per section in section order.
     add(MenuId::FirstTab + 0, {C(Cmd::ThisMonth), C(Cmd::GoToDate), Sep(), C(Cmd::WhatsThis)});
-    add(MenuId::FirstTab + 1,
-        {C(Cmd::InsertDiaryEvent, "Insert &Diary Event..."), C(Cmd::Today), C(Cmd::GoToDate), Sep(),
-         C(Cmd::InsertDiaryTheme, "Insert Diary &Theme..."), Sep(), C(Cmd::WhatsThis)});
-    add(MenuId::FirstTab + 2, {C(Cmd::InsertTask, "&Insert Task..."), Sep(), C(Cmd::WhatsThis)});
-    add(MenuId::FirstTab + 3, {C(Cmd::InsertAddress, "&Insert Address..."), Sep(), C(Cmd::Import),
-                               C(Cmd::Export), Sep(), C(Cmd::WhatsThis)});
+    add(MenuId::FirstTab + 1, {C(Cmd::InsertDiaryEvent, QT_TRANSLATE_NOOP("Menus", "Insert &Diary Event...")),
+                               C(Cmd::Today), C(Cmd::GoToDate), Sep(),
+                               C(Cmd::InsertDiaryTheme, QT_TRANSLATE_NOOP("Menus", "Insert Diary &Theme...")),
+                               Sep(), C(Cmd::WhatsThis)});
+    add(MenuId::FirstTab + 2,
+        {C(Cmd::InsertTask, QT_TRANSLATE_NOOP("Menus", "&Insert Task...")), Sep(), C(Cmd::WhatsThis)});
+    add(MenuId::FirstTab + 3, {C(Cmd::InsertAddress, QT_TRANSLATE_NOOP("Menus", "&Insert Address...")), Sep(),
+                               C(Cmd::Import), C(Cmd::Export), Sep(), C(Cmd::WhatsThis)});
     add(MenuId::SupplementsPair,
-        {C(Cmd::GoToSupplement), C(Cmd::InsertSupplements, "&Insert Supplements..."), C(Cmd::WhatsThis)});
+        {C(Cmd::GoToSupplement),
+         C(Cmd::InsertSupplements, QT_TRANSLATE_NOOP("Menus", "&Insert Supplements...")), C(Cmd::WhatsThis)});
     add(MenuId::WindowButton, {C(Cmd::FileClose), C(Cmd::FileSave), C(Cmd::Print), C(Cmd::WhatsThis)});
     add(MenuId::CalendarPage, {C(Cmd::ThisMonth), C(Cmd::GoToDate), C(Cmd::CalendarInsertDiaryEvent), Sep(),
                                C(Cmd::HideEvents), C(Cmd::ShowEvents), Sep(), C(Cmd::WhatsThis)});
-    add(MenuId::TasksPage, {C(Cmd::InsertTask, "&Insert Task..."), C(Cmd::Paste), C(Cmd::WhatsThis)});
+    add(MenuId::TasksPage, {C(Cmd::InsertTask, QT_TRANSLATE_NOOP("Menus", "&Insert Task...")), C(Cmd::Paste),
+                            C(Cmd::WhatsThis)});
     add(MenuId::TaskLine,
         {C(Cmd::Cut), C(Cmd::Copy), C(Cmd::Paste), C(Cmd::Delete), Sep(), C(Cmd::MarkUncompleted),
          C(Cmd::MarkCompleted), Sep(), C(Cmd::WhatsThis), C(Cmd::Properties)});
-    add(MenuId::AddressesPair, {C(Cmd::InsertAddress, "&Insert Address..."), C(Cmd::Paste), Sep(),
-                                C(Cmd::FullAddress), C(Cmd::CompactAddress), C(Cmd::TelephoneList), Sep(),
-                                C(Cmd::HideCheckboxes), C(Cmd::ShowCheckboxes), Sep(), C(Cmd::WhatsThis)});
+    add(MenuId::AddressesPair,
+        {C(Cmd::InsertAddress, QT_TRANSLATE_NOOP("Menus", "&Insert Address...")), C(Cmd::Paste), Sep(),
+         C(Cmd::FullAddress), C(Cmd::CompactAddress), C(Cmd::TelephoneList), Sep(), C(Cmd::HideCheckboxes),
+         C(Cmd::ShowCheckboxes), Sep(), C(Cmd::WhatsThis)});
     add(MenuId::AddressLine,
         {C(Cmd::Cut), C(Cmd::Copy), C(Cmd::Paste), C(Cmd::Delete), Sep(), C(Cmd::UnmarkAddress),
          C(Cmd::MarkAddress), Sep(), C(Cmd::WhatsThis), C(Cmd::Properties)});
     add(MenuId::ThemeEventLine,
-        {C(Cmd::InsertDiaryTheme, "Insert &Diary Theme..."), C(Cmd::Copy), Sep(), C(Cmd::WhatsThis)});
+        {C(Cmd::InsertDiaryTheme, QT_TRANSLATE_NOOP("Menus", "Insert &Diary Theme...")), C(Cmd::Copy), Sep(),
+         C(Cmd::WhatsThis)});
     add(MenuId::DiaryView,
         WithBars({C(Cmd::DayPerPage), C(Cmd::WorkingWeekToView), C(Cmd::WeekToView), C(Cmd::WeekPerPage)}));
     add(MenuId::CalendarView, WithBars({C(Cmd::ShowEvents), C(Cmd::HideEvents)}));
@@ -200,6 +211,10 @@ const MenuResource* FindMenu(int id) {
     const auto& menus = Menus();
     const auto it = menus.find(id);
     return it == menus.end() ? nullptr : &it->second;
+}
+
+QString MenuItemText(const MenuItem& item) {
+    return item.text ? QCoreApplication::translate("Menus", item.text) : CommandText(item.command);
 }
 
 std::vector<int> MenuIds() {

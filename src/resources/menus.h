@@ -1,6 +1,8 @@
 #pragma once
 // The planner's menus, accelerators and toolbars as tables of command numbers. The user-interface code
 // builds its menu bar, popup menus and toolbars from these, so a menu's contents live in one place.
+#include <QString>
+
 #include <span>
 #include <vector>
 
@@ -56,6 +58,9 @@ struct MenuResource {
 
 // The menu resource with that number, or nullptr.
 const MenuResource* FindMenu(int id);
+
+// What a menu item reads: its own text, or its command's menu text.
+QString MenuItemText(const MenuItem& item);
 
 // Every menu resource number, ascending.
 std::vector<int> MenuIds();

@@ -1,9 +1,20 @@
 #pragma once
 // The planner's numbered texts: messages, questions, captions, names, date and time patterns. Every text
 // the user sees that has a number is looked up here by that number, so the numbers stay the single key.
+//
+// Every text the user sees goes through Qt's translation, QCoreApplication::translate, so that a
+// translation loaded with a QTranslator replaces it and lupdate finds each one in the sources:
+// - a numbered text is written here once, marked QT_TRANSLATE_NOOP3("Strings", text, "number"), and
+//   read with LoadString(number); the number is its disambiguation, so each number keeps its own
+//   translation;
+// - the command table (context "Commands"), the menus ("Menus") and the help pop-ups ("Help") mark their
+//   texts with QT_TRANSLATE_NOOP and translate them where they are read;
+// - a widget's own label, button, caption or list entry is written with tr() in its class (context: the
+//   class name).
+// Text from users and files is shown as it is and never goes through translation.
 #include <QString>
 
-// The text numbered `id`, or an empty string when no text has that number.
+// The text numbered `id`, translated, or an empty string when no text has that number.
 QString LoadString(int id);
 
 namespace StringTable {
@@ -94,11 +105,11 @@ inline constexpr int PrintPreviewTitle = 61464;
 inline constexpr int AlarmTitle = 61468; // "Reminder..."
 
 // Reminders while the window is closed: notifications, the tray icon's menu, the first close.
-inline constexpr int AwayReminders = 61500;  // "%1 reminders while you were away"
-inline constexpr int SnoozeFor = 61501;      // "Snooze %1 %2": count and unit
-inline constexpr int DismissAction = 61502;  // "Dismiss"
-inline constexpr int OpenAction = 61503;     // "Open"
-inline constexpr int AndMore = 61504;        // "and %1 more"
+inline constexpr int AwayReminders = 61500; // "%1 reminders while you were away"
+inline constexpr int SnoozeFor = 61501;     // "Snooze %1 %2": count and unit
+inline constexpr int DismissAction = 61502; // "Dismiss"
+inline constexpr int OpenAction = 61503;    // "Open"
+inline constexpr int AndMore = 61504;       // "and %1 more"
 inline constexpr int TrayOpen = 61505;
 inline constexpr int TrayNewEvent = 61506;
 inline constexpr int TrayAgenda = 61507;

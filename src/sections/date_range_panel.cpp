@@ -23,7 +23,7 @@ void LayOut(QWidget* panel, QRadioButton* first, QRadioButton* from, DateField* 
     auto* group = new QButtonGroup(panel);
     group->addButton(first);
     group->addButton(from);
-    auto* forLabel = new QLabel(QStringLiteral("f&or"), panel);
+    auto* forLabel = new QLabel(CDateRangePanel::tr("f&or"), panel);
     forLabel->setBuddy(count);
     forLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     auto* layout = new QGridLayout(panel);
@@ -46,11 +46,11 @@ void LayOut(QWidget* panel, QRadioButton* first, QRadioButton* from, DateField* 
 CDateRangePanel::CDateRangePanel(PlannerSection& section, const ItemSelection* selection, QWidget* parent,
                                  const Form& form)
     : CPrintRangePanel(section, selection, parent),
-      first_(Named(new QRadioButton(QString::fromUtf8(form.firstText), this), form.firstId)),
-      fromButton_(Named(new QRadioButton(QStringLiteral("&From"), this), form.fromId)),
+      first_(Named(new QRadioButton(tr(form.firstText), this), form.firstId)),
+      fromButton_(Named(new QRadioButton(tr("&From"), this), form.fromId)),
       fromField_(Named(new DateField(kDateFieldStart, this), form.fieldId)),
       count_(Named(new QSpinBox(this), form.countId)), unit_(Named(new QComboBox(this), form.unitId)),
-      themes_(Named(new QCheckBox(QStringLiteral("Print Diary &Theme events"), this), form.themesId)) {
+      themes_(Named(new QCheckBox(tr("Print Diary &Theme events"), this), form.themesId)) {
     setObjectName(QString::number(form.panelId));
     unit_->addItems(form.units);
     LayOut(this, first_, fromButton_, fromField_, count_, unit_, themes_);

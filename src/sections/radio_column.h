@@ -1,12 +1,14 @@
 #pragma once
 // The choices of the range panels that print a list one way of several: a column of radio buttons.
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
 #include <array>
 
-// A column of radio buttons, one per text, named by `ids`.
+// A column of radio buttons, one per text, named by `ids`; the texts are marked for translation in the
+// context "CPrintRangePanel".
 template <std::size_t N>
 inline std::array<QRadioButton*, N> RadioColumn(QWidget* panel, const std::array<const char*, N>& texts,
                                                 const std::array<int, N>& ids) {
@@ -15,7 +17,7 @@ inline std::array<QRadioButton*, N> RadioColumn(QWidget* panel, const std::array
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
     for (std::size_t i = 0; i < N; ++i) {
-        buttons[i] = new QRadioButton(QString::fromUtf8(texts[i]), panel);
+        buttons[i] = new QRadioButton(QCoreApplication::translate("CPrintRangePanel", texts[i]), panel);
         buttons[i]->setObjectName(QString::number(ids[i]));
         group->addButton(buttons[i], int(i));
         layout->addWidget(buttons[i]);

@@ -3,11 +3,13 @@
 #include "binder/command_router_menu.h"
 #include "datetime/clock.h"
 #include "datetime/date_format.h"
-#include "platform/settings.h"
+#include "platform/setting_entries.h"
 #include "resources/commands.h"
+#include "support/translation_marks.h"
 
 #include <QApplication>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QTest>
 #include <QToolBar>
@@ -16,8 +18,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-const QString kSettings = QStringLiteral("Settings");
 
 class Recorder : public CommandTarget {
 public:
@@ -32,9 +32,10 @@ public:
 class FrameTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (const char* entry : {"ShowRibbonBar", "TessarineFrameWnd", "LastUsedFile"})
-            Settings::Remove(kSettings, QString::fromLatin1(entry));
-        Settings::Remove(QStringLiteral("Toolbar"), QStringLiteral("State"));
+        Settings::Remove(Settings::kShowRibbonBar);
+        Settings::Remove(Settings::kFramePlacement);
+        Settings::Remove(Settings::kLastUsedFile);
+        Settings::Remove(Settings::kBarState);
     }
 };
 
@@ -43,16 +44,25 @@ TEST_F(FrameTest, RibbonToggleIsWrittenAtOnceAndReadByTheNextWindow) {
         CMainFrame frame;
         EXPECT_FALSE(frame.RibbonBar()->isHidden());
         ASSERT_TRUE(frame.Router().Execute(Cmd::RibbonBar));
-        EXPECT_EQ(Settings::ReadInt(kSettings, QStringLiteral("ShowRibbonBar"), -1), 0);
+        EXPECT_EQ(Settings::ReadInt(Settings::kShowRibbonBar, -1), 0);
         EXPECT_FALSE(frame.Router().Update(Cmd::RibbonBar).checked);
     }
     {
         CMainFrame frame;
         EXPECT_TRUE(frame.RibbonBar()->isHidden());
         frame.Router().Execute(Cmd::RibbonBar);
-        EXPECT_EQ(Settings::ReadInt(kSettings, QStringLiteral("ShowRibbonBar"), -1), 1);
+        EXPECT_EQ(Settings::ReadInt(Settings::kShowRibbonBar, -1), 1);
         EXPECT_TRUE(frame.Router().Update(Cmd::RibbonBar).checked);
     }
+}
+
+// The bars, their buttons and the menu bar say what they say through the translation.
+TEST_F(FrameTest, TheWindowsOwnTextsAreTranslated) {
+    const MarkingTranslator marks;
+    CMainFrame frame;
+    ExpectAllMarked(&frame);
+    for (QAction* menu : frame.menuBar()->actions())
+        EXPECT_TRUE(menu->text().startsWith(kMark)) << menu->text().toStdString();
 }
 
 TEST_F(FrameTest, TimerChecksRemindersOnlyWhenSwitchedOnAndNotAlreadyChecking) {
@@ -115,9 +125,8 @@ TEST_F(FrameTest, ClosingMinimisedIsRecordedAsRestored) {
         frame.showMinimized();
         frame.close();
     }
-    EXPECT_EQ(Settings::ReadString(kSettings, QStringLiteral("LastUsedFile")), QStringLiteral("/tmp/x.zmt"));
-    const auto record =
-        FramePlacement::Decode(Settings::ReadBinary(kSettings, QStringLiteral("TessarineFrameWnd")));
+    EXPECT_EQ(Settings::ReadString(Settings::kLastUsedFile), QStringLiteral("/tmp/x.zmt"));
+    const auto record = FramePlacement::Decode(Settings::ReadBinary(Settings::kFramePlacement));
     ASSERT_TRUE(record);
     EXPECT_EQ(record->showCommand, ShowCommand::Restore);
     CMainFrame next;

@@ -17,7 +17,7 @@
 #include "dialogs/insert_diary_theme_dialog.h"
 #include "dialogs/insert_supplements_dialog.h"
 #include "dialogs/supplement_tree.h"
-#include "platform/settings.h"
+#include "platform/setting_entries.h"
 #include "reminders/reminder_alarm_dialog.h"
 #include "reminders/reminder_check.h"
 #include "resources/commands.h"
@@ -52,7 +52,6 @@
 
 namespace {
 
-const QString kSettings = QStringLiteral("Settings");
 const TimeValue kNow = MakeTime(3, 6, 1996, 9, 0);
 
 DiaryEventFields Event(const QString& description, int day, int hour) {
@@ -135,17 +134,17 @@ class UndoWindow : public ::testing::Test {
 public:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
-        Settings::Remove(kSettings, QStringLiteral("LastUsedFile"));
-        Settings::WriteInt(kSettings, QStringLiteral("AnimatePages"), 0);
+        Settings::Remove(Settings::kLastUsedFile);
+        Settings::WriteInt(Settings::kAnimatePages, 0);
         // The alarm runs when a case asks for it, not on the window's timer.
-        Settings::WriteInt(kSettings, QStringLiteral("ReminderChecking"), 0);
-        Settings::WriteString(kSettings, QStringLiteral("SupplementsPath"),
+        Settings::WriteInt(Settings::kReminderChecking, 0);
+        Settings::WriteString(Settings::kSupplementsPath,
                               QStringLiteral(TESSARINE_BINARY_DIR "/share/tessarine/Supplements"));
         planner = WritePlanner(dir.filePath(QStringLiteral("Planner.zmt")));
     }
     void TearDown() override {
-        Settings::Remove(kSettings, QStringLiteral("SupplementsPath"));
-        Settings::Remove(kSettings, QStringLiteral("ReminderChecking"));
+        Settings::Remove(Settings::kSupplementsPath);
+        Settings::Remove(Settings::kReminderChecking);
     }
 
     std::unique_ptr<CTessarineApp> Start() {

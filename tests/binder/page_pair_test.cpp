@@ -5,7 +5,7 @@
 #include "binder/surface_scopes.h"
 #include "data/item.h"
 #include "page_pair_fixture.h"
-#include "platform/settings.h"
+#include "platform/setting_entries.h"
 #include "resources/help_ids.h"
 #include "resources/strings.h"
 #include "support/scoped_hook.h"
@@ -26,8 +26,8 @@ constexpr TurnDirection kBack = TurnDirection::Back;
 
 class PagePairTest : public ::testing::Test {
 protected:
-    void SetUp() override { Settings::Remove("Settings", "AnimatePages"); }
-    void TearDown() override { Settings::Remove("Settings", "AnimatePages"); }
+    void SetUp() override { Settings::Remove(Settings::kAnimatePages); }
+    void TearDown() override { Settings::Remove(Settings::kAnimatePages); }
 
     PageContext Context(bool lastSection = false) {
         PageContext context;
@@ -43,7 +43,7 @@ protected:
 
     // A pair as the view makes one: created, sized, then painted, which fills it silently.
     std::unique_ptr<NumberPair> MakePair(int start, bool animate = false, bool lastSection = false) {
-        Settings::WriteInt("Settings", "AnimatePages", animate ? 1 : 0);
+        Settings::WriteInt(Settings::kAnimatePages, animate ? 1 : 0);
         auto pair = std::make_unique<NumberPair>(Context(lastSection), start);
         pair->SetRect(kPairRect);
         RecordingSurface paint;

@@ -2,6 +2,7 @@
 #include "data/task.h"
 #include "datetime/clock.h"
 #include "record_test_support.h"
+#include "support/translation_marks.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +39,16 @@ TEST(TaskTest, StatusSuffix) {
         const auto task = Task("Report", c.due, c.priority, c.completed);
         EXPECT_EQ(task->DaysOverdue(kToday), c.overdue) << c.suffix;
         EXPECT_EQ(task->StatusSuffix(kToday), QString::fromUtf8(c.suffix));
+    }
+}
+
+// The words of the suffix come through the translation; the count stays a number.
+TEST(TaskTest, TheStatusSuffixIsTranslated) {
+    const MarkingTranslator marks;
+    for (const int days : {1, 3}) {
+        const auto task = Task("Report", kToday - days * kSecondsPerDay, CTask::High);
+        const QString suffix = task->StatusSuffix(kToday);
+        EXPECT_EQ(suffix.count(kMark), 2) << suffix.toStdString(); // the priority and the days
     }
 }
 

@@ -109,7 +109,7 @@ QString ExchangeCommands::AskFile(bool save) {
     const QString suggested = LoadString(StringId::ExchangeFileName);
     if (fileDialog_)
         return fileDialog_(save, suggested);
-    QFileDialog dialog(&view_, save ? QStringLiteral("Export") : QStringLiteral("Import"), QString(), filter);
+    QFileDialog dialog(&view_, CommandName(save ? Cmd::Export : Cmd::Import), QString(), filter);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setDefaultSuffix(LoadString(StringId::ExchangeExtension).toLower());

@@ -6,7 +6,7 @@
 #include "dialogs/address_details_page.h"
 #include "dialogs/address_property_sheet.h"
 #include "dialogs/address_text_fields.h"
-#include "platform/settings.h"
+#include "platform/setting_entries.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -21,9 +21,6 @@
 
 namespace {
 
-const QString kSettings = QStringLiteral("Settings");
-const QString kLargeEntry = QStringLiteral("LargeAddressDialog");
-
 struct Applied {
     std::unique_ptr<CAddress> address;
     bool replacing;
@@ -31,7 +28,7 @@ struct Applied {
 
 class AddressSheetDefaultTest : public ::testing::Test {
 protected:
-    ~AddressSheetDefaultTest() override { Settings::Remove(kSettings, kLargeEntry); }
+    ~AddressSheetDefaultTest() override { Settings::Remove(Settings::kLargeAddressDialog); }
 
     // Runs the section's sheet on `address`; `answer` works the sheet once it is up and must close it.
     void Run(const CAddress* address, std::function<void(CAddressPropertySheet&)> answer) {
@@ -90,7 +87,7 @@ TEST_F(AddressSheetDefaultTest, TheSettingAndShiftChooseThePageSize) {
     keys.show();
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "setting " << c.setting << (c.shift ? " with Shift" : ""));
-        Settings::WriteInt(kSettings, kLargeEntry, c.setting);
+        Settings::WriteInt(Settings::kLargeAddressDialog, c.setting);
         if (c.shift)
             QTest::keyPress(&keys, Qt::Key_Shift, Qt::ShiftModifier);
         bool large = !c.large;

@@ -9,7 +9,7 @@
 #include "data/event_stores.h"
 #include "data/task.h"
 #include "data/tessarine_doc.h"
-#include "platform/settings.h"
+#include "platform/setting_entries.h"
 #include "resources/commands.h"
 #include "sections/addresses/address_pair.h"
 #include "sections/section_factory.h"
@@ -25,7 +25,7 @@ namespace {
 class AddressViewTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Settings::WriteInt(QStringLiteral("Settings"), QStringLiteral("AnimatePages"), 0);
+        Settings::WriteInt(Settings::kAnimatePages, 0);
         view_.resize(900, 700);
         view_.OnInitialUpdate();
         view_.SwitchToSection(SectionId::Addresses);

@@ -5,7 +5,7 @@
 #include "binder/tessarine_view.h"
 #include "data/tessarine_doc.h"
 #include "datetime/clock.h"
-#include "platform/settings.h"
+#include "platform/setting_entries.h"
 #include "resources/commands.h"
 #include "sections/calendar/calendar_page.h"
 #include "sections/calendar/calendar_pair.h"
@@ -23,7 +23,7 @@ namespace {
 class CalendarClicksTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Settings::WriteInt(QStringLiteral("Settings"), QStringLiteral("AnimatePages"), 0);
+        Settings::WriteInt(Settings::kAnimatePages, 0);
         view_.SetDiaryPositionMaker(MakeDiaryPosition);
         view_.Sheets().event = [this](const EventSheetRequest& request) {
             sheetDates_.push_back(request.date);

@@ -53,8 +53,8 @@ TEST(MonthGrid, TakesTheLargestCountInTheShapeNearestThePages) {
 class CalendarTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Settings::WriteInt(QStringLiteral("Settings"), QStringLiteral("AnimatePages"), 0);
-        Settings::WriteInt(QStringLiteral("Settings"), QStringLiteral("CalendarShowEvents"), 0);
+        Settings::WriteInt(Settings::kAnimatePages, 0);
+        Settings::WriteInt(Settings::kCalendarShowEvents, 0);
     }
     void TearDown() override { pair_.reset(); }
 
@@ -164,7 +164,7 @@ TEST_F(CalendarTest, ShowEventsMarksTheUsersOwnEventsButNoHolidays) {
     insert("Week 52", Day(23, 12, 1996), true);
     insert("Carol concert", Day(20, 12, 1996), false);
 
-    Settings::Remove(QStringLiteral("Settings"), QStringLiteral("CalendarShowEvents"));
+    Settings::Remove(Settings::kCalendarShowEvents);
     Make(Day(1, 12, 1996));
     MonthElement* december = MonthOn(1996, 12);
     ASSERT_TRUE(december);
@@ -186,7 +186,7 @@ TEST_F(CalendarTest, ShowEventsMarksTheUsersOwnEventsButNoHolidays) {
     EXPECT_FALSE(show.removed);
 
     pair_.reset();
-    EXPECT_EQ(Settings::ReadInt(QStringLiteral("Settings"), QStringLiteral("CalendarShowEvents"), -1), 0)
+    EXPECT_EQ(Settings::ReadInt(Settings::kCalendarShowEvents, -1), 0)
         << "the choice is kept for the next pair";
     Make(Day(1, 12, 1996));
     EXPECT_FALSE(MonthOn(1996, 12)->IsMarked(20));

@@ -135,7 +135,7 @@ TEST_F(DiaryTest, TheLayoutChosenLastIsWrittenBackWhenThePairGoes) {
     EXPECT_EQ(pair_->GetLayout(), 4);
     EXPECT_EQ(pair_->DiaryPageAt(PairSide::Left)->Days(), 7);
     pair_.reset();
-    EXPECT_EQ(Settings::ReadInt(QStringLiteral("Settings"), QStringLiteral("DefaultDiaryView"), -5), 4);
+    EXPECT_EQ(Settings::ReadInt(Settings::kDefaultDiaryView, -5), 4);
     pair_.reset();
     Make(Day(18, 9, 1996), 3);
     pair_->SetLayout(32000); // not a layout command
