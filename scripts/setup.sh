@@ -9,6 +9,7 @@ packages=(
     libgsf-1-dev libical-dev libgtest-dev libbenchmark-dev
     fonts-liberation fonts-urw-base35 fonts-dejavu-core
     python3 python3-olefile poppler-utils
+    radicale xandikos python3-caldav
     desktop-file-utils dpkg-dev shared-mime-info libglib2.0-bin
     xvfb xdotool dbus-daemon at-spi2-core python3-pyatspi
 )
