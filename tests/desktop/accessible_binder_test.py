@@ -7,6 +7,7 @@ accessible_binder_test.py PROGRAM. TESSARINE_TEST_DISPLAY picks the X display (d
 """
 import datetime
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -239,6 +240,7 @@ def main():
                 process.wait(timeout=10)
             except subprocess.TimeoutExpired:
                 process.kill()
+        shutil.rmtree(root, ignore_errors=True)
 
 
 if __name__ == "__main__":
