@@ -11,7 +11,9 @@ packages=(
     python3 python3-olefile poppler-utils
     radicale xandikos python3-caldav
     desktop-file-utils dpkg-dev shared-mime-info libglib2.0-bin
-    xvfb xdotool dbus-daemon at-spi2-core python3-pyatspi
+    dbus-daemon
+    xvfb trayer xdotool libx11-dev
+    at-spi2-core python3-pyatspi
 )
 
 missing=()
