@@ -60,6 +60,11 @@ public:
     void Describe(AccessibleDescription& description) const override;
     // A click on a letter cell turns to the letter's first page.
     Element* OnLButtonDown(MouseEvent& event) override;
+    // Up and Down select the address before or after the selected one, Home and End the book's first and
+    // last, turning the pages to it; Enter opens the selected address.
+    void OnKeyDown(KeyEvent& event) override;
+    // A letter turns to its group and selects the group's first address, as its cell on the strip does.
+    void OnChar(KeyEvent& event) override;
 
     bool TurnPage(TurnDirection direction) override;
     void SelectItem(CItem* item) override;
@@ -104,6 +109,8 @@ protected:
 
 private:
     AddressStore* Store() const;
+    // Selects the address at `index` of the store (kept within it), on the pages that show it.
+    void SelectAddressAt(int index);
     void MarkAddress(CAddress& address, bool marked);
     // Adds the addresses of the vCard text as one step; a damaged card is told and adds none.
     void PasteCards(const QString& text);
