@@ -7,6 +7,7 @@
 #include "data/next_reminder.h"
 #include "data/planner_exchange.h"
 
+#include <QCoreApplication>
 #include <QTextStream>
 
 #include <cstdio>
@@ -37,7 +38,10 @@ int RunImportMode(const CommandLine& line) {
     QTextStream out(stdout);
     QTextStream err(stderr);
     if (line.Files().isEmpty()) {
-        err << "tessarine: --import takes the file to import and a planner file; see --help\n";
+        err << "tessarine: "
+            << QCoreApplication::translate("CommandLine",
+                                           "--import takes the file to import and a planner file; see --help")
+            << '\n';
         return 2;
     }
     return RunImport(line.Files()[0], PlannerOrRecent(line.Files().value(1)), out, err);
@@ -46,7 +50,10 @@ int RunImportMode(const CommandLine& line) {
 int RunExportMode(const CommandLine& line) {
     QTextStream err(stderr);
     if (line.Files().isEmpty()) {
-        err << "tessarine: --export takes the file to write and a planner file; see --help\n";
+        err << "tessarine: "
+            << QCoreApplication::translate("CommandLine",
+                                           "--export takes the file to write and a planner file; see --help")
+            << '\n';
         return 2;
     }
     return RunExport(line.Files()[0], PlannerOrRecent(line.Files().value(1)), err);
