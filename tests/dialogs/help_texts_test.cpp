@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QTabWidget>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -121,13 +122,26 @@ TEST_F(HelpTexts, EachControlCarriesItsHelpFromTheStart) {
         {"Find", [&] { return std::make_unique<CFindDialog>(doc, QString(), FindOptions{}); }},
         {"Revert to Backup",
          [] { return std::make_unique<CRevertToBackupDialog>(std::vector<PlannerBackups::Backup>{}); }},
+        {"Diary Event Properties",
+         [] {
+             return std::make_unique<CDiaryEventDialog>(
+                 nullptr, MakeTime(27, 9, 1996), [](std::unique_ptr<CItem>, bool) {}, nullptr,
+                 CDiaryEventDialog::kPlain);
+         }},
+        {"Task Properties",
+         [] {
+             return std::make_unique<CTaskPropertySheet>(
+                 nullptr, [](std::unique_ptr<CItem>, bool) {}, nullptr);
+         }},
     };
     for (const auto& dialog : dialogs) {
         SCOPED_TRACE(dialog.name);
         const std::unique_ptr<QWidget> window = dialog.make();
-        // Labels explain the field they name, and a rule explains nothing.
+        // Labels explain the field they name, a rule explains nothing, a page is explained by its tab,
+        // and a sheet's tabs take the sheet's help when it is first laid out.
         ExpectHelpForNumberedControls(*window, [](QWidget* control, int) {
-            return qobject_cast<QLabel*>(control) || qobject_cast<CEtchedLine*>(control);
+            return qobject_cast<QLabel*>(control) || qobject_cast<CEtchedLine*>(control) ||
+                   qobject_cast<CItemPropertyPage*>(control) || qobject_cast<QTabWidget*>(control);
         });
     }
 }
