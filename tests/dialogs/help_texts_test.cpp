@@ -128,6 +128,16 @@ TEST_F(HelpTexts, EachControlCarriesItsHelpFromTheStart) {
                  nullptr, MakeTime(27, 9, 1996), [](std::unique_ptr<CItem>, bool) {}, nullptr,
                  CDiaryEventDialog::kPlain);
          }},
+        {"Address Properties, small",
+         [] {
+             return std::make_unique<CAddressPropertySheet>(
+                 nullptr, [](std::unique_ptr<CItem>, bool) {}, nullptr, false);
+         }},
+        {"Address Properties, large",
+         [] {
+             return std::make_unique<CAddressPropertySheet>(
+                 nullptr, [](std::unique_ptr<CItem>, bool) {}, nullptr, true);
+         }},
         {"Task Properties",
          [] {
              return std::make_unique<CTaskPropertySheet>(
