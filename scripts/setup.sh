@@ -9,8 +9,10 @@ packages=(
     libgsf-1-dev libical-dev libgtest-dev libbenchmark-dev
     fonts-liberation fonts-urw-base35 fonts-dejavu-core
     python3 python3-olefile poppler-utils
+    radicale xandikos python3-caldav
     desktop-file-utils dpkg-dev shared-mime-info libglib2.0-bin
     dbus-daemon
+    xvfb trayer xdotool libx11-dev
 )
 
 missing=()

@@ -4,19 +4,12 @@
 #include "datetime/clock.h"
 #include "platform/gui/desktop_notifications.h"
 #include "platform/gui/sleep_watcher.h"
-#include "platform/settings.h"
+#include "platform/setting_entries.h"
 #include "reminders/reminder_check.h"
 #include "reminders/reminder_notifications.h"
 #include "resources/strings.h"
 
 #include <QApplication>
-
-namespace {
-
-const QString kSettings = QStringLiteral("Settings");
-const QString kKeepRunning = QStringLiteral("KeepRunningInTray");
-
-} // namespace
 
 BackgroundService::BackgroundService(std::unique_ptr<DesktopNotifications> service, TrayActions actions) {
     checker_ = std::make_unique<ReminderChecker>(std::make_unique<ReminderNotifications>(std::move(service)));
@@ -24,14 +17,14 @@ BackgroundService::BackgroundService(std::unique_ptr<DesktopNotifications> servi
     sleep_ = std::make_unique<SleepWatcher>([this] { checker_->Woke(); });
     actions.snoozeAll = [this] { checker_->Notifications().SnoozeAll(Now()); };
     tray_ = std::make_unique<TrayIcon>(std::move(actions), QApplication::windowIcon());
-    if (Settings::ReadInt(kSettings, kKeepRunning, 0) == 1)
+    if (Settings::Read(Settings::kKeepRunningInTray) == 1)
         tray_->Show();
 }
 
 BackgroundService::~BackgroundService() = default;
 
 bool BackgroundService::KeepRunning(QWidget* window) {
-    int keep = Settings::ReadInt(kSettings, kKeepRunning, -1);
+    int keep = Settings::Read(Settings::kKeepRunningInTray);
     if (keep != 0 && keep != 1) {
         const QMessageBox::StandardButton answer =
             ShowMessage(window, MessageRequest{LoadString(StringId::AskKeepRunning),
@@ -39,7 +32,7 @@ bool BackgroundService::KeepRunning(QWidget* window) {
                                                QMessageBox::Question,
                                                QMessageBox::Yes | QMessageBox::No});
         keep = answer == QMessageBox::Yes ? 1 : 0;
-        Settings::WriteInt(kSettings, kKeepRunning, keep);
+        Settings::Write(Settings::kKeepRunningInTray, keep);
     }
     if (keep == 0)
         return false;

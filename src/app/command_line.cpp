@@ -78,6 +78,20 @@ const OptionRow kOptions[] = {
          "write the diary events and tasks (FILE.ics) or the addresses (FILE.vcf,\nFILE.csv) of the planner "
          "file (the most recent one when not given) as\nFile > Export does, then exit; the planner file is "
          "only read")},
+    {{"sync"},
+     "URL",
+     {},
+     QT_TRANSLATE_NOOP(
+         "CommandLine",
+         "sync the diary events and tasks of the planner file (the most recent one when\nnot given) both "
+         "ways "
+         "with the CalDAV calendar at URL (https, or http on this\nmachine only), print what was sent and "
+         "received, then exit")},
+    {{"user"}, "NAME", {}, QT_TRANSLATE_NOOP("CommandLine", "the user name --sync signs in with")},
+    {{"password-stdin"},
+     {},
+     {},
+     QT_TRANSLATE_NOOP("CommandLine", "read the password for --sync from the first line of standard input")},
     {{"next"},
      {},
      "[PLANNER]",
@@ -103,6 +117,7 @@ const CommandMode kModes[] = {
     {"agenda", {"from", "days", "no-themes"}, 0, {}, Toolkit::Core, RunAgendaMode},
     {"import", {}, 2, "FILE.ics|FILE.vcf|FILE.csv [PLANNER]", Toolkit::Core, RunImportMode},
     {"export", {}, 2, "FILE.ics|FILE.vcf|FILE.csv [PLANNER]", Toolkit::Core, RunExportMode},
+    {"sync", {"user", "password-stdin"}, 1, "[PLANNER]", Toolkit::Core, RunSyncMode},
     {"next", {}, 1, "[PLANNER]", Toolkit::Core, RunNextMode},
 };
 

@@ -6,6 +6,7 @@
 #include "data/agenda.h"
 #include "data/next_reminder.h"
 #include "data/planner_exchange.h"
+#include "sync/sync_command.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -57,6 +58,19 @@ int RunExportMode(const CommandLine& line) {
         return 2;
     }
     return RunExport(line.Files()[0], PlannerOrRecent(line.Files().value(1)), err);
+}
+
+// The password comes on standard input only, never on the command line.
+int RunSyncMode(const CommandLine& line) {
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    SyncCommand command{line.Value(QStringLiteral("sync")),
+                        line.Value(QStringLiteral("user")),
+                        {},
+                        PlannerOrRecent(line.Files().value(0))};
+    if (line.IsSet(QStringLiteral("password-stdin")))
+        command.password = QTextStream(stdin).readLine();
+    return RunSync(command, out, err);
 }
 
 int RunNextMode(const CommandLine& line) {

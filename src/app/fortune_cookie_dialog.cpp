@@ -6,7 +6,7 @@
 #include "platform/gui/dialog_units.h"
 #include "platform/gui/font_faces.h"
 #include "platform/gui/sunken_panel.h"
-#include "platform/settings.h"
+#include "platform/setting_entries.h"
 #include "resources/artwork/artwork.h"
 #include "resources/strings.h"
 
@@ -19,14 +19,6 @@ namespace {
 std::function<void(CFortuneCookieDialog&)>& DialogHook() {
     static std::function<void(CFortuneCookieDialog&)> hook;
     return hook;
-}
-
-QString Section() {
-    return QString::fromLatin1(FortuneCookieSettings::kSection);
-}
-
-QString StartUpEntry() {
-    return QString::fromLatin1(FortuneCookieSettings::kStartUp);
 }
 
 constexpr int kPictureSize = 32;
@@ -82,7 +74,7 @@ CFortuneCookieDialog::CFortuneCookieDialog(QWidget* parent, const QString& path)
 CFortuneCookieDialog::~CFortuneCookieDialog() = default;
 
 bool CFortuneCookieDialog::WantedAtStartUp() {
-    return Settings::ReadInt(Section(), StartUpEntry(), 0) == 0;
+    return Settings::Read(Settings::kFortuneCookieStartUp) == 0;
 }
 
 void CFortuneCookieDialog::ShowUnreadable() {
@@ -99,7 +91,7 @@ void CFortuneCookieDialog::OnNext() {
 }
 
 void CFortuneCookieDialog::OnClose() {
-    Settings::WriteInt(Section(), StartUpEntry(), startUp_->isChecked() ? 0 : 1);
+    Settings::Write(Settings::kFortuneCookieStartUp, startUp_->isChecked() ? 0 : 1);
     accept();
 }
 

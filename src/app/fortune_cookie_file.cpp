@@ -2,7 +2,7 @@
 
 #include "platform/codepage1252.h"
 #include "platform/regular_file.h"
-#include "platform/settings.h"
+#include "platform/setting_entries.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -18,18 +18,10 @@ constexpr qsizetype kMaxCookieBytes = 64 * 1024;
 constexpr qint64 kMaxCookieScan = 1024 * 1024;
 constexpr char kUtf8Bom[] = "\xEF\xBB\xBF";
 
-QString Section() {
-    return QString::fromLatin1(FortuneCookieSettings::kSection);
-}
-
-QString Entry(const char* name) {
-    return QString::fromLatin1(name);
-}
-
 } // namespace
 
 FortuneCookieFile::FortuneCookieFile(const QString& path) : file_(path) {
-    const qint64 remembered = Settings::ReadInt(Section(), Entry(FortuneCookieSettings::kFilePos), 0);
+    const qint64 remembered = Settings::Read(Settings::kFortuneCookieFilePos);
     // Only a regular file: a pipe or a device named by the setting must neither block nor feed cookies
     // for ever.
     RegularFile::Failure failure;
@@ -42,8 +34,8 @@ FortuneCookieFile::FortuneCookieFile(const QString& path) : file_(path) {
     }
     qint64 offset = remembered;
     const QString stamp = TimeStampOf(path);
-    if (stamp != Settings::ReadString(Section(), Entry(FortuneCookieSettings::kTimeStamp))) {
-        Settings::WriteString(Section(), Entry(FortuneCookieSettings::kTimeStamp), stamp);
+    if (stamp != Settings::Read(Settings::kFortuneCookieTimeStamp)) {
+        Settings::Write(Settings::kFortuneCookieTimeStamp, stamp);
         offset = 0;
     }
     if (offset < 0 || !file_.seek(offset)) {
@@ -59,7 +51,7 @@ FortuneCookieFile::~FortuneCookieFile() {
         return;
     const qint64 offset = file_.pos();
     if (offset >= 0 && offset <= std::numeric_limits<int>::max())
-        Settings::WriteInt(Section(), Entry(FortuneCookieSettings::kFilePos), static_cast<int>(offset));
+        Settings::Write(Settings::kFortuneCookieFilePos, static_cast<int>(offset));
     file_.close();
 }
 

@@ -45,10 +45,3 @@ private:
     QString cookie_;
     State state_ = State::NotFound;
 };
-
-namespace FortuneCookieSettings {
-inline constexpr const char* kSection = "Fortune Cookies";
-inline constexpr const char* kStartUp = "StartUp";
-inline constexpr const char* kFilePos = "FilePos";
-inline constexpr const char* kTimeStamp = "TimeStamp";
-} // namespace FortuneCookieSettings

@@ -7,7 +7,7 @@
 #include "binder/tessarine_view.h"
 #include "datetime/clock.h"
 #include "dialogs/help_window.h"
-#include "platform/settings.h"
+#include "platform/setting_entries.h"
 #include "resources/artwork/toolbar_icons.h"
 #include "resources/commands.h"
 #include "resources/help_ids.h"
@@ -32,12 +32,6 @@
 
 namespace {
 
-const QString kSettings = QStringLiteral("Settings");
-const QString kShowRibbonBar = QStringLiteral("ShowRibbonBar");
-const QString kPlacement = QStringLiteral("TessarineFrameWnd");
-const QString kLastUsedFile = QStringLiteral("LastUsedFile");
-const QString kBarStateSection = QStringLiteral("Toolbar");
-const QString kBarStateEntry = QStringLiteral("State");
 constexpr int kTimerPeriod = 2000;
 constexpr QSize kButtonSize{24, 22};
 
@@ -74,7 +68,7 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent) {
     // Paste follows what the clipboard holds.
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] { CommandStateChanged(); });
 
-    if (const auto bars = BarState::Decode(Settings::ReadBinary(kBarStateSection, kBarStateEntry)))
+    if (const auto bars = BarState::Decode(Settings::Read(Settings::kBarState)))
         bars->Apply(*this, {mainToolbar_, ribbonBar_});
     router_.AddTarget(this);
 }
@@ -121,7 +115,7 @@ void CMainFrame::CreateToolbars() {
     FillToolbar(*mainToolbar_, ToolbarId::Main);
     const SectionTraits& first = TraitsOf(DatedSection());
     ReplaceRibbonButtons(first.ribbonToolbar, LoadString(first.nameId));
-    ribbonBar_->setVisible(Settings::ReadInt(kSettings, kShowRibbonBar, 1) != 0);
+    ribbonBar_->setVisible(Settings::Read(Settings::kShowRibbonBar));
 }
 
 void CMainFrame::FillToolbar(QToolBar& bar, int toolbarId) {
@@ -232,7 +226,7 @@ bool CMainFrame::OnCommand(int id) {
     case Cmd::RibbonBar: {
         const bool show = ribbonBar_->isHidden(); // the window itself may not be shown yet
         ribbonBar_->setVisible(show);
-        Settings::WriteInt(kSettings, kShowRibbonBar, show ? 1 : 0);
+        Settings::Write(Settings::kShowRibbonBar, show);
         return true;
     }
     case Cmd::ViewToolbar:
@@ -330,7 +324,7 @@ void CMainFrame::ShowHelpPopup(int helpId, QPoint screen) {
 
 StartPlacement CMainFrame::ApplyStartPlacement(int startShow, const QList<QRect>& screens) {
     const StartPlacement start =
-        ChooseStartPlacement(Settings::ReadBinary(kSettings, kPlacement), startShow, screens);
+        ChooseStartPlacement(Settings::Read(Settings::kFramePlacement), startShow, screens);
     setGeometry(start.normal.ToQRect());
     return start;
 }
@@ -340,17 +334,16 @@ void CMainFrame::RecordOnDestroy() {
         return;
     recorded_ = true;
     timer1_.stop();
-    Settings::WriteString(kSettings, kLastUsedFile, documentPath_ ? documentPath_() : QString());
+    Settings::Write(Settings::kLastUsedFile, documentPath_ ? documentPath_() : QString());
     const int show = isMinimized()   ? ShowCommand::Minimized
                      : isMaximized() ? ShowCommand::Maximized
                                      : ShowCommand::Normal;
-    Settings::WriteBinary(kSettings, kPlacement,
-                          PlacementToStore(show, Rect::FromQRect(normalGeometry())).Encode());
+    Settings::Write(Settings::kFramePlacement,
+                    PlacementToStore(show, Rect::FromQRect(normalGeometry())).Encode());
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
-    Settings::WriteBinary(kBarStateSection, kBarStateEntry,
-                          BarState::Capture(*this, {mainToolbar_, ribbonBar_}).Encode());
+    Settings::Write(Settings::kBarState, BarState::Capture(*this, {mainToolbar_, ribbonBar_}).Encode());
     if (closeToBackground_ && closeToBackground_()) {
         hide();
         event->ignore();

@@ -1,17 +1,13 @@
 #include "app/recent_files.h"
 
 #include "app/recently_used.h"
-#include "platform/settings.h"
+#include "platform/setting_entries.h"
 
 #include <QFileInfo>
 
 namespace {
 
 const QString kSection = QStringLiteral("Recent File List");
-QString Entry(int i) {
-    return QStringLiteral("File%1").arg(i + 1);
-}
-
 bool SameFile(const QString& a, const QString& b) {
     return QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
 }
@@ -21,7 +17,7 @@ bool SameFile(const QString& a, const QString& b) {
 void RecentFileList::Load() {
     files_.clear();
     for (int i = 0; i < kSize; ++i) {
-        const QString path = Settings::ReadString(kSection, Entry(i));
+        const QString path = Settings::Read(Settings::kRecentFile, i + 1);
         if (!path.isEmpty())
             files_.append(path);
     }
@@ -48,8 +44,8 @@ void RecentFileList::Remove(const QString& path) {
 void RecentFileList::Save() const {
     for (int i = 0; i < kSize; ++i) {
         if (i < files_.size())
-            Settings::WriteString(kSection, Entry(i), files_[i]);
+            Settings::Write(Settings::kRecentFile, i + 1, files_[i]);
         else
-            Settings::Remove(kSection, Entry(i));
+            Settings::Remove(Settings::kRecentFile, i + 1);
     }
 }

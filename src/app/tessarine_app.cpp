@@ -18,7 +18,7 @@
 #include "dialogs/revert_backup_dialog.h"
 #include "platform/data_paths.h"
 #include "platform/gui/desktop_notifications.h"
-#include "platform/settings.h"
+#include "platform/setting_entries.h"
 #include "reminders/reminder_check.h"
 #include "resources/commands.h"
 #include "resources/strings.h"
@@ -42,11 +42,10 @@
 
 namespace {
 
-const QString kSettings = QStringLiteral("Settings");
-const QString kLastUsedFile = QStringLiteral("LastUsedFile");
+static_assert(Settings::kBackupCount.defaultValue == PlannerBackups::kDefaultKept);
+
 const QString kFilter = QStringLiteral("Zemrik Tessarine Files (*.zmt)");
 const QString kNewFileName = QStringLiteral("Tessarine");
-const QString kBackupCount = QStringLiteral("BackupCount");
 
 // Reads `contents` into a scratch document, so that a damaged file is refused before the planner shown is
 // emptied for it. Throws FileError.
@@ -180,7 +179,7 @@ bool CTessarineApp::InitInstance(const QStringList& arguments, QSize screen, int
     if (crashRecovery_)
         recovery_ = std::make_unique<RecoveryFile>(*document_);
     const QString named = arguments.join(QLatin1Char(' ')).trimmed();
-    const QString last = Settings::ReadString(kSettings, kLastUsedFile);
+    const QString last = Settings::Read(Settings::kLastUsedFile);
     if (recovery_ && OfferRecovery()) {
         // restored
     } else if (!named.isEmpty()) {
@@ -190,7 +189,7 @@ bool CTessarineApp::InitInstance(const QStringList& arguments, QSize screen, int
         // A damaged last file must not end every later start: after its message the program goes on with a
         // new document, and the file, left as it is, is no longer the one to open.
         if (!OpenDocumentFile(last)) {
-            Settings::Remove(kSettings, kLastUsedFile);
+            Settings::Remove(Settings::kLastUsedFile);
             NewDocument();
         }
     } else {
@@ -208,7 +207,7 @@ bool CTessarineApp::InitInstance(const QStringList& arguments, QSize screen, int
 }
 
 bool CTessarineApp::ReminderChecking() const {
-    return Settings::ReadInt(kSettings, QStringLiteral("ReminderChecking"), 1) != 0;
+    return Settings::Read(Settings::kReminderChecking);
 }
 
 void CTessarineApp::SetBackgroundRunning(std::unique_ptr<DesktopNotifications> service) {
@@ -323,7 +322,7 @@ bool CTessarineApp::DoSave(bool saveAs) {
     }
     // The version about to be replaced is kept first; a backup that cannot be made does not stop the save.
     if (QFileInfo(path).isFile())
-        BackupsOf(path).KeepCurrent(Settings::ReadInt(kSettings, kBackupCount, PlannerBackups::kDefaultKept));
+        BackupsOf(path).KeepCurrent(Settings::Read(Settings::kBackupCount));
     QString failure;
     try {
         if (path == document_->PathName() && !saveAs)
@@ -427,9 +426,8 @@ bool CTessarineApp::OfferRecovery() {
             const QString planner = leftover.planner.isEmpty()
                                         ? QFileInfo(Settings::FileName()).absolutePath() + u'/' + name
                                         : leftover.planner;
-            if (BackupsOf(planner).KeepCopy(
-                    leftover.copy, leftover.written,
-                    Settings::ReadInt(kSettings, kBackupCount, PlannerBackups::kDefaultKept)))
+            if (BackupsOf(planner).KeepCopy(leftover.copy, leftover.written,
+                                            Settings::Read(Settings::kBackupCount)))
                 RecoveryFile::Remove(leftover);
             continue;
         }

@@ -2,7 +2,7 @@
 
 #include "binder/binder_page.h"
 #include "binder/draw_context.h"
-#include "platform/settings.h"
+#include "platform/setting_entries.h"
 
 #include <QCoreApplication>
 
@@ -35,13 +35,10 @@ const std::array<PageFormat, kPageFormatCount - 1>& Formats() {
     return formats;
 }
 
-const QString kPageFormatValue = QStringLiteral("PageFormat");
-const QString kWideValue = QStringLiteral("WidePageFormat");
-const QString kFontSizeValue = QStringLiteral("FontSize");
-const QString kStyleValue = QStringLiteral("Style");
-const QString kSeparateValue = QStringLiteral("SeparateListPages");
-const QString kPageNumbersValue = QStringLiteral("PageNumbers");
-const QString kContinueDaysValue = QStringLiteral("ContinueDays");
+// The settings keep the layout's own defaults and read any other font size as Medium.
+static_assert(Settings::kPageFormat.defaultValue == kFullPage);
+static_assert(Settings::kFontSize.defaultValue == FontSize::Medium &&
+              Settings::kFontSize.min == FontSize::Small && Settings::kFontSize.max == FontSize::Large);
 
 } // namespace
 
@@ -58,34 +55,28 @@ QStringList PageFormatTexts() {
     return texts;
 }
 
-QString PrintSettingsKey(const QString& sectionName) {
-    return QStringLiteral("Printing\\") + sectionName;
-}
-
 PrintLayout ReadPrintLayout(const QString& key) {
     PrintLayout layout;
-    layout.pageFormat = Settings::ReadInt(key, kPageFormatValue, kFullPage);
+    layout.pageFormat = Settings::Read(Settings::kPageFormat, key);
     if (!FindPageFormat(layout.pageFormat))
         layout.pageFormat = kFullPage;
-    layout.wide = Settings::ReadInt(key, kWideValue, 0) != 0;
-    layout.fontSize = Settings::ReadInt(key, kFontSizeValue, FontSize::Medium);
-    if (layout.fontSize != FontSize::Small && layout.fontSize != FontSize::Large)
-        layout.fontSize = FontSize::Medium;
-    layout.style = Settings::ReadInt(key, kStyleValue, 0);
-    layout.separateListPages = Settings::ReadInt(key, kSeparateValue, 0) != 0;
-    layout.pageNumbers = Settings::ReadInt(key, kPageNumbersValue, 0) != 0;
-    layout.continueDays = Settings::ReadInt(key, kContinueDaysValue, 0) != 0;
+    layout.wide = Settings::Read(Settings::kWidePageFormat, key);
+    layout.fontSize = Settings::Read(Settings::kFontSize, key);
+    layout.style = Settings::Read(Settings::kPrintStyle, key);
+    layout.separateListPages = Settings::Read(Settings::kSeparateListPages, key);
+    layout.pageNumbers = Settings::Read(Settings::kPageNumbers, key);
+    layout.continueDays = Settings::Read(Settings::kContinueDays, key);
     return layout;
 }
 
 void WritePrintLayout(const QString& key, const PrintLayout& layout) {
-    Settings::WriteInt(key, kPageFormatValue, layout.pageFormat);
-    Settings::WriteInt(key, kWideValue, layout.wide ? 1 : 0);
-    Settings::WriteInt(key, kFontSizeValue, layout.fontSize);
-    Settings::WriteInt(key, kStyleValue, layout.style);
-    Settings::WriteInt(key, kSeparateValue, layout.separateListPages ? 1 : 0);
-    Settings::WriteInt(key, kPageNumbersValue, layout.pageNumbers ? 1 : 0);
-    Settings::WriteInt(key, kContinueDaysValue, layout.continueDays ? 1 : 0);
+    Settings::Write(Settings::kPageFormat, key, layout.pageFormat);
+    Settings::Write(Settings::kWidePageFormat, key, layout.wide);
+    Settings::Write(Settings::kFontSize, key, layout.fontSize);
+    Settings::Write(Settings::kPrintStyle, key, layout.style);
+    Settings::Write(Settings::kSeparateListPages, key, layout.separateListPages);
+    Settings::Write(Settings::kPageNumbers, key, layout.pageNumbers);
+    Settings::Write(Settings::kContinueDays, key, layout.continueDays);
 }
 
 int FontSizePercent(int fontSize) {
@@ -97,6 +88,12 @@ int FontSizePercent(int fontSize) {
     default:
         return 100;
     }
+}
+
+QStringList PrintLayoutKeys() {
+    return Settings::KeysOf(Settings::kPageFormat, Settings::kWidePageFormat, Settings::kFontSize,
+                            Settings::kPrintStyle, Settings::kSeparateListPages, Settings::kPageNumbers,
+                            Settings::kContinueDays);
 }
 
 void PreparePrintPage(const QString& key, BinderPage& page, DrawContext& context, const Rect& fullPage) {

@@ -1,7 +1,7 @@
 #pragma once
-// The paper planner page formats a section can print on, and the layout values each section keeps under its
-// print settings key ("Printing\" + the section's name): format, wide format, font size, style, separate
-// list pages, page numbers with the date on the footer line, and the Diary's continued days.
+// The paper planner page formats a section can print on, and the layout values each section keeps in its
+// print settings (keyed by the section's name): format, wide format, font size, style, separate list pages,
+// page numbers with the date on the footer line, and the Diary's continued days.
 #include "platform/gui/rect.h"
 
 #include <QString>
@@ -30,9 +30,6 @@ const PageFormat* FindPageFormat(int index);
 // The list texts in table order, "Full page" first.
 QStringList PageFormatTexts();
 
-// "Printing\" + the section's name.
-QString PrintSettingsKey(const QString& sectionName);
-
 namespace FontSize {
 inline constexpr int Small = 0;
 inline constexpr int Medium = 1;
@@ -51,10 +48,12 @@ struct PrintLayout {
     bool operator==(const PrintLayout&) const = default;
 };
 
-// The layout values under `key`, a format outside the table read as Full page and a font size other than
-// Small or Large as Medium.
+// The layout values of the section named `key`, a format outside the table read as Full page and a font size
+// other than Small or Large as Medium.
 PrintLayout ReadPrintLayout(const QString& key);
 void WritePrintLayout(const QString& key, const PrintLayout& layout);
+// The keys WritePrintLayout writes.
+QStringList PrintLayoutKeys();
 // 75, 100 or 150: the scale of every printer font at that size.
 int FontSizePercent(int fontSize);
 

@@ -21,6 +21,7 @@ class PagePair;
 class PagePosition;
 class QWidget;
 struct PageContext;
+enum class DrawFlag;
 
 // Where SetPosition puts a position.
 enum class PositionMode {
@@ -51,8 +52,8 @@ public:
     // Sets the position to the section's natural place, first page or last page; returns the mode. The
     // base leaves the position as it is.
     virtual PositionMode SetPosition(PagePosition& position, PositionMode mode);
-    // The range to print under the settings key `key`: first included, end excluded. False when nothing at
-    // all was found. The base finds nothing.
+    // The range to print as the section's print settings give it (`key` is the section's name): first
+    // included, end excluded. False when nothing at all was found. The base finds nothing.
     virtual bool GetPrintRange(const QString& key, PagePosition& first, PagePosition& end,
                                const ItemSelection* selection);
     // A fresh position of this section's kind.
@@ -62,7 +63,7 @@ public:
                                                      const PagePosition* position) = 0;
     // One printed page of the section, `rect` large. The base has none.
     virtual std::unique_ptr<BinderPage> CreatePrintPage(const QString& key, DrawContext& context,
-                                                        const Rect& rect, int flag);
+                                                        const Rect& rect, DrawFlag flag);
     // The section's panel in the Print dialog's range box, a child of `parent`; `selection` and `pair` are
     // what the screen shows when this section is the one shown, else none. The base has none.
     virtual CPrintRangePanel* MakeRangePanel(const ItemSelection* selection, const PagePair* pair,

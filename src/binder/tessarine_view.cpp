@@ -15,7 +15,7 @@
 #include "binder/view_geometry.h"
 #include "data/tessarine_doc.h"
 #include "datetime/clock.h"
-#include "platform/settings.h"
+#include "platform/setting_entries.h"
 #include "resources/help_ids.h"
 #include "resources/menus.h"
 #include "resources/strings.h"
@@ -24,8 +24,6 @@
 
 namespace {
 
-const QString kSettings = QStringLiteral("Settings");
-const QString kShowCalendar = QStringLiteral("ShowCalendar");
 constexpr int kDateCheckMs = 2000;
 
 QColor TabColour(SectionId id) {
@@ -41,7 +39,7 @@ CTessarineView::CTessarineView(CTessarineDoc* document, FrameHost* frame, QWidge
     setFocusPolicy(Qt::StrongFocus);
     setMinimumSize(100, 100);
     context_.CreateFonts(DrawContext::ScreenFontTable(), 100);
-    showCalendar_ = Settings::ReadInt(kSettings, kShowCalendar, 1) != 0;
+    showCalendar_ = Settings::Read(Settings::kShowCalendar);
     background_ = std::make_unique<BinderBackground>();
     for (const SectionTraits& traits : AllSectionTraits())
         placeholders_[size_t(IndexOf(traits.id))] = std::make_unique<PlaceholderSection>(traits.id);

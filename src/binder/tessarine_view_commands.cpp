@@ -14,7 +14,7 @@
 #include "data/tessarine_doc.h"
 #include "datetime/clock.h"
 #include "platform/codepage1252.h"
-#include "platform/settings.h"
+#include "platform/setting_entries.h"
 #include "resources/commands.h"
 #include "resources/strings.h"
 
@@ -148,7 +148,7 @@ bool CTessarineView::OnCommand(int id) {
     case Cmd::ShowCalendar:
     case Cmd::HideCalendar:
         showCalendar_ = !showCalendar_;
-        Settings::WriteInt(QStringLiteral("Settings"), QStringLiteral("ShowCalendar"), showCalendar_ ? 1 : 0);
+        Settings::Write(Settings::kShowCalendar, showCalendar_);
         RecomputeGeometry();
         Redraw();
         return true;

@@ -6,13 +6,11 @@
 #include "data/planner_exchange.h"
 #include "data/tessarine_doc.h"
 #include "platform/data_paths.h"
-#include "platform/settings.h"
+#include "platform/setting_entries.h"
 #include "resources/strings.h"
 
 namespace {
 
-const QString kSettings = QStringLiteral("Settings");
-const QString kDefaultHoliday = QStringLiteral("DefaultNationalHoliday");
 const QChar kNameSeparator = u'/';
 
 void MergeAll(CTessarineDoc& loader, int folderKind, const QStringList& names, DiaryStore& target,
@@ -78,12 +76,11 @@ void LoadThemes(CTessarineDoc& document, QStringList* problems) {
 }
 
 QStringList DefaultNationalHolidays() {
-    return Settings::ReadString(kSettings, kDefaultHoliday, QStringLiteral("United Kingdom"))
-        .split(kNameSeparator, Qt::SkipEmptyParts);
+    return Settings::Read(Settings::kDefaultNationalHoliday).split(kNameSeparator, Qt::SkipEmptyParts);
 }
 
 void SetDefaultNationalHolidays(const QStringList& names) {
-    Settings::WriteString(kSettings, kDefaultHoliday, names.join(kNameSeparator));
+    Settings::Write(Settings::kDefaultNationalHoliday, names.join(kNameSeparator));
 }
 
 void DiaryThemes::AfterNameListsRead(CTessarineDoc& document) {

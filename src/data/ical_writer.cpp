@@ -254,6 +254,16 @@ bool GiveUids(DiaryStore& diary, TaskStore& tasks) {
 }
 
 QByteArray WriteICalendar(const DiaryStore& diary, const TaskStore& tasks, const QTimeZone& zone) {
+    std::vector<const CDiaryEvent*> records;
+    records.reserve(size_t(diary.size() + tasks.size()));
+    for (int i = 0; i < diary.size(); ++i)
+        records.push_back(diary.EventAt(i));
+    for (int i = 0; i < tasks.size(); ++i)
+        records.push_back(tasks.TaskAt(i));
+    return WriteICalendar(records, zone);
+}
+
+QByteArray WriteICalendar(const std::vector<const CDiaryEvent*>& records, const QTimeZone& zone) {
     icalerror_set_errors_are_fatal(0);
     const Clock clock(zone);
     ICalComponentPtr cal(icalcomponent_new(ICAL_VCALENDAR_COMPONENT));
@@ -263,12 +273,11 @@ QByteArray WriteICalendar(const DiaryStore& diary, const TaskStore& tasks, const
     icalcomponent_add_property(cal.get(), icalproperty_new_calscale("GREGORIAN"));
     if (icalcomponent* vtimezone = clock.ZoneComponent())
         icalcomponent_add_component(cal.get(), vtimezone);
-    for (int i = 0; i < diary.size(); ++i) {
-        const CDiaryEvent* event = diary.EventAt(i);
-        if (!event->IsTransient() && event->Start() != kNoDate)
-            icalcomponent_add_component(cal.get(), EventComponent(*event, clock));
+    for (const CDiaryEvent* record : records) {
+        if (const auto* task = dynamic_cast<const CTask*>(record))
+            icalcomponent_add_component(cal.get(), TodoComponent(*task, clock));
+        else if (!record->IsTransient() && record->Start() != kNoDate)
+            icalcomponent_add_component(cal.get(), EventComponent(*record, clock));
     }
-    for (int i = 0; i < tasks.size(); ++i)
-        icalcomponent_add_component(cal.get(), TodoComponent(*tasks.TaskAt(i), clock));
     return ICalText(cal.get());
 }

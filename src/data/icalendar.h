@@ -12,7 +12,9 @@
 
 #include <atomic>
 #include <cstddef>
+#include <vector>
 
+class CDiaryEvent;
 class DiaryStore;
 class TaskStore;
 
@@ -36,3 +38,5 @@ ImportResult ReadICalendar(const QByteArray& bytes, const QTimeZone& zone, const
 bool GiveUids(DiaryStore& diary, TaskStore& tasks);
 // The user's own events (theme and holiday entries are left out) and every task, each with its UID.
 QByteArray WriteICalendar(const DiaryStore& diary, const TaskStore& tasks, const QTimeZone& zone);
+// The same for the given events and tasks, in their order (a sync writes one UID's records at a time).
+QByteArray WriteICalendar(const std::vector<const CDiaryEvent*>& records, const QTimeZone& zone);

@@ -37,8 +37,8 @@ public:
     void ResetForNewItem() override;
 
     QComboBox* TitleList() const { return title_; }
-    CAddressLineEdit* CompanyField() const { return company_; }
-    CAddressLineEdit* PositionField() const { return position_; }
+    AddressLineEdit* CompanyField() const { return company_; }
+    AddressLineEdit* PositionField() const { return position_; }
     QCheckBox* MarkedBox() const { return marked_; }
 
 protected:
@@ -54,7 +54,7 @@ private:
     QString titleText_;
 
     QComboBox* title_;
-    CAddressLineEdit* company_;
-    CAddressLineEdit* position_;
+    AddressLineEdit* company_;
+    AddressLineEdit* position_;
     QCheckBox* marked_;
 };

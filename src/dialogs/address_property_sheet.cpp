@@ -3,7 +3,7 @@
 #include "data/address.h"
 #include "dialogs/address_pages.h"
 #include "dialogs/help.h"
-#include "platform/settings.h"
+#include "platform/setting_entries.h"
 #include "resources/strings.h"
 
 namespace {
@@ -33,7 +33,7 @@ CAddressPropertySheet::CAddressPropertySheet(const CAddress* address, ApplyItemF
 }
 
 bool CAddressPropertySheet::LargeRequested(bool shiftHeld) {
-    const bool large = Settings::ReadInt(QStringLiteral("Settings"), QStringLiteral("LargeAddressDialog"), 0);
+    const bool large = Settings::Read(Settings::kLargeAddressDialog);
     return large != shiftHeld;
 }
 

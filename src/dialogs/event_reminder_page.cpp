@@ -10,7 +10,7 @@
 #include "dialogs/help.h"
 #include "platform/data_paths.h"
 #include "platform/gui/plain_label.h"
-#include "platform/settings.h"
+#include "platform/setting_entries.h"
 #include "platform/sound.h"
 #include "resources/strings.h"
 
@@ -36,9 +36,6 @@ constexpr int kDefaultCount = 10;
 constexpr int kFirstUnit = kUnitMinute;
 constexpr int kUnitCount = 5;
 
-const QString kSection = QStringLiteral("Settings");
-const QString kDefaultSoundEntry = QStringLiteral("DefaultReminderSound");
-
 QString Id(int id) {
     return QString::number(id);
 }
@@ -48,7 +45,7 @@ QString NoSoundText() {
 }
 
 int DefaultSoundIndex() {
-    return Settings::ReadInt(kSection, kDefaultSoundEntry, 0);
+    return Settings::Read(Settings::kDefaultReminderSound);
 }
 
 } // namespace
@@ -59,7 +56,7 @@ CEventReminderPage::CEventReminderPage(CItemPropertySheet* sheet, const CDiaryEv
       off_(new QRadioButton(tr("&No reminder"), this)), on_(new QRadioButton(tr("&Remind me"), this)),
       count_(new QSpinBox(this)), unit_(new QComboBox(this)), inAdvance_(new QLabel(tr("in advance"), this)),
       sound_(new QComboBox(this)), test_(new QPushButton(tr("&Test"), this)),
-      separator_(new CEtchedLine(CEtchedLine::kStandardStyle, this)), dateLine_(NewPlainLabel(this)),
+      separator_(new EtchedLine(EtchedLine::kStandardStyle, this)), dateLine_(NewPlainLabel(this)),
       detailsLine_(NewPlainLabel(this)), reminderLine_(NewPlainLabel(this)) {
     setObjectName(Id(214));
     off_->setObjectName(Id(kReminderOffId));
@@ -193,7 +190,7 @@ bool CEventReminderPage::DoDataExchange(bool save) {
         if (!ExchangeCount(this, true, count_, countValue_, kMinCount, kMaxCount))
             return false;
         soundIndex_ = std::max(sound_->currentIndex(), 0);
-        Settings::WriteInt(kSection, kDefaultSoundEntry, soundIndex_);
+        Settings::Write(Settings::kDefaultReminderSound, soundIndex_);
         return true;
     }
     unit_->setCurrentIndex(unitIndex_);

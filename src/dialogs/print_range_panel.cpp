@@ -1,20 +1,19 @@
 #include "dialogs/print_range_panel.h"
 
-#include "binder/page_formats.h"
 #include "binder/planner_section.h"
+#include "platform/setting_entries.h"
 
 #include <QKeyEvent>
 
 CPrintRangePanel::CPrintRangePanel(PlannerSection& section, const ItemSelection* selection, QWidget* parent)
-    : CContextHelpDialog(parent), section_(section), selection_(selection),
-      key_(PrintSettingsKey(section.Name())) {
+    : CContextHelpDialog(parent), section_(section), selection_(selection), key_(section.Name()) {
     // A child of the Print dialog's range box, without a frame of its own.
     setWindowFlags(Qt::Widget);
 }
 
 void CPrintRangePanel::ShowPanel() {
     if (!loaded_) {
-        found_ = SettingsSnapshot(key_, ValueNames());
+        found_ = SettingsSnapshot(Settings::GroupOf(Settings::kSectionPrinting, key_), ValueNames());
         LoadValues();
         loaded_ = true;
         BusyScope busy(busy_);

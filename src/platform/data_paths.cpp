@@ -1,7 +1,7 @@
 #include "platform/data_paths.h"
 
 #include "platform/regular_file.h"
-#include "platform/settings.h"
+#include "platform/setting_entries.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -15,15 +15,14 @@ namespace {
 
 struct KindSetting {
     const char* suffix;
-    const char* section;
-    const char* entry;
+    Settings::TextEntry<Settings::Group> entry;
 };
 
 // Indexed by kind.
 constexpr KindSetting kKinds[] = {
-    {"Supplements", "Settings", "SupplementsPath"}, {"Fortune Cookies.txt", "Fortune Cookies", "FilePath"},
-    {"Diary Themes", "Settings", "DiaryThemePath"}, {"National Holidays", "Settings", "NationalHolidaysPath"},
-    {"Sounds", "Settings", "SoundsPath"},
+    {"Supplements", Settings::kSupplementsPath}, {"Fortune Cookies.txt", Settings::kFortuneCookiesPath},
+    {"Diary Themes", Settings::kDiaryThemePath}, {"National Holidays", Settings::kNationalHolidaysPath},
+    {"Sounds", Settings::kSoundsPath},
 };
 
 bool HasDataEntries(const QString& folder) {
@@ -58,12 +57,12 @@ QString ResolveDataPathFrom(const QString& programFolder, int kind) {
     if (kind < 0 || kind >= static_cast<int>(std::size(kKinds)))
         return base;
     const KindSetting& setting = kKinds[kind];
-    const QString section = QString::fromLatin1(setting.section);
-    const QString entry = QString::fromLatin1(setting.entry);
-    const QString path =
-        Settings::ReadString(section, entry, base + QLatin1Char('/') + QString::fromLatin1(setting.suffix));
+    const QString shipped = base + QLatin1Char('/') + QString::fromLatin1(setting.suffix);
+    auto entry = setting.entry;
+    entry.defaultValue = shipped;
+    const QString path = Settings::Read(entry);
     // Recorded as read, so that a value a user set survives untouched.
-    Settings::WriteString(section, entry, path);
+    Settings::Write(entry, path);
     return WithoutTrailingSlash(path);
 }
 

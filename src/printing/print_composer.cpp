@@ -44,13 +44,13 @@ int CentredStart(int low, int high, int count, int cell) {
 
 PrintComposer::PrintComposer(DrawSurface& surface, PlannerSection& section, const ItemSelection* selection,
                              const Rect& printable)
-    : section_(section), selection_(selection), key_(PrintSettingsKey(section.Name())) {
+    : section_(section), selection_(selection), key_(section.Name()) {
     Build(surface, printable);
 }
 
 PrintComposer::PrintComposer(LayoutOnly, DrawSurface& surface, PlannerSection& section,
                              const ItemSelection* selection, const Rect& printable)
-    : section_(section), selection_(selection), key_(PrintSettingsKey(section.Name())), layoutOnly_(true) {
+    : section_(section), selection_(selection), key_(section.Name()), layoutOnly_(true) {
     Build(surface, printable);
 }
 
@@ -68,7 +68,7 @@ void PrintComposer::Build(DrawSurface& surface, const Rect& printable) {
     current_ = section_.NewPosition();
     end_ = section_.NewPosition();
     Restart();
-    page_ = section_.CreatePrintPage(key_, context_, FullPageOf(printable), 1);
+    page_ = section_.CreatePrintPage(key_, context_, FullPageOf(printable), DrawFlag::Immediate);
     if (!page_) {
         // A section without printed pages has nothing to print, whatever its range says.
         end_->Assign(*current_);

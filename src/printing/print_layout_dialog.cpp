@@ -4,6 +4,7 @@
 #include "dialogs/help.h"
 #include "platform/gui/font_faces.h"
 #include "platform/gui/painter_surface.h"
+#include "platform/setting_entries.h"
 #include "printing/print_composer.h"
 #include "resources/strings.h"
 
@@ -94,11 +95,9 @@ PrinterGeometry PrinterGeometryOf(const QPrinter* printer) {
 
 CPrintLayoutDialog::CPrintLayoutDialog(PlannerSection& section, const ItemSelection* selection,
                                        const QPrinter* printer, QWidget* parent)
-    : CContextHelpDialog(parent), section_(section), selection_(selection),
-      key_(PrintSettingsKey(section.Name())), layout_(ReadPrintLayout(key_)),
-      found_(key_, {QStringLiteral("PageFormat"), QStringLiteral("WidePageFormat"),
-                    QStringLiteral("FontSize"), QStringLiteral("Style"), QStringLiteral("SeparateListPages"),
-                    QStringLiteral("PageNumbers"), QStringLiteral("ContinueDays")}),
+    : CContextHelpDialog(parent), section_(section), selection_(selection), key_(section.Name()),
+      layout_(ReadPrintLayout(key_)),
+      found_(Settings::GroupOf(Settings::kSectionPrinting, key_), PrintLayoutKeys()),
       area_(PrinterGeometryOf(printer)), format_(Named(new QComboBox(this), Control::PageFormat)),
       fontSize_(Named(new QComboBox(this), Control::FontSize)),
       styleLabel_(Named(new QLabel(tr("&Style:"), this), Control::StyleLabel)),

@@ -3,7 +3,7 @@
 #include "binder/command_router_messages.h"
 #include "dialogs/help.h"
 #include "platform/gui/frame_placement.h"
-#include "platform/settings.h"
+#include "platform/setting_entries.h"
 #include "printing/print_section_dialog.h"
 #include "resources/strings.h"
 
@@ -173,7 +173,7 @@ void CPrintPreviewFrame::UpdateButtons() {
 
 void CPrintPreviewFrame::PlaceWindow() {
     const std::optional<FramePlacement> stored =
-        FramePlacement::Decode(Settings::ReadBinary(CPrintSectionDialog::kSettingsSection, kPlacementValue));
+        FramePlacement::Decode(Settings::Read(Settings::kPreviewPlacement));
     if (stored) {
         setGeometry(stored->normal.ToQRect());
         if (stored->showCommand == ShowCommand::Maximized)
@@ -191,8 +191,8 @@ void CPrintPreviewFrame::StorePlacement() {
         return;
     placementStored_ = true;
     const int show = isMaximized() ? ShowCommand::Maximized : ShowCommand::Normal;
-    Settings::WriteBinary(CPrintSectionDialog::kSettingsSection, kPlacementValue,
-                          PlacementToStore(show, Rect::FromQRect(normalGeometry())).Encode());
+    Settings::Write(Settings::kPreviewPlacement,
+                    PlacementToStore(show, Rect::FromQRect(normalGeometry())).Encode());
 }
 
 void CPrintPreviewFrame::done(int result) {

@@ -32,7 +32,6 @@ class CPrintPreviewFrame : public CContextHelpDialog {
     Q_OBJECT
 
 public:
-    static inline const QString kPlacementValue = QStringLiteral("PreviewFrameWnd");
     // The result after "&Print": the owner prints.
     static constexpr int kPrintResult = 2;
 

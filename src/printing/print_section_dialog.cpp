@@ -6,7 +6,7 @@
 #include "binder/planner_section.h"
 #include "binder/tessarine_view.h"
 #include "dialogs/help.h"
-#include "platform/settings.h"
+#include "platform/setting_entries.h"
 #include "printing/print_layout_dialog.h"
 #include "printing/print_preview.h"
 #include "printing/printer_dialog.h"
@@ -68,7 +68,7 @@ PrintDialogContext PrintContextOf(CTessarineView& view, QPrinter* printer) {
     return context;
 }
 
-void CSectionListCtrl::mousePressEvent(QMouseEvent* event) {
+void SectionChoiceList::mousePressEvent(QMouseEvent* event) {
     const QListWidgetItem* item = itemAt(event->position().toPoint());
     if (item && item != currentItem() && canLeave_ && !canLeave_()) {
         event->accept();
@@ -78,7 +78,7 @@ void CSectionListCtrl::mousePressEvent(QMouseEvent* event) {
 }
 
 CPrintSectionDialog::CPrintSectionDialog(const PrintDialogContext& context, QWidget* parent)
-    : CContextHelpDialog(parent), context_(context), list_(new CSectionListCtrl(this)),
+    : CContextHelpDialog(parent), context_(context), list_(new SectionChoiceList(this)),
       placeholder_(new QWidget), print_(Button(tr("&Print"), Control::Print, this)),
       close_(Button(tr("Close"), Control::Close, this)),
       preview_(Button(tr("Pre&view"), Control::Preview, this)),
@@ -201,7 +201,7 @@ void CPrintSectionDialog::OnSectionChanged(int row) {
 bool CPrintSectionDialog::Commit() {
     if (current_ && !current_->SaveAndCheck())
         return false;
-    Settings::WriteInt(kSettingsSection, kPrintSectionValue, selected_);
+    Settings::Write(Settings::kPrintSection, selected_);
     return true;
 }
 

@@ -3,18 +3,15 @@
 #include "data/reminder.h"
 #include "datetime/date_format.h"
 #include "datetime/interval.h"
-#include "platform/settings.h"
+#include "platform/setting_entries.h"
 #include "resources/strings.h"
 
 #include <QCoreApplication>
 
-#include <algorithm>
-
 namespace {
 
-const QString kSettings = QStringLiteral("Settings");
-const QString kCountEntry = QStringLiteral("DefaultSnoozeCount");
-const QString kUnitEntry = QStringLiteral("DefaultSnoozeUnit");
+static_assert(Settings::kDefaultSnoozeCount.min == kMinSnoozeCount &&
+              Settings::kDefaultSnoozeCount.max == kMaxSnoozeCount);
 
 } // namespace
 
@@ -23,13 +20,12 @@ int SnoozeDelay::UnitCode() const {
 }
 
 SnoozeDelay LastSnoozeDelay() {
-    return {std::clamp(Settings::ReadInt(kSettings, kCountEntry, 5), kMinSnoozeCount, kMaxSnoozeCount),
-            Settings::ReadInt(kSettings, kUnitEntry, 0)};
+    return {Settings::Read(Settings::kDefaultSnoozeCount), Settings::Read(Settings::kDefaultSnoozeUnit)};
 }
 
 void KeepSnoozeDelay(const SnoozeDelay& delay) {
-    Settings::WriteInt(kSettings, kCountEntry, delay.count);
-    Settings::WriteInt(kSettings, kUnitEntry, delay.unitIndex);
+    Settings::Write(Settings::kDefaultSnoozeCount, delay.count);
+    Settings::Write(Settings::kDefaultSnoozeUnit, delay.unitIndex);
 }
 
 QStringList SnoozeUnitNames() {

@@ -105,6 +105,33 @@ inline constexpr int WorksAt = 61206;      // "Works at"
 inline constexpr int Contact = 61207;      // "Contact: "
 inline constexpr int PrintPreviewTitle = 61464;
 inline constexpr int AlarmTitle = 61468; // "Reminder..."
+// The first line of our version of an entry that a sync found changed here and on the server.
+inline constexpr int SyncConflictCopy = 61570;
+// What a sync tells the user: what crossed, and why a server's answer stopped it.
+inline constexpr int SyncSummary = 61571;
+inline constexpr int SyncBothKept = 61572;
+inline constexpr int SyncStaysHere = 61573;
+inline constexpr int SyncListedEmpty = 61574;
+inline constexpr int SyncAnotherEntry = 61575;
+inline constexpr int SyncKeepsChanging = 61576;
+inline constexpr int SyncUnreadable = 61577;
+inline constexpr int SyncRefused401 = 61578;
+inline constexpr int SyncRefused403 = 61579;
+inline constexpr int SyncRefused404 = 61580;
+inline constexpr int SyncRefused412 = 61581;
+inline constexpr int SyncRefused507 = 61582;
+inline constexpr int SyncServerFailed = 61583;
+inline constexpr int SyncRefused = 61584;
+inline constexpr int SyncUnreachable = 61585;
+inline constexpr int SyncEntryMissing = 61586;
+inline constexpr int SyncHttpsOnly = 61587;
+inline constexpr int SyncTooLarge = 61588;
+inline constexpr int SyncTimeout = 61589;
+inline constexpr int SyncOtherServer = 61590;
+inline constexpr int SyncRedirects = 61591;
+inline constexpr int SyncNoAccount = 61592;
+inline constexpr int SyncCollections = 61593;
+inline constexpr int SyncCutShort = 61594;
 
 // Reminders while the window is closed: notifications, the tray icon's menu, the first close.
 inline constexpr int AwayReminders = 61500; // "%1 reminders while you were away"

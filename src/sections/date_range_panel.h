@@ -43,11 +43,3 @@ protected:
     QComboBox* unit_;
     QCheckBox* themes_;
 };
-
-// The print settings that both date panels keep under their section's key.
-namespace DateRangeSettings {
-inline const QString kFromDate = QStringLiteral("FromDate");
-inline const QString kForAmount = QStringLiteral("ForAmount");
-inline const QString kForType = QStringLiteral("ForType");
-inline const QString kPrintDiaryThemes = QStringLiteral("PrintDiaryThemes");
-} // namespace DateRangeSettings

@@ -6,7 +6,7 @@
 #include "binder/command_router_messages.h"
 #include "binder/tessarine_view.h"
 #include "dialogs/address_property_sheet.h"
-#include "platform/settings.h"
+#include "platform/setting_entries.h"
 #include "support/scoped_hook.h"
 
 #include <QAction>
@@ -41,7 +41,7 @@ TEST(AddressWindow, CtrlShiftAOpensTheOtherSizeOfSheet) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.largeSetting * 10 + int(c.keys == (Qt::ControlModifier | Qt::ShiftModifier)));
-        Settings::WriteInt(QStringLiteral("Settings"), QStringLiteral("LargeAddressDialog"), c.largeSetting);
+        Settings::WriteInt(Settings::kLargeAddressDialog, c.largeSetting);
         int opened = 0;
         bool large = false;
         QTimer::singleShot(0, [&] {
@@ -64,7 +64,7 @@ TEST(AddressWindow, CtrlShiftAOpensTheOtherSizeOfSheet) {
         EXPECT_EQ(opened, 1);
         EXPECT_EQ(large, c.large);
     }
-    Settings::Remove(QStringLiteral("Settings"), QStringLiteral("LargeAddressDialog"));
+    Settings::Remove(Settings::kLargeAddressDialog);
 }
 
 } // namespace

@@ -7,7 +7,7 @@
 #include "data/tessarine_doc.h"
 #include "datetime/clock.h"
 #include "platform/gui/desktop_notifications.h"
-#include "platform/settings.h"
+#include "platform/setting_entries.h"
 #include "reminders/alarm_test_support.h"
 #include "reminders/reminder_alarm_dialog.h"
 #include "reminders/reminder_check.h"
@@ -25,18 +25,16 @@
 
 namespace {
 
-const QString kSettings = QStringLiteral("Settings");
-const QString kKeep = QStringLiteral("KeepRunningInTray");
 const TimeValue k1017 = MakeTime(3, 6, 1996, 10, 17);
 
 class BackgroundTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Settings::Remove(kSettings, kKeep);
-        Settings::Remove(kSettings, QStringLiteral("LastUsedFile"));
+        Settings::Remove(Settings::kKeepRunningInTray);
+        Settings::Remove(Settings::kLastUsedFile);
         ASSERT_TRUE(bus_.IsUp());
     }
-    void TearDown() override { Settings::Remove(kSettings, kKeep); }
+    void TearDown() override { Settings::Remove(Settings::kKeepRunningInTray); }
     // The planner as the program runs it, its notifications on the test's bus.
     std::unique_ptr<CTessarineApp> Start() {
         auto app = std::make_unique<CTessarineApp>();
@@ -91,15 +89,15 @@ TEST_F(BackgroundTest, TheFirstCloseAsksOnceAndTheAnswerIsKept) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "stored " << c.stored << ", answered " << c.answer);
         if (c.stored >= 0)
-            Settings::WriteInt(kSettings, kKeep, c.stored);
+            Settings::WriteInt(Settings::kKeepRunningInTray, c.stored);
         else
-            Settings::Remove(kSettings, kKeep);
+            Settings::Remove(Settings::kKeepRunningInTray);
         messages_.requests.clear();
         messages_.Answer(c.answer);
         std::unique_ptr<CTessarineApp> app = Start();
         EXPECT_EQ(app->Frame()->close(), !c.hidden);
         EXPECT_EQ(app->Frame()->isHidden(), true);
-        EXPECT_EQ(Settings::ReadInt(kSettings, kKeep, -1), c.kept);
+        EXPECT_EQ(Settings::ReadInt(Settings::kKeepRunningInTray, -1), c.kept);
         EXPECT_EQ(messages_.Texts(), c.messages);
         if (c.hidden) {
             // A second close asks nothing more; Quit closes for good.
@@ -127,7 +125,7 @@ TEST_F(BackgroundTest, TheFirstCloseAsksOnceAndTheAnswerIsKept) {
 // after the delay used last, as a new notification.
 TEST_F(BackgroundTest, AReminderRingsAsANotificationAndSnoozeBringsItBack) {
     ASSERT_TRUE(bus_.StartNotificationServer());
-    Settings::WriteInt(kSettings, kKeep, 1);
+    Settings::WriteInt(Settings::kKeepRunningInTray, 1);
     std::unique_ptr<CTessarineApp> app = Start();
     app->Frame()->OnTimer(); // the first check of the run finds nothing due
     ASSERT_FALSE(app->Frame()->close());
@@ -185,7 +183,7 @@ TEST_F(BackgroundTest, RemindersMissedWhileNotRunningAreShownOnceAtStart) {
 }
 
 TEST_F(BackgroundTest, ALaterStartWithoutAFileBringsTheWindowBack) {
-    Settings::WriteInt(kSettings, kKeep, 1);
+    Settings::WriteInt(Settings::kKeepRunningInTray, 1);
     std::unique_ptr<CTessarineApp> app = Start();
     ASSERT_FALSE(app->Frame()->close());
     ASSERT_TRUE(app->Frame()->isHidden());

@@ -3,7 +3,7 @@
 // puts the bars back where they stood.
 #include "app/bar_state.h"
 #include "app/main_frame.h"
-#include "platform/settings.h"
+#include "platform/setting_entries.h"
 
 #include <QMainWindow>
 #include <QStatusBar>
@@ -11,9 +11,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-const QString kBarSection = QStringLiteral("Toolbar");
-const QString kBarEntry = QStringLiteral("State");
 
 // The start of the state Qt's main window writes, with a count of toolbar rows near 2^31.
 const QByteArray kCraftedQtState = QByteArray::fromHex(
@@ -68,10 +65,10 @@ TEST(BarStateRecord, RefusesAnythingElseWhole) {
 class BarStateFrame : public ::testing::Test {
 protected:
     void SetUp() override {
-        Settings::Remove(kBarSection, kBarEntry);
-        Settings::Remove(QStringLiteral("Settings"), QStringLiteral("ShowRibbonBar"));
+        Settings::Remove(Settings::kBarState);
+        Settings::Remove(Settings::kShowRibbonBar);
     }
-    void TearDown() override { Settings::Remove(kBarSection, kBarEntry); }
+    void TearDown() override { Settings::Remove(Settings::kBarState); }
 };
 
 TEST_F(BarStateFrame, BarsComeBackWhereTheyStoodAtClose) {
@@ -108,7 +105,7 @@ TEST_F(BarStateFrame, SecondRowOnTheSameEdgeSurvives) {
 // minutes on the crafted state here, so a start that hangs shows as this test timing out.
 TEST_F(BarStateFrame, RefusedRecordLeavesTheFirstPlaces) {
     for (const QByteArray& stored : {Bytes({1, 1, 2, 0, 1, 2, 0, 0}), kCraftedQtState}) {
-        Settings::WriteBinary(kBarSection, kBarEntry, stored);
+        Settings::WriteBinary(Settings::kBarState, stored);
         CMainFrame frame;
         EXPECT_EQ(frame.toolBarArea(frame.MainToolbar()), Qt::TopToolBarArea);
         EXPECT_EQ(frame.toolBarArea(frame.RibbonBar()), Qt::TopToolBarArea);

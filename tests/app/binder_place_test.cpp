@@ -8,7 +8,7 @@
 #include "data/diary_event.h"
 #include "data/tessarine_doc.h"
 #include "datetime/clock.h"
-#include "platform/settings.h"
+#include "platform/setting_entries.h"
 #include "resources/commands.h"
 #include "sections/diary/diary_pair.h"
 #include "support/message_recorder.h"
@@ -18,21 +18,20 @@
 
 namespace {
 
-const QString kSettings = QStringLiteral("Settings");
 const TimeValue kToday = MakeTime(3, 1, 2027, 9, 0);
 
 class BinderPlace : public ::testing::Test {
 protected:
     void SetUp() override {
-        Settings::Remove(kSettings, QStringLiteral("LastUsedFile"));
-        Settings::WriteInt(kSettings, QStringLiteral("AnimatePages"), 0);
-        Settings::WriteInt(kSettings, QStringLiteral("ReminderChecking"), 0);
-        Settings::Remove(kSettings, QStringLiteral("DefaultDiaryView"));
+        Settings::Remove(Settings::kLastUsedFile);
+        Settings::WriteInt(Settings::kAnimatePages, 0);
+        Settings::WriteInt(Settings::kReminderChecking, 0);
+        Settings::Remove(Settings::kDefaultDiaryView);
         ASSERT_TRUE(app_.InitInstance({}, QSize(1024, 768)));
         app_.Frame()->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(app_.Frame()));
     }
-    void TearDown() override { Settings::Remove(kSettings, QStringLiteral("ReminderChecking")); }
+    void TearDown() override { Settings::Remove(Settings::kReminderChecking); }
 
     DiaryPair& Diary() {
         auto* pair = dynamic_cast<DiaryPair*>(app_.View()->Pair());

@@ -14,7 +14,7 @@
 #include "data/diary_event.h"
 #include "data/tessarine_doc.h"
 #include "datetime/clock.h"
-#include "platform/settings.h"
+#include "platform/setting_entries.h"
 #include "resources/commands.h"
 
 #include <QAction>
@@ -28,8 +28,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-const QString kSettings = QStringLiteral("Settings");
 
 // The View menu as the menu bar fills it just before it opens.
 QMenu* OpenViewMenu(CMainFrame& frame) {
@@ -52,9 +50,9 @@ QAction* ItemOf(QMenu& menu, int command) {
 class CalendarWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Settings::Remove(kSettings, QStringLiteral("LastUsedFile"));
-        Settings::Remove(kSettings, QStringLiteral("ShowCalendar"));
-        Settings::Remove(kSettings, QStringLiteral("CalendarShowEvents"));
+        Settings::Remove(Settings::kLastUsedFile);
+        Settings::Remove(Settings::kShowCalendar);
+        Settings::Remove(Settings::kCalendarShowEvents);
     }
 };
 
@@ -78,7 +76,7 @@ TEST_F(CalendarWindowTest, TheViewMenuHidesAndShowsTheStripAndThePagesTakeItsRoo
     calendar->trigger();
 
     EXPECT_FALSE(view.CalendarShown());
-    EXPECT_EQ(Settings::ReadInt(kSettings, QStringLiteral("ShowCalendar"), -1), 0);
+    EXPECT_EQ(Settings::ReadInt(Settings::kShowCalendar, -1), 0);
     const int width = MonthElement::MeasureMonth(view.SharedContext()).width();
     const int widened = view.PairRect().Width() - shownPair;
     EXPECT_GE(widened, width + 1) << "the calendar's width and its gaps, less an odd pixel";
@@ -119,7 +117,7 @@ class StripWindowTest : public CalendarWindowTest {
 protected:
     void SetUp() override {
         CalendarWindowTest::SetUp();
-        Settings::WriteInt(kSettings, QStringLiteral("AnimatePages"), 0);
+        Settings::WriteInt(Settings::kAnimatePages, 0);
         ASSERT_TRUE(app_.InitInstance({}, QSize(1280, 900)));
         app_.Frame()->resize(1280, 900);
         app_.Frame()->show();
@@ -234,7 +232,7 @@ TEST_F(StripWindowTest, TheRibbonButtonThatSwitchesSectionsOutlivesItsClick) {
     ASSERT_NE(button, nullptr);
     int sheets = 0;
     QStringList buttonsDuringSheet;
-    View().Sheets().event = [&](const EventSheetRequest&) {
+    View().Sheets().event = [&](const ItemSheetRequest&) {
         ++sheets;
         for (QToolButton* shown : ribbon->findChildren<QToolButton*>())
             if (shown->defaultAction())

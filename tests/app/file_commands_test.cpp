@@ -8,7 +8,7 @@
 #include "binder/tessarine_view.h"
 #include "data/diary_event.h"
 #include "data/tessarine_doc.h"
-#include "platform/settings.h"
+#include "platform/setting_entries.h"
 #include "support/message_recorder.h"
 
 #include <QMenu>
@@ -35,7 +35,7 @@ class FileCommands : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir_.isValid());
-        Settings::Remove(QStringLiteral("Settings"), QStringLiteral("LastUsedFile"));
+        Settings::Remove(Settings::kLastUsedFile);
         planner_ = WriteEmptyPlanner(dir_.filePath("Binder.zmt"));
         other_ = dir_.filePath("Other.zmt");
         {

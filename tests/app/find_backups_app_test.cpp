@@ -14,7 +14,7 @@
 #include "data/tessarine_doc.h"
 #include "dialogs/find_dialog.h"
 #include "dialogs/revert_backup_dialog.h"
-#include "platform/settings.h"
+#include "platform/setting_entries.h"
 #include "resources/commands.h"
 #include "support/message_recorder.h"
 
@@ -32,14 +32,12 @@
 
 namespace {
 
-const QString kSettings = QStringLiteral("Settings");
-
 class FindAndBackups : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir_.isValid());
-        Settings::Remove(kSettings, QStringLiteral("LastUsedFile"));
-        Settings::WriteInt(kSettings, QStringLiteral("AnimatePages"), 0);
+        Settings::Remove(Settings::kLastUsedFile);
+        Settings::WriteInt(Settings::kAnimatePages, 0);
         planner_ = dir_.filePath(QStringLiteral("Binder.zmt"));
         CTessarineDoc doc;
         DiaryEventFields lunch;
@@ -58,7 +56,7 @@ protected:
     }
     void TearDown() override {
         QDir(CTessarineApp::BackupsOf(planner_).Folder()).removeRecursively();
-        Settings::Remove(kSettings, QStringLiteral("BackupCount"));
+        Settings::Remove(Settings::kBackupCount);
     }
 
     std::unique_ptr<CTessarineApp> Start() {
@@ -148,7 +146,7 @@ TEST_F(FindAndBackups, FindNextWithoutASearchOpensFindAndReportsNothingFound) {
 }
 
 TEST_F(FindAndBackups, EachSaveKeepsABackupAndRevertBringsOneBackUnsaved) {
-    Settings::WriteInt(kSettings, QStringLiteral("BackupCount"), 2);
+    Settings::WriteInt(Settings::kBackupCount, 2);
     std::unique_ptr<CTessarineApp> app = Start();
     CommandState state;
     ASSERT_TRUE(app->OnUpdateCommand(Cmd::RevertToBackup, state));

@@ -2,7 +2,7 @@
 #include "app/fortune_cookie_dialog.h"
 #include "app/fortune_cookie_file.h"
 #include "binder/command_router_messages.h"
-#include "platform/settings.h"
+#include "platform/setting_entries.h"
 #include "support/message_recorder.h"
 #include "support/scoped_hook.h"
 #include "support/test_fifo.h"
@@ -22,19 +22,20 @@
 
 namespace {
 
-const QString kSection = QStringLiteral("Fortune Cookies");
+void RemoveCookieSettings() {
+    Settings::Remove(Settings::kFortuneCookieStartUp);
+    Settings::Remove(Settings::kFortuneCookieFilePos);
+    Settings::Remove(Settings::kFortuneCookieTimeStamp);
+    Settings::Remove(Settings::kFortuneCookiesPath);
+}
 
 class FortuneCookieTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(folder_.isValid());
-        for (const char* entry : {"StartUp", "FilePos", "TimeStamp", "FilePath"})
-            Settings::Remove(kSection, QString::fromLatin1(entry));
+        RemoveCookieSettings();
     }
-    void TearDown() override {
-        for (const char* entry : {"StartUp", "FilePos", "TimeStamp", "FilePath"})
-            Settings::Remove(kSection, QString::fromLatin1(entry));
-    }
+    void TearDown() override { RemoveCookieSettings(); }
     // A copy of a fixture in the test's own folder, so that its time can be changed.
     QString Copy(const QString& fixture, const QString& as = QStringLiteral("Fortune Cookies.txt")) {
         const QString target = folder_.filePath(as);
@@ -46,8 +47,8 @@ protected:
     // The first `count` cookies a reader gives from the top of the file, the wrap included; fewer when it
     // cannot read on.
     QStringList Walk(const QString& path, qsizetype count) {
-        Settings::Remove(kSection, QStringLiteral("FilePos"));
-        Settings::Remove(kSection, QStringLiteral("TimeStamp"));
+        Settings::Remove(Settings::kFortuneCookieFilePos);
+        Settings::Remove(Settings::kFortuneCookieTimeStamp);
         FortuneCookieFile file(path);
         EXPECT_EQ(file.GetState(), FortuneCookieFile::State::Ready);
         QStringList seen{file.Cookie()};
@@ -86,26 +87,25 @@ TEST_F(FortuneCookieTest, NextCookieWalksWithinOneDialogAndRemembersThePosition)
         }
         EXPECT_EQ(seen, (QStringList{"Two\nlines\n", "Three\n", "One\n"}));
     }
-    EXPECT_EQ(Settings::ReadInt(kSection, QStringLiteral("FilePos"), -1), 6);
+    EXPECT_EQ(Settings::ReadInt(Settings::kFortuneCookieFilePos, -1), 6);
     EXPECT_EQ(Showings(path, 1), QStringList{"Two\nlines\n"});
 }
 
 TEST_F(FortuneCookieTest, AReplacedFileRestartsAtItsFirstCookie) {
     const QString path = Copy(QStringLiteral("three_no_final_separator.txt"));
     Showings(path, 2);
-    ASSERT_GT(Settings::ReadInt(kSection, QStringLiteral("FilePos"), 0), 0);
+    ASSERT_GT(Settings::ReadInt(Settings::kFortuneCookieFilePos, 0), 0);
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadWrite));
     ASSERT_TRUE(
         file.setFileTime(QDateTime::currentDateTimeUtc().addDays(-3), QFileDevice::FileModificationTime));
     file.close();
     EXPECT_EQ(Showings(path, 1), QStringList{"One\n"});
-    EXPECT_EQ(Settings::ReadString(kSection, QStringLiteral("TimeStamp")),
-              FortuneCookieFile::TimeStampOf(path));
+    EXPECT_EQ(Settings::ReadString(Settings::kFortuneCookieTimeStamp), FortuneCookieFile::TimeStampOf(path));
 }
 
 TEST_F(FortuneCookieTest, AMissingFileOrOneThatIsNoRegularFileSaysSoAndDisablesNextCookie) {
-    Settings::WriteInt(kSection, QStringLiteral("FilePos"), 7);
+    Settings::WriteInt(Settings::kFortuneCookieFilePos, 7);
     const TestFifo fifo(folder_.filePath(QStringLiteral("pipe.txt")));
     ASSERT_TRUE(fifo.IsValid());
     for (const QString& path : {folder_.filePath(QStringLiteral("nothing here.txt")), folder_.path(),
@@ -119,15 +119,15 @@ TEST_F(FortuneCookieTest, AMissingFileOrOneThatIsNoRegularFileSaysSoAndDisablesN
                                                            "re-install Zemrik Tessarine."));
             EXPECT_FALSE(dialog->NextButton()->isEnabled());
         }
-        EXPECT_EQ(Settings::ReadInt(kSection, QStringLiteral("FilePos"), -1), 7); // not written
+        EXPECT_EQ(Settings::ReadInt(Settings::kFortuneCookieFilePos, -1), 7); // not written
     }
     EXPECT_TRUE(recorder_.Texts().isEmpty());
 }
 
 TEST_F(FortuneCookieTest, APositionThatCannotBeReachedShowsTheUnreadableMessage) {
     const QString path = Copy(QStringLiteral("three_no_final_separator.txt"));
-    Settings::WriteString(kSection, QStringLiteral("TimeStamp"), FortuneCookieFile::TimeStampOf(path));
-    Settings::WriteInt(kSection, QStringLiteral("FilePos"), -5);
+    Settings::WriteString(Settings::kFortuneCookieTimeStamp, FortuneCookieFile::TimeStampOf(path));
+    Settings::WriteInt(Settings::kFortuneCookieFilePos, -5);
     CFortuneCookieDialog dialog(nullptr, path);
     ASSERT_EQ(recorder_.Texts().size(), 1);
     EXPECT_EQ(
@@ -222,7 +222,7 @@ TEST_F(FortuneCookieTest, ACookieInAFileWithoutSeparatorsEndsAfterABoundedStretc
 
 TEST_F(FortuneCookieTest, CloseWritesTheStartUpChoiceAndTheNextStartFollowsIt) {
     const QString path = Copy(QStringLiteral("three_no_final_separator.txt"));
-    Settings::WriteString(kSection, QStringLiteral("FilePath"), path);
+    Settings::WriteString(Settings::kFortuneCookiesPath, path);
     int shown = 0;
     bool untick = true;
     ScopedHook<SetFortuneCookieDialogHookForTesting> startUpHook{[&](CFortuneCookieDialog& dialog) {
@@ -241,18 +241,18 @@ TEST_F(FortuneCookieTest, CloseWritesTheStartUpChoiceAndTheNextStartFollowsIt) {
     untick = false;
     OfferStartupFortuneCookie(nullptr);
     EXPECT_EQ(shown, 1);
-    EXPECT_EQ(Settings::ReadInt(kSection, QStringLiteral("StartUp"), -1), 0);
+    EXPECT_EQ(Settings::ReadInt(Settings::kFortuneCookieStartUp, -1), 0);
 
     untick = true;
     OfferStartupFortuneCookie(nullptr);
     EXPECT_EQ(shown, 2);
-    EXPECT_EQ(Settings::ReadInt(kSection, QStringLiteral("StartUp"), -1), 1);
+    EXPECT_EQ(Settings::ReadInt(Settings::kFortuneCookieStartUp, -1), 1);
 
     // The next start shows nothing and does not read the file.
-    const int position = Settings::ReadInt(kSection, QStringLiteral("FilePos"), -1);
+    const int position = Settings::ReadInt(Settings::kFortuneCookieFilePos, -1);
     OfferStartupFortuneCookie(nullptr);
     EXPECT_EQ(shown, 2);
-    EXPECT_EQ(Settings::ReadInt(kSection, QStringLiteral("FilePos"), -1), position);
+    EXPECT_EQ(Settings::ReadInt(Settings::kFortuneCookieFilePos, -1), position);
 
     // The Help command shows the dialog whatever the choice, with the box unticked.
     ScopedHook<SetFortuneCookieDialogHookForTesting> helpHook{[&](CFortuneCookieDialog& dialog) {
@@ -262,7 +262,7 @@ TEST_F(FortuneCookieTest, CloseWritesTheStartUpChoiceAndTheNextStartFollowsIt) {
     }};
     ShowFortuneCookies(nullptr);
     EXPECT_EQ(shown, 3);
-    EXPECT_EQ(Settings::ReadInt(kSection, QStringLiteral("StartUp"), -1), 1); // Esc writes nothing
+    EXPECT_EQ(Settings::ReadInt(Settings::kFortuneCookieStartUp, -1), 1); // Esc writes nothing
 }
 
 TEST_F(FortuneCookieTest, TheShippedFileHoldsManyShortCookies) {

@@ -3,7 +3,7 @@
 #include "binder/command_router_menu.h"
 #include "datetime/clock.h"
 #include "datetime/date_format.h"
-#include "platform/settings.h"
+#include "platform/setting_entries.h"
 #include "resources/commands.h"
 #include "support/translation_marks.h"
 
@@ -19,8 +19,6 @@
 
 namespace {
 
-const QString kSettings = QStringLiteral("Settings");
-
 class Recorder : public CommandTarget {
 public:
     std::vector<int> ran;
@@ -34,9 +32,10 @@ public:
 class FrameTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (const char* entry : {"ShowRibbonBar", "TessarineFrameWnd", "LastUsedFile"})
-            Settings::Remove(kSettings, QString::fromLatin1(entry));
-        Settings::Remove(QStringLiteral("Toolbar"), QStringLiteral("State"));
+        Settings::Remove(Settings::kShowRibbonBar);
+        Settings::Remove(Settings::kFramePlacement);
+        Settings::Remove(Settings::kLastUsedFile);
+        Settings::Remove(Settings::kBarState);
     }
 };
 
@@ -45,14 +44,14 @@ TEST_F(FrameTest, RibbonToggleIsWrittenAtOnceAndReadByTheNextWindow) {
         CMainFrame frame;
         EXPECT_FALSE(frame.RibbonBar()->isHidden());
         ASSERT_TRUE(frame.Router().Execute(Cmd::RibbonBar));
-        EXPECT_EQ(Settings::ReadInt(kSettings, QStringLiteral("ShowRibbonBar"), -1), 0);
+        EXPECT_EQ(Settings::ReadInt(Settings::kShowRibbonBar, -1), 0);
         EXPECT_FALSE(frame.Router().Update(Cmd::RibbonBar).checked);
     }
     {
         CMainFrame frame;
         EXPECT_TRUE(frame.RibbonBar()->isHidden());
         frame.Router().Execute(Cmd::RibbonBar);
-        EXPECT_EQ(Settings::ReadInt(kSettings, QStringLiteral("ShowRibbonBar"), -1), 1);
+        EXPECT_EQ(Settings::ReadInt(Settings::kShowRibbonBar, -1), 1);
         EXPECT_TRUE(frame.Router().Update(Cmd::RibbonBar).checked);
     }
 }
@@ -126,9 +125,8 @@ TEST_F(FrameTest, ClosingMinimisedIsRecordedAsRestored) {
         frame.showMinimized();
         frame.close();
     }
-    EXPECT_EQ(Settings::ReadString(kSettings, QStringLiteral("LastUsedFile")), QStringLiteral("/tmp/x.zmt"));
-    const auto record =
-        FramePlacement::Decode(Settings::ReadBinary(kSettings, QStringLiteral("TessarineFrameWnd")));
+    EXPECT_EQ(Settings::ReadString(Settings::kLastUsedFile), QStringLiteral("/tmp/x.zmt"));
+    const auto record = FramePlacement::Decode(Settings::ReadBinary(Settings::kFramePlacement));
     ASSERT_TRUE(record);
     EXPECT_EQ(record->showCommand, ShowCommand::Restore);
     CMainFrame next;

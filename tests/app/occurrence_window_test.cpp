@@ -10,7 +10,7 @@
 #include "data/repeating_event.h"
 #include "data/tessarine_doc.h"
 #include "datetime/clock.h"
-#include "platform/settings.h"
+#include "platform/setting_entries.h"
 #include "resources/menus.h"
 #include "resources/strings.h"
 #include "sections/diary/diary_pair.h"
@@ -62,7 +62,7 @@ TEST(OccurrenceWindow, DeleteTakesOneOccurrenceAndUndoBringsTheSeriesBack) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     ScopedTestClock clock(MakeTime(1, 1, 2027, 9, 0));
-    Settings::WriteInt(QStringLiteral("Settings"), QStringLiteral("AnimatePages"), 0);
+    Settings::WriteInt(Settings::kAnimatePages, 0);
     MessageRecorder recorder(ScopeButton(OccurrenceScope::This));
     const QString path = dir.filePath(QStringLiteral("Meetings.zmt"));
     DiaryEventFields fields;
@@ -140,7 +140,9 @@ TEST(OccurrenceWindow, ShiftF10AndEnterActOnTheSelectedLine) {
     EXPECT_EQ(shown[0], Texts(*lineMenu));
     // Enter opens the selected line, as a double click does.
     std::vector<const CDiaryEvent*> opened;
-    app.View()->Sheets().event = [&](const EventSheetRequest& request) { opened.push_back(request.event); };
+    app.View()->Sheets().event = [&](const ItemSheetRequest& request) {
+        opened.push_back(request.Edited<CDiaryEvent>());
+    };
     QTest::keyClick(app.View(), Qt::Key_Return);
     EXPECT_EQ(opened, std::vector<const CDiaryEvent*>{app.Document()->Diary().EventAt(0)});
     // With only a day selected, the binder's menu as before.

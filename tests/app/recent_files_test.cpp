@@ -1,5 +1,5 @@
 #include "app/recent_files.h"
-#include "platform/settings.h"
+#include "platform/setting_entries.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@ namespace {
 
 TEST(RecentFiles, KeepsFourNewestFirstWithoutDuplicates) {
     for (int i = 1; i <= 4; ++i)
-        Settings::Remove(QStringLiteral("Recent File List"), QStringLiteral("File%1").arg(i));
+        Settings::Remove(Settings::kRecentFile, i);
     RecentFileList list;
     list.Load();
     for (const char* name : {"/p/1.zmt", "/p/2.zmt", "/p/3.zmt", "/p/4.zmt", "/p/5.zmt", "/p/3.zmt"})
@@ -17,7 +17,7 @@ TEST(RecentFiles, KeepsFourNewestFirstWithoutDuplicates) {
     RecentFileList reread;
     reread.Load();
     EXPECT_EQ(reread.Files(), (QStringList{"/p/3.zmt", "/p/4.zmt", "/p/2.zmt"}));
-    EXPECT_EQ(Settings::ReadString(QStringLiteral("Recent File List"), QStringLiteral("File4")), QString());
+    EXPECT_EQ(Settings::Read(Settings::kRecentFile, 4), QString());
 }
 
 } // namespace

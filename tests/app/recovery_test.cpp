@@ -11,7 +11,7 @@
 #include "data/planner_backups.h"
 #include "data/planner_file.h"
 #include "data/tessarine_doc.h"
-#include "platform/settings.h"
+#include "platform/setting_entries.h"
 #include "support/message_recorder.h"
 
 #include <QCoreApplication>
@@ -30,7 +30,6 @@
 
 namespace {
 
-const QString kSettings = QStringLiteral("Settings");
 const QString kEdit = QStringLiteral("Written before the crash");
 constexpr const char* kChildPlanner = "TESSARINE_CRASH_CHILD";
 constexpr const char* kChildConfig = "TESSARINE_CRASH_CONFIG";
@@ -220,7 +219,7 @@ class CrashRecovery : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir_.isValid());
-        Settings::Remove(kSettings, QStringLiteral("LastUsedFile"));
+        Settings::Remove(Settings::kLastUsedFile);
         QDir(RecoveryFile::SettingsFolderRecovery()).removeRecursively();
         planner_ = WriteEmptyPlanner(dir_.filePath(QStringLiteral("Binder.zmt")));
     }
@@ -300,7 +299,7 @@ TEST_F(CrashRecovery, TheNextStartOffersTheChangesWithTheirTimeAndRestoresThemIn
 TEST_F(CrashRecovery, DecliningTheOfferKeepsTheChangesAmongThePlannersBackups) {
     ASSERT_NO_FATAL_FAILURE(CrashAfterAnEdit());
     // Even with no backups kept of saves, the declined changes are kept once.
-    Settings::WriteInt(kSettings, QStringLiteral("BackupCount"), 0);
+    Settings::WriteInt(Settings::kBackupCount, 0);
     recorder_.Answer(QMessageBox::No);
     std::unique_ptr<CTessarineApp> app = Start();
     ASSERT_EQ(recorder_.Texts().size(), 1);
@@ -312,7 +311,7 @@ TEST_F(CrashRecovery, DecliningTheOfferKeepsTheChangesAmongThePlannersBackups) {
     ASSERT_EQ(backups.size(), 1u);
     EXPECT_EQ(DiaryTexts(PlannerFile::ReadContents(backups[0].path)), QStringList{kEdit});
     EXPECT_EQ(backups[0].saved.date(), QDate::currentDate()) << "dated when the changes were kept";
-    Settings::Remove(kSettings, QStringLiteral("BackupCount"));
+    Settings::Remove(Settings::kBackupCount);
     QDir(CTessarineApp::BackupsOf(planner_).Folder()).removeRecursively();
 }
 

@@ -8,7 +8,7 @@
 #include "data/diary_event.h"
 #include "data/planner_file.h"
 #include "data/tessarine_doc.h"
-#include "platform/settings.h"
+#include "platform/setting_entries.h"
 #include "support/immutable_folder.h"
 #include "support/message_recorder.h"
 
@@ -35,7 +35,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(dir_.isValid());
         ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("planners")));
-        Settings::Remove(QStringLiteral("Settings"), QStringLiteral("LastUsedFile"));
+        Settings::Remove(Settings::kLastUsedFile);
         planner_ = WriteEmptyPlanner(folder_ + QStringLiteral("/Binder.zmt"));
         app_ = std::make_unique<CTessarineApp>();
         ASSERT_TRUE(app_->InitInstance({planner_}, QSize(1024, 768)));

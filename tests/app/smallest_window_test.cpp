@@ -4,7 +4,7 @@
 #include "binder/section_tab.h"
 #include "binder/tessarine_view.h"
 #include "platform/gui/frame_placement.h"
-#include "platform/settings.h"
+#include "platform/setting_entries.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -12,7 +12,7 @@
 namespace {
 
 TEST(SmallestWindow, TheSectionTabsDoNotCoverEachOthersNames) {
-    Settings::Remove(QStringLiteral("Settings"), QStringLiteral("LastUsedFile"));
+    Settings::Remove(Settings::kLastUsedFile);
     CTessarineApp app;
     ASSERT_TRUE(app.InitInstance({}, QSize(1024, 768)));
     app.Frame()->show();

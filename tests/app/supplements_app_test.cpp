@@ -12,7 +12,7 @@
 #include "dialogs/go_to_supplement_dialog.h"
 #include "dialogs/insert_supplements_dialog.h"
 #include "dialogs/supplement_tree.h"
-#include "platform/settings.h"
+#include "platform/setting_entries.h"
 #include "printing/print_preview.h"
 #include "resources/commands.h"
 #include "sections/supplements/supplement_commands.h"
@@ -29,19 +29,17 @@
 
 namespace {
 
-const QString kSettings = QStringLiteral("Settings");
-
 class SupplementsApp : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir_.isValid());
-        Settings::Remove(kSettings, QStringLiteral("LastUsedFile"));
-        Settings::WriteInt(kSettings, QStringLiteral("AnimatePages"), 0);
-        Settings::WriteString(kSettings, QStringLiteral("SupplementsPath"),
+        Settings::Remove(Settings::kLastUsedFile);
+        Settings::WriteInt(Settings::kAnimatePages, 0);
+        Settings::WriteString(Settings::kSupplementsPath,
                               QStringLiteral(TESSARINE_BINARY_DIR "/share/tessarine/Supplements"));
         planner_ = WriteEmptyPlanner(dir_.filePath(QStringLiteral("Binder.zmt")));
     }
-    void TearDown() override { Settings::Remove(kSettings, QStringLiteral("SupplementsPath")); }
+    void TearDown() override { Settings::Remove(Settings::kSupplementsPath); }
 
     std::unique_ptr<CTessarineApp> Start() {
         auto app = std::make_unique<CTessarineApp>();
@@ -165,9 +163,11 @@ TEST_F(SupplementsApp, InsertingAgainComesBackToThePageBeingRead) {
 }
 
 TEST_F(SupplementsApp, PrintPreviewShowsTheSupplementOnScreenWhenNoRangeIsStored) {
-    const QString key = QStringLiteral("Printing\\Supplements");
-    for (const char* value : {"AllButton", "SupplementButton", "Supplement", "Group"})
-        Settings::Remove(key, QString::fromLatin1(value));
+    const QString key = QStringLiteral("Supplements");
+    Settings::Remove(Settings::kAllButton, key);
+    Settings::Remove(Settings::kSupplementButton, key);
+    Settings::Remove(Settings::kSupplement, key);
+    Settings::Remove(Settings::kSupplementGroup, key);
     auto app = Start();
     app->Supplements()->SetInsertDialogRunner([&](CInsertSupplementsDialog& dialog) {
         AddAvailable(dialog, {{"Reference", "Dialling Codes"}, {"Calendar", "Easter Dates"}});
@@ -188,8 +188,7 @@ TEST_F(SupplementsApp, PrintPreviewShowsTheSupplementOnScreenWhenNoRangeIsStored
     ASSERT_TRUE(router.Execute(Cmd::PrintPreview));
     EXPECT_TRUE(recorder_.Texts().isEmpty()) << recorder_.Texts().join(u'|').toStdString();
     EXPECT_GT(sheets, 0);
-    EXPECT_EQ(Settings::ReadString(key, QStringLiteral("Supplement")), shown)
-        << "the range the dialog fills in";
+    EXPECT_EQ(Settings::ReadString(Settings::kSupplement, key), shown) << "the range the dialog fills in";
 }
 
 TEST_F(SupplementsApp, ADoubleClickOnAnEmptySupplementsPageAsksForSupplements) {

@@ -13,7 +13,7 @@
 #include "datetime/fields/date_field.h"
 #include "dialogs/task_details_page.h"
 #include "dialogs/task_property_sheet.h"
-#include "platform/settings.h"
+#include "platform/setting_entries.h"
 #include "resources/commands.h"
 #include "sections/tasks/tasks_page.h"
 #include "sections/tasks/tasks_pair.h"
@@ -120,9 +120,8 @@ TEST(TasksWindow, AnInsertedTaskShowsAsAFullRepaintWouldShowIt) {
 }
 
 TEST(TasksWindow, TheViewMenuHidesCompletedTasks) {
-    const QString settings = QStringLiteral("Settings");
-    Settings::Remove(settings, QStringLiteral("LastUsedFile"));
-    Settings::Remove(settings, QStringLiteral("HideCompletedTasks"));
+    Settings::Remove(Settings::kLastUsedFile);
+    Settings::Remove(Settings::kHideCompletedTasks);
     CTessarineApp app;
     ASSERT_TRUE(app.InitInstance({}, QSize(1024, 768)));
     DiaryEventFields fields;
@@ -145,8 +144,8 @@ TEST(TasksWindow, TheViewMenuHidesCompletedTasks) {
     EXPECT_FALSE(hide->isChecked());
     hide->trigger();
     EXPECT_EQ(pair->TasksPageAt(PairSide::Left)->LineCount(), 0);
-    EXPECT_EQ(Settings::ReadInt(settings, QStringLiteral("HideCompletedTasks"), -1), 1);
-    Settings::Remove(settings, QStringLiteral("HideCompletedTasks"));
+    EXPECT_EQ(Settings::ReadInt(Settings::kHideCompletedTasks, -1), 1);
+    Settings::Remove(Settings::kHideCompletedTasks);
 }
 
 } // namespace

@@ -11,7 +11,7 @@
 #include "dialogs/event_details_page.h"
 #include "dialogs/event_reminder_page.h"
 #include "dialogs/insert_diary_theme_dialog.h"
-#include "platform/settings.h"
+#include "platform/setting_entries.h"
 #include "reminders/alarm_test_support.h"
 #include "reminders/desktop_notification.h"
 #include "reminders/reminder_alarm_dialog.h"
@@ -36,16 +36,14 @@
 
 namespace {
 
-const QString kSettings = QStringLiteral("Settings");
-
 class AppTest : public ::testing::Test {
 protected:
     // The alarm takes keys at once here; the guard has its own test.
     ScopedHook<SetAlarmKeyGuardForTesting> keyGuard_{0};
     void SetUp() override {
         ASSERT_TRUE(dir_.isValid());
-        Settings::Remove(kSettings, QStringLiteral("LastUsedFile"));
-        Settings::Remove(kSettings, QStringLiteral("TessarineFrameWnd"));
+        Settings::Remove(Settings::kLastUsedFile);
+        Settings::Remove(Settings::kFramePlacement);
     }
 
     // A planner file written by the document itself.
@@ -58,7 +56,7 @@ protected:
 TEST_F(AppTest, CommandLineFileWinsOverTheLastUsedFile) {
     const QString last = MakePlanner(QStringLiteral("Last.zmt"));
     const QString named = MakePlanner(QStringLiteral("Named.zmt"));
-    Settings::WriteString(kSettings, QStringLiteral("LastUsedFile"), last);
+    Settings::WriteString(Settings::kLastUsedFile, last);
     CTessarineApp app;
     ASSERT_TRUE(app.InitInstance({named}, QSize(1024, 768)));
     EXPECT_EQ(app.Document()->PathName(), named);
@@ -69,7 +67,7 @@ TEST_F(AppTest, CommandLineFileWinsOverTheLastUsedFile) {
 
 TEST_F(AppTest, TheLastUsedFileIsOpenedWhenReadable) {
     const QString last = MakePlanner(QStringLiteral("Last.zmt"));
-    Settings::WriteString(kSettings, QStringLiteral("LastUsedFile"), last);
+    Settings::WriteString(Settings::kLastUsedFile, last);
     CTessarineApp app;
     ASSERT_TRUE(app.InitInstance({}, QSize(1024, 768)));
     EXPECT_EQ(app.Document()->PathName(), last);
@@ -77,8 +75,7 @@ TEST_F(AppTest, TheLastUsedFileIsOpenedWhenReadable) {
 }
 
 TEST_F(AppTest, AnUnreadableLastUsedFileGivesANewDocumentSilently) {
-    Settings::WriteString(kSettings, QStringLiteral("LastUsedFile"),
-                          dir_.filePath(QStringLiteral("gone.zmt")));
+    Settings::WriteString(Settings::kLastUsedFile, dir_.filePath(QStringLiteral("gone.zmt")));
     CTessarineApp app;
     ASSERT_TRUE(app.InitInstance({}, QSize(1024, 768)));
     EXPECT_TRUE(app.Document()->PathName().isEmpty());
@@ -89,7 +86,7 @@ TEST_F(AppTest, AnUnreadableLastUsedFileGivesANewDocumentSilently) {
 // Another running copy holds the file: this copy starts with a new document and says nothing.
 TEST_F(AppTest, ALastUsedFileThatAnotherCopyHoldsGivesANewDocumentSilently) {
     const QString last = MakePlanner(QStringLiteral("Last.zmt"));
-    Settings::WriteString(kSettings, QStringLiteral("LastUsedFile"), last);
+    Settings::WriteString(Settings::kLastUsedFile, last);
     CTessarineDoc other;
     other.Open(last);
     CTessarineApp app;
@@ -108,7 +105,7 @@ TEST_F(AppTest, ADamagedLastUsedFileShowsItsMessageThenGivesANewDocument) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes);
     file.close();
-    Settings::WriteString(kSettings, QStringLiteral("LastUsedFile"), path);
+    Settings::WriteString(Settings::kLastUsedFile, path);
     {
         CTessarineApp app;
         ASSERT_TRUE(app.InitInstance({}, QSize(1024, 768)));
@@ -116,7 +113,7 @@ TEST_F(AppTest, ADamagedLastUsedFileShowsItsMessageThenGivesANewDocument) {
         EXPECT_EQ(recorder_.Texts()[0], QStringLiteral("Unexpected file format."));
         EXPECT_TRUE(app.Document()->PathName().isEmpty());
         EXPECT_FALSE(app.RecentFiles().Files().contains(path));
-        EXPECT_TRUE(Settings::ReadString(kSettings, QStringLiteral("LastUsedFile")).isEmpty());
+        EXPECT_TRUE(Settings::ReadString(Settings::kLastUsedFile).isEmpty());
     }
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), bytes);
@@ -270,7 +267,7 @@ TEST_F(AppTest, ReminderCheckingSetToZeroNeverRaisesTheAlarm) {
     ScopedTestClock clock(due);
     SoundRecorder sound;
     struct Restore {
-        ~Restore() { Settings::Remove(kSettings, QStringLiteral("ReminderChecking")); }
+        ~Restore() { Settings::Remove(Settings::kReminderChecking); }
     } restore;
     int notifications = 0;
     ScopedHook<SetDesktopNotifierForTesting> notifier{
@@ -289,7 +286,7 @@ TEST_F(AppTest, ReminderCheckingSetToZeroNeverRaisesTheAlarm) {
         SCOPED_TRACE(c.commandLine ? "command line" : "window");
         alarms = 0;
         notifications = 0;
-        Settings::WriteInt(kSettings, QStringLiteral("ReminderChecking"), c.setting);
+        Settings::WriteInt(Settings::kReminderChecking, c.setting);
         CTessarineApp app;
         app.SetCommandLineMode(c.commandLine);
         ASSERT_TRUE(app.InitInstance({}, QSize(1024, 768)));
@@ -331,13 +328,13 @@ TEST_F(AppTest, AReminderSetInTheSheetRingsWhenItsTimeComes) {
     QTemporaryDir sounds;
     ASSERT_TRUE(sounds.isValid());
     QFile(sounds.filePath(QStringLiteral("Chime.wav"))).open(QIODevice::WriteOnly);
-    Settings::WriteString(kSettings, QStringLiteral("SoundsPath"), sounds.path());
+    Settings::WriteString(Settings::kSoundsPath, sounds.path());
     // A planner without holidays, so that the diary holds only the event made here.
-    Settings::WriteString(kSettings, QStringLiteral("DefaultNationalHoliday"), QString());
+    Settings::WriteString(Settings::kDefaultNationalHoliday, QString());
     struct Restore {
         ~Restore() {
-            Settings::Remove(kSettings, QStringLiteral("SoundsPath"));
-            Settings::Remove(kSettings, QStringLiteral("DefaultNationalHoliday"));
+            Settings::Remove(Settings::kSoundsPath);
+            Settings::Remove(Settings::kDefaultNationalHoliday);
         }
     } restore;
     ScopedHook<SetDesktopNotifierForTesting> notifier{[](const QString&, const QString&) {}};

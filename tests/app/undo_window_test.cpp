@@ -17,7 +17,7 @@
 #include "dialogs/insert_diary_theme_dialog.h"
 #include "dialogs/insert_supplements_dialog.h"
 #include "dialogs/supplement_tree.h"
-#include "platform/settings.h"
+#include "platform/setting_entries.h"
 #include "reminders/reminder_alarm_dialog.h"
 #include "reminders/reminder_check.h"
 #include "resources/commands.h"
@@ -52,7 +52,6 @@
 
 namespace {
 
-const QString kSettings = QStringLiteral("Settings");
 const TimeValue kNow = MakeTime(3, 6, 1996, 9, 0);
 
 DiaryEventFields Event(const QString& description, int day, int hour) {
@@ -135,17 +134,17 @@ class UndoWindow : public ::testing::Test {
 public:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
-        Settings::Remove(kSettings, QStringLiteral("LastUsedFile"));
-        Settings::WriteInt(kSettings, QStringLiteral("AnimatePages"), 0);
+        Settings::Remove(Settings::kLastUsedFile);
+        Settings::WriteInt(Settings::kAnimatePages, 0);
         // The alarm runs when a case asks for it, not on the window's timer.
-        Settings::WriteInt(kSettings, QStringLiteral("ReminderChecking"), 0);
-        Settings::WriteString(kSettings, QStringLiteral("SupplementsPath"),
+        Settings::WriteInt(Settings::kReminderChecking, 0);
+        Settings::WriteString(Settings::kSupplementsPath,
                               QStringLiteral(TESSARINE_BINARY_DIR "/share/tessarine/Supplements"));
         planner = WritePlanner(dir.filePath(QStringLiteral("Planner.zmt")));
     }
     void TearDown() override {
-        Settings::Remove(kSettings, QStringLiteral("SupplementsPath"));
-        Settings::Remove(kSettings, QStringLiteral("ReminderChecking"));
+        Settings::Remove(Settings::kSupplementsPath);
+        Settings::Remove(Settings::kReminderChecking);
     }
 
     std::unique_ptr<CTessarineApp> Start() {
@@ -179,8 +178,9 @@ void SelectEvent(CTessarineApp& app, const QString& description) {
 // The Diary event sheet answered with `make(edited event or none)`.
 void AnswerEventSheet(CTessarineApp& app,
                       std::function<std::unique_ptr<CDiaryEvent>(const CDiaryEvent*)> make) {
-    app.View()->Sheets().event = [make](const EventSheetRequest& request) {
-        request.apply(make(request.event), request.event != nullptr);
+    app.View()->Sheets().event = [make](const ItemSheetRequest& request) {
+        request.apply(make(request.Edited<CDiaryEvent>()),
+                      request.record ? InsertMode::Replace : InsertMode::Add);
     };
 }
 
@@ -339,10 +339,10 @@ const ChangeCase kChanges[] = {
      }},
     {"Insert Task", SectionId::Tasks,
      [](UndoWindow&, CTessarineApp& app) {
-         app.View()->Sheets().task = [](const TaskSheetRequest& request) {
+         app.View()->Sheets().task = [](const ItemSheetRequest& request) {
              DiaryEventFields fields;
              fields.description = QStringLiteral("Book the ferry");
-             request.apply(std::make_unique<CTask>(fields, false), false);
+             request.apply(std::make_unique<CTask>(fields, false), InsertMode::Add);
          };
          Execute(app, Cmd::InsertTask);
      }},
@@ -362,10 +362,10 @@ const ChangeCase kChanges[] = {
      }},
     {"Edit Address", SectionId::Addresses,
      [](UndoWindow&, CTessarineApp& app) {
-         app.View()->Sheets().address = [](const AddressSheetRequest& request) {
-             AddressFields fields = request.address->Fields();
+         app.View()->Sheets().address = [](const ItemSheetRequest& request) {
+             AddressFields fields = request.Edited<CAddress>()->Fields();
              fields.texts[AddressFields::LastName] = QStringLiteral("Byron");
-             request.apply(std::make_unique<CAddress>(fields), true);
+             request.apply(std::make_unique<CAddress>(fields), InsertMode::Replace);
          };
          AddressPair* pair = Addresses(app);
          ASSERT_NE(pair, nullptr);
@@ -378,7 +378,7 @@ const ChangeCase kChanges[] = {
          ASSERT_NE(pair, nullptr);
          pair->GoToGroup(app.Document()->Addresses().AddressAt(0)->SortLetter());
          AddressLine* line = nullptr;
-         for (int side : {PairSide::Left, PairSide::Right})
+         for (PairSide side : {PairSide::Left, PairSide::Right})
              for (int i = 0; !line && pair->AddressPageAt(side)->LineAt(i); ++i)
                  if (pair->AddressPageAt(side)->LineAt(i)->Address())
                      line = pair->AddressPageAt(side)->LineAt(i);

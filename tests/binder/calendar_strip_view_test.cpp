@@ -4,7 +4,7 @@
 #include "binder/month_element.h"
 #include "binder/tessarine_view.h"
 #include "datetime/clock.h"
-#include "platform/settings.h"
+#include "platform/setting_entries.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@ std::vector<int> StripMonths(const CTessarineView& view) {
 }
 
 TEST(CalendarStripView, FollowsTheDateAcrossMidnight) {
-    Settings::Remove(QStringLiteral("Settings"), QStringLiteral("ShowCalendar"));
+    Settings::Remove(Settings::kShowCalendar);
     ScopedTestClock clock(MakeTime(31, 7, 1996, 23, 59));
     CTessarineView view(nullptr, nullptr);
     view.resize(1000, 700);

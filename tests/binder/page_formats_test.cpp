@@ -2,7 +2,8 @@
 #include "binder/binder_page.h"
 #include "binder/draw_context.h"
 #include "binder/page_formats.h"
-#include "platform/settings.h"
+#include "platform/setting_entries.h"
+#include "support/print_settings_reset.h"
 #include "support/recording_surface.h"
 
 #include <QRegularExpression>
@@ -12,15 +13,14 @@
 
 namespace {
 
-const QString kKey = PrintSettingsKey(QStringLiteral("Diary"));
+const QString kKey = QStringLiteral("Diary");
 const Rect kFullPage(50, 30, 450, 770);
 
 class PageFormatTest : public ::testing::Test {
 protected:
     PageFormatTest() {
         context_.SetMemorySurfaceFactory([] { return std::make_unique<RecordingSurface>(true); });
-        for (const char* value : {"PageFormat", "WidePageFormat", "FontSize", "Style", "SeparateListPages"})
-            Settings::Remove(kKey, QString::fromLatin1(value));
+        RemovePrintSettings(kKey, PrintLayoutKeys());
     }
     // A page prepared from the stored layout, as every section's print page is.
     void Prepare() {
@@ -30,7 +30,7 @@ protected:
         context_.Detach();
     }
     DrawContext context_;
-    BinderPage page_{QColor(0, 0, 200), true};
+    BinderPage page_{QColor(0, 0, 200), PairSide::Right};
 };
 
 TEST_F(PageFormatTest, TheListHasFullPageThenTheSixteenPlannerFormats) {
@@ -71,8 +71,8 @@ TEST_F(PageFormatTest, EveryFormatPrintsTheSizeItsNameSaysAndKeepsItsMargins) {
         const auto [longSide, shortSide] = NamedSize(format.text);
         ASSERT_GT(shortSide, 0) << "no size in the list text";
         for (bool wide : {false, true}) {
-            Settings::WriteInt(kKey, "PageFormat", index);
-            Settings::WriteInt(kKey, "WidePageFormat", wide);
+            Settings::WriteInt(Settings::kPageFormat, kKey, index);
+            Settings::WriteInt(Settings::kWidePageFormat, kKey, wide);
             Prepare();
             // Neighbouring pages share their outline: a page's cut size is one unit less than its own.
             const int across = page_.Width() - 1;
@@ -94,8 +94,8 @@ TEST_F(PageFormatTest, StoredValuesOutsideTheTableReadAsTheDefaults) {
         {-1, 3, 0, FontSize::Medium}, {5, -1, 5, FontSize::Medium},
     };
     for (const Case& c : cases) {
-        Settings::WriteInt(kKey, "PageFormat", c.pageFormat);
-        Settings::WriteInt(kKey, "FontSize", c.fontSize);
+        Settings::WriteInt(Settings::kPageFormat, kKey, c.pageFormat);
+        Settings::WriteInt(Settings::kFontSize, kKey, c.fontSize);
         const PrintLayout layout = ReadPrintLayout(kKey);
         EXPECT_EQ(layout.pageFormat, c.expectedFormat) << c.pageFormat;
         EXPECT_EQ(layout.fontSize, c.expectedSize) << c.fontSize;
@@ -119,8 +119,8 @@ TEST_F(PageFormatTest, APlannerFormatGivesTheCutSizeTheMarginsAndTheFooterRoom) 
         {5, true, 468, 253, 5, 17, 25, 5 + 14},
     };
     for (const Case& c : cases) {
-        Settings::WriteInt(kKey, "PageFormat", c.format);
-        Settings::WriteInt(kKey, "WidePageFormat", c.wide);
+        Settings::WriteInt(Settings::kPageFormat, kKey, c.format);
+        Settings::WriteInt(Settings::kWidePageFormat, kKey, c.wide);
         page_.SetBorder(false);
         Prepare();
         EXPECT_EQ(page_.Width(), c.width) << c.format << c.wide;
@@ -135,8 +135,8 @@ TEST_F(PageFormatTest, APlannerFormatGivesTheCutSizeTheMarginsAndTheFooterRoom) 
 }
 
 TEST_F(PageFormatTest, FullPageTakesTheRectangleWithoutOutlineAndKeepsTheTopMargin) {
-    Settings::WriteInt(kKey, "PageFormat", 17); // outside the table: Full page
-    Settings::WriteInt(kKey, "WidePageFormat", 1);
+    Settings::WriteInt(Settings::kPageFormat, kKey, 17); // outside the table: Full page
+    Settings::WriteInt(Settings::kWidePageFormat, kKey, 1);
     Prepare();
     EXPECT_EQ(page_.GetRect(), kFullPage);
     EXPECT_FALSE(page_.HasBorder());
@@ -151,7 +151,7 @@ TEST_F(PageFormatTest, TheFontSizeScalesEveryPrinterFontTruncating) {
         int fontSize, percent;
     };
     for (const Case& c : {Case{0, 75}, Case{1, 100}, Case{2, 150}, Case{7, 100}}) {
-        Settings::WriteInt(kKey, "FontSize", c.fontSize);
+        Settings::WriteInt(Settings::kFontSize, kKey, c.fontSize);
         Prepare();
         EXPECT_EQ(context_.FontScale(), c.percent) << c.fontSize;
         // Font 3 is 15 high on the screen: 11 (not 11.25) at 75 percent.

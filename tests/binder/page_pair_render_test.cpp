@@ -2,7 +2,7 @@
 // be looked at: the pages, rings, stack edges, divider cards and tab flaps. The test checks a few pixels.
 #include "page_pair_fixture.h"
 #include "platform/gui/painter_surface.h"
-#include "platform/settings.h"
+#include "platform/setting_entries.h"
 #include "resources/artwork/artwork.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +18,7 @@ namespace {
 class RuledNumberPage : public NumberPage {
 public:
     using NumberPage::NumberPage;
-    void Draw(DrawContext& context, int flag) override {
+    void Draw(DrawContext& context, DrawFlag flag) override {
         NumberPage::Draw(context, flag);
         const Rect content = GetContentRect();
         for (int y = content.top + 40; y < content.bottom; y += 40)
@@ -32,8 +32,8 @@ public:
 class RuledPair : public NumberPair {
 public:
     explicit RuledPair(const PageContext& context) : NumberPair(context, 0) {
-        auto left = std::make_unique<RuledNumberPage>(context.colour, false);
-        auto right = std::make_unique<RuledNumberPage>(context.colour, true);
+        auto left = std::make_unique<RuledNumberPage>(context.colour, PairSide::Left);
+        auto right = std::make_unique<RuledNumberPage>(context.colour, PairSide::Right);
         leftPage = left.get();
         rightPage = right.get();
         SetPages(std::move(left), std::move(right));
@@ -44,7 +44,7 @@ public:
 class ColourTab : public Element {
 public:
     ColourTab(const Rect& rect, const QColor& colour) : colour_(colour) { SetRect(rect); }
-    void Draw(DrawContext& context, int) override {
+    void Draw(DrawContext& context, DrawFlag) override {
         DrawSurface& s = *context.Surface();
         s.SelectPen(SurfacePen{PenStyle::Solid, QColor(0, 0, 0)});
         s.SelectBrush(SurfaceBrush::Solid(colour_));
@@ -70,7 +70,7 @@ private:
 
 TEST(PagePairRender, PaintsPagesRingsAndDividerCards) {
     SetDefaultBitmapProvider([](int id, qreal ratio) { return Artwork(id, ratio); });
-    Settings::WriteInt("Settings", "AnimatePages", 0);
+    Settings::WriteInt(Settings::kAnimatePages, 0);
     QImage image(700, 440, QImage::Format_RGB32);
     image.fill(QColor(96, 64, 48)); // cover
     ImageHost host(image);
@@ -124,7 +124,7 @@ TEST(PagePairRender, PaintsPagesRingsAndDividerCards) {
     image.copy(600, 130, 70, 130).scaled(420, 780).save(dir + QStringLiteral("/page_pair_end_flap.png"));
     EXPECT_EQ(pair.Spread(), "3|div");
     EXPECT_EQ(QColor(image.pixel(500, 250)), QColor(255, 255, 0));
-    Settings::Remove("Settings", "AnimatePages");
+    Settings::Remove(Settings::kAnimatePages);
 }
 
 } // namespace

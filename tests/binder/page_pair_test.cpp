@@ -5,7 +5,7 @@
 #include "binder/surface_scopes.h"
 #include "data/item.h"
 #include "page_pair_fixture.h"
-#include "platform/settings.h"
+#include "platform/setting_entries.h"
 #include "resources/help_ids.h"
 #include "resources/strings.h"
 #include "support/scoped_hook.h"
@@ -26,8 +26,8 @@ constexpr TurnDirection kBack = TurnDirection::Back;
 
 class PagePairTest : public ::testing::Test {
 protected:
-    void SetUp() override { Settings::Remove("Settings", "AnimatePages"); }
-    void TearDown() override { Settings::Remove("Settings", "AnimatePages"); }
+    void SetUp() override { Settings::Remove(Settings::kAnimatePages); }
+    void TearDown() override { Settings::Remove(Settings::kAnimatePages); }
 
     PageContext Context(bool lastSection = false) {
         PageContext context;
@@ -43,7 +43,7 @@ protected:
 
     // A pair as the view makes one: created, sized, then painted, which fills it silently.
     std::unique_ptr<NumberPair> MakePair(int start, bool animate = false, bool lastSection = false) {
-        Settings::WriteInt("Settings", "AnimatePages", animate ? 1 : 0);
+        Settings::WriteInt(Settings::kAnimatePages, animate ? 1 : 0);
         auto pair = std::make_unique<NumberPair>(Context(lastSection), start);
         pair->SetRect(kPairRect);
         RecordingSurface paint;
@@ -345,14 +345,16 @@ TEST_F(PagePairTest, SelectMovesTheHighlightOnlyWhenTheSelectionChanges) {
 TEST_F(PagePairTest, CornersTurnThePairAndOtherClicksDoNot) {
     auto pair = MakePair(1);
     struct Case {
-        bool rightPage;
+        PairSide side;
         bool onCorner;
         const char* spread;
     };
-    const Case cases[] = {
-        {true, false, "1|2"}, {true, true, "3|div"}, {false, true, "1|2"}, {false, false, "1|2"}};
+    const Case cases[] = {{PairSide::Right, false, "1|2"},
+                          {PairSide::Right, true, "3|div"},
+                          {PairSide::Left, true, "1|2"},
+                          {PairSide::Left, false, "1|2"}};
     for (const Case& c : cases) {
-        BinderPage* page = c.rightPage ? pair->RightPage() : pair->LeftPage();
+        BinderPage* page = pair->Page(c.side);
         const Rect corner = page->CornerRect();
         MouseEvent event;
         event.view = &host_;

@@ -81,9 +81,9 @@ TEST(PlannerSection, BaseOperationsLeaveThePositionAndFindNothingToPrint) {
         EXPECT_EQ(section.SetPosition(position, mode), mode);
         EXPECT_EQ(position.value, 5);
     }
-    EXPECT_FALSE(section.GetPrintRange("Printing\\Tasks", position, end, nullptr));
+    EXPECT_FALSE(section.GetPrintRange("Tasks", position, end, nullptr));
     DrawContext context;
-    EXPECT_EQ(section.CreatePrintPage("Printing\\Tasks", context, Rect(0, 0, 100, 100), 1), nullptr);
+    EXPECT_EQ(section.CreatePrintPage("Tasks", context, Rect(0, 0, 100, 100), DrawFlag::Immediate), nullptr);
 }
 
 } // namespace

@@ -11,7 +11,7 @@
 #include "binder/tessarine_view.h"
 #include "data/task.h"
 #include "data/tessarine_doc.h"
-#include "platform/settings.h"
+#include "platform/setting_entries.h"
 #include "resources/commands.h"
 #include "resources/help_ids.h"
 #include "support/message_recorder.h"
@@ -50,10 +50,9 @@ public:
                    std::make_unique<PageNumberPosition>(context.section, 1),
                    std::make_unique<RecordingSelection>(), true),
           log_(log) {
-        SetPages(std::make_unique<BinderPage>(context.colour, false),
-                 std::make_unique<BinderPage>(context.colour, true));
+        SetPages(std::make_unique<BinderPage>(context.colour, PairSide::Left),
+                 std::make_unique<BinderPage>(context.colour, PairSide::Right));
     }
-    void InsertItem(std::unique_ptr<CItem>, InsertMode) override {}
     void Paste(std::unique_ptr<CItem> item) override { log_.items.push_back(std::move(item)); }
     void PasteText(const QString& text) override { log_.texts.append(text); }
     void DeleteSelection() override {
@@ -216,9 +215,9 @@ TEST_F(ViewTest, OverlappingTabsAreHitAsTheyAreDrawn) {
 // ---- geometry ----
 
 TEST_F(ViewTest, HiddenCalendarLeavesAStripOfTenMadeEvenForThePair) {
-    Settings::WriteInt(QStringLiteral("Settings"), QStringLiteral("ShowCalendar"), 0);
+    Settings::WriteInt(Settings::kShowCalendar, 0);
     auto view = MakeView(nullptr, QSize(800, 600));
-    Settings::Remove(QStringLiteral("Settings"), QStringLiteral("ShowCalendar"));
+    Settings::Remove(Settings::kShowCalendar);
     EXPECT_EQ(view->CalendarStripWidth(), 10);
     EXPECT_EQ(view->BinderRect(), Rect(26, 15, 800 - 10 - 21, 600 - 17));
     EXPECT_EQ(view->PairRect(), Rect(26, 11, 800 - 10 - 22, 600 - 16));

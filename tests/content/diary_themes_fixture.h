@@ -4,7 +4,7 @@
 #include "data/diary_event.h"
 #include "data/tessarine_doc.h"
 #include "datetime/time_value.h"
-#include "platform/settings.h"
+#include "platform/setting_entries.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,12 +25,13 @@ public:
     ThemeFolders() {
         QDir(dir_.path()).mkpath(QStringLiteral("National Holidays"));
         QDir(dir_.path()).mkpath(QStringLiteral("Diary Themes"));
-        Settings::WriteString(kSettings, QStringLiteral("NationalHolidaysPath"), Holidays());
-        Settings::WriteString(kSettings, QStringLiteral("DiaryThemePath"), Themes());
+        Settings::WriteString(Settings::kNationalHolidaysPath, Holidays());
+        Settings::WriteString(Settings::kDiaryThemePath, Themes());
     }
     ~ThemeFolders() {
-        for (const char* entry : {"NationalHolidaysPath", "DiaryThemePath", "DefaultNationalHoliday"})
-            Settings::Remove(kSettings, QString::fromLatin1(entry));
+        Settings::Remove(Settings::kNationalHolidaysPath);
+        Settings::Remove(Settings::kDiaryThemePath);
+        Settings::Remove(Settings::kDefaultNationalHoliday);
     }
     ThemeFolders(const ThemeFolders&) = delete;
     ThemeFolders& operator=(const ThemeFolders&) = delete;
@@ -64,7 +65,6 @@ public:
     }
 
 private:
-    static inline const QString kSettings = QStringLiteral("Settings");
     QTemporaryDir dir_;
 };
 

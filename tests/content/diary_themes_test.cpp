@@ -69,10 +69,9 @@ TEST_F(DiaryThemesTest, ANewDocumentStartsWithTheDefaultHolidaySet) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         if (c.setting)
-            Settings::WriteString(QStringLiteral("Settings"), QStringLiteral("DefaultNationalHoliday"),
-                                  *c.setting);
+            Settings::WriteString(Settings::kDefaultNationalHoliday, *c.setting);
         else
-            Settings::Remove(QStringLiteral("Settings"), QStringLiteral("DefaultNationalHoliday"));
+            Settings::Remove(Settings::kDefaultNationalHoliday);
         CTessarineDoc doc;
         doc.SetDiaryContentHooks(&hooks_);
         doc.OnNewDocument();

@@ -11,7 +11,7 @@
 
 #include <limits>
 
-#include "platform/settings.h"
+#include "platform/setting_entries.h"
 
 using namespace testing_records;
 
@@ -242,7 +242,7 @@ private:
 
 TEST(ReminderTest, PlaySound) {
     QTemporaryDir sounds;
-    Settings::WriteString("Settings", "SoundsPath", sounds.path());
+    Settings::WriteString(Settings::kSoundsPath, sounds.path());
     QFile wave(sounds.path() + "/Chime.wav");
     ASSERT_TRUE(wave.open(QIODevice::WriteOnly));
     wave.write("RIFF");
@@ -264,7 +264,7 @@ TEST(ReminderTest, PlaySound) {
         EXPECT_EQ(beeps, c.beeps) << c.sound;
     }
     SetSoundPlayer(nullptr);
-    Settings::Remove("Settings", "SoundsPath");
+    Settings::Remove(Settings::kSoundsPath);
 }
 
 // Queueing a batch at once gives the order of queueing it one by one, after whatever was queued before.

@@ -6,7 +6,7 @@
 #include "dialogs/address_pages.h"
 #include "dialogs/address_text_fields.h"
 #include "dialogs/help.h"
-#include "platform/settings.h"
+#include "platform/setting_entries.h"
 #include "resources/strings.h"
 
 #include <QAbstractItemView>
@@ -26,14 +26,13 @@ inline void PrintTo(const QString& text, std::ostream* os) {
 
 namespace {
 
-const QString kSettings = QStringLiteral("Settings");
 const QString kLargeEntry = QStringLiteral("LargeAddressDialog");
 
 class AddressPropertySheetTest : public AddressSheetFixture {
 protected:
     ~AddressPropertySheetTest() override {
-        Settings::Remove(kSettings, kLargeEntry);
-        Settings::Remove(kSettings, QStringLiteral("AddressCapitals"));
+        Settings::Remove(Settings::kLargeAddressDialog);
+        Settings::Remove(Settings::kAddressCapitals);
     }
 
     CLargeAddressPage& Large() { return dynamic_cast<CLargeAddressPage&>(Page()); }
@@ -108,9 +107,9 @@ TEST_F(AddressPropertySheetTest, ThePageSizeFollowsTheSettingShiftAndWhatTheAddr
     for (const SizeCase& c : cases) {
         SCOPED_TRACE(c.name);
         if (c.setting < 0)
-            Settings::Remove(kSettings, kLargeEntry);
+            Settings::Remove(Settings::kLargeAddressDialog);
         else
-            Settings::WriteInt(kSettings, kLargeEntry, c.setting);
+            Settings::WriteInt(Settings::kLargeAddressDialog, c.setting);
         AddressFields fields = CAddressPropertySheet::EmptyFields();
         fields.texts[AddressFields::LastName] = "Lee";
         c.fill(fields);
@@ -174,13 +173,13 @@ struct RefusedCase {
 TEST_F(AddressPropertySheetTest, TheCapitalsBoxTurnsCapitalisingOffForEveryFieldAndIsKept) {
     for (bool large : {false, true}) {
         SCOPED_TRACE(large ? "large" : "small");
-        Settings::Remove(kSettings, QStringLiteral("AddressCapitals"));
+        Settings::Remove(Settings::kAddressCapitals);
         applied_.clear();
         Show(nullptr, large);
         ASSERT_TRUE(Page().CapitalsBox()->isChecked());
         Page().CapitalsBox()->setFocus(Qt::TabFocusReason);
         QTest::keyClick(Page().CapitalsBox(), Qt::Key_Space);
-        EXPECT_EQ(Settings::ReadInt(kSettings, QStringLiteral("AddressCapitals"), 1), 0);
+        EXPECT_EQ(Settings::ReadInt(Settings::kAddressCapitals, 1), 0);
         TypeInto(Page().NameField(), QStringLiteral("jane smith"));
         TypeInto(Page().AddressField(), QStringLiteral("1 high street"));
         if (large)
@@ -290,7 +289,7 @@ TEST_F(AddressPropertySheetTest, LabelsAreChosenFromTheListOrSteppedFromTheNumbe
     QTest::keyClick(Page().NumberField(0), Qt::Key_Down);
     EXPECT_EQ(first->currentText(), "Tel");
     // Stepping the list itself from the keyboard passes over "(none)"; choosing it clears the label.
-    CLabelList* second = Page().LabelList(1);
+    NumberLabelBox* second = Page().LabelList(1);
     FocusField(second);
     QTest::keyClick(second, Qt::Key_Down);
     EXPECT_EQ(second->currentText(), "(none)");

@@ -8,7 +8,7 @@
 #include "datetime/fields/time_field.h"
 #include "dialogs/diary_event_dialog.h"
 #include "dialogs/event_details_page.h"
-#include "platform/settings.h"
+#include "platform/setting_entries.h"
 #include "platform/sound.h"
 
 #include <QComboBox>
@@ -48,10 +48,6 @@ public:
     int beeps = 0;
 };
 
-const QString kSection = QStringLiteral("Settings");
-const QString kDefaultSound = QStringLiteral("DefaultReminderSound");
-const QString kSoundsPath = QStringLiteral("SoundsPath");
-
 // A Sounds folder of a few wave files (and a file that is not one), with today 1 January 2021.
 class EventReminderPageTest : public EventSheetFixture {
 protected:
@@ -61,16 +57,16 @@ protected:
             file.open(QIODevice::WriteOnly);
             file.write("RIFF");
         }
-        Settings::WriteString(kSection, kSoundsPath, sounds_.path());
-        Settings::Remove(kSection, kDefaultSound);
+        Settings::WriteString(Settings::kSoundsPath, sounds_.path());
+        Settings::Remove(Settings::kDefaultReminderSound);
         auto player = std::make_unique<RecordingPlayer>();
         player_ = player.get();
         SetSoundPlayer(std::move(player));
     }
     ~EventReminderPageTest() override {
         SetSoundPlayer(nullptr);
-        Settings::Remove(kSection, kDefaultSound);
-        Settings::Remove(kSection, kSoundsPath);
+        Settings::Remove(Settings::kDefaultReminderSound);
+        Settings::Remove(Settings::kSoundsPath);
     }
 
     // Types the Details page and moves to the Reminder page, which sees the saved details.
@@ -267,7 +263,7 @@ TEST_F(EventReminderPageTest, SoundEntryFromTheEventOrTheDefault) {
     for (const SoundEntryCase& c : cases) {
         SCOPED_TRACE(c.name);
         player_->device = c.device;
-        Settings::WriteInt(kSection, kDefaultSound, c.defaultIndex);
+        Settings::WriteInt(Settings::kDefaultReminderSound, c.defaultIndex);
         std::unique_ptr<CDiaryEvent> edited;
         if (c.storedSound) {
             edited = std::make_unique<CDiaryEvent>(
@@ -275,7 +271,7 @@ TEST_F(EventReminderPageTest, SoundEntryFromTheEventOrTheDefault) {
                 std::make_unique<CReminder>(Interval::FromUnit(kUnitHour, 1), c.storedSound,
                                             MakeTime(5, 3, 2021, 9, 0)));
         }
-        auto dialog = Open(start, edited.get(), CDiaryEventDialog::kSetReminder);
+        auto dialog = Open(start, edited.get(), SheetMode::SetReminder);
         CEventReminderPage* page = dialog->ReminderPage();
         ASSERT_EQ(dialog->ActiveIndex(), kReminderTab);
         EXPECT_EQ(page->SoundList()->currentIndex(), c.expectedIndex);
@@ -315,7 +311,7 @@ TEST_F(EventReminderPageTest, AnAdvanceThePageCannotShowIsKeptUntilChanged) {
         const Interval stored = Interval::FromUnit(c.unit, c.count);
         const CDiaryEvent edited(DiaryEventFields{.description = "Dentist", .date = start},
                                  std::make_unique<CReminder>(stored, QString(), kNoDate));
-        auto dialog = Open(start, &edited, CDiaryEventDialog::kSetReminder);
+        auto dialog = Open(start, &edited, SheetMode::SetReminder);
         CEventReminderPage* page = dialog->ReminderPage();
         EXPECT_EQ(page->CountField()->value(), c.shownCount);
         EXPECT_EQ(page->UnitList()->currentIndex(), c.shownUnit);
@@ -335,17 +331,17 @@ TEST_F(EventReminderPageTest, TheChosenSoundBecomesTheDefault) {
         ChooseSound(page->SoundList(), 3);
         ASSERT_TRUE(dialog->SetActivePage(kDetailsTab));
     }
-    EXPECT_EQ(Settings::ReadInt(kSection, kDefaultSound, -1), 3);
+    EXPECT_EQ(Settings::ReadInt(Settings::kDefaultReminderSound, -1), 3);
 
-    auto dialog = Open(MakeTime(6, 3, 2021), nullptr, CDiaryEventDialog::kSetReminder);
+    auto dialog = Open(MakeTime(6, 3, 2021), nullptr, SheetMode::SetReminder);
     CEventReminderPage* page = dialog->ReminderPage();
     EXPECT_EQ(page->SoundList()->currentText(), "chime");
     EXPECT_EQ(page->BuildReminder()->Sound(), "chime");
 }
 
 TEST_F(EventReminderPageTest, AddAnotherKeepsTheFlagAndRestoresTheDefaults) {
-    Settings::WriteInt(kSection, kDefaultSound, 1);
-    auto dialog = Open(MakeTime(5, 3, 2021), nullptr, CDiaryEventDialog::kSetReminder);
+    Settings::WriteInt(Settings::kDefaultReminderSound, 1);
+    auto dialog = Open(MakeTime(5, 3, 2021), nullptr, SheetMode::SetReminder);
     CEventReminderPage* page = dialog->ReminderPage();
     page->CountField()->setValue(2);
     page->UnitList()->setCurrentIndex(kDays);

@@ -40,7 +40,7 @@ protected:
         int walked = 0;
         for (QWidget* control : window->findChildren<QWidget*>()) {
             if (ControlId(control) < 0 || qobject_cast<CItemPropertyPage*>(control) ||
-                qobject_cast<CEtchedLine*>(control))
+                qobject_cast<EtchedLine*>(control))
                 continue;
             if (auto* label = qobject_cast<QLabel*>(control); label && label->text().isEmpty())
                 continue;
@@ -87,13 +87,13 @@ TEST_F(HelpTexts, EveryControlOfEveryDialogHasAText) {
 
     for (bool large : {false, true}) {
         CAddressPropertySheet address(
-            nullptr, [](std::unique_ptr<CItem>, bool) {}, nullptr, large);
+            nullptr, [](std::unique_ptr<CItem>, InsertMode) {}, nullptr, large);
         address.show();
         ExpectEveryControlExplained(&address,
                                     large ? "Address Properties, large" : "Address Properties, small");
     }
     CTaskPropertySheet taskSheet(
-        nullptr, [](std::unique_ptr<CItem>, bool) {}, nullptr);
+        nullptr, [](std::unique_ptr<CItem>, InsertMode) {}, nullptr);
     taskSheet.show();
     ExpectEveryControlExplained(&taskSheet, "Task Properties");
 }
@@ -125,23 +125,23 @@ TEST_F(HelpTexts, EachControlCarriesItsHelpFromTheStart) {
         {"Diary Event Properties",
          [] {
              return std::make_unique<CDiaryEventDialog>(
-                 nullptr, MakeTime(27, 9, 1996), [](std::unique_ptr<CItem>, bool) {}, nullptr,
-                 CDiaryEventDialog::kPlain);
+                 nullptr, MakeTime(27, 9, 1996), [](std::unique_ptr<CItem>, InsertMode) {}, nullptr,
+                 SheetMode::Plain);
          }},
         {"Address Properties, small",
          [] {
              return std::make_unique<CAddressPropertySheet>(
-                 nullptr, [](std::unique_ptr<CItem>, bool) {}, nullptr, false);
+                 nullptr, [](std::unique_ptr<CItem>, InsertMode) {}, nullptr, false);
          }},
         {"Address Properties, large",
          [] {
              return std::make_unique<CAddressPropertySheet>(
-                 nullptr, [](std::unique_ptr<CItem>, bool) {}, nullptr, true);
+                 nullptr, [](std::unique_ptr<CItem>, InsertMode) {}, nullptr, true);
          }},
         {"Task Properties",
          [] {
              return std::make_unique<CTaskPropertySheet>(
-                 nullptr, [](std::unique_ptr<CItem>, bool) {}, nullptr);
+                 nullptr, [](std::unique_ptr<CItem>, InsertMode) {}, nullptr);
          }},
     };
     for (const auto& dialog : dialogs) {
@@ -150,7 +150,7 @@ TEST_F(HelpTexts, EachControlCarriesItsHelpFromTheStart) {
         // Labels explain the field they name, a rule explains nothing, a page is explained by its tab,
         // and a sheet's tabs take the sheet's help when it is first laid out.
         ExpectHelpForNumberedControls(*window, [](QWidget* control, int) {
-            return qobject_cast<QLabel*>(control) || qobject_cast<CEtchedLine*>(control) ||
+            return qobject_cast<QLabel*>(control) || qobject_cast<EtchedLine*>(control) ||
                    qobject_cast<CItemPropertyPage*>(control) || qobject_cast<QTabWidget*>(control);
         });
     }

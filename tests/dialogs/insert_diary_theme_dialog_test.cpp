@@ -2,7 +2,7 @@
 // does to the name lists, the default holiday setting and the way the dialog ends.
 #include "content/diary_themes.h"
 #include "dialogs/insert_diary_theme_dialog.h"
-#include "platform/settings.h"
+#include "platform/setting_entries.h"
 
 #include <QDir>
 #include <QFile>
@@ -49,9 +49,7 @@ protected:
         for (const char* name : {"moon phases.zmt", "Seasons.zmt", "Week.Numbers.zmt"})
             Touch(Themes() + QLatin1Char('/') + QLatin1String(name));
     }
-    void TearDown() override {
-        Settings::Remove(QStringLiteral("Settings"), QStringLiteral("DefaultNationalHoliday"));
-    }
+    void TearDown() override { Settings::Remove(Settings::kDefaultNationalHoliday); }
     static void Touch(const QString& path) {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));

@@ -1,6 +1,6 @@
 #include "platform/data_paths.h"
 
-#include "platform/settings.h"
+#include "platform/setting_entries.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -18,16 +18,15 @@ namespace {
 struct KindCase {
     int kind;
     const char* suffix;
-    const char* section;
-    const char* entry;
+    Settings::TextEntry<Settings::Group> entry;
 };
 
 const KindCase kKinds[] = {
-    {DataKind::Supplements, "Supplements", "Settings", "SupplementsPath"},
-    {DataKind::FortuneCookies, "Fortune Cookies.txt", "Fortune Cookies", "FilePath"},
-    {DataKind::DiaryThemes, "Diary Themes", "Settings", "DiaryThemePath"},
-    {DataKind::NationalHolidays, "National Holidays", "Settings", "NationalHolidaysPath"},
-    {DataKind::Sounds, "Sounds", "Settings", "SoundsPath"},
+    {DataKind::Supplements, "Supplements", Settings::kSupplementsPath},
+    {DataKind::FortuneCookies, "Fortune Cookies.txt", Settings::kFortuneCookiesPath},
+    {DataKind::DiaryThemes, "Diary Themes", Settings::kDiaryThemePath},
+    {DataKind::NationalHolidays, "National Holidays", Settings::kNationalHolidaysPath},
+    {DataKind::Sounds, "Sounds", Settings::kSoundsPath},
 };
 
 // A scratch install: <root>/bin is the program folder, <root>/share/tessarine the shared data folder.
@@ -51,7 +50,7 @@ protected:
     }
     static bool AnyKindRecorded() {
         for (const KindCase& k : kKinds) {
-            if (Settings::Contains(k.section, k.entry))
+            if (Settings::Contains(k.entry))
                 return true;
         }
         return false;
@@ -63,11 +62,11 @@ protected:
 TEST_F(DataPathsTest, FirstUseRecordsProgramFolderPlusSuffixForEveryKind) {
     MakeFolder(Bin() + "/Sounds");
     for (const KindCase& k : kKinds) {
-        SCOPED_TRACE(k.entry);
-        ASSERT_FALSE(Settings::Contains(k.section, k.entry));
+        SCOPED_TRACE(k.suffix);
+        ASSERT_FALSE(Settings::Contains(k.entry));
         const QString expected = Bin() + "/" + k.suffix;
         EXPECT_EQ(ResolveDataPathFrom(Bin(), k.kind), expected);
-        EXPECT_EQ(Settings::ReadString(k.section, k.entry), expected);
+        EXPECT_EQ(Settings::ReadString(k.entry), expected);
         // The second use reads what the first one recorded.
         EXPECT_EQ(ResolveDataPathFrom(Bin(), k.kind), expected);
     }
@@ -104,21 +103,21 @@ TEST_F(DataPathsTest, DataFolderIsChosenByWhereTheContentIs) {
 TEST_F(DataPathsTest, SharedFolderServesEveryKindWhenTheProgramFolderHasNoData) {
     MakeFolder(Shared() + "/Supplements");
     for (const KindCase& k : kKinds)
-        EXPECT_EQ(ResolveDataPathFrom(Bin(), k.kind), Shared() + "/" + k.suffix) << k.entry;
+        EXPECT_EQ(ResolveDataPathFrom(Bin(), k.kind), Shared() + "/" + k.suffix) << k.suffix;
 }
 
 TEST_F(DataPathsTest, UserChosenSoundsFolderIsKeptAndLeftInTheSettings) {
     MakeFolder(Bin() + "/Sounds");
     for (const QString& chosen : {QString("/opt/chimes"), QString("relative/noises"), QString("/srv/wav/")}) {
         SCOPED_TRACE(chosen.toStdString());
-        Settings::WriteString("Settings", "SoundsPath", chosen);
+        Settings::WriteString(Settings::kSoundsPath, chosen);
         QString expected = chosen;
         if (expected.endsWith('/'))
             expected.chop(1);
         EXPECT_EQ(ResolveDataPathFrom(Bin(), DataKind::Sounds), expected);
-        EXPECT_EQ(Settings::ReadString("Settings", "SoundsPath"), chosen);
+        EXPECT_EQ(Settings::ReadString(Settings::kSoundsPath), chosen);
         // The other kinds are not disturbed by it.
-        EXPECT_FALSE(Settings::Contains("Settings", "DiaryThemePath"));
+        EXPECT_FALSE(Settings::Contains(Settings::kDiaryThemePath));
     }
 }
 

@@ -2,9 +2,10 @@
 // the block of pages sits, and how the range runs over the sheets. On the fixed-metric recording surface.
 #include "binder/item_selection.h"
 #include "datetime/clock.h"
-#include "platform/settings.h"
+#include "platform/setting_entries.h"
 #include "printing/fake_print_section.h"
 #include "printing/print_composer.h"
+#include "support/print_settings_reset.h"
 #include "support/recording_surface.h"
 
 #include <gtest/gtest.h>
@@ -19,13 +20,10 @@ const Rect kPrintable(0, 0, 560, 800);
 
 class PrintComposerTest : public ::testing::Test {
 protected:
-    PrintComposerTest() : key_(PrintSettingsKey(section_.Name())) {
-        for (const char* value : {"PageFormat", "WidePageFormat", "FontSize", "Style", "SeparateListPages"})
-            Settings::Remove(key_, QString::fromLatin1(value));
-    }
+    PrintComposerTest() : key_(section_.Name()) { RemovePrintSettings(key_, PrintLayoutKeys()); }
     void UseFormat(int format, bool wide = false) {
-        Settings::WriteInt(key_, "PageFormat", format);
-        Settings::WriteInt(key_, "WidePageFormat", wide ? 1 : 0);
+        Settings::WriteInt(Settings::kPageFormat, key_, format);
+        Settings::WriteInt(Settings::kWidePageFormat, key_, wide ? 1 : 0);
     }
     // Draws every sheet of the range; the number of sheets.
     int PrintAll(PrintComposer& composer, const Rect& rect = kPrintable) {
@@ -146,7 +144,7 @@ TEST_F(PrintComposerTest, PageNumbersAndTheDateGoAtTheRightOfTheFooterWhenAskedF
     for (const bool numbers : {false, true}) {
         SCOPED_TRACE(numbers);
         UseFormat(kDayTimerPocket);
-        Settings::WriteInt(key_, "PageNumbers", numbers ? 1 : 0);
+        Settings::WriteInt(Settings::kPageNumbers, key_, numbers ? 1 : 0);
         section_.printed.clear();
         section_.rangeFirst = 10;
         section_.rangeEnd = 14;
@@ -297,7 +295,7 @@ TEST_F(PrintComposerTest, ThePrinterFontsTakeTheStoredFontSize) {
     } const cases[] = {{0, 75}, {1, 100}, {2, 150}, {7, 100}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fontSize);
-        Settings::WriteInt(key_, "FontSize", c.fontSize);
+        Settings::WriteInt(Settings::kFontSize, key_, c.fontSize);
         section_.printed.clear();
         section_.rangeEnd = 1;
         PrintComposer composer(printer_, section_, nullptr, kPrintable);
@@ -313,8 +311,8 @@ TEST_F(PrintComposerTest, ThePrinterFontsTakeTheStoredFontSize) {
 TEST_F(PrintComposerTest, TheRangeIsAskedUnderTheSectionsKeyWithTheSelection) {
     ItemSelection selection;
     PrintComposer composer(printer_, section_, &selection, kPrintable);
-    EXPECT_EQ(section_.lastKey, "Printing\\Tasks");
-    EXPECT_EQ(composer.SettingsKey(), "Printing\\Tasks");
+    EXPECT_EQ(section_.lastKey, "Tasks");
+    EXPECT_EQ(composer.SettingsKey(), "Tasks");
     EXPECT_EQ(section_.lastSelection, &selection);
 }
 

@@ -4,7 +4,7 @@
 #include "binder/tessarine_view.h"
 #include "data/tessarine_doc.h"
 #include "datetime/clock.h"
-#include "platform/settings.h"
+#include "platform/setting_entries.h"
 #include "printing/print_section_dialog.h"
 #include "sections/section_factory.h"
 #include "support/message_recorder.h"
@@ -24,7 +24,7 @@ protected:
         // Each test starts from no print settings at all.
         QSettings(QString::fromLatin1(Settings::kOrganisation), QString::fromLatin1(Settings::kApplication))
             .remove(QStringLiteral("Printing"));
-        Settings::WriteInt(QStringLiteral("Settings"), QStringLiteral("AnimatePages"), 0);
+        Settings::WriteInt(Settings::kAnimatePages, 0);
         view_.resize(900, 700);
         view_.OnInitialUpdate();
         printer_.setOutputFormat(QPrinter::PdfFormat);

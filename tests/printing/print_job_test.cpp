@@ -1,10 +1,11 @@
 // A print job on a real QPrinter writing a PDF file: one sheet per page, the paper turned when that holds
 // more pages, and no file at all for an empty range.
 #include "data/tessarine_doc.h"
-#include "platform/settings.h"
+#include "platform/setting_entries.h"
 #include "printing/fake_print_section.h"
 #include "printing/print_job.h"
 #include "support/pdf_tools.h"
+#include "support/print_settings_reset.h"
 
 #include <QFile>
 #include <QPrinter>
@@ -23,9 +24,8 @@ protected:
               return std::make_unique<FakePrintSection>(doc, id);
           }) {
         document_.OnNewDocument();
-        key_ = PrintSettingsKey(Section().Name());
-        for (const char* value : {"PageFormat", "WidePageFormat", "FontSize"})
-            Settings::Remove(key_, QString::fromLatin1(value));
+        key_ = Section().Name();
+        RemovePrintSettings(key_, PrintLayoutKeys());
         printer_.setOutputFormat(QPrinter::PdfFormat);
         printer_.setPageSize(QPageSize(QPageSize::A4));
         printer_.setPageOrientation(QPageLayout::Portrait);
@@ -59,8 +59,8 @@ TEST_F(PrintJobTest, EachSheetIsAPageAndThePaperTurnsWhenThatHoldsMore) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Settings::WriteInt(key_, "PageFormat", c.format);
-        Settings::WriteInt(key_, "WidePageFormat", c.wide ? 1 : 0);
+        Settings::WriteInt(Settings::kPageFormat, key_, c.format);
+        Settings::WriteInt(Settings::kWidePageFormat, key_, c.wide ? 1 : 0);
         printer_.setPageOrientation(QPageLayout::Portrait);
         Section().rangeEnd = c.pagesInRange;
         Section().printed.clear();

@@ -59,8 +59,8 @@ TEST_F(PrintLayoutDialogTest, ControlsFollowTheSection) {
 }
 
 TEST_F(PrintLayoutDialogTest, SettingsKeptCurrentWhileOpenAndPutBackByCancel) {
-    const QString key = QStringLiteral("Printing\\Diary");
-    Settings::WriteInt(key, QStringLiteral("FontSize"), 2);
+    const QString key = QStringLiteral("Diary");
+    Settings::WriteInt(Settings::kFontSize, key, 2);
     const QByteArray before = SettingsFile();
     auto dialog = Open(SectionId::Diary, &printer_);
     dialog->PageFormatList()->setCurrentIndex(1);

@@ -3,7 +3,7 @@
 #include "data/tessarine_doc.h"
 #include "dialogs/help.h"
 #include "platform/gui/frame_placement.h"
-#include "platform/settings.h"
+#include "platform/setting_entries.h"
 #include "printing/fake_print_section.h"
 #include "printing/print_preview.h"
 #include "support/message_recorder.h"
@@ -18,8 +18,6 @@
 
 namespace {
 
-const QString kPrinting = QStringLiteral("Printing");
-
 class PrintPreviewTest : public ::testing::Test {
 protected:
     PrintPreviewTest()
@@ -27,8 +25,8 @@ protected:
               return std::make_unique<FakePrintSection>(doc, id);
           }) {
         document_.OnNewDocument();
-        Settings::Remove(kPrinting, CPrintPreviewFrame::kPlacementValue);
-        Settings::Remove(PrintSettingsKey(Section().Name()), QStringLiteral("PageFormat"));
+        Settings::Remove(Settings::kPreviewPlacement);
+        Settings::Remove(Settings::kPageFormat, Section().Name());
         printer_.setOutputFormat(QPrinter::PdfFormat);
         printer_.setOutputFileName(dir_.filePath(QStringLiteral("out.pdf")));
     }
@@ -118,14 +116,14 @@ TEST_F(PrintPreviewTest, PrintEndsThePreviewForTheOwnerToPrint) {
 
 TEST_F(PrintPreviewTest, PlacementIsKeptBetweenPreviewsAndABadRecordIgnored) {
     // A record one byte short is not a placement: the window opens centred, a third wide and half high.
-    Settings::WriteBinary(kPrinting, CPrintPreviewFrame::kPlacementValue, QByteArray(43, '\1'));
+    Settings::WriteBinary(Settings::kPreviewPlacement, QByteArray(43, '\1'));
     auto first = Open(1);
     const QRect screen = first->screen()->availableGeometry();
     EXPECT_EQ(first->geometry().size(), QSize(screen.width() / 3, screen.height() / 2));
     first->show();
     first->setGeometry(40, 50, 700, 500);
     first->CloseButton()->click();
-    const QByteArray stored = Settings::ReadBinary(kPrinting, CPrintPreviewFrame::kPlacementValue);
+    const QByteArray stored = Settings::ReadBinary(Settings::kPreviewPlacement);
     ASSERT_EQ(stored.size(), FramePlacement::kSize);
     EXPECT_EQ(FramePlacement::Decode(stored)->normal.ToQRect(), QRect(40, 50, 700, 500));
 

@@ -6,7 +6,7 @@
 #include "data/supplement_store.h"
 #include "datetime/fields/date_field.h"
 #include "dialogs/help.h"
-#include "platform/settings.h"
+#include "platform/setting_entries.h"
 #include "printing/print_layout_dialog.h"
 #include "sections/addresses/address_pair.h"
 #include "sections/addresses/address_range_panel.h"
@@ -26,14 +26,13 @@
 
 namespace {
 
-const QString kPrinting = QStringLiteral("Printing");
-const QString kDiaryKey = QStringLiteral("Printing\\Diary");
-const QString kTasksKey = QStringLiteral("Printing\\Tasks");
+const QString kDiaryKey = QStringLiteral("Diary");
+const QString kTasksKey = QStringLiteral("Tasks");
 
 class PrintSectionDialogTest : public PrintDialogFixture {
 protected:
     void ClickSection(CPrintSectionDialog& dialog, SectionId section) {
-        CSectionListCtrl* list = dialog.SectionList();
+        SectionChoiceList* list = dialog.SectionList();
         const QRect rect = list->visualItemRect(list->item(IndexOf(section)));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
     }
@@ -81,7 +80,7 @@ TEST_F(PrintSectionDialogTest, SelectedAddressIsOfferedOnlyFromTheAddresses) {
 
 TEST_F(PrintSectionDialogTest, SelectedAddressIsForOneJobOnly) {
     AddSelectedAddress();
-    Settings::WriteInt(QStringLiteral("Printing\\Addresses"), QStringLiteral("Type"), 1);
+    Settings::WriteInt(Settings::kAddressType, QStringLiteral("Addresses"), 1);
     {
         auto dialog = OpenPrintDialog();
         auto* panel = dynamic_cast<CAddressesRangePanel*>(dialog->CurrentPanel());
@@ -89,8 +88,7 @@ TEST_F(PrintSectionDialogTest, SelectedAddressIsForOneJobOnly) {
         dialog->PrintButton()->click();
         EXPECT_EQ(dialog->result(), CPrintSectionDialog::kPrintResult);
     }
-    EXPECT_EQ(Settings::ReadInt(QStringLiteral("Printing\\Addresses"), QStringLiteral("PrintSelection"), 0),
-              1);
+    EXPECT_EQ(Settings::ReadInt(Settings::kPrintSelection, QStringLiteral("Addresses"), 0), 1);
     auto dialog = OpenPrintDialog();
     auto* panel = dynamic_cast<CAddressesRangePanel*>(dialog->CurrentPanel());
     EXPECT_TRUE(panel->ChoiceButton(CAddressesRangePanel::kMarked)->isChecked())
@@ -115,16 +113,16 @@ TEST_F(PrintSectionDialogTest, ACountOutOfRangeKeepsTheSection) {
     // Print does not go ahead either.
     dialog->PrintButton()->click();
     EXPECT_TRUE(dialog->isVisible());
-    EXPECT_FALSE(Settings::Contains(kPrinting, QStringLiteral("PrintSection")));
+    EXPECT_FALSE(Settings::Contains(Settings::kPrintSection));
 }
 
 // Values changed on two panels: Cancel leaves the settings file byte for byte as it was, Close keeps them.
 TEST_F(PrintSectionDialogTest, CancelPutsEverythingBackAndCloseKeepsIt) {
     for (const bool cancel : {true, false}) {
         SCOPED_TRACE(cancel ? "Cancel" : "Close");
-        Settings::WriteInt(kDiaryKey, QStringLiteral("ForAmount"), 3);
-        Settings::WriteInt(kPrinting, QStringLiteral("PrintSection"), 2);
-        Settings::Remove(kTasksKey, QStringLiteral("Status"));
+        Settings::WriteInt(Settings::kDiaryForAmount, kDiaryKey, 3);
+        Settings::WriteInt(Settings::kPrintSection, 2);
+        Settings::Remove(Settings::kTaskStatus, kTasksKey);
         const QByteArray before = SettingsFile();
         ASSERT_FALSE(before.isEmpty());
 
@@ -143,10 +141,9 @@ TEST_F(PrintSectionDialogTest, CancelPutsEverythingBackAndCloseKeepsIt) {
         } else {
             dialog->CloseButton()->click();
             EXPECT_EQ(dialog->result(), 0);
-            EXPECT_EQ(Settings::ReadInt(kDiaryKey, QStringLiteral("ForAmount"), 0), 5);
-            EXPECT_EQ(Settings::ReadInt(kTasksKey, QStringLiteral("Status"), 0), 2);
-            EXPECT_EQ(Settings::ReadInt(kPrinting, QStringLiteral("PrintSection"), -1),
-                      IndexOf(SectionId::Calendar));
+            EXPECT_EQ(Settings::ReadInt(Settings::kDiaryForAmount, kDiaryKey, 0), 5);
+            EXPECT_EQ(Settings::ReadInt(Settings::kTaskStatus, kTasksKey, 0), 2);
+            EXPECT_EQ(Settings::ReadInt(Settings::kPrintSection, -1), IndexOf(SectionId::Calendar));
         }
         EXPECT_TRUE(recorder_.Texts().isEmpty());
     }
@@ -162,14 +159,14 @@ TEST_F(PrintSectionDialogTest, EscInAPanelCancelsAndEnterPrints) {
         EXPECT_FALSE(dialog->isVisible());
         EXPECT_TRUE(DiaryPanel(*dialog)->isVisibleTo(dialog.get())) << "the panel stays in its box";
         EXPECT_EQ(dialog->result(), esc ? QDialog::Rejected : CPrintSectionDialog::kPrintResult);
-        EXPECT_EQ(Settings::Contains(kDiaryKey, QStringLiteral("ForAmount")), !esc);
+        EXPECT_EQ(Settings::Contains(Settings::kDiaryForAmount, kDiaryKey), !esc);
     }
 }
 
 TEST_F(PrintSectionDialogTest, DiaryWeekRuleAfterLayoutOkWithAWeekStyle) {
     // A month of week pages stays a month: only the start moves to its Monday.
-    Settings::WriteInt(kDiaryKey, QStringLiteral("ForAmount"), 1);
-    Settings::WriteInt(kDiaryKey, QStringLiteral("ForType"), CDiaryRangePanel::kMonths);
+    Settings::WriteInt(Settings::kDiaryForAmount, kDiaryKey, 1);
+    Settings::WriteInt(Settings::kDiaryForType, kDiaryKey, CDiaryRangePanel::kMonths);
     auto dialog = OpenPrintDialog();
     CDiaryRangePanel* panel = DiaryPanel(*dialog);
     EXPECT_TRUE(panel->UnitList()->isEnabled());
@@ -182,7 +179,7 @@ TEST_F(PrintSectionDialogTest, DiaryWeekRuleAfterLayoutOkWithAWeekStyle) {
         return layout.result();
     });
     dialog->LayoutButton()->click();
-    EXPECT_EQ(Settings::ReadInt(kDiaryKey, QStringLiteral("Style"), 0), 3);
+    EXPECT_EQ(Settings::ReadInt(Settings::kPrintStyle, kDiaryKey, 0), 3);
     EXPECT_EQ(panel->FromField()->GetValue(), MakeTime(7, 6, 2021)) << "the Monday of the week";
     EXPECT_EQ(panel->UnitList()->currentIndex(), CDiaryRangePanel::kMonths);
     EXPECT_EQ(panel->CountField()->value(), 1);
@@ -209,9 +206,8 @@ TEST_F(PrintSectionDialogTest, DiarySelectedDayPrintsOneDay) {
     EXPECT_EQ(panel->CountField()->value(), 1);
     EXPECT_EQ(panel->UnitList()->currentIndex(), CDiaryRangePanel::kDays);
     dialog->CloseButton()->click();
-    EXPECT_EQ(Settings::ReadInt(kDiaryKey, QStringLiteral("PrintSelection"), 0), 1);
-    EXPECT_FALSE(Settings::Contains(kDiaryKey, QStringLiteral("FromDate")))
-        << "only a run of days keeps its start";
+    EXPECT_EQ(Settings::ReadInt(Settings::kPrintSelection, kDiaryKey, 0), 1);
+    EXPECT_FALSE(Settings::Contains(Settings::kFromDate, kDiaryKey)) << "only a run of days keeps its start";
 }
 
 TEST_F(PrintSectionDialogTest, CalendarThisYearIsTwelveMonthsFromJanuary) {
@@ -228,9 +224,8 @@ TEST_F(PrintSectionDialogTest, CalendarThisYearIsTwelveMonthsFromJanuary) {
     panel->CountField()->setFocus();
     EXPECT_EQ(panel->FromField()->GetValue(), MakeTime(1, 3, 2022));
     dialog->CloseButton()->click();
-    EXPECT_EQ(Settings::ReadInt(QStringLiteral("Printing\\Calendar"), QStringLiteral("FromButton"), 0), 1);
-    EXPECT_EQ(Settings::ReadString(QStringLiteral("Printing\\Calendar"), QStringLiteral("FromDate")),
-              "1 March 2022");
+    EXPECT_EQ(Settings::ReadInt(Settings::kFromButton, QStringLiteral("Calendar"), 0), 1);
+    EXPECT_EQ(Settings::ReadString(Settings::kFromDate, QStringLiteral("Calendar")), "1 March 2022");
 }
 
 TEST_F(PrintSectionDialogTest, SupplementsPrintAllOneOrAGroup) {
@@ -247,9 +242,9 @@ TEST_F(PrintSectionDialogTest, SupplementsPrintAllOneOrAGroup) {
     for (const char* path : {"/s/Sport/Cricket.Sup", "/s/Sport/Rugby.Sup", "/s/Travel/Berlin.Sup"})
         doc_.Supplements().Insert(std::make_unique<CSupplement>(nullptr, QString::fromLatin1(path)));
     doc_.Supplements().RebuildGroups();
-    const QString key = QStringLiteral("Printing\\Supplements");
-    Settings::WriteString(key, QStringLiteral("Group"), QStringLiteral("Travel"));
-    Settings::WriteString(key, QStringLiteral("Supplement"), QString());
+    const QString key = QStringLiteral("Supplements");
+    Settings::WriteString(Settings::kSupplementGroup, key, QStringLiteral("Travel"));
+    Settings::WriteString(Settings::kSupplement, key, QString());
 
     auto dialog = OpenPrintDialog();
     ClickSection(*dialog, SectionId::Supplements);
@@ -261,10 +256,10 @@ TEST_F(PrintSectionDialogTest, SupplementsPrintAllOneOrAGroup) {
     list->setCurrentItem(list->topLevelItem(0)->child(1));
     EXPECT_TRUE(panel->SupplementButton()->isChecked()) << "choosing an entry chooses one supplement";
     dialog->CloseButton()->click();
-    EXPECT_EQ(Settings::ReadInt(key, QStringLiteral("AllButton"), 1), 0);
-    EXPECT_EQ(Settings::ReadInt(key, QStringLiteral("SupplementButton"), 0), 1);
-    EXPECT_EQ(Settings::ReadString(key, QStringLiteral("Group")), "Sport");
-    EXPECT_EQ(Settings::ReadString(key, QStringLiteral("Supplement")), "Rugby");
+    EXPECT_EQ(Settings::ReadInt(Settings::kAllButton, key, 1), 0);
+    EXPECT_EQ(Settings::ReadInt(Settings::kSupplementButton, key, 0), 1);
+    EXPECT_EQ(Settings::ReadString(Settings::kSupplementGroup, key), "Sport");
+    EXPECT_EQ(Settings::ReadString(Settings::kSupplement, key), "Rugby");
 }
 
 // Every control of the dialog and of each panel explains itself.

@@ -1,6 +1,6 @@
 #include "alarm_test_support.h"
 #include "datetime/clock.h"
-#include "platform/settings.h"
+#include "platform/setting_entries.h"
 #include "reminders/reminder_alarm_dialog.h"
 #include "reminders/reminder_cursor.h"
 #include "reminders/snooze_count_box.h"
@@ -18,7 +18,6 @@
 
 namespace {
 
-const QString kSettings = QStringLiteral("Settings");
 const TimeValue k1017 = MakeTime(3, 6, 1996, 10, 17);
 
 class AlarmDialogTest : public ::testing::Test {
@@ -26,8 +25,8 @@ protected:
     // The alarm takes keys at once here; the guard has its own test.
     ScopedHook<SetAlarmKeyGuardForTesting> keyGuard_{0};
     void SetUp() override {
-        Settings::Remove(kSettings, QStringLiteral("DefaultSnoozeCount"));
-        Settings::Remove(kSettings, QStringLiteral("DefaultSnoozeUnit"));
+        Settings::Remove(Settings::kDefaultSnoozeCount);
+        Settings::Remove(Settings::kDefaultSnoozeUnit);
     }
     // A shown (not modal) dialog over the document's queue.
     CReminderAlarmDialog& Open() {
@@ -87,8 +86,8 @@ TEST_F(AlarmDialogTest, ThreeDueRemindersStepWithNextNextOk) {
     }
     EXPECT_EQ(doc_.Reminders().size(), 1); // the later one stays queued
     EXPECT_TRUE(messages_.requests.empty());
-    EXPECT_EQ(Settings::ReadInt(kSettings, QStringLiteral("DefaultSnoozeCount"), -1), 5);
-    EXPECT_EQ(Settings::ReadInt(kSettings, QStringLiteral("DefaultSnoozeUnit"), -1), 0);
+    EXPECT_EQ(Settings::ReadInt(Settings::kDefaultSnoozeCount, -1), 5);
+    EXPECT_EQ(Settings::ReadInt(Settings::kDefaultSnoozeUnit, -1), 0);
 }
 
 TEST_F(AlarmDialogTest, DismissingThreeDueAsksWithTheCountAndClearsAllOnYes) {
@@ -116,7 +115,7 @@ TEST_F(AlarmDialogTest, DismissingThreeDueAsksWithTheCountAndClearsAllOnYes) {
         EXPECT_EQ(r->Due(), kNoDate);
     ASSERT_EQ(doc_.Reminders().size(), 1);
     EXPECT_EQ(doc_.Reminders().Head(), later);
-    EXPECT_FALSE(Settings::Contains(kSettings, QStringLiteral("DefaultSnoozeCount")));
+    EXPECT_FALSE(Settings::Contains(Settings::kDefaultSnoozeCount));
 }
 
 TEST_F(AlarmDialogTest, DismissingOneDueAsksNothing) {
@@ -163,9 +162,8 @@ TEST_F(AlarmDialogTest, SnoozeMovesTheReminderAndKeepsTheSettings) {
         EXPECT_TRUE(local.Reminders().Contains(r));
         EXPECT_EQ(local.Reminders().Head(), next);
         EXPECT_FALSE(d.isVisible());
-        EXPECT_EQ(Settings::ReadInt(kSettings, QStringLiteral("DefaultSnoozeCount"), -1),
-                  QString(c.count).toInt());
-        EXPECT_EQ(Settings::ReadInt(kSettings, QStringLiteral("DefaultSnoozeUnit"), -1), c.unitIndex);
+        EXPECT_EQ(Settings::ReadInt(Settings::kDefaultSnoozeCount, -1), QString(c.count).toInt());
+        EXPECT_EQ(Settings::ReadInt(Settings::kDefaultSnoozeUnit, -1), c.unitIndex);
     }
     EXPECT_TRUE(messages_.requests.empty());
 }
@@ -239,8 +237,8 @@ TEST_F(AlarmDialogTest, StoredSnoozeSettingsAreClampedOrLeftUnselected) {
     } cases[] = {{150, 2, 99, 2}, {-3, 4, 1, 4}, {7, 9, 7, -1}, {12, -1, 12, -1}};
     AddEvent(doc_, "a", k1017, 0);
     for (const Case& c : cases) {
-        Settings::WriteInt(kSettings, QStringLiteral("DefaultSnoozeCount"), c.count);
-        Settings::WriteInt(kSettings, QStringLiteral("DefaultSnoozeUnit"), c.unit);
+        Settings::WriteInt(Settings::kDefaultSnoozeCount, c.count);
+        Settings::WriteInt(Settings::kDefaultSnoozeUnit, c.unit);
         Open();
         EXPECT_EQ(dialog_->CountBox()->TypedCount(), c.shownCount);
         EXPECT_EQ(dialog_->UnitList()->currentIndex(), c.shownUnit);
@@ -314,12 +312,12 @@ protected:
     void SetUp() override {
         AlarmDialogTest::SetUp();
         ASSERT_TRUE(folder_.isValid());
-        Settings::WriteString(kSettings, QStringLiteral("SoundsPath"), folder_.path());
+        Settings::WriteString(Settings::kSoundsPath, folder_.path());
         QFile chime(folder_.filePath(QStringLiteral("Chime.wav")));
         ASSERT_TRUE(chime.open(QIODevice::WriteOnly));
         chime.write("RIFF");
     }
-    void TearDown() override { Settings::Remove(kSettings, QStringLiteral("SoundsPath")); }
+    void TearDown() override { Settings::Remove(Settings::kSoundsPath); }
     QTemporaryDir folder_;
 };
 

@@ -2,7 +2,7 @@
 #include "binder/undo_history.h"
 #include "datetime/clock.h"
 #include "platform/gui/desktop_notifications.h"
-#include "platform/settings.h"
+#include "platform/setting_entries.h"
 #include "reminders/reminder_notifications.h"
 #include "support/session_bus.h"
 
@@ -11,7 +11,6 @@
 namespace {
 
 const TimeValue k1017 = MakeTime(3, 6, 1996, 10, 17);
-const QString kSettings = QStringLiteral("Settings");
 const QString kActions = QStringLiteral("snooze;Snooze 5 minute(s);dismiss;Dismiss;open;Open;default;Open");
 
 // A real bus with the tests' notification service on it, and the planner's side of the notifications.
@@ -115,12 +114,12 @@ TEST_F(ReminderNotificationsTest, EachActionAnswersItsReminder) {
 // The done-when of the feature: Snooze on the notification brings the reminder back after the delay used
 // last, as a new notification.
 TEST_F(ReminderNotificationsTest, ASnoozedReminderIsNotifiedAgainAfterTheLastSnoozeDelay) {
-    Settings::WriteInt(kSettings, QStringLiteral("DefaultSnoozeCount"), 2);
-    Settings::WriteInt(kSettings, QStringLiteral("DefaultSnoozeUnit"), 1); // hours
+    Settings::WriteInt(Settings::kDefaultSnoozeCount, 2);
+    Settings::WriteInt(Settings::kDefaultSnoozeUnit, 1); // hours
     struct Restore {
         ~Restore() {
-            Settings::Remove(kSettings, QStringLiteral("DefaultSnoozeCount"));
-            Settings::Remove(kSettings, QStringLiteral("DefaultSnoozeUnit"));
+            Settings::Remove(Settings::kDefaultSnoozeCount);
+            Settings::Remove(Settings::kDefaultSnoozeUnit);
         }
     } restore;
     CReminder* reminder = AddEvent(doc_, QStringLiteral("Dentist"), k1017, 0);

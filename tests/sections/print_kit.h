@@ -6,7 +6,8 @@
 #include "binder/page_formats.h"
 #include "binder/page_position.h"
 #include "binder/planner_section.h"
-#include "platform/settings.h"
+#include "platform/setting_entries.h"
+#include "support/print_settings_reset.h"
 #include "support/recording_surface.h"
 
 #include <QStringList>
@@ -23,17 +24,23 @@ inline constexpr Rect kFullPage{56, 32, 504, 768};
 
 // The print settings of one section, emptied when made.
 struct PrintSettings {
-    explicit PrintSettings(const QString& sectionName) : key(PrintSettingsKey(sectionName)) {
-        for (const char* value : {"PageFormat", "WidePageFormat", "FontSize", "Style", "SeparateListPages",
-                                  "Status", "Type", "PrintSelection", "AllButton", "Supplement", "Group",
-                                  "FromDate", "ForAmount", "ForType", "PrintDiaryThemes"})
-            Settings::Remove(key, QString::fromLatin1(value));
+    explicit PrintSettings(const QString& sectionName) : key(sectionName) {
+        RemovePrintSettings(key, PrintLayoutKeys() +
+                                     Settings::KeysOf(Settings::kTaskStatus, Settings::kAddressType,
+                                                      Settings::kPrintSelection, Settings::kAllButton,
+                                                      Settings::kSupplement, Settings::kSupplementGroup,
+                                                      Settings::kFromDate, Settings::kDiaryForAmount,
+                                                      Settings::kDiaryForType, Settings::kPrintDiaryThemes));
     }
-    void Set(const char* value, int number) const {
-        Settings::WriteInt(key, QString::fromLatin1(value), number);
+    template <Settings::Entry E> void Set(const E& entry, int number) const {
+        Settings::WriteInt(entry, key, number);
     }
-    void Set(const char* value, const QString& text) const {
-        Settings::WriteString(key, QString::fromLatin1(value), text);
+    // A number under `name`, whatever entry it belongs to: for tables of stored values.
+    void Set(QStringView name, int number) const {
+        Settings::WriteInt(Settings::GroupOf(Settings::kSectionPrinting, key), name.toString(), number);
+    }
+    template <Settings::Entry E> void Set(const E& entry, const QString& text) const {
+        Settings::WriteString(entry, key, text);
     }
     QString key;
 };
@@ -57,7 +64,7 @@ struct PrintJob {
           before(section.NewPosition()) {
         found = section.GetPrintRange(key, *first, *end, selection);
         current->Assign(*first);
-        page = section.CreatePrintPage(key, context, fullPage, 1);
+        page = section.CreatePrintPage(key, context, fullPage, DrawFlag::Immediate);
     }
     bool Done() const { return current->Compare(*end) >= 0; }
     // Fills and prints page after page until the range is done; `onPage` looks at each page after its fill.

@@ -6,7 +6,7 @@
 #include "binder/item_sheets.h"
 #include "binder/page_context.h"
 #include "data/tessarine_doc.h"
-#include "platform/settings.h"
+#include "platform/setting_entries.h"
 #include "resources/sections.h"
 #include "support/message_recorder.h"
 #include "support/paint_whole.h"
@@ -21,9 +21,7 @@
 template <class Section, SectionId kSection, class Pair, class Host = RecordingHost>
 class PairTest : public testing::Test {
 protected:
-    void SetUp() override {
-        Settings::WriteInt(QStringLiteral("Settings"), QStringLiteral("AnimatePages"), 0);
-    }
+    void SetUp() override { Settings::WriteInt(Settings::kAnimatePages, 0); }
     void TearDown() override { pair_.reset(); }
 
     // Makes a pair of the section at `position` in `rect`, laid out and drawn once.

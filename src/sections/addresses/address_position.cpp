@@ -1,11 +1,14 @@
 #include "sections/addresses/address_position.h"
 
 #include "data/address_store.h"
-#include "platform/settings.h"
+#include "platform/setting_entries.h"
 
 #include <algorithm>
 
 namespace {
+
+static_assert(Settings::kDefaultAddressView.defaultValue == kDefaultAddressLayout &&
+              Settings::kDefaultAddressView.max == AddressLayout::Count - 1);
 
 struct RowShape {
     int lines;   // text lines of font 1 a row is sized for
@@ -16,21 +19,19 @@ constexpr RowShape kRowShapes[] = {{20, 1}, {6, 2}, {1, 2}};
 } // namespace
 
 int ReadAddressLayoutSetting() {
-    const int layout = Settings::ReadInt(QStringLiteral("Settings"), QStringLiteral("DefaultAddressView"),
-                                         kDefaultAddressLayout);
-    return layout < 0 || layout >= AddressLayout::Count ? kDefaultAddressLayout : layout;
+    return Settings::Read(Settings::kDefaultAddressView);
 }
 
 void WriteAddressLayoutSetting(int layout) {
-    Settings::WriteInt(QStringLiteral("Settings"), QStringLiteral("DefaultAddressView"), layout);
+    Settings::Write(Settings::kDefaultAddressView, layout);
 }
 
 bool ReadAddressCheckboxSetting() {
-    return Settings::ReadInt(QStringLiteral("Settings"), QStringLiteral("AddressShowCheckbox"), 0) != 0;
+    return Settings::Read(Settings::kAddressShowCheckbox);
 }
 
 void WriteAddressCheckboxSetting(bool show) {
-    Settings::WriteInt(QStringLiteral("Settings"), QStringLiteral("AddressShowCheckbox"), show ? 1 : 0);
+    Settings::Write(Settings::kAddressShowCheckbox, show);
 }
 
 int AddressRowsPerPage(int layout, int contentHeight, int lineHeight) {

@@ -3,7 +3,7 @@
 #include "binder/draw_context.h"
 #include "data/address.h"
 #include "data/address_store.h"
-#include "platform/settings.h"
+#include "platform/setting_entries.h"
 #include "resources/artwork/artwork.h"
 #include "sections/addresses/address_page.h"
 #include "sections/addresses/address_position.h"
@@ -33,15 +33,15 @@ bool PassesAddressFilter(const CAddress& address, AddressTypeFilter filter) {
     return true;
 }
 
+static_assert(Settings::kAddressType.max == int(AddressTypeFilter::Unmarked));
+
 AddressTypeFilter ReadAddressTypeFilter(const QString& key) {
-    const int type = Settings::ReadInt(key, QStringLiteral("Type"), 0);
-    return type >= 0 && type <= int(AddressTypeFilter::Unmarked) ? AddressTypeFilter(type)
-                                                                 : AddressTypeFilter::All;
+    return AddressTypeFilter(Settings::Read(Settings::kAddressType, key));
 }
 
 AddressPrintPage::AddressPrintPage(const QColor& sectionColour, const AddressStore* store, int style,
                                    AddressTypeFilter filter, bool separateListPages)
-    : BinderPage(sectionColour, true), store_(store), style_(style), filter_(filter),
+    : BinderPage(sectionColour, PairSide::Right), store_(store), style_(style), filter_(filter),
       separate_(separateListPages || style == AddressLayout::Single) {
     SetHeaderIcon(ArtworkIcon(IconId::Addresses, 16));
 }
@@ -115,7 +115,7 @@ void AddressPrintPage::FillForPrint(DrawContext& context, PagePosition& position
     needsLayout_ = true;
 }
 
-void AddressPrintPage::Draw(DrawContext& context, int flag) {
+void AddressPrintPage::Draw(DrawContext& context, DrawFlag flag) {
     DrawSheet(context, flag);
     DrawSurface* surface = context.Surface();
     if (!surface)

@@ -4,15 +4,12 @@
 #include "binder/planner_section.h"
 #include "data/address.h"
 #include "dialogs/help.h"
-#include "platform/settings.h"
+#include "platform/setting_entries.h"
 #include "sections/radio_column.h"
 
 #include <algorithm>
 
 namespace {
-
-const QString kType = QStringLiteral("Type");
-const QString kPrintSelection = QStringLiteral("PrintSelection");
 
 constexpr std::array kAddressChoiceIds{1100, 1102, 1103, 1101};
 
@@ -42,13 +39,12 @@ std::span<const HelpIdPair> CAddressesRangePanel::GetHelpIds() const {
 }
 
 QStringList CAddressesRangePanel::ValueNames() const {
-    return {kType, kPrintSelection};
+    return Settings::KeysOf(Settings::kAddressType, Settings::kPrintSelection);
 }
 
 void CAddressesRangePanel::LoadValues() {
     // The selected address is a choice for one job only: the panel always opens on a kind of address.
-    const int type = Settings::ReadInt(SettingsKey(), kType, kAll);
-    choice_ = type >= kAll && type <= kUnmarked ? type : kAll;
+    choice_ = Settings::Read(Settings::kAddressType, SettingsKey());
 }
 
 void CAddressesRangePanel::OnOpening() {
@@ -65,7 +61,7 @@ bool CAddressesRangePanel::Exchange(bool save) {
 }
 
 void CAddressesRangePanel::SaveValues() {
-    Settings::WriteInt(SettingsKey(), kPrintSelection, choice_ == kSelected ? 1 : 0);
+    Settings::Write(Settings::kPrintSelection, SettingsKey(), choice_ == kSelected);
     if (choice_ != kSelected)
-        Settings::WriteInt(SettingsKey(), kType, choice_);
+        Settings::Write(Settings::kAddressType, SettingsKey(), choice_);
 }

@@ -3,7 +3,7 @@
 #include "binder/page_formats.h"
 #include "data/address_store.h"
 #include "data/tessarine_doc.h"
-#include "platform/settings.h"
+#include "platform/setting_entries.h"
 #include "sections/addresses/address_pair.h"
 #include "sections/addresses/address_position.h"
 #include "sections/addresses/address_print_page.h"
@@ -12,7 +12,7 @@
 namespace {
 
 bool PrintsSelection(const QString& key) {
-    return Settings::ReadInt(key, QStringLiteral("PrintSelection"), 0) != 0;
+    return Settings::Read(Settings::kPrintSelection, key);
 }
 
 } // namespace
@@ -70,7 +70,7 @@ bool AddressSection::GetPrintRange(const QString& key, PagePosition& first, Page
 }
 
 std::unique_ptr<BinderPage> AddressSection::CreatePrintPage(const QString& key, DrawContext& context,
-                                                            const Rect& rect, int) {
+                                                            const Rect& rect, DrawFlag) {
     AddressTypeFilter filter = AddressTypeFilter::All;
     int style = AddressLayout::Single;
     bool separate = true;

@@ -7,7 +7,7 @@
 #include "binder/month_element.h"
 #include "data/tessarine_doc.h"
 #include "datetime/clock.h"
-#include "platform/settings.h"
+#include "platform/setting_entries.h"
 #include "resources/commands.h"
 #include "resources/menus.h"
 #include "sections/calendar/calendar_page.h"
@@ -18,8 +18,6 @@
 
 namespace {
 
-const QString kSettings = QStringLiteral("Settings");
-const QString kShowEvents = QStringLiteral("CalendarShowEvents");
 // Months from January of year 0 to January 1900.
 constexpr int kMonthsBefore1900 = 22800;
 
@@ -32,10 +30,10 @@ TimeValue& DateOf(PagePosition& position) {
 CalendarPagePair::CalendarPagePair(const PageContext& context, TimeValue date)
     : PagePair(context, std::make_unique<CalendarPosition>(date), std::make_unique<CalendarPosition>(date),
                std::make_unique<CalendarPosition>(date), std::make_unique<ItemSelection>(), false),
-      showEvents_(Settings::ReadInt(kSettings, kShowEvents, 1) != 0) {
+      showEvents_(Settings::Read(Settings::kCalendarShowEvents)) {
     const DiaryStore* store = context.document ? &context.document->Diary() : nullptr;
-    auto left = std::make_unique<CalendarPage>(context.colour, false, store, showEvents_);
-    auto right = std::make_unique<CalendarPage>(context.colour, true, store, showEvents_);
+    auto left = std::make_unique<CalendarPage>(context.colour, PairSide::Left, store, showEvents_);
+    auto right = std::make_unique<CalendarPage>(context.colour, PairSide::Right, store, showEvents_);
     leftPage_ = left.get();
     rightPage_ = right.get();
     SetPages(std::move(left), std::move(right));
@@ -43,14 +41,14 @@ CalendarPagePair::CalendarPagePair(const PageContext& context, TimeValue date)
 }
 
 CalendarPagePair::~CalendarPagePair() {
-    Settings::WriteInt(kSettings, kShowEvents, showEvents_ ? 1 : 0);
+    Settings::Write(Settings::kCalendarShowEvents, showEvents_);
 }
 
 TimeValue CalendarPagePair::FirstMonth() const {
     return CalendarPosition::Of(FirstPosition()).value;
 }
 
-void CalendarPagePair::Layout(DrawContext& context, int flag) {
+void CalendarPagePair::Layout(DrawContext& context, DrawFlag flag) {
     PlacePages();
     leftPage_->Layout(context, flag);
     rightPage_->Layout(context, flag);

@@ -7,22 +7,19 @@
 #include "datetime/fields/date_field.h"
 #include "dialogs/count_field.h"
 #include "dialogs/help.h"
-#include "platform/settings.h"
+#include "platform/setting_entries.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QRadioButton>
 #include <QSpinBox>
 
-#include <algorithm>
 #include <array>
 
 namespace {
 
-using namespace DateRangeSettings;
-
-const QString kThisYearButton = QStringLiteral("ThisYearButton");
-const QString kFromButton = QStringLiteral("FromButton");
+static_assert(Settings::kCalendarForType.defaultValue == CCalendarRangePanel::kMonths &&
+              Settings::kCalendarForType.max == CCalendarRangePanel::kYears);
 
 constexpr std::array kCalendarHelpIds{
     HelpIdPair{1090, HelpId::CalendarThisYear}, HelpIdPair{1091, HelpId::CalendarFrom},
@@ -62,16 +59,18 @@ std::span<const HelpIdPair> CCalendarRangePanel::GetHelpIds() const {
 }
 
 QStringList CCalendarRangePanel::ValueNames() const {
-    return {kThisYearButton, kFromButton, kFromDate, kForAmount, kForType, kPrintDiaryThemes};
+    return Settings::KeysOf(Settings::kThisYearButton, Settings::kFromButton, Settings::kFromDate,
+                            Settings::kCalendarForAmount, Settings::kCalendarForType,
+                            Settings::kPrintDiaryThemes);
 }
 
 void CCalendarRangePanel::LoadValues() {
     const QString& key = SettingsKey();
-    thisYear_ = Settings::ReadInt(key, kThisYearButton, 1) != 0;
-    from_ = Settings::ReadInt(key, kFromButton, 0) != 0;
-    amount_ = Settings::ReadInt(key, kForAmount, 12);
-    unitIndex_ = std::clamp(Settings::ReadInt(key, kForType, kMonths), int(kMonths), int(kYears));
-    printThemes_ = Settings::ReadInt(key, kPrintDiaryThemes, 1) != 0;
+    thisYear_ = Settings::Read(Settings::kThisYearButton, key);
+    from_ = Settings::Read(Settings::kFromButton, key);
+    amount_ = Settings::Read(Settings::kCalendarForAmount, key);
+    unitIndex_ = Settings::Read(Settings::kCalendarForType, key);
+    printThemes_ = Settings::Read(Settings::kPrintDiaryThemes, key);
     fromDate_ = Today();
 }
 
@@ -104,12 +103,12 @@ bool CCalendarRangePanel::Exchange(bool save) {
 
 void CCalendarRangePanel::SaveValues() {
     const QString& key = SettingsKey();
-    Settings::WriteInt(key, kThisYearButton, thisYear_ ? 1 : 0);
-    Settings::WriteInt(key, kFromButton, from_ ? 1 : 0);
-    Settings::WriteString(key, kFromDate, fromText_);
-    Settings::WriteInt(key, kForAmount, amount_);
-    Settings::WriteInt(key, kForType, unitIndex_);
-    Settings::WriteInt(key, kPrintDiaryThemes, printThemes_ ? 1 : 0);
+    Settings::Write(Settings::kThisYearButton, key, thisYear_);
+    Settings::Write(Settings::kFromButton, key, from_);
+    Settings::Write(Settings::kFromDate, key, fromText_);
+    Settings::Write(Settings::kCalendarForAmount, key, amount_);
+    Settings::Write(Settings::kCalendarForType, key, unitIndex_);
+    Settings::Write(Settings::kPrintDiaryThemes, key, printThemes_);
 }
 
 void CCalendarRangePanel::ApplyThisYear() {

@@ -5,7 +5,7 @@
 #include "data/tessarine_doc.h"
 #include "datetime/clock.h"
 #include "datetime/date_parse.h"
-#include "platform/settings.h"
+#include "platform/setting_entries.h"
 #include "sections/calendar/calendar_pair.h"
 #include "sections/calendar/calendar_print_page.h"
 #include "sections/calendar/calendar_range_panel.h"
@@ -14,12 +14,9 @@
 
 namespace {
 
-const QString kFromValue = QStringLiteral("FromDate");
-const QString kAmountValue = QStringLiteral("ForAmount");
-const QString kTypeValue = QStringLiteral("ForType");
-const QString kThemesValue = QStringLiteral("PrintDiaryThemes");
-
 enum ForType { kMonths = 0, kYears = 1 };
+static_assert(Settings::kCalendarPrintedType.defaultValue == kYears &&
+              Settings::kCalendarPrintedType.min == kMonths && Settings::kCalendarPrintedType.max == kYears);
 
 } // namespace
 
@@ -50,12 +47,11 @@ std::unique_ptr<PagePair> CalendarSection::CreatePagePair(const PageContext& con
 
 bool CalendarSection::GetPrintRange(const QString& key, PagePosition& first, PagePosition& end,
                                     const ItemSelection*) {
-    int type = Settings::ReadInt(key, kTypeValue, kYears);
-    if (type != kMonths)
-        type = kYears;
-    const qint64 amount = Settings::ReadInt(key, kAmountValue, type == kMonths ? 12 : 1);
+    const int type = Settings::Read(Settings::kCalendarPrintedType, key);
+    const qint64 amount = type == kMonths ? Settings::Read(Settings::kCalendarForAmount, key)
+                                          : Settings::Read(Settings::kCalendarPrintedAmount, key);
     const TimeValue today = Today();
-    TimeValue from = ParseDate(Settings::ReadString(key, kFromValue), today);
+    TimeValue from = ParseDate(Settings::Read(Settings::kFromDate, key), today);
     if (from == kNoDate)
         from = today;
     const TimeValue firstMonth = MakeTime(1, 1, kFirstYear);
@@ -70,8 +66,8 @@ bool CalendarSection::GetPrintRange(const QString& key, PagePosition& first, Pag
 }
 
 std::unique_ptr<BinderPage> CalendarSection::CreatePrintPage(const QString& key, DrawContext& context,
-                                                             const Rect& rect, int) {
-    const bool themes = Settings::ReadInt(key, kThemesValue, 1) != 0;
+                                                             const Rect& rect, DrawFlag) {
+    const bool themes = Settings::Read(Settings::kPrintDiaryThemes, key);
     const DiaryStore* store = Document() ? &Document()->Diary() : nullptr;
     auto page = std::make_unique<CalendarPrintPage>(Colour(), store, themes);
     PreparePrintPage(key, *page, context, rect);

@@ -1,11 +1,14 @@
 #include "sections/diary/diary_position.h"
 
 #include "data/diary_event.h"
-#include "platform/settings.h"
+#include "platform/setting_entries.h"
 
 #include <utility>
 
 namespace {
+
+static_assert(Settings::kDefaultDiaryView.defaultValue == kDefaultDiaryLayout &&
+              Settings::kDefaultDiaryView.max == kDiaryLayoutCount - 1);
 
 constexpr std::array<DiaryLayoutDays, kDiaryLayoutCount> kLayouts = {{
     {1, 1, 2},  // 0: as Day per Page, without a menu mark
@@ -24,13 +27,11 @@ const DiaryLayoutDays& DiaryLayout(int layout) {
 }
 
 int ReadDiaryLayoutSetting() {
-    const int layout = Settings::ReadInt(QStringLiteral("Settings"), QStringLiteral("DefaultDiaryView"),
-                                         kDefaultDiaryLayout);
-    return layout < 0 || layout >= kDiaryLayoutCount ? kDefaultDiaryLayout : layout;
+    return Settings::Read(Settings::kDefaultDiaryView);
 }
 
 void WriteDiaryLayoutSetting(int layout) {
-    Settings::WriteInt(QStringLiteral("Settings"), QStringLiteral("DefaultDiaryView"), layout);
+    Settings::Write(Settings::kDefaultDiaryView, layout);
 }
 
 void DiaryPosition::CopyData(const PagePosition& other) {

@@ -3,21 +3,16 @@
 #include "datetime/clock.h"
 #include "datetime/date_parse.h"
 #include "datetime/interval.h"
-#include "platform/settings.h"
+#include "platform/setting_entries.h"
 #include "sections/diary/diary_position.h"
 
 #include <algorithm>
 
 namespace {
 
-const QString kStyleValue = QStringLiteral("Style");
-const QString kSelectionValue = QStringLiteral("PrintSelection");
-const QString kThemesValue = QStringLiteral("PrintDiaryThemes");
-const QString kFromValue = QStringLiteral("FromDate");
-const QString kAmountValue = QStringLiteral("ForAmount");
-const QString kTypeValue = QStringLiteral("ForType");
-
 enum ForType { kDays = 0, kWeeks = 1, kMonths = 2 };
+static_assert(Settings::kDiaryPrintedType.defaultValue == kWeeks &&
+              Settings::kDiaryPrintedType.min == kDays && Settings::kDiaryPrintedType.max == kMonths);
 
 // The day after the diary's last day: where every range stops.
 constexpr TimeValue kDiaryEnd = PlusDays(DiaryRange::Last, 1);
@@ -33,10 +28,10 @@ TimeValue MonthsLater(TimeValue date, int months) {
 
 DiaryPrintOptions ReadDiaryPrintOptions(const QString& key) {
     DiaryPrintOptions options;
-    options.selectedDay = Settings::ReadInt(key, kSelectionValue, 0) != 0;
+    options.selectedDay = Settings::Read(Settings::kPrintSelection, key);
     if (!options.selectedDay)
-        options.style = DiaryPrintStyle(std::clamp(Settings::ReadInt(key, kStyleValue, 0), 0, 3));
-    options.themes = Settings::ReadInt(key, kThemesValue, 1) != 0;
+        options.style = DiaryPrintStyle(std::clamp(Settings::Read(Settings::kPrintStyle, key), 0, 3));
+    options.themes = Settings::Read(Settings::kPrintDiaryThemes, key);
     return options;
 }
 
@@ -66,16 +61,14 @@ DiaryPrintDays ReadDiaryPrintDays(const QString& key, const DiaryPrintOptions& o
         return days;
     }
     const TimeValue today = Today();
-    TimeValue from = ParseDate(Settings::ReadString(key, kFromValue), today);
+    TimeValue from = ParseDate(Settings::Read(Settings::kFromDate, key), today);
     if (from == kNoDate)
         from = today;
     from = std::clamp(DateOf(from), DiaryRange::First, DiaryRange::Last);
     if (IsWeekStyle(options.style))
         from = StartOfWeek(from);
-    int type = Settings::ReadInt(key, kTypeValue, kWeeks);
-    if (type < kDays || type > kMonths)
-        type = kWeeks;
-    const int amount = Settings::ReadInt(key, kAmountValue, 1);
+    const int type = Settings::Read(Settings::kDiaryPrintedType, key);
+    const int amount = Settings::Read(Settings::kDiaryPrintedAmount, key);
     days.first = from;
     if (type == kMonths)
         days.end = MonthsLater(from, amount);

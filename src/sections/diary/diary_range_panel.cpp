@@ -7,21 +7,19 @@
 #include "datetime/fields/date_field.h"
 #include "dialogs/count_field.h"
 #include "dialogs/help.h"
-#include "platform/settings.h"
+#include "platform/setting_entries.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QRadioButton>
 #include <QSpinBox>
 
-#include <algorithm>
 #include <array>
 
 namespace {
 
-using namespace DateRangeSettings;
-
-const QString kPrintSelection = QStringLiteral("PrintSelection");
+static_assert(Settings::kDiaryForType.defaultValue == CDiaryRangePanel::kDays &&
+              Settings::kDiaryForType.max == CDiaryRangePanel::kMonths);
 
 constexpr int kFiveDayStyle = 2;
 constexpr int kSevenDayStyle = 3;
@@ -58,7 +56,8 @@ std::span<const HelpIdPair> CDiaryRangePanel::GetHelpIds() const {
 }
 
 QStringList CDiaryRangePanel::ValueNames() const {
-    return {kPrintSelection, kFromDate, kForAmount, kForType, kPrintDiaryThemes};
+    return Settings::KeysOf(Settings::kPrintSelection, Settings::kFromDate, Settings::kDiaryForAmount,
+                            Settings::kDiaryForType, Settings::kPrintDiaryThemes);
 }
 
 bool CDiaryRangePanel::IsWeekStyle() const {
@@ -68,9 +67,9 @@ bool CDiaryRangePanel::IsWeekStyle() const {
 void CDiaryRangePanel::LoadValues() {
     const QString& key = SettingsKey();
     printSelection_ = false;
-    amount_ = Settings::ReadInt(key, kForAmount, 7);
-    unitIndex_ = std::clamp(Settings::ReadInt(key, kForType, kDays), int(kDays), int(kMonths));
-    printThemes_ = Settings::ReadInt(key, kPrintDiaryThemes, 1) != 0;
+    amount_ = Settings::Read(Settings::kDiaryForAmount, key);
+    unitIndex_ = Settings::Read(Settings::kDiaryForType, key);
+    printThemes_ = Settings::Read(Settings::kPrintDiaryThemes, key);
     from_ = Today();
     style_ = ReadPrintLayout(key).style;
     // Week pages begin on a Monday; the count and unit stay as the user chose them, a month of week
@@ -108,12 +107,12 @@ bool CDiaryRangePanel::Exchange(bool save) {
 
 void CDiaryRangePanel::SaveValues() {
     const QString& key = SettingsKey();
-    Settings::WriteInt(key, kPrintSelection, printSelection_ ? 1 : 0);
-    Settings::WriteInt(key, kPrintDiaryThemes, printThemes_ ? 1 : 0);
+    Settings::Write(Settings::kPrintSelection, key, printSelection_);
+    Settings::Write(Settings::kPrintDiaryThemes, key, printThemes_);
     if (!printSelection_) {
-        Settings::WriteString(key, kFromDate, FormatDate(from_, kDateFormDayMonthShortYear));
-        Settings::WriteInt(key, kForAmount, amount_);
-        Settings::WriteInt(key, kForType, unitIndex_);
+        Settings::Write(Settings::kFromDate, key, FormatDate(from_, kDateFormDayMonthShortYear));
+        Settings::Write(Settings::kDiaryForAmount, key, amount_);
+        Settings::Write(Settings::kDiaryForType, key, unitIndex_);
     }
 }
 

@@ -6,7 +6,7 @@
 #include "data/supplement_store.h"
 #include "dialogs/help.h"
 #include "dialogs/supplement_tree.h"
-#include "platform/settings.h"
+#include "platform/setting_entries.h"
 #include "sections/supplements/supplements_pair.h"
 
 #include <QButtonGroup>
@@ -17,11 +17,6 @@
 #include <algorithm>
 
 namespace {
-
-const QString kAllButton = QStringLiteral("AllButton");
-const QString kSupplementButton = QStringLiteral("SupplementButton");
-const QString kSupplement = QStringLiteral("Supplement");
-const QString kGroup = QStringLiteral("Group");
 
 constexpr std::array kSupplementsHelpIds{
     HelpIdPair{1106, HelpId::SupplementsAll},
@@ -57,19 +52,20 @@ std::span<const HelpIdPair> CSupplementsRangePanel::GetHelpIds() const {
 }
 
 QStringList CSupplementsRangePanel::ValueNames() const {
-    return {kAllButton, kSupplementButton, kSupplement, kGroup};
+    return Settings::KeysOf(Settings::kAllButton, Settings::kSupplementButton, Settings::kSupplement,
+                            Settings::kSupplementGroup);
 }
 
 void CSupplementsRangePanel::LoadValues() {
     const QString& key = SettingsKey();
-    allChosen_ = Settings::ReadInt(key, kAllButton, 1) != 0;
-    oneChosen_ = Settings::ReadInt(key, kSupplementButton, 0) != 0;
+    allChosen_ = Settings::Read(Settings::kAllButton, key);
+    oneChosen_ = Settings::Read(Settings::kSupplementButton, key);
     if (const CSupplement* shown = pair_ ? pair_->ShownSupplement() : nullptr) {
         group_ = shown->GroupName();
         title_ = shown->Title();
     } else {
-        title_ = Settings::ReadString(key, kSupplement);
-        group_ = Settings::ReadString(key, kGroup);
+        title_ = Settings::Read(Settings::kSupplement, key);
+        group_ = Settings::Read(Settings::kSupplementGroup, key);
     }
 }
 
@@ -115,10 +111,10 @@ bool CSupplementsRangePanel::Exchange(bool save) {
 
 void CSupplementsRangePanel::SaveValues() {
     const QString& key = SettingsKey();
-    Settings::WriteInt(key, kAllButton, allChosen_ ? 1 : 0);
-    Settings::WriteInt(key, kSupplementButton, oneChosen_ ? 1 : 0);
+    Settings::Write(Settings::kAllButton, key, allChosen_);
+    Settings::Write(Settings::kSupplementButton, key, oneChosen_);
     if (!group_.isEmpty()) {
-        Settings::WriteString(key, kSupplement, title_);
-        Settings::WriteString(key, kGroup, group_);
+        Settings::Write(Settings::kSupplement, key, title_);
+        Settings::Write(Settings::kSupplementGroup, key, group_);
     }
 }

@@ -5,7 +5,7 @@
 #include "content/supplement_files.h"
 #include "data/tessarine_doc.h"
 #include "platform/data_paths.h"
-#include "platform/settings.h"
+#include "platform/setting_entries.h"
 #include "sections/supplements/supplement_book.h"
 #include "sections/supplements/supplements_page.h"
 #include "sections/supplements/supplements_pair.h"
@@ -65,14 +65,14 @@ bool SupplementsSection::GetPrintRange(const QString& key, PagePosition& first, 
     SupplementStore& list = List();
     if (list.empty())
         return false;
-    if (Settings::ReadInt(key, QStringLiteral("AllButton"), 0) != 0) {
+    if (Settings::Read(Settings::kPrintedAllButton, key)) {
         SetPosition(first, PositionMode::First);
         SetPosition(end, PositionMode::Last);
         return true;
     }
-    const QString title = Settings::ReadString(key, QStringLiteral("Supplement"));
+    const QString title = Settings::Read(Settings::kSupplement, key);
     const FoundSupplement found =
-        FindSupplement(list, Settings::ReadString(key, QStringLiteral("Group")), title);
+        FindSupplement(list, Settings::Read(Settings::kSupplementGroup, key), title);
     if (!found)
         return false;
     const int index = found.position - 1;
@@ -87,9 +87,9 @@ bool SupplementsSection::GetPrintRange(const QString& key, PagePosition& first, 
 }
 
 std::unique_ptr<BinderPage> SupplementsSection::CreatePrintPage(const QString& key, DrawContext& context,
-                                                                const Rect& rect, int) {
+                                                                const Rect& rect, DrawFlag) {
     auto page = std::make_unique<SupplementsPage>(
-        Colour(), true, std::make_unique<SupplementBook>(List(), metrics_, Folder()));
+        Colour(), PairSide::Right, std::make_unique<SupplementBook>(List(), metrics_, Folder()));
     PreparePrintPage(key, *page, context, rect);
     return page;
 }

@@ -2,28 +2,20 @@
 
 #include "data/event_stores.h"
 #include "data/task.h"
-#include "platform/settings.h"
+#include "platform/setting_entries.h"
 
 #include <algorithm>
 
-namespace {
-
-const QString kSettings = QStringLiteral("Settings");
-const QString kHideCompleted = QStringLiteral("HideCompletedTasks");
-const QString kByPriority = QStringLiteral("TasksByPriority");
-
-} // namespace
-
 TaskViewOptions ReadTaskViewOptions() {
     TaskViewOptions options;
-    options.hideCompleted = Settings::ReadInt(kSettings, kHideCompleted, 0) != 0;
-    options.byPriority = Settings::ReadInt(kSettings, kByPriority, 0) != 0;
+    options.hideCompleted = Settings::Read(Settings::kHideCompletedTasks);
+    options.byPriority = Settings::Read(Settings::kTasksByPriority);
     return options;
 }
 
 void WriteTaskViewOptions(const TaskViewOptions& options) {
-    Settings::WriteInt(kSettings, kHideCompleted, options.hideCompleted ? 1 : 0);
-    Settings::WriteInt(kSettings, kByPriority, options.byPriority ? 1 : 0);
+    Settings::Write(Settings::kHideCompletedTasks, options.hideCompleted);
+    Settings::Write(Settings::kTasksByPriority, options.byPriority);
 }
 
 TaskList TaskList::InStoreOrder(const TaskStore* store) {

@@ -3,28 +3,26 @@
 #include "binder/draw_context.h"
 #include "datetime/clock.h"
 #include "datetime/date_format.h"
-#include "platform/settings.h"
+#include "platform/setting_entries.h"
 #include "resources/sections.h"
 #include "resources/strings.h"
 #include "sections/tasks/tasks_position.h"
 
-#include <algorithm>
-
 namespace {
 
-constexpr int kLastFilter = 4; // values above count as this
 const int kFilterTitles[] = {TraitsOf(SectionId::Tasks).nameId, StringId::UncompletedTasks,
                              StringId::CompletedTasks, StringId::OverdueTasks};
+
+static_assert(Settings::kPrintedTaskStatus.max == int(TaskFilter::Overdue));
 
 } // namespace
 
 TaskFilter ReadTaskPrintFilter(const QString& key) {
-    const int status = std::clamp(Settings::ReadInt(key, QStringLiteral("Status"), 0), 0, kLastFilter);
-    return status <= int(TaskFilter::Overdue) ? TaskFilter(status) : TaskFilter::All;
+    return TaskFilter(Settings::Read(Settings::kPrintedTaskStatus, key));
 }
 
 TasksPrintPage::TasksPrintPage(const QColor& sectionColour, const TaskStore* store, TaskFilter filter)
-    : TasksPage(sectionColour, true, &tasks_, nullptr), tasks_(TaskList::InStoreOrder(store)),
+    : TasksPage(sectionColour, PairSide::Right, &tasks_, nullptr), tasks_(TaskList::InStoreOrder(store)),
       filter_(filter) {}
 
 void TasksPrintPage::FillForPrint(DrawContext& context, PagePosition& position, const PagePosition& end) {

@@ -3,7 +3,7 @@
 // overdue), as many whole lines as fit, headed with the status's title and today's date.
 #include "sections/tasks/tasks_page.h"
 
-// "Status" under the print settings key: 0 all, 1 uncompleted, 2 completed, 3 overdue. A value above the
+// "Status" in the section's print settings: 0 all, 1 uncompleted, 2 completed, 3 overdue. A value above the
 // last filter shows every task, as no filter of its own narrows it; a negative one is All.
 TaskFilter ReadTaskPrintFilter(const QString& key);
 

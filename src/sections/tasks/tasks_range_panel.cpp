@@ -3,14 +3,10 @@
 #include "binder/item_selection.h"
 #include "binder/planner_section.h"
 #include "dialogs/help.h"
-#include "platform/settings.h"
+#include "platform/setting_entries.h"
 #include "sections/radio_column.h"
 
-#include <algorithm>
-
 namespace {
-
-const QString kStatus = QStringLiteral("Status");
 
 constexpr std::array kTaskChoiceIds{1094, 1095, 1096, 1164};
 
@@ -39,11 +35,11 @@ std::span<const HelpIdPair> CTasksRangePanel::GetHelpIds() const {
 }
 
 QStringList CTasksRangePanel::ValueNames() const {
-    return {kStatus};
+    return Settings::KeysOf(Settings::kTaskStatus);
 }
 
 void CTasksRangePanel::LoadValues() {
-    status_ = std::clamp(Settings::ReadInt(SettingsKey(), kStatus, 0), 0, int(choices_.size()) - 1);
+    status_ = Settings::Read(Settings::kTaskStatus, SettingsKey());
 }
 
 bool CTasksRangePanel::Exchange(bool save) {
@@ -55,5 +51,5 @@ bool CTasksRangePanel::Exchange(bool save) {
 }
 
 void CTasksRangePanel::SaveValues() {
-    Settings::WriteInt(SettingsKey(), kStatus, status_);
+    Settings::Write(Settings::kTaskStatus, SettingsKey(), status_);
 }

@@ -99,8 +99,8 @@ TEST_F(AddressCutTextTest, APrintedAddressTallerThanThePageCountsWhatItLeavesOut
     AddLongNotes();
     printkit::PrintSettings settings(QStringLiteral("Addresses"));
     printkit::Printer printer;
-    settings.Set("Style", AddressLayout::Full);
-    settings.Set("PageFormat", 6); // Day-Timer J Size: a small page
+    settings.Set(Settings::kPrintStyle, AddressLayout::Full);
+    settings.Set(Settings::kPageFormat, 6); // Day-Timer J Size: a small page
     printkit::PrintJob job(section_, settings.key, printer.context, nullptr);
     ASSERT_TRUE(job.page);
     job.page->FillForPrint(printer.context, *job.current, *job.end);

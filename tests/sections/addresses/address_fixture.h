@@ -40,8 +40,8 @@ protected:
     // A pair in `layout` on the book's first page, laid out and drawn once.
     AddressPair& Make(int layout = 1, bool checkboxes = false) {
         pair_.reset(); // it writes its own settings back as it goes
-        Settings::WriteInt(QStringLiteral("Settings"), QStringLiteral("DefaultAddressView"), layout);
-        Settings::WriteInt(QStringLiteral("Settings"), QStringLiteral("AddressShowCheckbox"), checkboxes);
+        Settings::WriteInt(Settings::kDefaultAddressView, layout);
+        Settings::WriteInt(Settings::kAddressShowCheckbox, checkboxes);
         return Open(AddressPosition(), kPairRect);
     }
     CAddress* Add(const QString& first, const QString& last) {
@@ -55,7 +55,7 @@ protected:
                 QString(letter) + QStringLiteral("name"));
     }
     // The display names shown on a side, top to bottom; none for a divider card.
-    QStringList Shown(int side) const {
+    QStringList Shown(PairSide side) const {
         QStringList names;
         if (pair_->Page(side)->IsDivider())
             return names;

@@ -55,8 +55,8 @@ TEST_F(AddressPrintTest, TheTypeOrTheSelectionGiveTheRange) {
         {0, 1, nullptr, false, {}, {}},                        // nothing selected
     };
     for (const Case& c : cases) {
-        settings_.Set("Type", c.type);
-        settings_.Set("PrintSelection", c.printSelection);
+        settings_.Set(Settings::kAddressType, c.type);
+        settings_.Set(Settings::kPrintSelection, c.printSelection);
         PrintJob job(section_, settings_.key, printer_.context, c.selection);
         EXPECT_EQ(job.found, c.found) << c.type << " " << c.printSelection;
         if (!c.found)
@@ -64,7 +64,7 @@ TEST_F(AddressPrintTest, TheTypeOrTheSelectionGiveTheRange) {
         EXPECT_EQ(AddressPlaceOf(*job.first), c.first) << c.type << " " << c.printSelection;
         EXPECT_EQ(AddressPlaceOf(*job.end), c.end) << c.type << " " << c.printSelection;
     }
-    settings_.Set("PrintSelection", 1);
+    settings_.Set(Settings::kPrintSelection, 1);
     PrintJob job(section_, settings_.key, printer_.context, &selected);
     EXPECT_EQ(PrintAll(job), QList<QStringList>{{"Brown"}});
 }
@@ -73,7 +73,7 @@ TEST_F(AddressPrintTest, NonePassingGivesAnEmptyRange) {
     AddSmallBook();
     for (int i = 0; i < doc_.Addresses().size(); ++i)
         doc_.Addresses().AddressAt(i)->SetMarked(false);
-    settings_.Set("Type", 1);
+    settings_.Set(Settings::kAddressType, 1);
     PrintJob job(section_, settings_.key, printer_.context, nullptr);
     EXPECT_FALSE(job.found);
     EXPECT_EQ(AddressPlaceOf(*job.end), AddressPlaceOf(*job.first));
@@ -99,10 +99,10 @@ TEST_F(AddressPrintTest, ThePrintPageTakesItsStyleTypeAndListPagesFromTheSetting
         {1, 2, 1, 0, AddressLayout::Single, AddressTypeFilter::All, true}, // the selection alone
     };
     for (const Case& c : cases) {
-        settings_.Set("PrintSelection", c.printSelection);
-        settings_.Set("Type", c.type);
-        settings_.Set("Style", c.style);
-        settings_.Set("SeparateListPages", c.separate);
+        settings_.Set(Settings::kPrintSelection, c.printSelection);
+        settings_.Set(Settings::kAddressType, c.type);
+        settings_.Set(Settings::kPrintStyle, c.style);
+        settings_.Set(Settings::kSeparateListPages, c.separate);
         PrintJob job(section_, settings_.key, printer_.context, &selected);
         EXPECT_EQ(Page(job).Style(), c.expectedStyle) << c.style;
         EXPECT_EQ(Page(job).Filter(), c.expectedType) << c.type;
@@ -113,7 +113,7 @@ TEST_F(AddressPrintTest, ThePrintPageTakesItsStyleTypeAndListPagesFromTheSetting
 TEST_F(AddressPrintTest, EachGroupsFirstAddressToPassGetsTheGroupHeading) {
     AddSmallBook();
     Add(QStringLiteral("Bo"), QStringLiteral("Bull"))->SetMarked(true);
-    settings_.Set("Style", AddressLayout::Compact);
+    settings_.Set(Settings::kPrintStyle, AddressLayout::Compact);
     PrintJob all(section_, settings_.key, printer_.context, nullptr);
     ASSERT_EQ(PrintAll(all), (QList<QStringList>{{"Adams", "Baker", "Brown", "Bull", "Clark", "9lives"}}));
     std::vector<bool> headings;
@@ -121,7 +121,7 @@ TEST_F(AddressPrintTest, EachGroupsFirstAddressToPassGetsTheGroupHeading) {
         headings.push_back(Page(all).HasHeading(i));
     EXPECT_EQ(headings, (std::vector<bool>{true, true, false, false, true, true}));
     // Unmarked: Brown is the first of the B's to pass.
-    settings_.Set("Type", 2);
+    settings_.Set(Settings::kAddressType, 2);
     PrintJob unmarked(section_, settings_.key, printer_.context, nullptr);
     ASSERT_EQ(PrintAll(unmarked), (QList<QStringList>{{"Adams", "Brown", "9lives"}}));
     for (int i = 0; i < 3; ++i)
@@ -131,8 +131,8 @@ TEST_F(AddressPrintTest, EachGroupsFirstAddressToPassGetsTheGroupHeading) {
 TEST_F(AddressPrintTest, AGroupContinuedOnTheNextPageHasNoHeading) {
     AddMany(u'A', 30);
     AddMany(u'B', 3);
-    settings_.Set("Style", AddressLayout::Compact);
-    settings_.Set("PageFormat", 2); // Filofax Pocket
+    settings_.Set(Settings::kPrintStyle, AddressLayout::Compact);
+    settings_.Set(Settings::kPageFormat, 2); // Filofax Pocket
     PrintJob job(section_, settings_.key, printer_.context, nullptr);
     int pages = 0;
     job.Run(printer_.context, [&pages, this](BinderPage& page) {
@@ -161,7 +161,7 @@ TEST_F(AddressPrintTest, TelephoneListCutsLongNamesAndListsEveryNumberWhole) {
         fields.texts[AddressFields::Number1 + n] = numbers[n];
     fields.labels = {4, 5, 2, 6};
     doc_.Addresses().Insert(std::make_unique<CAddress>(fields));
-    settings_.Set("Style", AddressLayout::Telephone);
+    settings_.Set(Settings::kPrintStyle, AddressLayout::Telephone);
     PrintJob job(section_, settings_.key, printer_.context, nullptr);
     ASSERT_TRUE(job.found);
     QStringList shown;
@@ -195,15 +195,15 @@ TEST_F(AddressPrintTest, SeparateListPagesStartEveryGroupOnAPageOfItsOwn) {
     AddMany(u'A', 5);
     AddMany(u'B', 2);
     AddMany(u'C', 1);
-    settings_.Set("Style", AddressLayout::Telephone);
-    settings_.Set("SeparateListPages", 1);
+    settings_.Set(Settings::kPrintStyle, AddressLayout::Telephone);
+    settings_.Set(Settings::kSeparateListPages, 1);
     PrintJob job(section_, settings_.key, printer_.context, nullptr);
     EXPECT_EQ(
         PrintAll(job),
         (QList<QStringList>{{"Aname", "Aname", "Aname", "Aname", "Aname"}, {"Bname", "Bname"}, {"Cname"}}));
     // Single page: one address a page, named with its initial.
-    settings_.Set("Style", AddressLayout::Single);
-    settings_.Set("SeparateListPages", 0);
+    settings_.Set(Settings::kPrintStyle, AddressLayout::Single);
+    settings_.Set(Settings::kSeparateListPages, 0);
     PrintJob single(section_, settings_.key, printer_.context, nullptr);
     QStringList headers;
     single.Run(printer_.context, [&headers](BinderPage& page) { headers << page.GetHeaderText(); });
@@ -228,10 +228,10 @@ TEST_F(AddressPrintTest, ConsecutivePagesCoverTheRangeOnce) {
         {0, 1, 1, 6}, {1, 2, 1, 1}, {2, 1, 0, 6}, {3, 2, 0, 2}, {1, 0, 1, 5},
     };
     for (const Case& c : cases) {
-        settings_.Set("Style", c.style);
-        settings_.Set("Type", c.type);
-        settings_.Set("SeparateListPages", c.separate);
-        settings_.Set("PageFormat", c.format);
+        settings_.Set(Settings::kPrintStyle, c.style);
+        settings_.Set(Settings::kAddressType, c.type);
+        settings_.Set(Settings::kSeparateListPages, c.separate);
+        settings_.Set(Settings::kPageFormat, c.format);
         PrintJob job(section_, settings_.key, printer_.context, nullptr);
         QList<const CAddress*> printed;
         const int pages = job.Run(printer_.context, [&printed](BinderPage& page) {
@@ -266,7 +266,7 @@ TEST_F(AddressPrintTest, APrintedPageDrawsLettersWithBlackRulesAndGreyRulesBetwe
         int dotted; // grey rules: between lines of a group, none in the Telephone List
     };
     for (const Case& c : {Case{AddressLayout::Compact, 1}, Case{AddressLayout::Telephone, 0}}) {
-        settings_.Set("Style", c.style);
+        settings_.Set(Settings::kPrintStyle, c.style);
         PrintJob job(section_, settings_.key, printer_.context, nullptr);
         printer_.surface.Clear();
         ASSERT_EQ(job.Run(printer_.context, {}), 1);

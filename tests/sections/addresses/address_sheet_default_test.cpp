@@ -6,7 +6,7 @@
 #include "dialogs/address_details_page.h"
 #include "dialogs/address_property_sheet.h"
 #include "dialogs/address_text_fields.h"
-#include "platform/settings.h"
+#include "platform/setting_entries.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -21,17 +21,14 @@
 
 namespace {
 
-const QString kSettings = QStringLiteral("Settings");
-const QString kLargeEntry = QStringLiteral("LargeAddressDialog");
-
 struct Applied {
-    std::unique_ptr<CAddress> address;
+    std::unique_ptr<CItem> address;
     bool replacing;
 };
 
 class AddressSheetDefaultTest : public ::testing::Test {
 protected:
-    ~AddressSheetDefaultTest() override { Settings::Remove(kSettings, kLargeEntry); }
+    ~AddressSheetDefaultTest() override { Settings::Remove(Settings::kLargeAddressDialog); }
 
     // Runs the section's sheet on `address`; `answer` works the sheet once it is up and must close it.
     void Run(const CAddress* address, std::function<void(CAddressPropertySheet&)> answer) {
@@ -46,12 +43,12 @@ protected:
             }
         });
         poll.start();
-        AddressSheetRequest request;
-        request.address = address;
-        request.apply = [this](std::unique_ptr<CAddress> built, bool replacing) {
-            applied_.push_back({std::move(built), replacing});
+        ItemSheetRequest request;
+        request.record = address;
+        request.apply = [this](std::unique_ptr<CItem> built, InsertMode mode) {
+            applied_.push_back({std::move(built), mode == InsertMode::Replace});
         };
-        const AddressSheet sheet = PlannerSheets().address;
+        const ItemSheet sheet = PlannerSheets().address;
         ASSERT_TRUE(sheet);
         sheet(request);
     }
@@ -74,7 +71,7 @@ TEST_F(AddressSheetDefaultTest, TheSectionRunsTheAddressSheetAndReceivesTheAddre
     EXPECT_FALSE(large);
     ASSERT_EQ(applied_.size(), 1u);
     EXPECT_FALSE(applied_[0].replacing);
-    EXPECT_EQ(applied_[0].address->DisplayName(), "Smith Jane");
+    EXPECT_EQ(static_cast<const CAddress&>(*applied_[0].address).DisplayName(), "Smith Jane");
 }
 
 TEST_F(AddressSheetDefaultTest, TheSettingAndShiftChooseThePageSize) {
@@ -90,7 +87,7 @@ TEST_F(AddressSheetDefaultTest, TheSettingAndShiftChooseThePageSize) {
     keys.show();
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "setting " << c.setting << (c.shift ? " with Shift" : ""));
-        Settings::WriteInt(kSettings, kLargeEntry, c.setting);
+        Settings::WriteInt(Settings::kLargeAddressDialog, c.setting);
         if (c.shift)
             QTest::keyPress(&keys, Qt::Key_Shift, Qt::ShiftModifier);
         bool large = !c.large;

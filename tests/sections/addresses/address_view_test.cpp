@@ -9,7 +9,7 @@
 #include "data/event_stores.h"
 #include "data/task.h"
 #include "data/tessarine_doc.h"
-#include "platform/settings.h"
+#include "platform/setting_entries.h"
 #include "resources/commands.h"
 #include "sections/addresses/address_pair.h"
 #include "sections/section_factory.h"
@@ -25,7 +25,7 @@ namespace {
 class AddressViewTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Settings::WriteInt(QStringLiteral("Settings"), QStringLiteral("AnimatePages"), 0);
+        Settings::WriteInt(Settings::kAnimatePages, 0);
         view_.resize(900, 700);
         view_.OnInitialUpdate();
         view_.SwitchToSection(SectionId::Addresses);
@@ -116,12 +116,12 @@ TEST_F(AddressViewTest, OtherSectionsPasteThePlainTextBesideACard) {
 
 TEST_F(AddressViewTest, InsertAddressOpensTheSheetFromAnySection) {
     int opened = 0;
-    view_.Sheets().address = [&](const AddressSheetRequest& request) {
+    view_.Sheets().address = [&](const ItemSheetRequest& request) {
         ++opened;
-        EXPECT_EQ(request.address, nullptr);
+        EXPECT_EQ(request.Edited<CAddress>(), nullptr);
         AddressFields fields;
         fields.texts[AddressFields::LastName] = QStringLiteral("Zane");
-        request.apply(std::make_unique<CAddress>(fields), false);
+        request.apply(std::make_unique<CAddress>(fields), InsertMode::Add);
     };
     view_.SwitchToSection(SectionId::Diary);
     view_.OnCommand(Cmd::InsertAddress);

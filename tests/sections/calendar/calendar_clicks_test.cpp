@@ -5,7 +5,7 @@
 #include "binder/tessarine_view.h"
 #include "data/tessarine_doc.h"
 #include "datetime/clock.h"
-#include "platform/settings.h"
+#include "platform/setting_entries.h"
 #include "resources/commands.h"
 #include "sections/calendar/calendar_page.h"
 #include "sections/calendar/calendar_pair.h"
@@ -23,9 +23,9 @@ namespace {
 class CalendarClicksTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Settings::WriteInt(QStringLiteral("Settings"), QStringLiteral("AnimatePages"), 0);
+        Settings::WriteInt(Settings::kAnimatePages, 0);
         view_.SetDiaryPositionMaker(MakeDiaryPosition);
-        view_.Sheets().event = [this](const EventSheetRequest& request) {
+        view_.Sheets().event = [this](const ItemSheetRequest& request) {
             sheetDates_.push_back(request.date);
         };
         view_.resize(1000, 700);
@@ -36,7 +36,7 @@ protected:
     // A point inside the box of `date` on the Calendar pages.
     QPoint PointOn(TimeValue date) {
         auto* pair = dynamic_cast<CalendarPagePair*>(view_.Pair());
-        for (int side : {PairSide::Left, PairSide::Right}) {
+        for (PairSide side : {PairSide::Left, PairSide::Right}) {
             CalendarPage* page = pair->CalendarPageAt(side);
             for (int i = 0; i < page->MonthCount(); ++i) {
                 const MonthElement* month = page->MonthAt(i);

@@ -40,27 +40,32 @@ protected:
 TEST_F(CalendarPrintTest, TheRangeRunsWholeMonthsFromTheFromDatesMonth) {
     struct Case {
         const char* name;
-        std::vector<std::pair<const char*, int>> values;
+        std::vector<std::pair<QStringView, int>> values; // key, stored number
         QString from;
         bool found;
         TimeValue first, end;
     } cases[] = {
         {"nothing stored: a year from this month", {}, {}, true, Day(1, 9, 1996), Day(1, 9, 1997)},
-        {"months with no count: twelve", {{"ForType", 0}}, {}, true, Day(1, 9, 1996), Day(1, 9, 1997)},
+        {"months with no count: twelve",
+         {{Settings::kCalendarForType.key, 0}},
+         {},
+         true,
+         Day(1, 9, 1996),
+         Day(1, 9, 1997)},
         {"three months from the middle of one",
-         {{"ForType", 0}, {"ForAmount", 3}},
+         {{Settings::kCalendarForType.key, 0}, {Settings::kCalendarForAmount.key, 3}},
          QStringLiteral("17 March 97"),
          true,
          Day(1, 3, 1997),
          Day(1, 6, 1997)},
         {"two years",
-         {{"ForType", 1}, {"ForAmount", 2}},
+         {{Settings::kCalendarForType.key, 1}, {Settings::kCalendarForAmount.key, 2}},
          QStringLiteral("1 January 96"),
          true,
          Day(1, 1, 1996),
          Day(1, 1, 1998)},
         {"an unknown unit counts years",
-         {{"ForType", 4}, {"ForAmount", 1}},
+         {{Settings::kCalendarForType.key, 4}, {Settings::kCalendarForAmount.key, 1}},
          QStringLiteral("5 May 95"),
          true,
          Day(1, 5, 1995),
@@ -72,31 +77,36 @@ TEST_F(CalendarPrintTest, TheRangeRunsWholeMonthsFromTheFromDatesMonth) {
          Day(1, 1, 2030),
          Day(1, 1, 2031)},
         {"and no further",
-         {{"ForAmount", 5}},
+         {{Settings::kCalendarForAmount.key, 5}},
          QStringLiteral("1 July 2030"),
          true,
          Day(1, 7, 2030),
          Day(1, 1, 2031)},
         {"a date that names no day is this month",
-         {{"ForType", 0}, {"ForAmount", 1}},
+         {{Settings::kCalendarForType.key, 0}, {Settings::kCalendarForAmount.key, 1}},
          QStringLiteral("whenever"),
          true,
          Day(1, 9, 1996),
          Day(1, 10, 1996)},
         {"a count of 0 is empty",
-         {{"ForType", 0}, {"ForAmount", 0}},
+         {{Settings::kCalendarForType.key, 0}, {Settings::kCalendarForAmount.key, 0}},
          {},
          false,
          Day(1, 9, 1996),
          Day(1, 9, 1996)},
-        {"a negative count is empty", {{"ForAmount", -3}}, {}, false, Day(1, 9, 1996), Day(1, 9, 1996)},
+        {"a negative count is empty",
+         {{Settings::kCalendarForAmount.key, -3}},
+         {},
+         false,
+         Day(1, 9, 1996),
+         Day(1, 9, 1996)},
     };
     for (const auto& c : cases) {
         print_.Clear();
         for (const auto& [value, number] : c.values)
             print_.settings->Set(value, number);
         if (!c.from.isNull())
-            print_.settings->Set("FromDate", c.from);
+            print_.settings->Set(Settings::kFromDate, c.from);
         EXPECT_EQ(print_.Range(), c.found) << c.name;
         EXPECT_EQ(First(), c.first) << c.name;
         EXPECT_EQ(End(), c.end) << c.name;
@@ -111,10 +121,10 @@ TEST_F(CalendarPrintTest, PagesOfMonthsStopAtTheEndOfTheRange) {
     } cases[] = {{0, 18, {12, 6}},   {0, 12, {12}},  {0, 1, {1}},
                  {1, 18, {6, 6, 6}}, {1, 7, {6, 1}}, {1, 36, {6, 6, 6, 6, 6, 6}}};
     for (const auto& c : cases) {
-        print_.settings->Set("PageFormat", c.format);
-        print_.settings->Set("FromDate", QStringLiteral("1 January 96"));
-        print_.settings->Set("ForType", 0);
-        print_.settings->Set("ForAmount", c.months);
+        print_.settings->Set(Settings::kPageFormat, c.format);
+        print_.settings->Set(Settings::kFromDate, QStringLiteral("1 January 96"));
+        print_.settings->Set(Settings::kCalendarForType, 0);
+        print_.settings->Set(Settings::kCalendarForAmount, c.months);
         std::vector<int> printed;
         TimeValue next = Day(1, 1, 1996);
         print_.Print([&](BinderPage& binderPage, const PagePosition& from) {
@@ -143,10 +153,10 @@ TEST_F(CalendarPrintTest, ThePageNamesItsPrintedMonthsAndMarksDaysWithEntries) {
     AddEvent(QStringLiteral("Dentist"), Day(20, 9, 1996));
     AddEvent(QStringLiteral("Harvest festival"), Day(29, 9, 1996), true);
     for (const int themes : {1, 0}) {
-        print_.settings->Set("PrintDiaryThemes", themes);
-        print_.settings->Set("FromDate", QStringLiteral("1 July 96"));
-        print_.settings->Set("ForType", 0);
-        print_.settings->Set("ForAmount", 3);
+        print_.settings->Set(Settings::kPrintDiaryThemes, themes);
+        print_.settings->Set(Settings::kFromDate, QStringLiteral("1 July 96"));
+        print_.settings->Set(Settings::kCalendarForType, 0);
+        print_.settings->Set(Settings::kCalendarForAmount, 3);
         int pages = 0;
         print_.Print([&](BinderPage& binderPage, const PagePosition&) {
             auto& page = static_cast<CalendarPrintPage&>(binderPage);

@@ -53,8 +53,8 @@ TEST(MonthGrid, TakesTheLargestCountInTheShapeNearestThePages) {
 class CalendarTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Settings::WriteInt(QStringLiteral("Settings"), QStringLiteral("AnimatePages"), 0);
-        Settings::WriteInt(QStringLiteral("Settings"), QStringLiteral("CalendarShowEvents"), 0);
+        Settings::WriteInt(Settings::kAnimatePages, 0);
+        Settings::WriteInt(Settings::kCalendarShowEvents, 0);
     }
     void TearDown() override { pair_.reset(); }
 
@@ -66,7 +66,7 @@ protected:
         return *pair_;
     }
     void Paint() { PaintWhole(*pair_, host_.context, surface_); }
-    std::vector<int> Months(int side) const {
+    std::vector<int> Months(PairSide side) const {
         std::vector<int> months;
         const CalendarPage* page = pair_->CalendarPageAt(side);
         for (int i = 0; i < page->MonthCount(); ++i)
@@ -74,7 +74,7 @@ protected:
         return months;
     }
     MonthElement* MonthOn(int year, int month) const {
-        for (int side : {PairSide::Left, PairSide::Right}) {
+        for (PairSide side : {PairSide::Left, PairSide::Right}) {
             const CalendarPage* page = pair_->CalendarPageAt(side);
             for (int i = 0; i < page->MonthCount(); ++i)
                 if (page->MonthAt(i)->Year() == year && page->MonthAt(i)->Month() == month)
@@ -93,7 +93,7 @@ protected:
 
 TEST_F(CalendarTest, APagePlacesItsMonthsWithEvenGapsAndKeepsThemWhileTheCountStays) {
     // Content 500 x 500: room for 5 x 5 months, which shows 12 in 4 columns and 3 rows.
-    CalendarPage page(QColor(0, 255, 255), false, &doc_.Diary(), false);
+    CalendarPage page(QColor(0, 255, 255), PairSide::Left, &doc_.Diary(), false);
     page.SetRect(Rect(0, 0, 528, 542));
     host_.context.Attach(&surface_);
     page.Layout(host_.context, DrawFlag::Full);
@@ -164,7 +164,7 @@ TEST_F(CalendarTest, ShowEventsMarksTheUsersOwnEventsButNoHolidays) {
     insert("Week 52", Day(23, 12, 1996), true);
     insert("Carol concert", Day(20, 12, 1996), false);
 
-    Settings::Remove(QStringLiteral("Settings"), QStringLiteral("CalendarShowEvents"));
+    Settings::Remove(Settings::kCalendarShowEvents);
     Make(Day(1, 12, 1996));
     MonthElement* december = MonthOn(1996, 12);
     ASSERT_TRUE(december);
@@ -186,7 +186,7 @@ TEST_F(CalendarTest, ShowEventsMarksTheUsersOwnEventsButNoHolidays) {
     EXPECT_FALSE(show.removed);
 
     pair_.reset();
-    EXPECT_EQ(Settings::ReadInt(QStringLiteral("Settings"), QStringLiteral("CalendarShowEvents"), -1), 0)
+    EXPECT_EQ(Settings::ReadInt(Settings::kCalendarShowEvents, -1), 0)
         << "the choice is kept for the next pair";
     Make(Day(1, 12, 1996));
     EXPECT_FALSE(MonthOn(1996, 12)->IsMarked(20));

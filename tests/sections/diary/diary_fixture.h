@@ -9,7 +9,7 @@
 #include "data/repeating_event.h"
 #include "data/tessarine_doc.h"
 #include "datetime/clock.h"
-#include "platform/settings.h"
+#include "platform/setting_entries.h"
 #include "sections/diary/day_box.h"
 #include "sections/diary/diary_page.h"
 #include "sections/diary/diary_pair.h"
@@ -34,7 +34,7 @@ class DiaryTest : public PairTest<DiarySection, SectionId::Diary, DiaryPair> {
 protected:
     // A pair on `date` in `layout`, laid out and drawn once on a recording surface.
     DiaryPair& Make(TimeValue date, int layout = 3) {
-        Settings::WriteInt(QStringLiteral("Settings"), QStringLiteral("DefaultDiaryView"), layout);
+        Settings::WriteInt(Settings::kDefaultDiaryView, layout);
         return Open(DiaryPosition(date), Rect(26, 11, 826, 611));
     }
 
@@ -59,7 +59,7 @@ protected:
             doc_.Diary().Insert(std::make_unique<CRepeatingEvent>(fields, interval, until, nullptr)));
     }
     DayBox* BoxFor(TimeValue date) const {
-        for (int side : {PairSide::Left, PairSide::Right}) {
+        for (PairSide side : {PairSide::Left, PairSide::Right}) {
             if (pair_->Page(side)->IsDivider())
                 continue;
             DiaryPage* page = pair_->DiaryPageAt(side);

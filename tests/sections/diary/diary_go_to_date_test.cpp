@@ -4,7 +4,7 @@
 #include "binder/tessarine_view.h"
 #include "data/tessarine_doc.h"
 #include "datetime/clock.h"
-#include "platform/settings.h"
+#include "platform/setting_entries.h"
 #include "resources/commands.h"
 #include "sections/diary/diary_pair.h"
 #include "sections/diary/diary_position.h"
@@ -24,8 +24,8 @@ const TimeValue kPicked = MakeTime(1, 2, 2000);
 class DiaryGoToDateTest : public ::testing::Test {
 protected:
     DiaryGoToDateTest() : clock_(MakeTime(18, 9, 1996, 10, 0)), doc_(false, MakeSectionFactory()) {
-        Settings::WriteInt(QStringLiteral("Settings"), QStringLiteral("AnimatePages"), 0);
-        Settings::WriteInt(QStringLiteral("Settings"), QStringLiteral("DefaultDiaryView"), 3);
+        Settings::WriteInt(Settings::kAnimatePages, 0);
+        Settings::WriteInt(Settings::kDefaultDiaryView, 3);
         view_ = std::make_unique<CTessarineView>(&doc_, nullptr);
         view_->SetDiaryPositionMaker(
             [](TimeValue date) { return std::make_unique<DiaryPosition>(DateOf(date)); });
@@ -102,7 +102,7 @@ TEST_F(DiaryGoToDateTest, CancelLeavesTheBinderWhereItWas) {
 
 TEST_F(DiaryGoToDateTest, TheDayGoneToIsSelectedWhenTheDiaryIsAlreadyShown) {
     std::vector<TimeValue> sheetDates;
-    view_->Sheets().event = [&](const EventSheetRequest& request) { sheetDates.push_back(request.date); };
+    view_->Sheets().event = [&](const ItemSheetRequest& request) { sheetDates.push_back(request.date); };
     struct Case {
         const char* name;
         int command;

@@ -141,13 +141,13 @@ TEST_F(DiaryOverflowTest, EveryPrintedDayShowsWholeEntriesInItsBoxAndCountsTheRe
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         print.Clear();
-        print.settings->Set("Style", c.style);
-        print.settings->Set("PageFormat", c.format);
-        print.settings->Set("WidePageFormat", c.wide ? 1 : 0);
-        print.settings->Set("FontSize", c.fontSize);
-        print.settings->Set("FromDate", QStringLiteral("16/9/96"));
-        print.settings->Set("ForAmount", 1);
-        print.settings->Set("ForType", 1);
+        print.settings->Set(Settings::kPrintStyle, c.style);
+        print.settings->Set(Settings::kPageFormat, c.format);
+        print.settings->Set(Settings::kWidePageFormat, c.wide ? 1 : 0);
+        print.settings->Set(Settings::kFontSize, c.fontSize);
+        print.settings->Set(Settings::kFromDate, QStringLiteral("16/9/96"));
+        print.settings->Set(Settings::kDiaryForAmount, 1);
+        print.settings->Set(Settings::kDiaryForType, 1);
         int busyDays = 0;
         print.printer.surface.Clear();
         print.Print([&](BinderPage& page, const PagePosition&) {
@@ -199,13 +199,13 @@ TEST_F(DiaryOverflowTest, ContinuedDaysPrintEveryEntryOnceOverFurtherPages) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         print.Clear();
-        print.settings->Set("Style", c.style);
-        print.settings->Set("PageFormat", c.format);
-        print.settings->Set("WidePageFormat", c.wide ? 1 : 0);
-        print.settings->Set("ContinueDays", 1);
-        print.settings->Set("FromDate", QStringLiteral("16/9/96"));
-        print.settings->Set("ForAmount", 2);
-        print.settings->Set("ForType", 1);
+        print.settings->Set(Settings::kPrintStyle, c.style);
+        print.settings->Set(Settings::kPageFormat, c.format);
+        print.settings->Set(Settings::kWidePageFormat, c.wide ? 1 : 0);
+        print.settings->Set(Settings::kContinueDays, 1);
+        print.settings->Set(Settings::kFromDate, QStringLiteral("16/9/96"));
+        print.settings->Set(Settings::kDiaryForAmount, 2);
+        print.settings->Set(Settings::kDiaryForType, 1);
         QMap<TimeValue, QStringList> printed;
         const int pages = print.Print([&](BinderPage& page, const PagePosition&) {
             auto& diary = static_cast<DiaryPage&>(page);

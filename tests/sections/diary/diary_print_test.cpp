@@ -79,57 +79,67 @@ TEST_F(DiaryPrintTest, TheRangeFollowsTheSettings) {
     AddEvent(QStringLiteral("Harvest festival"), Day(3, 10, 1996), kNoTime, kNoTime, true);
     struct Case {
         const char* name;
-        std::vector<std::pair<const char*, int>> values;
-        QString from; // "FromDate"; none when null
+        std::vector<std::pair<QStringView, int>> values; // key, stored number
+        QString from;                                    // "FromDate"; none when null
         TimeValue selected;
         bool found;
         TimeValue first, end;
     } cases[] = {
         {"nothing stored: a week from today", {}, {}, kNoDate, true, Day(18, 9, 1996), Day(25, 9, 1996)},
         {"seven day moves Thursday back to Monday",
-         {{"Style", 3}, {"ForAmount", 2}, {"ForType", 1}},
+         {{Settings::kPrintStyle.key, 3},
+          {Settings::kDiaryForAmount.key, 2},
+          {Settings::kDiaryForType.key, 1}},
          DateText(Day(19, 9, 1996)),
          kNoDate,
          true,
          Day(16, 9, 1996),
          Day(30, 9, 1996)},
         {"five day the same",
-         {{"Style", 2}, {"ForAmount", 2}, {"ForType", 1}},
+         {{Settings::kPrintStyle.key, 2},
+          {Settings::kDiaryForAmount.key, 2},
+          {Settings::kDiaryForType.key, 1}},
          DateText(Day(19, 9, 1996)),
          kNoDate,
          true,
          Day(16, 9, 1996),
          Day(30, 9, 1996)},
         {"one day keeps its day",
-         {{"Style", 1}, {"ForAmount", 2}, {"ForType", 1}},
+         {{Settings::kPrintStyle.key, 1},
+          {Settings::kDiaryForAmount.key, 2},
+          {Settings::kDiaryForType.key, 1}},
          DateText(Day(19, 9, 1996)),
          kNoDate,
          true,
          Day(19, 9, 1996),
          Day(3, 10, 1996)},
         {"days",
-         {{"Style", 1}, {"ForAmount", 3}, {"ForType", 0}},
+         {{Settings::kPrintStyle.key, 1},
+          {Settings::kDiaryForAmount.key, 3},
+          {Settings::kDiaryForType.key, 0}},
          DateText(Day(19, 9, 1996)),
          kNoDate,
          true,
          Day(19, 9, 1996),
          Day(22, 9, 1996)},
         {"months, the day cut to the month",
-         {{"Style", 1}, {"ForAmount", 1}, {"ForType", 2}},
+         {{Settings::kPrintStyle.key, 1},
+          {Settings::kDiaryForAmount.key, 1},
+          {Settings::kDiaryForType.key, 2}},
          DateText(Day(31, 1, 1996)),
          kNoDate,
          true,
          Day(31, 1, 1996),
          Day(29, 2, 1996)},
         {"a style above 3 is seven day",
-         {{"Style", 9}},
+         {{Settings::kPrintStyle.key, 9}},
          DateText(Day(19, 9, 1996)),
          kNoDate,
          true,
          Day(16, 9, 1996),
          Day(23, 9, 1996)},
         {"a negative style is the daily list, empty without events",
-         {{"Style", -4}},
+         {{Settings::kPrintStyle.key, -4}},
          DateText(Day(21, 9, 1996)),
          kNoDate,
          false,
@@ -143,56 +153,62 @@ TEST_F(DiaryPrintTest, TheRangeFollowsTheSettings) {
          Day(1, 10, 1996),
          Day(8, 10, 1996)},
         {"... is empty without themes",
-         {{"PrintDiaryThemes", 0}},
+         {{Settings::kPrintDiaryThemes.key, 0}},
          DateText(Day(1, 10, 1996)),
          kNoDate,
          false,
          Day(1, 10, 1996),
          Day(8, 10, 1996)},
         {"a page style prints days without events",
-         {{"Style", 3}, {"PrintDiaryThemes", 0}},
+         {{Settings::kPrintStyle.key, 3}, {Settings::kPrintDiaryThemes.key, 0}},
          DateText(Day(1, 10, 1996)),
          kNoDate,
          true,
          Day(30, 9, 1996),
          Day(7, 10, 1996)},
         {"the selected day, all of it, whatever the style",
-         {{"PrintSelection", 1}, {"Style", 3}, {"ForAmount", 5}},
+         {{Settings::kPrintSelection.key, 1},
+          {Settings::kPrintStyle.key, 3},
+          {Settings::kDiaryForAmount.key, 5}},
          DateText(Day(1, 10, 1996)),
          Day(20, 9, 1996),
          true,
          Day(20, 9, 1996),
          Day(21, 9, 1996)},
         {"a selected day without events",
-         {{"PrintSelection", 1}},
+         {{Settings::kPrintSelection.key, 1}},
          {},
          Day(19, 9, 1996),
          false,
          Day(19, 9, 1996),
          Day(20, 9, 1996)},
         {"a date that names no day is today",
-         {{"Style", 1}},
+         {{Settings::kPrintStyle.key, 1}},
          QStringLiteral("no date here"),
          kNoDate,
          true,
          Day(18, 9, 1996),
          Day(25, 9, 1996)},
         {"the range stops at the diary's end",
-         {{"Style", 1}, {"ForAmount", 3}, {"ForType", 2}},
+         {{Settings::kPrintStyle.key, 1},
+          {Settings::kDiaryForAmount.key, 3},
+          {Settings::kDiaryForType.key, 2}},
          DateText(Day(1, 12, 2030)),
          kNoDate,
          true,
          Day(1, 12, 2030),
          Day(1, 1, 2031)},
         {"an unknown unit counts weeks",
-         {{"Style", 1}, {"ForAmount", 2}, {"ForType", 7}},
+         {{Settings::kPrintStyle.key, 1},
+          {Settings::kDiaryForAmount.key, 2},
+          {Settings::kDiaryForType.key, 7}},
          DateText(Day(19, 9, 1996)),
          kNoDate,
          true,
          Day(19, 9, 1996),
          Day(3, 10, 1996)},
         {"a count of 0 is empty",
-         {{"Style", 1}, {"ForAmount", 0}},
+         {{Settings::kPrintStyle.key, 1}, {Settings::kDiaryForAmount.key, 0}},
          DateText(Day(19, 9, 1996)),
          kNoDate,
          false,
@@ -204,14 +220,14 @@ TEST_F(DiaryPrintTest, TheRangeFollowsTheSettings) {
         for (const auto& [value, number] : c.values)
             print_.settings->Set(value, number);
         if (!c.from.isNull())
-            print_.settings->Set("FromDate", c.from);
+            print_.settings->Set(Settings::kFromDate, c.from);
         const DiarySelection selection(nullptr, c.selected);
         EXPECT_EQ(print_.Range(c.selected == kNoDate ? nullptr : &selection), c.found) << c.name;
         EXPECT_EQ(DateOfPosition(*print_.job->first), c.first) << c.name;
         EXPECT_EQ(DateOfPosition(*print_.job->end), c.end) << c.name;
     }
     print_.Clear();
-    print_.settings->Set("PrintSelection", 1);
+    print_.settings->Set(Settings::kPrintSelection, 1);
     EXPECT_FALSE(print_.Range()) << "the selected day, with no day selected";
 }
 
@@ -221,11 +237,11 @@ TEST_F(DiaryPrintTest, EachStyleHasItsPage) {
         int days; // 0: the daily list
     } cases[] = {{0, 0, 1, 0}, {0, 1, 1, 1}, {0, 2, 0, 5}, {0, 3, 1, 7}, {0, 6, 1, 7}, {1, 3, 0, 0}};
     for (const Case& c : cases) {
-        print_.settings->Set("PrintSelection", c.selection);
-        print_.settings->Set("Style", c.style);
-        print_.settings->Set("PrintDiaryThemes", c.themes);
-        const auto page =
-            section_.CreatePrintPage(print_.settings->key, print_.printer.context, printkit::kFullPage, 1);
+        print_.settings->Set(Settings::kPrintSelection, c.selection);
+        print_.settings->Set(Settings::kPrintStyle, c.style);
+        print_.settings->Set(Settings::kPrintDiaryThemes, c.themes);
+        const auto page = section_.CreatePrintPage(print_.settings->key, print_.printer.context,
+                                                   printkit::kFullPage, DrawFlag::Immediate);
         auto* diary = dynamic_cast<DiaryPage*>(page.get());
         ASSERT_TRUE(diary) << c.style;
         EXPECT_EQ(dynamic_cast<DailyListPage*>(diary) != nullptr, c.days == 0) << c.style;
@@ -250,11 +266,11 @@ TEST_F(DiaryPrintTest, PagesOfDaysFollowOneAnotherToTheEndOfTheRange) {
     } cases[] = {{1, 1, 14, 1, 1}, {1, 0, 14, 1, 1}, {2, 1, 2, 7, 5},
                  {2, 0, 2, 7, 5},  {3, 1, 2, 7, 7},  {3, 0, 2, 7, 7}};
     for (const Case& c : cases) {
-        print_.settings->Set("Style", c.style);
-        print_.settings->Set("PrintDiaryThemes", c.themes);
-        print_.settings->Set("FromDate", DateText(Day(16, 9, 1996)));
-        print_.settings->Set("ForAmount", 2);
-        print_.settings->Set("ForType", 1);
+        print_.settings->Set(Settings::kPrintStyle, c.style);
+        print_.settings->Set(Settings::kPrintDiaryThemes, c.themes);
+        print_.settings->Set(Settings::kFromDate, DateText(Day(16, 9, 1996)));
+        print_.settings->Set(Settings::kDiaryForAmount, 2);
+        print_.settings->Set(Settings::kDiaryForType, 1);
         std::vector<PrintedDay> expected;
         for (int i = 0; i < 14; ++i) {
             const TimeValue day = Day(16 + i, 9, 1996);
@@ -290,10 +306,10 @@ TEST_F(DiaryPrintTest, PagesOfDaysFollowOneAnotherToTheEndOfTheRange) {
 TEST_F(DiaryPrintTest, APageOfDaysLeavesTheDaysPastTheRangeEmpty) {
     AddEvent(QStringLiteral("Tuesday"), Day(17, 9, 1996), MakeSpan(0, 9, 0));
     AddEvent(QStringLiteral("Friday"), Day(20, 9, 1996), MakeSpan(0, 9, 0));
-    print_.settings->Set("Style", 3);
-    print_.settings->Set("FromDate", DateText(Day(16, 9, 1996)));
-    print_.settings->Set("ForAmount", 3);
-    print_.settings->Set("ForType", 0);
+    print_.settings->Set(Settings::kPrintStyle, 3);
+    print_.settings->Set(Settings::kFromDate, DateText(Day(16, 9, 1996)));
+    print_.settings->Set(Settings::kDiaryForAmount, 3);
+    print_.settings->Set(Settings::kDiaryForType, 0);
     const auto pages = PrintPages();
     ASSERT_EQ(pages.size(), 1u);
     ASSERT_EQ(pages[0].size(), 7u) << "the page shows its whole week";
@@ -318,11 +334,11 @@ TEST_F(DiaryPrintTest, ADailyListContinuesLongDaysOnTheNextPageWithoutGapsOrRepe
     AddEvent(QStringLiteral("After the range"), Day(14, 10, 1996), MakeSpan(0, 9, 0));
 
     for (const int themes : {1, 0}) {
-        print_.settings->Set("PageFormat", 2); // Filofax Pocket
-        print_.settings->Set("PrintDiaryThemes", themes);
-        print_.settings->Set("FromDate", DateText(Day(16, 9, 1996)));
-        print_.settings->Set("ForAmount", 4);
-        print_.settings->Set("ForType", 1);
+        print_.settings->Set(Settings::kPageFormat, 2); // Filofax Pocket
+        print_.settings->Set(Settings::kPrintDiaryThemes, themes);
+        print_.settings->Set(Settings::kFromDate, DateText(Day(16, 9, 1996)));
+        print_.settings->Set(Settings::kDiaryForAmount, 4);
+        print_.settings->Set(Settings::kDiaryForType, 1);
         std::vector<PrintedDay> expected{{Day(17, 9, 1996), {QStringLiteral("Untimed")}},
                                          {Day(19, 9, 1996), {QStringLiteral("Lunch")}}};
         for (int i = 0; i < 70; ++i)
@@ -348,8 +364,8 @@ TEST_F(DiaryPrintTest, AnEventTallerThanThePageIsCutAndPrintingGoesOn) {
     AddEvent(QStringLiteral("Tall ") + rows.join(QStringLiteral("\r\n")), Day(17, 9, 1996),
              MakeSpan(0, 9, 0));
     AddEvent(QStringLiteral("Next"), Day(17, 9, 1996), MakeSpan(0, 10, 0));
-    print_.settings->Set("PageFormat", 2);
-    print_.settings->Set("FromDate", DateText(Day(16, 9, 1996)));
+    print_.settings->Set(Settings::kPageFormat, 2);
+    print_.settings->Set(Settings::kFromDate, DateText(Day(16, 9, 1996)));
     const auto pages = PrintPages();
     ASSERT_EQ(pages.size(), 2u);
     ASSERT_EQ(pages[0].size(), 1u);
@@ -362,8 +378,8 @@ TEST_F(DiaryPrintTest, TheSelectedDayPrintsAloneOnADailyList) {
     AddEvent(QStringLiteral("Evening"), Day(20, 9, 1996), MakeSpan(0, 20, 0));
     AddEvent(QStringLiteral("Morning"), Day(20, 9, 1996), MakeSpan(0, 8, 0));
     AddEvent(QStringLiteral("After"), Day(21, 9, 1996), MakeSpan(0, 0, 0));
-    print_.settings->Set("PrintSelection", 1);
-    print_.settings->Set("Style", 2);
+    print_.settings->Set(Settings::kPrintSelection, 1);
+    print_.settings->Set(Settings::kPrintStyle, 2);
     const DiarySelection selection(nullptr, Day(20, 9, 1996));
     const auto pages = PrintPages(&selection);
     EXPECT_EQ(pages, (std::vector<std::vector<PrintedDay>>{
@@ -374,8 +390,8 @@ TEST_F(DiaryPrintTest, APrintedPageDrawsInBlackWithItsHeaderFooterAndRules) {
     AddEvent(QStringLiteral("Meeting"), Day(17, 9, 1996), MakeSpan(0, 9, 0));
     AddEvent(QStringLiteral("Fair"), Day(17, 9, 1996), kNoTime, kNoTime, true);
     AddEvent(QStringLiteral("Lunch"), Day(19, 9, 1996), MakeSpan(0, 12, 0));
-    print_.settings->Set("PageFormat", 1); // Standard Filofax, with its cutting line
-    print_.settings->Set("FromDate", DateText(Day(16, 9, 1996)));
+    print_.settings->Set(Settings::kPageFormat, 1); // Standard Filofax, with its cutting line
+    print_.settings->Set(Settings::kFromDate, DateText(Day(16, 9, 1996)));
     QStringList texts;
     bool grey = false;
     print_.Print([&](BinderPage& page, const PagePosition&) {
@@ -428,11 +444,11 @@ TEST_F(DiaryPrintTest, ADailyListGathersAgainWhenThePageDoesNotGoOnOrTheDiaryCha
         AddEvent(QStringLiteral("Busy %1").arg(i, 2, 10, QLatin1Char('0')), Day(17, 9, 1996),
                  MakeSpan(0, 8, i));
     CDiaryEvent* gone = AddEvent(QStringLiteral("Gone"), Day(18, 9, 1996), MakeSpan(0, 9, 0));
-    print_.settings->Set("PageFormat", 2);
-    print_.settings->Set("FromDate", DateText(Day(16, 9, 1996)));
+    print_.settings->Set(Settings::kPageFormat, 2);
+    print_.settings->Set(Settings::kFromDate, DateText(Day(16, 9, 1996)));
     ASSERT_TRUE(print_.Range());
-    auto page =
-        section_.CreatePrintPage(print_.settings->key, print_.printer.context, printkit::kFullPage, 1);
+    auto page = section_.CreatePrintPage(print_.settings->key, print_.printer.context, printkit::kFullPage,
+                                         DrawFlag::Immediate);
     auto& list = static_cast<DailyListPage&>(*page);
     const auto linesOn = [&list] {
         QStringList lines;

@@ -43,7 +43,7 @@ TEST_F(DiaryTest, AWeekToViewPairPaintsLikeAPlannerWeek) {
     image.fill(QColor(128, 128, 128));
     ImageHost painterHost(image);
     painterHost.context.CreateFonts(DrawContext::ScreenFontTable(), 100);
-    Settings::WriteInt(QStringLiteral("Settings"), QStringLiteral("DefaultDiaryView"), 3);
+    Settings::WriteInt(Settings::kDefaultDiaryView, 3);
     const PageContext context = MakePageContext(&doc_, &painterHost, section_);
     DiaryPair week(context, DiaryPosition(Day(18, 9, 1996)));
     week.SetRect(Rect(26, 11, 826, 611));

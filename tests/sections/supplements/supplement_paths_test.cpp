@@ -15,7 +15,7 @@ class ForeignPlanner : public SupplementsTest {
 protected:
     void SetUp() override {
         SupplementsTest::SetUp();
-        Settings::WriteString(QStringLiteral("Settings"), QStringLiteral("SupplementsPath"), folder_.path());
+        Settings::WriteString(Settings::kSupplementsPath, folder_.path());
         QDir().mkpath(folder_.filePath(QStringLiteral("Travel")));
         QFile text(folder_.filePath(QStringLiteral("Travel/Packing.Sup")));
         ASSERT_TRUE(text.open(QIODevice::WriteOnly));
@@ -26,7 +26,7 @@ protected:
         ASSERT_TRUE(icon.save(folder_.filePath(QStringLiteral("Travel/GROUP.ICO")), "PNG"));
     }
     void TearDown() override {
-        Settings::Remove(QStringLiteral("Settings"), QStringLiteral("SupplementsPath"));
+        Settings::Remove(Settings::kSupplementsPath);
         SupplementsTest::TearDown();
     }
     // The "Contents" of a planner whose one supplement lives in `storedFolder`.

@@ -7,7 +7,7 @@
 #include "binder/page_context.h"
 #include "content/supplement_files.h"
 #include "data/tessarine_doc.h"
-#include "platform/settings.h"
+#include "platform/setting_entries.h"
 #include "sections/supplements/supplements_page.h"
 #include "sections/supplements/supplements_pair.h"
 #include "sections/supplements/supplements_section.h"
@@ -36,7 +36,7 @@ class SupplementsTest : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(folder_.isValid());
-        Settings::WriteInt(QStringLiteral("Settings"), QStringLiteral("AnimatePages"), 0);
+        Settings::WriteInt(Settings::kAnimatePages, 0);
     }
     void TearDown() override { pair_.reset(); }
 
@@ -73,7 +73,7 @@ protected:
     }
     void Paint() { PaintWhole(*pair_, host_.context, surface_); }
     // "card" for a divider, else the supplement's title (or "none") and page.
-    QString Side(int side) const {
+    QString Side(PairSide side) const {
         if (pair_->Page(side)->IsDivider())
             return QStringLiteral("card");
         const SupplementsPage* page = pair_->SupplementsPageAt(side);

@@ -72,9 +72,9 @@ TEST_F(SupplementsPrintTest, AllOrOneSupplementOrAWholeGroupPrints) {
         {0, {}, {}, false, {}},
     };
     for (const Case& c : cases) {
-        settings_.Set("AllButton", c.all);
-        settings_.Set("Group", c.group);
-        settings_.Set("Supplement", c.title);
+        settings_.Set(Settings::kAllButton, c.all);
+        settings_.Set(Settings::kSupplementGroup, c.group);
+        settings_.Set(Settings::kSupplement, c.title);
         PrintJob job(section_, settings_.key, printer_.context, nullptr);
         const std::string label = (c.group + u'/' + c.title).toStdString();
         EXPECT_EQ(job.found, c.found) << label;
@@ -89,7 +89,7 @@ TEST_F(SupplementsPrintTest, AllOrOneSupplementOrAWholeGroupPrints) {
 }
 
 TEST_F(SupplementsPrintTest, AnEmptySectionPrintsNothing) {
-    settings_.Set("AllButton", 1);
+    settings_.Set(Settings::kAllButton, 1);
     PrintJob job(section_, settings_.key, printer_.context, nullptr);
     EXPECT_FALSE(job.found);
     ASSERT_NE(job.page, nullptr);
@@ -101,11 +101,11 @@ TEST_F(SupplementsPrintTest, ThePrintPageLaysSupplementsOutWithThePrintersMetric
     for (int i = 0; i < 120; ++i)
         lines << QStringLiteral("Paragraph %1 of the supplement").arg(i);
     CSupplement* supplement = AddSupplement(QStringLiteral("Long"), lines);
-    settings_.Set("AllButton", 1);
-    settings_.Set("PageFormat", 2); // Filofax Pocket
+    settings_.Set(Settings::kAllButton, 1);
+    settings_.Set(Settings::kPageFormat, 2); // Filofax Pocket
     QList<int> counts;
     for (int size : {FontSize::Small, FontSize::Large}) {
-        settings_.Set("FontSize", size);
+        settings_.Set(Settings::kFontSize, size);
         PrintJob job(section_, settings_.key, printer_.context, nullptr);
         const QStringList printed = PrintAll(job);
         // Laid out for the printed page's own content, and not padded to spreads.

@@ -59,7 +59,7 @@ TEST_F(TasksPrintTest, TheStatusChoosesTheRangeAndTheTasksPrinted) {
         {-3, 0, 6, all}, // negative counts as All
     };
     for (const Case& c : cases) {
-        settings_.Set("Status", c.status);
+        settings_.Set(Settings::kTaskStatus, c.status);
         PrintJob job(section_, settings_.key, printer_.context, nullptr);
         EXPECT_TRUE(job.found) << c.status;
         EXPECT_EQ(IndexOfPosition(*job.first), c.first) << c.status;
@@ -73,7 +73,7 @@ TEST_F(TasksPrintTest, OverdueWithNoOverdueTaskGivesAnEmptyRange) {
     AddTask(QStringLiteral("done"), Day(1, 9, 1996), 0, true);
     AddTask(QStringLiteral("due today"), Day(18, 9, 1996));
     AddTask(QStringLiteral("undated"));
-    settings_.Set("Status", 3);
+    settings_.Set(Settings::kTaskStatus, 3);
     PrintJob job(section_, settings_.key, printer_.context, nullptr);
     EXPECT_FALSE(job.found);
     EXPECT_EQ(IndexOfPosition(*job.first), 0);
@@ -92,8 +92,8 @@ TEST_F(TasksPrintTest, ConsecutivePagesCoverTheRangeOnceAndStopAtItsEnd) {
     };
     const Case cases[] = {{0, 0, -1}, {0, 2, -1}, {1, 6, -1}, {2, 1, -1}, {0, 2, 17}, {1, 2, 30}};
     for (const Case& c : cases) {
-        settings_.Set("Status", c.status);
-        settings_.Set("PageFormat", c.format);
+        settings_.Set(Settings::kTaskStatus, c.status);
+        settings_.Set(Settings::kPageFormat, c.format);
         PrintJob job(section_, settings_.key, printer_.context, nullptr);
         if (c.endAt >= 0)
             SetIndexOfPosition(*job.end, c.endAt);
@@ -115,8 +115,8 @@ TEST_F(TasksPrintTest, ConsecutivePagesCoverTheRangeOnceAndStopAtItsEnd) {
 TEST_F(TasksPrintTest, APrintedPageIsBlackWithItsStatusAndTodayInTheHeader) {
     AddTask(QStringLiteral("late"), Day(5, 9, 1996));
     AddTask(QStringLiteral("open"), Day(30, 9, 1996));
-    settings_.Set("Status", 1);
-    settings_.Set("PageFormat", 1);
+    settings_.Set(Settings::kTaskStatus, 1);
+    settings_.Set(Settings::kPageFormat, 1);
     PrintJob job(section_, settings_.key, printer_.context, nullptr);
     BinderPage& page = *job.page;
     // Prepared for Standard Filofax and laid out at once for the printer.

@@ -6,19 +6,17 @@
 namespace taskstest {
 namespace {
 
-const QString kSettings = QStringLiteral("Settings");
-
 class TasksView : public TasksTest {
 protected:
     void SetUp() override {
         TasksTest::SetUp();
-        Settings::Remove(kSettings, QStringLiteral("HideCompletedTasks"));
-        Settings::Remove(kSettings, QStringLiteral("TasksByPriority"));
+        Settings::Remove(Settings::kHideCompletedTasks);
+        Settings::Remove(Settings::kTasksByPriority);
     }
     void TearDown() override {
         TasksTest::TearDown();
-        Settings::Remove(kSettings, QStringLiteral("HideCompletedTasks"));
-        Settings::Remove(kSettings, QStringLiteral("TasksByPriority"));
+        Settings::Remove(Settings::kHideCompletedTasks);
+        Settings::Remove(Settings::kTasksByPriority);
     }
     bool Checked(int command) {
         CommandState state;
@@ -90,8 +88,8 @@ TEST_F(TasksView, TheViewMenuHidesCompletedTasksAndSortsByPriority) {
          {"Low, due first", "Highest, due later", "High, no date", "Done"}},
     };
     for (const auto& c : cases) {
-        Settings::Remove(kSettings, QStringLiteral("HideCompletedTasks"));
-        Settings::Remove(kSettings, QStringLiteral("TasksByPriority"));
+        Settings::Remove(Settings::kHideCompletedTasks);
+        Settings::Remove(Settings::kTasksByPriority);
         Make();
         EXPECT_FALSE(Checked(Cmd::HideCompletedTasks));
         for (const int command : c.commands)

@@ -1,0 +1,63 @@
+// Bytes as a server's multistatus answer: read by the bounded reader, then given as the answer to every
+// listing and fetch of a whole calendar sync, which must end (synced or refused) without fault and keep
+// every record it knows at a path on the server it asked.
+#include "data/diary_event.h"
+#include "data/event_stores.h"
+#include "data/tessarine_doc.h"
+#include "datetime/time_value.h"
+#include "sync/calendar_sync.h"
+#include "sync/multistatus.h"
+
+#include <QByteArray>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+class FixedAnswers : public DavTransport {
+public:
+    explicit FixedAnswers(QByteArray body) : body_(std::move(body)) {}
+    DavReply Send(const DavRequest& request) override {
+        DavReply reply;
+        const bool write = request.method == "PUT" || request.method == "DELETE";
+        reply.status = write ? 201 : 207;
+        reply.etag = write ? "\"new\"" : QByteArray();
+        if (!write)
+            reply.body = body_;
+        return reply;
+    }
+
+private:
+    QByteArray body_;
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    Multistatus read;
+    QString error;
+    if (!ReadMultistatus(bytes, read, error) && (error.isEmpty() || !read.responses.empty()))
+        std::abort(); // a refusal says why and gives nothing
+    CTessarineDoc doc;
+    DiaryEventFields fields;
+    fields.description = QStringLiteral("Lunch");
+    fields.date = MakeTime(3, 3, 2027);
+    doc.Diary().Insert(std::make_unique<CDiaryEvent>(fields, nullptr))->SetUid("known@here");
+    CollectionState state;
+    state.records.insert("known@here", SyncedRecord{"/c/known.ics", "\"1\"", "digest", false});
+    FixedAnswers transport(bytes);
+    SyncReport report;
+    QString failure;
+    const QUrl collection(QStringLiteral("http://127.0.0.1:1/c/"));
+    if (!CalendarSync(transport, collection, QTimeZone::utc()).Run(doc, state, report, failure) &&
+        failure.isEmpty())
+        std::abort();
+    for (const SyncedRecord& record : state.records) {
+        if (record.href.isEmpty())
+            std::abort();
+    }
+    return 0;
+}

@@ -1,0 +1,88 @@
+#include "sync/sync_command.h"
+
+#include "data/archive_error.h"
+#include "data/terminal_text.h"
+#include "data/tessarine_doc.h"
+#include "resources/strings.h"
+#include "sync/calendar_sync.h"
+#include "sync/discovery.h"
+#include "sync/sync_state.h"
+
+#include <QFileInfo>
+#include <QTextStream>
+#include <QTimeZone>
+
+namespace {
+
+// The collections the account at `url` has, for a URL that names none.
+QString CollectionsHint(DavTransport& transport, const QUrl& url) {
+    std::vector<DavCollection> found;
+    QString failure;
+    if (!DiscoverCollections(transport, url, found, failure) || found.empty())
+        return {};
+    QString hint = QLatin1Char('\n') + LoadString(StringId::SyncCollections);
+    for (const DavCollection& c : found)
+        hint += QStringLiteral("\n  %1  %2").arg(c.url.toString(), c.name);
+    return hint;
+}
+
+} // namespace
+
+int RunSync(const SyncCommand& command, QTextStream& out, QTextStream& err) {
+    const QUrl url(command.url, QUrl::StrictMode);
+    if (command.url.isEmpty() || command.planner.isEmpty()) {
+        err << "tessarine: --sync needs the collection's URL and a planner file; see --help\n";
+        return 2;
+    }
+    if (!IsAllowedServerUrl(url)) {
+        err << "tessarine: --sync needs an https URL (plain http only to this machine): "
+            << TerminalText(command.url) << '\n';
+        return 2;
+    }
+    CTessarineDoc doc;
+    try {
+        if (QFileInfo::exists(command.planner))
+            doc.Open(command.planner);
+        if (doc.IsReadOnly())
+            throw FileError(FileError::Cause::SharingViolation, command.planner);
+    } catch (const FileError& e) {
+        err << TerminalText(MessageFor(e, true)) << '\n';
+        return 1;
+    }
+    NetworkTransport transport(url, command.user, command.password, command.timeoutMs);
+    DavCollection collection;
+    QString failure;
+    if (!ProbeCollection(transport, url, collection, failure)) {
+        err << "tessarine: " << TerminalText(failure) << '\n';
+        return 1;
+    }
+    if (collection.kind != CollectionKind::Calendar) {
+        const QString what = collection.kind == CollectionKind::AddressBook
+                                 ? QStringLiteral("address books cannot be synced yet: ")
+                                 : QStringLiteral("there is no calendar at ");
+        err << "tessarine: " << TerminalText(what + url.toString() + CollectionsHint(transport, url)) << '\n';
+        return 1;
+    }
+    const QString statePath = SyncState::PathFor(command.planner);
+    SyncState state = SyncState::Load(statePath);
+    CollectionState& collectionState = state.Collection(collection.url.toString());
+    SyncReport report;
+    if (!CalendarSync(transport, collection.url, QTimeZone::systemTimeZone())
+             .Run(doc, collectionState, report, failure)) {
+        err << "tessarine: " << TerminalText(failure) << '\n';
+        return 1;
+    }
+    // The planner first: a state saved without it would take our new records for deleted ones.
+    try {
+        if (doc.PathName().isEmpty())
+            doc.SaveAs(command.planner);
+        else if (doc.IsModified())
+            doc.Save();
+        state.Save(statePath);
+    } catch (const FileError& e) {
+        err << TerminalText(MessageFor(e, true)) << '\n';
+        return 1;
+    }
+    out << TerminalText(report.Summary()) << '\n';
+    return 0;
+}
