@@ -7,72 +7,106 @@
 #include "platform/settings.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 namespace {
 
 struct OptionRow {
-    QStringList names;   // the long name last: it is the one the program asks for and --help shows
-    QString value;       // the name of the value it takes ("OUT.png"); empty for a switch
-    QString operands;    // for a switch, the file arguments --help shows after it
-    QString description; // its lines in --help
+    QStringList names;       // the long name last: it is the one the program asks for and --help shows
+    QString value;           // the name of the value it takes ("OUT.png"); empty for a switch
+    QString operands;        // for a switch, the file arguments --help shows after it
+    const char* description; // its lines in --help, translated where they are shown
 };
 
 const OptionRow kOptions[] = {
-    {{"render"}, "OUT.png", {}, "paint the main window off screen into a PNG picture and exit"},
-    {{"size"}, "WxH", {}, "the window size for --render (default 1024x768)"},
+    {{"render"},
+     "OUT.png",
+     {},
+     QT_TRANSLATE_NOOP("CommandLine", "paint the main window off screen into a PNG picture and exit")},
+    {{"size"},
+     "WxH",
+     {},
+     QT_TRANSLATE_NOOP("CommandLine", "the window size for --render (default 1024x768)")},
     {{"section"},
      "NAME",
      {},
-     "the section --render shows or --print-pdf prints (Calendar, Diary, Tasks,\nAddresses, Supplements)"},
-    {{"date"}, "DATE", {}, "the diary date --render shows: YYYY-MM-DD or a date as the planner reads it"},
+     QT_TRANSLATE_NOOP("CommandLine", "the section --render shows or --print-pdf prints (Calendar, Diary, "
+                                      "Tasks,\nAddresses, Supplements)")},
+    {{"date"},
+     "DATE",
+     {},
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "the diary date --render shows: YYYY-MM-DD or a date as the planner reads it")},
     {{"print-pdf"},
      "OUT.pdf",
      {},
-     "print a section (the Diary unless named) into a PDF file on A4 paper with the\nprint settings "
-     "stored for it, and exit"},
+     QT_TRANSLATE_NOOP(
+         "CommandLine",
+         "print a section (the Diary unless named) into a PDF file on A4 paper with the\nprint settings "
+         "stored for it, and exit")},
     {{"agenda"},
      "FILE",
      {},
-     "print the diary events of the coming days, with the national holidays and diary\nthemes the planner "
-     "shows, and the tasks due or overdue, then exit"},
+     QT_TRANSLATE_NOOP("CommandLine", "print the diary events of the coming days, with the national holidays "
+                                      "and diary\nthemes the planner "
+                                      "shows, and the tasks due or overdue, then exit")},
     {{"from"},
      "DATE",
      {},
-     "the agenda's first day: YYYY-MM-DD or a date as the planner reads it\n(\"today\", \"fri\", "
-     "\"15/3/27\"); today when not given"},
-    {{"days"}, "N", {}, "the number of days the agenda covers (default 7)"},
-    {{"no-themes"}, {}, {}, "leave the national holidays and diary themes out of the agenda"},
+     QT_TRANSLATE_NOOP(
+         "CommandLine",
+         "the agenda's first day: YYYY-MM-DD or a date as the planner reads it\n(\"today\", \"fri\", "
+         "\"15/3/27\"); today when not given")},
+    {{"days"}, "N", {}, QT_TRANSLATE_NOOP("CommandLine", "the number of days the agenda covers (default 7)")},
+    {{"no-themes"},
+     {},
+     {},
+     QT_TRANSLATE_NOOP("CommandLine", "leave the national holidays and diary themes out of the agenda")},
     {{"import"},
      {},
      "FILE [PLANNER]",
-     "add the events and to-dos of an iCalendar file, the cards of a vCard file\nor the addresses of a CSV "
-     "file to the planner file (the most recent one\nwhen not given; made when it does not exist), save it "
-     "and print what was\ncarried, then exit"},
+     QT_TRANSLATE_NOOP("CommandLine", "add the events and to-dos of an iCalendar file, the cards of a vCard "
+                                      "file\nor the addresses of a CSV "
+                                      "file to the planner file (the most recent one\nwhen not given; made "
+                                      "when it does not exist), save it "
+                                      "and print what was\ncarried, then exit")},
     {{"export"},
      {},
      "FILE [PLANNER]",
-     "write the diary events and tasks (FILE.ics) or the addresses (FILE.vcf,\nFILE.csv) of the planner "
-     "file (the most recent one when not given) as\nFile > Export does, then exit; the planner file is "
-     "only read"},
+     QT_TRANSLATE_NOOP(
+         "CommandLine",
+         "write the diary events and tasks (FILE.ics) or the addresses (FILE.vcf,\nFILE.csv) of the planner "
+         "file (the most recent one when not given) as\nFile > Export does, then exit; the planner file is "
+         "only read")},
     {{"sync"},
      "URL",
      {},
-     "sync the diary events and tasks of the planner file (the most recent one when\nnot given) both ways "
-     "with the CalDAV calendar at URL (https, or http on this\nmachine only), print what was sent and "
-     "received, then exit"},
-    {{"user"}, "NAME", {}, "the user name --sync signs in with"},
-    {{"password-stdin"}, {}, {}, "read the password for --sync from the first line of standard input"},
+     QT_TRANSLATE_NOOP(
+         "CommandLine",
+         "sync the diary events and tasks of the planner file (the most recent one when\nnot given) both "
+         "ways "
+         "with the CalDAV calendar at URL (https, or http on this\nmachine only), print what was sent and "
+         "received, then exit")},
+    {{"user"}, "NAME", {}, QT_TRANSLATE_NOOP("CommandLine", "the user name --sync signs in with")},
+    {{"password-stdin"},
+     {},
+     {},
+     QT_TRANSLATE_NOOP("CommandLine", "read the password for --sync from the first line of standard input")},
     {{"next"},
      {},
      "[PLANNER]",
-     "print when the next reminder of the planner file (the most recent one when not\ngiven) rings "
-     "(YYYY-MM-DD HH:MM) and its event, then exit; nothing when no reminder\nis set"},
+     QT_TRANSLATE_NOOP(
+         "CommandLine",
+         "print when the next reminder of the planner file (the most recent one when not\ngiven) rings "
+         "(YYYY-MM-DD HH:MM) and its event, then exit; nothing when no reminder\nis set")},
     {{"background"},
      {},
      {},
-     "start with the window closed, the reminders ringing as desktop notifications\n(as the autostart "
-     "entry does at log-in)"},
-    {{"h", "help"}, {}, {}, "show this text and exit"},
+     QT_TRANSLATE_NOOP(
+         "CommandLine",
+         "start with the window closed, the reminders ringing as desktop notifications\n(as the autostart "
+         "entry does at log-in)")},
+    {{"h", "help"}, {}, {}, QT_TRANSLATE_NOOP("CommandLine", "show this text and exit")},
 };
 
 // The first row is the window, chosen when no other mode's option is given.
@@ -107,14 +141,14 @@ QString Usage(const OptionRow& row) {
 // Why the parser refused the arguments, in the words the program uses for each case.
 QString ParseError(const QCommandLineParser& parser, const QStringList& arguments) {
     if (!parser.unknownOptionNames().isEmpty())
-        return QStringLiteral("unexpected argument \"%1\"; see --help")
+        return QCoreApplication::translate("CommandLine", "unexpected argument \"%1\"; see --help")
             .arg(Written(parser.unknownOptionNames().first()));
     // An option's value can only be missing at the end.
     const QString last = arguments.value(arguments.size() - 1);
     for (const OptionRow& row : kOptions)
         for (const QString& name : row.names)
             if (!row.value.isEmpty() && last == Written(name))
-                return QStringLiteral("%1 needs a value").arg(last);
+                return QCoreApplication::translate("CommandLine", "%1 needs a value").arg(last);
     return parser.errorText();
 }
 
@@ -123,8 +157,9 @@ QString ParseError(const QCommandLineParser& parser, const QStringList& argument
 CommandLine CommandLine::Parse(const QStringList& arguments) {
     QCommandLineParser parser;
     for (const OptionRow& row : kOptions)
-        parser.addOption(row.value.isEmpty() ? QCommandLineOption(row.names)
-                                             : QCommandLineOption(row.names, row.description, row.value));
+        parser.addOption(row.value.isEmpty()
+                             ? QCommandLineOption(row.names)
+                             : QCommandLineOption(row.names, QString::fromUtf8(row.description), row.value));
     CommandLine line;
     line.mode_ = &kModes[0];
     if (!parser.parse(QStringList{QStringLiteral("tessarine")} + arguments))
@@ -144,11 +179,12 @@ CommandLine CommandLine::Parse(const QStringList& arguments) {
         const QString option = OptionNamed(name).names.last();
         if (line.error_.isEmpty() && option != mode.option && !mode.options.contains(option) &&
             option != QLatin1String("help"))
-            line.error_ = QStringLiteral("unexpected argument \"%1\"; see --help").arg(Written(option));
+            line.error_ = QCoreApplication::translate("CommandLine", "unexpected argument \"%1\"; see --help")
+                              .arg(Written(option));
     }
     if (line.error_.isEmpty() && line.files_.size() > mode.files)
-        line.error_ =
-            QStringLiteral("unexpected argument \"%1\"; see --help").arg(line.files_.value(mode.files));
+        line.error_ = QCoreApplication::translate("CommandLine", "unexpected argument \"%1\"; see --help")
+                          .arg(line.files_.value(mode.files));
     return line;
 }
 
@@ -174,10 +210,11 @@ QString CommandLineHelp() {
             words << u'[' + Usage(OptionNamed(option)) + u']';
         if (!mode.operands.isEmpty())
             words << mode.operands;
-        text += (text.isEmpty() ? QStringLiteral("Usage: ") : QStringLiteral("       ")) + words.join(u' ') +
-                u'\n';
+        text += (text.isEmpty() ? QCoreApplication::translate("CommandLine", "Usage: ")
+                                : QStringLiteral("       ")) +
+                words.join(u' ') + u'\n';
     }
-    text += QStringLiteral("Zemrik Tessarine, a personal planner.\n\n");
+    text += QCoreApplication::translate("CommandLine", "Zemrik Tessarine, a personal planner.\n\n");
     // Each option with its value, and its description beside it when there is room, else below.
     const auto describe = [&text](const QString& head, const QString& description) {
         const QString indent(14, u' ');
@@ -185,8 +222,9 @@ QString CommandLineHelp() {
                 (head.size() <= 11 ? head.leftJustified(11) + u' ' : head + u'\n' + indent) +
                 QString(description).replace(u'\n', u'\n' + indent) + u'\n';
     };
-    describe(QStringLiteral("FILE"), QStringLiteral("the planner file (.zmt) to open"));
+    describe(QStringLiteral("FILE"),
+             QCoreApplication::translate("CommandLine", "the planner file (.zmt) to open"));
     for (const OptionRow& row : kOptions)
-        describe(Usage(row), row.description);
+        describe(Usage(row), QCoreApplication::translate("CommandLine", row.description));
     return text;
 }

@@ -9,6 +9,7 @@
 #include "data/tessarine_doc.h"
 #include "sync/sync_command.h"
 
+#include <QCoreApplication>
 #include <QTextStream>
 
 #include <cstdio>
@@ -47,7 +48,10 @@ int RunImportMode(const CommandLine& line) {
     QTextStream out(stdout);
     QTextStream err(stderr);
     if (line.Files().isEmpty()) {
-        err << "tessarine: --import takes the file to import and a planner file; see --help\n";
+        err << "tessarine: "
+            << QCoreApplication::translate("CommandLine",
+                                           "--import takes the file to import and a planner file; see --help")
+            << '\n';
         return 2;
     }
     return RunImport(line.Files()[0], PlannerOrRecent(line.Files().value(1)), out, err);
@@ -56,7 +60,10 @@ int RunImportMode(const CommandLine& line) {
 int RunExportMode(const CommandLine& line) {
     QTextStream err(stderr);
     if (line.Files().isEmpty()) {
-        err << "tessarine: --export takes the file to write and a planner file; see --help\n";
+        err << "tessarine: "
+            << QCoreApplication::translate("CommandLine",
+                                           "--export takes the file to write and a planner file; see --help")
+            << '\n';
         return 2;
     }
     return RunExport(line.Files()[0], PlannerOrRecent(line.Files().value(1)), err, DocumentUntilExit(true));

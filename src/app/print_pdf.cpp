@@ -7,6 +7,7 @@
 #include "printing/print_job.h"
 #include "resources/strings.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QPrinter>
 
@@ -18,7 +19,7 @@ PrintPdfOptions PrintPdfOptionsFrom(const CommandLine& line) {
     options.section = line.Value(QStringLiteral("section"));
     options.files = line.Files();
     if (options.output.isEmpty())
-        options.error = QStringLiteral("--print-pdf needs a file name");
+        options.error = QCoreApplication::translate("CommandLine", "--print-pdf needs a file name");
     return options;
 }
 
@@ -30,7 +31,8 @@ int RunPrintPdf(CTessarineApp& app, const PrintPdfOptions& options) {
     const std::optional<SectionId> section =
         options.section.isEmpty() ? std::optional(DatedSection()) : SectionByName(options.section);
     if (!section) {
-        ReportOnStandardError(QStringLiteral("no section is called %1").arg(options.section));
+        ReportOnStandardError(
+            QCoreApplication::translate("CommandLine", "no section is called %1").arg(options.section));
         return 2;
     }
     const std::shared_ptr<bool> reported = ReportMessagesOnStandardError();
@@ -62,7 +64,7 @@ int RunPrintPdf(CTessarineApp& app, const PrintPdfOptions& options) {
     case PrintOutcome::Failed:
         break;
     }
-    ReportOnStandardError(QStringLiteral("cannot write %1").arg(options.output));
+    ReportOnStandardError(QCoreApplication::translate("CommandLine", "cannot write %1").arg(options.output));
     return 1;
 }
 

@@ -30,12 +30,13 @@ RenderOptions RenderOptionsFrom(const CommandLine& line) {
         const int w = parts.size() == 2 ? parts[0].toInt(&okW) : 0;
         const int h = parts.size() == 2 ? parts[1].toInt(&okH) : 0;
         if (!okW || !okH || w < 100 || h < 100 || w > 8192 || h > 8192)
-            options.error = QStringLiteral("--size wants WIDTHxHEIGHT between 100 and 8192");
+            options.error =
+                QCoreApplication::translate("CommandLine", "--size wants WIDTHxHEIGHT between 100 and 8192");
         else
             options.size = QSize(w, h);
     }
     if (options.output.isEmpty() && options.error.isEmpty())
-        options.error = QStringLiteral("--render needs a file name");
+        options.error = QCoreApplication::translate("CommandLine", "--render needs a file name");
     return options;
 }
 
@@ -66,7 +67,8 @@ int RenderMainWindow(CTessarineApp& app, const RenderOptions& options) {
     if (!options.section.isEmpty()) {
         const std::optional<SectionId> section = SectionByName(options.section);
         if (!section) {
-            ReportOnStandardError(QStringLiteral("no section is called %1").arg(options.section));
+            ReportOnStandardError(
+                QCoreApplication::translate("CommandLine", "no section is called %1").arg(options.section));
             return 2;
         }
         view->SwitchToSection(*section);
@@ -74,7 +76,8 @@ int RenderMainWindow(CTessarineApp& app, const RenderOptions& options) {
     if (!options.date.isEmpty()) {
         const TimeValue date = DateFromText(options.date);
         if (date == kNoDate) {
-            ReportOnStandardError(QStringLiteral("%1 is not a date").arg(options.date));
+            ReportOnStandardError(
+                QCoreApplication::translate("CommandLine", "%1 is not a date").arg(options.date));
             return 2;
         }
         view->GoToDiaryDate(date);
@@ -83,7 +86,8 @@ int RenderMainWindow(CTessarineApp& app, const RenderOptions& options) {
     QApplication::processEvents();
     const QPixmap picture = frame->grab();
     if (!picture.save(options.output, "PNG")) {
-        ReportOnStandardError(QStringLiteral("cannot write %1").arg(options.output));
+        ReportOnStandardError(
+            QCoreApplication::translate("CommandLine", "cannot write %1").arg(options.output));
         return 1;
     }
     return 0;

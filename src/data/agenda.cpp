@@ -13,6 +13,7 @@
 #include "resources/sections.h"
 #include "resources/strings.h"
 
+#include <QCoreApplication>
 #include <QTextStream>
 
 #include <algorithm>
@@ -166,7 +167,10 @@ int RunAgenda(const QString& path, const QString& fromText, const QString& daysT
     if (!fromText.isEmpty()) {
         from = ParseAgendaDate(fromText, today);
         if (from == kNoDate) {
-            err << "tessarine: cannot read the date \"" << TerminalText(fromText) << "\"\n";
+            err << "tessarine: "
+                << QCoreApplication::translate("CommandLine", "cannot read the date \"%1\"")
+                       .arg(TerminalText(fromText))
+                << '\n';
             return 1;
         }
     }
@@ -175,7 +179,10 @@ int RunAgenda(const QString& path, const QString& fromText, const QString& daysT
         bool ok = false;
         days = daysText.toInt(&ok);
         if (!ok || days < 1 || days > kMaxDays) {
-            err << "tessarine: the number of days must be between 1 and " << kMaxDays << '\n';
+            err << "tessarine: "
+                << QCoreApplication::translate("CommandLine", "the number of days must be between 1 and %1")
+                       .arg(kMaxDays)
+                << '\n';
             return 1;
         }
     }

@@ -8,6 +8,7 @@
 #include "data/tessarine_doc.h"
 #include "datetime/date_format.h"
 
+#include <QCoreApplication>
 #include <QTextStream>
 
 QString NextReminderLine(const CTessarineDoc& doc) {
@@ -28,7 +29,10 @@ QString NextReminderLine(const CTessarineDoc& doc) {
 
 int RunNextReminder(const QString& path, QTextStream& out, QTextStream& err) {
     if (path.isEmpty()) {
-        err << "tessarine: --next needs a planner file; none has been used yet\n";
+        err << "tessarine: "
+            << QCoreApplication::translate("CommandLine",
+                                           "--next needs a planner file; none has been used yet")
+            << '\n';
         return 2;
     }
     CTessarineDoc doc(true);

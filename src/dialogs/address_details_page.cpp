@@ -2,6 +2,8 @@
 
 #include "data/address.h"
 #include "dialogs/address_text_fields.h"
+#include "dialogs/context_help.h"
+#include "dialogs/help.h"
 #include "dialogs/item_property_sheet.h"
 
 #include <QCheckBox>
@@ -55,10 +57,13 @@ CAddressDetailsPage::CAddressDetailsPage(CItemPropertySheet* sheet, const Addres
 
     name_->setObjectName(Id(kNameId));
     address_->setObjectName(Id(kAddressId));
+    SetHelpId(address_, HelpId::AddressPostal);
     notes_->setObjectName(Id(kNotesId));
+    SetHelpId(notes_, HelpId::AddressNotes);
     showAs_->setObjectName(Id(kShowAsId));
     showAs_->addItems({tr("Name"), tr("Company")});
     capitals_->setObjectName(Id(kCapitalsId));
+    SetHelpId(capitals_, HelpId::AddressCapitals);
     capitals_->setChecked(CapitalisingWanted());
     // The user's choice, not the address's: it is kept at once, whether or not the sheet is confirmed.
     connect(capitals_, &QCheckBox::toggled, this, [this](bool on) {
@@ -72,10 +77,12 @@ CAddressDetailsPage::CAddressDetailsPage(CItemPropertySheet* sheet, const Addres
     for (int row = 0; row < rowCount_; ++row) {
         auto* list = new NumberLabelBox(this);
         list->setObjectName(Id(kLabelIds[row]));
+        SetHelpId(list, HelpId::AddressLabel);
         for (int label = 0; label < AddressFields::kLabelCount; ++label)
             list->addItem(CAddress::LabelName(label));
         auto* number = new AddressLineEdit(Capitals::Off, this);
         number->setObjectName(Id(kNumberIds[row]));
+        SetHelpId(number, HelpId::AddressNumber);
         number->SetStepList(list, StepList::Labels);
         labels_[row] = list;
         numbers_[row] = number;

@@ -13,43 +13,9 @@
 #include <QPlainTextEdit>
 #include <QTextDocument>
 
-#include <array>
-
 namespace {
 
 using Page = CAddressDetailsPage;
-
-constexpr std::array kSmallHelpIds{
-    HelpIdPair{Page::kShowAsId, HelpId::AddressSmallShowAs},
-    HelpIdPair{Page::kNameId, HelpId::AddressSmallName},
-    HelpIdPair{Page::kAddressId, HelpId::AddressPostal},
-    HelpIdPair{Page::kNotesId, HelpId::AddressNotes},
-    HelpIdPair{Page::kLabelIds[0], HelpId::AddressLabel},
-    HelpIdPair{Page::kNumberIds[0], HelpId::AddressNumber},
-    HelpIdPair{Page::kLabelIds[1], HelpId::AddressLabel},
-    HelpIdPair{Page::kNumberIds[1], HelpId::AddressNumber},
-    HelpIdPair{Page::kCapitalsId, HelpId::AddressCapitals},
-};
-
-constexpr std::array kLargeHelpIds{
-    HelpIdPair{CLargeAddressPage::kTitleId, HelpId::AddressTitle},
-    HelpIdPair{Page::kNameId, HelpId::AddressName},
-    HelpIdPair{CLargeAddressPage::kCompanyId, HelpId::AddressCompany},
-    HelpIdPair{CLargeAddressPage::kPositionId, HelpId::AddressPosition},
-    HelpIdPair{Page::kShowAsId, HelpId::AddressShowAs},
-    HelpIdPair{CLargeAddressPage::kMarkedId, HelpId::AddressMarked},
-    HelpIdPair{Page::kAddressId, HelpId::AddressPostal},
-    HelpIdPair{Page::kNotesId, HelpId::AddressNotes},
-    HelpIdPair{Page::kLabelIds[0], HelpId::AddressLabel},
-    HelpIdPair{Page::kNumberIds[0], HelpId::AddressNumber},
-    HelpIdPair{Page::kLabelIds[1], HelpId::AddressLabel},
-    HelpIdPair{Page::kNumberIds[1], HelpId::AddressNumber},
-    HelpIdPair{Page::kLabelIds[2], HelpId::AddressLabel},
-    HelpIdPair{Page::kNumberIds[2], HelpId::AddressNumber},
-    HelpIdPair{Page::kLabelIds[3], HelpId::AddressLabel},
-    HelpIdPair{Page::kNumberIds[3], HelpId::AddressNumber},
-    HelpIdPair{Page::kCapitalsId, HelpId::AddressCapitals},
-};
 
 QLabel* BuddyLabel(const QString& text, QWidget* field, QWidget* page) {
     auto* label = new QLabel(text, page);
@@ -79,6 +45,8 @@ CSmallAddressPage::CSmallAddressPage(CItemPropertySheet* sheet, const AddressFie
         firstName_ = fields.texts[AddressFields::FirstName];
         lastName_ = fields.texts[AddressFields::LastName];
     }
+    SetHelpId(ShowAsList(), HelpId::AddressSmallShowAs);
+    SetHelpId(NameField(), HelpId::AddressSmallName);
     // The list before the name says whether it names a person or a company.
     NameField()->SetStepList(ShowAsList(), StepList::Choices);
 
@@ -118,10 +86,6 @@ void CSmallAddressPage::FillFields(AddressFields& fields) const {
     }
 }
 
-std::span<const HelpIdPair> CSmallAddressPage::GetHelpIds() const {
-    return kSmallHelpIds;
-}
-
 CLargeAddressPage::CLargeAddressPage(CItemPropertySheet* sheet, const AddressFields& fields)
     : CAddressDetailsPage(sheet, fields, kMaxRows), companyText_(fields.texts[AddressFields::Company]),
       positionText_(fields.texts[AddressFields::Position]),
@@ -135,6 +99,12 @@ CLargeAddressPage::CLargeAddressPage(CItemPropertySheet* sheet, const AddressFie
     company_->setObjectName(QString::number(kCompanyId));
     position_->setObjectName(QString::number(kPositionId));
     marked_->setObjectName(QString::number(kMarkedId));
+    SetHelpId(title_, HelpId::AddressTitle);
+    SetHelpId(NameField(), HelpId::AddressName);
+    SetHelpId(company_, HelpId::AddressCompany);
+    SetHelpId(position_, HelpId::AddressPosition);
+    SetHelpId(ShowAsList(), HelpId::AddressShowAs);
+    SetHelpId(marked_, HelpId::AddressMarked);
     title_->setEditable(true);
     title_->setInsertPolicy(QComboBox::NoInsert);
     title_->addItems({tr("Mr"), tr("Mrs"), tr("Miss"), tr("Ms"), tr("Mr & Mrs")});
@@ -221,8 +191,4 @@ void CLargeAddressPage::ResetForNewItem() {
     positionText_.clear();
     titleText_.clear();
     CAddressDetailsPage::ResetForNewItem();
-}
-
-std::span<const HelpIdPair> CLargeAddressPage::GetHelpIds() const {
-    return kLargeHelpIds;
 }

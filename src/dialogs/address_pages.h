@@ -15,7 +15,6 @@ public:
     CSmallAddressPage(CItemPropertySheet* sheet, const AddressFields& fields);
 
     void FillFields(AddressFields& fields) const override;
-    std::span<const HelpIdPair> GetHelpIds() const override;
 
 protected:
     bool DoDataExchange(bool save) override;
@@ -36,7 +35,6 @@ public:
 
     void FillFields(AddressFields& fields) const override;
     void ResetForNewItem() override;
-    std::span<const HelpIdPair> GetHelpIds() const override;
 
     QComboBox* TitleList() const { return title_; }
     AddressLineEdit* CompanyField() const { return company_; }

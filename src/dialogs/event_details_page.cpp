@@ -11,17 +11,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 
-#include <array>
-
 namespace {
-
-constexpr std::array kHelpIds{
-    HelpIdPair{CEventDetailsPage::kStartDateId, HelpId::EventStartDate},
-    HelpIdPair{CEventDetailsPage::kStartTimeId, HelpId::EventStartTime},
-    HelpIdPair{CEventDetailsPage::kEndDateId, HelpId::EventEndDate},
-    HelpIdPair{CEventDetailsPage::kEndTimeId, HelpId::EventEndTime},
-    HelpIdPair{CEventDetailsPage::kDescriptionId, HelpId::EventDescription},
-};
 
 bool IsSet(qint32 value) {
     return value != EntryField::kNone;
@@ -55,10 +45,15 @@ CEventDetailsPage::CEventDetailsPage(CItemPropertySheet* sheet, const CDiaryEven
     }
 
     startDate_->setObjectName(QString::number(kStartDateId));
+    SetHelpId(startDate_, HelpId::EventStartDate);
     startTime_->setObjectName(QString::number(kStartTimeId));
+    SetHelpId(startTime_, HelpId::EventStartTime);
     endDate_->setObjectName(QString::number(kEndDateId));
+    SetHelpId(endDate_, HelpId::EventEndDate);
     endTime_->setObjectName(QString::number(kEndTimeId));
+    SetHelpId(endTime_, HelpId::EventEndTime);
     description_->setObjectName(QString::number(kDescriptionId));
+    SetHelpId(description_, HelpId::EventDescription);
     description_->setTabChangesFocus(true);
 
     auto* startLabel = new QLabel(tr("&Start:"), this);
@@ -118,10 +113,6 @@ DiaryEventFields CEventDetailsPage::GetFields() const {
 void CEventDetailsPage::ResetForNewItem() {
     LoadDefaults();
     CItemPropertyPage::ResetForNewItem();
-}
-
-std::span<const HelpIdPair> CEventDetailsPage::GetHelpIds() const {
-    return kHelpIds;
 }
 
 void CEventDetailsPage::UpdateReferences() {

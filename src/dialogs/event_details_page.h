@@ -32,7 +32,6 @@ public:
     DiaryEventFields GetFields() const;
 
     void ResetForNewItem() override;
-    std::span<const HelpIdPair> GetHelpIds() const override;
 
     DateField* StartDateField() const { return startDate_; }
     DateField* EndDateField() const { return endDate_; }

@@ -26,7 +26,6 @@
 #include <QSpinBox>
 
 #include <algorithm>
-#include <array>
 
 namespace {
 
@@ -36,19 +35,6 @@ constexpr int kDefaultCount = 10;
 // The unit list starts at minutes: a list index plus this is the interval's unit code.
 constexpr int kFirstUnit = kUnitMinute;
 constexpr int kUnitCount = 5;
-
-constexpr std::array kHelpIds{
-    HelpIdPair{CEventReminderPage::kReminderOffId, HelpId::ReminderOff},
-    HelpIdPair{CEventReminderPage::kReminderOnId, HelpId::ReminderOn},
-    HelpIdPair{CEventReminderPage::kCountId, HelpId::ReminderAdvance},
-    HelpIdPair{CEventReminderPage::kUnitId, HelpId::ReminderAdvance},
-    HelpIdPair{CEventReminderPage::kSoundId, HelpId::ReminderSound},
-    HelpIdPair{CEventReminderPage::kTestId, HelpId::ReminderTest},
-    HelpIdPair{CEventReminderPage::kDateLineId, HelpId::ReminderPreview},
-    HelpIdPair{CEventReminderPage::kDetailsLineId, HelpId::ReminderPreview},
-    HelpIdPair{CEventReminderPage::kReminderLineId, HelpId::ReminderPreview},
-    HelpIdPair{0, 0},
-};
 
 QString Id(int id) {
     return QString::number(id);
@@ -74,15 +60,24 @@ CEventReminderPage::CEventReminderPage(CItemPropertySheet* sheet, const CDiaryEv
       detailsLine_(NewPlainLabel(this)), reminderLine_(NewPlainLabel(this)) {
     setObjectName(Id(214));
     off_->setObjectName(Id(kReminderOffId));
+    SetHelpId(off_, HelpId::ReminderOff);
     on_->setObjectName(Id(kReminderOnId));
+    SetHelpId(on_, HelpId::ReminderOn);
     count_->setObjectName(Id(kCountId));
+    SetHelpId(count_, HelpId::ReminderAdvance);
     unit_->setObjectName(Id(kUnitId));
+    SetHelpId(unit_, HelpId::ReminderAdvance);
     sound_->setObjectName(Id(kSoundId));
+    SetHelpId(sound_, HelpId::ReminderSound);
     test_->setObjectName(Id(kTestId));
+    SetHelpId(test_, HelpId::ReminderTest);
     separator_->setObjectName(Id(kSeparatorId));
     dateLine_->setObjectName(Id(kDateLineId));
+    SetHelpId(dateLine_, HelpId::ReminderPreview);
     detailsLine_->setObjectName(Id(kDetailsLineId));
+    SetHelpId(detailsLine_, HelpId::ReminderPreview);
     reminderLine_->setObjectName(Id(kReminderLineId));
+    SetHelpId(reminderLine_, HelpId::ReminderPreview);
     count_->setRange(kMinCount, kMaxCount);
     unit_->addItems({tr("minute(s)"), tr("hour(s)"), tr("day(s)"), tr("week(s)"), tr("month(s)")});
     sound_->setEditable(false);
@@ -187,10 +182,6 @@ void CEventReminderPage::ResetForNewItem() {
     CItemPropertyPage::ResetForNewItem();
     if (IsInitialised() && soundIndex_ > 0)
         soundName_ = sound_->itemText(soundIndex_);
-}
-
-std::span<const HelpIdPair> CEventReminderPage::GetHelpIds() const {
-    return kHelpIds;
 }
 
 bool CEventReminderPage::DoDataExchange(bool save) {

@@ -53,7 +53,6 @@ public:
     std::unique_ptr<CReminder> BuildReminder() const;
 
     void ResetForNewItem() override;
-    std::span<const HelpIdPair> GetHelpIds() const override;
 
     QRadioButton* ReminderOffButton() const { return off_; }
     QRadioButton* ReminderOnButton() const { return on_; }

@@ -18,7 +18,6 @@
 #include <QSpinBox>
 
 #include <algorithm>
-#include <array>
 
 namespace {
 
@@ -27,20 +26,6 @@ constexpr int kMaxCount = 99;
 // The unit list starts at days: a list index plus this is the interval's unit code.
 constexpr int kFirstUnit = kUnitDay;
 constexpr int kUnitCount = 4;
-
-constexpr std::array kHelpIds{
-    HelpIdPair{CEventRepeatPage::kRepeatOffId, HelpId::RepeatOff},
-    HelpIdPair{CEventRepeatPage::kRepeatOnId, HelpId::RepeatOn},
-    HelpIdPair{CEventRepeatPage::kCountId, HelpId::RepeatInterval},
-    HelpIdPair{CEventRepeatPage::kUnitId, HelpId::RepeatInterval},
-    HelpIdPair{CEventRepeatPage::kUntilId, HelpId::RepeatUntil},
-    HelpIdPair{CEventRepeatPage::kDetailsLineId, HelpId::RepeatPreview},
-    HelpIdPair{CEventRepeatPage::kDatesLine1Id, HelpId::RepeatPreview},
-    HelpIdPair{CEventRepeatPage::kDatesLine2Id, HelpId::RepeatPreview},
-    HelpIdPair{CEventRepeatPage::kDatesLine3Id, HelpId::RepeatPreview},
-    HelpIdPair{CEventRepeatPage::kDatesLine4Id, HelpId::RepeatPreview},
-    HelpIdPair{0, 0},
-};
 
 Interval& Remembered() {
     static Interval interval = Interval::FromUnit(kUnitYear, 1);
@@ -62,16 +47,23 @@ CEventRepeatPage::CEventRepeatPage(CItemPropertySheet* sheet, const CDiaryEvent*
       separator_(new EtchedLine(EtchedLine::kStandardStyle, this)), detailsLine_(NewPlainLabel(this)) {
     setObjectName(Id(165));
     off_->setObjectName(Id(kRepeatOffId));
+    SetHelpId(off_, HelpId::RepeatOff);
     on_->setObjectName(Id(kRepeatOnId));
+    SetHelpId(on_, HelpId::RepeatOn);
     count_->setObjectName(Id(kCountId));
+    SetHelpId(count_, HelpId::RepeatInterval);
     unit_->setObjectName(Id(kUnitId));
+    SetHelpId(unit_, HelpId::RepeatInterval);
     until_->setObjectName(Id(kUntilId));
+    SetHelpId(until_, HelpId::RepeatUntil);
     separator_->setObjectName(Id(kSeparatorId));
     detailsLine_->setObjectName(Id(kDetailsLineId));
+    SetHelpId(detailsLine_, HelpId::RepeatPreview);
     constexpr int kDatesIds[] = {kDatesLine1Id, kDatesLine2Id, kDatesLine3Id, kDatesLine4Id};
     for (int i = 0; i < 4; ++i) {
         datesLines_[i] = NewPlainLabel(this);
         datesLines_[i]->setObjectName(Id(kDatesIds[i]));
+        SetHelpId(datesLines_[i], HelpId::RepeatPreview);
     }
     untilLabel_->setBuddy(until_);
     count_->setRange(kMinCount, kMaxCount);
@@ -176,10 +168,6 @@ void CEventRepeatPage::ResetForNewItem() {
     untilValue_ = kNoDate;
     SetFirstFieldId(kRepeatOffId);
     CItemPropertyPage::ResetForNewItem();
-}
-
-std::span<const HelpIdPair> CEventRepeatPage::GetHelpIds() const {
-    return kHelpIds;
 }
 
 Interval CEventRepeatPage::RememberedInterval() {

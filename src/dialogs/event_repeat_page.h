@@ -51,7 +51,6 @@ public:
     void RefuseUntilWithin(TimeValue firstEnd);
 
     void ResetForNewItem() override;
-    std::span<const HelpIdPair> GetHelpIds() const override;
 
     // The interval the Repeat pages of this program run last saved (every 1 year at first).
     static Interval RememberedInterval();

@@ -14,8 +14,6 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
-#include <array>
-
 namespace {
 
 constexpr int kTextField = 1700;
@@ -24,12 +22,6 @@ constexpr int kFindButton = 1702;
 constexpr int kResultList = 1703;
 constexpr int kGoToButton = 1704;
 constexpr int kCloseButton = 2;
-
-constexpr std::array kHelpIds{
-    HelpIdPair{kTextField, HelpId::FindText},    HelpIdPair{kThemeBox, HelpId::FindThemeEntries},
-    HelpIdPair{kFindButton, HelpId::FindButton}, HelpIdPair{kResultList, HelpId::FindResults},
-    HelpIdPair{kGoToButton, HelpId::FindGoTo},   HelpIdPair{kCloseButton, HelpId::DialogCancel},
-};
 
 } // namespace
 
@@ -56,12 +48,18 @@ CFindDialog::CFindDialog(const CTessarineDoc& document, const QString& text, con
     auto* label = new QLabel(tr("Fi&nd what:"), this);
     label->setBuddy(text_);
     text_->setObjectName(QString::number(kTextField));
+    SetHelpId(text_, HelpId::FindText);
     themes_->setObjectName(QString::number(kThemeBox));
+    SetHelpId(themes_, HelpId::FindThemeEntries);
     themes_->setChecked(options.themeEntries);
     find_->setObjectName(QString::number(kFindButton));
+    SetHelpId(find_, HelpId::FindButton);
     results_->setObjectName(QString::number(kResultList));
+    SetHelpId(results_, HelpId::FindResults);
     goTo_->setObjectName(QString::number(kGoToButton));
+    SetHelpId(goTo_, HelpId::FindGoTo);
     close_->setObjectName(QString::number(kCloseButton));
+    SetHelpId(close_, HelpId::DialogCancel);
 
     results_->setColumnCount(3);
     results_->setHeaderLabels({tr("Section"), tr("Date or name"), tr("Text")});
@@ -124,10 +122,6 @@ void CFindDialog::Search() {
         results_->setCurrentItem(results_->topLevelItem(0));
         results_->setFocus();
     }
-}
-
-std::span<const HelpIdPair> CFindDialog::GetHelpIds() const {
-    return kHelpIds;
 }
 
 void CFindDialog::accept() {

@@ -42,8 +42,6 @@ public:
     void accept() override;
 
 protected:
-    std::span<const HelpIdPair> GetHelpIds() const override;
-
 private:
     const CTessarineDoc& document_;
     std::vector<FindHit> hits_;

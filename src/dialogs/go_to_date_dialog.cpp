@@ -14,17 +14,7 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-#include <array>
-
-namespace {
-
-constexpr std::array kHelpIds{
-    HelpIdPair{1046, HelpId::GoToDateField},
-    HelpIdPair{1145, HelpId::GoToDateButton},
-    HelpIdPair{2, HelpId::DialogCancel},
-};
-
-} // namespace
+namespace {} // namespace
 
 CGoToDateDialog::CGoToDateDialog(QWidget* parent)
     : CContextHelpDialog(parent), label_(new QLabel(tr("&Date:"), this)),
@@ -34,9 +24,12 @@ CGoToDateDialog::CGoToDateDialog(QWidget* parent)
     setObjectName(QStringLiteral("166"));
     label_->setObjectName(QStringLiteral("1228"));
     field_->setObjectName(QStringLiteral("1046"));
+    SetHelpId(field_, HelpId::GoToDateField);
     line_->setObjectName(QStringLiteral("1196"));
     goTo_->setObjectName(QStringLiteral("1145"));
+    SetHelpId(goTo_, HelpId::GoToDateButton);
     cancel_->setObjectName(QStringLiteral("2"));
+    SetHelpId(cancel_, HelpId::DialogCancel);
     label_->setBuddy(field_);
 
     goTo_->setDefault(true);
@@ -55,10 +48,6 @@ CGoToDateDialog::CGoToDateDialog(QWidget* parent)
     layout->addWidget(line_);
     layout->addLayout(buttons);
     setMinimumWidth(260);
-}
-
-std::span<const HelpIdPair> CGoToDateDialog::GetHelpIds() const {
-    return kHelpIds;
 }
 
 void CGoToDateDialog::showEvent(QShowEvent* event) {

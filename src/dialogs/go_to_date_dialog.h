@@ -31,7 +31,6 @@ public:
     void accept() override;
 
 protected:
-    std::span<const HelpIdPair> GetHelpIds() const override;
     void showEvent(QShowEvent* event) override;
 
 private:

@@ -8,17 +8,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
-#include <array>
-
-namespace {
-
-constexpr std::array kHelpIds{
-    HelpIdPair{1043, HelpId::GoToSupplementTree},
-    HelpIdPair{1146, HelpId::GoToSupplementButton},
-    HelpIdPair{2, HelpId::DialogCancel},
-};
-
-} // namespace
+namespace {} // namespace
 
 CGoToSupplementDialog::CGoToSupplementDialog(const SupplementStore& list, const QString& group,
                                              const QString& title, QWidget* parent)
@@ -30,8 +20,11 @@ CGoToSupplementDialog::CGoToSupplementDialog(const SupplementStore& list, const 
     label->setObjectName(QStringLiteral("1229"));
     label->setBuddy(tree_);
     tree_->setObjectName(QStringLiteral("1043"));
+    SetHelpId(tree_, HelpId::GoToSupplementTree);
     goTo_->setObjectName(QStringLiteral("1146"));
+    SetHelpId(goTo_, HelpId::GoToSupplementButton);
     cancel_->setObjectName(QStringLiteral("2"));
+    SetHelpId(cancel_, HelpId::DialogCancel);
     supplement_tree::SetUp(tree_);
     supplement_tree::Fill(tree_, list,
                           [](const CSupplement& s) { return supplement_tree::GroupIcon(s.Group()); });
@@ -58,10 +51,6 @@ CGoToSupplementDialog::CGoToSupplementDialog(const SupplementStore& list, const 
     layout->addWidget(goTo_, 1, 1);
     layout->addWidget(cancel_, 2, 1);
     layout->setRowStretch(3, 1);
-}
-
-std::span<const HelpIdPair> CGoToSupplementDialog::GetHelpIds() const {
-    return kHelpIds;
 }
 
 void CGoToSupplementDialog::accept() {

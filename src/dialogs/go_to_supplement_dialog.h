@@ -25,8 +25,6 @@ public:
     void accept() override;
 
 protected:
-    std::span<const HelpIdPair> GetHelpIds() const override;
-
 private:
     QString group_;
     QString title_;

@@ -11,16 +11,8 @@
 #include <QPushButton>
 
 #include <algorithm>
-#include <array>
 
 namespace {
-
-constexpr std::array kHelpIds{
-    HelpIdPair{1016, HelpId::InsertDiaryThemeList},
-    HelpIdPair{1193, HelpId::InsertDiaryThemeHolidays},
-    HelpIdPair{1, HelpId::InsertDiaryThemeOk},
-    HelpIdPair{2, HelpId::DialogCancel},
-};
 
 // The names of the folder's planner files (without their extension) and of its iCalendar files (with
 // theirs) in sorted order.
@@ -94,9 +86,13 @@ CInsertDiaryThemeDialog::CInsertDiaryThemeDialog(QStringList& holidays, QStringL
     setFixedSize(du.X(182), du.Y(126));
 
     themeList_->setObjectName(QStringLiteral("1016"));
+    SetHelpId(themeList_, HelpId::InsertDiaryThemeList);
     holidayList_->setObjectName(QStringLiteral("1193"));
+    SetHelpId(holidayList_, HelpId::InsertDiaryThemeHolidays);
     ok_->setObjectName(QStringLiteral("1"));
+    SetHelpId(ok_, HelpId::InsertDiaryThemeOk);
     cancel_->setObjectName(QStringLiteral("2"));
+    SetHelpId(cancel_, HelpId::DialogCancel);
     Label(tr("&Selected Diary Theme:"), "1226", themeList_, this)->setGeometry(du.Rect(7, 7, 80, 8));
     // Two lists of boxes to tick, one above the other.
     Label(tr("&Holidays:"), "1227", holidayList_, this)->setGeometry(du.Rect(7, 74, 80, 8));
@@ -117,10 +113,6 @@ CInsertDiaryThemeDialog::CInsertDiaryThemeDialog(QStringList& holidays, QStringL
         item->setCheckState(Qt::Checked);
         accept();
     });
-}
-
-std::span<const HelpIdPair> CInsertDiaryThemeDialog::GetHelpIds() const {
-    return kHelpIds;
 }
 
 void CInsertDiaryThemeDialog::accept() {

@@ -11,26 +11,15 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
-#include <array>
-
 namespace {
-
-constexpr std::array kHelpIds{
-    HelpIdPair{1018, HelpId::InsertSupplementsAvailable},
-    HelpIdPair{1020, HelpId::InsertSupplementsInUse},
-    HelpIdPair{5, HelpId::InsertSupplementsAdd},
-    HelpIdPair{6, HelpId::InsertSupplementsRemove},
-    HelpIdPair{4, HelpId::InsertSupplementsRemoveAll},
-    HelpIdPair{1, HelpId::InsertSupplementsOk},
-    HelpIdPair{2, HelpId::DialogCancel},
-};
 
 using supplement_tree::Kind;
 using supplement_tree::KindOf;
 
-QPushButton* Button(const QString& text, const char* id, QWidget* parent) {
+QPushButton* Button(const QString& text, const char* id, int helpId, QWidget* parent) {
     auto* button = new QPushButton(text, parent);
     button->setObjectName(QString::fromLatin1(id));
+    SetHelpId(button, helpId);
     button->setAutoDefault(false);
     return button;
 }
@@ -42,10 +31,11 @@ CInsertSupplementsDialog::CInsertSupplementsDialog(SupplementStore& list, Supple
                                                    std::function<void()> resetPositions, QWidget* parent)
     : CContextHelpDialog(parent), list_(list), library_(library), folder_(supplementsFolder),
       resetPositions_(std::move(resetPositions)), available_(new QTreeWidget(this)),
-      inUse_(new QTreeWidget(this)), add_(Button(tr("&Add"), "5", this)),
-      remove_(Button(tr("&Remove"), "6", this)), removeAll_(Button(tr("R&emove All"), "4", this)),
-      ok_(Button(tr("&OK"), "1", this)), cancel_(Button(tr("Cancel"), "2", this)),
-      status_(NewPlainLabel(this)) {
+      inUse_(new QTreeWidget(this)), add_(Button(tr("&Add"), "5", HelpId::InsertSupplementsAdd, this)),
+      remove_(Button(tr("&Remove"), "6", HelpId::InsertSupplementsRemove, this)),
+      removeAll_(Button(tr("R&emove All"), "4", HelpId::InsertSupplementsRemoveAll, this)),
+      ok_(Button(tr("&OK"), "1", HelpId::InsertSupplementsOk, this)),
+      cancel_(Button(tr("Cancel"), "2", HelpId::DialogCancel, this)), status_(NewPlainLabel(this)) {
     setWindowTitle(tr("Insert Supplements"));
     setObjectName(QStringLiteral("139"));
     auto* availableLabel = new QLabel(tr("Available &Supplements:"), this);
@@ -55,7 +45,9 @@ CInsertSupplementsDialog::CInsertSupplementsDialog(SupplementStore& list, Supple
     inUseLabel->setObjectName(QStringLiteral("1220"));
     inUseLabel->setBuddy(inUse_);
     available_->setObjectName(QStringLiteral("1018"));
+    SetHelpId(available_, HelpId::InsertSupplementsAvailable);
     inUse_->setObjectName(QStringLiteral("1020"));
+    SetHelpId(inUse_, HelpId::InsertSupplementsInUse);
     status_->setObjectName(QStringLiteral("1196"));
 
     ScanSupplementFolder(library_, folder_);
@@ -99,10 +91,6 @@ CInsertSupplementsDialog::CInsertSupplementsDialog(SupplementStore& list, Supple
     layout->addWidget(status_, 3, 0, 1, 6);
     layout->addWidget(ok_, 4, 4);
     layout->addWidget(cancel_, 4, 5);
-}
-
-std::span<const HelpIdPair> CInsertSupplementsDialog::GetHelpIds() const {
-    return kHelpIds;
 }
 
 bool CInsertSupplementsDialog::eventFilter(QObject* watched, QEvent* event) {

@@ -38,7 +38,6 @@ public:
     SupplementStore::Contents TakeReplaced() { return std::move(replaced_); }
 
 protected:
-    std::span<const HelpIdPair> GetHelpIds() const override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

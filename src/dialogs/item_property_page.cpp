@@ -31,10 +31,6 @@ void CItemPropertyPage::ResetForNewItem() {
         UpdateData(false);
 }
 
-void CItemPropertyPage::ApplyHelpIds() {
-    ApplyHelpIdTable(this, GetHelpIds());
-}
-
 bool CItemPropertyPage::UpdateData(bool save) {
     return DoDataExchange(save);
 }
@@ -44,7 +40,6 @@ void CItemPropertyPage::Activate() {
         UpdateData(false);
         initialised_ = true;
         SubclassChildrenForHelp(this);
-        ApplyHelpIds();
         OnInitPage();
     } else {
         UpdateData(false);

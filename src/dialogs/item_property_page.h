@@ -7,8 +7,6 @@
 #include <QString>
 #include <QWidget>
 
-#include <span>
-
 class CItemPropertySheet;
 
 class CItemPropertyPage : public QWidget {
@@ -28,9 +26,6 @@ public:
     // Loads the page's defaults for a new item. Each page sets its own defaults, then calls this base,
     // which shows them in the controls when the page exists.
     virtual void ResetForNewItem();
-    // Gives the controls listed by GetHelpIds their help numbers.
-    void ApplyHelpIds();
-    virtual std::span<const HelpIdPair> GetHelpIds() const { return {}; }
 
     // Loads the controls from the data, or (save) reads and checks them into the data. False when a field
     // is invalid: the page has said why and focused it.

@@ -8,19 +8,11 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include <array>
-
 namespace {
 
 constexpr int kBackupList = 1710;
 constexpr int kRevertButton = 1711;
 constexpr int kCancelButton = 2;
-
-constexpr std::array kHelpIds{
-    HelpIdPair{kBackupList, HelpId::BackupList},
-    HelpIdPair{kRevertButton, HelpId::BackupRevert},
-    HelpIdPair{kCancelButton, HelpId::DialogCancel},
-};
 
 } // namespace
 
@@ -38,8 +30,11 @@ CRevertToBackupDialog::CRevertToBackupDialog(std::vector<PlannerBackups::Backup>
     auto* label = new QLabel(tr("&Versions saved earlier:"), this);
     label->setBuddy(list_);
     list_->setObjectName(QString::number(kBackupList));
+    SetHelpId(list_, HelpId::BackupList);
     revert_->setObjectName(QString::number(kRevertButton));
+    SetHelpId(revert_, HelpId::BackupRevert);
     cancel_->setObjectName(QString::number(kCancelButton));
+    SetHelpId(cancel_, HelpId::DialogCancel);
     for (const PlannerBackups::Backup& backup : backups_)
         list_->addItem(KeptTimeText(backup.saved));
     if (list_->count() > 0)
@@ -58,10 +53,6 @@ CRevertToBackupDialog::CRevertToBackupDialog(std::vector<PlannerBackups::Backup>
     layout->addWidget(revert_, 1, 1);
     layout->addWidget(cancel_, 2, 1);
     layout->setRowStretch(3, 1);
-}
-
-std::span<const HelpIdPair> CRevertToBackupDialog::GetHelpIds() const {
-    return kHelpIds;
 }
 
 void CRevertToBackupDialog::accept() {

@@ -24,8 +24,6 @@ public:
     void accept() override;
 
 protected:
-    std::span<const HelpIdPair> GetHelpIds() const override;
-
 private:
     std::vector<PlannerBackups::Backup> backups_;
     QString chosen_;

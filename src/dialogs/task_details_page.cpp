@@ -12,18 +12,6 @@
 #include <QPlainTextEdit>
 
 #include <algorithm>
-#include <array>
-
-namespace {
-
-constexpr std::array kHelpIds{
-    HelpIdPair{CTaskDetailsPage::kDescriptionId, HelpId::TaskDescription},
-    HelpIdPair{CTaskDetailsPage::kDueDateId, HelpId::TaskDueDate},
-    HelpIdPair{CTaskDetailsPage::kPriorityId, HelpId::TaskPriority},
-    HelpIdPair{CTaskDetailsPage::kCompletedId, HelpId::TaskCompleted},
-};
-
-} // namespace
 
 CTaskDetailsPage::CTaskDetailsPage(CItemPropertySheet* sheet, const CTask* edited)
     : CItemPropertyPage(sheet, kDescriptionId, tr("Details")), description_(new QPlainTextEdit(this)),
@@ -42,9 +30,13 @@ CTaskDetailsPage::CTaskDetailsPage(CItemPropertySheet* sheet, const CTask* edite
     }
 
     description_->setObjectName(QString::number(kDescriptionId));
+    SetHelpId(description_, HelpId::TaskDescription);
     dueDate_->setObjectName(QString::number(kDueDateId));
+    SetHelpId(dueDate_, HelpId::TaskDueDate);
     priority_->setObjectName(QString::number(kPriorityId));
+    SetHelpId(priority_, HelpId::TaskPriority);
     completedBox_->setObjectName(QString::number(kCompletedId));
+    SetHelpId(completedBox_, HelpId::TaskCompleted);
     description_->setTabChangesFocus(true);
     priority_->addItems({tr("Highest"), tr("High"), tr("Normal"), tr("Low"), tr("Lowest")});
 
@@ -88,10 +80,6 @@ DiaryEventFields CTaskDetailsPage::GetFields() const {
 void CTaskDetailsPage::ResetForNewItem() {
     LoadDefaults();
     CItemPropertyPage::ResetForNewItem();
-}
-
-std::span<const HelpIdPair> CTaskDetailsPage::GetHelpIds() const {
-    return kHelpIds;
 }
 
 bool CTaskDetailsPage::DoDataExchange(bool save) {

@@ -31,7 +31,6 @@ public:
 
     // No due date, "New task", not completed, Normal.
     void ResetForNewItem() override;
-    std::span<const HelpIdPair> GetHelpIds() const override;
 
     QPlainTextEdit* DescriptionField() const { return description_; }
     DateField* DueDateField() const { return dueDate_; }

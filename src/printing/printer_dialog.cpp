@@ -17,8 +17,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <array>
-
 namespace {
 
 namespace Control {
@@ -31,22 +29,10 @@ inline constexpr int File = 1040;
 inline constexpr int Browse = 1025;
 } // namespace Control
 
-constexpr std::array kHelpIds{
-    HelpIdPair{Control::List, HelpId::PrinterList},
-    HelpIdPair{Control::Status, HelpId::PrinterDetails},
-    HelpIdPair{Control::Type, HelpId::PrinterDetails},
-    HelpIdPair{Control::Where, HelpId::PrinterDetails},
-    HelpIdPair{Control::Comment, HelpId::PrinterDetails},
-    HelpIdPair{Control::File, HelpId::PrinterFile},
-    HelpIdPair{Control::Browse, HelpId::PrinterBrowse},
-    HelpIdPair{1, HelpId::PrinterOk},
-    HelpIdPair{1075, HelpId::PrinterList},
-    HelpIdPair{2, HelpId::DialogCancel},
-};
-
 QLabel* Detail(int id, QWidget* parent) {
     auto* label = NewPlainLabel(parent);
     label->setObjectName(QString::number(id));
+    SetHelpId(label, HelpId::PrinterDetails);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return label;
 }
@@ -56,11 +42,11 @@ QString StateText(QPrinter::PrinterState state) {
     case QPrinter::Idle:
         return CTessarinePrinterDialog::tr("Ready");
     case QPrinter::Active:
-        return QStringLiteral("Printing");
+        return CTessarinePrinterDialog::tr("Printing");
     case QPrinter::Aborted:
-        return QStringLiteral("Stopped");
+        return CTessarinePrinterDialog::tr("Stopped");
     case QPrinter::Error:
-        return QStringLiteral("Error");
+        return CTessarinePrinterDialog::tr("Error");
     }
     return {};
 }
@@ -76,10 +62,15 @@ CTessarinePrinterDialog::CTessarinePrinterDialog(QPrinter& printer, QWidget* par
     setWindowTitle(tr("Printer"));
     setObjectName(QStringLiteral("197"));
     list_->setObjectName(QString::number(Control::List));
+    SetHelpId(list_, HelpId::PrinterList);
     file_->setObjectName(QString::number(Control::File));
+    SetHelpId(file_, HelpId::PrinterFile);
     browse_->setObjectName(QString::number(Control::Browse));
+    SetHelpId(browse_, HelpId::PrinterBrowse);
     ok_->setObjectName(QStringLiteral("1"));
+    SetHelpId(ok_, HelpId::PrinterOk);
     cancel_->setObjectName(QStringLiteral("2"));
+    SetHelpId(cancel_, HelpId::DialogCancel);
     ok_->setDefault(true);
     browse_->setAutoDefault(false);
     cancel_->setAutoDefault(false);
@@ -97,6 +88,7 @@ CTessarinePrinterDialog::CTessarinePrinterDialog(QPrinter& printer, QWidget* par
 
     auto* box = new QGroupBox(tr("Printer"), this);
     box->setObjectName(QStringLiteral("1075"));
+    SetHelpId(box, HelpId::PrinterList);
     auto* nameLabel = new QLabel(tr("&Name:"), box);
     nameLabel->setBuddy(list_);
     auto* fileLabel = new QLabel(tr("&File:"), box);
@@ -125,10 +117,6 @@ CTessarinePrinterDialog::CTessarinePrinterDialog(QPrinter& printer, QWidget* par
     connect(ok_, &QPushButton::clicked, this, &CTessarinePrinterDialog::accept);
     connect(cancel_, &QPushButton::clicked, this, &CTessarinePrinterDialog::reject);
     ShowDetails();
-}
-
-std::span<const HelpIdPair> CTessarinePrinterDialog::GetHelpIds() const {
-    return kHelpIds;
 }
 
 bool CTessarinePrinterDialog::PdfChosen() const {

@@ -25,8 +25,6 @@ public:
     void accept() override;
 
 protected:
-    std::span<const HelpIdPair> GetHelpIds() const override;
-
 private:
     void ShowDetails();
     void Browse();

@@ -11,6 +11,8 @@
 //   texts with QT_TRANSLATE_NOOP and translate them where they are read;
 // - a widget's own label, button, caption or list entry is written with tr() in its class (context: the
 //   class name).
+// - the command line's --help lines and messages are written with QCoreApplication::translate (context
+//   "CommandLine"); the program's name, the options and their values' names stay as they are typed.
 // Text from users and files is shown as it is and never goes through translation.
 #include <QString>
 

@@ -1,24 +1,32 @@
 // Every control of every dialog answers F1 with a text written for it (each dialog's help table is walked
 // through its controls), so a control a user can point at never falls back to the program's name.
 #include "content/supplement_files.h"
+#include "data/tessarine_doc.h"
 #include "dialogs/address_property_sheet.h"
 #include "dialogs/context_help.h"
 #include "dialogs/etched_line.h"
+#include "dialogs/find_dialog.h"
 #include "dialogs/go_to_date_dialog.h"
 #include "dialogs/go_to_supplement_dialog.h"
 #include "dialogs/help.h"
 #include "dialogs/insert_diary_theme_dialog.h"
 #include "dialogs/insert_supplements_dialog.h"
 #include "dialogs/item_property_page.h"
+#include "dialogs/revert_backup_dialog.h"
 #include "dialogs/task_property_sheet.h"
 #include "event_sheet_fixture.h"
 #include "resources/strings.h"
+#include "support/help_texts.h"
 #include "support/scoped_hook.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QTabWidget>
 #include <QTemporaryDir>
+
+#include <functional>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -88,6 +96,64 @@ TEST_F(HelpTexts, EveryControlOfEveryDialogHasAText) {
         nullptr, [](std::unique_ptr<CItem>, InsertMode) {}, nullptr);
     taskSheet.show();
     ExpectEveryControlExplained(&taskSheet, "Task Properties");
+}
+
+// A control is given its help where it is made, so it explains itself before its window is first shown.
+TEST_F(HelpTexts, EachControlCarriesItsHelpFromTheStart) {
+    QTemporaryDir folder;
+    SupplementStore library;
+    SupplementStore list;
+    QStringList holidays;
+    QStringList themes;
+    CTessarineDoc doc;
+    const struct {
+        const char* name;
+        std::function<std::unique_ptr<QWidget>()> make;
+    } dialogs[] = {
+        {"Go to Date", [] { return std::make_unique<CGoToDateDialog>(); }},
+        {"Insert Supplements",
+         [&] { return std::make_unique<CInsertSupplementsDialog>(list, library, folder.path(), [] {}); }},
+        {"Go to Supplement",
+         [&] { return std::make_unique<CGoToSupplementDialog>(list, QString(), QString()); }},
+        {"Insert Diary Theme",
+         [&] {
+             return std::make_unique<CInsertDiaryThemeDialog>(holidays, themes, folder.path(), folder.path());
+         }},
+        {"Find", [&] { return std::make_unique<CFindDialog>(doc, QString(), FindOptions{}); }},
+        {"Revert to Backup",
+         [] { return std::make_unique<CRevertToBackupDialog>(std::vector<PlannerBackups::Backup>{}); }},
+        {"Diary Event Properties",
+         [] {
+             return std::make_unique<CDiaryEventDialog>(
+                 nullptr, MakeTime(27, 9, 1996), [](std::unique_ptr<CItem>, InsertMode) {}, nullptr,
+                 SheetMode::Plain);
+         }},
+        {"Address Properties, small",
+         [] {
+             return std::make_unique<CAddressPropertySheet>(
+                 nullptr, [](std::unique_ptr<CItem>, InsertMode) {}, nullptr, false);
+         }},
+        {"Address Properties, large",
+         [] {
+             return std::make_unique<CAddressPropertySheet>(
+                 nullptr, [](std::unique_ptr<CItem>, InsertMode) {}, nullptr, true);
+         }},
+        {"Task Properties",
+         [] {
+             return std::make_unique<CTaskPropertySheet>(
+                 nullptr, [](std::unique_ptr<CItem>, InsertMode) {}, nullptr);
+         }},
+    };
+    for (const auto& dialog : dialogs) {
+        SCOPED_TRACE(dialog.name);
+        const std::unique_ptr<QWidget> window = dialog.make();
+        // Labels explain the field they name, a rule explains nothing, a page is explained by its tab,
+        // and a sheet's tabs take the sheet's help when it is first laid out.
+        ExpectHelpForNumberedControls(*window, [](QWidget* control, int) {
+            return qobject_cast<QLabel*>(control) || qobject_cast<EtchedLine*>(control) ||
+                   qobject_cast<CItemPropertyPage*>(control) || qobject_cast<QTabWidget*>(control);
+        });
+    }
 }
 
 TEST_F(HelpTexts, ALabelExplainsTheFieldItNames) {

@@ -51,4 +51,11 @@ TEST(PrinterDialogTest, EveryControlHasAHelpText) {
     ExpectHelpForNumberedControls(dialog);
 }
 
+// Each control is given its help where it is made, so it explains itself before the dialog is shown.
+TEST(PrinterDialogTest, EveryControlCarriesItsHelpFromTheStart) {
+    QPrinter printer;
+    const CTessarinePrinterDialog dialog(printer);
+    ExpectHelpForNumberedControls(dialog);
+}
+
 } // namespace

@@ -14,6 +14,7 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include <tuple>
 #include <utility>
 
 inline const QChar kMark(0x2063); // invisible separator: shows nothing, so the dialogs lay out as usual
@@ -27,17 +28,19 @@ public:
 
     QString translate(const char* context, const char* source, const char* disambiguation,
                       int n) const override {
-        Q_UNUSED(disambiguation);
         Q_UNUSED(n);
         if (source == nullptr || *source == '\0')
             return {};
         contexts_.insert(QString::fromUtf8(context));
+        asked_.append(
+            {QString::fromUtf8(context), QString::fromUtf8(source), QString::fromUtf8(disambiguation)});
         // Each line marked: some texts are cut at their line breaks (a prompt and its tool tip).
         return kMark + QString::fromUtf8(source).replace(u'\n', QString(u'\n') + kMark);
     }
     bool isEmpty() const override { return false; }
 
     mutable QSet<QString> contexts_;
+    mutable QList<std::tuple<QString, QString, QString>> asked_; // context, source, disambiguation
 };
 
 // The texts under `root` that a widget shows of its own, each named by where it stands.
