@@ -201,15 +201,22 @@ def main():
 
     started = []
     try:
-        # Xvfb writes the display's number once it takes connections.
+        # Xvfb writes the display's number once it takes connections. Another X server starting at the same
+        # moment can take the number it chose, so a server that gives none is started again.
         wanted = os.environ.get("TESSARINE_TEST_DISPLAY")
-        read, write = os.pipe()
-        started.append(start(["Xvfb"] + ([f":{wanted}"] if wanted else []) +
-                             ["-displayfd", str(write), "-screen", "0", "1280x900x24", "-nolisten", "tcp"],
-                             env, pass_fds=(write,)))
-        os.close(write)
-        display = os.read(read, 16).decode().strip()
-        os.close(read)
+        display = ""
+        for _ in range(5):
+            read, write = os.pipe()
+            server = start(["Xvfb"] + ([f":{wanted}"] if wanted else []) +
+                           ["-displayfd", str(write), "-screen", "0", "1280x900x24", "-nolisten", "tcp"],
+                           env, pass_fds=(write,), stderr=subprocess.DEVNULL)
+            started.append(server)
+            os.close(write)
+            display = os.read(read, 16).decode().strip()
+            os.close(read)
+            if display:
+                break
+            server.wait()
         if not display:
             raise RuntimeError("Xvfb did not start")
         env["DISPLAY"] = f":{display}"
