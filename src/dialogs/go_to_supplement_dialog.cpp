@@ -2,6 +2,7 @@
 
 #include "dialogs/help.h"
 #include "dialogs/supplement_tree.h"
+#include "platform/gui/plain_label.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -26,9 +27,7 @@ CGoToSupplementDialog::CGoToSupplementDialog(const SupplementStore& list, const 
       cancel_(new QPushButton(tr("Cancel"), this)) {
     setWindowTitle(tr("Go to Supplement"));
     setObjectName(QStringLiteral("151"));
-    auto* label = new QLabel(tr("&Supplements in use:"), this);
-    label->setObjectName(QStringLiteral("1229"));
-    label->setBuddy(tree_);
+    auto* label = NewBuddyLabel(tr("&Supplements in use:"), tree_, this, QStringLiteral("1229"));
     tree_->setObjectName(QStringLiteral("1043"));
     goTo_->setObjectName(QStringLiteral("1146"));
     cancel_->setObjectName(QStringLiteral("2"));
