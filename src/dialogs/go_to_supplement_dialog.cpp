@@ -1,10 +1,10 @@
 #include "dialogs/go_to_supplement_dialog.h"
 
 #include "dialogs/help.h"
+#include "dialogs/list_choice_layout.h"
 #include "dialogs/supplement_tree.h"
 #include "platform/gui/plain_label.h"
 
-#include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -46,17 +46,7 @@ CGoToSupplementDialog::CGoToSupplementDialog(const SupplementStore& list, const 
     if (selected)
         tree_->setCurrentItem(selected);
 
-    goTo_->setDefault(true);
-    connect(goTo_, &QPushButton::clicked, this, &CGoToSupplementDialog::accept);
-    connect(cancel_, &QPushButton::clicked, this, &CGoToSupplementDialog::reject);
-    connect(tree_, &QTreeWidget::itemDoubleClicked, this, &CGoToSupplementDialog::accept);
-
-    auto* layout = new QGridLayout(this);
-    layout->addWidget(label, 0, 0);
-    layout->addWidget(tree_, 1, 0, 3, 1);
-    layout->addWidget(goTo_, 1, 1);
-    layout->addWidget(cancel_, 2, 1);
-    layout->setRowStretch(3, 1);
+    LayOutListChoice(this, label, tree_, goTo_, cancel_);
 }
 
 std::span<const HelpIdPair> CGoToSupplementDialog::GetHelpIds() const {
