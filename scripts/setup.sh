@@ -12,6 +12,8 @@ packages=(
     radicale xandikos python3-caldav
     desktop-file-utils dpkg-dev shared-mime-info libglib2.0-bin
     dbus-daemon
+    xvfb trayer xdotool libx11-dev
+    at-spi2-core python3-pyatspi
 )
 
 missing=()

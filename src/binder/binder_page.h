@@ -3,6 +3,7 @@
 // the pair, and the content a section fills in. Sections derive their pages from BinderPage; the pair uses
 // DividerPage for the coloured cards at either end of a section.
 #include "binder/container_element.h"
+#include "binder/pair_side.h"
 
 #include <QColor>
 #include <QImage>
@@ -14,7 +15,7 @@ class PagePosition;
 
 class BinderPage : public ContainerElement {
 public:
-    BinderPage(const QColor& sectionColour, bool rightPage);
+    BinderPage(const QColor& sectionColour, PairSide side);
     ~BinderPage() override;
 
     // A click on the corner turns the pair (forwards on a right page, back on a left page) and returns this
@@ -24,11 +25,13 @@ public:
     Element* OnContextMenu(MouseEvent& event) override;
     int GetHelpId() const override;
     // Measures the header, then places the children below it.
-    void Layout(DrawContext& context, int flag) override;
+    void Layout(DrawContext& context, DrawFlag flag) override;
     // The sheet with its header, the children, then the corner.
-    void Draw(DrawContext& context, int flag) override;
+    void Draw(DrawContext& context, DrawFlag flag) override;
     // The rectangle inside the margins and below the header.
     Rect GetContentRect() const override;
+    // A page named by its header; a divider card shows nothing.
+    void Describe(AccessibleDescription& description) const override;
 
     // Shows what lies at `position` and moves the position past it. The base shows nothing.
     virtual void Fill(PagePosition& position, const ItemSelection& selection);
@@ -44,7 +47,7 @@ public:
     void SetFooterNote(const QString& note) { footerNote_ = note; }
     const QString& FooterNote() const { return footerNote_; }
     // The turned-up corner at the bottom outer corner; nothing on the printer.
-    virtual void DrawCorner(DrawContext& context, int flag);
+    virtual void DrawCorner(DrawContext& context, DrawFlag flag);
     virtual QString GetHeaderText() const;
 
     // A grey dotted rule across the page at `y`, inset 4 at each end when the page has a border.
@@ -57,6 +60,7 @@ public:
 
     virtual bool IsDivider() const { return false; }
     bool IsRightPage() const { return rightPage_; }
+    PairSide Side() const { return rightPage_ ? PairSide::Right : PairSide::Left; }
     // Where the corner bitmap lies; clicks there turn the page.
     Rect CornerRect() const;
     int CornerBitmapId() const { return cornerBitmap_; }
@@ -73,18 +77,20 @@ public:
     // A picture in the header's outer end: a bitmap drawn as it is, or an icon drawn 16 x 16.
     void SetHeaderBitmap(const QImage& bitmap) { headerBitmap_ = bitmap; }
     void SetHeaderIcon(const QImage& icon) { headerIcon_ = icon; }
+    // The program's icon `iconId`, drawn at the surface's pixel ratio each time the header is.
+    void SetHeaderIcon(int iconId) { headerIconId_ = iconId; }
 
     // Each of red, green and blue moved halfway towards 256: the header tint of a section colour.
     static QColor Lightened(const QColor& colour);
 
 protected:
     // The paper with its outline and the header band; what Draw paints before the children.
-    void DrawSheet(DrawContext& context, int flag);
+    void DrawSheet(DrawContext& context, DrawFlag flag);
     void SetPaperColour(const QColor& colour) { paperColour_ = colour; }
     void SetHeaderHeight(int height) { headerHeight_ = height; }
 
 private:
-    void DrawHeader(DrawContext& context, int flag);
+    void DrawHeader(DrawContext& context, DrawFlag flag);
 
     int cornerBitmap_;
     QString footerNote_;
@@ -97,6 +103,7 @@ private:
     bool rightPage_;
     QImage headerBitmap_;
     QImage headerIcon_;
+    int headerIconId_ = -1;
 };
 
 // The coloured card at either end of a section. Its paper is the colour of the section it opens (or of the
@@ -104,9 +111,9 @@ private:
 class DividerPage : public BinderPage {
 public:
     // `tab` is the tab whose flap shows; none for the grey card after the last section.
-    DividerPage(const QColor& colour, bool rightPage, const Element* tab);
+    DividerPage(const QColor& colour, PairSide side, const Element* tab);
 
-    void Draw(DrawContext& context, int flag) override;
+    void Draw(DrawContext& context, DrawFlag flag) override;
     bool IsDivider() const override { return true; }
     const Element* Tab() const { return tab_; }
     // The flap: 5 wide across the outer edge towards the tab, 3 beyond the tab at each end; empty without a

@@ -1,7 +1,25 @@
 #include "binder/element.h"
 
+#include "binder/accessible_description.h"
 #include "binder/view_host.h"
 #include "resources/help_ids.h"
+
+namespace {
+
+void (*destroyedHook)(const Element*) = nullptr;
+
+} // namespace
+
+Element::~Element() {
+    if (destroyedHook)
+        destroyedHook(this);
+}
+
+void Element::SetDestroyedHook(void (*hook)(const Element*)) {
+    destroyedHook = hook;
+}
+
+void Element::Describe(AccessibleDescription&) const {}
 
 Element* Element::HitTest(int x, int y) {
     return rect_.Contains(x, y) ? this : nullptr;
@@ -34,7 +52,7 @@ int Element::GetHelpId() const {
     return HelpId::View;
 }
 
-void Element::Layout(DrawContext&, int) {
+void Element::Layout(DrawContext&, DrawFlag) {
     needsLayout_ = false;
 }
 
@@ -48,7 +66,7 @@ bool Element::SetRect(const Rect& rect) {
     return true;
 }
 
-bool Element::MoveTo(int x, int y) {
+bool Element::MoveToInclusive(int x, int y) {
     if (x == rect_.left && y == rect_.top)
         return false;
     rect_ = Rect(x, y, x + width_ - 1, y + height_ - 1);
@@ -67,7 +85,7 @@ bool Element::SetSize(int width, int height) {
     return true;
 }
 
-void Element::Update(DrawContext& context, int flag) {
+void Element::Update(DrawContext& context, DrawFlag flag) {
     if (needsLayout_)
         Layout(context, flag);
     Draw(context, flag);

@@ -18,7 +18,7 @@ const QColor kBlack(0, 0, 0);
 const QColor kRed(255, 0, 0);
 const QColor kWhite(255, 255, 255);
 
-int PrinterPixel(DrawContext& context, int flag) {
+int PrinterPixel(DrawContext& context, DrawFlag flag) {
     return flag == DrawFlag::Print || context.IsPrinter() ? 1 : 0;
 }
 
@@ -56,7 +56,7 @@ QSize MonthElement::MeasureMonth(DrawContext& context) {
                  context.FontHeight(kTitleFont) + 5 + (p + context.FontHeight(kBoldFont)) * 7);
 }
 
-void MonthElement::Layout(DrawContext& context, int flag) {
+void MonthElement::Layout(DrawContext& context, DrawFlag flag) {
     const int p = PrinterPixel(context, flag);
     titleHeight_ = context.FontHeight(kTitleFont) + 5;
     columnWidth_ = p + DigitsWidth(context) + 2;
@@ -64,7 +64,7 @@ void MonthElement::Layout(DrawContext& context, int flag) {
     needsLayout_ = false;
 }
 
-void MonthElement::Draw(DrawContext& context, int flag) {
+void MonthElement::Draw(DrawContext& context, DrawFlag flag) {
     DrawSurface* surface = context.Surface();
     if (!surface || first_ == kNoDate)
         return;
@@ -156,20 +156,17 @@ TimeValue MonthElement::KeyDate() const {
 TimeValue MonthElement::DayAt(int px, int py) const {
     if (first_ == kNoDate)
         return kNoDate;
-    const int l = rect_.left;
-    int x = l + columnWidth_ * blanks_;
-    int y = rect_.top + titleHeight_ + rowHeight_ + 1;
-    for (int day = 1; day <= days_; ++day) {
-        if (Rect(x - 1, y, x + columnWidth_ + 1, y + rowHeight_).Contains(px, py))
+    for (int day = 1; day <= days_; ++day)
+        if (DayRect(day).Contains(px, py))
             return PlusDays(first_, day - 1);
-        if (x >= l + 6 * columnWidth_) {
-            x = l;
-            y += rowHeight_;
-        } else {
-            x += columnWidth_;
-        }
-    }
     return kNoDate;
+}
+
+Rect MonthElement::DayRect(int day) const {
+    const int cell = blanks_ + day - 1;
+    const int x = rect_.left + columnWidth_ * (cell % 7);
+    const int y = rect_.top + titleHeight_ + rowHeight_ + 1 + rowHeight_ * (cell / 7);
+    return Rect(x - 1, y, x + columnWidth_ + 1, y + rowHeight_);
 }
 
 void MonthElement::InsertEventOn(CalendarHost& host, TimeValue day) {

@@ -35,12 +35,16 @@ public:
     // The size one month needs on the context's surface (a printer adds a pixel to each column and row).
     static QSize MeasureMonth(DrawContext& context);
 
-    void Layout(DrawContext& context, int flag) override;
+    void Layout(DrawContext& context, DrawFlag flag) override;
     // Flag 1 paints the title and the days over a white ground and leaves the weekday row alone; flag 4
     // prints the marked days in the bold font and today in black.
-    void Draw(DrawContext& context, int flag) override;
+    void Draw(DrawContext& context, DrawFlag flag) override;
     // The day whose box holds the point, or kNoDate.
     TimeValue DayAt(int x, int y) const;
+    // The box of day `day` (1 to the days in the month).
+    Rect DayRect(int day) const;
+    // A list named by the month, its days as parts.
+    void Describe(AccessibleDescription& description) const override;
 
     // A click opens the Diary at the day, a double click inserts an event on it, a right click makes it (or
     // today, outside every day) the day of the menu's "Insert Diary Event...". Each returns none.

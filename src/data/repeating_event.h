@@ -13,6 +13,7 @@ public:
     CRepeatingEvent(const CRepeatingEvent&) = default;
 
     const char* ClassName() const override { return "CRepeatingEvent"; }
+    ItemKind Kind() const override { return ItemKind::RepeatingEvent; }
     void Serialize(CArchive& ar) override;
     std::unique_ptr<CItem> Clone() const override;
 
@@ -21,7 +22,7 @@ public:
     bool GetRepeat(Interval& interval, TimeValue& until) const override;
     bool IsRepeating() const override { return true; }
     // The line of the occurrence that `day` shows: the one starting that day, else one running into it.
-    int GetDayText(TimeValue day, QString& text, bool& endsInTab) const override;
+    DayLineText GetDayText(TimeValue day) const override;
     bool OccursBetween(TimeValue from, TimeValue to) const override;
     bool IsSameAs(const CDiaryEvent& other) const override;
 

@@ -33,7 +33,7 @@ const QColor kMoreBlue(0, 0, 160);
 
 } // namespace
 
-DayBox::DayBox(BinderPage* page, bool rightSide) : ScrollingLineList(page), right_(rightSide) {
+DayBox::DayBox(BinderPage* page, PairSide side) : ScrollingLineList(page), right_(side == PairSide::Right) {
     SetContextMenu(MenuId::DiaryPage, Cmd::InsertDiaryEvent);
 }
 
@@ -110,7 +110,7 @@ QString DayBox::MoreText(int hidden) const {
     return LoadString(StringId::MoreEntries).arg(hidden);
 }
 
-void DayBox::Layout(DrawContext& context, int flag) {
+void DayBox::Layout(DrawContext& context, DrawFlag flag) {
     print_ = flag == DrawFlag::Print;
     headingHeight_ = context.FontHeight(kDayNumberFont) + (print_ ? 2 : 0);
     const int unit = std::max(1, context.FontHeight(kTextFont));
@@ -181,7 +181,7 @@ void DayBox::PlaceChild(ChildPlacement& placement, Rect& running) {
     running.top = std::min(running.top + line->Height(), running.bottom);
 }
 
-void DayBox::Draw(DrawContext& context, int flag) {
+void DayBox::Draw(DrawContext& context, DrawFlag flag) {
     DrawSurface* surface = context.Surface();
     if (!surface)
         return;
@@ -210,6 +210,17 @@ void DayBox::DrawHeading(DrawContext& context) {
     const int numberWidth = surface.TextExtent(number).width();
     const int numberAscent = context.FontAscent(numberFont);
     surface.TextOut(right_ ? rect_.right - numberWidth : rect_.left, rect_.top, number);
+    if (today_) {
+        // Today is framed as well as red, so that it shows without colour.
+        const int digits = surface.TextExtent(QString::number(day)).width();
+        const int left =
+            right_ ? rect_.right - numberWidth + surface.TextExtent(QStringLiteral(" ")).width() : rect_.left;
+        surface.SelectPen(SurfacePen{PenStyle::Solid, colour});
+        surface.SelectBrush(SurfaceBrush::Null());
+        surface.DrawRectangle(Rect(std::max(rect_.left, left - 2), rect_.top,
+                                   std::min(rect_.right, left + digits + 3),
+                                   rect_.top + context.FontHeight(kDayNumberFont)));
+    }
 
     context.SelectFont(weekdayFont);
     const QString weekday = date_ == kNoDate ? QString() : DayName(WeekdayOf(date_));

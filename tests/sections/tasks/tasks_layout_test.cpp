@@ -8,7 +8,7 @@ namespace {
 
 TEST_F(TasksTest, EmptyListShowsTwoEmptyPagesThatDoNotTurn) {
     Make();
-    for (int side : {PairSide::Left, PairSide::Right}) {
+    for (PairSide side : {PairSide::Left, PairSide::Right}) {
         EXPECT_FALSE(pair_->Page(side)->IsDivider());
         EXPECT_EQ(pair_->TasksPageAt(side)->LineCount(), 0);
         EXPECT_EQ(pair_->Page(side)->GetHeaderText(), LoadString(110));
@@ -37,7 +37,7 @@ TEST_F(TasksTest, TaskTallerThanAPageStandsAloneCutOff) {
 TEST_F(TasksTest, PagesHoldWholeLinesOnly) {
     AddMixed(40);
     Make();
-    for (int side : {PairSide::Left, PairSide::Right}) {
+    for (PairSide side : {PairSide::Left, PairSide::Right}) {
         TasksPage* page = pair_->TasksPageAt(side);
         ASSERT_GT(page->LineCount(), 1);
         int top = page->GetContentRect().top;
@@ -207,6 +207,10 @@ TEST_P(TaskLineColumn, LaysOutTheDayLine) {
             found = true;
         }
     EXPECT_TRUE(found);
+    // Overdue is marked with a bar before the text as well as in dark red.
+    const QStringList rules =
+        surface_.CallsStartingWith(QStringLiteral("FillRect")).filter(QStringLiteral("solid #800000"));
+    EXPECT_EQ(rules.size(), c.overdue && !c.completed ? 1 : 0) << rules.join(u'|').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
