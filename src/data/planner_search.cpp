@@ -43,6 +43,15 @@ QString SpeltOut(char32_t c) {
     }
 }
 
+// The code point at `i`, a surrogate pair read as one (leaving `i` on its second half).
+char32_t CodePointAt(QStringView text, qsizetype& i) {
+    if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+        ++i;
+        return QChar::surrogateToUcs4(text[i - 1], text[i]);
+    }
+    return text[i].unicode();
+}
+
 QString FoldCodePoint(char32_t c) {
     QString spelt = SpeltOut(c);
     if (!spelt.isEmpty())
@@ -50,12 +59,7 @@ QString FoldCodePoint(char32_t c) {
     const QString decomposed = QString::fromUcs4(&c, 1).normalized(QString::NormalizationForm_KD);
     QString kept;
     for (qsizetype i = 0; i < decomposed.size(); ++i) {
-        char32_t part = decomposed[i].unicode();
-        if (decomposed[i].isHighSurrogate() && i + 1 < decomposed.size() &&
-            decomposed[i + 1].isLowSurrogate()) {
-            part = QChar::surrogateToUcs4(decomposed[i], decomposed[i + 1]);
-            ++i;
-        }
+        const char32_t part = CodePointAt(decomposed, i);
         if (!QChar::isMark(part))
             kept += QString::fromUcs4(&part, 1);
     }
@@ -138,14 +142,11 @@ QString FoldForSearch(const QString& text) {
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t c = text[i].unicode();
         if (c < 0x80)
-            folded += QChar(c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c);
+            folded += QChar(LowerAscii(c));
         else if (c < kTableEnd)
             folded += latin[c];
-        else if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-            folded += FoldCodePoint(QChar::surrogateToUcs4(text[i], text[i + 1]));
-            ++i;
-        } else
-            folded += FoldCodePoint(c);
+        else
+            folded += FoldCodePoint(CodePointAt(text, i));
     }
     return folded;
 }

@@ -4,6 +4,7 @@
 #include "data/person_name.h"
 #include "dialogs/address_text_fields.h"
 #include "dialogs/help.h"
+#include "platform/gui/plain_label.h"
 #include "resources/strings.h"
 
 #include <QCheckBox>
@@ -17,11 +18,6 @@ namespace {
 
 using Page = CAddressDetailsPage;
 
-QLabel* BuddyLabel(const QString& text, QWidget* field, QWidget* page) {
-    auto* label = new QLabel(text, page);
-    label->setBuddy(field);
-    return label;
-}
 
 constexpr int kBoxLines = 4;
 
@@ -53,10 +49,10 @@ CSmallAddressPage::CSmallAddressPage(CItemPropertySheet* sheet, const AddressFie
     auto* grid = new QGridLayout(this);
     grid->addWidget(ShowAsList(), 0, 0);
     grid->addWidget(NameField(), 0, 1);
-    grid->addWidget(BuddyLabel(tr("&Address:"), AddressField(), this), 1, 0, 1, 2);
+    grid->addWidget(NewBuddyLabel(tr("&Address:"), AddressField(), this), 1, 0, 1, 2);
     grid->addWidget(AddressField(), 2, 0, 2, 2);
     AddNumberRows(grid, 0, 2);
-    grid->addWidget(BuddyLabel(tr("N&otes:"), NotesField(), this), 2, 2, 1, 2);
+    grid->addWidget(NewBuddyLabel(tr("N&otes:"), NotesField(), this), 2, 2, 1, 2);
     grid->addWidget(NotesField(), 3, 2, 1, 2);
     grid->addWidget(CapitalsBox(), 4, 0, 1, 4);
     grid->setColumnStretch(1, 3);
@@ -110,21 +106,21 @@ CLargeAddressPage::CLargeAddressPage(CItemPropertySheet* sheet, const AddressFie
     title_->addItems({tr("Mr"), tr("Mrs"), tr("Miss"), tr("Ms"), tr("Mr & Mrs")});
 
     auto* grid = new QGridLayout(this);
-    grid->addWidget(BuddyLabel(tr("&Title:"), title_, this), 0, 0);
+    grid->addWidget(NewBuddyLabel(tr("&Title:"), title_, this), 0, 0);
     grid->addWidget(title_, 0, 1);
-    grid->addWidget(BuddyLabel(tr("&Name:"), NameField(), this), 0, 2);
+    grid->addWidget(NewBuddyLabel(tr("&Name:"), NameField(), this), 0, 2);
     grid->addWidget(NameField(), 0, 3);
-    grid->addWidget(BuddyLabel(tr("Compan&y:"), company_, this), 1, 0);
+    grid->addWidget(NewBuddyLabel(tr("Compan&y:"), company_, this), 1, 0);
     grid->addWidget(company_, 1, 1);
-    grid->addWidget(BuddyLabel(tr("&Position:"), position_, this), 1, 2);
+    grid->addWidget(NewBuddyLabel(tr("&Position:"), position_, this), 1, 2);
     grid->addWidget(position_, 1, 3);
-    grid->addWidget(BuddyLabel(tr("Show &as:"), ShowAsList(), this), 2, 0);
+    grid->addWidget(NewBuddyLabel(tr("Show &as:"), ShowAsList(), this), 2, 0);
     grid->addWidget(ShowAsList(), 2, 1);
     grid->addWidget(marked_, 2, 3);
-    grid->addWidget(BuddyLabel(tr("&Address:"), AddressField(), this), 3, 0, 1, 2);
+    grid->addWidget(NewBuddyLabel(tr("&Address:"), AddressField(), this), 3, 0, 1, 2);
     grid->addWidget(AddressField(), 4, 0, kMaxRows - 1, 2, Qt::AlignTop);
     AddNumberRows(grid, 3, 2);
-    grid->addWidget(BuddyLabel(tr("N&otes:"), NotesField(), this), 3 + kMaxRows, 0, 1, 4);
+    grid->addWidget(NewBuddyLabel(tr("N&otes:"), NotesField(), this), 3 + kMaxRows, 0, 1, 4);
     grid->addWidget(NotesField(), 4 + kMaxRows, 0, 1, 4);
     grid->addWidget(CapitalsBox(), 5 + kMaxRows, 0, 1, 4);
     grid->setColumnStretch(1, 2);

@@ -98,9 +98,7 @@ CEventRepeatPage::CEventRepeatPage(CItemPropertySheet* sheet, const CDiaryEvent*
     connect(until_, &DateField::FocusLeft, this, &CEventRepeatPage::TakeLiveCount);
     connect(unit_, &QComboBox::activated, this, &CEventRepeatPage::TakeLiveCount);
 
-    const Interval remembered = Remembered();
-    unitIndex_ = std::clamp(remembered.unit - kFirstUnit, 0, kUnitCount - 1);
-    countValue_ = std::clamp(remembered.count, kMinCount, kMaxCount);
+    TakeRemembered();
     Interval interval;
     TimeValue until = kNoDate;
     if (edited && edited->GetRepeat(interval, until)) {
@@ -159,11 +157,15 @@ void CEventRepeatPage::RefuseUntilWithin(TimeValue firstEnd) {
         LoadString(StringId::UntilWithinFirst).arg(FormatDate(DateOf(firstEnd), kDateFormDayMonthShortYear)));
 }
 
-void CEventRepeatPage::ResetForNewItem() {
-    repeating_ = false;
+void CEventRepeatPage::TakeRemembered() {
     const Interval remembered = Remembered();
     unitIndex_ = std::clamp(remembered.unit - kFirstUnit, 0, kUnitCount - 1);
     countValue_ = std::clamp(remembered.count, kMinCount, kMaxCount);
+}
+
+void CEventRepeatPage::ResetForNewItem() {
+    repeating_ = false;
+    TakeRemembered();
     liveCount_ = countValue_;
     untilValue_ = kNoDate;
     SetFirstFieldId(kRepeatOffId);

@@ -71,6 +71,8 @@ protected:
 
 private:
     void OnRadioClicked(bool on);
+    // Shows the remembered interval, as for an event that does not repeat yet.
+    void TakeRemembered();
     // The count the preview uses follows the spin box as it is edited.
     void TakeLiveCount();
     void EnableControls();

@@ -1,9 +1,10 @@
 #include "dialogs/go_to_supplement_dialog.h"
 
 #include "dialogs/help.h"
+#include "dialogs/list_choice_layout.h"
 #include "dialogs/supplement_tree.h"
+#include "platform/gui/plain_label.h"
 
-#include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -16,9 +17,7 @@ CGoToSupplementDialog::CGoToSupplementDialog(const SupplementStore& list, const 
       cancel_(new QPushButton(tr("Cancel"), this)) {
     setWindowTitle(tr("Go to Supplement"));
     setObjectName(QStringLiteral("151"));
-    auto* label = new QLabel(tr("&Supplements in use:"), this);
-    label->setObjectName(QStringLiteral("1229"));
-    label->setBuddy(tree_);
+    auto* label = NewBuddyLabel(tr("&Supplements in use:"), tree_, this, QStringLiteral("1229"));
     tree_->setObjectName(QStringLiteral("1043"));
     SetHelpId(tree_, HelpId::GoToSupplementTree);
     goTo_->setObjectName(QStringLiteral("1146"));
@@ -40,17 +39,7 @@ CGoToSupplementDialog::CGoToSupplementDialog(const SupplementStore& list, const 
     if (selected)
         tree_->setCurrentItem(selected);
 
-    goTo_->setDefault(true);
-    connect(goTo_, &QPushButton::clicked, this, &CGoToSupplementDialog::accept);
-    connect(cancel_, &QPushButton::clicked, this, &CGoToSupplementDialog::reject);
-    connect(tree_, &QTreeWidget::itemDoubleClicked, this, &CGoToSupplementDialog::accept);
-
-    auto* layout = new QGridLayout(this);
-    layout->addWidget(label, 0, 0);
-    layout->addWidget(tree_, 1, 0, 3, 1);
-    layout->addWidget(goTo_, 1, 1);
-    layout->addWidget(cancel_, 2, 1);
-    layout->setRowStretch(3, 1);
+    LayOutListChoice(this, label, tree_, goTo_, cancel_);
 }
 
 void CGoToSupplementDialog::accept() {

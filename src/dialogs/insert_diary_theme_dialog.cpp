@@ -3,6 +3,7 @@
 #include "content/diary_themes.h"
 #include "dialogs/help.h"
 #include "platform/gui/dialog_units.h"
+#include "platform/gui/plain_label.h"
 #include "resources/strings.h"
 
 #include <QDir>
@@ -63,13 +64,6 @@ bool Replace(QStringList& list, const QStringList& chosen) {
     return true;
 }
 
-QLabel* Label(const QString& text, const char* id, QWidget* buddy, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(id));
-    label->setBuddy(buddy);
-    return label;
-}
-
 } // namespace
 
 CInsertDiaryThemeDialog::CInsertDiaryThemeDialog(QStringList& holidays, QStringList& themes,
@@ -93,9 +87,11 @@ CInsertDiaryThemeDialog::CInsertDiaryThemeDialog(QStringList& holidays, QStringL
     SetHelpId(ok_, HelpId::InsertDiaryThemeOk);
     cancel_->setObjectName(QStringLiteral("2"));
     SetHelpId(cancel_, HelpId::DialogCancel);
-    Label(tr("&Selected Diary Theme:"), "1226", themeList_, this)->setGeometry(du.Rect(7, 7, 80, 8));
+    NewBuddyLabel(tr("&Selected Diary Theme:"), themeList_, this, QStringLiteral("1226"))
+        ->setGeometry(du.Rect(7, 7, 80, 8));
     // Two lists of boxes to tick, one above the other.
-    Label(tr("&Holidays:"), "1227", holidayList_, this)->setGeometry(du.Rect(7, 74, 80, 8));
+    NewBuddyLabel(tr("&Holidays:"), holidayList_, this, QStringLiteral("1227"))
+        ->setGeometry(du.Rect(7, 74, 80, 8));
     themeList_->setGeometry(du.Rect(7, 18, 110, 52));
     holidayList_->setGeometry(du.Rect(7, 85, 110, 34));
     ok_->setGeometry(du.Rect(125, 18, 50, 14));

@@ -38,12 +38,9 @@ CInsertSupplementsDialog::CInsertSupplementsDialog(SupplementStore& list, Supple
       cancel_(Button(tr("Cancel"), "2", HelpId::DialogCancel, this)), status_(NewPlainLabel(this)) {
     setWindowTitle(tr("Insert Supplements"));
     setObjectName(QStringLiteral("139"));
-    auto* availableLabel = new QLabel(tr("Available &Supplements:"), this);
-    availableLabel->setObjectName(QStringLiteral("1219"));
-    availableLabel->setBuddy(available_);
-    auto* inUseLabel = new QLabel(tr("Supplements in &use:"), this);
-    inUseLabel->setObjectName(QStringLiteral("1220"));
-    inUseLabel->setBuddy(inUse_);
+    auto* availableLabel =
+        NewBuddyLabel(tr("Available &Supplements:"), available_, this, QStringLiteral("1219"));
+    auto* inUseLabel = NewBuddyLabel(tr("Supplements in &use:"), inUse_, this, QStringLiteral("1220"));
     available_->setObjectName(QStringLiteral("1018"));
     SetHelpId(available_, HelpId::InsertSupplementsAvailable);
     inUse_->setObjectName(QStringLiteral("1020"));

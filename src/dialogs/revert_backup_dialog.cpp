@@ -2,8 +2,8 @@
 
 #include "datetime/date_format.h"
 #include "dialogs/help.h"
+#include "dialogs/list_choice_layout.h"
 
-#include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -41,18 +41,8 @@ CRevertToBackupDialog::CRevertToBackupDialog(std::vector<PlannerBackups::Backup>
         list_->setCurrentRow(0);
     list_->setMinimumWidth(300);
 
-    revert_->setDefault(true);
     revert_->setEnabled(!backups_.empty());
-    connect(revert_, &QPushButton::clicked, this, &CRevertToBackupDialog::accept);
-    connect(cancel_, &QPushButton::clicked, this, &CRevertToBackupDialog::reject);
-    connect(list_, &QListWidget::itemDoubleClicked, this, &CRevertToBackupDialog::accept);
-
-    auto* layout = new QGridLayout(this);
-    layout->addWidget(label, 0, 0);
-    layout->addWidget(list_, 1, 0, 3, 1);
-    layout->addWidget(revert_, 1, 1);
-    layout->addWidget(cancel_, 2, 1);
-    layout->setRowStretch(3, 1);
+    LayOutListChoice(this, label, list_, revert_, cancel_);
 }
 
 void CRevertToBackupDialog::accept() {

@@ -33,3 +33,11 @@ inline int CheckedIndex(const auto& buttons) {
             return int(i);
     return 0;
 }
+
+// Moves the chosen index between a column and `choice`: from the buttons when `save`, else onto them.
+inline void ExchangeChoice(const auto& buttons, int& choice, bool save) {
+    if (save)
+        choice = CheckedIndex(buttons);
+    else
+        buttons[std::size_t(choice)]->setChecked(true);
+}

@@ -29,6 +29,7 @@ TEST(FoldForSearch, DropsAccentsAndCaseAndSpellsOutLettersThatDoNotDecompose) {
         {"Ｔｏｋｙｏ", "tokyo"}, // full-width letters
         {"Ελλάδα", "ελλαδα"},    // Greek accents and capitals
         {"😀 smile", "😀 smile"},  // outside the Basic Multilingual Plane
+        {"𝐁𝐨𝐥𝐝", "bold"},        // mathematical letters: surrogate pairs that decompose
         {"", ""},
     };
     for (const Case& c : cases)

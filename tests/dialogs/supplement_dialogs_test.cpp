@@ -167,6 +167,25 @@ TEST_F(SupplementDialogs, GoToSelectsTheShownSupplementAndAGroupMeansItsFirst) {
     }
 }
 
+TEST_F(SupplementDialogs, GoToIsTheDefaultADoubleClickGoesAndCancelDoesNot) {
+    ScanSupplementFolder(library_, dir_.path());
+    CGoToSupplementDialog dialog(library_, {}, {});
+    dialog.show();
+    EXPECT_TRUE(dialog.GoToButton()->isDefault());
+    QTreeWidget* tree = dialog.Tree();
+    const QPoint london = tree->visualItemRect(Item(tree, 1, 1)).center();
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, london);
+    QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, london);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.ChosenTitle(), "London");
+
+    CGoToSupplementDialog cancelled(library_, {}, {});
+    cancelled.show();
+    cancelled.findChild<QPushButton*>(QStringLiteral("2"))->click();
+    EXPECT_EQ(cancelled.result(), QDialog::Rejected);
+    EXPECT_TRUE(cancelled.isHidden());
+}
+
 TEST_F(SupplementDialogs, EveryControlHasContextHelp) {
     auto insert = OpenInsert();
     CGoToSupplementDialog goTo(library_, {}, {});

@@ -6,3 +6,10 @@ QLabel* NewPlainLabel(QWidget* parent, const QString& text) {
     label->setText(text);
     return label;
 }
+
+QLabel* NewBuddyLabel(const QString& text, QWidget* buddy, QWidget* parent, const QString& id) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(id);
+    label->setBuddy(buddy);
+    return label;
+}

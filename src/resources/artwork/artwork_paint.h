@@ -4,6 +4,7 @@
 // and mask afterwards, so that the two always agree.
 #include <QColor>
 #include <QImage>
+#include <QPainterPath>
 #include <QPen>
 #include <QRectF>
 #include <QSize>
@@ -27,6 +28,8 @@ double Unit(int x, int y, quint32 seed);
 
 // A sheet of paper for an icon: a rounded rectangle outlined with `edge`, shaded from white to `shade`.
 void Sheet(QPainter& p, QRectF r, qreal radius, const QPen& edge, QColor shade);
+// The outline of a leaf in `r` whose top right corner is folded down by `fold`.
+QPainterPath FoldedLeaf(QRectF r, qreal fold);
 // `count` level lines from `left` to `right`, the first at `top`, `step` apart.
 void Lines(QPainter& p, qreal left, qreal right, qreal top, qreal step, int count, const QPen& pen);
 

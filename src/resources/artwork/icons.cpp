@@ -31,6 +31,17 @@ void Sheet(QPainter& p, QRectF r, qreal radius, const QPen& edge, QColor shade) 
     p.drawRoundedRect(r, radius, radius);
 }
 
+QPainterPath FoldedLeaf(QRectF r, qreal fold) {
+    QPainterPath leaf;
+    leaf.moveTo(r.topLeft());
+    leaf.lineTo(r.right() - fold, r.top());
+    leaf.lineTo(r.right(), r.top() + fold);
+    leaf.lineTo(r.bottomRight());
+    leaf.lineTo(r.bottomLeft());
+    leaf.closeSubpath();
+    return leaf;
+}
+
 void Lines(QPainter& p, qreal left, qreal right, qreal top, qreal step, int count, const QPen& pen) {
     p.setPen(pen);
     for (int i = 0; i < count; ++i)
@@ -137,13 +148,7 @@ void CalendarIcon(QPainter& p) {
 
 void SupplementIcon(QPainter& p) {
     // A printed leaf with a folded corner and a green heading.
-    QPainterPath leaf;
-    leaf.moveTo(2.5, 1);
-    leaf.lineTo(10, 1);
-    leaf.lineTo(13.5, 4.5);
-    leaf.lineTo(13.5, 15);
-    leaf.lineTo(2.5, 15);
-    leaf.closeSubpath();
+    const QPainterPath leaf = FoldedLeaf(QRectF(2.5, 1, 11, 14), 3.5);
     QLinearGradient g(QPointF(2, 1), QPointF(14, 15));
     g.setColorAt(0, Qt::white);
     g.setColorAt(1, QColor(226, 226, 222));

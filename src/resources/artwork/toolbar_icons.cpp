@@ -1,5 +1,6 @@
 #include "resources/artwork/toolbar_icons.h"
 
+#include "resources/artwork/artwork_paint.h"
 #include "resources/commands.h"
 
 #include <QGuiApplication>
@@ -17,16 +18,9 @@ const QColor kGreen(30, 140, 60);
 const QColor kYellow(240, 200, 60);
 
 void Sheet(QPainter& p) {
-    QPainterPath path;
-    path.moveTo(3.5, 1.5);
-    path.lineTo(10.5, 1.5);
-    path.lineTo(13.5, 4.5);
-    path.lineTo(13.5, 14.5);
-    path.lineTo(3.5, 14.5);
-    path.closeSubpath();
     p.setPen(kInk);
     p.setBrush(kPaper);
-    p.drawPath(path);
+    p.drawPath(ArtworkPaint::FoldedLeaf(QRectF(3.5, 1.5, 10, 13), 3));
     p.drawLine(QPointF(10.5, 1.5), QPointF(10.5, 4.5));
     p.drawLine(QPointF(10.5, 4.5), QPointF(13.5, 4.5));
 }

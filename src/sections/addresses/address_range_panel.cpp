@@ -53,10 +53,7 @@ void CAddressesRangePanel::OnOpening() {
 }
 
 bool CAddressesRangePanel::Exchange(bool save) {
-    if (save)
-        choice_ = CheckedIndex(choices_);
-    else
-        choices_[size_t(choice_)]->setChecked(true);
+    ExchangeChoice(choices_, choice_, save);
     return true;
 }
 

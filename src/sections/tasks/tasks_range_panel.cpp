@@ -43,10 +43,7 @@ void CTasksRangePanel::LoadValues() {
 }
 
 bool CTasksRangePanel::Exchange(bool save) {
-    if (save)
-        status_ = CheckedIndex(choices_);
-    else
-        choices_[size_t(status_)]->setChecked(true);
+    ExchangeChoice(choices_, status_, save);
     return true;
 }
 
