@@ -25,6 +25,9 @@ void AddressPair::StoreAddress(std::unique_ptr<CItem> item, bool replacing, cons
     CAddress* replaced = replacing ? SelectedAddress() : nullptr;
     if (replaced && store->IndexOf(replaced) < 0)
         replaced = nullptr;
+    // An edited address is still the one other programs know by its UID.
+    if (replaced && item->Uid().isEmpty())
+        item->SetUid(replaced->Uid());
     RecordChange change;
     change.Swap(*store, replaced, std::move(item));
     ApplyChange(action, std::move(change));

@@ -34,11 +34,13 @@ TEST_F(AddressTest, TheSheetInsertsAndReplacesAddressesAndThePairTurnsToThem) {
 
     // Properties replace the selected address; with nothing selected there is nothing to edit.
     pair_->Select(AddressSelection(bea));
+    bea->SetUid("bea@example.com");
     next = Person(QStringLiteral("Bea"), QStringLiteral("Black"));
     pair_->EditItem(pair_->Selection(), ItemEdit::Existing);
     EXPECT_EQ(edited.back(), bea);
     EXPECT_EQ(doc_.Addresses().size(), 32);
     EXPECT_EQ(pair_->SelectedAddress()->DisplayName(), QStringLiteral("Black Bea"));
+    EXPECT_EQ(pair_->SelectedAddress()->Uid(), "bea@example.com") << "other programs know it by its UID";
     pair_->Select(AddressSelection());
     pair_->EditItem(pair_->Selection(), ItemEdit::Existing);
     EXPECT_EQ(edited.size(), 2u);
