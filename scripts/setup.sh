@@ -12,6 +12,7 @@ packages=(
     radicale xandikos python3-caldav
     desktop-file-utils dpkg-dev shared-mime-info libglib2.0-bin
     dbus-daemon
+    xvfb trayer xdotool libx11-dev
 )
 
 missing=()

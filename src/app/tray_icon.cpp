@@ -6,6 +6,7 @@
 #include "resources/strings.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QTextStream>
 
 QStringList AgendaLines(const CTessarineDoc& document, TimeValue today) {
@@ -57,10 +58,15 @@ TrayIcon::TrayIcon(TrayActions actions, const QIcon& icon, QObject* parent)
 }
 
 bool TrayIcon::Show() {
-    if (!QSystemTrayIcon::isSystemTrayAvailable())
-        return false;
-    icon_.show();
-    return true;
+    // On X11 the icon is shown even while there is no tray yet: Qt docks it when one comes, as at log-in,
+    // where the autostart entry may start the planner before the desktop's tray is up.
+    if (QSystemTrayIcon::isSystemTrayAvailable() || QGuiApplication::platformName() == QLatin1String("xcb"))
+        icon_.show();
+    return IsShown();
+}
+
+bool TrayIcon::IsShown() const {
+    return icon_.isVisible() && QSystemTrayIcon::isSystemTrayAvailable();
 }
 
 void TrayIcon::FillAgenda() {

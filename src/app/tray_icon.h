@@ -24,9 +24,10 @@ class TrayIcon : public QObject {
 public:
     TrayIcon(TrayActions actions, const QIcon& icon, QObject* parent = nullptr);
 
-    // Shows the icon where the desktop has a tray; false where it has none.
+    // Shows the icon where the desktop has a tray, and where it has none yet, once it has; false while it
+    // has none.
     bool Show();
-    bool IsShown() const { return icon_.isVisible(); }
+    bool IsShown() const;
     QMenu& Menu() { return menu_; }
 
 private:

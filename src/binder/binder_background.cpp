@@ -15,4 +15,4 @@ int BinderBackground::GetHelpId() const {
     return HelpId::View;
 }
 
-void BinderBackground::Draw(DrawContext&, int) {}
+void BinderBackground::Draw(DrawContext&, DrawFlag) {}

@@ -10,5 +10,5 @@ public:
 
     Element* HitTest(int x, int y) override;
     int GetHelpId() const override;
-    void Draw(DrawContext& context, int flag) override;
+    void Draw(DrawContext& context, DrawFlag flag) override;
 };

@@ -20,11 +20,12 @@ const QColor kRuleGrey(128, 128, 128);
 
 } // namespace
 
-BinderPage::BinderPage(const QColor& sectionColour, bool rightPage)
-    : cornerBitmap_(rightPage ? ArtworkId::PageCornerRight : ArtworkId::PageCornerLeft),
-      sectionColour_(sectionColour), headerColour_(Lightened(sectionColour)), rightPage_(rightPage) {
+BinderPage::BinderPage(const QColor& sectionColour, PairSide side)
+    : cornerBitmap_(side == PairSide::Right ? ArtworkId::PageCornerRight : ArtworkId::PageCornerLeft),
+      sectionColour_(sectionColour), headerColour_(Lightened(sectionColour)),
+      rightPage_(side == PairSide::Right) {
     // The wider margin lies on the ring side.
-    if (rightPage)
+    if (rightPage_)
         SetMargins(21, 4, 7, 17);
     else
         SetMargins(7, 4, 21, 17);
@@ -74,7 +75,7 @@ int BinderPage::GetHelpId() const {
     return HelpId::View;
 }
 
-void BinderPage::Layout(DrawContext& context, int flag) {
+void BinderPage::Layout(DrawContext& context, DrawFlag flag) {
     headerHeight_ = context.FontHeight(kHeaderFont) + 6;
     ContainerElement::Layout(context, flag);
 }
@@ -84,13 +85,13 @@ Rect BinderPage::GetContentRect() const {
                 rect_.bottom - marginBottom_);
 }
 
-void BinderPage::Draw(DrawContext& context, int flag) {
+void BinderPage::Draw(DrawContext& context, DrawFlag flag) {
     DrawSheet(context, flag);
     ContainerElement::Draw(context, flag);
     DrawCorner(context, flag);
 }
 
-void BinderPage::DrawSheet(DrawContext& context, int flag) {
+void BinderPage::DrawSheet(DrawContext& context, DrawFlag flag) {
     DrawSurface* surface = context.Surface();
     if (!surface)
         return;
@@ -109,7 +110,7 @@ void BinderPage::DrawSheet(DrawContext& context, int flag) {
         DrawHeader(context, flag);
 }
 
-void BinderPage::DrawHeader(DrawContext& context, int flag) {
+void BinderPage::DrawHeader(DrawContext& context, DrawFlag flag) {
     DrawSurface& surface = *context.Surface();
     const bool printing = flag == DrawFlag::Print;
     const int bandBottom = rect_.top + headerHeight_;
@@ -174,7 +175,7 @@ void BinderPage::Print(DrawContext& context) {
                          footerNote_);
 }
 
-void BinderPage::DrawCorner(DrawContext& context, int flag) {
+void BinderPage::DrawCorner(DrawContext& context, DrawFlag flag) {
     if (flag == DrawFlag::Print || context.IsPrinter())
         return;
     const QImage corner = context.LoadBitmap(cornerBitmap_);
@@ -222,8 +223,8 @@ void BinderPage::ApplyPageFormat(DrawContext& context, int format, const Rect& f
     SetMargins(marginLeft_, marginTop_, marginRight_, marginBottom_ + context.FontHeight(kFooterFont) + 8);
 }
 
-DividerPage::DividerPage(const QColor& colour, bool rightPage, const Element* tab)
-    : BinderPage(colour, rightPage), tab_(tab) {
+DividerPage::DividerPage(const QColor& colour, PairSide side, const Element* tab)
+    : BinderPage(colour, side), tab_(tab) {
     SetPaperColour(colour);
     SetContextMenu(MenuId::Bars);
 }
@@ -237,7 +238,7 @@ Rect DividerPage::FlapRect() const {
     return Rect(left, tab.top - 3, left + 5, tab.bottom + 3);
 }
 
-void DividerPage::Draw(DrawContext& context, int flag) {
+void DividerPage::Draw(DrawContext& context, DrawFlag flag) {
     BinderPage::Draw(context, flag);
     DrawSurface* surface = context.Surface();
     const Rect flap = FlapRect();

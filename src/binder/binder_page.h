@@ -3,6 +3,7 @@
 // the pair, and the content a section fills in. Sections derive their pages from BinderPage; the pair uses
 // DividerPage for the coloured cards at either end of a section.
 #include "binder/container_element.h"
+#include "binder/pair_side.h"
 
 #include <QColor>
 #include <QImage>
@@ -14,7 +15,7 @@ class PagePosition;
 
 class BinderPage : public ContainerElement {
 public:
-    BinderPage(const QColor& sectionColour, bool rightPage);
+    BinderPage(const QColor& sectionColour, PairSide side);
     ~BinderPage() override;
 
     // A click on the corner turns the pair (forwards on a right page, back on a left page) and returns this
@@ -24,9 +25,9 @@ public:
     Element* OnContextMenu(MouseEvent& event) override;
     int GetHelpId() const override;
     // Measures the header, then places the children below it.
-    void Layout(DrawContext& context, int flag) override;
+    void Layout(DrawContext& context, DrawFlag flag) override;
     // The sheet with its header, the children, then the corner.
-    void Draw(DrawContext& context, int flag) override;
+    void Draw(DrawContext& context, DrawFlag flag) override;
     // The rectangle inside the margins and below the header.
     Rect GetContentRect() const override;
 
@@ -44,7 +45,7 @@ public:
     void SetFooterNote(const QString& note) { footerNote_ = note; }
     const QString& FooterNote() const { return footerNote_; }
     // The turned-up corner at the bottom outer corner; nothing on the printer.
-    virtual void DrawCorner(DrawContext& context, int flag);
+    virtual void DrawCorner(DrawContext& context, DrawFlag flag);
     virtual QString GetHeaderText() const;
 
     // A grey dotted rule across the page at `y`, inset 4 at each end when the page has a border.
@@ -57,6 +58,7 @@ public:
 
     virtual bool IsDivider() const { return false; }
     bool IsRightPage() const { return rightPage_; }
+    PairSide Side() const { return rightPage_ ? PairSide::Right : PairSide::Left; }
     // Where the corner bitmap lies; clicks there turn the page.
     Rect CornerRect() const;
     int CornerBitmapId() const { return cornerBitmap_; }
@@ -79,12 +81,12 @@ public:
 
 protected:
     // The paper with its outline and the header band; what Draw paints before the children.
-    void DrawSheet(DrawContext& context, int flag);
+    void DrawSheet(DrawContext& context, DrawFlag flag);
     void SetPaperColour(const QColor& colour) { paperColour_ = colour; }
     void SetHeaderHeight(int height) { headerHeight_ = height; }
 
 private:
-    void DrawHeader(DrawContext& context, int flag);
+    void DrawHeader(DrawContext& context, DrawFlag flag);
 
     int cornerBitmap_;
     QString footerNote_;
@@ -104,9 +106,9 @@ private:
 class DividerPage : public BinderPage {
 public:
     // `tab` is the tab whose flap shows; none for the grey card after the last section.
-    DividerPage(const QColor& colour, bool rightPage, const Element* tab);
+    DividerPage(const QColor& colour, PairSide side, const Element* tab);
 
-    void Draw(DrawContext& context, int flag) override;
+    void Draw(DrawContext& context, DrawFlag flag) override;
     bool IsDivider() const override { return true; }
     const Element* Tab() const { return tab_; }
     // The flap: 5 wide across the outer edge towards the tab, 3 beyond the tab at each end; empty without a

@@ -69,7 +69,7 @@ bool CalendarStrip::Scroll(int months) {
     return true;
 }
 
-void CalendarStrip::Layout(DrawContext& context, int flag) {
+void CalendarStrip::Layout(DrawContext& context, DrawFlag flag) {
     const QSize size = MonthElement::MeasureMonth(context);
     const int room = rect_.bottom - rect_.top - 2 * kArrowHeight;
     const int count = size.height() > 0 ? std::max(0, room / size.height()) : 0;
@@ -120,7 +120,7 @@ void CalendarStrip::ShowMonths() {
     }
 }
 
-void CalendarStrip::Draw(DrawContext& context, int flag) {
+void CalendarStrip::Draw(DrawContext& context, DrawFlag flag) {
     ContainerElement::Draw(context, flag);
     arrows_->Update(context, flag);
 }

@@ -32,8 +32,8 @@ public:
     TimeValue FirstMonth() const;
 
     // As many whole months as fit between the arrows, centred across the strip.
-    void Layout(DrawContext& context, int flag) override;
-    void Draw(DrawContext& context, int flag) override;
+    void Layout(DrawContext& context, DrawFlag flag) override;
+    void Draw(DrawContext& context, DrawFlag flag) override;
     Element* HitTest(int x, int y) override;
     // The arrows scroll; a right click outside every day makes today the day of "Insert Diary Event...".
     Element* OnLButtonDown(MouseEvent& event) override;

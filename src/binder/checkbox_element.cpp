@@ -48,7 +48,7 @@ Element* CheckboxElement::OnLButtonDown(MouseEvent& event) {
     return nullptr;
 }
 
-void CheckboxElement::Draw(DrawContext& context, int flag) {
+void CheckboxElement::Draw(DrawContext& context, DrawFlag flag) {
     DrawSurface* surface = context.Surface();
     if (!surface)
         return;

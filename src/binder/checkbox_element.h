@@ -25,7 +25,7 @@ public:
 
     // Toggles, redraws at once and answers none.
     Element* OnLButtonDown(MouseEvent& event) override;
-    void Draw(DrawContext& context, int flag) override;
+    void Draw(DrawContext& context, DrawFlag flag) override;
 
 private:
     bool checked_ = false;

@@ -19,7 +19,7 @@ Element* ContainerElement::HitTest(int x, int y) {
     return this;
 }
 
-void ContainerElement::Layout(DrawContext& context, int flag) {
+void ContainerElement::Layout(DrawContext& context, DrawFlag flag) {
     if (!children_.empty()) {
         Rect running = GetContentRect();
         const int count = int(children_.size());
@@ -31,7 +31,7 @@ void ContainerElement::Layout(DrawContext& context, int flag) {
     needsLayout_ = false;
 }
 
-void ContainerElement::Draw(DrawContext& context, int flag) {
+void ContainerElement::Draw(DrawContext& context, DrawFlag flag) {
     for (size_t i = 0; i < children_.size(); ++i)
         children_[i]->Update(context, flag);
 }
@@ -42,7 +42,7 @@ Rect ContainerElement::GetContentRect() const {
 }
 
 void ContainerElement::PlaceChild(ChildPlacement& placement, Rect& running) {
-    placement.child->MoveTo(running.left, running.top);
+    placement.child->MoveToInclusive(running.left, running.top);
     running.top += placement.child->Height();
 }
 

@@ -12,9 +12,9 @@ class DrawContext;
 struct ChildPlacement {
     DrawContext& context;
     Element* child;
-    int flag;     // the layout's draw flag
-    int position; // 0-based place in the list
-    int count;    // number of children
+    DrawFlag flag; // the layout's draw flag
+    int position;  // 0-based place in the list
+    int count;     // number of children
 };
 
 class ContainerElement : public Element {
@@ -26,9 +26,9 @@ public:
     // Outside the rectangle: none; else the first child, head to tail, that claims the point; else this.
     Element* HitTest(int x, int y) override;
     // Places every child (PlaceChild) from the content rectangle's top-left corner.
-    void Layout(DrawContext& context, int flag) override;
+    void Layout(DrawContext& context, DrawFlag flag) override;
     // Updates every child, head to tail.
-    void Draw(DrawContext& context, int flag) override;
+    void Draw(DrawContext& context, DrawFlag flag) override;
 
     // The rectangle shrunk by the four margins.
     virtual Rect GetContentRect() const;

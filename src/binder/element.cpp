@@ -34,7 +34,7 @@ int Element::GetHelpId() const {
     return HelpId::View;
 }
 
-void Element::Layout(DrawContext&, int) {
+void Element::Layout(DrawContext&, DrawFlag) {
     needsLayout_ = false;
 }
 
@@ -48,7 +48,7 @@ bool Element::SetRect(const Rect& rect) {
     return true;
 }
 
-bool Element::MoveTo(int x, int y) {
+bool Element::MoveToInclusive(int x, int y) {
     if (x == rect_.left && y == rect_.top)
         return false;
     rect_ = Rect(x, y, x + width_ - 1, y + height_ - 1);
@@ -67,7 +67,7 @@ bool Element::SetSize(int width, int height) {
     return true;
 }
 
-void Element::Update(DrawContext& context, int flag) {
+void Element::Update(DrawContext& context, DrawFlag flag) {
     if (needsLayout_)
         Layout(context, flag);
     Draw(context, flag);

@@ -7,12 +7,12 @@
 class DrawContext;
 
 // How an element is being drawn (the flag given to Layout and Draw).
-namespace DrawFlag {
-inline constexpr int Full = 0;      // a full paint of the window
-inline constexpr int Immediate = 1; // a redraw of just this element after input: it paints its own background
-inline constexpr int Highlight = 2; // a redraw after a highlight change
-inline constexpr int Print = 4;     // drawing onto the printer
-} // namespace DrawFlag
+enum class DrawFlag {
+    Full = 0,      // a full paint of the window
+    Immediate = 1, // a redraw of just this element after input: it paints its own background
+    Highlight = 2, // a redraw after a highlight change
+    Print = 4,     // drawing onto the printer
+};
 
 // The help id of everything that has no help of its own.
 
@@ -34,18 +34,19 @@ public:
     virtual Element* OnRButtonDown(MouseEvent& event);
     virtual void OnRButtonUp(MouseEvent& event);
     virtual int GetHelpId() const;
-    virtual void Layout(DrawContext& context, int flag);
-    virtual void Draw(DrawContext& context, int flag) = 0;
+    virtual void Layout(DrawContext& context, DrawFlag flag);
+    virtual void Draw(DrawContext& context, DrawFlag flag) = 0;
 
     // Each returns false, changing nothing, when the value is the current one.
     bool SetRect(const Rect& rect);
-    // Moves the top-left corner to (x, y); the rectangle becomes (x, y, x + width - 1, y + height - 1) and
-    // the stored width and height stay as they were.
-    bool MoveTo(int x, int y);
+    // Moves the top-left corner to (x, y) and makes the right and bottom edges the last pixels inside:
+    // the rectangle becomes (x, y, x + width - 1, y + height - 1), one shorter each way than SetRect and
+    // SetSize make it, whose edges lie just outside. The stored width and height stay as they were.
+    bool MoveToInclusive(int x, int y);
     bool SetSize(int width, int height);
 
     // Lays the element out if it needs it, then draws it. Every redraw goes through here.
-    void Update(DrawContext& context, int flag);
+    void Update(DrawContext& context, DrawFlag flag);
 
     // Shows popup menu `menuId` (nothing for -1) at client point (x, y) through the view.
     void TrackContextMenu(ViewHost* view, int menuId, int x, int y, int defaultCommand);
@@ -72,7 +73,7 @@ protected:
     int width_ = 0;
     int height_ = 0;
     bool needsLayout_ = false;
-    bool moveMarksLayout_ = false; // copied into needsLayout_ by MoveTo
+    bool moveMarksLayout_ = false; // copied into needsLayout_ by MoveToInclusive
     int contextMenuId_ = -1;
     int defaultCommand_ = -1;
 };

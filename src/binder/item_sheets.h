@@ -7,51 +7,39 @@
 #include <functional>
 #include <memory>
 
-class CAddress;
-class CDiaryEvent;
-class CTask;
+class CItem;
 class QWidget;
 
-// How the event sheet opens: plainly, or on an existing event ready to make it repeat or to set its reminder.
-enum class EventSheetMode { Plain = 0, MakeRepeating = 1, SetReminder = 2 };
+// How a record built by a sheet or a paste is stored: added, or in place of the selected record.
+enum class InsertMode { Add, Replace };
 
-struct EventSheetRequest {
+// How a sheet opens: plainly, or on an existing event ready to make it repeat or to set its reminder.
+enum class SheetMode { Plain, MakeRepeating, SetReminder };
+
+// Hands a record built by a sheet to the section that opened it.
+using StoreRecordFunction = std::function<void(std::unique_ptr<CItem> record, InsertMode mode)>;
+
+struct ItemSheetRequest {
     QWidget* parent = nullptr;
-    // The event to edit (a stored one, not to be changed in place), or none for a new event.
-    const CDiaryEvent* event = nullptr;
-    // The selected date: where a new event goes.
+    // The record to edit (a stored one, not to be changed in place), or none for a new record.
+    const CItem* record = nullptr;
+    // A record made for this sheet alone (a piece of a repeating series), kept alive with the request.
+    std::shared_ptr<const CItem> held;
+    // The selected date: where a new record goes, in a section whose pages have dates.
     TimeValue date = kNoDate;
-    EventSheetMode mode = EventSheetMode::Plain;
-    // Hands a built event to the diary, which puts it in place of the edited event when `replacing`, and
-    // adds it otherwise.
-    std::function<void(std::unique_ptr<CDiaryEvent> event, bool replacing)> apply;
+    SheetMode mode = SheetMode::Plain;
+    // Puts the built record in place of the edited one or adds it.
+    StoreRecordFunction apply;
+
+    // The edited record as the kind of record the sheet edits; none for a new record.
+    template <class Record> const Record* Edited() const { return dynamic_cast<const Record*>(record); }
 };
 
-struct TaskSheetRequest {
-    QWidget* parent = nullptr;
-    // The task to edit (a stored one, not to be changed in place), or none for a new task.
-    const CTask* task = nullptr;
-    // Hands a built task to the section, which puts it in place of the edited task when `replacing`, and
-    // adds it otherwise.
-    std::function<void(std::unique_ptr<CTask> task, bool replacing)> apply;
-};
-
-struct AddressSheetRequest {
-    QWidget* parent = nullptr;
-    // The address to edit (a stored one, not to be changed in place), or none for a new address.
-    const CAddress* address = nullptr;
-    // Hands a built address to the section, which puts it in place of the edited address when
-    // `replacing`, and adds it otherwise.
-    std::function<void(std::unique_ptr<CAddress> address, bool replacing)> apply;
-};
-
-using DiaryEventSheet = std::function<void(const EventSheetRequest&)>;
-using TaskSheet = std::function<void(const TaskSheetRequest&)>;
-using AddressSheet = std::function<void(const AddressSheetRequest&)>;
+using ItemSheet = std::function<void(const ItemSheetRequest&)>;
 
 // One opener per kind of record.
 struct ItemSheets {
-    DiaryEventSheet event;
-    TaskSheet task;
-    AddressSheet address;
+    ItemSheet event;
+    ItemSheet task;
+    ItemSheet address;
 };

@@ -18,7 +18,7 @@ const QColor kBlack(0, 0, 0);
 const QColor kRed(255, 0, 0);
 const QColor kWhite(255, 255, 255);
 
-int PrinterPixel(DrawContext& context, int flag) {
+int PrinterPixel(DrawContext& context, DrawFlag flag) {
     return flag == DrawFlag::Print || context.IsPrinter() ? 1 : 0;
 }
 
@@ -56,7 +56,7 @@ QSize MonthElement::MeasureMonth(DrawContext& context) {
                  context.FontHeight(kTitleFont) + 5 + (p + context.FontHeight(kBoldFont)) * 7);
 }
 
-void MonthElement::Layout(DrawContext& context, int flag) {
+void MonthElement::Layout(DrawContext& context, DrawFlag flag) {
     const int p = PrinterPixel(context, flag);
     titleHeight_ = context.FontHeight(kTitleFont) + 5;
     columnWidth_ = p + DigitsWidth(context) + 2;
@@ -64,7 +64,7 @@ void MonthElement::Layout(DrawContext& context, int flag) {
     needsLayout_ = false;
 }
 
-void MonthElement::Draw(DrawContext& context, int flag) {
+void MonthElement::Draw(DrawContext& context, DrawFlag flag) {
     DrawSurface* surface = context.Surface();
     if (!surface || first_ == kNoDate)
         return;

@@ -35,10 +35,10 @@ public:
     // The size one month needs on the context's surface (a printer adds a pixel to each column and row).
     static QSize MeasureMonth(DrawContext& context);
 
-    void Layout(DrawContext& context, int flag) override;
+    void Layout(DrawContext& context, DrawFlag flag) override;
     // Flag 1 paints the title and the days over a white ground and leaves the weekday row alone; flag 4
     // prints the marked days in the bold font and today in black.
-    void Draw(DrawContext& context, int flag) override;
+    void Draw(DrawContext& context, DrawFlag flag) override;
     // The day whose box holds the point, or kNoDate.
     TimeValue DayAt(int x, int y) const;
 

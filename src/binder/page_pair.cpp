@@ -37,9 +37,10 @@ PagePair::PagePair(const PageContext& context, std::unique_ptr<PagePosition> fir
     : context_(context), first_(std::move(first)), end_(std::move(end)), current_(std::move(current)),
       selection_(std::move(selection)), pasteAllowed_(pasteAllowed),
       animate_(Settings::Read(Settings::kAnimatePages)) {
-    auto left = std::make_unique<DividerPage>(context.colour, false, context.tab);
-    auto right = context.nextTab ? std::make_unique<DividerPage>(context.nextColour, true, context.nextTab)
-                                 : std::make_unique<DividerPage>(kEndGrey, true, nullptr);
+    auto left = std::make_unique<DividerPage>(context.colour, PairSide::Left, context.tab);
+    auto right = context.nextTab
+                     ? std::make_unique<DividerPage>(context.nextColour, PairSide::Right, context.nextTab)
+                     : std::make_unique<DividerPage>(kEndGrey, PairSide::Right, nullptr);
     leftDivider_ = left.get();
     rightDivider_ = right.get();
     aside_.push_back(std::move(left));
@@ -79,7 +80,7 @@ void PagePair::PlacePages() {
     }
 }
 
-void PagePair::Layout(DrawContext& context, int) {
+void PagePair::Layout(DrawContext& context, DrawFlag) {
     PlacePages();
     OnLayout(context);
     if (suppress_ && current_)
@@ -87,7 +88,7 @@ void PagePair::Layout(DrawContext& context, int) {
     needsLayout_ = false;
 }
 
-void PagePair::Draw(DrawContext& context, int flag) {
+void PagePair::Draw(DrawContext& context, DrawFlag flag) {
     if (!context.Surface())
         return;
     if (flag == DrawFlag::Full) {
@@ -232,8 +233,10 @@ void PagePair::GoTo(const PagePosition& position) {
 
     const bool wereDividers[2] = {left_->IsDivider(), right_->IsDivider()};
     first_->Assign(*current_);
-    FillSide(*current_, changed[0], PairSide::Left);
-    FillSide(*current_, changed[1], PairSide::Right);
+    if (FillSide(*current_, PairSide::Left))
+        changed[0] = false;
+    if (FillSide(*current_, PairSide::Right))
+        changed[1] = false;
     end_->Assign(*current_);
     AfterFill();
 
@@ -251,15 +254,14 @@ void PagePair::GoTo(const PagePosition& position) {
         context_.view->PagesShown();
 }
 
-void PagePair::FillSide(PagePosition& position, bool& changed, int side) {
-    BinderPage* page = saved_[side] ? saved_[side] : Page(side);
-    if (saved_[side])
-        changed = false;
-    saved_[side] = nullptr;
+bool PagePair::FillSide(PagePosition& position, PairSide side) {
+    BinderPage* page = saved_[int(side)] ? saved_[int(side)] : Page(side);
+    bool afresh = saved_[int(side)] != nullptr;
+    saved_[int(side)] = nullptr;
     const bool atEdge = side == PairSide::Left ? IsStart(position) : IsEnd(position);
     if (atEdge) {
-        changed = false;
-        saved_[side] = page;
+        afresh = true;
+        saved_[int(side)] = page;
         page = Divider(side);
     }
     if (page != Page(side)) {
@@ -267,9 +269,10 @@ void PagePair::FillSide(PagePosition& position, bool& changed, int side) {
         PlacePages();
     }
     page->Fill(position, *selection_);
+    return afresh;
 }
 
-void PagePair::ShowOnSide(int side, BinderPage* page) {
+void PagePair::ShowOnSide(PairSide side, BinderPage* page) {
     BinderPage* shown = Page(side);
     std::unique_ptr<BinderPage> incoming;
     for (auto it = aside_.begin(); it != aside_.end(); ++it) {
@@ -345,16 +348,12 @@ int PagePair::GetHelpId() const {
     return TraitsOf(context_.section).pairHelpId;
 }
 
-void PagePair::EditItem(const ItemSelection&, ItemEdit) {}
-
 void PagePair::Paste(std::unique_ptr<CItem> item) {
     ShowMessage(nullptr, StringId::ClipboardWrongSection);
     item.reset();
 }
 
 void PagePair::PasteText(const QString&) {}
-
-void PagePair::DeleteSelection() {}
 
 void PagePair::CutSelection() {
     cutting_ = true;

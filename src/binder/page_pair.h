@@ -4,8 +4,10 @@
 // optional sweep, and puts coloured divider cards in place of the left page at the start of the section and
 // of the right page at its end. Each section derives its pair and fills in what positions and pages mean.
 #include "binder/container_element.h"
+#include "binder/item_sheets.h"
 #include "binder/masked_bitmap.h"
 #include "binder/page_context.h"
+#include "binder/pair_side.h"
 #include "datetime/time_value.h"
 
 #include <QColor>
@@ -21,17 +23,13 @@ class CArchive;
 class CItem;
 class DividerPage;
 class ItemSelection;
+class ItemStore;
 struct ItemSheets;
 class PagePosition;
 class QWidget;
 class RecordChange;
 enum class PositionMode;
 enum class RecordVerb;
-
-namespace PairSide {
-inline constexpr int Left = 0;
-inline constexpr int Right = 1;
-} // namespace PairSide
 
 // What a change did to the records a pair shows, for the pages to show it.
 struct StoreChange {
@@ -52,9 +50,6 @@ enum class PositionStep { ToEnd, ToFirst };
 // What an item sheet opens on: a new record at the selection, or the selected record's properties.
 enum class ItemEdit { New, Existing };
 
-// How InsertItem stores a record: added, or in place of the selected record.
-enum class InsertMode { Add, Replace };
-
 // What became of a page-turn sweep.
 enum class PageTurnResult {
     NotShown,      // animation is off, or there is nothing to draw on
@@ -72,10 +67,10 @@ public:
     ~PagePair() override;
 
     // Places the pages and, on the first layout, fills them for the current position without drawing.
-    void Layout(DrawContext& context, int flag) override;
+    void Layout(DrawContext& context, DrawFlag flag) override;
     // A full paint draws the edges of the page stack and both pages; every draw repaints the gutter and
     // rings.
-    void Draw(DrawContext& context, int flag) override;
+    void Draw(DrawContext& context, DrawFlag flag) override;
 
     // Refills from the section's first page and repaints everything.
     virtual void Rebuild();
@@ -104,13 +99,14 @@ public:
     virtual void RevealSelection() {}
     // The line on the pages that shows the selected record (the first, when it shows on several), or none.
     virtual Element* SelectedElement() const;
-    // Stores a record built by an item sheet or a paste.
-    virtual void InsertItem(std::unique_ptr<CItem> item, InsertMode mode) = 0;
+    // Stores a record built by an item sheet or a paste, as an Insert or an Edit step.
+    void InsertItem(std::unique_ptr<CItem> item, InsertMode mode);
     // Opens the section's item sheet on a new record at the selection or on the selected record.
-    virtual void EditItem(const ItemSelection& selection, ItemEdit edit);
+    void EditItem(const ItemSelection& selection, ItemEdit edit);
     // Takes a record from the clipboard. The base refuses it (message 171) and destroys it.
     virtual void Paste(std::unique_ptr<CItem> item);
     virtual void PasteText(const QString& text);
+    // Takes the selected stored record out of the section's store.
     virtual void DeleteSelection();
     // Deletes the selection as the Cut it is (the step is named so).
     void CutSelection();
@@ -137,8 +133,8 @@ public:
     // Compares with the first position; a section may first move the position to the start of its page pair.
     virtual int CompareWithFirst(PagePosition& position);
     // Fills one side from `position` and advances it; puts a divider card there at the section's ends.
-    // `changed` is set false when the side is shown afresh (drawn in full).
-    virtual void FillSide(PagePosition& position, bool& changed, int side);
+    // True when the side is shown afresh (a card or a page put in place), to be drawn in full.
+    virtual bool FillSide(PagePosition& position, PairSide side);
     // Called by Layout after the pages are placed.
     virtual void OnLayout(DrawContext& context);
     // True when the record lies between the first position and the end position.
@@ -163,10 +159,12 @@ public:
     const ItemSheets& Sheets() const;
     BinderPage* LeftPage() const { return left_; }
     BinderPage* RightPage() const { return right_; }
-    BinderPage* Page(int side) const { return side == PairSide::Left ? left_ : right_; }
-    DividerPage* Divider(int side) const { return side == PairSide::Left ? leftDivider_ : rightDivider_; }
+    BinderPage* Page(PairSide side) const { return side == PairSide::Left ? left_ : right_; }
+    DividerPage* Divider(PairSide side) const {
+        return side == PairSide::Left ? leftDivider_ : rightDivider_;
+    }
     // The real page kept aside while a divider stands in for it; none otherwise.
-    BinderPage* SavedPage(int side) const { return saved_[side]; }
+    BinderPage* SavedPage(PairSide side) const { return saved_[int(side)]; }
     PagePosition& FirstPosition() const { return *first_; }
     PagePosition& EndPosition() const { return *end_; }
     PagePosition& CurrentPosition() const { return *current_; }
@@ -177,6 +175,28 @@ public:
     bool AnimatesPages() const { return animate_; }
 
 protected:
+    // ---- What a section gives the one record-edit path ----
+    // The store of the records the pages show and edit; none for pages without records of their own.
+    virtual ItemStore* RecordStore() const { return nullptr; }
+    // The sheet the section's records are edited in; none for a section without one.
+    virtual const ItemSheet* RecordSheet() const { return nullptr; }
+    // The stored record `selection` stands for, the one an edit replaces and a deletion takes out; none
+    // when it stands for no record of the store (a theme entry).
+    virtual CItem* StoredRecord(const ItemSelection& selection) const;
+    // Fits a request the base has filled in to the section before its sheet opens (the date a new
+    // record goes on, the piece of a series an edit reaches). False when the sheet is not to open.
+    virtual bool PrepareSheet(const ItemSelection& selection, ItemSheetRequest& request,
+                              const QString& action);
+
+    // Opens the section's sheet as `mode` asks; the step is named after what the sheet was opened for.
+    void OpenSheet(const ItemSelection& selection, ItemEdit edit, SheetMode mode);
+    // Stores `record` as the step `action`: added, or in place of the selected stored record.
+    void StoreRecord(std::unique_ptr<CItem> record, InsertMode mode, const QString& action);
+    // Adds a pasted record as a Paste step.
+    void StorePasted(std::unique_ptr<CItem> record);
+    // The window the pages are on, the parent of the sheets and questions the pair opens.
+    QWidget* Window() const;
+
     // Hands the pair its left and right pages; they become its two children, left first.
     void SetPages(std::unique_ptr<BinderPage> left, std::unique_ptr<BinderPage> right);
     // Puts both pages where the pair's rectangle says.
@@ -197,7 +217,7 @@ private:
     void DrawStackEdges(DrawContext& context);
     void DrawGutterAndRings(DrawContext& context);
     // Moves `page` into the child list in place of the side's page; the page shown until now is kept aside.
-    void ShowOnSide(int side, BinderPage* page);
+    void ShowOnSide(PairSide side, BinderPage* page);
 
     PageContext context_;
     BinderPage* left_ = nullptr;

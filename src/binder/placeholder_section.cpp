@@ -14,8 +14,8 @@ int PageOf(const PagePosition& position) {
 
 class BlankPage : public BinderPage {
 public:
-    BlankPage(const QColor& colour, bool rightPage, const QString& title)
-        : BinderPage(colour, rightPage), title_(title) {
+    BlankPage(const QColor& colour, PairSide side, const QString& title)
+        : BinderPage(colour, side), title_(title) {
         SetContextMenu(MenuId::Bars);
     }
     void Fill(PagePosition& position, const ItemSelection& selection) override {
@@ -23,7 +23,7 @@ public:
         PageNumberPosition::Of(position).value += 1;
     }
     QString GetHeaderText() const override { return title_; }
-    void Draw(DrawContext& context, int flag) override {
+    void Draw(DrawContext& context, DrawFlag flag) override {
         BinderPage::Draw(context, flag);
         // Ruled like an empty planner page.
         const Rect content = GetContentRect();
@@ -43,10 +43,9 @@ public:
                    std::make_unique<PageNumberPosition>(context.section, start),
                    std::make_unique<ItemSelection>(), false) {
         const QString title = context.sectionObject ? context.sectionObject->Name() : QString();
-        SetPages(std::make_unique<BlankPage>(context.colour, false, title),
-                 std::make_unique<BlankPage>(context.colour, true, title));
+        SetPages(std::make_unique<BlankPage>(context.colour, PairSide::Left, title),
+                 std::make_unique<BlankPage>(context.colour, PairSide::Right, title));
     }
-    void InsertItem(std::unique_ptr<CItem>, InsertMode) override {}
     void StepPosition(PagePosition& position, PositionStep step) override {
         PageNumberPosition::Of(position).value =
             step == PositionStep::ToEnd ? PageOf(EndPosition()) : std::max(0, PageOf(FirstPosition()) - 2);

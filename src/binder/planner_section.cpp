@@ -52,7 +52,8 @@ bool PlannerSection::GetPrintRange(const QString&, PagePosition&, PagePosition&,
     return false;
 }
 
-std::unique_ptr<BinderPage> PlannerSection::CreatePrintPage(const QString&, DrawContext&, const Rect&, int) {
+std::unique_ptr<BinderPage> PlannerSection::CreatePrintPage(const QString&, DrawContext&, const Rect&,
+                                                            DrawFlag) {
     return nullptr;
 }
 

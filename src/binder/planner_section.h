@@ -21,6 +21,7 @@ class PagePair;
 class PagePosition;
 class QWidget;
 struct PageContext;
+enum class DrawFlag;
 
 // Where SetPosition puts a position.
 enum class PositionMode {
@@ -62,7 +63,7 @@ public:
                                                      const PagePosition* position) = 0;
     // One printed page of the section, `rect` large. The base has none.
     virtual std::unique_ptr<BinderPage> CreatePrintPage(const QString& key, DrawContext& context,
-                                                        const Rect& rect, int flag);
+                                                        const Rect& rect, DrawFlag flag);
     // The section's panel in the Print dialog's range box, a child of `parent`; `selection` and `pair` are
     // what the screen shows when this section is the one shown, else none. The base has none.
     virtual CPrintRangePanel* MakeRangePanel(const ItemSelection* selection, const PagePair* pair,

@@ -171,14 +171,14 @@ Element* ScrollArrows::OnLButtonDown(MouseEvent& event) {
     return this;
 }
 
-void ScrollArrows::Layout(DrawContext&, int) {
+void ScrollArrows::Layout(DrawContext&, DrawFlag) {
     const int strip = std::min(height_ / 2, 10);
     upStrip_ = Rect(rect_.left, rect_.top, rect_.right, rect_.top + strip);
     downStrip_ = Rect(rect_.left, rect_.bottom - strip, rect_.right, rect_.bottom);
     needsLayout_ = false;
 }
 
-void ScrollArrows::Draw(DrawContext& context, int) {
+void ScrollArrows::Draw(DrawContext& context, DrawFlag) {
     if (!enabled_)
         return;
     (position_ == 0 ? upAtLimit_ : up_).Draw(context, rect_.left, rect_.top);

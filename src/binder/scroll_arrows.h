@@ -49,8 +49,8 @@ public:
 
     Element* HitTest(int x, int y) override;
     Element* OnLButtonDown(MouseEvent& event) override;
-    void Layout(DrawContext& context, int flag) override;
-    void Draw(DrawContext& context, int flag) override;
+    void Layout(DrawContext& context, DrawFlag flag) override;
+    void Draw(DrawContext& context, DrawFlag flag) override;
 
 private:
     class Repeat;

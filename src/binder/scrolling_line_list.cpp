@@ -46,23 +46,20 @@ void ScrollingLineList::PlaceChild(ChildPlacement& placement, Rect& running) {
     running.top = std::min(running.top + line->Height(), running.bottom);
 }
 
-int ScrollingLineList::PlaceLines(DrawContext& context, int flag, int bottomLimit, bool watchOverflow,
-                                  bool& overflowed) {
-    overflowed = false;
+ScrollingLineList::LinesPlaced ScrollingLineList::PlaceLines(DrawContext& context, DrawFlag flag,
+                                                             int bottomLimit, bool watchOverflow) {
     Rect running(content_.left, content_.top, content_.right, bottomLimit);
     const int count = ChildCount();
     for (int i = 0; i < count; ++i) {
         ChildPlacement placement{context, children_[i].get(), flag, i, count};
         PlaceChild(placement, running);
-        if (watchOverflow && running.top > content_.bottom) {
-            overflowed = true;
-            break;
-        }
+        if (watchOverflow && running.top > content_.bottom)
+            return {running.top, true};
     }
-    return running.top;
+    return {running.top, false};
 }
 
-void ScrollingLineList::Layout(DrawContext& context, int flag) {
+void ScrollingLineList::Layout(DrawContext& context, DrawFlag flag) {
     // The position is kept across a new layout and only limited by the new maximum.
     const int previousPosition = arrows_->Position();
     extraRightMargin_ = 0;
@@ -73,8 +70,8 @@ void ScrollingLineList::Layout(DrawContext& context, int flag) {
     clip_.reset();
     content_ = CutContentRect();
     const bool printing = flag == DrawFlag::Print;
-    bool overflowed = false;
-    PlaceLines(context, flag, printing ? content_.bottom : kNoLimit, !printing, overflowed);
+    const bool overflowed =
+        PlaceLines(context, flag, printing ? content_.bottom : kNoLimit, !printing).overflowed;
     placed_ = true;
     scrollMaximum_ = 0;
     if (overflowed) {
@@ -84,8 +81,7 @@ void ScrollingLineList::Layout(DrawContext& context, int flag) {
         arrows_->SetEnabled(Height() >= lineUnit_);
         arrows_->Layout(context, flag);
         clip_ = QRegion(content_.ToQRect());
-        bool ignored = false;
-        const int end = PlaceLines(context, flag, kNoLimit, false, ignored);
+        const int end = PlaceLines(context, flag, kNoLimit, false).bottom;
         const int rows = (end - content_.top + lineUnit_ - 1) / lineUnit_;
         scrollMaximum_ = std::max(0, rows - VisibleRows());
         arrows_->SetMaximum(scrollMaximum_);
@@ -95,7 +91,7 @@ void ScrollingLineList::Layout(DrawContext& context, int flag) {
     needsLayout_ = false;
 }
 
-void ScrollingLineList::Draw(DrawContext& context, int flag) {
+void ScrollingLineList::Draw(DrawContext& context, DrawFlag flag) {
     DrawSurface* surface = context.Surface();
     if (!surface)
         return;

@@ -30,9 +30,9 @@ public:
     Element* OnContextMenu(MouseEvent& event) override;
     Element* OnRButtonDown(MouseEvent& event) override;
     // Places the lines; when they overflow, narrows the content for the arrows and clips to it.
-    void Layout(DrawContext& context, int flag) override;
+    void Layout(DrawContext& context, DrawFlag flag) override;
     // The lines, clipped and scrolled, then the arrows.
-    void Draw(DrawContext& context, int flag) override;
+    void Draw(DrawContext& context, DrawFlag flag) override;
     // The margins' rectangle, less the arrows' strip while they are shown.
     Rect GetContentRect() const override;
     // Measures a text line in the running rectangle and moves the running top down by its height, but not
@@ -62,8 +62,12 @@ public:
 private:
     // The content rectangle with its bottom cut to whole line units (at least one).
     Rect CutContentRect() const;
-    // Places every line from the content's top; returns the running top after the last one.
-    int PlaceLines(DrawContext& context, int flag, int bottomLimit, bool watchOverflow, bool& overflowed);
+    // Places every line from the content's top.
+    struct LinesPlaced {
+        int bottom;      // the running top after the last line placed
+        bool overflowed; // a line ran past the content's bottom (only when watched): the rest are unplaced
+    };
+    LinesPlaced PlaceLines(DrawContext& context, DrawFlag flag, int bottomLimit, bool watchOverflow);
 
     BinderPage* page_;
     bool placed_ = false;

@@ -70,7 +70,7 @@ QPolygon SectionTab::Outline() const {
                      QPoint(g - d, bottom - 3), QPoint(f, bottom), QPoint(f, top)});
 }
 
-void SectionTab::Draw(DrawContext& context, int) {
+void SectionTab::Draw(DrawContext& context, DrawFlag) {
     DrawSurface* surface = context.Surface();
     if (!surface)
         return;

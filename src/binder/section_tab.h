@@ -32,7 +32,7 @@ public:
 
     Element* OnLButtonDown(MouseEvent& event) override;
     int GetHelpId() const override { return helpId_; }
-    void Draw(DrawContext& context, int flag) override;
+    void Draw(DrawContext& context, DrawFlag flag) override;
 
     SectionId Section() const { return section_; }
     const QString& Name() const { return name_; }

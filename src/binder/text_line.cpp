@@ -124,7 +124,7 @@ Element* TextLine::OnLButtonDblClk(MouseEvent& event) {
     return nullptr;
 }
 
-void TextLine::Layout(DrawContext& context, int) {
+void TextLine::Layout(DrawContext& context, DrawFlag) {
     Measure(context, rect_);
     needsLayout_ = false;
 }
@@ -207,7 +207,7 @@ bool TextLine::Measure(DrawContext& context, const Rect& available) {
     return fits;
 }
 
-void TextLine::Draw(DrawContext& context, int flag) {
+void TextLine::Draw(DrawContext& context, DrawFlag flag) {
     DrawSurface* surface = context.Surface();
     if (rect_.top >= rect_.bottom || !surface)
         return;

@@ -47,8 +47,8 @@ public:
     // the page and so destroy this line.
     Element* OnLButtonDblClk(MouseEvent& event) override;
     // Measures the text in the line's own rectangle.
-    void Layout(DrawContext& context, int flag) override;
-    void Draw(DrawContext& context, int flag) override;
+    void Layout(DrawContext& context, DrawFlag flag) override;
+    void Draw(DrawContext& context, DrawFlag flag) override;
 
     // Lays the text out in `available` and takes the measured rectangle. False when the text does not fit:
     // less than one line height of room (the line becomes empty) or cut at the available bottom.

@@ -84,8 +84,9 @@ void WriteDays(const CTessarineDoc& doc, TimeValue from, int days, QTextStream& 
     for (const CDiaryEvent* event : EventsBetween(doc.Diary(), from, to)) {
         ForEachDayOf(*event, from, to, [&](TimeValue day) {
             Line line{day, 0, {}, {}};
-            bool endsInTab = false;
-            line.minutes = event->GetDayText(day, line.column, endsInTab);
+            const DayLineText shown = event->GetDayText(day);
+            line.minutes = shown.minutes;
+            line.column = shown.text;
             // The day's text is the times shown, then the description.
             line.text = event->Description();
             line.column.chop(line.text.size());
@@ -115,9 +116,7 @@ void WriteTasks(const CTessarineDoc& doc, TimeValue from, int days, TimeValue to
         if (task->DueDate() < from && task->DaysOverdue(today) <= 0)
             continue;
         // A dated task's text is its due date, a tab and a space, then the rest.
-        QString text;
-        bool endsInTab = false;
-        task->GetDayText(today, text, endsInTab);
+        const QString text = task->GetDayText(today).text;
         const qsizetype tab = text.indexOf(u'\t');
         Line line;
         line.column = text.left(std::max<qsizetype>(tab, 0));

@@ -142,14 +142,13 @@ void CDiaryEvent::MoveToDate(TimeValue date) {
     end_ = Shift(end_, delta);
 }
 
-int CDiaryEvent::GetDayText(TimeValue day, QString& text, bool& endsInTab) const {
-    return DayText(Fields(), day, text, endsInTab);
+DayLineText CDiaryEvent::GetDayText(TimeValue day) const {
+    return DayText(Fields(), day);
 }
 
-int CDiaryEvent::DayText(const DiaryEventFields& f, TimeValue day, QString& text, bool& endsInTab) const {
-    text.clear();
-    endsInTab = false;
-    int shownMinutes = 0;
+DayLineText CDiaryEvent::DayText(const DiaryEventFields& f, TimeValue day) const {
+    DayLineText line;
+    QString& text = line.text;
     TimeSpan startTime = f.startTime;
     TimeSpan endTime = f.endTime;
     if (startTime != kNoTime || endTime != kNoTime) {
@@ -173,13 +172,13 @@ int CDiaryEvent::DayText(const DiaryEventFields& f, TimeValue day, QString& text
             text = FormatTimeRange(startTime, endTime, QStringLiteral("%s-%s  "));
         } else if (startTime != kNoTime) {
             text = format.arg(FormatTimeOfDay(startTime, true));
-            endsInTab = format.contains(u'\t');
+            line.endsInTab = format.contains(u'\t');
         }
         if (startTime != kNoTime)
-            shownMinutes = startTime / 60;
+            line.minutes = startTime / 60;
     }
     text += description_;
-    return shownMinutes;
+    return line;
 }
 
 QString CDiaryEvent::CopyAsText() const {

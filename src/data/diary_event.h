@@ -31,6 +31,13 @@ DiaryEventFields AlarmOccurrence(const CReminder& reminder);
 
 // A dated entry of the Diary: a description with a start and an end, optionally timed, optionally with a
 // reminder that it owns and that points back to it.
+// A record's line on a diary or task page.
+struct DayLineText {
+    QString text;
+    int minutes = 0;        // the minutes after midnight of the time shown first, or 0
+    bool endsInTab = false; // the times end in a tab: the description starts at the page's tab stop
+};
+
 class CDiaryEvent : public CItem {
 public:
     CDiaryEvent() = default;
@@ -50,9 +57,8 @@ public:
     DiaryEventFields Fields() const;
     virtual bool GetRepeat(Interval& interval, TimeValue& until) const;
     virtual bool IsRepeating() const { return false; }
-    // The event's line on a diary page for `day`: times, then the description. Returns the minutes after
-    // midnight of the time shown first, or 0.
-    virtual int GetDayText(TimeValue day, QString& text, bool& endsInTab) const;
+    // The event's line on a diary page for `day`: times, then the description.
+    virtual DayLineText GetDayText(TimeValue day) const;
     virtual bool OccursBetween(TimeValue from, TimeValue to) const;
     virtual bool IsSameAs(const CDiaryEvent& other) const;
     bool EndsBefore(TimeValue t) const { return end_ < t; }
@@ -82,7 +88,7 @@ protected:
     // Fields from a start and an end under this event's flags.
     void FieldsFromTimes(TimeValue start, TimeValue end, DiaryEventFields& fields) const;
     // The day line for `day` of an event with the fields `f`.
-    int DayText(const DiaryEventFields& f, TimeValue day, QString& text, bool& endsInTab) const;
+    DayLineText DayText(const DiaryEventFields& f, TimeValue day) const;
     // The end the record carries; a repeating event writes one occurrence's end.
     virtual TimeValue StoredEnd() const { return end_; }
     bool ReminderSameAs(const CDiaryEvent& other) const;

@@ -163,7 +163,7 @@ void CRepeatingEvent::GetFields(DiaryEventFields& fields) const {
     FieldsFromTimes(start_, StoredEnd(), fields);
 }
 
-int CRepeatingEvent::GetDayText(TimeValue day, QString& text, bool& endsInTab) const {
+DayLineText CRepeatingEvent::GetDayText(TimeValue day) const {
     DiaryEventFields f = Fields();
     const TimeValue occurrence = day == kNoDate ? kNoDate : PreviousOccurrence(PlusDays(DateOf(day), 1) - 1);
     if (occurrence != kNoDate && f.date != kNoDate) {
@@ -172,7 +172,7 @@ int CRepeatingEvent::GetDayText(TimeValue day, QString& text, bool& endsInTab) c
         if (f.endDate != kNoDate)
             f.endDate = PlusDays(f.endDate, days);
     }
-    return DayText(f, day, text, endsInTab);
+    return DayText(f, day);
 }
 
 bool CRepeatingEvent::GetRepeat(Interval& interval, TimeValue& until) const {

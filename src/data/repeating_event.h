@@ -21,7 +21,7 @@ public:
     bool GetRepeat(Interval& interval, TimeValue& until) const override;
     bool IsRepeating() const override { return true; }
     // The line of the occurrence that `day` shows: the one starting that day, else one running into it.
-    int GetDayText(TimeValue day, QString& text, bool& endsInTab) const override;
+    DayLineText GetDayText(TimeValue day) const override;
     bool OccursBetween(TimeValue from, TimeValue to) const override;
     bool IsSameAs(const CDiaryEvent& other) const override;
 

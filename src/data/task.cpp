@@ -56,17 +56,17 @@ QString CTask::StatusSuffix(TimeValue today, DueToday due) const {
     return {};
 }
 
-QString CTask::DayLine(TimeValue today, DueToday due, bool& endsInTab) const {
-    QString text;
-    endsInTab = HasDueDate();
+DayLineText CTask::DayLine(TimeValue today, DueToday due) const {
+    DayLineText line;
+    line.endsInTab = HasDueDate();
     if (HasDueDate())
-        text = FormatDate(start_, kDateFormAbbreviated) + QStringLiteral("\t ");
-    return text + description_ + StatusSuffix(DateOf(today), due);
+        line.text = FormatDate(start_, kDateFormAbbreviated) + QStringLiteral("\t ");
+    line.text += description_ + StatusSuffix(DateOf(today), due);
+    return line;
 }
 
-int CTask::GetDayText(TimeValue day, QString& text, bool& endsInTab) const {
-    text = DayLine(day, DueToday::Unmarked, endsInTab);
-    return 0;
+DayLineText CTask::GetDayText(TimeValue day) const {
+    return DayLine(day, DueToday::Unmarked);
 }
 
 QString CTask::CopyAsText() const {

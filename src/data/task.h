@@ -16,7 +16,7 @@ public:
     // Tasks are copied through their fields.
     std::unique_ptr<CItem> Clone() const override { return nullptr; }
     QString CopyAsText() const override;
-    int GetDayText(TimeValue day, QString& text, bool& endsInTab) const override;
+    DayLineText GetDayText(TimeValue day) const override;
     bool IsSameAs(const CDiaryEvent& other) const override;
     // The task order: dated before undated, earlier due dates first, then Highest to Lowest priority.
     int CompareEnd(const CDiaryEvent& other) const override;
@@ -34,7 +34,7 @@ public:
     QString StatusSuffix(TimeValue today, DueToday due = DueToday::Unmarked) const;
     // The day line: the due date in the abbreviated form and a tab (`endsInTab` set), then the description
     // and its status suffix.
-    QString DayLine(TimeValue today, DueToday due, bool& endsInTab) const;
+    DayLineText DayLine(TimeValue today, DueToday due) const;
     // The priority's name ("Highest Priority" .. "Lowest Priority").
     static QString PriorityName(int priority);
 

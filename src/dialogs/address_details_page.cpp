@@ -36,7 +36,7 @@ QString CAddressDetailsPage::JoinedName(const AddressFields& fields) {
 
 CAddressDetailsPage::CAddressDetailsPage(CItemPropertySheet* sheet, const AddressFields& fields, int rowCount)
     : CItemPropertyPage(sheet, kNameId, tr("Address")), rowCount_(rowCount),
-      name_(new CAddressLineEdit(Capitals::Auto, this)), address_(new CAddressTextEdit(this)),
+      name_(new AddressLineEdit(Capitals::Auto, this)), address_(new AddressTextEdit(this)),
       notes_(new QPlainTextEdit(this)), showAs_(new QComboBox(this)),
       capitals_(new QCheckBox(tr("Capitalise &words as you type"), this)) {
     addressText_ = WithoutCarriageReturns(fields.texts[AddressFields::PostalAddress]);
@@ -70,11 +70,11 @@ CAddressDetailsPage::CAddressDetailsPage(CItemPropertySheet* sheet, const Addres
         SetEnterStartsNewLine(field);
     }
     for (int row = 0; row < rowCount_; ++row) {
-        auto* list = new CLabelList(this);
+        auto* list = new NumberLabelBox(this);
         list->setObjectName(Id(kLabelIds[row]));
         for (int label = 0; label < AddressFields::kLabelCount; ++label)
             list->addItem(CAddress::LabelName(label));
-        auto* number = new CAddressLineEdit(Capitals::Off, this);
+        auto* number = new AddressLineEdit(Capitals::Off, this);
         number->setObjectName(Id(kNumberIds[row]));
         number->SetStepList(list, StepList::Labels);
         labels_[row] = list;

@@ -8,9 +8,9 @@
 #include <array>
 #include <initializer_list>
 
-class CAddressLineEdit;
-class CAddressTextEdit;
-class CLabelList;
+class AddressLineEdit;
+class AddressTextEdit;
+class NumberLabelBox;
 class QCheckBox;
 class QComboBox;
 class QGridLayout;
@@ -39,14 +39,14 @@ public:
     void ResetForNewItem() override;
 
     int RowCount() const { return rowCount_; }
-    CAddressLineEdit* NameField() const { return name_; }
-    CAddressTextEdit* AddressField() const { return address_; }
+    AddressLineEdit* NameField() const { return name_; }
+    AddressTextEdit* AddressField() const { return address_; }
     QPlainTextEdit* NotesField() const { return notes_; }
     QComboBox* ShowAsList() const { return showAs_; }
     // Whether the name and address fields capitalise words as they are typed (a setting of its own).
     QCheckBox* CapitalsBox() const { return capitals_; }
-    CLabelList* LabelList(int row) const { return labels_.at(row); }
-    CAddressLineEdit* NumberField(int row) const { return numbers_.at(row); }
+    NumberLabelBox* LabelList(int row) const { return labels_.at(row); }
+    AddressLineEdit* NumberField(int row) const { return numbers_.at(row); }
 
 protected:
     // Loads the page's data from `fields` as the sheet read them from the edited address.
@@ -86,11 +86,11 @@ private:
     std::array<int, kMaxRows> labelIndex_{};
     std::array<QString, kMaxRows> numberText_;
 
-    CAddressLineEdit* name_;
-    CAddressTextEdit* address_;
+    AddressLineEdit* name_;
+    AddressTextEdit* address_;
     QPlainTextEdit* notes_;
     QComboBox* showAs_;
     QCheckBox* capitals_;
-    std::array<CLabelList*, kMaxRows> labels_{};
-    std::array<CAddressLineEdit*, kMaxRows> numbers_{};
+    std::array<NumberLabelBox*, kMaxRows> labels_{};
+    std::array<AddressLineEdit*, kMaxRows> numbers_{};
 };

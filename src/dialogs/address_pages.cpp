@@ -126,8 +126,8 @@ CLargeAddressPage::CLargeAddressPage(CItemPropertySheet* sheet, const AddressFie
     : CAddressDetailsPage(sheet, fields, kMaxRows), companyText_(fields.texts[AddressFields::Company]),
       positionText_(fields.texts[AddressFields::Position]),
       titleText_(fields.texts[AddressFields::Salutation]), title_(new QComboBox(this)),
-      company_(new CAddressLineEdit(Capitals::Auto, this)),
-      position_(new CAddressLineEdit(Capitals::Auto, this)), marked_(new QCheckBox(tr("Mar&ked"), this)) {
+      company_(new AddressLineEdit(Capitals::Auto, this)),
+      position_(new AddressLineEdit(Capitals::Auto, this)), marked_(new QCheckBox(tr("Mar&ked"), this)) {
     SetNameText(JoinedName(fields));
     firstName_ = fields.texts[AddressFields::FirstName];
     lastName_ = fields.texts[AddressFields::LastName];

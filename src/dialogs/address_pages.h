@@ -39,8 +39,8 @@ public:
     std::span<const HelpIdPair> GetHelpIds() const override;
 
     QComboBox* TitleList() const { return title_; }
-    CAddressLineEdit* CompanyField() const { return company_; }
-    CAddressLineEdit* PositionField() const { return position_; }
+    AddressLineEdit* CompanyField() const { return company_; }
+    AddressLineEdit* PositionField() const { return position_; }
     QCheckBox* MarkedBox() const { return marked_; }
 
 protected:
@@ -56,7 +56,7 @@ private:
     QString titleText_;
 
     QComboBox* title_;
-    CAddressLineEdit* company_;
-    CAddressLineEdit* position_;
+    AddressLineEdit* company_;
+    AddressLineEdit* position_;
     QCheckBox* marked_;
 };

@@ -191,20 +191,20 @@ const QString& CapitalisingExceptions() {
     return exceptions;
 }
 
-CAddressLineEdit::CAddressLineEdit(Capitals capitals, QWidget* parent)
+AddressLineEdit::AddressLineEdit(Capitals capitals, QWidget* parent)
     : QLineEdit(parent), capitals_(capitals),
       capitalising_(capitals == Capitals::Auto && CapitalisingWanted()) {}
 
-void CAddressLineEdit::SetCapitalising(bool on) {
+void AddressLineEdit::SetCapitalising(bool on) {
     capitalising_ = on && capitals_ == Capitals::Auto;
 }
 
-void CAddressLineEdit::SetStepList(QComboBox* list, StepList mode) {
+void AddressLineEdit::SetStepList(QComboBox* list, StepList mode) {
     list_ = list;
     mode_ = mode;
 }
 
-void CAddressLineEdit::keyPressEvent(QKeyEvent* event) {
+void AddressLineEdit::keyPressEvent(QKeyEvent* event) {
     if (list_ && IsStepKey(event)) {
         const bool up = event->key() == Qt::Key_Up;
         list_->setCurrentIndex(SteppedListIndex(list_->currentIndex(), list_->count(), up, mode_));
@@ -216,13 +216,13 @@ void CAddressLineEdit::keyPressEvent(QKeyEvent* event) {
         Rewrite(CapitaliseAfterTyping(text(), cursorPosition(), CapitalisingExceptions()));
 }
 
-void CAddressLineEdit::focusOutEvent(QFocusEvent* event) {
+void AddressLineEdit::focusOutEvent(QFocusEvent* event) {
     if (capitalising_ && LeftForOwnWindow(event))
         Rewrite(CapitaliseLastWord(text(), CapitalisingExceptions()));
     QLineEdit::focusOutEvent(event);
 }
 
-void CAddressLineEdit::Rewrite(const QString& fixed) {
+void AddressLineEdit::Rewrite(const QString& fixed) {
     const QString typed = text();
     if (fixed == typed)
         return;
@@ -234,14 +234,14 @@ void CAddressLineEdit::Rewrite(const QString& fixed) {
     setCursorPosition(caret);
 }
 
-CLabelList::CLabelList(QWidget* parent) : QComboBox(parent) {
+NumberLabelBox::NumberLabelBox(QWidget* parent) : QComboBox(parent) {
     connect(this, &QComboBox::activated, this, [this](int index) {
         if (index == 0)
             setCurrentIndex(-1);
     });
 }
 
-void CLabelList::keyPressEvent(QKeyEvent* event) {
+void NumberLabelBox::keyPressEvent(QKeyEvent* event) {
     if (!IsStepKey(event)) {
         QComboBox::keyPressEvent(event);
         return;
@@ -250,22 +250,22 @@ void CLabelList::keyPressEvent(QKeyEvent* event) {
     event->accept();
 }
 
-CAddressTextEdit::CAddressTextEdit(QWidget* parent)
+AddressTextEdit::AddressTextEdit(QWidget* parent)
     : QPlainTextEdit(parent), capitalising_(CapitalisingWanted()) {}
 
-void CAddressTextEdit::keyPressEvent(QKeyEvent* event) {
+void AddressTextEdit::keyPressEvent(QKeyEvent* event) {
     QPlainTextEdit::keyPressEvent(event);
     if (capitalising_ && IsTyping(event))
         Rewrite(CapitaliseAfterTyping(toPlainText(), textCursor().position(), CapitalisingExceptions()));
 }
 
-void CAddressTextEdit::focusOutEvent(QFocusEvent* event) {
+void AddressTextEdit::focusOutEvent(QFocusEvent* event) {
     if (capitalising_ && LeftForOwnWindow(event))
         Rewrite(CapitaliseLastWord(toPlainText(), CapitalisingExceptions()));
     QPlainTextEdit::focusOutEvent(event);
 }
 
-void CAddressTextEdit::Rewrite(const QString& fixed) {
+void AddressTextEdit::Rewrite(const QString& fixed) {
     const QString typed = toPlainText();
     if (fixed == typed)
         return;

@@ -38,11 +38,11 @@ int SteppedListIndex(int current, int count, bool up, StepList mode);
 enum class Capitals { Off, Auto };
 
 // A one-line field that may capitalise words and may step a list.
-class CAddressLineEdit : public QLineEdit {
+class AddressLineEdit : public QLineEdit {
     Q_OBJECT
 
 public:
-    CAddressLineEdit(Capitals capitals, QWidget* parent);
+    AddressLineEdit(Capitals capitals, QWidget* parent);
 
     // Up and Down select the previous and next entry of `list`; past the last entry it shows none.
     void SetStepList(QComboBox* list, StepList mode);
@@ -66,22 +66,22 @@ private:
 // The label list of a number row. Its first entry, "(none)", is no label: choosing it from the list
 // leaves the row without one. Up and Down step it as they do from its number field, so that stepping
 // through the list from the keyboard passes over "(none)" instead of being caught by it.
-class CLabelList : public QComboBox {
+class NumberLabelBox : public QComboBox {
     Q_OBJECT
 
 public:
-    explicit CLabelList(QWidget* parent);
+    explicit NumberLabelBox(QWidget* parent);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
 
 // A multi-line field that capitalises words (the postal address).
-class CAddressTextEdit : public QPlainTextEdit {
+class AddressTextEdit : public QPlainTextEdit {
     Q_OBJECT
 
 public:
-    explicit CAddressTextEdit(QWidget* parent);
+    explicit AddressTextEdit(QWidget* parent);
 
     // Turns capitalising on or off; it starts as the setting says.
     void SetCapitalising(bool on) { capitalising_ = on; }

@@ -19,23 +19,24 @@ int& RememberedPageStore() {
     return page;
 }
 
-int FirstPage(bool editing, int openMode) {
-    switch (openMode) {
-    case CDiaryEventDialog::kMakeRepeating:
+int FirstPage(bool editing, SheetMode mode) {
+    switch (mode) {
+    case SheetMode::MakeRepeating:
         return kRepeatPageIndex;
-    case CDiaryEventDialog::kSetReminder:
+    case SheetMode::SetReminder:
         return kReminderPageIndex;
-    default:
-        return editing ? RememberedPageStore() : kDetailsPage;
+    case SheetMode::Plain:
+        break;
     }
+    return editing ? RememberedPageStore() : kDetailsPage;
 }
 
 } // namespace
 
 CDiaryEventDialog::CDiaryEventDialog(const CDiaryEvent* event, TimeValue date, ApplyItemFunction owner,
-                                     QWidget* parent, int openMode)
+                                     QWidget* parent, SheetMode mode)
     : CItemPropertySheet(std::move(owner), event, StringId::DiaryEventCaption, parent,
-                         FirstPage(event != nullptr, openMode), &RememberedPageStore()),
+                         FirstPage(event != nullptr, mode), &RememberedPageStore()),
       details_(new CEventDetailsPage(this, event, date)),
       // An existing event's until date is checked against its first start, which need not be the day
       // it was opened from.
@@ -45,9 +46,9 @@ CDiaryEventDialog::CDiaryEventDialog(const CDiaryEvent* event, TimeValue date, A
     AddPage(reminder_);
     AddPage(repeat_);
     connect(details_, &CEventDetailsPage::StartDateSaved, repeat_, &CEventRepeatPage::SetStartDate);
-    if (openMode == kMakeRepeating)
+    if (mode == SheetMode::MakeRepeating)
         repeat_->SetRepeating(true);
-    else if (openMode == kSetReminder)
+    else if (mode == SheetMode::SetReminder)
         reminder_->SetReminderOn(true);
 }
 

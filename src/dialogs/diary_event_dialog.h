@@ -14,13 +14,11 @@ class CDiaryEventDialog : public CItemPropertySheet {
     Q_OBJECT
 
 public:
-    // How the sheet opens on an existing event: as it was left, or ready to make it repeat or remind.
-    enum OpenMode : int { kPlain = 0, kMakeRepeating = 1, kSetReminder = 2 };
-
     // `event` is the stored event to edit (null for a new one); `date` is the selected diary date, the
-    // start of a new event. An existing event opens on the page used last; a new one on Details.
+    // start of a new event. An existing event opens on the page used last, or ready to make it repeat
+    // or remind as `mode` asks; a new one on Details.
     CDiaryEventDialog(const CDiaryEvent* event, TimeValue date, ApplyItemFunction owner, QWidget* parent,
-                      int openMode = kPlain);
+                      SheetMode mode = SheetMode::Plain);
 
     CEventDetailsPage* Details() const { return details_; }
     CEventReminderPage* ReminderPage() const { return reminder_; }

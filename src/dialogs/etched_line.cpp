@@ -5,18 +5,18 @@
 
 #include <utility>
 
-CEtchedLine::CEtchedLine(int style, QWidget* parent) : QWidget(parent), style_(style) {
+EtchedLine::EtchedLine(int style, QWidget* parent) : QWidget(parent), style_(style) {
     if (IsVertical())
         setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     else
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
-QSize CEtchedLine::sizeHint() const {
+QSize EtchedLine::sizeHint() const {
     return IsVertical() ? QSize(2, 16) : QSize(16, 2);
 }
 
-void CEtchedLine::paintEvent(QPaintEvent*) {
+void EtchedLine::paintEvent(QPaintEvent*) {
     // Sunken: shadow above (or left of) the highlight; raised swaps them.
     QColor first = palette().color(QPalette::Dark);
     QColor second = palette().color(QPalette::Light);

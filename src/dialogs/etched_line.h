@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-class CEtchedLine : public QWidget {
+class EtchedLine : public QWidget {
     Q_OBJECT
 
 public:
@@ -13,7 +13,7 @@ public:
     static constexpr int kRaised = 0x4;
     static constexpr int kStandardStyle = 10;
 
-    explicit CEtchedLine(int style = kStandardStyle, QWidget* parent = nullptr);
+    explicit EtchedLine(int style = kStandardStyle, QWidget* parent = nullptr);
 
     int Style() const { return style_; }
     bool IsVertical() const { return (style_ & kVertical) != 0; }

@@ -70,7 +70,7 @@ CEventReminderPage::CEventReminderPage(CItemPropertySheet* sheet, const CDiaryEv
       off_(new QRadioButton(tr("&No reminder"), this)), on_(new QRadioButton(tr("&Remind me"), this)),
       count_(new QSpinBox(this)), unit_(new QComboBox(this)), inAdvance_(new QLabel(tr("in advance"), this)),
       sound_(new QComboBox(this)), test_(new QPushButton(tr("&Test"), this)),
-      separator_(new CEtchedLine(CEtchedLine::kStandardStyle, this)), dateLine_(NewPlainLabel(this)),
+      separator_(new EtchedLine(EtchedLine::kStandardStyle, this)), dateLine_(NewPlainLabel(this)),
       detailsLine_(NewPlainLabel(this)), reminderLine_(NewPlainLabel(this)) {
     setObjectName(Id(214));
     off_->setObjectName(Id(kReminderOffId));

@@ -8,7 +8,7 @@
 #include <optional>
 
 class CDiaryEvent;
-class CEtchedLine;
+class EtchedLine;
 class CEventDetailsPage;
 class CReminder;
 class QComboBox;
@@ -102,7 +102,7 @@ private:
     QLabel* inAdvance_;
     QComboBox* sound_;
     QPushButton* test_;
-    CEtchedLine* separator_;
+    EtchedLine* separator_;
     QLabel* dateLine_;
     QLabel* detailsLine_;
     QLabel* reminderLine_;

@@ -59,7 +59,7 @@ CEventRepeatPage::CEventRepeatPage(CItemPropertySheet* sheet, const CDiaryEvent*
       off_(new QRadioButton(tr("&No repeat"), this)), on_(new QRadioButton(tr("&Repeat every"), this)),
       count_(new QSpinBox(this)), unit_(new QComboBox(this)),
       untilLabel_(new QLabel(tr("Repeat &until:"), this)), until_(new DateField(kDateFieldFuture, this)),
-      separator_(new CEtchedLine(CEtchedLine::kStandardStyle, this)), detailsLine_(NewPlainLabel(this)) {
+      separator_(new EtchedLine(EtchedLine::kStandardStyle, this)), detailsLine_(NewPlainLabel(this)) {
     setObjectName(Id(165));
     off_->setObjectName(Id(kRepeatOffId));
     on_->setObjectName(Id(kRepeatOnId));

@@ -5,7 +5,7 @@
 #include "dialogs/item_property_page.h"
 
 class CDiaryEvent;
-class CEtchedLine;
+class EtchedLine;
 class CEventDetailsPage;
 class DateField;
 class QComboBox;
@@ -92,7 +92,7 @@ private:
     QComboBox* unit_;
     QLabel* untilLabel_;
     DateField* until_;
-    CEtchedLine* separator_;
+    EtchedLine* separator_;
     QLabel* detailsLine_;
     QLabel* datesLines_[4];
 };

@@ -28,7 +28,7 @@ constexpr std::array kHelpIds{
 
 CGoToDateDialog::CGoToDateDialog(QWidget* parent)
     : CContextHelpDialog(parent), label_(new QLabel(tr("&Date:"), this)),
-      field_(new DateField(kDateFieldStart, this)), line_(new CEtchedLine(CEtchedLine::kStandardStyle, this)),
+      field_(new DateField(kDateFieldStart, this)), line_(new EtchedLine(EtchedLine::kStandardStyle, this)),
       goTo_(new QPushButton(tr("Go To"), this)), cancel_(new QPushButton(tr("Cancel"), this)) {
     setWindowTitle(tr("Go to Date"));
     setObjectName(QStringLiteral("166"));

@@ -4,7 +4,7 @@
 #include "datetime/time_value.h"
 #include "dialogs/context_help_dialog.h"
 
-class CEtchedLine;
+class EtchedLine;
 class DateField;
 class QLabel;
 class QPushButton;
@@ -38,7 +38,7 @@ private:
     TimeValue date_ = kNoDate;
     QLabel* label_;
     DateField* field_;
-    CEtchedLine* line_;
+    EtchedLine* line_;
     QPushButton* goTo_;
     QPushButton* cancel_;
 };

@@ -172,7 +172,7 @@ bool CItemPropertySheet::Apply() {
         return false;
     if (edited_ && SameAsEdited(built.get(), edited_))
         return true; // nothing changed: the stored item is left alone
-    owner_(std::move(built), edited_ != nullptr);
+    owner_(std::move(built), edited_ ? InsertMode::Replace : InsertMode::Add);
     return true;
 }
 

@@ -2,6 +2,7 @@
 // The tabbed sheet in which a diary event, task or address is created and edited. It never changes the
 // edited item: it builds a new one from its pages and hands it to its owner, which swaps it in or adds
 // it. Besides OK and Cancel, "Add Another" hands the item over and clears the sheet for the next one.
+#include "binder/item_sheets.h"
 #include "dialogs/context_help_dialog.h"
 
 #include <functional>
@@ -17,8 +18,8 @@ class CItemPropertySheet : public CContextHelpDialog {
     Q_OBJECT
 
 public:
-    // Receives a built item; `replacing` is true when it takes the place of the edited item.
-    using ApplyItemFunction = std::function<void(std::unique_ptr<CItem> item, bool replacing)>;
+    // Receives a built item, to replace the edited item or, for a new one, to be added.
+    using ApplyItemFunction = StoreRecordFunction;
 
     // The ids of the sheet's own buttons.
     static constexpr int kOkId = 1;

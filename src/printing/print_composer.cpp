@@ -68,7 +68,7 @@ void PrintComposer::Build(DrawSurface& surface, const Rect& printable) {
     current_ = section_.NewPosition();
     end_ = section_.NewPosition();
     Restart();
-    page_ = section_.CreatePrintPage(key_, context_, FullPageOf(printable), 1);
+    page_ = section_.CreatePrintPage(key_, context_, FullPageOf(printable), DrawFlag::Immediate);
     if (!page_) {
         // A section without printed pages has nothing to print, whatever its range says.
         end_->Assign(*current_);

@@ -68,7 +68,7 @@ PrintDialogContext PrintContextOf(CTessarineView& view, QPrinter* printer) {
     return context;
 }
 
-void CSectionListCtrl::mousePressEvent(QMouseEvent* event) {
+void SectionChoiceList::mousePressEvent(QMouseEvent* event) {
     const QListWidgetItem* item = itemAt(event->position().toPoint());
     if (item && item != currentItem() && canLeave_ && !canLeave_()) {
         event->accept();
@@ -78,7 +78,7 @@ void CSectionListCtrl::mousePressEvent(QMouseEvent* event) {
 }
 
 CPrintSectionDialog::CPrintSectionDialog(const PrintDialogContext& context, QWidget* parent)
-    : CContextHelpDialog(parent), context_(context), list_(new CSectionListCtrl(this)),
+    : CContextHelpDialog(parent), context_(context), list_(new SectionChoiceList(this)),
       placeholder_(new QWidget), print_(Button(tr("&Print"), Control::Print, this)),
       close_(Button(tr("Close"), Control::Close, this)),
       preview_(Button(tr("Pre&view"), Control::Preview, this)),

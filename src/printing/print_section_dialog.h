@@ -22,11 +22,11 @@ class QPushButton;
 // The section list. A press on another section is ignored while the panel shown holds values that do not
 // check, so the user stays on a panel until it is valid. A press on the selected section or on empty space
 // is handled as usual.
-class CSectionListCtrl : public QListWidget {
+class SectionChoiceList : public QListWidget {
     Q_OBJECT
 
 public:
-    explicit CSectionListCtrl(QWidget* parent = nullptr) : QListWidget(parent) {}
+    explicit SectionChoiceList(QWidget* parent = nullptr) : QListWidget(parent) {}
     // Saves and checks the panel shown; false keeps the selection where it is.
     void SetLeaveCheck(std::function<bool()> canLeave) { canLeave_ = std::move(canLeave); }
 
@@ -63,7 +63,7 @@ public:
     SectionId SelectedSection() const { return SectionAt(selected_); }
     CPrintRangePanel* Panel(SectionId section) const { return panels_[size_t(IndexOf(section))]; }
     CPrintRangePanel* CurrentPanel() const { return current_; }
-    CSectionListCtrl* SectionList() const { return list_; }
+    SectionChoiceList* SectionList() const { return list_; }
     QPushButton* PrintButton() const { return print_; }
     QPushButton* CloseButton() const { return close_; }
     QPushButton* PreviewButton() const { return preview_; }
@@ -98,7 +98,7 @@ private:
     bool reverting_ = false;
     std::function<int(QDialog&)> runDialog_;
 
-    CSectionListCtrl* list_;
+    SectionChoiceList* list_;
     QWidget* placeholder_;
     QPushButton* print_;
     QPushButton* close_;

@@ -11,33 +11,21 @@
 
 namespace {
 
-// The dialogs build plain records: each is handed on as the kind the section stores.
-template <class Record>
-CItemPropertySheet::ApplyItemFunction
-ApplyAs(const std::function<void(std::unique_ptr<Record>, bool)>& apply) {
-    return [&apply](std::unique_ptr<CItem> item, bool replacing) {
-        if (auto* record = dynamic_cast<Record*>(item.get())) {
-            item.release();
-            apply(std::unique_ptr<Record>(record), replacing);
-        }
-    };
-}
-
-void RunDiaryEventDialog(const EventSheetRequest& request) {
-    CDiaryEventDialog dialog(request.event, request.date, ApplyAs(request.apply), request.parent,
-                             static_cast<int>(request.mode));
+void RunDiaryEventDialog(const ItemSheetRequest& request) {
+    CDiaryEventDialog dialog(request.Edited<CDiaryEvent>(), request.date, request.apply, request.parent,
+                             request.mode);
     dialog.exec();
 }
 
-void RunTaskPropertySheet(const TaskSheetRequest& request) {
-    CTaskPropertySheet sheet(request.task, ApplyAs(request.apply), request.parent);
+void RunTaskPropertySheet(const ItemSheetRequest& request) {
+    CTaskPropertySheet sheet(request.Edited<CTask>(), request.apply, request.parent);
     sheet.exec();
 }
 
 // Shift held as the sheet opens asks for the other size of page.
-void RunAddressPropertySheet(const AddressSheetRequest& request) {
+void RunAddressPropertySheet(const ItemSheetRequest& request) {
     const bool shift = QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier;
-    CAddressPropertySheet sheet(request.address, ApplyAs(request.apply), request.parent,
+    CAddressPropertySheet sheet(request.Edited<CAddress>(), request.apply, request.parent,
                                 CAddressPropertySheet::LargeRequested(shift));
     sheet.exec();
 }

@@ -34,7 +34,7 @@ namespace {
 
 QStringList ShownNames(const AddressPair& pair) {
     QStringList names;
-    for (int side : {PairSide::Left, PairSide::Right}) {
+    for (PairSide side : {PairSide::Left, PairSide::Right}) {
         if (pair.Page(side)->IsDivider())
             continue;
         const AddressPage* page = pair.AddressPageAt(side);

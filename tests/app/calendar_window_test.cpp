@@ -232,7 +232,7 @@ TEST_F(StripWindowTest, TheRibbonButtonThatSwitchesSectionsOutlivesItsClick) {
     ASSERT_NE(button, nullptr);
     int sheets = 0;
     QStringList buttonsDuringSheet;
-    View().Sheets().event = [&](const EventSheetRequest&) {
+    View().Sheets().event = [&](const ItemSheetRequest&) {
         ++sheets;
         for (QToolButton* shown : ribbon->findChildren<QToolButton*>())
             if (shown->defaultAction())

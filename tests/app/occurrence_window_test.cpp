@@ -140,7 +140,9 @@ TEST(OccurrenceWindow, ShiftF10AndEnterActOnTheSelectedLine) {
     EXPECT_EQ(shown[0], Texts(*lineMenu));
     // Enter opens the selected line, as a double click does.
     std::vector<const CDiaryEvent*> opened;
-    app.View()->Sheets().event = [&](const EventSheetRequest& request) { opened.push_back(request.event); };
+    app.View()->Sheets().event = [&](const ItemSheetRequest& request) {
+        opened.push_back(request.Edited<CDiaryEvent>());
+    };
     QTest::keyClick(app.View(), Qt::Key_Return);
     EXPECT_EQ(opened, std::vector<const CDiaryEvent*>{app.Document()->Diary().EventAt(0)});
     // With only a day selected, the binder's menu as before.

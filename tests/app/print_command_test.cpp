@@ -32,7 +32,7 @@ public:
 
     class Page : public BinderPage {
     public:
-        Page() : BinderPage(QColor(128, 0, 128), true) {}
+        Page() : BinderPage(QColor(128, 0, 128), PairSide::Right) {}
         void FillForPrint(DrawContext&, PagePosition& position, const PagePosition&) override {
             ++::SupplementPlaceOf(position).index;
         }
@@ -45,7 +45,7 @@ public:
         return pages > 0;
     }
     std::unique_ptr<BinderPage> CreatePrintPage(const QString& key, DrawContext& context, const Rect& rect,
-                                                int) override {
+                                                DrawFlag) override {
         auto page = std::make_unique<Page>();
         PreparePrintPage(key, *page, context, rect);
         return page;

@@ -32,17 +32,22 @@ inline QString ProgramBinary() {
     return QStringLiteral(TESSARINE_BINARY_DIR "/bin/tessarine");
 }
 
-// Runs `command` (a program and its arguments) with the program's home, settings and runtime folders under
-// `dir` (in `workingFolder` when given); a run that has not ended within `seconds` is killed.
-inline ProgramResult RunCommand(const QDir& dir, const QStringList& command, int seconds,
-                                const QString& workingFolder = {}) {
-    QProcess process;
+// The environment with the program's home, settings and runtime folders under `dir`, without a display.
+inline QProcessEnvironment ProgramEnvironment(const QDir& dir) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("HOME", dir.path());
     env.insert("XDG_CONFIG_HOME", dir.filePath("config"));
     env.insert("XDG_RUNTIME_DIR", ProgramRuntimeFolder(dir));
     env.insert("QT_QPA_PLATFORM", "offscreen");
-    process.setProcessEnvironment(env);
+    return env;
+}
+
+// Runs `command` (a program and its arguments) with the program's home, settings and runtime folders under
+// `dir` (in `workingFolder` when given); a run that has not ended within `seconds` is killed.
+inline ProgramResult RunCommand(const QDir& dir, const QStringList& command, int seconds,
+                                const QString& workingFolder = {}) {
+    QProcess process;
+    process.setProcessEnvironment(ProgramEnvironment(dir));
     if (!workingFolder.isEmpty())
         process.setWorkingDirectory(workingFolder);
     process.start(command.value(0), command.mid(1));

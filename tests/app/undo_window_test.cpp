@@ -178,8 +178,9 @@ void SelectEvent(CTessarineApp& app, const QString& description) {
 // The Diary event sheet answered with `make(edited event or none)`.
 void AnswerEventSheet(CTessarineApp& app,
                       std::function<std::unique_ptr<CDiaryEvent>(const CDiaryEvent*)> make) {
-    app.View()->Sheets().event = [make](const EventSheetRequest& request) {
-        request.apply(make(request.event), request.event != nullptr);
+    app.View()->Sheets().event = [make](const ItemSheetRequest& request) {
+        request.apply(make(request.Edited<CDiaryEvent>()),
+                      request.record ? InsertMode::Replace : InsertMode::Add);
     };
 }
 
@@ -338,10 +339,10 @@ const ChangeCase kChanges[] = {
      }},
     {"Insert Task", SectionId::Tasks,
      [](UndoWindow&, CTessarineApp& app) {
-         app.View()->Sheets().task = [](const TaskSheetRequest& request) {
+         app.View()->Sheets().task = [](const ItemSheetRequest& request) {
              DiaryEventFields fields;
              fields.description = QStringLiteral("Book the ferry");
-             request.apply(std::make_unique<CTask>(fields, false), false);
+             request.apply(std::make_unique<CTask>(fields, false), InsertMode::Add);
          };
          Execute(app, Cmd::InsertTask);
      }},
@@ -361,10 +362,10 @@ const ChangeCase kChanges[] = {
      }},
     {"Edit Address", SectionId::Addresses,
      [](UndoWindow&, CTessarineApp& app) {
-         app.View()->Sheets().address = [](const AddressSheetRequest& request) {
-             AddressFields fields = request.address->Fields();
+         app.View()->Sheets().address = [](const ItemSheetRequest& request) {
+             AddressFields fields = request.Edited<CAddress>()->Fields();
              fields.texts[AddressFields::LastName] = QStringLiteral("Byron");
-             request.apply(std::make_unique<CAddress>(fields), true);
+             request.apply(std::make_unique<CAddress>(fields), InsertMode::Replace);
          };
          AddressPair* pair = Addresses(app);
          ASSERT_NE(pair, nullptr);
@@ -377,7 +378,7 @@ const ChangeCase kChanges[] = {
          ASSERT_NE(pair, nullptr);
          pair->GoToGroup(app.Document()->Addresses().AddressAt(0)->SortLetter());
          AddressLine* line = nullptr;
-         for (int side : {PairSide::Left, PairSide::Right})
+         for (PairSide side : {PairSide::Left, PairSide::Right})
              for (int i = 0; !line && pair->AddressPageAt(side)->LineAt(i); ++i)
                  if (pair->AddressPageAt(side)->LineAt(i)->Address())
                      line = pair->AddressPageAt(side)->LineAt(i);

@@ -18,7 +18,7 @@ protected:
         context_.SetMemorySurfaceFactory([] { return std::make_unique<RecordingSurface>(); });
     }
     // Lays the page out and draws it with `flag` on a fresh recording surface.
-    QStringList Drawn(BinderPage& page, int flag, bool printer = false) {
+    QStringList Drawn(BinderPage& page, DrawFlag flag, bool printer = false) {
         RecordingSurface surface(printer);
         context_.Attach(&surface);
         page.Update(context_, flag);
@@ -36,7 +36,7 @@ TEST_F(BinderPageTest, TheWideMarginAndTheCornerFollowTheSide) {
         int marginLeft, marginRight, corner;
     };
     for (const Case& c : {Case{false, 7, 21, 149}, Case{true, 21, 7, 148}}) {
-        BinderPage page(QColor(0, 0, 200), c.right);
+        BinderPage page(QColor(0, 0, 200), c.right ? PairSide::Right : PairSide::Left);
         EXPECT_EQ(page.MarginLeft(), c.marginLeft);
         EXPECT_EQ(page.MarginRight(), c.marginRight);
         EXPECT_EQ(page.MarginTop(), 4);
@@ -59,11 +59,12 @@ TEST_F(BinderPageTest, TheHeaderIsTheSectionColourLightened) {
         {QColor(0, 255, 255), QColor(128, 255, 255)}, {QColor(128, 128, 128), QColor(192, 192, 192)},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(BinderPage(c.section, false).HeaderColour(), c.header) << c.section.name().toStdString();
+        EXPECT_EQ(BinderPage(c.section, PairSide::Left).HeaderColour(), c.header)
+            << c.section.name().toStdString();
 }
 
 TEST_F(BinderPageTest, LayoutMeasuresTheHeaderAndPlacesChildrenBelowIt) {
-    BinderPage page(QColor(0, 0, 200), false);
+    BinderPage page(QColor(0, 0, 200), PairSide::Left);
     page.SetRect(kLeftRect);
     auto* child = page.AddNew<TabStub>(Rect(0, 0, 50, 20));
     Drawn(page, DrawFlag::Full);
@@ -86,7 +87,7 @@ TEST_F(BinderPageTest, AFullPaintDrawsTheSheetTheHeaderTextAndTheCorner) {
     const Case cases[] = {{false, kLeftRect, 37, "BitBlt 30,392 149 copy"},
                           {true, kRightRect, 616 - 42, "BitBlt 607,392 148 copy"}};
     for (const Case& c : cases) {
-        NumberPage page(QColor(0, 0, 200), c.right);
+        NumberPage page(QColor(0, 0, 200), c.right ? PairSide::Right : PairSide::Left);
         page.number = 1;
         page.SetRect(c.rect);
         const QStringList calls = Drawn(page, DrawFlag::Full);
@@ -110,7 +111,7 @@ TEST_F(BinderPageTest, AFullPaintDrawsTheSheetTheHeaderTextAndTheCorner) {
 }
 
 TEST_F(BinderPageTest, AnImmediateRedrawKeepsTheSheetAndClearsOnlyTheContentWhenAsked) {
-    BinderPage page(QColor(0, 0, 200), false);
+    BinderPage page(QColor(0, 0, 200), PairSide::Left);
     page.SetRect(kLeftRect);
     EXPECT_TRUE(Drawn(page, DrawFlag::Immediate).filter("Rectangle").isEmpty());
     page.SetEraseContent(true);
@@ -122,7 +123,7 @@ TEST_F(BinderPageTest, AnImmediateRedrawKeepsTheSheetAndClearsOnlyTheContentWhen
 }
 
 TEST_F(BinderPageTest, PrintingOutlinesTheHeaderSkipsTheCornerAndAddsTheFooter) {
-    NumberPage page(QColor(0, 0, 200), false);
+    NumberPage page(QColor(0, 0, 200), PairSide::Left);
     page.SetRect(kLeftRect);
     RecordingSurface printer(true);
     context_.Attach(&printer);
@@ -143,7 +144,7 @@ TEST_F(BinderPageTest, PrintingOutlinesTheHeaderSkipsTheCornerAndAddsTheFooter) 
 
 TEST_F(BinderPageTest, APrintedPageWithoutAnOuterMarginKeepsItsHeaderTextFourteenIn) {
     for (const bool right : {false, true}) {
-        NumberPage page(QColor(0, 0, 200), right);
+        NumberPage page(QColor(0, 0, 200), right ? PairSide::Right : PairSide::Left);
         page.number = 1;
         page.SetMargins(0, 4, 0, 17);
         page.SetRect(Rect(0, 0, 300, 400));
@@ -159,7 +160,7 @@ TEST_F(BinderPageTest, APrintedPageWithoutAnOuterMarginKeepsItsHeaderTextFourtee
 
 TEST_F(BinderPageTest, ALongHeaderIsCutOnItsInnerSideAndKeepsToTheOuterEdge) {
     for (const bool right : {false, true}) {
-        NumberPage page(QColor(0, 0, 200), right);
+        NumberPage page(QColor(0, 0, 200), right ? PairSide::Right : PairSide::Left);
         page.header = QString(60, QLatin1Char('W')); // 420 wide, far more than the 280 available
         page.SetRect(right ? kRightRect : kLeftRect);
         Drawn(page, DrawFlag::Full);
@@ -191,7 +192,7 @@ TEST_F(BinderPageTest, AHeaderIconSitsAtTheOuterEndAndPushesTheTextInwards) {
     const Case cases[] = {{false, kLeftRect, "StretchBlt 37,14,53,30", 37 + 22},
                           {true, kRightRect, "StretchBlt 600,14,616,30", 616 - 22 - 42}};
     for (const Case& c : cases) {
-        NumberPage page(QColor(0, 0, 200), c.right);
+        NumberPage page(QColor(0, 0, 200), c.right ? PairSide::Right : PairSide::Left);
         page.number = 1;
         page.SetHeaderIcon(QImage(16, 16, QImage::Format_ARGB32));
         page.SetRect(c.rect);
@@ -210,7 +211,7 @@ TEST_F(BinderPageTest, AHeaderIconSitsAtTheOuterEndAndPushesTheTextInwards) {
 }
 
 TEST_F(BinderPageTest, RulesAreInsetOnlyOnBorderedPages) {
-    BinderPage page(QColor(0, 0, 200), false);
+    BinderPage page(QColor(0, 0, 200), PairSide::Left);
     page.SetRect(kLeftRect);
     for (const bool border : {true, false}) {
         page.SetBorder(border);
@@ -237,7 +238,7 @@ TEST_F(BinderPageTest, DividerCardsAreInTheirColourWithTheTabsFlapAcrossTheEdge)
     const Case cases[] = {{false, Rect(30, 11, 324, 408), &leftTab, Rect(26, 97, 31, 163)},
                           {true, Rect(329, 11, 623, 408), &rightTab, Rect(622, 197, 627, 253)}};
     for (const Case& c : cases) {
-        DividerPage card(QColor(0, 0, 200), c.right, c.tab);
+        DividerPage card(QColor(0, 0, 200), c.right ? PairSide::Right : PairSide::Left, c.tab);
         card.SetRect(c.rect);
         EXPECT_TRUE(card.IsDivider());
         EXPECT_EQ(card.PaperColour(), QColor(0, 0, 200));

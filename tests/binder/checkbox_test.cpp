@@ -75,7 +75,7 @@ TEST_F(CheckboxTest, PrintingStretchesThePrinterBitmapsToTheFontHeight) {
         view_.context.Attach(&printer);
         view_.context.SelectFont(c.font);
         CheckboxElement box(c.checked);
-        box.MoveTo(10, 20);
+        box.MoveToInclusive(10, 20);
         box.Draw(view_.context, DrawFlag::Print);
         EXPECT_EQ(printer.calls, QStringList{c.call});
         view_.context.Detach();

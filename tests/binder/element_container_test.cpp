@@ -17,11 +17,11 @@ public:
         if (log_)
             log_->push_back(id_);
     }
-    void Layout(DrawContext& context, int flag) override {
+    void Layout(DrawContext& context, DrawFlag flag) override {
         ++layouts;
         Element::Layout(context, flag);
     }
-    void Draw(DrawContext&, int) override {
+    void Draw(DrawContext&, DrawFlag) override {
         if (log_)
             log_->push_back(100 + id_);
     }
@@ -40,7 +40,8 @@ public:
         ContainerElement::PlaceChild(placement, running);
     }
     struct Seen {
-        int position, count, flag;
+        int position, count;
+        DrawFlag flag;
     };
     std::vector<Seen> placements;
 };
@@ -51,7 +52,7 @@ TEST(ContainerElement, StartsWithNoMarginsAndMarksLayoutWhenMoved) {
     EXPECT_TRUE(c.MoveMarksLayout());
     c.SetRect(Rect(0, 0, 50, 50));
     c.SetNeedsLayout(false);
-    c.MoveTo(10, 10);
+    c.MoveToInclusive(10, 10);
     EXPECT_TRUE(c.NeedsLayout()) << "a moved container re-lays out its children";
 }
 
@@ -88,7 +89,7 @@ TEST(ContainerElement, EmptyLayoutClearsTheFlag) {
     Stack c;
     c.SetRect(Rect(0, 0, 5, 5));
     ASSERT_TRUE(c.NeedsLayout());
-    c.Layout(view.context, 0);
+    c.Layout(view.context, DrawFlag::Full);
     EXPECT_FALSE(c.NeedsLayout());
     EXPECT_TRUE(c.placements.empty());
 }
@@ -130,9 +131,9 @@ TEST(ContainerElement, DrawUpdatesChildrenHeadToTail) {
         Box* a = c.AddNew<Box>(1, 1, &log, 1);
         c.AddNew<Box>(1, 1, &log, 2);
         c.AddNew<Box>(1, 1, &log, 3);
-        c.Draw(view.context, 0);
+        c.Draw(view.context, DrawFlag::Full);
         EXPECT_EQ(a->layouts, 1) << "a child marked for layout lays itself out first";
-        c.Draw(view.context, 0);
+        c.Draw(view.context, DrawFlag::Full);
         EXPECT_EQ(a->layouts, 1);
         log.clear();
     }

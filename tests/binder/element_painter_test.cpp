@@ -39,7 +39,7 @@ TEST_F(ElementPainterTest, CheckboxCopiesItsBitmapAtItsCorner) {
     const QImage checked = Artwork(176);
     ASSERT_FALSE(checked.isNull());
     CheckboxElement box(true);
-    box.MoveTo(30, 20);
+    box.MoveToInclusive(30, 20);
     box.Draw(context_, DrawFlag::Full);
     const QImage image = Finish();
     for (int y = 0; y < 11; ++y)

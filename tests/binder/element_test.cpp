@@ -4,24 +4,26 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
 // A leaf that counts its layouts and draws.
 class Probe : public Element {
 public:
-    void Layout(DrawContext& context, int flag) override {
+    void Layout(DrawContext& context, DrawFlag flag) override {
         ++layouts;
         lastLayoutFlag = flag;
         Element::Layout(context, flag);
     }
-    void Draw(DrawContext&, int flag) override {
+    void Draw(DrawContext&, DrawFlag flag) override {
         ++draws;
         lastDrawFlag = flag;
     }
     int layouts = 0;
     int draws = 0;
-    int lastLayoutFlag = -1;
-    int lastDrawFlag = -1;
+    std::optional<DrawFlag> lastLayoutFlag;
+    std::optional<DrawFlag> lastDrawFlag;
 };
 
 TEST(Element, StartsEmptyWithNoMenu) {
@@ -57,13 +59,13 @@ TEST(Element, MoveToKeepsStoredSizeButRectangleIsOneShorter) {
     Probe e;
     e.SetRect(Rect(10, 10, 30, 20));
     e.SetNeedsLayout(false);
-    EXPECT_TRUE(e.MoveTo(0, 0));
+    EXPECT_TRUE(e.MoveToInclusive(0, 0));
     EXPECT_EQ(e.GetRect(), Rect(0, 0, 19, 9));
     EXPECT_EQ(e.Width(), 20);
     EXPECT_EQ(e.Height(), 10);
     EXPECT_FALSE(e.NeedsLayout()) << "a moved leaf needs no layout";
-    EXPECT_FALSE(e.MoveTo(0, 0));
-    EXPECT_TRUE(e.MoveTo(5, 7));
+    EXPECT_FALSE(e.MoveToInclusive(0, 0));
+    EXPECT_TRUE(e.MoveToInclusive(5, 7));
     EXPECT_EQ(e.GetRect(), Rect(5, 7, 24, 16)) << "repeated moves do not shrink further";
 }
 
@@ -71,7 +73,7 @@ TEST(Element, MoveToCopiesMoveMarksLayoutIntoFlag) {
     Probe e;
     e.SetRect(Rect(0, 0, 10, 10));
     EXPECT_TRUE(e.NeedsLayout());
-    e.MoveTo(3, 3);
+    e.MoveToInclusive(3, 3);
     EXPECT_FALSE(e.NeedsLayout()) << "a leaf's move clears a pending layout mark too";
 }
 

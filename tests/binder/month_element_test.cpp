@@ -42,7 +42,7 @@ protected:
         element_.SetRect(Rect(100, 50, 189, 146));
         element_.Layout(view_.context, DrawFlag::Full);
     }
-    void Draw(int flag, bool printer = false) {
+    void Draw(DrawFlag flag, bool printer = false) {
         surface_ = RecordingSurface(printer);
         view_.context.Attach(&surface_);
         element_.Draw(view_.context, flag);

@@ -30,7 +30,7 @@ protected:
         context_.Detach();
     }
     DrawContext context_;
-    BinderPage page_{QColor(0, 0, 200), true};
+    BinderPage page_{QColor(0, 0, 200), PairSide::Right};
 };
 
 TEST_F(PageFormatTest, TheListHasFullPageThenTheSixteenPlannerFormats) {

@@ -77,15 +77,14 @@ public:
                    std::make_unique<NumberPosition>(context.section, start),
                    std::make_unique<NumberPosition>(context.section, start),
                    std::make_unique<NumberSelection>(), true) {
-        auto left = std::make_unique<NumberPage>(context.colour, false);
-        auto right = std::make_unique<NumberPage>(context.colour, true);
+        auto left = std::make_unique<NumberPage>(context.colour, PairSide::Left);
+        auto right = std::make_unique<NumberPage>(context.colour, PairSide::Right);
         left->SetContextMenu(217, 32776);
         right->SetContextMenu(217, 32776);
         leftPage = left.get();
         rightPage = right.get();
         SetPages(std::move(left), std::move(right));
     }
-    void InsertItem(std::unique_ptr<CItem>, InsertMode) override {}
     // Back by one spread, never before page 0 (which faces the divider).
     void StepPosition(PagePosition& position, PositionStep step) override {
         if (step == PositionStep::ToFirst)
@@ -99,7 +98,7 @@ public:
 
     // "L|R" with the numbers shown, "div" for a divider.
     QString Spread() const {
-        auto side = [this](int s) {
+        auto side = [this](PairSide s) {
             const BinderPage* page = Page(s);
             return page->IsDivider() ? QStringLiteral("div")
                                      : QString::number(static_cast<const NumberPage*>(page)->number);
@@ -134,7 +133,7 @@ public:
 class TabStub : public Element {
 public:
     explicit TabStub(const Rect& rect) { SetRect(rect); }
-    void Draw(DrawContext&, int) override {}
+    void Draw(DrawContext&, DrawFlag) override {}
 };
 
 } // namespace pairtest

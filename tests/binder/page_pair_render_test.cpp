@@ -18,7 +18,7 @@ namespace {
 class RuledNumberPage : public NumberPage {
 public:
     using NumberPage::NumberPage;
-    void Draw(DrawContext& context, int flag) override {
+    void Draw(DrawContext& context, DrawFlag flag) override {
         NumberPage::Draw(context, flag);
         const Rect content = GetContentRect();
         for (int y = content.top + 40; y < content.bottom; y += 40)
@@ -32,8 +32,8 @@ public:
 class RuledPair : public NumberPair {
 public:
     explicit RuledPair(const PageContext& context) : NumberPair(context, 0) {
-        auto left = std::make_unique<RuledNumberPage>(context.colour, false);
-        auto right = std::make_unique<RuledNumberPage>(context.colour, true);
+        auto left = std::make_unique<RuledNumberPage>(context.colour, PairSide::Left);
+        auto right = std::make_unique<RuledNumberPage>(context.colour, PairSide::Right);
         leftPage = left.get();
         rightPage = right.get();
         SetPages(std::move(left), std::move(right));
@@ -44,7 +44,7 @@ public:
 class ColourTab : public Element {
 public:
     ColourTab(const Rect& rect, const QColor& colour) : colour_(colour) { SetRect(rect); }
-    void Draw(DrawContext& context, int) override {
+    void Draw(DrawContext& context, DrawFlag) override {
         DrawSurface& s = *context.Surface();
         s.SelectPen(SurfacePen{PenStyle::Solid, QColor(0, 0, 0)});
         s.SelectBrush(SurfaceBrush::Solid(colour_));

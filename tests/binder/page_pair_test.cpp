@@ -345,14 +345,16 @@ TEST_F(PagePairTest, SelectMovesTheHighlightOnlyWhenTheSelectionChanges) {
 TEST_F(PagePairTest, CornersTurnThePairAndOtherClicksDoNot) {
     auto pair = MakePair(1);
     struct Case {
-        bool rightPage;
+        PairSide side;
         bool onCorner;
         const char* spread;
     };
-    const Case cases[] = {
-        {true, false, "1|2"}, {true, true, "3|div"}, {false, true, "1|2"}, {false, false, "1|2"}};
+    const Case cases[] = {{PairSide::Right, false, "1|2"},
+                          {PairSide::Right, true, "3|div"},
+                          {PairSide::Left, true, "1|2"},
+                          {PairSide::Left, false, "1|2"}};
     for (const Case& c : cases) {
-        BinderPage* page = c.rightPage ? pair->RightPage() : pair->LeftPage();
+        BinderPage* page = pair->Page(c.side);
         const Rect corner = page->CornerRect();
         MouseEvent event;
         event.view = &host_;

@@ -83,7 +83,7 @@ TEST(PlannerSection, BaseOperationsLeaveThePositionAndFindNothingToPrint) {
     }
     EXPECT_FALSE(section.GetPrintRange("Tasks", position, end, nullptr));
     DrawContext context;
-    EXPECT_EQ(section.CreatePrintPage("Tasks", context, Rect(0, 0, 100, 100), 1), nullptr);
+    EXPECT_EQ(section.CreatePrintPage("Tasks", context, Rect(0, 0, 100, 100), DrawFlag::Immediate), nullptr);
 }
 
 } // namespace

@@ -29,7 +29,7 @@ class ScrollArrowsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         arrows_.SetRect(Rect(100, 50, 111, 150));
-        arrows_.Layout(view_.context, 0);
+        arrows_.Layout(view_.context, DrawFlag::Full);
         arrows_.SetEnabled(true);
         arrows_.SetMaximum(5);
     }
@@ -51,7 +51,7 @@ TEST(ScrollArrowsLayout, StripHeightIsHalfTheHeightUpToTen) {
     for (const Case& c : cases) {
         ScrollArrows arrows;
         arrows.SetRect(Rect(0, 0, 11, c.height));
-        arrows.Layout(view.context, 0);
+        arrows.Layout(view.context, DrawFlag::Full);
         EXPECT_EQ(arrows.UpStrip(), Rect(0, 0, 11, c.strip)) << c.height;
         EXPECT_EQ(arrows.DownStrip(), Rect(0, c.height - c.strip, 11, c.height)) << c.height;
         EXPECT_FALSE(arrows.NeedsLayout());
@@ -93,7 +93,7 @@ TEST_F(ScrollArrowsTest, LoweringTheMaximumMovesThePositionDown) {
 TEST_F(ScrollArrowsTest, DrawsAtLimitFormsOnlyWhenEnabled) {
     RecordingSurface surface;
     view_.context.Attach(&surface);
-    arrows_.Draw(view_.context, 0);
+    arrows_.Draw(view_.context, DrawFlag::Full);
     QStringList blits = surface.CallsStartingWith("BitBlt");
     ASSERT_EQ(blits.size(), 6); // two masked bitmaps, three transfers each
     EXPECT_EQ(blits[0], "BitBlt 100,50 277 xor");
@@ -104,7 +104,7 @@ TEST_F(ScrollArrowsTest, DrawsAtLimitFormsOnlyWhenEnabled) {
 
     surface.Clear();
     arrows_.SetPosition(5);
-    arrows_.Draw(view_.context, 0);
+    arrows_.Draw(view_.context, DrawFlag::Full);
     blits = surface.CallsStartingWith("BitBlt");
     ASSERT_EQ(blits.size(), 6);
     EXPECT_EQ(blits[0], "BitBlt 100,50 276 xor");
@@ -112,7 +112,7 @@ TEST_F(ScrollArrowsTest, DrawsAtLimitFormsOnlyWhenEnabled) {
 
     surface.Clear();
     arrows_.SetEnabled(false);
-    arrows_.Draw(view_.context, 0);
+    arrows_.Draw(view_.context, DrawFlag::Full);
     EXPECT_TRUE(surface.calls.isEmpty());
     view_.context.Detach();
 }
@@ -245,7 +245,7 @@ TEST_F(ScrollArrowsTest, MouseMovesAndWheelDoNotEndTheRepeat) {
 TEST_F(ScrollArrowsTest, DestroyingArrowsDuringARepeatIsSafe) {
     auto doomed = std::make_unique<ScrollArrows>(&owner_);
     doomed->SetRect(Rect(0, 0, 11, 40));
-    doomed->Layout(view_.context, 0);
+    doomed->Layout(view_.context, DrawFlag::Full);
     doomed->SetEnabled(true);
     doomed->SetMaximum(9);
     MouseEvent down = On(5, 35);

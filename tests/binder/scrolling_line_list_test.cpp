@@ -17,7 +17,7 @@ protected:
     }
 
     // Fills the list with `count` one-word lines, then lays it out in `rect`.
-    void Fill(int count, const Rect& rect, int flag = DrawFlag::Full) {
+    void Fill(int count, const Rect& rect, DrawFlag flag = DrawFlag::Full) {
         list_.DeleteChildren();
         for (int i = 0; i < count; ++i)
             list_.AddNew<TextLine>(nullptr, QStringLiteral("line%1").arg(i), false);

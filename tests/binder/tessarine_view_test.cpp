@@ -50,10 +50,9 @@ public:
                    std::make_unique<PageNumberPosition>(context.section, 1),
                    std::make_unique<RecordingSelection>(), true),
           log_(log) {
-        SetPages(std::make_unique<BinderPage>(context.colour, false),
-                 std::make_unique<BinderPage>(context.colour, true));
+        SetPages(std::make_unique<BinderPage>(context.colour, PairSide::Left),
+                 std::make_unique<BinderPage>(context.colour, PairSide::Right));
     }
-    void InsertItem(std::unique_ptr<CItem>, InsertMode) override {}
     void Paste(std::unique_ptr<CItem> item) override { log_.items.push_back(std::move(item)); }
     void PasteText(const QString& text) override { log_.texts.append(text); }
     void DeleteSelection() override {

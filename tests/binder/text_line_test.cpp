@@ -219,10 +219,10 @@ TEST_F(TextLineTest, DrawOnlyWritesLinesThatFitTheRectangle) {
 }
 
 TEST_F(TextLineTest, BackgroundIsOpaqueOnlyForImmediateRedraws) {
-    const std::pair<int, BackMode> cases[] = {{DrawFlag::Full, BackMode::Transparent},
-                                              {DrawFlag::Immediate, BackMode::Opaque},
-                                              {DrawFlag::Highlight, BackMode::Opaque},
-                                              {DrawFlag::Print, BackMode::Transparent}};
+    const std::pair<DrawFlag, BackMode> cases[] = {{DrawFlag::Full, BackMode::Transparent},
+                                                   {DrawFlag::Immediate, BackMode::Opaque},
+                                                   {DrawFlag::Highlight, BackMode::Opaque},
+                                                   {DrawFlag::Print, BackMode::Transparent}};
     TextLine line(item_, "Lunch", false);
     line.Measure(view_.context, Rect(0, 0, 100, 100));
     for (auto [flag, mode] : cases) {
@@ -230,7 +230,7 @@ TEST_F(TextLineTest, BackgroundIsOpaqueOnlyForImmediateRedraws) {
         surface_.SetBackMode(BackMode::Opaque);
         line.Draw(view_.context, flag);
         ASSERT_EQ(surface_.texts.size(), 1u);
-        EXPECT_EQ(surface_.texts[0].mode, mode) << flag;
+        EXPECT_EQ(surface_.texts[0].mode, mode) << int(flag);
         EXPECT_EQ(surface_.texts[0].fontHeight, 8) << "font 0";
         EXPECT_EQ(surface_.CurrentBackMode(), BackMode::Opaque) << "restored";
     }

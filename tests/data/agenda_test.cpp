@@ -290,10 +290,8 @@ TEST(AgendaDays, ListEachEventOnTheDaysItOccursOn) {
         std::vector<std::pair<int, QString>> shown;
         for (int i = 0; i < diary.size(); ++i) {
             const CDiaryEvent* event = diary.EventAt(i);
-            QString text;
-            bool endsInTab = false;
             if (event->OccursBetween(day, next))
-                shown.emplace_back(event->GetDayText(day, text, endsInTab), event->Description());
+                shown.emplace_back(event->GetDayText(day).minutes, event->Description());
         }
         std::stable_sort(shown.begin(), shown.end(),
                          [](const auto& a, const auto& b) { return a.first < b.first; });

@@ -105,11 +105,10 @@ TEST(DiaryEventTextTest, DayLines) {
         SCOPED_TRACE(c.name);
         CDiaryEvent event(c.fields, nullptr);
         event.SetTransient(c.transient);
-        QString text;
-        bool endsInTab = true;
-        EXPECT_EQ(event.GetDayText(c.day, text, endsInTab), c.minutes);
-        EXPECT_EQ(text, QString::fromUtf8(c.text));
-        EXPECT_EQ(endsInTab, c.endsInTab);
+        const DayLineText line = event.GetDayText(c.day);
+        EXPECT_EQ(line.minutes, c.minutes);
+        EXPECT_EQ(line.text, QString::fromUtf8(c.text));
+        EXPECT_EQ(line.endsInTab, c.endsInTab);
     }
 }
 

@@ -52,10 +52,7 @@ QString Listing(const ImportResult& result, TimeValue first, TimeValue last, con
             const auto& event = static_cast<const CDiaryEvent&>(*item);
             if (!event.OccursBetween(day, PlusDays(day, 1)))
                 continue;
-            QString text;
-            bool tab = false;
-            event.GetDayText(day, text, tab);
-            shown << DayName(day) + u' ' + OneLine(text);
+            shown << DayName(day) + u' ' + OneLine(event.GetDayText(day).text);
         }
         shown.sort();
         lines << shown;

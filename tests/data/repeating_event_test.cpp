@@ -140,11 +140,8 @@ TEST(RepeatingEventTest, EveryOccurrenceCrossingMidnightShowsItsTimesOnItsOwnDay
         {At(30, 12, 2030), "11:00 PM... Repeat"}, {At(31, 12, 2030), "...1:00 AM  Repeat"},
     };
     for (const auto& row : rows) {
-        QString text;
-        bool tab = false;
         EXPECT_TRUE(series.OccursBetween(row.day, PlusDays(row.day, 1)));
-        series.GetDayText(row.day, text, tab);
-        EXPECT_EQ(text.toStdString(), row.text) << DayOf(row.day);
+        EXPECT_EQ(series.GetDayText(row.day).text.toStdString(), row.text) << DayOf(row.day);
     }
 }
 

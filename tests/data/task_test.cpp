@@ -70,10 +70,9 @@ TEST(TaskTest, AnOpenTaskDueTodaySaysSoWhereAsked) {
         const auto task = Task("Report", c.due, c.priority, c.completed);
         EXPECT_EQ(task->StatusSuffix(kToday, CTask::DueToday::Marked), QString::fromUtf8(c.marked))
             << c.marked;
-        bool tab = false;
-        EXPECT_TRUE(
-            task->DayLine(kToday, CTask::DueToday::Marked, tab).endsWith(QString::fromUtf8(c.marked)));
-        EXPECT_TRUE(tab);
+        const DayLineText line = task->DayLine(kToday, CTask::DueToday::Marked);
+        EXPECT_TRUE(line.text.endsWith(QString::fromUtf8(c.marked)));
+        EXPECT_TRUE(line.endsInTab);
     }
     const auto today = Task("Report", kToday, CTask::Normal, false);
     EXPECT_EQ(today->StatusSuffix(kToday), QString());
@@ -84,18 +83,18 @@ TEST(TaskTest, DayLineAndClipboardText) {
     EnglishNames english;
     ScopedTestClock clock(kToday + 3600);
     const auto dated = Task("Buy milk\nand bread", At(27, 9, 1996), CTask::High);
-    QString text;
-    bool tab = false;
-    EXPECT_EQ(dated->GetDayText(kToday, text, tab), 0);
-    EXPECT_EQ(text, "27 Sep 96\t Buy milk\nand bread (High Priority, 13 days overdue)");
-    EXPECT_TRUE(tab);
+    DayLineText line = dated->GetDayText(kToday);
+    EXPECT_EQ(line.minutes, 0);
+    EXPECT_EQ(line.text, "27 Sep 96\t Buy milk\nand bread (High Priority, 13 days overdue)");
+    EXPECT_TRUE(line.endsInTab);
     EXPECT_EQ(dated->CopyAsText(),
               "Friday 27 September 1996\r\nBuy milk\r\nand bread (High Priority, 13 days overdue)\r\n");
 
     const auto undated = Task("Call", kNoDate, CTask::Normal);
-    EXPECT_EQ(undated->GetDayText(kToday, text, tab), 0);
-    EXPECT_EQ(text, "Call");
-    EXPECT_FALSE(tab);
+    line = undated->GetDayText(kToday);
+    EXPECT_EQ(line.minutes, 0);
+    EXPECT_EQ(line.text, "Call");
+    EXPECT_FALSE(line.endsInTab);
     EXPECT_EQ(undated->CopyAsText(), "Call\r\n");
 }
 

@@ -289,7 +289,7 @@ TEST_F(AddressPropertySheetTest, LabelsAreChosenFromTheListOrSteppedFromTheNumbe
     QTest::keyClick(Page().NumberField(0), Qt::Key_Down);
     EXPECT_EQ(first->currentText(), "Tel");
     // Stepping the list itself from the keyboard passes over "(none)"; choosing it clears the label.
-    CLabelList* second = Page().LabelList(1);
+    NumberLabelBox* second = Page().LabelList(1);
     FocusField(second);
     QTest::keyClick(second, Qt::Key_Down);
     EXPECT_EQ(second->currentText(), "(none)");

@@ -30,8 +30,8 @@ protected:
     CAddressPropertySheet& Show(const CAddress* address, bool large) {
         sheet_ = std::make_unique<CAddressPropertySheet>(
             address,
-            [this](std::unique_ptr<CItem> item, bool replacing) {
-                applied_.push_back({std::move(item), replacing});
+            [this](std::unique_ptr<CItem> item, InsertMode mode) {
+                applied_.push_back({std::move(item), mode == InsertMode::Replace});
             },
             nullptr, large);
         sheet_->show();

@@ -47,10 +47,10 @@ protected:
     }
 
     QWidget window_;
-    CAddressLineEdit* line_ = new CAddressLineEdit(Capitals::Auto, &window_);
-    CAddressTextEdit* box_ = new CAddressTextEdit(&window_);
+    AddressLineEdit* line_ = new AddressLineEdit(Capitals::Auto, &window_);
+    AddressTextEdit* box_ = new AddressTextEdit(&window_);
     QComboBox* list_ = new QComboBox(&window_);
-    CAddressLineEdit* number_ = new CAddressLineEdit(Capitals::Off, &window_);
+    AddressLineEdit* number_ = new AddressLineEdit(Capitals::Off, &window_);
     QLineEdit* other_ = new QLineEdit(&window_);
 };
 

@@ -49,7 +49,7 @@ protected:
     ~DiaryEventDialogTest() override { dialog_.reset(); }
 
     // Shows the sheet as the active window, its first field focused.
-    CDiaryEventDialog& Show(const CDiaryEvent* event = nullptr, int mode = CDiaryEventDialog::kPlain) {
+    CDiaryEventDialog& Show(const CDiaryEvent* event = nullptr, SheetMode mode = SheetMode::Plain) {
         dialog_ = Open(opening_, event, mode);
         dialog_->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(dialog_.get()));
@@ -348,7 +348,7 @@ TEST_F(DiaryEventDialogTest, ExistingEventsOpenOnTheTabLastUsedNewOnesOnDetails)
 
 TEST_F(DiaryEventDialogTest, OpenModesTurnRepeatOrReminderOn) {
     const auto stored = StoredEvent("Standup");
-    Show(stored.get(), CDiaryEventDialog::kMakeRepeating);
+    Show(stored.get(), SheetMode::MakeRepeating);
     EXPECT_EQ(dialog_->ActiveIndex(), 2);
     EXPECT_TRUE(dialog_->RepeatPage()->RepeatOnButton()->isChecked());
     EXPECT_TRUE(dialog_->RepeatPage()->RepeatOnButton()->hasFocus());
@@ -356,7 +356,7 @@ TEST_F(DiaryEventDialogTest, OpenModesTurnRepeatOrReminderOn) {
     ASSERT_EQ(applied_.size(), 1u);
     EXPECT_TRUE(EventOf(applied_[0]).IsRepeating());
 
-    Show(stored.get(), CDiaryEventDialog::kSetReminder);
+    Show(stored.get(), SheetMode::SetReminder);
     EXPECT_EQ(dialog_->ActiveIndex(), 1);
     EXPECT_TRUE(dialog_->ReminderPage()->ReminderOnButton()->isChecked());
     EXPECT_TRUE(dialog_->ReminderPage()->ReminderOnButton()->hasFocus());

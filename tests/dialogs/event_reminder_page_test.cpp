@@ -271,7 +271,7 @@ TEST_F(EventReminderPageTest, SoundEntryFromTheEventOrTheDefault) {
                 std::make_unique<CReminder>(Interval::FromUnit(kUnitHour, 1), c.storedSound,
                                             MakeTime(5, 3, 2021, 9, 0)));
         }
-        auto dialog = Open(start, edited.get(), CDiaryEventDialog::kSetReminder);
+        auto dialog = Open(start, edited.get(), SheetMode::SetReminder);
         CEventReminderPage* page = dialog->ReminderPage();
         ASSERT_EQ(dialog->ActiveIndex(), kReminderTab);
         EXPECT_EQ(page->SoundList()->currentIndex(), c.expectedIndex);
@@ -311,7 +311,7 @@ TEST_F(EventReminderPageTest, AnAdvanceThePageCannotShowIsKeptUntilChanged) {
         const Interval stored = Interval::FromUnit(c.unit, c.count);
         const CDiaryEvent edited(DiaryEventFields{.description = "Dentist", .date = start},
                                  std::make_unique<CReminder>(stored, QString(), kNoDate));
-        auto dialog = Open(start, &edited, CDiaryEventDialog::kSetReminder);
+        auto dialog = Open(start, &edited, SheetMode::SetReminder);
         CEventReminderPage* page = dialog->ReminderPage();
         EXPECT_EQ(page->CountField()->value(), c.shownCount);
         EXPECT_EQ(page->UnitList()->currentIndex(), c.shownUnit);
@@ -333,7 +333,7 @@ TEST_F(EventReminderPageTest, TheChosenSoundBecomesTheDefault) {
     }
     EXPECT_EQ(Settings::ReadInt(Settings::kDefaultReminderSound, -1), 3);
 
-    auto dialog = Open(MakeTime(6, 3, 2021), nullptr, CDiaryEventDialog::kSetReminder);
+    auto dialog = Open(MakeTime(6, 3, 2021), nullptr, SheetMode::SetReminder);
     CEventReminderPage* page = dialog->ReminderPage();
     EXPECT_EQ(page->SoundList()->currentText(), "chime");
     EXPECT_EQ(page->BuildReminder()->Sound(), "chime");
@@ -341,7 +341,7 @@ TEST_F(EventReminderPageTest, TheChosenSoundBecomesTheDefault) {
 
 TEST_F(EventReminderPageTest, AddAnotherKeepsTheFlagAndRestoresTheDefaults) {
     Settings::WriteInt(Settings::kDefaultReminderSound, 1);
-    auto dialog = Open(MakeTime(5, 3, 2021), nullptr, CDiaryEventDialog::kSetReminder);
+    auto dialog = Open(MakeTime(5, 3, 2021), nullptr, SheetMode::SetReminder);
     CEventReminderPage* page = dialog->ReminderPage();
     page->CountField()->setValue(2);
     page->UnitList()->setCurrentIndex(kDays);

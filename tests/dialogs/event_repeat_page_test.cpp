@@ -348,7 +348,7 @@ TEST_F(EventRepeatPageTest, IntervalAndUntilAreUsableOnlyWhileRepeating) {
 
 TEST_F(EventRepeatPageTest, MakeRepeatingOpensWithRepeatEveryReady) {
     const CDiaryEvent edited({.description = "Choir", .date = MakeTime(3, 2, 2021)}, nullptr);
-    auto dialog = Open(MakeTime(3, 2, 2021), &edited, CDiaryEventDialog::kMakeRepeating);
+    auto dialog = Open(MakeTime(3, 2, 2021), &edited, SheetMode::MakeRepeating);
     CEventRepeatPage* page = dialog->RepeatPage();
     EXPECT_EQ(dialog->ActiveIndex(), kRepeatTab);
     EXPECT_TRUE(page->RepeatOnButton()->isChecked());

@@ -30,11 +30,11 @@ protected:
     ~EventSheetFixture() override { CDiaryEventDialog::ForgetRememberedChoices(); }
 
     std::unique_ptr<CDiaryEventDialog> Open(TimeValue date, const CDiaryEvent* edited = nullptr,
-                                            int mode = CDiaryEventDialog::kPlain) {
+                                            SheetMode mode = SheetMode::Plain) {
         auto dialog = std::make_unique<CDiaryEventDialog>(
             edited, date,
-            [this](std::unique_ptr<CItem> item, bool replacing) {
-                applied_.push_back({std::move(item), replacing});
+            [this](std::unique_ptr<CItem> item, InsertMode mode) {
+                applied_.push_back({std::move(item), mode == InsertMode::Replace});
             },
             nullptr, mode);
         dialog->show();

@@ -207,7 +207,7 @@ protected:
     const QColor highlight_{250, 250, 250};
 
     QImage Paint(int style, QSize size) {
-        CEtchedLine line(style);
+        EtchedLine line(style);
         QPalette palette = line.palette();
         palette.setColor(QPalette::Dark, shadow_);
         palette.setColor(QPalette::Light, highlight_);
@@ -231,7 +231,7 @@ TEST_F(EtchedLineTest, HorizontalBandsThroughTheMiddle) {
         char second;
     };
     const Case cases[] = {
-        {CEtchedLine::kStandardStyle, 's', 'h'}, {0, 's', 'h'}, {CEtchedLine::kRaised, 'h', 's'}};
+        {EtchedLine::kStandardStyle, 's', 'h'}, {0, 's', 'h'}, {EtchedLine::kRaised, 'h', 's'}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.style);
         const QImage image = Paint(c.style, QSize(20, 10)); // middle row 5
@@ -249,8 +249,7 @@ TEST_F(EtchedLineTest, HorizontalBandsThroughTheMiddle) {
 }
 
 TEST_F(EtchedLineTest, VerticalBandsThroughTheMiddle) {
-    const QImage image =
-        Paint(CEtchedLine::kVertical | CEtchedLine::kStandardStyle, QSize(9, 12)); // column 4
+    const QImage image = Paint(EtchedLine::kVertical | EtchedLine::kStandardStyle, QSize(9, 12)); // column 4
     for (int y = 0; y < 12; ++y) {
         for (int x = 0; x < 9; ++x) {
             char expected = '.';
@@ -264,7 +263,7 @@ TEST_F(EtchedLineTest, VerticalBandsThroughTheMiddle) {
 }
 
 TEST(EtchedLineStyle, StandardStyleIsAHorizontalSunkenLine) {
-    CEtchedLine line;
+    EtchedLine line;
     EXPECT_EQ(line.Style(), 10);
     EXPECT_FALSE(line.IsVertical());
     EXPECT_FALSE(line.IsRaised());

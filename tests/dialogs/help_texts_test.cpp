@@ -32,7 +32,7 @@ protected:
         int walked = 0;
         for (QWidget* control : window->findChildren<QWidget*>()) {
             if (ControlId(control) < 0 || qobject_cast<CItemPropertyPage*>(control) ||
-                qobject_cast<CEtchedLine*>(control))
+                qobject_cast<EtchedLine*>(control))
                 continue;
             if (auto* label = qobject_cast<QLabel*>(control); label && label->text().isEmpty())
                 continue;
@@ -79,13 +79,13 @@ TEST_F(HelpTexts, EveryControlOfEveryDialogHasAText) {
 
     for (bool large : {false, true}) {
         CAddressPropertySheet address(
-            nullptr, [](std::unique_ptr<CItem>, bool) {}, nullptr, large);
+            nullptr, [](std::unique_ptr<CItem>, InsertMode) {}, nullptr, large);
         address.show();
         ExpectEveryControlExplained(&address,
                                     large ? "Address Properties, large" : "Address Properties, small");
     }
     CTaskPropertySheet taskSheet(
-        nullptr, [](std::unique_ptr<CItem>, bool) {}, nullptr);
+        nullptr, [](std::unique_ptr<CItem>, InsertMode) {}, nullptr);
     taskSheet.show();
     ExpectEveryControlExplained(&taskSheet, "Task Properties");
 }

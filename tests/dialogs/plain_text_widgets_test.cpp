@@ -75,7 +75,7 @@ TEST(PlainTextWidgets, EveryDialogShowsTextFromUsersAndFilesAsWritten) {
     addressFields.texts[AddressFields::LastName] = kMarkup;
     addressFields.texts[AddressFields::Notes] = kMarkup;
     const CAddress address(addressFields);
-    const auto ignore = [](std::unique_ptr<CItem>, bool) {};
+    const auto ignore = [](std::unique_ptr<CItem>, InsertMode) {};
     // A supplement group and file named with the markup.
     QTemporaryDir folder;
     ASSERT_TRUE(QDir().mkpath(folder.filePath(kMarkup)));
@@ -96,7 +96,7 @@ TEST(PlainTextWidgets, EveryDialogShowsTextFromUsersAndFilesAsWritten) {
         {"event sheet, reminder and repeat pages", 2,
          [&] {
              auto sheet = std::make_unique<CDiaryEventDialog>(
-                 &event, event.Fields().date, [](std::unique_ptr<CItem>, bool) {}, nullptr);
+                 &event, event.Fields().date, [](std::unique_ptr<CItem>, InsertMode) {}, nullptr);
              sheet->show();
              sheet->SetActivePage(1);
              sheet->SetActivePage(2);

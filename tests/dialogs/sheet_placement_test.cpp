@@ -18,7 +18,7 @@ namespace {
 
 using SheetMaker = std::function<std::unique_ptr<CItemPropertySheet>(QWidget* parent)>;
 
-void Ignore(std::unique_ptr<CItem>, bool) {}
+void Ignore(std::unique_ptr<CItem>, InsertMode) {}
 
 TEST(SheetPlacement, ASheetOpensCentredOnItsWindowInsideTheScreen) {
     const struct {
@@ -28,7 +28,7 @@ TEST(SheetPlacement, ASheetOpensCentredOnItsWindowInsideTheScreen) {
         {"event",
          [](QWidget* parent) {
              return std::make_unique<CDiaryEventDialog>(nullptr, MakeTime(3, 1, 2027), Ignore, parent,
-                                                        CDiaryEventDialog::kPlain);
+                                                        SheetMode::Plain);
          }},
         {"task",
          [](QWidget* parent) { return std::make_unique<CTaskPropertySheet>(nullptr, Ignore, parent); }},

@@ -36,8 +36,8 @@ protected:
     CTaskPropertySheet& Show(const CTask* task = nullptr) {
         sheet_ = std::make_unique<CTaskPropertySheet>(
             task,
-            [this](std::unique_ptr<CItem> item, bool replacing) {
-                applied_.push_back({std::move(item), replacing});
+            [this](std::unique_ptr<CItem> item, InsertMode mode) {
+                applied_.push_back({std::move(item), mode == InsertMode::Replace});
             },
             nullptr);
         sheet_->show();

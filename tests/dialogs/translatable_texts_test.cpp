@@ -50,7 +50,7 @@ TEST_F(TranslatableTexts, EveryDialogShowsItsOwnTextsTranslated) {
     const CTask task(fields, false);
     const CAddress address{AddressFields{}};
     const CTessarineDoc doc;
-    const auto ignore = [](std::unique_ptr<CItem>, bool) {};
+    const auto ignore = [](std::unique_ptr<CItem>, InsertMode) {};
     QTemporaryDir folder;
     SupplementStore library;
     SupplementStore inUse;

@@ -23,7 +23,7 @@ struct PrintedPlace {
 class FakePrintPage : public BinderPage {
 public:
     FakePrintPage(std::vector<PrintedPlace>& printed, int perPage)
-        : BinderPage(QColor(0, 128, 255), true), printed_(printed), perPage_(perPage) {}
+        : BinderPage(QColor(0, 128, 255), PairSide::Right), printed_(printed), perPage_(perPage) {}
     void FillForPrint(DrawContext& context, PagePosition& position, const PagePosition&) override {
         int& number = NumberPosition::Of(position).value;
         printed_.push_back({GetRect(), number, context.Font(20) ? context.Font(20)->logical.height : 0});
@@ -55,7 +55,7 @@ public:
         return rangeFound;
     }
     std::unique_ptr<BinderPage> CreatePrintPage(const QString& key, DrawContext& context, const Rect& rect,
-                                                int) override {
+                                                DrawFlag) override {
         if (throwOnCreate)
             throw std::runtime_error("no page today");
         fullPage = rect;

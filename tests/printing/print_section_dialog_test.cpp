@@ -32,7 +32,7 @@ const QString kTasksKey = QStringLiteral("Tasks");
 class PrintSectionDialogTest : public PrintDialogFixture {
 protected:
     void ClickSection(CPrintSectionDialog& dialog, SectionId section) {
-        CSectionListCtrl* list = dialog.SectionList();
+        SectionChoiceList* list = dialog.SectionList();
         const QRect rect = list->visualItemRect(list->item(IndexOf(section)));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
     }

@@ -64,7 +64,7 @@ struct PrintJob {
           before(section.NewPosition()) {
         found = section.GetPrintRange(key, *first, *end, selection);
         current->Assign(*first);
-        page = section.CreatePrintPage(key, context, fullPage, 1);
+        page = section.CreatePrintPage(key, context, fullPage, DrawFlag::Immediate);
     }
     bool Done() const { return current->Compare(*end) >= 0; }
     // Fills and prints page after page until the range is done; `onPage` looks at each page after its fill.

@@ -30,7 +30,7 @@ TEST(SectionFactory, MakesTheDiaryAndPlainSectionsForEveryIndex) {
         ASSERT_NE(pair, nullptr) << i;
         DrawContext draw;
         pair->SetRect(Rect(0, 0, 800, 600));
-        pair->Layout(draw, 0);
+        pair->Layout(draw, DrawFlag::Full);
         // The first pages of every section face its own divider card or show a page.
         EXPECT_NE(pair->LeftPage(), nullptr);
         EXPECT_NE(pair->RightPage(), nullptr);

@@ -59,12 +59,12 @@ bool AddressLine::Measure(DrawContext& context, const Rect& available) {
     if (Box()) {
         // Beside the first line of text, centred on it.
         const int top = rect_.top + (context.FontHeight(kTextFont) - CheckboxElement::kSize) / 2;
-        Box()->MoveTo(rect_.left, top);
+        Box()->MoveToInclusive(rect_.left, top);
     }
     return fits;
 }
 
-void AddressLine::Draw(DrawContext& context, int flag) {
+void AddressLine::Draw(DrawContext& context, DrawFlag flag) {
     TextLine::Draw(context, flag);
     if (moreRows_ > 0 && context.Surface()) {
         SurfaceState state(context);

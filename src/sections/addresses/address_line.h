@@ -23,7 +23,7 @@ public:
     Element* OnLButtonDown(MouseEvent& event) override;
     int GetHelpId() const override;
     bool Measure(DrawContext& context, const Rect& available) override;
-    void Draw(DrawContext& context, int flag) override;
+    void Draw(DrawContext& context, DrawFlag flag) override;
 
     // Mark Address and Unmark Address, the one that applies shown.
     bool OnCommand(int id) override;

@@ -39,9 +39,9 @@ QString AddressHeaderText(const std::vector<const CAddress*>& shown, int rows, i
     return first->ShortName(initials) + QStringLiteral(" - ") + last->ShortName(initials);
 }
 
-AddressPage::AddressPage(const QColor& sectionColour, bool rightPage, const AddressStore* store,
+AddressPage::AddressPage(const QColor& sectionColour, PairSide side, const AddressStore* store,
                          AddressMarker marker, ViewHost* view)
-    : BinderPage(sectionColour, rightPage), store_(store), marker_(std::move(marker)), view_(view) {
+    : BinderPage(sectionColour, side), store_(store), marker_(std::move(marker)), view_(view) {
     SetHeaderIcon(ArtworkIcon(IconId::Addresses, 16));
     SetContextMenu(MenuId::AddressesPair, Cmd::InsertAddress);
     SetEraseContent(true);
@@ -93,7 +93,7 @@ void AddressPage::Fill(PagePosition& position, const ItemSelection& selection) {
         place = {place.group + 1, 0};
 }
 
-void AddressPage::Layout(DrawContext& context, int flag) {
+void AddressPage::Layout(DrawContext& context, DrawFlag flag) {
     SetHeaderHeight(context.FontHeight(kHeaderFont) + 6);
     rowHeight_ = GetContentRect().Height() / std::max(1, rows_);
     numbersWidth_ = 0;
@@ -130,7 +130,7 @@ void AddressPage::PlaceChild(ChildPlacement& placement, Rect& running) {
     line->Measure(placement.context, row);
 }
 
-void AddressPage::Draw(DrawContext& context, int flag) {
+void AddressPage::Draw(DrawContext& context, DrawFlag flag) {
     BinderPage::Draw(context, flag);
     if (flag == DrawFlag::Print || context.IsPrinter() || layout_ == AddressLayout::Telephone)
         return;

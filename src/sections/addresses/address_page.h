@@ -16,14 +16,14 @@ QString AddressHeaderText(const std::vector<const CAddress*>& shown, int rows, i
 
 class AddressPage : public BinderPage {
 public:
-    AddressPage(const QColor& sectionColour, bool rightPage, const AddressStore* store, AddressMarker marker,
+    AddressPage(const QColor& sectionColour, PairSide side, const AddressStore* store, AddressMarker marker,
                 ViewHost* view);
 
     int GetHelpId() const override;
     // A double click outside the lines inserts an address.
     Element* OnLButtonDblClk(MouseEvent& event) override;
-    void Layout(DrawContext& context, int flag) override;
-    void Draw(DrawContext& context, int flag) override;
+    void Layout(DrawContext& context, DrawFlag flag) override;
+    void Draw(DrawContext& context, DrawFlag flag) override;
     // Gives each line its row and lets it measure itself there.
     void PlaceChild(ChildPlacement& placement, Rect& running) override;
     // Shows the rows of the position's group from its offset; the position moves past them, to the next

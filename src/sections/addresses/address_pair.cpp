@@ -25,8 +25,9 @@ AddressPair::AddressPair(const PageContext& context, const PagePosition& positio
                std::make_unique<AddressSelection>(), true),
       layout_(ReadAddressLayoutSetting()), checkboxes_(ReadAddressCheckboxSetting()) {
     const AddressMarker marker = [this](CAddress& address, bool marked) { MarkAddress(address, marked); };
-    auto left = std::make_unique<AddressPage>(context.colour, false, Store(), marker, context.view);
-    auto right = std::make_unique<AddressPage>(context.colour, true, Store(), marker, context.view);
+    auto left = std::make_unique<AddressPage>(context.colour, PairSide::Left, Store(), marker, context.view);
+    auto right =
+        std::make_unique<AddressPage>(context.colour, PairSide::Right, Store(), marker, context.view);
     leftPage_ = left.get();
     rightPage_ = right.get();
     SetPages(std::move(left), std::move(right));
@@ -40,10 +41,6 @@ AddressPair::~AddressPair() {
 
 AddressStore* AddressPair::Store() const {
     return Context().document ? &Context().document->Addresses() : nullptr;
-}
-
-QWidget* AddressPair::Window() const {
-    return dynamic_cast<QWidget*>(Context().view);
 }
 
 CAddress* AddressPair::SelectedAddress() const {

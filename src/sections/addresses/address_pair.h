@@ -37,7 +37,7 @@ public:
     Element* OnRButtonDown(MouseEvent& event) override { return pair_.OnRButtonDown(event); }
     Element* OnContextMenu(MouseEvent& event) override { return pair_.OnContextMenu(event); }
     int GetHelpId() const override;
-    void Draw(DrawContext&, int) override {} // the pair draws the strips
+    void Draw(DrawContext&, DrawFlag) override {} // the pair draws the strips
 
 private:
     Element& pair_;
@@ -51,22 +51,19 @@ public:
     ~AddressPair() override;
 
     // Makes room for the strips beside the pages, then lays the pair out.
-    void Layout(DrawContext& context, int flag) override;
+    void Layout(DrawContext& context, DrawFlag flag) override;
     // The pair, then the strips: all of them on a full paint, the cells that changed side otherwise.
-    void Draw(DrawContext& context, int flag) override;
+    void Draw(DrawContext& context, DrawFlag flag) override;
     // A letter cell claims the point even over a divider card.
     Element* HitTest(int x, int y) override;
     // A click on a letter cell turns to the letter's first page.
     Element* OnLButtonDown(MouseEvent& event) override;
 
     bool TurnPage(TurnDirection direction) override;
-    void InsertItem(std::unique_ptr<CItem> item, InsertMode mode) override;
     void SelectItem(CItem* item) override;
-    void EditItem(const ItemSelection& selection, ItemEdit edit) override;
     void Paste(std::unique_ptr<CItem> item) override;
     void PasteText(const QString& text) override;
     bool TakesContactCards() const override { return true; }
-    void DeleteSelection() override;
     void ShowStoreChange(const StoreChange& change) override;
     // Step 1: the end position; step 2: two pages back.
     void StepPosition(PagePosition& position, PositionStep step) override;
@@ -93,24 +90,27 @@ public:
 
     int RowsPerPage() const { return rows_; }
     const IndexStrips& Strips() const { return strips_; }
-    AddressPage* AddressPageAt(int side) const { return side == PairSide::Left ? leftPage_ : rightPage_; }
+    AddressPage* AddressPageAt(PairSide side) const {
+        return side == PairSide::Left ? leftPage_ : rightPage_;
+    }
     CAddress* SelectedAddress() const;
     AddressBook Book() const;
 
+protected:
+    ItemStore* RecordStore() const override;
+    const ItemSheet* RecordSheet() const override;
+
 private:
     AddressStore* Store() const;
-    QWidget* Window() const;
     void MarkAddress(CAddress& address, bool marked);
-    // Stores an address as the step `action`, in place of the selected one when `replacing`.
-    void StoreAddress(std::unique_ptr<CItem> item, bool replacing, const QString& action);
     // Adds the addresses of the vCard text as one step; a damaged card is told and adds none.
-    void PasteCards(const QString& text, const QString& action);
+    void PasteCards(const QString& text);
     // Measures the rows again and hands the shape to the pages.
     void Reshape(DrawContext* context);
     // Fills both pages again from `place` and repaints the pair in full.
     void RefillAt(const AddressPlace& place);
     void DrawStrips(DrawContext& context, bool full);
-    void DrawStripColumn(DrawContext& context, int side);
+    void DrawStripColumn(DrawContext& context, PairSide side);
     void DrawCell(DrawContext& context, int group);
 
     int layout_;

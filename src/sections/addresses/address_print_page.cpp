@@ -41,7 +41,7 @@ AddressTypeFilter ReadAddressTypeFilter(const QString& key) {
 
 AddressPrintPage::AddressPrintPage(const QColor& sectionColour, const AddressStore* store, int style,
                                    AddressTypeFilter filter, bool separateListPages)
-    : BinderPage(sectionColour, true), store_(store), style_(style), filter_(filter),
+    : BinderPage(sectionColour, PairSide::Right), store_(store), style_(style), filter_(filter),
       separate_(separateListPages || style == AddressLayout::Single) {
     SetHeaderIcon(ArtworkIcon(IconId::Addresses, 16));
 }
@@ -115,7 +115,7 @@ void AddressPrintPage::FillForPrint(DrawContext& context, PagePosition& position
     needsLayout_ = true;
 }
 
-void AddressPrintPage::Draw(DrawContext& context, int flag) {
+void AddressPrintPage::Draw(DrawContext& context, DrawFlag flag) {
     DrawSheet(context, flag);
     DrawSurface* surface = context.Surface();
     if (!surface)

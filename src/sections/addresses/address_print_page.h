@@ -29,7 +29,7 @@ public:
     // at least one); the position moves to the address after the last one shown.
     void FillForPrint(DrawContext& context, PagePosition& position, const PagePosition& end) override;
     // The sheet, the lines, the group letters with their black rules and grey rules between the others.
-    void Draw(DrawContext& context, int flag) override;
+    void Draw(DrawContext& context, DrawFlag flag) override;
     QString GetHeaderText() const override;
 
     int Style() const { return style_; }

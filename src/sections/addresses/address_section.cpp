@@ -70,7 +70,7 @@ bool AddressSection::GetPrintRange(const QString& key, PagePosition& first, Page
 }
 
 std::unique_ptr<BinderPage> AddressSection::CreatePrintPage(const QString& key, DrawContext& context,
-                                                            const Rect& rect, int) {
+                                                            const Rect& rect, DrawFlag) {
     AddressTypeFilter filter = AddressTypeFilter::All;
     int style = AddressLayout::Single;
     bool separate = true;

@@ -19,7 +19,7 @@ public:
     // The printed page for the stored style, type and separate list pages; the selected address prints
     // alone on a Single page of every type.
     std::unique_ptr<BinderPage> CreatePrintPage(const QString& key, DrawContext& context, const Rect& rect,
-                                                int flag) override;
+                                                DrawFlag flag) override;
     CPrintRangePanel* MakeRangePanel(const ItemSelection* selection, const PagePair* pair,
                                      QWidget* parent) override;
 };

@@ -7,6 +7,8 @@
 #include "binder/surface_scopes.h"
 #include "resources/help_ids.h"
 
+#include <optional>
+
 namespace {
 
 constexpr int kStripFont = 4;
@@ -43,7 +45,7 @@ int IndexStrips::GroupAt(int x, int y) const {
     return group;
 }
 
-void AddressPair::Layout(DrawContext& context, int flag) {
+void AddressPair::Layout(DrawContext& context, DrawFlag flag) {
     const int width = kStripCharacters * AverageCharWidth(context, kStripFont);
     SetMargins(width, 0, width, 0);
     PagePair::Layout(context, flag);
@@ -67,7 +69,7 @@ Element* AddressPair::OnLButtonDown(MouseEvent& event) {
     return this;
 }
 
-void AddressPair::Draw(DrawContext& context, int flag) {
+void AddressPair::Draw(DrawContext& context, DrawFlag flag) {
     PagePair::Draw(context, flag);
     if (context.Surface() && flag != DrawFlag::Print)
         DrawStrips(context, flag == DrawFlag::Full);
@@ -75,41 +77,41 @@ void AddressPair::Draw(DrawContext& context, int flag) {
 
 void AddressPair::DrawStrips(DrawContext& context, bool full) {
     bool sideDrawn[2] = {false, false};
-    for (int side : {PairSide::Left, PairSide::Right}) {
+    for (PairSide side : {PairSide::Left, PairSide::Right}) {
         // A divider card coming or going has painted over that side's strip.
-        if (full || drawnDivider_[side] != Page(side)->IsDivider()) {
+        if (full || drawnDivider_[int(side)] != Page(side)->IsDivider()) {
             DrawStripColumn(context, side);
-            sideDrawn[side] = true;
+            sideDrawn[int(side)] = true;
         }
     }
     // Otherwise only the cells that changed side are painted: cleared where they stood, drawn where they
     // stand now, except on a side painted whole just now.
     const IndexStrips drawn{strips_.left, strips_.right, strips_.top, strips_.cellHeight, drawnRightFirst_};
-    int vacated = -1;
+    std::optional<PairSide> vacated;
     for (int group = AddressGroup::First; group <= AddressGroup::Other; ++group) {
         if (drawn.OnRight(group) == strips_.OnRight(group))
             continue;
-        if (!sideDrawn[drawn.OnRight(group) ? PairSide::Right : PairSide::Left]) {
+        if (!sideDrawn[int(drawn.OnRight(group) ? PairSide::Right : PairSide::Left)]) {
             const Rect cell = drawn.Cell(group);
             context.Surface()->FillRect(Rect(cell.left, cell.top, cell.right, cell.bottom + 1),
                                         SurfaceBrush::Solid(GutterColour()));
             vacated = drawn.OnRight(group) ? PairSide::Right : PairSide::Left;
         }
-        if (!sideDrawn[strips_.OnRight(group) ? PairSide::Right : PairSide::Left])
+        if (!sideDrawn[int(strips_.OnRight(group) ? PairSide::Right : PairSide::Left)])
             DrawCell(context, group);
     }
     // Clearing took the line the cell shared with the one beside it on the side it left.
-    if (vacated >= 0) {
-        const int neighbour = vacated == PairSide::Left ? strips_.rightFirst - 1 : strips_.rightFirst;
+    if (vacated) {
+        const int neighbour = *vacated == PairSide::Left ? strips_.rightFirst - 1 : strips_.rightFirst;
         if (neighbour >= AddressGroup::First && neighbour <= AddressGroup::Other)
             DrawCell(context, neighbour);
     }
     drawnRightFirst_ = strips_.rightFirst;
-    for (int side : {PairSide::Left, PairSide::Right})
-        drawnDivider_[side] = Page(side)->IsDivider();
+    for (PairSide side : {PairSide::Left, PairSide::Right})
+        drawnDivider_[int(side)] = Page(side)->IsDivider();
 }
 
-void AddressPair::DrawStripColumn(DrawContext& context, int side) {
+void AddressPair::DrawStripColumn(DrawContext& context, PairSide side) {
     DrawSurface& surface = *context.Surface();
     const Rect& column = side == PairSide::Left ? strips_.left : strips_.right;
     const SurfacePen previousPen = surface.SelectPen(SurfacePen{PenStyle::Solid, QColor(0, 0, 0)});

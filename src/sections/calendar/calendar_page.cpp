@@ -53,9 +53,9 @@ MonthGrid ChooseMonthGrid(int width, int height, QSize month) {
     return best;
 }
 
-CalendarPage::CalendarPage(const QColor& sectionColour, bool rightPage, const DiaryStore* store,
+CalendarPage::CalendarPage(const QColor& sectionColour, PairSide side, const DiaryStore* store,
                            bool showEvents)
-    : BinderPage(sectionColour, rightPage), store_(store), showEvents_(showEvents) {
+    : BinderPage(sectionColour, side), store_(store), showEvents_(showEvents) {
     SetContextMenu(MenuId::CalendarPage, Cmd::CalendarInsertDiaryEvent);
     SetHeaderIcon(ArtworkIcon(IconId::Calendar, 16));
     SetEraseContent(true); // the gaps between the months are cleared when the pages turn
@@ -75,7 +75,7 @@ MonthElement* CalendarPage::MonthAt(int index) const {
     return static_cast<MonthElement*>(ChildAt(index));
 }
 
-void CalendarPage::Layout(DrawContext& context, int flag) {
+void CalendarPage::Layout(DrawContext& context, DrawFlag flag) {
     BinderPage::Layout(context, flag); // the header's height, which the content rectangle needs
     const Rect content = GetContentRect();
     const QSize month = MonthElement::MeasureMonth(context);

@@ -26,13 +26,13 @@ TimeValue MonthAfter(TimeValue first, int months);
 
 class CalendarPage : public BinderPage {
 public:
-    CalendarPage(const QColor& sectionColour, bool rightPage, const DiaryStore* store, bool showEvents);
+    CalendarPage(const QColor& sectionColour, PairSide side, const DiaryStore* store, bool showEvents);
 
     // Makes today the day of "Insert Diary Event...".
     Element* OnRButtonDown(MouseEvent& event) override;
     int GetHelpId() const override;
     // Chooses the grid, makes new months only when their number changes, and places them with even gaps.
-    void Layout(DrawContext& context, int flag) override;
+    void Layout(DrawContext& context, DrawFlag flag) override;
     // The months are placed on the grid by Layout.
     void PlaceChild(ChildPlacement&, Rect&) override {}
     // Shows the months from the position's month on; the position moves on past them.

@@ -32,8 +32,8 @@ CalendarPagePair::CalendarPagePair(const PageContext& context, TimeValue date)
                std::make_unique<CalendarPosition>(date), std::make_unique<ItemSelection>(), false),
       showEvents_(Settings::Read(Settings::kCalendarShowEvents)) {
     const DiaryStore* store = context.document ? &context.document->Diary() : nullptr;
-    auto left = std::make_unique<CalendarPage>(context.colour, false, store, showEvents_);
-    auto right = std::make_unique<CalendarPage>(context.colour, true, store, showEvents_);
+    auto left = std::make_unique<CalendarPage>(context.colour, PairSide::Left, store, showEvents_);
+    auto right = std::make_unique<CalendarPage>(context.colour, PairSide::Right, store, showEvents_);
     leftPage_ = left.get();
     rightPage_ = right.get();
     SetPages(std::move(left), std::move(right));
@@ -48,7 +48,7 @@ TimeValue CalendarPagePair::FirstMonth() const {
     return CalendarPosition::Of(FirstPosition()).value;
 }
 
-void CalendarPagePair::Layout(DrawContext& context, int flag) {
+void CalendarPagePair::Layout(DrawContext& context, DrawFlag flag) {
     PlacePages();
     leftPage_->Layout(context, flag);
     rightPage_->Layout(context, flag);

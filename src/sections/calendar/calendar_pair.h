@@ -21,11 +21,9 @@ public:
 
     // Places and lays out the pages, takes the months per pair from them and fills again from the first
     // month shown, realigned to the new block.
-    void Layout(DrawContext& context, int flag) override;
+    void Layout(DrawContext& context, DrawFlag flag) override;
     // Makes today the day of "Insert Diary Event...".
     Element* OnRButtonDown(MouseEvent& event) override;
-    // The Calendar stores nothing.
-    void InsertItem(std::unique_ptr<CItem>, InsertMode) override {}
     // Step 1 moves a block of months forwards from the first month shown, step 2 a block back.
     void StepPosition(PagePosition& position, PositionStep step) override;
     // Moves the position to the first month of its block, then compares it with the first position.
@@ -49,7 +47,9 @@ public:
     int MonthsPerPair() const { return monthsPerPair_; }
     TimeValue FirstMonth() const;
     TimeValue ShownDate() const override { return FirstMonth(); }
-    CalendarPage* CalendarPageAt(int side) const { return side == PairSide::Left ? leftPage_ : rightPage_; }
+    CalendarPage* CalendarPageAt(PairSide side) const {
+        return side == PairSide::Left ? leftPage_ : rightPage_;
+    }
 
 private:
     // Frames `date` (within the diary's years), after turning to the months that hold it.

@@ -6,7 +6,7 @@
 #include "sections/diary/diary_page.h"
 
 CalendarPrintPage::CalendarPrintPage(const QColor& sectionColour, const DiaryStore* store, bool themes)
-    : CalendarPage(sectionColour, false, store, true) {
+    : CalendarPage(sectionColour, PairSide::Left, store, true) {
     SetMarkThemes(themes);
 }
 
@@ -24,7 +24,7 @@ void CalendarPrintPage::FillForPrint(DrawContext& context, PagePosition& positio
     needsLayout_ = true;
 }
 
-void CalendarPrintPage::Draw(DrawContext& context, int flag) {
+void CalendarPrintPage::Draw(DrawContext& context, DrawFlag flag) {
     DrawSheet(context, flag);
     for (int i = 0; i < printed_ && i < MonthCount(); ++i)
         MonthAt(i)->Update(context, flag);

@@ -12,7 +12,7 @@ public:
     // moves on past them.
     void FillForPrint(DrawContext& context, PagePosition& position, const PagePosition& end) override;
     // The sheet and the months to be printed.
-    void Draw(DrawContext& context, int flag) override;
+    void Draw(DrawContext& context, DrawFlag flag) override;
     // The months printed: "January - June 1997".
     QString GetHeaderText() const override;
 

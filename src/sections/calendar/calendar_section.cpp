@@ -66,7 +66,7 @@ bool CalendarSection::GetPrintRange(const QString& key, PagePosition& first, Pag
 }
 
 std::unique_ptr<BinderPage> CalendarSection::CreatePrintPage(const QString& key, DrawContext& context,
-                                                             const Rect& rect, int) {
+                                                             const Rect& rect, DrawFlag) {
     const bool themes = Settings::Read(Settings::kPrintDiaryThemes, key);
     const DiaryStore* store = Document() ? &Document()->Diary() : nullptr;
     auto page = std::make_unique<CalendarPrintPage>(Colour(), store, themes);

@@ -28,7 +28,7 @@ public:
     // The printed page of months, laid out for the printer at once; theme and holiday entries mark their
     // days when "PrintDiaryThemes" is set.
     std::unique_ptr<BinderPage> CreatePrintPage(const QString& key, DrawContext& context, const Rect& rect,
-                                                int flag) override;
+                                                DrawFlag flag) override;
     CPrintRangePanel* MakeRangePanel(const ItemSelection* selection, const PagePair* pair,
                                      QWidget* parent) override;
 };

@@ -18,7 +18,7 @@ constexpr int kWindowDays = 7; // days looked at for events at once, to pass qui
 } // namespace
 
 DailyListPage::DailyListPage(const QColor& sectionColour, const DiaryStore* store, bool themes)
-    : DiaryPage(sectionColour, false, store, 0) {
+    : DiaryPage(sectionColour, PairSide::Left, store, 0) {
     SetPrintThemes(themes);
 }
 
@@ -60,7 +60,7 @@ void DailyListPage::FillForPrint(DrawContext& context, PagePosition& position, c
                 continue;
             }
         }
-        auto box = std::make_unique<DayBox>(this, false);
+        auto box = std::make_unique<DayBox>(this, PairSide::Left);
         box->Fill(window_.events, day, none, printed);
         const int lines = box->ChildCount();
         if (lines == 0) {
@@ -97,7 +97,7 @@ void DailyListPage::FillForPrint(DrawContext& context, PagePosition& position, c
     needsLayout_ = true;
 }
 
-void DailyListPage::Layout(DrawContext& context, int flag) {
+void DailyListPage::Layout(DrawContext& context, DrawFlag flag) {
     const QPoint moved = QPoint(Left(), Top()) - filledAt_;
     if (!moved.isNull()) {
         for (int i = 0; i < ChildCount(); ++i)
@@ -107,7 +107,7 @@ void DailyListPage::Layout(DrawContext& context, int flag) {
     DiaryPage::Layout(context, flag);
 }
 
-void DailyListPage::Draw(DrawContext& context, int flag) {
+void DailyListPage::Draw(DrawContext& context, DrawFlag flag) {
     BinderPage::Draw(context, flag);
     for (int i = 0; i + 1 < ChildCount(); ++i)
         DrawRule(context, Box(i)->Bottom() + 2);

@@ -15,10 +15,10 @@ public:
     // page and how many of its lines are printed.
     void FillForPrint(DrawContext& context, PagePosition& position, const PagePosition& end) override;
     // The boxes stay where filling put them, moved with the page when it moved since.
-    void Layout(DrawContext& context, int flag) override;
+    void Layout(DrawContext& context, DrawFlag flag) override;
     void PlaceChild(ChildPlacement&, Rect&) override {}
     // The boxes with a dotted rule between each two.
-    void Draw(DrawContext& context, int flag) override;
+    void Draw(DrawContext& context, DrawFlag flag) override;
     // The months of the first and the last day shown.
     QString GetHeaderText() const override;
 

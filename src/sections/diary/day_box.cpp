@@ -33,7 +33,7 @@ const QColor kMoreBlue(0, 0, 160);
 
 } // namespace
 
-DayBox::DayBox(BinderPage* page, bool rightSide) : ScrollingLineList(page), right_(rightSide) {
+DayBox::DayBox(BinderPage* page, PairSide side) : ScrollingLineList(page), right_(side == PairSide::Right) {
     SetContextMenu(MenuId::DiaryPage, Cmd::InsertDiaryEvent);
 }
 
@@ -110,7 +110,7 @@ QString DayBox::MoreText(int hidden) const {
     return LoadString(StringId::MoreEntries).arg(hidden);
 }
 
-void DayBox::Layout(DrawContext& context, int flag) {
+void DayBox::Layout(DrawContext& context, DrawFlag flag) {
     print_ = flag == DrawFlag::Print;
     headingHeight_ = context.FontHeight(kDayNumberFont) + (print_ ? 2 : 0);
     const int unit = std::max(1, context.FontHeight(kTextFont));
@@ -181,7 +181,7 @@ void DayBox::PlaceChild(ChildPlacement& placement, Rect& running) {
     running.top = std::min(running.top + line->Height(), running.bottom);
 }
 
-void DayBox::Draw(DrawContext& context, int flag) {
+void DayBox::Draw(DrawContext& context, DrawFlag flag) {
     DrawSurface* surface = context.Surface();
     if (!surface)
         return;

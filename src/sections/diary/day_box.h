@@ -3,6 +3,7 @@
 // of the times they show, scrolling when more events fall on the day than fit. Whenever lines are out of
 // view (cut on paper, scrolled away on the screen) the heading says how many: "+N more". A box too short
 // for its heading and a line under it puts the heading beside its lines.
+#include "binder/pair_side.h"
 #include "binder/scrolling_line_list.h"
 #include "datetime/time_value.h"
 
@@ -15,7 +16,7 @@ class ItemSelection;
 
 class DayBox : public ScrollingLineList {
 public:
-    DayBox(BinderPage* page, bool rightSide);
+    DayBox(BinderPage* page, PairSide side);
 
     // Makes the lines of the events in `events` that occur on `date`, in the order of their times, and
     // leaves out the first `skip` of those lines (printed on an earlier page); notes today and the selected
@@ -27,8 +28,8 @@ public:
     // "+N more" shows the day in Day per Page.
     Element* OnLButtonDown(MouseEvent& event) override;
     int GetHelpId() const override;
-    void Layout(DrawContext& context, int flag) override;
-    void Draw(DrawContext& context, int flag) override;
+    void Layout(DrawContext& context, DrawFlag flag) override;
+    void Draw(DrawContext& context, DrawFlag flag) override;
     // Gives each line its tab stop, measures it and counts the lines that fit.
     void PlaceChild(ChildPlacement& placement, Rect& running) override;
 

@@ -63,8 +63,8 @@ std::vector<std::pair<int, int>> DayBands(int top, int bottom, int days, bool we
     return bands;
 }
 
-DiaryPage::DiaryPage(const QColor& sectionColour, bool rightPage, const DiaryStore* store, int days)
-    : BinderPage(sectionColour, rightPage), store_(store) {
+DiaryPage::DiaryPage(const QColor& sectionColour, PairSide side, const DiaryStore* store, int days)
+    : BinderPage(sectionColour, side), store_(store) {
     SetHeaderColour(kHeaderGrey);
     SetHeaderIcon(ArtworkIcon(IconId::Diary, 16));
     SetContextMenu(MenuId::DiaryPage, Cmd::InsertDiaryEvent);
@@ -95,7 +95,7 @@ void DiaryPage::SetDays(int days) {
 void DiaryPage::RebuildBoxes() {
     DeleteChildren();
     for (int i = 0; i < days_; ++i)
-        AddNew<DayBox>(this, IsRightPage());
+        AddNew<DayBox>(this, Side());
     needsLayout_ = true;
 }
 
@@ -117,7 +117,7 @@ int DiaryPage::MeasureTimeColumn(DrawContext& context, bool printer) {
     return width + widthOf(printer ? QStringLiteral("  ") : QStringLiteral(" "));
 }
 
-void DiaryPage::Layout(DrawContext& context, int flag) {
+void DiaryPage::Layout(DrawContext& context, DrawFlag flag) {
     print_ = flag == DrawFlag::Print || context.IsPrinter();
     timeColumn_ = MeasureTimeColumn(context, print_);
     SetHeaderHeight(context.FontHeight(3) + 6);
@@ -138,7 +138,7 @@ void DiaryPage::PlaceChild(ChildPlacement& placement, Rect& running) {
     placement.child->SetNeedsLayout(true);
 }
 
-void DiaryPage::Draw(DrawContext& context, int flag) {
+void DiaryPage::Draw(DrawContext& context, DrawFlag flag) {
     BinderPage::Draw(context, flag);
     // A dotted rule under each day; on a Week to View right page also under the last day, above the
     // empty quarter.

@@ -22,11 +22,11 @@ std::vector<std::pair<int, int>> DayBands(int top, int bottom, int days, bool we
 
 class DiaryPage : public BinderPage {
 public:
-    DiaryPage(const QColor& sectionColour, bool rightPage, const DiaryStore* store, int days);
+    DiaryPage(const QColor& sectionColour, PairSide side, const DiaryStore* store, int days);
 
     int GetHelpId() const override;
-    void Layout(DrawContext& context, int flag) override;
-    void Draw(DrawContext& context, int flag) override;
+    void Layout(DrawContext& context, DrawFlag flag) override;
+    void Draw(DrawContext& context, DrawFlag flag) override;
     // The band of the day box in its place on the page.
     void PlaceChild(ChildPlacement& placement, Rect& running) override;
     // The page begins at the position's date; the position moves past the days shown.

@@ -30,8 +30,8 @@ DiaryPair::DiaryPair(const PageContext& context, const PagePosition& position)
                PositionAt(StartDate(position)),
                std::make_unique<DiarySelection>(nullptr, DateOf(StartDate(position))), true),
       layout_(ReadDiaryLayoutSetting()), days_(DiaryLayout(layout_)) {
-    auto left = std::make_unique<DiaryPage>(context.colour, false, Store(), days_.left);
-    auto right = std::make_unique<DiaryPage>(context.colour, true, Store(), days_.right);
+    auto left = std::make_unique<DiaryPage>(context.colour, PairSide::Left, Store(), days_.left);
+    auto right = std::make_unique<DiaryPage>(context.colour, PairSide::Right, Store(), days_.right);
     leftPage_ = left.get();
     rightPage_ = right.get();
     SetPages(std::move(left), std::move(right));
@@ -43,10 +43,6 @@ DiaryPair::~DiaryPair() {
 
 DiaryStore* DiaryPair::Store() const {
     return Context().document ? &Context().document->Diary() : nullptr;
-}
-
-QWidget* DiaryPair::Window() const {
-    return dynamic_cast<QWidget*>(Context().view);
 }
 
 const DiarySelection& DiaryPair::CurrentSelection() const {
@@ -136,7 +132,7 @@ TimeValue DiaryPair::ShownDate() const {
 }
 
 bool DiaryPair::IsDateShown(TimeValue date) const {
-    for (int side : {PairSide::Left, PairSide::Right}) {
+    for (PairSide side : {PairSide::Left, PairSide::Right}) {
         if (Page(side)->IsDivider())
             continue;
         const DiaryPage* page = DiaryPageAt(side);
@@ -154,21 +150,21 @@ TimeValue DiaryPair::LastShownDate() const {
     return Page(PairSide::Right)->IsDivider() ? leftPage_->LastDate() : rightPage_->LastDate();
 }
 
-void DiaryPair::FillSide(PagePosition& position, bool& changed, int side) {
+bool DiaryPair::FillSide(PagePosition& position, PairSide side) {
     if (side == PairSide::Right) {
         const bool atStart = IsStart(FirstPosition());
         rightPage_->SetDays(atStart ? days_.perTurn - 1 : days_.right);
         if (atStart)
             static_cast<DiaryPosition&>(position).SetDate(PlusDays(DiaryRange::First, 1));
     }
-    PagePair::FillSide(position, changed, side);
+    return PagePair::FillSide(position, side);
 }
 
 void DiaryPair::AfterFill() {
     events_.clear();
     if (DiaryStore* store = Store())
         events_ = GatherEvents(*store, FirstDate(), EndDate());
-    for (int side : {PairSide::Left, PairSide::Right})
+    for (PairSide side : {PairSide::Left, PairSide::Right})
         if (!Page(side)->IsDivider())
             DiaryPageAt(side)->SetEvents(events_, CurrentSelection());
 }

@@ -28,8 +28,6 @@ public:
     Element* OnRButtonDown(MouseEvent& event) override;
     void OnKeyDown(KeyEvent& event) override;
     bool TurnPage(TurnDirection direction) override;
-    void InsertItem(std::unique_ptr<CItem> item, InsertMode mode) override;
-    void EditItem(const ItemSelection& selection, ItemEdit edit) override;
     // Selects the position's day (with no event).
     void SelectAt(const PagePosition& position) override;
     void SelectItem(CItem* item) override;
@@ -60,7 +58,7 @@ public:
     bool IsItemShown(const CItem* item) override;
     // Beside the divider card at the diary's start, the right page holds every other day of the first pair,
     // from 1 January 1980: the card hides none of them.
-    void FillSide(PagePosition& position, bool& changed, int side) override;
+    bool FillSide(PagePosition& position, PairSide side) override;
     void AfterFill() override;
     bool IsStart(const PagePosition& position) const override;
     bool IsEnd(const PagePosition& position) const override;
@@ -71,7 +69,7 @@ public:
     bool OnUpdateCommand(int id, CommandState& state) override;
 
     int DaysPerTurn() const { return days_.perTurn; }
-    DiaryPage* DiaryPageAt(int side) const { return side == PairSide::Left ? leftPage_ : rightPage_; }
+    DiaryPage* DiaryPageAt(PairSide side) const { return side == PairSide::Left ? leftPage_ : rightPage_; }
     const DiarySelection& CurrentSelection() const;
     const std::vector<CDiaryEvent*>& ShownEvents() const { return events_; }
     TimeValue FirstDate() const { return DateOfPosition(FirstPosition()); }
@@ -83,25 +81,28 @@ public:
     // Selects the date (with no event), turning to it when it is not shown.
     void MoveSelectedDate(TimeValue date, int direction);
 
+protected:
+    ItemStore* RecordStore() const override;
+    const ItemSheet* RecordSheet() const override;
+    // A new event goes on the selected date (the first shown without one); an edit of one occurrence of
+    // a series asks how much of the series it reaches.
+    bool PrepareSheet(const ItemSelection& selection, ItemSheetRequest& request,
+                      const QString& action) override;
+
 private:
     DiaryStore* Store() const;
     bool IsThemeEntrySelected() const;
-    QWidget* Window() const;
     // The selected date, or the first date shown when none is selected.
     TimeValue SelectedDate() const;
     // Fills both pages again from the first position and repaints them.
     void RefillAndRedraw();
-    // Stores an event as the step `action`, in place of the selected one when `replacing`.
-    void StoreEvent(std::unique_ptr<CItem> item, bool replacing, const QString& action);
-    void OpenSheet(const DiarySelection& selection, bool existing, EventSheetMode mode);
     void ClearReminder(CDiaryEvent& event);
     void ClearRepeat(CDiaryEvent& event);
     // The start of the selected event's occurrence on the selected day, when it is a stored series.
     TimeValue SelectedOccurrence() const;
     // Asks how much of the series the sheet on a selected occurrence edits, and points the request at that
-    // piece (held by `piece`) when it is not the whole series. False when the user cancels.
-    bool AimAtOccurrence(const DiarySelection& selection, EventSheetRequest& request,
-                         std::unique_ptr<CDiaryEvent>& piece, const QString& action);
+    // piece (held by the request) when it is not the whole series. False when the user cancels.
+    bool AimAtOccurrence(const ItemSelection& selection, ItemSheetRequest& request, const QString& action);
     // The series' place taken by its pieces around the occurrence, as one step that undoes whole.
     void ReplaceOccurrence(CRepeatingEvent& series, TimeValue occurrence, OccurrenceScope scope,
                            std::unique_ptr<CDiaryEvent> replacement, const QString& action);

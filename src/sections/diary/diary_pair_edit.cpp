@@ -21,23 +21,12 @@
 
 #include <utility>
 
-void DiaryPair::InsertItem(std::unique_ptr<CItem> item, InsertMode mode) {
-    StoreEvent(std::move(item), mode == InsertMode::Replace,
-               RecordActionName(mode == InsertMode::Replace ? RecordVerb::Edit : RecordVerb::Insert,
-                                SectionId::Diary));
+ItemStore* DiaryPair::RecordStore() const {
+    return Store();
 }
 
-void DiaryPair::StoreEvent(std::unique_ptr<CItem> item, bool replacing, const QString& action) {
-    DiaryStore* store = Store();
-    if (!store || !item || !store->Accepts(*item))
-        return;
-    // Only a stored event can be replaced: a theme or holiday entry stays where it is.
-    CDiaryEvent* replaced = replacing ? CurrentSelection().Event() : nullptr;
-    if (replaced && (replaced->IsTransient() || store->IndexOf(replaced) < 0))
-        replaced = nullptr;
-    RecordChange change;
-    change.Swap(*store, replaced, std::move(item));
-    ApplyChange(action, std::move(change));
+const ItemSheet* DiaryPair::RecordSheet() const {
+    return &Sheets().event;
 }
 
 void DiaryPair::ShowStoreChange(const StoreChange& change) {
@@ -65,7 +54,7 @@ void DiaryPair::ShowStoreChange(const StoreChange& change) {
     AfterFill();
     if (IsItemShown(event)) {
         DrawNow([&](DrawContext& context) {
-            for (int side : {PairSide::Left, PairSide::Right})
+            for (PairSide side : {PairSide::Left, PairSide::Right})
                 Page(side)->OnItemChanged(context, event, change.gone);
         });
         return;
@@ -73,38 +62,10 @@ void DiaryPair::ShowStoreChange(const StoreChange& change) {
     GoTo(DiaryPosition(DateOf(event->Start())));
 }
 
-void DiaryPair::OpenSheet(const DiarySelection& selection, bool existing, EventSheetMode mode) {
-    const DiaryEventSheet& sheet = Sheets().event;
-    if (!sheet)
-        return;
-    EventSheetRequest request;
-    request.parent = Window();
-    request.event = existing ? selection.Event() : nullptr;
-    if (existing && (!request.event || request.event->IsTransient()))
-        return;
+bool DiaryPair::PrepareSheet(const ItemSelection& selection, ItemSheetRequest& request,
+                             const QString& action) {
     request.date = selection.Date() == kNoDate ? FirstDate() : selection.Date();
-    request.mode = mode;
-    // The step is named after what the sheet was opened for.
-    const QString action = mode == EventSheetMode::SetReminder     ? CommandActionName(Cmd::SetReminder)
-                           : mode == EventSheetMode::MakeRepeating ? CommandActionName(Cmd::MakeRepeating)
-                           : existing ? RecordActionName(RecordVerb::Edit, SectionId::Diary)
-                                      : RecordActionName(RecordVerb::Insert, SectionId::Diary);
-    request.apply = [this, action, edited = request.event](std::unique_ptr<CDiaryEvent> event,
-                                                           bool replacing) {
-        // An edited event stays the one other programs know.
-        if (event && edited && replacing)
-            event->SetUid(edited->Uid());
-        StoreEvent(std::move(event), replacing, action);
-    };
-    std::unique_ptr<CDiaryEvent> piece;
-    if (existing && mode == EventSheetMode::Plain && !AimAtOccurrence(selection, request, piece, action))
-        return;
-    sheet(request);
-}
-
-void DiaryPair::EditItem(const ItemSelection& selection, ItemEdit edit) {
-    auto* diary = dynamic_cast<const DiarySelection*>(&selection);
-    OpenSheet(diary ? *diary : CurrentSelection(), edit == ItemEdit::Existing, EventSheetMode::Plain);
+    return !request.record || request.mode != SheetMode::Plain || AimAtOccurrence(selection, request, action);
 }
 
 void DiaryPair::Paste(std::unique_ptr<CItem> item) {
@@ -123,7 +84,7 @@ void DiaryPair::Paste(std::unique_ptr<CItem> item) {
         return;
     event->SetTransient(false); // a pasted copy is the user's own
     event->MoveToDate(date);
-    StoreEvent(std::move(event), false, RecordActionName(RecordVerb::Paste, SectionId::Diary));
+    StorePasted(std::move(event));
 }
 
 void DiaryPair::PasteText(const QString& text) {
@@ -132,25 +93,18 @@ void DiaryPair::PasteText(const QString& text) {
     DiaryEventFields fields;
     fields.description = WithCarriageReturns(text);
     fields.date = SelectedDate();
-    StoreEvent(std::make_unique<CDiaryEvent>(fields, nullptr), false,
-               RecordActionName(RecordVerb::Paste, SectionId::Diary));
+    StorePasted(std::make_unique<CDiaryEvent>(fields, nullptr));
 }
 
 void DiaryPair::DeleteSelection() {
     const OccurrenceScope scope = std::exchange(deletionScope_, OccurrenceScope::Series);
-    DiaryStore* store = Store();
-    CDiaryEvent* event = CurrentSelection().Event();
-    if (!store || !event || event->IsTransient() || store->IndexOf(event) < 0)
-        return;
-    if (const TimeValue occurrence = SelectedOccurrence();
-        scope != OccurrenceScope::Series && occurrence != kNoDate) {
-        ReplaceOccurrence(static_cast<CRepeatingEvent&>(*event), occurrence, scope, nullptr,
-                          RecordActionName(DeletionVerb(), SectionId::Diary));
+    const TimeValue occurrence = SelectedOccurrence();
+    if (scope == OccurrenceScope::Series || occurrence == kNoDate) {
+        PagePair::DeleteSelection();
         return;
     }
-    RecordChange change;
-    change.Swap(*store, event, nullptr);
-    ApplyChange(RecordActionName(DeletionVerb(), SectionId::Diary), std::move(change));
+    ReplaceOccurrence(static_cast<CRepeatingEvent&>(*CurrentSelection().Event()), occurrence, scope, nullptr,
+                      RecordActionName(DeletionVerb(), SectionId::Diary));
 }
 
 void DiaryPair::ClearReminder(CDiaryEvent& event) {
@@ -169,7 +123,8 @@ void DiaryPair::ClearRepeat(CDiaryEvent& event) {
     auto* repeating = dynamic_cast<CRepeatingEvent*>(&event);
     if (!repeating || !AskYesNo(Window(), StringId::ClearRepeatQuestion))
         return;
-    StoreEvent(repeating->FirstOccurrenceOnly(), true, CommandActionName(Cmd::ClearRepeating));
+    StoreRecord(repeating->FirstOccurrenceOnly(), InsertMode::Replace,
+                CommandActionName(Cmd::ClearRepeating));
 }
 
 bool DiaryPair::IsThemeEntrySelected() const {
@@ -197,14 +152,14 @@ bool DiaryPair::OnCommand(int id) {
     case Cmd::SetReminder:
     case Cmd::ClearReminder:
         if (event && !event->Reminder())
-            OpenSheet(CurrentSelection(), true, EventSheetMode::SetReminder);
+            OpenSheet(CurrentSelection(), ItemEdit::Existing, SheetMode::SetReminder);
         else if (event)
             ClearReminder(*event);
         return true;
     case Cmd::MakeRepeating:
     case Cmd::ClearRepeating:
         if (event && !event->IsRepeating())
-            OpenSheet(CurrentSelection(), true, EventSheetMode::MakeRepeating);
+            OpenSheet(CurrentSelection(), ItemEdit::Existing, SheetMode::MakeRepeating);
         else if (event)
             ClearRepeat(*event);
         return true;

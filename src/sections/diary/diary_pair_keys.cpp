@@ -36,7 +36,7 @@ void DiaryPair::MoveSelectedDate(TimeValue date, int direction) {
 }
 
 DayBox* DiaryPair::BoxOf(TimeValue date) const {
-    for (int side : {PairSide::Left, PairSide::Right}) {
+    for (PairSide side : {PairSide::Left, PairSide::Right}) {
         if (Page(side)->IsDivider())
             continue;
         const DiaryPage* page = DiaryPageAt(side);

@@ -58,9 +58,9 @@ void DiaryPair::ReplaceOccurrence(CRepeatingEvent& series, TimeValue occurrence,
     ApplyChange(action, std::move(change));
 }
 
-bool DiaryPair::AimAtOccurrence(const DiarySelection& selection, EventSheetRequest& request,
-                                std::unique_ptr<CDiaryEvent>& piece, const QString& action) {
-    auto* series = dynamic_cast<CRepeatingEvent*>(selection.Event());
+bool DiaryPair::AimAtOccurrence(const ItemSelection& selection, ItemSheetRequest& request,
+                                const QString& action) {
+    auto* series = dynamic_cast<CRepeatingEvent*>(selection.Item());
     const TimeValue occurrence = series ? OccurrenceOnDay(*series, selection.Date()) : kNoDate;
     if (occurrence == kNoDate)
         return true;
@@ -69,16 +69,19 @@ bool DiaryPair::AimAtOccurrence(const DiarySelection& selection, EventSheetReque
         return false;
     if (scope == OccurrenceScope::Series)
         return true;
-    piece = scope == OccurrenceScope::This ? OccurrenceAlone(*series, occurrence)
-                                           : OccurrencesFrom(*series, occurrence);
-    request.event = piece.get();
-    request.apply = [this, series, occurrence, scope, action](std::unique_ptr<CDiaryEvent> event,
-                                                              bool replacing) {
+    request.held = scope == OccurrenceScope::This ? OccurrenceAlone(*series, occurrence)
+                                                  : OccurrencesFrom(*series, occurrence);
+    request.record = request.held.get();
+    request.apply = [this, series, occurrence, scope, action](std::unique_ptr<CItem> record,
+                                                              InsertMode mode) {
         // Once split, a second OK of the sheet (Add Another) stores its event as any other.
-        if (replacing && Store() && Store()->IndexOf(series) >= 0)
-            ReplaceOccurrence(*series, occurrence, scope, std::move(event), action);
-        else
-            StoreEvent(std::move(event), replacing, action);
+        auto* event = dynamic_cast<CDiaryEvent*>(record.get());
+        if (!event || mode != InsertMode::Replace || !Store() || Store()->IndexOf(series) < 0) {
+            StoreRecord(std::move(record), mode, action);
+            return;
+        }
+        record.release();
+        ReplaceOccurrence(*series, occurrence, scope, std::unique_ptr<CDiaryEvent>(event), action);
     };
     return true;
 }

@@ -64,13 +64,13 @@ bool DiarySection::GetPrintRange(const QString& key, PagePosition& first, PagePo
 }
 
 std::unique_ptr<BinderPage> DiarySection::CreatePrintPage(const QString& key, DrawContext& context,
-                                                          const Rect& rect, int) {
+                                                          const Rect& rect, DrawFlag) {
     const DiaryPrintOptions options = ReadDiaryPrintOptions(key);
     std::unique_ptr<DiaryPage> page;
     if (options.style == DiaryPrintStyle::DailyList) {
         page = std::make_unique<DailyListPage>(Colour(), Diary(), options.themes);
     } else {
-        page = std::make_unique<DiaryPage>(Colour(), false, Diary(), DaysOnPrintPage(options.style));
+        page = std::make_unique<DiaryPage>(Colour(), PairSide::Left, Diary(), DaysOnPrintPage(options.style));
         page->SetPrintThemes(options.themes);
         page->SetContinueDays(ReadPrintLayout(key).continueDays);
     }

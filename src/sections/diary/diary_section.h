@@ -22,7 +22,7 @@ public:
     // A daily list for the "Daily list" style and for the selected day, else a page of one, five or seven
     // days; sized and given its fonts by the layout settings under `key`.
     std::unique_ptr<BinderPage> CreatePrintPage(const QString& key, DrawContext& context, const Rect& rect,
-                                                int flag) override;
+                                                DrawFlag flag) override;
     CPrintRangePanel* MakeRangePanel(const ItemSelection* selection, const PagePair* pair,
                                      QWidget* parent) override;
 

@@ -12,19 +12,18 @@ namespace {
 
 const QColor kThemeGrey(128, 128, 128);
 
-QString DayTextOf(const CDiaryEvent* event, TimeValue day, int& key, bool& tabMode) {
-    QString text;
-    key = event ? event->GetDayText(day, text, tabMode) : 0;
-    return text;
+DayLineText DayTextOf(const CDiaryEvent* event, TimeValue day) {
+    return event ? event->GetDayText(day) : DayLineText();
 }
 
 } // namespace
 
 EventLine::EventLine(CDiaryEvent* event, TimeValue day, bool highlighted)
     : TextLine(event, QString(), highlighted), day_(day), transient_(event && event->IsTransient()) {
-    bool tabMode = false;
-    SetText(DayTextOf(event, day, sortKey_, tabMode));
-    SetTabMode(tabMode);
+    const DayLineText line = DayTextOf(event, day);
+    sortKey_ = line.minutes;
+    SetText(line.text);
+    SetTabMode(line.endsInTab);
     showsTime_ = event && Text().size() > event->Description().size();
     if (transient_)
         SetContextMenu(MenuId::ThemeEventLine, Cmd::InsertDiaryTheme);
@@ -50,7 +49,7 @@ int EventLine::GetHelpId() const {
     return transient_ ? HelpId::ThemeEventLine : HelpId::EventLine;
 }
 
-void EventLine::Draw(DrawContext& context, int flag) {
+void EventLine::Draw(DrawContext& context, DrawFlag flag) {
     DrawSurface* surface = context.Surface();
     if (!surface)
         return;

@@ -15,7 +15,7 @@ public:
     Element* OnLButtonDown(MouseEvent& event) override;
     Element* OnRButtonDown(MouseEvent& event) override;
     int GetHelpId() const override;
-    void Draw(DrawContext& context, int flag) override;
+    void Draw(DrawContext& context, DrawFlag flag) override;
 
     // -1 when this line's time is later than the other's, 1 when earlier, 0 when equal.
     int CompareKey(const EventLine& other) const;

@@ -20,16 +20,16 @@ constexpr int kPrinterPixelsPerInch = 72; // the printer draws in points
 
 } // namespace
 
-SupplementsPage::SupplementsPage(const QColor& sectionColour, bool rightPage, const SupplementBook& book)
-    : SupplementsPage(sectionColour, rightPage, nullptr, &book) {}
+SupplementsPage::SupplementsPage(const QColor& sectionColour, PairSide side, const SupplementBook& book)
+    : SupplementsPage(sectionColour, side, nullptr, &book) {}
 
-SupplementsPage::SupplementsPage(const QColor& sectionColour, bool rightPage,
+SupplementsPage::SupplementsPage(const QColor& sectionColour, PairSide side,
                                  std::unique_ptr<SupplementBook> book)
-    : SupplementsPage(sectionColour, rightPage, std::move(book), nullptr) {}
+    : SupplementsPage(sectionColour, side, std::move(book), nullptr) {}
 
-SupplementsPage::SupplementsPage(const QColor& sectionColour, bool rightPage,
+SupplementsPage::SupplementsPage(const QColor& sectionColour, PairSide side,
                                  std::unique_ptr<SupplementBook> own, const SupplementBook* shared)
-    : BinderPage(sectionColour, rightPage), ownBook_(std::move(own)), book_(shared ? *shared : *ownBook_) {
+    : BinderPage(sectionColour, side), ownBook_(std::move(own)), book_(shared ? *shared : *ownBook_) {
     SetHeaderColour(kHeaderPurple);
     SetEraseContent(true);
     SetContextMenu(MenuId::SupplementsPair, Cmd::InsertSupplements);
@@ -55,14 +55,14 @@ int SupplementsPage::GetHelpId() const {
     return HelpId::SupplementsPage;
 }
 
-void SupplementsPage::Layout(DrawContext& context, int flag) {
+void SupplementsPage::Layout(DrawContext& context, DrawFlag flag) {
     BinderPage::Layout(context, flag);
     if (CSupplement* supplement = Supplement(); supplement && flag != DrawFlag::Print)
         PaginateSupplement(*supplement, book_.Metrics(), GetContentRect(), PageTarget::Screen,
                            book_.Folder());
 }
 
-void SupplementsPage::Draw(DrawContext& context, int flag) {
+void SupplementsPage::Draw(DrawContext& context, DrawFlag flag) {
     DrawSheet(context, flag);
     if (CSupplement* supplement = Supplement(); supplement && context.Surface()) {
         const bool printing = flag == DrawFlag::Print;

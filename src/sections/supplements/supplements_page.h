@@ -13,16 +13,16 @@ class SupplementStyleMetrics;
 
 class SupplementsPage : public BinderPage {
 public:
-    SupplementsPage(const QColor& sectionColour, bool rightPage, const SupplementBook& book);
+    SupplementsPage(const QColor& sectionColour, PairSide side, const SupplementBook& book);
     // A page with a book of its own: the printed page, which no pair shares a book with.
-    SupplementsPage(const QColor& sectionColour, bool rightPage, std::unique_ptr<SupplementBook> book);
+    SupplementsPage(const QColor& sectionColour, PairSide side, std::unique_ptr<SupplementBook> book);
     ~SupplementsPage() override;
 
     Element* OnLButtonDblClk(MouseEvent& event) override;
     int GetHelpId() const override;
     // The base layout, then the supplement laid out for the content rectangle.
-    void Layout(DrawContext& context, int flag) override;
-    void Draw(DrawContext& context, int flag) override;
+    void Layout(DrawContext& context, DrawFlag flag) override;
+    void Draw(DrawContext& context, DrawFlag flag) override;
     // Shows the page at `position` and moves the position one page on.
     void Fill(PagePosition& position, const ItemSelection& selection) override;
     // The same on the printer, with the printer's metrics: printed pages are not padded to spreads. A
@@ -35,7 +35,7 @@ public:
     CSupplement* Supplement() const;
 
 private:
-    SupplementsPage(const QColor& sectionColour, bool rightPage, std::unique_ptr<SupplementBook> own,
+    SupplementsPage(const QColor& sectionColour, PairSide side, std::unique_ptr<SupplementBook> own,
                     const SupplementBook* shared);
     void Show(const SupplementPlace& place);
 

@@ -22,14 +22,14 @@ SupplementsPagePair::SupplementsPagePair(const PageContext& context, Supplements
     : PagePair(context, PositionAt(start), PositionAt(start), PositionAt(start),
                std::make_unique<ItemSelection>(), false),
       book_(section.List(), section.ScreenMetrics(), SupplementsSection::Folder()) {
-    auto left = std::make_unique<SupplementsPage>(context.colour, false, book_);
-    auto right = std::make_unique<SupplementsPage>(context.colour, true, book_);
+    auto left = std::make_unique<SupplementsPage>(context.colour, PairSide::Left, book_);
+    auto right = std::make_unique<SupplementsPage>(context.colour, PairSide::Right, book_);
     left_ = left.get();
     right_ = right.get();
     SetPages(std::move(left), std::move(right));
 }
 
-void SupplementsPagePair::Layout(DrawContext& context, int flag) {
+void SupplementsPagePair::Layout(DrawContext& context, DrawFlag flag) {
     const bool resized = !Suppressed();
     // After a resize the right page's opening paragraph is looked for on the new pages.
     int index = -1;
@@ -39,7 +39,7 @@ void SupplementsPagePair::Layout(DrawContext& context, int flag) {
         paragraph = FirstParagraphOfPage(ContentOf(*right_->Supplement()), right_->Place().page);
     }
     PlacePages();
-    for (int side : {PairSide::Left, PairSide::Right})
+    for (PairSide side : {PairSide::Left, PairSide::Right})
         if (!Page(side)->IsDivider())
             Page(side)->Layout(context, flag);
     book_.SetPageRect((LeftPage()->IsDivider() ? right_ : left_)->GetContentRect());
@@ -54,8 +54,6 @@ void SupplementsPagePair::Layout(DrawContext& context, int flag) {
     SetSuppress(true);
     GoToPlace(place);
 }
-
-void SupplementsPagePair::InsertItem(std::unique_ptr<CItem>, InsertMode) {}
 
 SupplementPlace SupplementsPagePair::FirstPlace() const {
     return book_.StartOf(0);

@@ -14,8 +14,7 @@ class SupplementsPagePair : public PagePair, public CommandTarget {
 public:
     SupplementsPagePair(const PageContext& context, SupplementsSection& section, const PagePosition& start);
 
-    void Layout(DrawContext& context, int flag) override;
-    void InsertItem(std::unique_ptr<CItem> item, InsertMode mode) override;
+    void Layout(DrawContext& context, DrawFlag flag) override;
     // Step 2 (back) goes two pages before the first position.
     void StepPosition(PagePosition& position, PositionStep step) override;
     // Moves an even page (or the place after the last) back one page, so that it shows on the right.
@@ -43,7 +42,9 @@ public:
     void Refill(const SupplementPlace& place);
 
     // The page on `side` (kept even while a divider card stands in for it).
-    SupplementsPage* SupplementsPageAt(int side) const { return side == PairSide::Left ? left_ : right_; }
+    SupplementsPage* SupplementsPageAt(PairSide side) const {
+        return side == PairSide::Left ? left_ : right_;
+    }
     // The place on the right page; after the last when a card stands there.
     SupplementPlace RightPlace() const;
     // The supplement being read: the right page's, or the left page's when the right is a card.

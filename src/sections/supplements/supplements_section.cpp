@@ -87,9 +87,9 @@ bool SupplementsSection::GetPrintRange(const QString& key, PagePosition& first, 
 }
 
 std::unique_ptr<BinderPage> SupplementsSection::CreatePrintPage(const QString& key, DrawContext& context,
-                                                                const Rect& rect, int) {
+                                                                const Rect& rect, DrawFlag) {
     auto page = std::make_unique<SupplementsPage>(
-        Colour(), true, std::make_unique<SupplementBook>(List(), metrics_, Folder()));
+        Colour(), PairSide::Right, std::make_unique<SupplementBook>(List(), metrics_, Folder()));
     PreparePrintPage(key, *page, context, rect);
     return page;
 }

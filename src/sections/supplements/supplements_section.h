@@ -23,7 +23,7 @@ public:
     // A supplements page prepared for the stored layout; it lays its supplement out with the printer's
     // metrics as it is filled.
     std::unique_ptr<BinderPage> CreatePrintPage(const QString& key, DrawContext& context, const Rect& rect,
-                                                int flag) override;
+                                                DrawFlag flag) override;
     CPrintRangePanel* MakeRangePanel(const ItemSelection* selection, const PagePair* pair,
                                      QWidget* parent) override;
 

@@ -14,19 +14,18 @@ namespace {
 const QColor kOverdueRed(128, 0, 0);
 const QColor kCompletedGrey(128, 128, 128);
 
-QString DayTextOf(const CTask* task, TimeValue today, bool& tabMode) {
-    tabMode = false;
-    return task ? task->DayLine(today, CTask::DueToday::Marked, tabMode) : QString();
+DayLineText DayTextOf(const CTask* task, TimeValue today) {
+    return task ? task->DayLine(today, CTask::DueToday::Marked) : DayLineText();
 }
 
 } // namespace
 
 TaskLine::TaskLine(CTask* task, TimeValue today, int tabStop, bool highlighted)
     : CheckboxLine(task, QString(), highlighted), overdue_(task && task->DaysOverdue(today) > 0) {
-    bool tabMode = false;
-    SetText(DayTextOf(task, today, tabMode));
-    SetTabMode(tabMode);
-    SetTabStop(tabMode ? tabStop : 0);
+    const DayLineText line = DayTextOf(task, today);
+    SetText(line.text);
+    SetTabMode(line.endsInTab);
+    SetTabStop(line.endsInTab ? tabStop : 0);
     SetContextMenu(MenuId::TaskLine, Cmd::Properties);
     AddCheckbox(task && task->IsCompleted(), kCheckboxRoom - CheckboxElement::kSize, [this](bool checked) {
         if (onCompletion_)
@@ -60,7 +59,7 @@ bool TaskLine::Measure(DrawContext& context, const Rect& available) {
     return fits;
 }
 
-void TaskLine::Draw(DrawContext& context, int flag) {
+void TaskLine::Draw(DrawContext& context, DrawFlag flag) {
     DrawSurface* surface = context.Surface();
     if (!surface || rect_.top >= rect_.bottom)
         return;

@@ -24,7 +24,7 @@ public:
     Element* OnLButtonDown(MouseEvent& event) override;
     int GetHelpId() const override;
     bool Measure(DrawContext& context, const Rect& available) override;
-    void Draw(DrawContext& context, int flag) override;
+    void Draw(DrawContext& context, DrawFlag flag) override;
 
     bool OnCommand(int id) override;
     bool OnUpdateCommand(int id, CommandState& state) override;

@@ -80,8 +80,8 @@ int LayOutTaskPage(DrawContext& context, const TaskPageLayout& layout, int from,
     return index >= count ? count + 1 : index;
 }
 
-TasksPage::TasksPage(const QColor& sectionColour, bool rightPage, const TaskList* tasks, DrawContext* measure)
-    : BinderPage(sectionColour, rightPage), tasks_(tasks), measure_(measure) {
+TasksPage::TasksPage(const QColor& sectionColour, PairSide side, const TaskList* tasks, DrawContext* measure)
+    : BinderPage(sectionColour, side), tasks_(tasks), measure_(measure) {
     SetHeaderIcon(ArtworkIcon(IconId::Tasks, 16));
     SetContextMenu(MenuId::TasksPage, Cmd::InsertTask);
     SetEraseContent(true);

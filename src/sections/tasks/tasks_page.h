@@ -39,7 +39,7 @@ class TasksPage : public BinderPage {
 public:
     // `tasks` are the tasks shown, in order (held by the owner); `measure` is the drawing context the lines
     // are measured in (the view's); none leaves the page empty.
-    TasksPage(const QColor& sectionColour, bool rightPage, const TaskList* tasks, DrawContext* measure);
+    TasksPage(const QColor& sectionColour, PairSide side, const TaskList* tasks, DrawContext* measure);
 
     // Clicks beside the lines select nothing; a click on the corner turns the page.
     Element* OnLButtonDown(MouseEvent& event) override;

@@ -27,8 +27,8 @@ TasksPair::TasksPair(const PageContext& context, const PagePosition& position)
                std::make_unique<ItemSelection>(), true),
       options_(ReadTaskViewOptions()), shown_(TaskList::ForScreen(Store(), options_)) {
     DrawContext* measure = ViewContext();
-    auto left = std::make_unique<TasksPage>(context.colour, false, &shown_, measure);
-    auto right = std::make_unique<TasksPage>(context.colour, true, &shown_, measure);
+    auto left = std::make_unique<TasksPage>(context.colour, PairSide::Left, &shown_, measure);
+    auto right = std::make_unique<TasksPage>(context.colour, PairSide::Right, &shown_, measure);
     leftPage_ = left.get();
     rightPage_ = right.get();
     for (TasksPage* page : {leftPage_, rightPage_})
@@ -38,10 +38,6 @@ TasksPair::TasksPair(const PageContext& context, const PagePosition& position)
 
 TaskStore* TasksPair::Store() const {
     return Context().document ? &Context().document->Tasks() : nullptr;
-}
-
-QWidget* TasksPair::Window() const {
-    return dynamic_cast<QWidget*>(Context().view);
 }
 
 int TasksPair::ListEnd() const {
@@ -141,8 +137,9 @@ int TasksPair::CompareWithFirst(PagePosition& position) {
     return position.Compare(FirstPosition());
 }
 
-void TasksPair::FillSide(PagePosition& position, bool&, int side) {
+bool TasksPair::FillSide(PagePosition& position, PairSide side) {
     Page(side)->Fill(position, Selection());
+    return false;
 }
 
 void TasksPair::OnLayout(DrawContext&) {

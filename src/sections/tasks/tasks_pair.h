@@ -26,12 +26,9 @@ public:
     // Up and Down move the selection a task at a time, turning at the pages' edge; Home and End select the
     // first and last task shown.
     void OnKeyDown(KeyEvent& event) override;
-    void InsertItem(std::unique_ptr<CItem> item, InsertMode mode) override;
-    void EditItem(const ItemSelection& selection, ItemEdit edit) override;
     // A task, or a diary event made into a task; anything else is refused.
     void Paste(std::unique_ptr<CItem> item) override;
     void PasteText(const QString& text) override;
-    void DeleteSelection() override;
     void ShowStoreChange(const StoreChange& change) override;
     int GetDeleteMessageId() const override;
     // Step 1: the end position; step 2: the start of the pair before.
@@ -42,7 +39,7 @@ public:
     // Moves the position to the start of the pair that holds it, then compares it with the first position.
     int CompareWithFirst(PagePosition& position) override;
     // Both sides always show task pages: the list has no divider cards of its own.
-    void FillSide(PagePosition& position, bool& changed, int side) override;
+    bool FillSide(PagePosition& position, PairSide side) override;
     // After a resize the pages are filled again from the first task shown, with the new line heights.
     void OnLayout(DrawContext& context) override;
     bool IsItemShown(const CItem* item) override;
@@ -58,16 +55,19 @@ public:
     bool OnCommand(int id) override;
     bool OnUpdateCommand(int id, CommandState& state) override;
 
-    TasksPage* TasksPageAt(int side) const { return side == PairSide::Left ? leftPage_ : rightPage_; }
+    TasksPage* TasksPageAt(PairSide side) const { return side == PairSide::Left ? leftPage_ : rightPage_; }
     // The tasks shown, in the order shown.
     const TaskList& Shown() const { return shown_; }
     int FirstIndex() const;
     int EndIndex() const;
     const TaskPageStarts& PageStarts() const { return starts_; }
 
+protected:
+    ItemStore* RecordStore() const override;
+    const ItemSheet* RecordSheet() const override;
+
 private:
     TaskStore* Store() const;
-    QWidget* Window() const;
     // One past the last task: the end position of the last pair.
     int ListEnd() const;
     // The start of the pair holding `index`, or of the pair before it.
@@ -75,8 +75,6 @@ private:
     // Shows the list after it changed from index `changedFrom` on: the shown pair in place when the change
     // lies on it, else the pair that shows `task`.
     void ShowChange(const CTask* task, int changedFrom);
-    // Stores a task as the step `action`, in place of the selected one when `replacing`.
-    void StoreTask(std::unique_ptr<CItem> item, bool replacing, const QString& action);
     // Fills both pages again from the first position without drawing.
     void Refill();
     // Lists the tasks again as the store and the options now have them; returns where the list changed.

@@ -19,22 +19,12 @@
 
 #include <algorithm>
 
-void TasksPair::InsertItem(std::unique_ptr<CItem> item, InsertMode mode) {
-    StoreTask(std::move(item), mode == InsertMode::Replace,
-              RecordActionName(mode == InsertMode::Replace ? RecordVerb::Edit : RecordVerb::Insert,
-                               SectionId::Tasks));
+ItemStore* TasksPair::RecordStore() const {
+    return Store();
 }
 
-void TasksPair::StoreTask(std::unique_ptr<CItem> item, bool replacing, const QString& action) {
-    TaskStore* store = Store();
-    if (!store || !item || !store->Accepts(*item))
-        return;
-    CItem* replaced = replacing ? Selection().Item() : nullptr;
-    if (replaced && store->IndexOf(replaced) < 0)
-        replaced = nullptr;
-    RecordChange change;
-    change.Swap(*store, replaced, std::move(item));
-    ApplyChange(action, std::move(change));
+const ItemSheet* TasksPair::RecordSheet() const {
+    return &Sheets().task;
 }
 
 void TasksPair::SetCompleted(CTask* task, bool completed) {
@@ -55,35 +45,13 @@ void TasksPair::ShowStoreChange(const StoreChange& change) {
     ShowChange(change.marksOnly ? nullptr : task, changedFrom);
 }
 
-void TasksPair::EditItem(const ItemSelection& selection, ItemEdit edit) {
-    const TaskSheet& sheet = Sheets().task;
-    if (!sheet)
-        return;
-    TaskSheetRequest request;
-    const bool existing = edit == ItemEdit::Existing;
-    request.parent = Window();
-    request.task = existing ? dynamic_cast<const CTask*>(selection.Item()) : nullptr;
-    if (existing && !request.task)
-        return;
-    const QString action =
-        RecordActionName(existing ? RecordVerb::Edit : RecordVerb::Insert, SectionId::Tasks);
-    request.apply = [this, action, edited = request.task](std::unique_ptr<CTask> task, bool replacing) {
-        // An edited task stays the one other programs know.
-        if (task && edited && replacing)
-            task->SetUid(edited->Uid());
-        StoreTask(std::move(task), replacing, action);
-    };
-    sheet(request);
-}
-
 void TasksPair::Paste(std::unique_ptr<CItem> item) {
-    const QString action = RecordActionName(RecordVerb::Paste, SectionId::Tasks);
     if (dynamic_cast<CTask*>(item.get())) {
-        StoreTask(std::move(item), false, action);
+        StorePasted(std::move(item));
     } else if (auto* event = dynamic_cast<CDiaryEvent*>(item.get())) {
         std::unique_ptr<CTask> task = CTask::FromDiaryEvent(*event);
         item.reset();
-        StoreTask(std::move(task), false, action);
+        StorePasted(std::move(task));
     } else {
         PagePair::Paste(std::move(item));
     }
@@ -91,17 +59,7 @@ void TasksPair::Paste(std::unique_ptr<CItem> item) {
 
 void TasksPair::PasteText(const QString& text) {
     if (std::unique_ptr<CTask> task = CTask::FromText(text))
-        StoreTask(std::move(task), false, RecordActionName(RecordVerb::Paste, SectionId::Tasks));
-}
-
-void TasksPair::DeleteSelection() {
-    TaskStore* store = Store();
-    CItem* task = Selection().Item();
-    if (!store || !task || store->IndexOf(task) < 0)
-        return;
-    RecordChange change;
-    change.Swap(*store, task, nullptr);
-    ApplyChange(RecordActionName(DeletionVerb(), SectionId::Tasks), std::move(change));
+        StorePasted(std::move(task));
 }
 
 void TasksPair::ShowChange(const CTask* task, int changedFrom) {
@@ -110,10 +68,10 @@ void TasksPair::ShowChange(const CTask* task, int changedFrom) {
     // A change before the pages moves their start; a task off the pages is shown where it now stands.
     const bool inPlace = changedFrom >= FirstIndex() && changedFrom < EndIndex();
     std::vector<std::pair<const CItem*, Rect>> before[2];
-    for (int side : {PairSide::Left, PairSide::Right})
+    for (PairSide side : {PairSide::Left, PairSide::Right})
         for (int i = 0; i < TasksPageAt(side)->LineCount(); ++i)
-            before[side].emplace_back(TasksPageAt(side)->Line(i)->Item(),
-                                      TasksPageAt(side)->Line(i)->GetRect());
+            before[int(side)].emplace_back(TasksPageAt(side)->Line(i)->Item(),
+                                           TasksPageAt(side)->Line(i)->GetRect());
     const int firstBefore = FirstIndex();
     if (inPlace)
         Refill();
@@ -136,20 +94,20 @@ void TasksPair::ShowChange(const CTask* task, int changedFrom) {
 void TasksPair::RepaintChangedLines(const std::vector<std::pair<const CItem*, Rect>> (&before)[2],
                                     const CTask* changed) {
     DrawNow([&](DrawContext& context) {
-        for (int side : {PairSide::Left, PairSide::Right}) {
+        for (PairSide side : {PairSide::Left, PairSide::Right}) {
             TasksPage* page = TasksPageAt(side);
             const auto stays = [page](const std::pair<const CItem*, Rect>& line) {
                 const TaskLine* now = page->LineOf(line.first);
                 return now && now->GetRect() == line.second;
             };
-            for (const auto& line : before[side])
+            for (const auto& line : before[int(side)])
                 if (line.first == changed || !stays(line))
                     context.Surface()->FillRect(line.second, SurfaceBrush::Solid(page->PaperColour()));
             for (int i = 0; i < page->LineCount(); ++i) {
                 TaskLine* line = page->Line(i);
-                const bool same = std::find(before[side].begin(), before[side].end(),
+                const bool same = std::find(before[int(side)].begin(), before[int(side)].end(),
                                             std::pair<const CItem*, Rect>(line->Item(), line->GetRect())) !=
-                                  before[side].end();
+                                  before[int(side)].end();
                 if (!same || line->Item() == changed)
                     line->Update(context, DrawFlag::Immediate);
             }

@@ -22,7 +22,7 @@ TaskFilter ReadTaskPrintFilter(const QString& key) {
 }
 
 TasksPrintPage::TasksPrintPage(const QColor& sectionColour, const TaskStore* store, TaskFilter filter)
-    : TasksPage(sectionColour, true, &tasks_, nullptr), tasks_(TaskList::InStoreOrder(store)),
+    : TasksPage(sectionColour, PairSide::Right, &tasks_, nullptr), tasks_(TaskList::InStoreOrder(store)),
       filter_(filter) {}
 
 void TasksPrintPage::FillForPrint(DrawContext& context, PagePosition& position, const PagePosition& end) {

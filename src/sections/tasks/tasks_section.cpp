@@ -56,7 +56,7 @@ bool TasksSection::GetPrintRange(const QString& key, PagePosition& first, PagePo
 }
 
 std::unique_ptr<BinderPage> TasksSection::CreatePrintPage(const QString& key, DrawContext& context,
-                                                          const Rect& rect, int) {
+                                                          const Rect& rect, DrawFlag) {
     auto page = std::make_unique<TasksPrintPage>(Colour(), &Document()->Tasks(), ReadTaskPrintFilter(key));
     PreparePrintPage(key, *page, context, rect);
     page->Layout(context, DrawFlag::Print);

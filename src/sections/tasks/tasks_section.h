@@ -17,7 +17,7 @@ public:
                                              const PagePosition* position) override;
     // The printed page for the "Status", prepared for the stored layout and laid out for the printer.
     std::unique_ptr<BinderPage> CreatePrintPage(const QString& key, DrawContext& context, const Rect& rect,
-                                                int flag) override;
+                                                DrawFlag flag) override;
     CPrintRangePanel* MakeRangePanel(const ItemSelection* selection, const PagePair* pair,
                                      QWidget* parent) override;
 };

@@ -15,9 +15,10 @@ TEST_F(AddressTest, TheSheetInsertsAndReplacesAddressesAndThePairTurnsToThem) {
     Make(AddressLayout::Compact);
     std::vector<const CAddress*> edited;
     AddressFields next = Person(QStringLiteral("Mia"), QStringLiteral("Moss"));
-    sheets_.address = [&](const AddressSheetRequest& request) {
-        edited.push_back(request.address);
-        request.apply(std::make_unique<CAddress>(next), request.address != nullptr);
+    sheets_.address = [&](const ItemSheetRequest& request) {
+        edited.push_back(request.Edited<CAddress>());
+        request.apply(std::make_unique<CAddress>(next),
+                      request.record ? InsertMode::Replace : InsertMode::Add);
     };
 
     pair_->EditItem(pair_->Selection(), ItemEdit::New);
@@ -32,15 +33,16 @@ TEST_F(AddressTest, TheSheetInsertsAndReplacesAddressesAndThePairTurnsToThem) {
                 Shown(PairSide::Right).contains(QStringLiteral("Moss Mia")));
     EXPECT_TRUE(doc_.IsModified());
 
-    // Properties replace the selected address; with nothing selected there is nothing to edit.
-    pair_->Select(AddressSelection(bea));
+    // Properties replace the selected address, which stays the one other programs know; with nothing
+    // selected there is nothing to edit.
     bea->SetUid("bea@example.com");
+    pair_->Select(AddressSelection(bea));
     next = Person(QStringLiteral("Bea"), QStringLiteral("Black"));
     pair_->EditItem(pair_->Selection(), ItemEdit::Existing);
     EXPECT_EQ(edited.back(), bea);
     EXPECT_EQ(doc_.Addresses().size(), 32);
     EXPECT_EQ(pair_->SelectedAddress()->DisplayName(), QStringLiteral("Black Bea"));
-    EXPECT_EQ(pair_->SelectedAddress()->Uid(), "bea@example.com") << "other programs know it by its UID";
+    EXPECT_EQ(pair_->SelectedAddress()->Uid(), QByteArray("bea@example.com"));
     pair_->Select(AddressSelection());
     pair_->EditItem(pair_->Selection(), ItemEdit::Existing);
     EXPECT_EQ(edited.size(), 2u);

@@ -55,7 +55,7 @@ protected:
                 QString(letter) + QStringLiteral("name"));
     }
     // The display names shown on a side, top to bottom; none for a divider card.
-    QStringList Shown(int side) const {
+    QStringList Shown(PairSide side) const {
         QStringList names;
         if (pair_->Page(side)->IsDivider())
             return names;

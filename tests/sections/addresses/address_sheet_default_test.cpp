@@ -22,7 +22,7 @@
 namespace {
 
 struct Applied {
-    std::unique_ptr<CAddress> address;
+    std::unique_ptr<CItem> address;
     bool replacing;
 };
 
@@ -43,12 +43,12 @@ protected:
             }
         });
         poll.start();
-        AddressSheetRequest request;
-        request.address = address;
-        request.apply = [this](std::unique_ptr<CAddress> built, bool replacing) {
-            applied_.push_back({std::move(built), replacing});
+        ItemSheetRequest request;
+        request.record = address;
+        request.apply = [this](std::unique_ptr<CItem> built, InsertMode mode) {
+            applied_.push_back({std::move(built), mode == InsertMode::Replace});
         };
-        const AddressSheet sheet = PlannerSheets().address;
+        const ItemSheet sheet = PlannerSheets().address;
         ASSERT_TRUE(sheet);
         sheet(request);
     }
@@ -71,7 +71,7 @@ TEST_F(AddressSheetDefaultTest, TheSectionRunsTheAddressSheetAndReceivesTheAddre
     EXPECT_FALSE(large);
     ASSERT_EQ(applied_.size(), 1u);
     EXPECT_FALSE(applied_[0].replacing);
-    EXPECT_EQ(applied_[0].address->DisplayName(), "Smith Jane");
+    EXPECT_EQ(static_cast<const CAddress&>(*applied_[0].address).DisplayName(), "Smith Jane");
 }
 
 TEST_F(AddressSheetDefaultTest, TheSettingAndShiftChooseThePageSize) {

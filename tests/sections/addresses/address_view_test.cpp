@@ -116,12 +116,12 @@ TEST_F(AddressViewTest, OtherSectionsPasteThePlainTextBesideACard) {
 
 TEST_F(AddressViewTest, InsertAddressOpensTheSheetFromAnySection) {
     int opened = 0;
-    view_.Sheets().address = [&](const AddressSheetRequest& request) {
+    view_.Sheets().address = [&](const ItemSheetRequest& request) {
         ++opened;
-        EXPECT_EQ(request.address, nullptr);
+        EXPECT_EQ(request.Edited<CAddress>(), nullptr);
         AddressFields fields;
         fields.texts[AddressFields::LastName] = QStringLiteral("Zane");
-        request.apply(std::make_unique<CAddress>(fields), false);
+        request.apply(std::make_unique<CAddress>(fields), InsertMode::Add);
     };
     view_.SwitchToSection(SectionId::Diary);
     view_.OnCommand(Cmd::InsertAddress);

@@ -25,7 +25,7 @@ protected:
     void SetUp() override {
         Settings::WriteInt(Settings::kAnimatePages, 0);
         view_.SetDiaryPositionMaker(MakeDiaryPosition);
-        view_.Sheets().event = [this](const EventSheetRequest& request) {
+        view_.Sheets().event = [this](const ItemSheetRequest& request) {
             sheetDates_.push_back(request.date);
         };
         view_.resize(1000, 700);
@@ -36,7 +36,7 @@ protected:
     // A point inside the box of `date` on the Calendar pages.
     QPoint PointOn(TimeValue date) {
         auto* pair = dynamic_cast<CalendarPagePair*>(view_.Pair());
-        for (int side : {PairSide::Left, PairSide::Right}) {
+        for (PairSide side : {PairSide::Left, PairSide::Right}) {
             CalendarPage* page = pair->CalendarPageAt(side);
             for (int i = 0; i < page->MonthCount(); ++i) {
                 const MonthElement* month = page->MonthAt(i);

@@ -66,7 +66,7 @@ protected:
         return *pair_;
     }
     void Paint() { PaintWhole(*pair_, host_.context, surface_); }
-    std::vector<int> Months(int side) const {
+    std::vector<int> Months(PairSide side) const {
         std::vector<int> months;
         const CalendarPage* page = pair_->CalendarPageAt(side);
         for (int i = 0; i < page->MonthCount(); ++i)
@@ -74,7 +74,7 @@ protected:
         return months;
     }
     MonthElement* MonthOn(int year, int month) const {
-        for (int side : {PairSide::Left, PairSide::Right}) {
+        for (PairSide side : {PairSide::Left, PairSide::Right}) {
             const CalendarPage* page = pair_->CalendarPageAt(side);
             for (int i = 0; i < page->MonthCount(); ++i)
                 if (page->MonthAt(i)->Year() == year && page->MonthAt(i)->Month() == month)
@@ -93,7 +93,7 @@ protected:
 
 TEST_F(CalendarTest, APagePlacesItsMonthsWithEvenGapsAndKeepsThemWhileTheCountStays) {
     // Content 500 x 500: room for 5 x 5 months, which shows 12 in 4 columns and 3 rows.
-    CalendarPage page(QColor(0, 255, 255), false, &doc_.Diary(), false);
+    CalendarPage page(QColor(0, 255, 255), PairSide::Left, &doc_.Diary(), false);
     page.SetRect(Rect(0, 0, 528, 542));
     host_.context.Attach(&surface_);
     page.Layout(host_.context, DrawFlag::Full);

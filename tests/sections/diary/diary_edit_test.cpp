@@ -104,34 +104,37 @@ TEST_F(DiaryTest, DeletingRemovesTheSelectedEventAndRefills) {
 }
 
 TEST_F(DiaryTest, ThePropertySheetSeamInsertsAndReplaces) {
-    std::vector<EventSheetRequest> requests;
-    sheets_.event = [&](const EventSheetRequest& request) {
+    std::vector<ItemSheetRequest> requests;
+    sheets_.event = [&](const ItemSheetRequest& request) {
         requests.push_back(request);
         DiaryEventFields fields;
-        fields.description = request.event ? QStringLiteral("Edited") : QStringLiteral("Inserted");
+        fields.description =
+            request.Edited<CDiaryEvent>() ? QStringLiteral("Edited") : QStringLiteral("Inserted");
         fields.date = request.date;
-        request.apply(std::make_unique<CDiaryEvent>(fields, nullptr), request.event != nullptr);
+        request.apply(std::make_unique<CDiaryEvent>(fields, nullptr),
+                      request.record ? InsertMode::Replace : InsertMode::Add);
     };
     Make(Day(18, 9, 1996), 3);
     pair_->Select(DiarySelection(nullptr, Day(17, 9, 1996)));
     pair_->EditItem(pair_->Selection(), ItemEdit::New);
     ASSERT_EQ(requests.size(), 1u);
-    EXPECT_EQ(requests[0].event, nullptr);
-    EXPECT_EQ(requests[0].mode, EventSheetMode::Plain);
+    EXPECT_EQ(requests[0].record, nullptr);
+    EXPECT_EQ(requests[0].mode, SheetMode::Plain);
     EXPECT_EQ(LinesOf(Day(17, 9, 1996)), QStringList{QStringLiteral("Inserted")});
     pair_->EditItem(pair_->Selection(), ItemEdit::Existing);
     ASSERT_EQ(requests.size(), 2u);
-    EXPECT_NE(requests[1].event, nullptr);
+    EXPECT_NE(requests[1].record, nullptr);
     EXPECT_EQ(doc_.Diary().size(), 1);
     EXPECT_EQ(LinesOf(Day(17, 9, 1996)), QStringList{QStringLiteral("Edited")});
 }
 
 TEST_F(DiaryTest, AnEditedEventAndOneWhoseRepeatsAreClearedKeepTheirUid) {
-    sheets_.event = [&](const EventSheetRequest& request) {
+    sheets_.event = [&](const ItemSheetRequest& request) {
         DiaryEventFields fields;
         fields.description = QStringLiteral("Edited");
         fields.date = request.date;
-        request.apply(std::make_unique<CDiaryEvent>(fields, nullptr), request.event != nullptr);
+        request.apply(std::make_unique<CDiaryEvent>(fields, nullptr),
+                      request.record ? InsertMode::Replace : InsertMode::Add);
     };
     CDiaryEvent* repeating = AddRepeating(QStringLiteral("Swim"), Day(16, 9, 1996), Interval::FromUnit(3, 1));
     repeating->SetUid("swim@example.com");
@@ -193,12 +196,11 @@ TEST_F(DiaryTest, ClearingAReminderAsksAndStoresTheEventAgain) {
     EXPECT_EQ(doc_.Diary().EventAt(0)->Reminder(), nullptr);
     EXPECT_EQ(pair_->CurrentSelection().Event(), doc_.Diary().EventAt(0));
     // Without a reminder the command opens the sheet on its Reminder page.
-    std::vector<EventSheetMode> modes;
-    sheets_.event = [&](const EventSheetRequest& request) { modes.push_back(request.mode); };
+    std::vector<SheetMode> modes;
+    sheets_.event = [&](const ItemSheetRequest& request) { modes.push_back(request.mode); };
     pair_->OnCommand(Cmd::SetReminder);
     pair_->OnCommand(Cmd::MakeRepeating);
-    EXPECT_EQ(modes,
-              (std::vector<EventSheetMode>{EventSheetMode::SetReminder, EventSheetMode::MakeRepeating}));
+    EXPECT_EQ(modes, (std::vector<SheetMode>{SheetMode::SetReminder, SheetMode::MakeRepeating}));
 }
 
 TEST_F(DiaryTest, ArrowKeysMoveTheSelectedDayAndTurnAtThePagesEdge) {
@@ -229,7 +231,7 @@ TEST_F(DiaryTest, UpAndDownStepThroughTheLinesOfTheSelectedDayAndEnterOpensOne) 
     CDiaryEvent* allDay = AddEvent(QStringLiteral("All day"), Day(18, 9, 1996));
     CDiaryEvent* two = AddEvent(QStringLiteral("Two"), Day(18, 9, 1996), MakeSpan(0, 14, 0));
     std::vector<const CDiaryEvent*> opened;
-    sheets_.event = [&](const EventSheetRequest& request) { opened.push_back(request.event); };
+    sheets_.event = [&](const ItemSheetRequest& request) { opened.push_back(request.Edited<CDiaryEvent>()); };
     Make(Day(18, 9, 1996), 3);
     pair_->Select(DiarySelection(nullptr, Day(18, 9, 1996)));
     auto press = [this](int key) {

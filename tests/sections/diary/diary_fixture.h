@@ -59,7 +59,7 @@ protected:
             doc_.Diary().Insert(std::make_unique<CRepeatingEvent>(fields, interval, until, nullptr)));
     }
     DayBox* BoxFor(TimeValue date) const {
-        for (int side : {PairSide::Left, PairSide::Right}) {
+        for (PairSide side : {PairSide::Left, PairSide::Right}) {
             if (pair_->Page(side)->IsDivider())
                 continue;
             DiaryPage* page = pair_->DiaryPageAt(side);

@@ -102,7 +102,7 @@ TEST_F(DiaryGoToDateTest, CancelLeavesTheBinderWhereItWas) {
 
 TEST_F(DiaryGoToDateTest, TheDayGoneToIsSelectedWhenTheDiaryIsAlreadyShown) {
     std::vector<TimeValue> sheetDates;
-    view_->Sheets().event = [&](const EventSheetRequest& request) { sheetDates.push_back(request.date); };
+    view_->Sheets().event = [&](const ItemSheetRequest& request) { sheetDates.push_back(request.date); };
     struct Case {
         const char* name;
         int command;

@@ -52,7 +52,7 @@ TEST_F(DiaryTest, EveryLayoutPlacesItsDayBoxesInTheBandsOfItsPages) {
     } cases[] = {{0, 1, 1, false}, {1, 1, 1, false}, {2, 3, 4, true}, {3, 4, 3, true}, {4, 7, 7, false}};
     for (const Case& c : cases) {
         Make(Day(18, 9, 1996), c.layout);
-        for (int side : {PairSide::Left, PairSide::Right}) {
+        for (PairSide side : {PairSide::Left, PairSide::Right}) {
             DiaryPage* page = pair_->DiaryPageAt(side);
             const bool weekend = side == PairSide::Right && c.weekendRight;
             ASSERT_EQ(page->Days(), side == PairSide::Left ? c.left : c.right) << c.layout;
@@ -75,7 +75,7 @@ TEST_F(DiaryTest, DottedRulesRunBetweenTheDaysAndUnderTheLastDayOfWeekToViewsRig
     } cases[] = {{1, 0, 0}, {2, 2, 3}, {3, 3, 3}, {4, 6, 6}};
     for (const Case& c : cases) {
         Make(Day(18, 9, 1996), c.layout);
-        for (int side : {PairSide::Left, PairSide::Right}) {
+        for (PairSide side : {PairSide::Left, PairSide::Right}) {
             DiaryPage* page = pair_->DiaryPageAt(side);
             // Grey dotted rules 2 pixels below a day box, inset 4 from the page's edges.
             int rules = 0;
@@ -91,7 +91,7 @@ TEST_F(DiaryTest, DottedRulesRunBetweenTheDaysAndUnderTheLastDayOfWeekToViewsRig
                         ++rules;
             }
             EXPECT_EQ(rules, side == PairSide::Left ? c.leftRules : c.rightRules)
-                << c.layout << " side " << side;
+                << c.layout << " side " << int(side);
         }
     }
 }

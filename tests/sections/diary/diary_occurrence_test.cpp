@@ -135,11 +135,12 @@ TEST_F(DiaryOccurrenceTest, EditingAnOccurrenceOpensTheSheetOnWhatTheAnswerReach
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.answer));
         std::vector<std::pair<bool, TimeValue>> opened; // repeats, start
-        sheets_.event = [&](const EventSheetRequest& request) {
-            opened.emplace_back(request.event->IsRepeating(), request.event->Start());
-            std::unique_ptr<CItem> edited = request.event->Clone();
+        sheets_.event = [&](const ItemSheetRequest& request) {
+            const auto* event = request.Edited<CDiaryEvent>();
+            opened.emplace_back(event->IsRepeating(), event->Start());
+            std::unique_ptr<CItem> edited = event->Clone();
             static_cast<CDiaryEvent&>(*edited).SetDescription(QStringLiteral("Review"));
-            request.apply(std::unique_ptr<CDiaryEvent>(static_cast<CDiaryEvent*>(edited.release())), true);
+            request.apply(std::move(edited), InsertMode::Replace);
         };
         SelectThirdMeeting();
         recorder_.requests.clear();

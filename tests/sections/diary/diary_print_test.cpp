@@ -240,8 +240,8 @@ TEST_F(DiaryPrintTest, EachStyleHasItsPage) {
         print_.settings->Set(Settings::kPrintSelection, c.selection);
         print_.settings->Set(Settings::kPrintStyle, c.style);
         print_.settings->Set(Settings::kPrintDiaryThemes, c.themes);
-        const auto page =
-            section_.CreatePrintPage(print_.settings->key, print_.printer.context, printkit::kFullPage, 1);
+        const auto page = section_.CreatePrintPage(print_.settings->key, print_.printer.context,
+                                                   printkit::kFullPage, DrawFlag::Immediate);
         auto* diary = dynamic_cast<DiaryPage*>(page.get());
         ASSERT_TRUE(diary) << c.style;
         EXPECT_EQ(dynamic_cast<DailyListPage*>(diary) != nullptr, c.days == 0) << c.style;
@@ -447,8 +447,8 @@ TEST_F(DiaryPrintTest, ADailyListGathersAgainWhenThePageDoesNotGoOnOrTheDiaryCha
     print_.settings->Set(Settings::kPageFormat, 2);
     print_.settings->Set(Settings::kFromDate, DateText(Day(16, 9, 1996)));
     ASSERT_TRUE(print_.Range());
-    auto page =
-        section_.CreatePrintPage(print_.settings->key, print_.printer.context, printkit::kFullPage, 1);
+    auto page = section_.CreatePrintPage(print_.settings->key, print_.printer.context, printkit::kFullPage,
+                                         DrawFlag::Immediate);
     auto& list = static_cast<DailyListPage&>(*page);
     const auto linesOn = [&list] {
         QStringList lines;

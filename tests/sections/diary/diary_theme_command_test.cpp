@@ -31,7 +31,7 @@ protected:
         ThemeFolders::Write(folders_.Themes(), "Moon Phases", {{"Full moon", MakeTime(24, 12, 1996)}});
         doc_.SetDiaryContentHooks(&hooks_);
         doc_.OnNewDocument();
-        view_.Sheets().event = [this](const EventSheetRequest&) { ++sheets_; };
+        view_.Sheets().event = [this](const ItemSheetRequest&) { ++sheets_; };
         view_.resize(900, 700);
         view_.OnInitialUpdate();
     }

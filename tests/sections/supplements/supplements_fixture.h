@@ -73,7 +73,7 @@ protected:
     }
     void Paint() { PaintWhole(*pair_, host_.context, surface_); }
     // "card" for a divider, else the supplement's title (or "none") and page.
-    QString Side(int side) const {
+    QString Side(PairSide side) const {
         if (pair_->Page(side)->IsDivider())
             return QStringLiteral("card");
         const SupplementsPage* page = pair_->SupplementsPageAt(side);

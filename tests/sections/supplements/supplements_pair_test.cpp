@@ -109,7 +109,7 @@ TEST_F(SupplementsTest, PrintedPagesAreNotPaddedToSpreads) {
     AddPages(QStringLiteral("A"), 3);
     AddPages(QStringLiteral("B"), 2);
     Make();
-    SupplementsPage page(QColor(0, 144, 0), true, pair_->Book());
+    SupplementsPage page(QColor(0, 144, 0), PairSide::Right, pair_->Book());
     page.SetRect(Rect(0, 0, 400, 600));
     RecordingSurface printer;
     host_.context.Attach(&printer);
@@ -127,7 +127,7 @@ TEST_F(SupplementsTest, PrintedPagesAreNotPaddedToSpreads) {
 TEST_F(SupplementsTest, WithNoSupplementsBothPagesAreBlankAndHeadedSupplements) {
     Make();
     EXPECT_EQ(Spread(), "none-1|none-1");
-    for (int side : {PairSide::Left, PairSide::Right})
+    for (PairSide side : {PairSide::Left, PairSide::Right})
         EXPECT_EQ(pair_->Page(side)->GetHeaderText(), "Supplements");
     EXPECT_TRUE(pair_->IsAtStart());
     EXPECT_TRUE(pair_->IsAtEnd());

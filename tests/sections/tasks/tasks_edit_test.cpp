@@ -212,11 +212,12 @@ TEST_F(TasksTest, PropertiesReplaceTheTaskThroughTheSheet) {
     Make();
     pair_->Select(ItemSelection(task));
     const CTask* asked = nullptr;
-    sheets_.task = [&asked](const TaskSheetRequest& request) {
-        asked = request.task;
+    sheets_.task = [&asked](const ItemSheetRequest& request) {
+        asked = request.Edited<CTask>();
         DiaryEventFields fields;
         fields.description = QStringLiteral("New text");
-        request.apply(std::make_unique<CTask>(fields, false), request.task != nullptr);
+        request.apply(std::make_unique<CTask>(fields, false),
+                      request.record ? InsertMode::Replace : InsertMode::Add);
     };
     pair_->EditItem(ItemSelection(task), ItemEdit::Existing);
     EXPECT_EQ(asked, task);

@@ -33,7 +33,7 @@ protected:
             AddTask(QStringLiteral("Task %1 ").arg(i, 3, 10, QChar(u'0')) +
                     QString(QStringLiteral("word ")).repeated(1 + 40 * (i % 3)));
     }
-    QStringList Descriptions(int side) const {
+    QStringList Descriptions(PairSide side) const {
         QStringList texts;
         TasksPage* page = pair_->TasksPageAt(side);
         for (int i = 0; i < page->LineCount(); ++i)

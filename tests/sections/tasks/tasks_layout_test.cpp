@@ -8,7 +8,7 @@ namespace {
 
 TEST_F(TasksTest, EmptyListShowsTwoEmptyPagesThatDoNotTurn) {
     Make();
-    for (int side : {PairSide::Left, PairSide::Right}) {
+    for (PairSide side : {PairSide::Left, PairSide::Right}) {
         EXPECT_FALSE(pair_->Page(side)->IsDivider());
         EXPECT_EQ(pair_->TasksPageAt(side)->LineCount(), 0);
         EXPECT_EQ(pair_->Page(side)->GetHeaderText(), LoadString(110));
@@ -37,7 +37,7 @@ TEST_F(TasksTest, TaskTallerThanAPageStandsAloneCutOff) {
 TEST_F(TasksTest, PagesHoldWholeLinesOnly) {
     AddMixed(40);
     Make();
-    for (int side : {PairSide::Left, PairSide::Right}) {
+    for (PairSide side : {PairSide::Left, PairSide::Right}) {
         TasksPage* page = pair_->TasksPageAt(side);
         ASSERT_GT(page->LineCount(), 1);
         int top = page->GetContentRect().top;
