@@ -3,6 +3,7 @@
 // reverse and shuffled, and the addresses in the name order of a program without the user's collation.
 // Other programs write such files; each order should open within 20 % of the time store order takes
 // ("vs_store_order" at most 1.2).
+#include "contents_stream.h"
 #include "core_bench_main.h"
 #include "data/address.h"
 #include "data/archive.h"
@@ -52,35 +53,6 @@ std::vector<int> Permutation(const ItemStore& store, Order order) {
     return at;
 }
 
-// The "Contents" stream with `records` in the given order as the store of `section`, the other stores
-// empty: the document's layout written record by record.
-QByteArray Contents(const CTessarineDoc& doc, SectionId section, const std::vector<const CItem*>& records) {
-    CArchive ar = CArchive::ForStoring();
-    ar.WriteReservedWide();
-    ar.WriteWord(kSectionCount);
-    for (const SectionTraits& traits : AllSectionTraits()) {
-        const SectionId i = traits.id;
-        ar.WriteString(doc.GetSection(i)->Name());
-        if (i == SectionId::Diary) {
-            ar.WriteStringList({});
-            ar.WriteStringList({});
-        }
-        ar.WriteReservedWide();
-        if (!doc.StoreOfSection(i))
-            continue;
-        const int reserved = i == SectionId::Diary || i == SectionId::Tasks ? 2 : 1;
-        for (int b = 0; b < reserved; ++b)
-            ar.WriteReservedWide();
-        if (i == section) {
-            for (const CItem* record : records)
-                ar.WriteObject(record);
-        }
-        ar.WriteObject(nullptr);
-    }
-    ar.WriteDword(0);
-    return ar.TakeBytes();
-}
-
 // Fills the document's store for `kind`; returns the section whose store holds the records.
 SectionId Fill(CTessarineDoc& doc, Kind kind) {
     std::vector<std::unique_ptr<CItem>> records;
@@ -88,11 +60,21 @@ SectionId Fill(CTessarineDoc& doc, Kind kind) {
     const TimeValue first = MakeTime(1, 1, 2000);
     for (int i = 0; i < kRecords; ++i) {
         if (kind == kAddresses) {
-            static const QStringList surnames = {
-                "Abbott", "Baker",    "Carter", "de Groot", "Dunn",   QString::fromUtf8("\u00c9luard"),
-                "Fischer", QString::fromUtf8("\u00c5ngstr\u00f6m"), QString::fromUtf8("M\u00fcller"),
-                QString::fromUtf8("Nu\u00f1ez"), "O'Neil", QString::fromUtf8("\u00d8rsted"), "van Dyke",
-                "Young", "Zola"};
+            static const QStringList surnames = {"Abbott",
+                                                 "Baker",
+                                                 "Carter",
+                                                 "de Groot",
+                                                 "Dunn",
+                                                 QString::fromUtf8("\u00c9luard"),
+                                                 "Fischer",
+                                                 QString::fromUtf8("\u00c5ngstr\u00f6m"),
+                                                 QString::fromUtf8("M\u00fcller"),
+                                                 QString::fromUtf8("Nu\u00f1ez"),
+                                                 "O'Neil",
+                                                 QString::fromUtf8("\u00d8rsted"),
+                                                 "van Dyke",
+                                                 "Young",
+                                                 "Zola"};
             AddressFields a;
             a.texts[AddressFields::FirstName] = QStringLiteral("Ann");
             a.texts[AddressFields::LastName] =
@@ -133,13 +115,8 @@ QString WriteFile(const QTemporaryDir& dir, Kind kind, Order order) {
         for (int i = 0; i < kRecords; ++i)
             records.push_back(store.at(at[i]));
     }
-    std::string file;
-    const QByteArray contents = Contents(doc, section, records);
-    CompoundFile::WriteContents(contents.toStdString(), file);
     const QString path = dir.filePath(QStringLiteral("planner-%1-%2.zmt").arg(kind).arg(order));
-    QFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(file.data(), qint64(file.size())) != qint64(file.size()))
-        qFatal("cannot write %s", qPrintable(path));
+    contents_stream::WritePlanner(path, contents_stream::Contents(doc, {{section, records}}));
     return path;
 }
 
@@ -193,7 +170,8 @@ void BM_OpenInOrder(benchmark::State& state) {
         orderSeconds += seconds;
         state.SetIterationTime(seconds);
     }
-    state.counters["store_order_ms"] = benchmark::Counter(storeSeconds * 1e3, benchmark::Counter::kAvgIterations);
+    state.counters["store_order_ms"] =
+        benchmark::Counter(storeSeconds * 1e3, benchmark::Counter::kAvgIterations);
     state.counters["vs_store_order"] = orderSeconds / storeSeconds;
 }
 // kind: 0 events, 1 addresses, 2 reminders; order: 1 reverse, 2 shuffled, 3 (addresses) in the order of

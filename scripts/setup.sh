@@ -13,6 +13,7 @@ packages=(
     desktop-file-utils dpkg-dev shared-mime-info libglib2.0-bin
     dbus-daemon
     xvfb trayer xdotool libx11-dev
+    at-spi2-core python3-pyatspi
 )
 
 missing=()

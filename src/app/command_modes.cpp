@@ -6,6 +6,7 @@
 #include "data/agenda.h"
 #include "data/next_reminder.h"
 #include "data/planner_exchange.h"
+#include "data/tessarine_doc.h"
 #include "sync/sync_command.h"
 
 #include <QTextStream>
@@ -23,6 +24,14 @@ QString PlannerOrRecent(const QString& named) {
     return recent.Files().value(0);
 }
 
+// The document of a one-shot command that writes nothing after it: never destroyed, because freeing a
+// large planner record by record only delays the exit, and the process gives the memory back at once.
+// Reachable from here to the end, it is no leak.
+CTessarineDoc* DocumentUntilExit(bool contentDocument) {
+    static CTessarineDoc* const doc = new CTessarineDoc(contentDocument);
+    return doc;
+}
+
 } // namespace
 
 int RunAgendaMode(const CommandLine& line) {
@@ -31,7 +40,7 @@ int RunAgendaMode(const CommandLine& line) {
     DiaryThemes themes;
     return RunAgenda(line.Value(QStringLiteral("agenda")), line.Value(QStringLiteral("from")),
                      line.Value(QStringLiteral("days")), out, err,
-                     line.IsSet(QStringLiteral("no-themes")) ? nullptr : &themes);
+                     line.IsSet(QStringLiteral("no-themes")) ? nullptr : &themes, DocumentUntilExit(false));
 }
 
 int RunImportMode(const CommandLine& line) {
@@ -50,7 +59,7 @@ int RunExportMode(const CommandLine& line) {
         err << "tessarine: --export takes the file to write and a planner file; see --help\n";
         return 2;
     }
-    return RunExport(line.Files()[0], PlannerOrRecent(line.Files().value(1)), err);
+    return RunExport(line.Files()[0], PlannerOrRecent(line.Files().value(1)), err, DocumentUntilExit(true));
 }
 
 // The password comes on standard input only, never on the command line.

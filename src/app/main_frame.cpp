@@ -378,7 +378,7 @@ int CMainFrame::HelpContextAt(QPoint globalPos) const {
 void CMainFrame::contextMenuEvent(QContextMenuEvent* event) {
     const int helpContext = HelpContextAt(event->globalPos());
     if (view_)
-        view_->SetWhatsThisTarget(helpContext, view_->mapFromGlobal(event->globalPos()));
+        view_->SetWhatsThisTarget(helpContext, view_->FromWidget(view_->mapFromGlobal(event->globalPos())));
     if (std::unique_ptr<QMenu> menu = BuildPopupMenu(MenuId::Bars, router_, -1, this)) {
         if (const int command = RunPopupMenu(*menu, event->globalPos()))
             router_.Execute(command);

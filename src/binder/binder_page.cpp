@@ -130,7 +130,10 @@ void BinderPage::DrawHeader(DrawContext& context, DrawFlag flag) {
     if (printing && outer == 0)
         outer = 14;
     Rect text(rect_.left + outer, rect_.top + 3, rect_.right - outer, bandBottom - 3);
-    const bool hasPicture = !headerBitmap_.isNull() || !headerIcon_.isNull();
+    // An icon of the program's own is drawn for the surface, so that it stays sharp at any ratio and zoom.
+    const QImage icon =
+        headerIconId_ >= 0 ? ArtworkIcon(headerIconId_, kIconSize, surface.DevicePixelRatio()) : headerIcon_;
+    const bool hasPicture = !headerBitmap_.isNull() || !icon.isNull();
     if (hasPicture && !printing) {
         const int pictureX = rightPage_ ? rect_.right - outer - kIconSize : rect_.left + outer;
         const int pictureY = rect_.top + (headerHeight_ - 21) / 2 + 3;
@@ -138,9 +141,8 @@ void BinderPage::DrawHeader(DrawContext& context, DrawFlag flag) {
             text.right -= kPictureRoom;
         else
             text.left += kPictureRoom;
-        if (!headerIcon_.isNull())
-            surface.StretchBlt(Rect(pictureX, pictureY, pictureX + kIconSize, pictureY + kIconSize),
-                               headerIcon_);
+        if (!icon.isNull())
+            surface.StretchBlt(Rect(pictureX, pictureY, pictureX + kIconSize, pictureY + kIconSize), icon);
         else
             surface.BitBlt(pictureX, pictureY, headerBitmap_, BlitOp::Copy);
     }

@@ -30,6 +30,8 @@ public:
     void Draw(DrawContext& context, DrawFlag flag) override;
     // The rectangle inside the margins and below the header.
     Rect GetContentRect() const override;
+    // A page named by its header; a divider card shows nothing.
+    void Describe(AccessibleDescription& description) const override;
 
     // Shows what lies at `position` and moves the position past it. The base shows nothing.
     virtual void Fill(PagePosition& position, const ItemSelection& selection);
@@ -75,6 +77,8 @@ public:
     // A picture in the header's outer end: a bitmap drawn as it is, or an icon drawn 16 x 16.
     void SetHeaderBitmap(const QImage& bitmap) { headerBitmap_ = bitmap; }
     void SetHeaderIcon(const QImage& icon) { headerIcon_ = icon; }
+    // The program's icon `iconId`, drawn at the surface's pixel ratio each time the header is.
+    void SetHeaderIcon(int iconId) { headerIconId_ = iconId; }
 
     // Each of red, green and blue moved halfway towards 256: the header tint of a section colour.
     static QColor Lightened(const QColor& colour);
@@ -99,6 +103,7 @@ private:
     bool rightPage_;
     QImage headerBitmap_;
     QImage headerIcon_;
+    int headerIconId_ = -1;
 };
 
 // The coloured card at either end of a section. Its paper is the colour of the section it opens (or of the

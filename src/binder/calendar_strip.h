@@ -39,6 +39,7 @@ public:
     Element* OnLButtonDown(MouseEvent& event) override;
     Element* OnRButtonDown(MouseEvent& event) override;
     int GetHelpId() const override;
+    void Describe(AccessibleDescription& description) const override;
     void ShowScrollPosition(int position) override;
 
     MonthElement* MonthAt(int index) const;

@@ -12,6 +12,8 @@ public:
     // The checkbox when the point lies on it, else the line.
     Element* HitTest(int x, int y) override;
     Element* OnRButtonDown(MouseEvent& event) override;
+    // Adds the checkbox's state and where a click toggles it.
+    void Describe(AccessibleDescription& description) const override;
 
 protected:
     CheckboxLine(CItem* item, const QString& text, bool highlighted);

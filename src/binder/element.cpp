@@ -1,7 +1,25 @@
 #include "binder/element.h"
 
+#include "binder/accessible_description.h"
 #include "binder/view_host.h"
 #include "resources/help_ids.h"
+
+namespace {
+
+void (*destroyedHook)(const Element*) = nullptr;
+
+} // namespace
+
+Element::~Element() {
+    if (destroyedHook)
+        destroyedHook(this);
+}
+
+void Element::SetDestroyedHook(void (*hook)(const Element*)) {
+    destroyedHook = hook;
+}
+
+void Element::Describe(AccessibleDescription&) const {}
 
 Element* Element::HitTest(int x, int y) {
     return rect_.Contains(x, y) ? this : nullptr;

@@ -5,6 +5,7 @@
 #include "platform/gui/rect.h"
 
 class DrawContext;
+struct AccessibleDescription;
 
 // How an element is being drawn (the flag given to Layout and Draw).
 enum class DrawFlag {
@@ -19,7 +20,7 @@ enum class DrawFlag {
 class Element {
 public:
     Element() = default;
-    virtual ~Element() = default;
+    virtual ~Element();
     Element(const Element&) = delete;
     Element& operator=(const Element&) = delete;
 
@@ -36,6 +37,11 @@ public:
     virtual int GetHelpId() const;
     virtual void Layout(DrawContext& context, DrawFlag flag);
     virtual void Draw(DrawContext& context, DrawFlag flag) = 0;
+    // What a screen reader is told of the element. The base tells nothing, so that the element's children
+    // stand in its place.
+    virtual void Describe(AccessibleDescription& description) const;
+    // Hears of every element destroyed, so that the accessibility tree drops what it held of it.
+    static void SetDestroyedHook(void (*hook)(const Element* element));
 
     // Each returns false, changing nothing, when the value is the current one.
     bool SetRect(const Rect& rect);

@@ -156,20 +156,17 @@ TimeValue MonthElement::KeyDate() const {
 TimeValue MonthElement::DayAt(int px, int py) const {
     if (first_ == kNoDate)
         return kNoDate;
-    const int l = rect_.left;
-    int x = l + columnWidth_ * blanks_;
-    int y = rect_.top + titleHeight_ + rowHeight_ + 1;
-    for (int day = 1; day <= days_; ++day) {
-        if (Rect(x - 1, y, x + columnWidth_ + 1, y + rowHeight_).Contains(px, py))
+    for (int day = 1; day <= days_; ++day)
+        if (DayRect(day).Contains(px, py))
             return PlusDays(first_, day - 1);
-        if (x >= l + 6 * columnWidth_) {
-            x = l;
-            y += rowHeight_;
-        } else {
-            x += columnWidth_;
-        }
-    }
     return kNoDate;
+}
+
+Rect MonthElement::DayRect(int day) const {
+    const int cell = blanks_ + day - 1;
+    const int x = rect_.left + columnWidth_ * (cell % 7);
+    const int y = rect_.top + titleHeight_ + rowHeight_ + 1 + rowHeight_ * (cell / 7);
+    return Rect(x - 1, y, x + columnWidth_ + 1, y + rowHeight_);
 }
 
 void MonthElement::InsertEventOn(CalendarHost& host, TimeValue day) {

@@ -41,6 +41,10 @@ public:
     void Draw(DrawContext& context, DrawFlag flag) override;
     // The day whose box holds the point, or kNoDate.
     TimeValue DayAt(int x, int y) const;
+    // The box of day `day` (1 to the days in the month).
+    Rect DayRect(int day) const;
+    // A list named by the month, its days as parts.
+    void Describe(AccessibleDescription& description) const override;
 
     // A click opens the Diary at the day, a double click inserts an event on it, a right click makes it (or
     // today, outside every day) the day of the menu's "Insert Diary Event...". Each returns none.

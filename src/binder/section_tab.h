@@ -33,6 +33,7 @@ public:
     Element* OnLButtonDown(MouseEvent& event) override;
     int GetHelpId() const override { return helpId_; }
     void Draw(DrawContext& context, DrawFlag flag) override;
+    void Describe(AccessibleDescription& description) const override;
 
     SectionId Section() const { return section_; }
     const QString& Name() const { return name_; }

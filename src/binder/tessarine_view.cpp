@@ -1,6 +1,7 @@
 // The view's core: its sections and their pairs, switching between them, and the binder's layout.
 #include "binder/tessarine_view.h"
 
+#include "binder/accessible_binder.h"
 #include "binder/binder_background.h"
 #include "binder/container_element.h"
 #include "binder/frame_host.h"
@@ -13,6 +14,7 @@
 #include "binder/surface_scopes.h"
 #include "binder/undo_history.h"
 #include "binder/view_geometry.h"
+#include "binder/view_zoom.h"
 #include "data/tessarine_doc.h"
 #include "datetime/clock.h"
 #include "platform/setting_entries.h"
@@ -38,6 +40,9 @@ CTessarineView::CTessarineView(CTessarineDoc* document, FrameHost* frame, QWidge
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     setMinimumSize(100, 100);
+    InstallBinderAccessibility();
+    zoom_ = StoredZoom();
+    contrast_ = HighContrast::StoredChoice();
     context_.CreateFonts(DrawContext::ScreenFontTable(), 100);
     showCalendar_ = Settings::Read(Settings::kShowCalendar);
     background_ = std::make_unique<BinderBackground>();
@@ -231,6 +236,7 @@ void CTessarineView::FollowPageInCalendar() {
 }
 
 void CTessarineView::PagesShown() {
+    AnnounceBinderChanges(this);
     // A pair being made fills its pages before it is the view's; the switch follows it afterwards.
     if (!calendar_ || !pair_ || !calendar_->Follow(pair_->ShownDate()))
         return;
@@ -256,11 +262,12 @@ void CTessarineView::InsertInSection(SectionId id) {
 // ---- geometry ----
 
 void CTessarineView::RecomputeGeometry() {
-    if (width() <= 0 || height() <= 0)
+    const QSize logical = LogicalSize();
+    if (logical.width() <= 0 || logical.height() <= 0)
         return;
     const bool calendarShown = showCalendar_ && calendar_;
     const ViewGeometry g = ComputeViewGeometry(
-        width(), height(),
+        logical.width(), logical.height(),
         calendarShown ? std::optional(MonthElement::MeasureMonth(context_).width()) : std::nullopt);
     calendarWidth_ = g.strip;
     binder_ = g.binder;
@@ -272,14 +279,14 @@ void CTessarineView::RecomputeGeometry() {
         calendar_->SetRect(g.calendar);
         calendar_->SetNeedsLayout(true); // as many months as the new height holds
     }
-    background_->SetRect(Rect(0, 0, width(), height()));
+    background_->SetRect(Rect(0, 0, logical.width(), logical.height()));
     backingValid_ = false;
 }
 
 void CTessarineView::PlaceTabs() {
     if (tabs_.empty())
         return;
-    const qreal ratio = devicePixelRatioF();
+    const qreal ratio = PaintRatio();
     const int available = binder_.bottom - binder_.top - 4;
     if (tabsRatio_ != ratio || tabsRoom_ != available) {
         // Names too long for a short binder are drawn narrower rather than hidden under each other.

@@ -6,6 +6,7 @@
 #include "binder/calendar_strip.h"
 #include "binder/command_router.h"
 #include "binder/draw_context.h"
+#include "binder/high_contrast.h"
 #include "binder/item_sheets.h"
 #include "binder/month_element.h"
 #include "datetime/time_value.h"
@@ -106,7 +107,7 @@ public:
     DrawContext& SharedContext() override { return context_; }
     std::unique_ptr<DrawSurface> AcquireWindowSurface() override;
     void ReleaseWindowSurface(std::unique_ptr<DrawSurface> surface) override;
-    QPoint ClientToScreen(QPoint client) const override { return mapToGlobal(client); }
+    QPoint ClientToScreen(QPoint client) const override { return mapToGlobal(ToWidget(client)); }
     QPoint CursorPos() const override;
     void RedrawNow(const Rect& rect) override;
     void PagesShown() override;
@@ -114,6 +115,22 @@ public:
     void TrackContextMenu(int menuId, QPoint screen, int defaultCommand, Element* target) override;
     int WhatsThisHelpId() const { return whatsThisId_; }
     QPoint WhatsThisPoint() const { return whatsThisPoint_; }
+
+    // ---- zoom ----
+    // The binder is laid out and drawn at zoom / 100 of its own size: the window shows a binder of
+    // LogicalSize() on a backing image of the window's own pixels, so that it stays sharp.
+    int ZoomPercent() const { return zoom_; }
+    // Zooms to `percent` (clamped to the zoom steps' range) and keeps it in the settings.
+    void SetZoom(int percent);
+    QSize LogicalSize() const;
+    // The device pixels per binder unit: the screen's ratio times the zoom.
+    qreal PaintRatio() const;
+    // Between binder coordinates and the widget's own.
+    QPoint ToWidget(QPoint point) const;
+    QRect ToWidget(const Rect& rect) const;
+    QPoint FromWidget(QPointF point) const;
+    // The binder is shown in the palette's colours (the backing image stays as drawn).
+    bool HighContrastShown() const { return HighContrast::IsOn(contrast_, palette()); }
 
     // ---- CommandTarget ----
     bool OnCommand(int id) override;
@@ -160,6 +177,10 @@ private:
     void OpenKeyboardMenu();
     void ShowWhatsThis();
     void SendCommandStateChanged();
+    // Zoom and high contrast.
+    bool OnDisplayCommand(int id);
+    bool OnUpdateDisplayCommand(int id, CommandState& state);
+    void ZoomByWheel(int angle);
     template <class E> void FillEvent(E& event, QPoint point);
     MouseEvent MouseEventFrom(const QMouseEvent* event);
 
@@ -170,6 +191,9 @@ private:
     bool backingValid_ = false;
     bool painting_ = false;
     int wheelRest_ = 0; // wheel turn below one step, kept for the next event
+    int zoomWheelRest_ = 0;
+    int zoom_ = 100;
+    HighContrast::Choice contrast_ = HighContrast::Choice::FollowDesktop;
 
     Rect binder_;
     Rect pairRect_;

@@ -50,7 +50,7 @@ CommandTarget* CTessarineView::SectionCommandTarget(int id, CommandState* state)
 
 void CTessarineView::ShowWhatsThis() {
     if (whatsThisId_ != 0 && frame_)
-        frame_->ShowHelpPopup(whatsThisId_, mapToGlobal(whatsThisPoint_));
+        frame_->ShowHelpPopup(whatsThisId_, ClientToScreen(whatsThisPoint_));
     whatsThisId_ = 0;
     whatsThisPoint_ = QPoint();
 }
@@ -82,6 +82,8 @@ bool CTessarineView::OnCommand(int id) {
         InsertInSection(inserted->id);
         return true;
     }
+    if (OnDisplayCommand(id))
+        return true;
     switch (id) {
     case Cmd::Undo:
         history_->Undo();
@@ -164,7 +166,7 @@ bool CTessarineView::OnCommand(int id) {
 
 bool CTessarineView::OnUpdateCommand(int id, CommandState& state) {
     // A command nobody claims stays in the menus, disabled by the router, until its section is shown.
-    if (SectionCommandTarget(id, &state))
+    if (SectionCommandTarget(id, &state) || OnUpdateDisplayCommand(id, state))
         return true;
     const ItemSelection* selection = pair_ ? &pair_->Selection() : nullptr;
     switch (id) {

@@ -2,6 +2,7 @@
 // elements or turned into commands.
 #include "binder/tessarine_view.h"
 
+#include "binder/accessible_binder.h"
 #include "binder/command_router_menu.h"
 #include "binder/frame_host.h"
 #include "binder/page_pair.h"
@@ -40,7 +41,12 @@ Element* CTessarineView::HitTestElement(int x, int y) {
 }
 
 void CTessarineView::wheelEvent(QWheelEvent* event) {
-    const QPoint point = event->position().toPoint();
+    if (event->modifiers() & Qt::ControlModifier) {
+        ZoomByWheel(event->angleDelta().y());
+        event->accept();
+        return;
+    }
+    const QPoint point = FromWidget(event->position());
     if (!showCalendar_ || !calendar_ || !calendar_->GetRect().Contains(point.x(), point.y())) {
         QWidget::wheelEvent(event);
         return;
@@ -64,7 +70,7 @@ template <class E> void CTessarineView::FillEvent(E& event, QPoint point) {
 
 MouseEvent CTessarineView::MouseEventFrom(const QMouseEvent* event) {
     MouseEvent me;
-    FillEvent(me, event->position().toPoint());
+    FillEvent(me, FromWidget(event->position()));
     me.buttons = event->buttons();
     me.modifiers = event->modifiers();
     return me;
@@ -73,7 +79,7 @@ MouseEvent CTessarineView::MouseEventFrom(const QMouseEvent* event) {
 void CTessarineView::mousePressEvent(QMouseEvent* event) {
     previousPressPick_ = pressPick_;
     pressPick_ = kNoDate;
-    const QPoint point = event->position().toPoint();
+    const QPoint point = FromWidget(event->position());
     MouseEvent me = MouseEventFrom(event);
     if (event->button() == Qt::LeftButton) {
         if (Element* element = HitTestElement(point.x(), point.y()))
@@ -88,7 +94,7 @@ void CTessarineView::mousePressEvent(QMouseEvent* event) {
 }
 
 void CTessarineView::mouseReleaseEvent(QMouseEvent* event) {
-    const QPoint point = event->position().toPoint();
+    const QPoint point = FromWidget(event->position());
     MouseEvent me = MouseEventFrom(event);
     if (event->button() == Qt::LeftButton) {
         if (pair_)
@@ -127,7 +133,7 @@ void CTessarineView::mouseDoubleClickEvent(QMouseEvent* event) {
         SendCommandStateChanged();
         return;
     }
-    const QPoint point = event->position().toPoint();
+    const QPoint point = FromWidget(event->position());
     MouseEvent me = MouseEventFrom(event);
     if (Element* element = HitTestElement(point.x(), point.y()))
         element->OnLButtonDblClk(me);
@@ -197,13 +203,13 @@ bool CTessarineView::event(QEvent* event) {
     case QEvent::QueryWhatsThis:
         return true;
     case QEvent::WhatsThis: {
-        const QPoint point = static_cast<QHelpEvent*>(event)->pos();
+        const QPoint point = FromWidget(static_cast<QHelpEvent*>(event)->pos());
         Element* element = HitTestElement(point.x(), point.y());
         int helpId = element ? element->GetHelpId() : 0;
         if (helpId == 0)
             helpId = HelpId::View;
         if (frame_)
-            frame_->ShowHelpPopup(helpId, mapToGlobal(point));
+            frame_->ShowHelpPopup(helpId, ClientToScreen(point));
         return true;
     }
     default:
@@ -249,6 +255,7 @@ void CTessarineView::keyPressEvent(QKeyEvent* event) {
 }
 
 void CTessarineView::SendCommandStateChanged() {
+    AnnounceBinderChanges(this);
     if (frame_)
         frame_->CommandStateChanged();
 }

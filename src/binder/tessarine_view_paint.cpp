@@ -11,6 +11,7 @@
 
 #include <QCursor>
 #include <QGuiApplication>
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace {
@@ -31,8 +32,8 @@ QPolygon CoverOctagon(int x0, int y0, int x1, int y1) {
 } // namespace
 
 void CTessarineView::EnsureBacking() {
-    const qreal ratio = devicePixelRatioF();
-    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    const qreal ratio = PaintRatio();
+    const QSize pixels = (QSizeF(size()) * devicePixelRatioF()).toSize();
     if (backing_.size() != pixels || backing_.devicePixelRatio() != ratio) {
         backing_ = QImage(pixels.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
         backing_.setDevicePixelRatio(ratio);
@@ -86,7 +87,7 @@ void CTessarineView::RedrawCalendar() {
 
 void CTessarineView::EraseBackground(DrawContext& context) {
     DrawSurface* s = context.Surface();
-    const int W = width(), H = height();
+    const int W = LogicalSize().width(), H = LogicalSize().height();
     const int x0 = kCoverLeft, y0 = kCoverTop, x1 = W - calendarWidth_, y1 = H - kCoverBottom;
     // The opening is filled too, so nothing of an earlier paint shows between the pages and the cover.
     s->FillRect(Rect(0, 0, W, H), SurfaceBrush::Solid(ButtonFace()));
@@ -115,7 +116,7 @@ void CTessarineView::DrawFitting(DrawContext& context, int x, int y, int imageId
 
 void CTessarineView::DrawCover(DrawContext& context) {
     DrawSurface* s = context.Surface();
-    const int W = width(), H = height();
+    const int W = LogicalSize().width(), H = LogicalSize().height();
     const int x0 = kCoverLeft, y0 = kCoverTop, x1 = W - calendarWidth_, y1 = H - kCoverBottom;
     const int mid = x0 + (x1 - x0) / 2;
 
@@ -168,12 +169,24 @@ void CTessarineView::DrawTabs(DrawContext& context) {
         tabs_[size_t(i)]->Update(context, DrawFlag::Full);
 }
 
-void CTessarineView::paintEvent(QPaintEvent*) {
+void CTessarineView::paintEvent(QPaintEvent* event) {
     EnsureBacking();
     if (!backingValid_)
         Redraw();
     QPainter painter(this);
-    painter.drawImage(0, 0, backing_);
+    // The backing image holds the window's own pixels, whatever binder size it shows.
+    if (!HighContrastShown()) {
+        painter.drawImage(QRectF(rect()), backing_);
+        return;
+    }
+    // Only the part asked for is mapped: input redraws a line at a time.
+    const qreal ratio = devicePixelRatioF();
+    const QRect pixels =
+        QRectF(QPointF(event->rect().topLeft()) * ratio, QSizeF(event->rect().size()) * ratio)
+            .toAlignedRect() &
+        backing_.rect();
+    painter.drawImage(QRectF(QPointF(pixels.topLeft()) / ratio, QSizeF(pixels.size()) / ratio),
+                      HighContrast::Mapped(backing_.copy(pixels), palette()));
 }
 
 void CTessarineView::resizeEvent(QResizeEvent*) {
@@ -194,9 +207,9 @@ void CTessarineView::ReleaseWindowSurface(std::unique_ptr<DrawSurface> surface) 
 }
 
 QPoint CTessarineView::CursorPos() const {
-    return mapFromGlobal(QCursor::pos());
+    return FromWidget(mapFromGlobal(QCursor::pos()));
 }
 
 void CTessarineView::RedrawNow(const Rect& rect) {
-    repaint(rect.ToQRect());
+    repaint(ToWidget(rect));
 }

@@ -49,6 +49,7 @@ public:
     // Measures the text in the line's own rectangle.
     void Layout(DrawContext& context, DrawFlag flag) override;
     void Draw(DrawContext& context, DrawFlag flag) override;
+    void Describe(AccessibleDescription& description) const override;
 
     // Lays the text out in `available` and takes the measured rectangle. False when the text does not fit:
     // less than one line height of room (the line becomes empty) or cut at the available bottom.

@@ -22,6 +22,7 @@ public:
     explicit CAddress(const AddressFields& fields);
 
     const char* ClassName() const override { return "CAddress"; }
+    ItemKind Kind() const override { return ItemKind::Address; }
     void Serialize(CArchive& ar) override;
     // Addresses are copied through their fields.
     std::unique_ptr<CItem> Clone() const override { return nullptr; }

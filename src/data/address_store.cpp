@@ -7,7 +7,7 @@ AddressStore::AddressStore() : ItemStore(1, kMaxAddresses) {
 }
 
 bool AddressStore::Accepts(const CItem& item) const {
-    return dynamic_cast<const CAddress*>(&item) != nullptr;
+    return item.Kind() == ItemKind::Address;
 }
 
 CAddress* AddressStore::AddressAt(int index) const {

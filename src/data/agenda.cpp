@@ -16,6 +16,7 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -33,8 +34,10 @@ struct Line {
 };
 
 QString Flat(QString text) {
-    text.replace(u'\t', u' ');
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (text.contains(u'\t'))
+        text.replace(u'\t', u' ');
+    if (text.contains(u'\r'))
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return TerminalText(text);
 }
 
@@ -53,6 +56,8 @@ QString Indented(const Line& line, qsizetype width) {
     QString text = QStringLiteral("  ");
     if (width > 0)
         text += line.column.leftJustified(width) + QStringLiteral("  ");
+    if (!line.text.contains(u'\n'))
+        return text + line.text;
     const QString continued = u'\n' + QString(text.size() + 2, u' ');
     return text + QString(line.text).replace(u'\n', continued);
 }
@@ -82,15 +87,22 @@ void WriteDays(const CTessarineDoc& doc, TimeValue from, int days, QTextStream& 
     // One walk over the events, each giving the days it falls on, then one sort: never a walk per day.
     std::vector<Line> lines;
     for (const CDiaryEvent* event : EventsBetween(doc.Diary(), from, to)) {
+        // An event within one day shows the same times on each day it falls on: its line is made once.
+        const bool sameEachDay = event->Fields().endDate == kNoDate;
+        Line made;
+        bool isMade = false;
         ForEachDayOf(*event, from, to, [&](TimeValue day) {
-            Line line{day, 0, {}, {}};
-            const DayLineText shown = event->GetDayText(day);
-            line.minutes = shown.minutes;
-            line.column = shown.text;
-            // The day's text is the times shown, then the description.
-            line.text = event->Description();
-            line.column.chop(line.text.size());
-            lines.push_back(std::move(line));
+            if (!isMade || !sameEachDay) {
+                const DayLineText shown = event->GetDayText(day);
+                made.minutes = shown.minutes;
+                made.column = shown.text;
+                // The day's text is the times shown, then the description.
+                made.text = event->Description();
+                made.column.chop(made.text.size());
+                isMade = true;
+            }
+            lines.push_back(made);
+            lines.back().day = day;
         });
     }
     // Day by day in the order of the time shown, events without a time first, equal times in store order.
@@ -148,7 +160,7 @@ TimeValue ParseAgendaDate(const QString& text, TimeValue today) {
 }
 
 int RunAgenda(const QString& path, const QString& fromText, const QString& daysText, QTextStream& out,
-              QTextStream& err, DiaryContentHooks* themes) {
+              QTextStream& err, DiaryContentHooks* themes, CTessarineDoc* into) {
     const TimeValue today = Today();
     TimeValue from = today;
     if (!fromText.isEmpty()) {
@@ -167,7 +179,8 @@ int RunAgenda(const QString& path, const QString& fromText, const QString& daysT
             return 1;
         }
     }
-    CTessarineDoc doc;
+    std::unique_ptr<CTessarineDoc> own;
+    CTessarineDoc& doc = into ? *into : *(own = std::make_unique<CTessarineDoc>());
     doc.SetDiaryContentHooks(themes);
     try {
         doc.ReadContents(PlannerFile::ReadContents(path), path);

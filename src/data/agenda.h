@@ -24,6 +24,7 @@ TimeValue ParseAgendaDate(const QString& text, TimeValue today);
 // The whole command: reads the planner file at `path` (without locking it, so a running planner keeps it)
 // with the national holidays and diary themes it names merged in by `themes` (none without), and writes
 // the agenda to `out`, or a message to `err`. `fromText` empty means today, `daysText` empty means
-// kAgendaDefaultDays. Returns the process exit code.
+// kAgendaDefaultDays. The planner is read into `into`, an empty document the caller keeps, when given.
+// Returns the process exit code.
 int RunAgenda(const QString& path, const QString& fromText, const QString& daysText, QTextStream& out,
-              QTextStream& err, DiaryContentHooks* themes = nullptr);
+              QTextStream& err, DiaryContentHooks* themes = nullptr, CTessarineDoc* into = nullptr);

@@ -57,7 +57,7 @@ void CArchive::Need(quint64 n) const {
 
 quint8 CArchive::ReadByte() {
     Need(1);
-    return static_cast<quint8>(data_[pos_++]);
+    return static_cast<quint8>(data_.constData()[pos_++]);
 }
 
 qint8 CArchive::ReadSignedByte() {

@@ -12,6 +12,7 @@
 #include <vector>
 
 class CArchive;
+class CItem;
 
 // A record the archive can store by class name.
 class CObject {
@@ -19,6 +20,8 @@ public:
     virtual ~CObject() = default;
     virtual const char* ClassName() const = 0; // exactly "CDiaryEvent", "CRepeatingEvent", "CTask", ...
     virtual void Serialize(CArchive& ar) = 0;  // reads or writes the object's own record
+    // The object as a planner record, or none; spares the stores a cast per record they read.
+    virtual CItem* AsItem() { return nullptr; }
 };
 
 // The planner's object archive: little-endian primitives, length-prefixed strings and object references

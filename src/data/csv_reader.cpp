@@ -97,16 +97,21 @@ CsvReader::Result CsvReader::ReadLine(QStringList& fields) {
 
     QString field;
     bool quoted = false;
+    // Plain characters are added to the field a run at a time, not one by one.
+    qsizetype run = pos_;
+    const auto addRun = [&](qsizetype end) { field.append(QStringView(data + run, data + end)); };
     for (qsizetype i = pos_; i < limit; ++i) {
         const QChar c = data[i];
         const bool atFieldStart = i == pos_ || data[i - 1] == format_.separator;
         if (quoting && c == quote && (quoted || atFieldStart || !format_.quoteOpensFieldOnly)) {
+            addRun(i);
             if (quoted && i + 1 < limit && data[i + 1] == quote) {
                 field.append(quote);
                 ++i;
             } else {
                 quoted = !quoted;
             }
+            run = i + 1;
             continue;
         }
         if (!quoted && !lineEnd.isEmpty() && c == lineEnd[0] &&
@@ -115,19 +120,21 @@ CsvReader::Result CsvReader::ReadLine(QStringList& fields) {
             pos_ = i + lineEnd.size();
             if (empty)
                 return Result::End;
+            addRun(i);
             fields.append(field);
             return Result::Line;
         }
         if (!quoted && c == format_.separator) {
+            addRun(i);
             fields.append(field);
             field.clear();
-            continue;
+            run = i + 1;
         }
-        field.append(c);
     }
     if (limit < size)
         return Result::TooLong;
     // The last line of a file need not end with a line end.
+    addRun(size);
     pos_ = size;
     fields.append(field);
     return Result::Line;

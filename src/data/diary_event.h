@@ -47,6 +47,7 @@ public:
     ~CDiaryEvent() override;
 
     const char* ClassName() const override { return "CDiaryEvent"; }
+    ItemKind Kind() const override { return ItemKind::DiaryEvent; }
     void Serialize(CArchive& ar) override;
     std::unique_ptr<CItem> Clone() const override;
     QString CopyAsText() const override;

@@ -102,7 +102,7 @@ DiaryStore::DiaryStore() = default;
 DiaryStore::~DiaryStore() = default;
 
 bool DiaryStore::Accepts(const CItem& item) const {
-    return dynamic_cast<const CDiaryEvent*>(&item) && !dynamic_cast<const CTask*>(&item);
+    return item.Kind() == ItemKind::DiaryEvent || item.Kind() == ItemKind::RepeatingEvent;
 }
 
 void DiaryStore::RemoveThemeEntries() {
@@ -229,7 +229,7 @@ void ForEachDayOf(const CDiaryEvent& event, TimeValue from, TimeValue to,
 }
 
 bool TaskStore::Accepts(const CItem& item) const {
-    return dynamic_cast<const CTask*>(&item) != nullptr;
+    return item.Kind() == ItemKind::Task;
 }
 
 CTask* TaskStore::TaskAt(int index) const {

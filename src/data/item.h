@@ -7,6 +7,10 @@
 
 #include <memory>
 
+// What a record is, for the stores and comparisons that tell records apart once per record read or per
+// comparison, where a cast would cost more than the work itself.
+enum class ItemKind : quint8 { Other, DiaryEvent, RepeatingEvent, Task, Reminder, Address, Supplement };
+
 // The base of every stored record: diary events, repeating events, tasks, reminders, addresses and
 // supplements. Its own part of a record is one reserved block: it holds the record's UID, the identity
 // that calendar exchange keeps, and is empty for a record that never had one.
@@ -16,6 +20,8 @@ public:
 
     // Writes or reads the reserved block that opens every record.
     void Serialize(CArchive& ar) override;
+    CItem* AsItem() final { return this; }
+    virtual ItemKind Kind() const { return ItemKind::Other; }
 
     // The UID (RFC 5545) the record is known by in other programs; empty when it has none yet.
     const QByteArray& Uid() const { return uid_; }

@@ -165,7 +165,7 @@ void ItemStore::Serialize(CArchive& ar) {
     std::vector<std::unique_ptr<CItem>> read;
     while (std::unique_ptr<CObject> object = ar.ReadObject()) {
         // A record of another section's class here is damage, not something to show.
-        auto* item = dynamic_cast<CItem*>(object.get());
+        CItem* item = object->AsItem();
         if (!item || !Accepts(*item))
             throw FileError(FileError::Cause::BadClass, ar.Path());
         object.release();

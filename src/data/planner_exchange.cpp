@@ -13,6 +13,8 @@
 #include <QTextStream>
 #include <QTimeZone>
 
+#include <memory>
+
 ExchangeFormat ImportFormatOf(const QString& path) {
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix == QLatin1String("ics") || suffix == QLatin1String("ical"))
@@ -110,7 +112,7 @@ int RunImport(const QString& file, const QString& planner, QTextStream& out, QTe
     return 0;
 }
 
-int RunExport(const QString& file, const QString& planner, QTextStream& err) {
+int RunExport(const QString& file, const QString& planner, QTextStream& err, CTessarineDoc* into) {
     if (file.isEmpty() || planner.isEmpty()) {
         err << "tessarine: --export needs the file to write and the planner file to export from\n";
         return 2;
@@ -129,7 +131,8 @@ int RunExport(const QString& file, const QString& planner, QTextStream& err) {
         return 2;
     }
     // Read as the agenda reads it: no lock, so a running copy of the program may keep the file open.
-    CTessarineDoc doc(true);
+    std::unique_ptr<CTessarineDoc> own;
+    CTessarineDoc& doc = into ? *into : *(own = std::make_unique<CTessarineDoc>(true));
     try {
         doc.ReadContents(PlannerFile::ReadContents(planner), planner);
     } catch (const FileError& e) {

@@ -36,4 +36,4 @@ int RunImport(const QString& file, const QString& planner, QTextStream& out, QTe
 // The command "--export FILE [PLANNER]": writes the diary and tasks (FILE.ics) or the addresses (FILE.vcf,
 // FILE.csv) of the planner file as File > Export does, reading the planner without locking or changing
 // it; a message goes to `err`. Returns the exit code.
-int RunExport(const QString& file, const QString& planner, QTextStream& err);
+int RunExport(const QString& file, const QString& planner, QTextStream& err, CTessarineDoc* into = nullptr);

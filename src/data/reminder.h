@@ -18,6 +18,7 @@ public:
     CReminder(const Interval& interval, QString sound, TimeValue due);
 
     const char* ClassName() const override { return "CReminder"; }
+    ItemKind Kind() const override { return ItemKind::Reminder; }
     void Serialize(CArchive& ar) override;
     std::unique_ptr<CItem> Clone() const override;
     std::unique_ptr<CReminder> CloneReminder() const;

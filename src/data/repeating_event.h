@@ -13,6 +13,7 @@ public:
     CRepeatingEvent(const CRepeatingEvent&) = default;
 
     const char* ClassName() const override { return "CRepeatingEvent"; }
+    ItemKind Kind() const override { return ItemKind::RepeatingEvent; }
     void Serialize(CArchive& ar) override;
     std::unique_ptr<CItem> Clone() const override;
 

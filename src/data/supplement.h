@@ -33,6 +33,7 @@ public:
     CSupplement(const CSupplement& other);
 
     const char* ClassName() const override { return "CSupplement"; }
+    ItemKind Kind() const override { return ItemKind::Supplement; }
     void Serialize(CArchive& ar) override;
     std::unique_ptr<CItem> Clone() const override;
     QString CopyAsText() const override { return {}; }

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 bool SupplementStore::Accepts(const CItem& item) const {
-    return dynamic_cast<const CSupplement*>(&item) != nullptr;
+    return item.Kind() == ItemKind::Supplement;
 }
 
 CSupplement* SupplementStore::SupplementAt(int index) const {

@@ -83,9 +83,9 @@ bool CTask::IsSameAs(const CDiaryEvent& other) const {
 }
 
 int CTask::CompareEnd(const CDiaryEvent& other) const {
-    const auto* task = dynamic_cast<const CTask*>(&other);
-    if (!task)
+    if (other.Kind() != ItemKind::Task)
         return CDiaryEvent::CompareEnd(other);
+    const auto* task = static_cast<const CTask*>(&other);
     if (HasDueDate() != task->HasDueDate())
         return HasDueDate() ? -1 : 1;
     if (HasDueDate()) {

@@ -12,6 +12,7 @@ public:
     CTask(const DiaryEventFields& fields, bool completed);
 
     const char* ClassName() const override { return "CTask"; }
+    ItemKind Kind() const override { return ItemKind::Task; }
     void Serialize(CArchive& ar) override;
     // Tasks are copied through their fields.
     std::unique_ptr<CItem> Clone() const override { return nullptr; }

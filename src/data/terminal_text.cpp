@@ -1,5 +1,7 @@
 #include "data/terminal_text.h"
 
+#include <algorithm>
+
 namespace {
 
 bool IsControl(char16_t c) {
@@ -15,6 +17,11 @@ bool IsDirectionMark(char16_t c) {
 } // namespace
 
 QString TerminalText(const QString& text) {
+    // Most text needs no escape: it is given back as it is, shared, not copied.
+    if (std::none_of(text.begin(), text.end(), [](QChar c) {
+            return (c != u'\n' && IsControl(c.unicode())) || IsDirectionMark(c.unicode());
+        }))
+        return text;
     QString out;
     out.reserve(text.size());
     for (const QChar c : text) {

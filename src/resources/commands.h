@@ -57,6 +57,10 @@ inline constexpr int LastPage = 32931;
 inline constexpr int CalendarInsertDiaryEvent = 32937;
 inline constexpr int HideCompletedTasks = 32960;
 inline constexpr int SortTasksByPriority = 32961;
+inline constexpr int ZoomIn = 32990;
+inline constexpr int ZoomOut = 32991;
+inline constexpr int ActualSize = 32992;
+inline constexpr int HighContrast = 32993;
 inline constexpr int RevertToBackup = 33010;
 
 inline constexpr int FileNew = 57600;

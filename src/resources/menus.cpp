@@ -28,6 +28,8 @@ std::vector<MenuItem> WithBars(std::vector<MenuItem> items) {
     items.push_back(Sep());
     for (MenuItem& bar : BarItems())
         items.push_back(std::move(bar));
+    for (MenuItem zoom : {Sep(), C(Cmd::ZoomIn), C(Cmd::ZoomOut), C(Cmd::ActualSize), C(Cmd::HighContrast)})
+        items.push_back(std::move(zoom));
     return items;
 }
 
@@ -140,6 +142,10 @@ constexpr std::array kAccelerators{
     Accelerator{"Ctrl+J", Cmd::GoToDate},
     Accelerator{"Ctrl+Home", Cmd::Today},
     Accelerator{"Ctrl+M", Cmd::GoToSupplement},
+    Accelerator{"Ctrl++", Cmd::ZoomIn},
+    Accelerator{"Ctrl+=", Cmd::ZoomIn}, // the plus key's own place, without Shift
+    Accelerator{"Ctrl+-", Cmd::ZoomOut},
+    Accelerator{"Ctrl+0", Cmd::ActualSize},
     Accelerator{",", Cmd::PreviousPage},
     Accelerator{"PgUp", Cmd::PreviousPage},
     Accelerator{".", Cmd::NextPage},

@@ -230,6 +230,15 @@ inline constexpr int FolderGone = 61310;        // "Unable to write to %1, its f
 inline constexpr int SaveElsewhereGone = 61311; // "To keep your work, choose Save As ..." (no file left)
 inline constexpr int TooManyRecords = 61312;    // "Unable to read from %1, it holds more entries ..."
 
+// What the binder tells a screen reader beyond the names it draws.
+inline constexpr int SectionTabs = 61540;   // "Sections"
+inline constexpr int TodayNote = 61541;     // "today"
+inline constexpr int OverdueNote = 61542;   // "overdue"
+inline constexpr int ReminderNote = 61543;  // "has a reminder"
+inline constexpr int EventsNote = 61544;    // "has events"
+inline constexpr int CompletedNote = 61545; // "completed"
+inline constexpr int MonthCalendar = 61546; // "Month calendar"
+inline constexpr int MarkedNote = 61547;    // "marked"
 // Address text files of other programs: the summary's line naming the program whose columns a file has,
 // the reason a file is refused, the programs.
 inline constexpr int CsvColumnsAs = 61250; // "Columns as %1 writes them"

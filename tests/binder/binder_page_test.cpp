@@ -1,6 +1,10 @@
 // A binder page on its own: margins, header, sheet, corner, rules, the printed footer and divider cards.
 #include "page_pair_fixture.h"
+#include "platform/gui/painter_surface.h"
+#include "resources/artwork/artwork.h"
 #include "resources/strings.h"
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -207,6 +211,30 @@ TEST_F(BinderPageTest, AHeaderIconSitsAtTheOuterEndAndPushesTheTextInwards) {
         page.Print(context_);
         context_.Detach();
         EXPECT_TRUE(printer.CallsStartingWith("StretchBlt").isEmpty());
+    }
+}
+
+// A program icon is drawn for the surface: at a higher ratio it is the icon made for that ratio, not the
+// small one blown up.
+TEST_F(BinderPageTest, AProgramIconInTheHeaderIsDrawnAtTheSurfacesRatio) {
+    for (const qreal ratio : {1.5, 2.0}) {
+        auto icon = [&](const std::function<void(BinderPage&)>& set) {
+            NumberPage page(QColor(0, 0, 200), PairSide::Left);
+            page.number = 1;
+            set(page);
+            page.SetRect(kLeftRect);
+            MemorySurface surface(QSize(330, 60), ratio);
+            context_.Attach(&surface);
+            page.Update(context_, DrawFlag::Full);
+            context_.Detach();
+            return surface.Image().copy(QRectF(37 * ratio, 14 * ratio, 16 * ratio, 16 * ratio).toRect());
+        };
+        const QImage drawn = icon([](BinderPage& page) { page.SetHeaderIcon(IconId::Tasks); });
+        EXPECT_EQ(drawn,
+                  icon([&](BinderPage& page) { page.SetHeaderIcon(ArtworkIcon(IconId::Tasks, 16, ratio)); }))
+            << ratio;
+        EXPECT_NE(drawn, icon([](BinderPage& page) { page.SetHeaderIcon(ArtworkIcon(IconId::Tasks, 16)); }))
+            << ratio;
     }
 }
 

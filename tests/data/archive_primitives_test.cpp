@@ -245,3 +245,14 @@ TEST(ArchivePrimitives, EveryReadFailsAtTheEndOfTheData) {
 }
 
 } // namespace
+
+// Reading leaves the caller's buffer shared: a copy of a planner's whole "Contents" on the first byte
+// would double the memory of an open.
+TEST(ArchivePrimitives, ReadingDoesNotCopyTheBuffer) {
+    const QByteArray bytes = Hex("0102030405");
+    CArchive in = CArchive::ForLoading(bytes);
+    EXPECT_EQ(in.ReadByte(), 1);
+    EXPECT_EQ(in.ReadSignedByte(), 2);
+    EXPECT_EQ(in.ReadWord(), 0x0403);
+    EXPECT_TRUE(in.TakeBytes().isSharedWith(bytes));
+}

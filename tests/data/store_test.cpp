@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <numeric>
 #include <random>
 
@@ -68,6 +69,52 @@ TEST_F(DiaryStoreTest, RefusesOtherClasses) {
                   std::make_unique<CRepeatingEvent>(f, Interval::FromUnit(kUnitDay, 1), kNoDate, nullptr)),
               nullptr);
     EXPECT_EQ(store_.size(), 1);
+}
+
+// Each store takes its own section's records and refuses every other kind, whether one at a time or
+// many at once.
+TEST(StoreKindsTest, EachStoreTakesOnlyItsOwnRecords) {
+    DiaryEventFields f;
+    f.date = At(1, 10, 1996);
+    using Make = std::function<std::unique_ptr<CItem>()>;
+    const std::pair<const char*, Make> records[] = {
+        {"event", [&] { return std::make_unique<CDiaryEvent>(f, nullptr); }},
+        {"series",
+         [&] {
+             return std::make_unique<CRepeatingEvent>(f, Interval::FromUnit(kUnitDay, 1), kNoDate, nullptr);
+         }},
+        {"task", [&] { return std::make_unique<CTask>(f, false); }},
+        {"reminder",
+         [] { return std::make_unique<CReminder>(Interval::FromUnit(kUnitMinute, 5), "", kNoDate); }},
+        {"address", [] { return std::make_unique<CAddress>(AddressFields{}); }},
+        {"supplement", [] { return std::make_unique<CSupplement>(); }},
+    };
+    DiaryStore diary;
+    TaskStore tasks;
+    AddressStore addresses;
+    SupplementStore supplements;
+    const struct {
+        ItemStore* store;
+        QStringList takes;
+    } stores[] = {{&diary, {"event", "series"}},
+                  {&tasks, {"task"}},
+                  {&addresses, {"address"}},
+                  {&supplements, {"supplement"}}};
+    for (const auto& s : stores) {
+        QStringList took;
+        for (const auto& [name, make] : records) {
+            if (s.store->Insert(make()))
+                took << name;
+            std::vector<std::unique_ptr<CItem>> many;
+            many.push_back(make());
+            if (!s.store->InsertAll(std::move(many)).empty())
+                took << name;
+        }
+        QStringList twice;
+        for (const QString& name : s.takes)
+            twice << name << name;
+        EXPECT_EQ(took, twice);
+    }
 }
 
 TEST_F(DiaryStoreTest, RemindersFollowTheirEventsIntoAndOutOfTheQueue) {

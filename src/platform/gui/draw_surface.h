@@ -142,6 +142,8 @@ public:
     virtual int CharWidth(char32_t ch) = 0;
 
     // ---- bitmaps ----
+    // Device pixels per logical pixel: pictures made for the surface are drawn at this ratio.
+    virtual qreal DevicePixelRatio() const { return 1.0; }
     // The bitmap resource with that number, drawn for this surface's scale; a null image when unknown.
     virtual QImage LoadBitmap(int resourceId) = 0;
     // Copies (part of) a bitmap to (x, y). `source` is in the bitmap's logical units; empty means all of it.

@@ -202,18 +202,23 @@ void PainterSurface::DrawRectangle(const Rect& rect) {
         FillRect(Rect(rect.left, rect.top, rect.right - 1, rect.bottom - 1), brush_);
         return;
     }
+    if (pen_.style == PenStyle::Solid && pen_.width <= 1 && rasterOp_ == RasterOp::CopyPen) {
+        // The outline is one device pixel at any pixel ratio, as a polyline's is, along the inside of the
+        // rectangle's edge; the inside is filled up to it.
+        FillRect(rect, brush_);
+        const qreal hair = 1.0 / DevicePixelRatio();
+        const QRectF outer(rect.ToQRect());
+        const QColor edge = pen_.colour;
+        painter_->fillRect(QRectF(outer.left(), outer.top(), outer.width(), hair), edge);
+        painter_->fillRect(QRectF(outer.left(), outer.bottom() - hair, outer.width(), hair), edge);
+        painter_->fillRect(QRectF(outer.left(), outer.top(), hair, outer.height()), edge);
+        painter_->fillRect(QRectF(outer.right() - hair, outer.top(), hair, outer.height()), edge);
+        return;
+    }
     if (rect.Width() > 2 && rect.Height() > 2)
         FillRect(Rect(rect.left + 1, rect.top + 1, rect.right - 1, rect.bottom - 1), brush_);
     const QPoint a(rect.left, rect.top), b(rect.right - 1, rect.top), c(rect.right - 1, rect.bottom - 1),
         d(rect.left, rect.bottom - 1);
-    if (pen_.style == PenStyle::Solid && pen_.width <= 1 && rasterOp_ == RasterOp::CopyPen) {
-        const SurfaceBrush edge = SurfaceBrush::Solid(pen_.colour);
-        FillRect(Rect(rect.left, rect.top, rect.right, rect.top + 1), edge);
-        FillRect(Rect(rect.left, rect.bottom - 1, rect.right, rect.bottom), edge);
-        FillRect(Rect(rect.left, rect.top, rect.left + 1, rect.bottom), edge);
-        FillRect(Rect(rect.right - 1, rect.top, rect.right, rect.bottom), edge);
-        return;
-    }
     DrawPolyline(QPolygon({a, b, c, d, a}));
 }
 

@@ -66,7 +66,7 @@ public:
     bool IsPrinter() const override { return printer_; }
     std::unique_ptr<DrawSurface> CreateMemorySurface(QSize size) override;
 
-    qreal DevicePixelRatio() const;
+    qreal DevicePixelRatio() const override;
 
 protected:
     PainterSurface() = default;

@@ -24,6 +24,7 @@ public:
     int GetHelpId() const override;
     bool Measure(DrawContext& context, const Rect& available) override;
     void Draw(DrawContext& context, DrawFlag flag) override;
+    void Describe(AccessibleDescription& description) const override;
 
     // Mark Address and Unmark Address, the one that applies shown.
     bool OnCommand(int id) override;

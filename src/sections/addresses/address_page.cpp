@@ -42,7 +42,7 @@ QString AddressHeaderText(const std::vector<const CAddress*>& shown, int rows, i
 AddressPage::AddressPage(const QColor& sectionColour, PairSide side, const AddressStore* store,
                          AddressMarker marker, ViewHost* view)
     : BinderPage(sectionColour, side), store_(store), marker_(std::move(marker)), view_(view) {
-    SetHeaderIcon(ArtworkIcon(IconId::Addresses, 16));
+    SetHeaderIcon(IconId::Addresses);
     SetContextMenu(MenuId::AddressesPair, Cmd::InsertAddress);
     SetEraseContent(true);
 }

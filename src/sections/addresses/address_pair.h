@@ -56,6 +56,8 @@ public:
     void Draw(DrawContext& context, DrawFlag flag) override;
     // A letter cell claims the point even over a divider card.
     Element* HitTest(int x, int y) override;
+    // The index strips' letters, as parts.
+    void Describe(AccessibleDescription& description) const override;
     // A click on a letter cell turns to the letter's first page.
     Element* OnLButtonDown(MouseEvent& event) override;
 

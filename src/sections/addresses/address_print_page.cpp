@@ -43,7 +43,7 @@ AddressPrintPage::AddressPrintPage(const QColor& sectionColour, const AddressSto
                                    AddressTypeFilter filter, bool separateListPages)
     : BinderPage(sectionColour, PairSide::Right), store_(store), style_(style), filter_(filter),
       separate_(separateListPages || style == AddressLayout::Single) {
-    SetHeaderIcon(ArtworkIcon(IconId::Addresses, 16));
+    SetHeaderIcon(IconId::Addresses);
 }
 
 AddressLine* AddressPrintPage::LineAt(int index) const {

@@ -57,7 +57,7 @@ CalendarPage::CalendarPage(const QColor& sectionColour, PairSide side, const Dia
                            bool showEvents)
     : BinderPage(sectionColour, side), store_(store), showEvents_(showEvents) {
     SetContextMenu(MenuId::CalendarPage, Cmd::CalendarInsertDiaryEvent);
-    SetHeaderIcon(ArtworkIcon(IconId::Calendar, 16));
+    SetHeaderIcon(IconId::Calendar);
     SetEraseContent(true); // the gaps between the months are cleared when the pages turn
 }
 

@@ -210,6 +210,17 @@ void DayBox::DrawHeading(DrawContext& context) {
     const int numberWidth = surface.TextExtent(number).width();
     const int numberAscent = context.FontAscent(numberFont);
     surface.TextOut(right_ ? rect_.right - numberWidth : rect_.left, rect_.top, number);
+    if (today_) {
+        // Today is framed as well as red, so that it shows without colour.
+        const int digits = surface.TextExtent(QString::number(day)).width();
+        const int left =
+            right_ ? rect_.right - numberWidth + surface.TextExtent(QStringLiteral(" ")).width() : rect_.left;
+        surface.SelectPen(SurfacePen{PenStyle::Solid, colour});
+        surface.SelectBrush(SurfaceBrush::Null());
+        surface.DrawRectangle(Rect(std::max(rect_.left, left - 2), rect_.top,
+                                   std::min(rect_.right, left + digits + 3),
+                                   rect_.top + context.FontHeight(kDayNumberFont)));
+    }
 
     context.SelectFont(weekdayFont);
     const QString weekday = date_ == kNoDate ? QString() : DayName(WeekdayOf(date_));

@@ -30,6 +30,7 @@ public:
     int GetHelpId() const override;
     void Layout(DrawContext& context, DrawFlag flag) override;
     void Draw(DrawContext& context, DrawFlag flag) override;
+    void Describe(AccessibleDescription& description) const override;
     // Gives each line its tab stop, measures it and counts the lines that fit.
     void PlaceChild(ChildPlacement& placement, Rect& running) override;
 

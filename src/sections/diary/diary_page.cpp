@@ -66,7 +66,7 @@ std::vector<std::pair<int, int>> DayBands(int top, int bottom, int days, bool we
 DiaryPage::DiaryPage(const QColor& sectionColour, PairSide side, const DiaryStore* store, int days)
     : BinderPage(sectionColour, side), store_(store) {
     SetHeaderColour(kHeaderGrey);
-    SetHeaderIcon(ArtworkIcon(IconId::Diary, 16));
+    SetHeaderIcon(IconId::Diary);
     SetContextMenu(MenuId::DiaryPage, Cmd::InsertDiaryEvent);
     SetEraseContent(true);
     SetDays(days);

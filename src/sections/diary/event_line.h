@@ -16,6 +16,7 @@ public:
     Element* OnRButtonDown(MouseEvent& event) override;
     int GetHelpId() const override;
     void Draw(DrawContext& context, DrawFlag flag) override;
+    void Describe(AccessibleDescription& description) const override;
 
     // -1 when this line's time is later than the other's, 1 when earlier, 0 when equal.
     int CompareKey(const EventLine& other) const;

@@ -80,6 +80,12 @@ void TaskLine::Draw(DrawContext& context, DrawFlag flag) {
     const QColor previous = surface->SetTextColour(colour);
     TextLine::Draw(context, flag);
     surface->SetTextColour(previous);
+    if (screen && overdue_ && !done && Indent() >= 4) {
+        // Overdue shows without colour too: a bar between the checkbox and the text.
+        const int left = rect_.left + Indent();
+        const int bottom = std::min(rect_.bottom, rect_.top + context.FontHeight(0)) - 1;
+        surface->FillRect(Rect(left - 3, rect_.top + 1, left - 1, bottom), SurfaceBrush::Solid(kOverdueRed));
+    }
 }
 
 void TaskLine::Toggle(bool completed) {

@@ -25,6 +25,7 @@ public:
     int GetHelpId() const override;
     bool Measure(DrawContext& context, const Rect& available) override;
     void Draw(DrawContext& context, DrawFlag flag) override;
+    void Describe(AccessibleDescription& description) const override;
 
     bool OnCommand(int id) override;
     bool OnUpdateCommand(int id, CommandState& state) override;

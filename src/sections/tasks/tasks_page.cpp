@@ -82,7 +82,7 @@ int LayOutTaskPage(DrawContext& context, const TaskPageLayout& layout, int from,
 
 TasksPage::TasksPage(const QColor& sectionColour, PairSide side, const TaskList* tasks, DrawContext* measure)
     : BinderPage(sectionColour, side), tasks_(tasks), measure_(measure) {
-    SetHeaderIcon(ArtworkIcon(IconId::Tasks, 16));
+    SetHeaderIcon(IconId::Tasks);
     SetContextMenu(MenuId::TasksPage, Cmd::InsertTask);
     SetEraseContent(true);
 }

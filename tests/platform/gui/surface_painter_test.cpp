@@ -6,7 +6,10 @@
 #include "platform/gui/painter_surface.h"
 
 #include <QPdfWriter>
+
 #include <QTemporaryDir>
+#include <cmath>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -173,6 +176,39 @@ TEST_F(PainterSurfaceTest, OriginShiftsDrawing) {
     const QImage result = Finish();
     EXPECT_EQ(At(result, 5, 5), kRed);
     EXPECT_EQ(At(result, 10, 15), kWhite);
+}
+
+// On a screen of a higher pixel ratio an outline and a line stay one device pixel thick, in the first
+// device pixel of the logical one they stand on, and the outline's inside reaches up to it.
+TEST(PainterSurfaceRatio, OutlinesAndLinesStayOneDevicePixel) {
+    for (const qreal ratio : {1.25, 1.5, 2.0}) {
+        MemorySurface surface(QSize(40, 30), ratio);
+        surface.SelectPen(SurfacePen{PenStyle::Solid, Qt::black});
+        surface.SelectBrush(SurfaceBrush::Solid(Qt::red));
+        surface.DrawRectangle(Rect(4, 4, 20, 16));
+        surface.DrawPolyline(QPolygon({QPoint(4, 24), QPoint(20, 24)}));
+        const QImage image = surface.Image();
+        const int middleX = int(12 * ratio), middleY = int(10 * ratio);
+        struct Edge {
+            const char* name;
+            QPoint outside, rule, inside; // device pixels
+        };
+        const int left = int(std::ceil(4 * ratio - 0.5)), top = left;
+        const int right = int(std::ceil(20 * ratio - 0.5)) - 1, bottom = int(std::ceil(16 * ratio - 0.5)) - 1;
+        const int line = int(std::ceil(24 * ratio - 0.5));
+        for (const Edge& edge :
+             {Edge{"left", {left - 1, middleY}, {left, middleY}, {left + 1, middleY}},
+              Edge{"right", {right + 1, middleY}, {right, middleY}, {right - 1, middleY}},
+              Edge{"top", {middleX, top - 1}, {middleX, top}, {middleX, top + 1}},
+              Edge{"bottom", {middleX, bottom + 1}, {middleX, bottom}, {middleX, bottom - 1}},
+              Edge{"line", {middleX, line - 1}, {middleX, line}, {middleX, line + 1}}}) {
+            EXPECT_EQ(At(image, edge.rule.x(), edge.rule.y()), kBlack) << ratio << ' ' << edge.name;
+            EXPECT_EQ(At(image, edge.outside.x(), edge.outside.y()), kWhite) << ratio << ' ' << edge.name;
+            EXPECT_EQ(At(image, edge.inside.x(), edge.inside.y()),
+                      std::string(edge.name) == "line" ? kWhite : kRed)
+                << ratio << ' ' << edge.name;
+        }
+    }
 }
 
 TEST(PainterSurfaceText, MeasuringAndFitting) {

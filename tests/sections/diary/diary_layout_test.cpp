@@ -270,6 +270,14 @@ TEST_F(DiaryTest, TodaysNumberIsRedAndTheSelectedWeekdayIsUnderlined) {
     }
     EXPECT_TRUE(red);
     EXPECT_TRUE(blackOther);
+    // Framed as well, for eyes that do not tell red: today's box only.
+    const QStringList frames = surface_.CallsStartingWith(QStringLiteral("Rectangle"))
+                                   .filter(QStringLiteral("pen solid #ff0000 brush null"));
+    ASSERT_EQ(frames.size(), 1) << frames.join(u'|').toStdString();
+    const QStringList corners = frames.front().section(u' ', 1, 1).split(u',');
+    EXPECT_GE(corners[0].toInt(), today->Left());
+    EXPECT_EQ(corners[1].toInt(), today->Top());
+    EXPECT_LE(corners[2].toInt(), today->Right());
     // The selection moves the underline to another day.
     pair_->Select(DiarySelection(nullptr, Day(20, 9, 1996)));
     EXPECT_FALSE(today->IsSelectedDate());

@@ -207,6 +207,10 @@ TEST_P(TaskLineColumn, LaysOutTheDayLine) {
             found = true;
         }
     EXPECT_TRUE(found);
+    // Overdue is marked with a bar before the text as well as in dark red.
+    const QStringList rules =
+        surface_.CallsStartingWith(QStringLiteral("FillRect")).filter(QStringLiteral("solid #800000"));
+    EXPECT_EQ(rules.size(), c.overdue && !c.completed ? 1 : 0) << rules.join(u'|').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
