@@ -9,7 +9,6 @@
 #include "datetime/clock.h"
 #include "resources/strings.h"
 
-#include <QCryptographicHash>
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QHash>
@@ -71,17 +70,6 @@ bool IsLaterVersion(icalcomponent* a, icalcomponent* b) {
     return key(a) > key(b);
 }
 
-// The UID a record keeps: the file's own, or, for one too long for the planner file, one made from it
-// that the same file gives again.
-QByteArray KeptUid(const char* uid) {
-    if (!uid)
-        return {};
-    QByteArray kept(uid);
-    if (kept.size() > kMaxStoredUid)
-        kept = QCryptographicHash::hash(kept, QCryptographicHash::Sha256).toHex() + "@long-uid";
-    return kept;
-}
-
 // The UID of one occurrence of a series that arrives as single events: the series' with the start.
 QByteArray OccurrenceUid(const char* uid, TimeValue start) {
     if (!uid)
@@ -89,7 +77,7 @@ QByteArray OccurrenceUid(const char* uid, TimeValue start) {
     const QByteArray stamp = QString::asprintf("/%04d%02d%02dT%02d%02d%02d", YearOf(start), MonthOf(start),
                                                DayOf(start), HourOf(start), MinuteOf(start), SecondOf(start))
                                  .toLatin1();
-    return KeptUid((QByteArray(uid) + stamp).constData());
+    return KeptUid(QByteArray(uid) + stamp);
 }
 
 class CalendarReader : private ICalRepeats {

@@ -7,7 +7,6 @@
 #include "resources/strings.h"
 
 #include <QDateTime>
-#include <QUuid>
 
 #include "data/ical_library.h"
 
@@ -103,10 +102,6 @@ icalrecurrencetype_frequency FrequencyOf(const Interval& interval) {
     default:
         return ICAL_MINUTELY_RECURRENCE;
     }
-}
-
-QByteArray NewUid() {
-    return QUuid::createUuid().toString(QUuid::WithoutBraces).toLatin1() + "@tessarine";
 }
 
 void AddText(icalcomponent* comp, const QString& text) {

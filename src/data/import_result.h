@@ -31,8 +31,8 @@ struct ImportResult {
     int expandedSeries = 0; // series the repeat model cannot hold
     int expandedEvents = 0; // the single events they became
     int reminders = 0;
-    int updated = 0;   // events and tasks the planner held already, changed by the file
-    int unchanged = 0; // events and tasks the planner held already as the file has them
+    int updated = 0;   // records the planner held already, changed by the file
+    int unchanged = 0; // records the planner held already as the file has them
     // Not carried.
     int outsideCalendar = 0; // events before 1980 or after 2030
     int alarms = 0;          // alarms an event cannot hold

@@ -1,5 +1,8 @@
 #include "data/item.h"
 
+#include <QCryptographicHash>
+#include <QUuid>
+
 void CItem::Serialize(CArchive& ar) {
     if (ar.IsStoring()) {
         // An empty block for a record without a UID keeps planners that never exchange as they were.
@@ -10,6 +13,16 @@ void CItem::Serialize(CArchive& ar) {
         return;
     }
     uid_ = ar.ReadBytes(ar.ReadByte());
+}
+
+QByteArray NewUid() {
+    return QUuid::createUuid().toString(QUuid::WithoutBraces).toLatin1() + "@tessarine";
+}
+
+QByteArray KeptUid(const QByteArray& uid) {
+    if (uid.size() > kMaxStoredUid)
+        return QCryptographicHash::hash(uid, QCryptographicHash::Sha256).toHex() + "@long-uid";
+    return uid;
 }
 
 QString WithCarriageReturns(const QString& text) {

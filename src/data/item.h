@@ -45,5 +45,11 @@ private:
 // The longest UID the reserved block holds; a longer one is kept in memory but not in the planner file.
 inline constexpr qsizetype kMaxStoredUid = 255;
 
+// A new UID, unique across planners.
+QByteArray NewUid();
+// The UID a record keeps of one that an outside file gives: that one, or, for one too long for the planner
+// file, one made from it that the same file gives again.
+QByteArray KeptUid(const QByteArray& uid);
+
 // Text with every line feed preceded by a carriage return; existing "\r\n" pairs are left alone.
 QString WithCarriageReturns(const QString& text);

@@ -61,10 +61,12 @@ void ExportPlannerFile(CTessarineDoc& doc, const QString& path, ExchangeFormat f
         WriteExchangeFile(WriteICalendar(doc.Diary(), doc.Tasks(), QTimeZone::systemTimeZone()), path);
         return;
     case ExchangeFormat::VCard3:
-        WriteExchangeFile(WriteVCards(doc.Addresses(), VCardVersion::V3), path);
-        return;
     case ExchangeFormat::VCard4:
-        WriteExchangeFile(WriteVCards(doc.Addresses(), VCardVersion::V4), path);
+        if (GiveUids(doc.Addresses()))
+            doc.SetModifiedFlag();
+        WriteExchangeFile(WriteVCards(doc.Addresses(),
+                                      format == ExchangeFormat::VCard4 ? VCardVersion::V4 : VCardVersion::V3),
+                          path);
         return;
     case ExchangeFormat::Other:
         break;

@@ -25,7 +25,7 @@ ImportResult ReadImportFile(const QString& path, const std::atomic_bool* cancell
 QString ImportFailureMessage(const FileError& e);
 
 // Writes the diary and tasks (ICalendar) or the addresses (VCard3, VCard4) of `doc` to `path`. The
-// events and tasks without a UID are given one (the document is then modified). Throws FileError
+// records without a UID are given one (the document is then modified). Throws FileError
 // (saving causes).
 void ExportPlannerFile(CTessarineDoc& doc, const QString& path, ExchangeFormat format);
 

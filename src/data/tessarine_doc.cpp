@@ -239,7 +239,10 @@ std::vector<CItem*> MergeByUid(const ItemStore& store, std::vector<std::unique_p
             return false;
         const auto* was = dynamic_cast<const CDiaryEvent*>(old);
         const auto* is = dynamic_cast<const CDiaryEvent*>(item.get());
-        if (was && is && was->IsSameAs(*is)) {
+        const auto* wasAddress = dynamic_cast<const CAddress*>(old);
+        const auto* isAddress = dynamic_cast<const CAddress*>(item.get());
+        if ((was && is && was->IsSameAs(*is)) ||
+            (wasAddress && isAddress && wasAddress->IsSameAs(*isAddress))) {
             ++result.unchanged;
             return true;
         }
@@ -261,10 +264,11 @@ RecordChange CTessarineDoc::ImportChange(ImportResult& result) {
     result.taken = {int(result.diary.size()), int(result.tasks.size()), int(result.addresses.size())};
     std::vector<CItem*> replacedEvents = MergeByUid(*diary_, result.diary, result);
     std::vector<CItem*> replacedTasks = MergeByUid(*tasks_, result.tasks, result);
+    std::vector<CItem*> replacedAddresses = MergeByUid(*addresses_, result.addresses, result);
     RecordChange change;
     change.Swap(*diary_, std::move(replacedEvents), std::move(result.diary));
     change.Swap(*tasks_, std::move(replacedTasks), std::move(result.tasks));
-    change.Swap(*addresses_, {}, std::move(result.addresses));
+    change.Swap(*addresses_, std::move(replacedAddresses), std::move(result.addresses));
     return change;
 }
 

@@ -108,7 +108,7 @@ public:
     bool LoadContentFile(const QString& path, DiaryStore& target, QString* missing = nullptr);
 
     // One import as one change, taking its records from `result`: applying it puts them all in at once.
-    // An event or task whose UID the planner holds already replaces the record that has it when it
+    // An event, task or address whose UID the planner holds already replaces the record that has it when it
     // differs, and is left out when it does not (counted in `result`). Throws ImportDamage (with no path:
     // the caller names its file), changing nothing, when the stores cannot take them all.
     RecordChange ImportChange(ImportResult& result);

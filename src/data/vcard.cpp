@@ -160,7 +160,9 @@ public:
         // A card with a printed label but no structured address still has its address.
         if (!hadPostal && !labels_.empty() && !labels_.front().text.isEmpty())
             card_.postal.append(labels_.front().text);
-        return card_.ToAddress();
+        std::unique_ptr<CAddress> address = card_.ToAddress();
+        address->SetUid(uid_);
+        return address;
     }
 
 private:
@@ -195,6 +197,8 @@ private:
             card_.describesCompany = card_.describesCompany || p.value.trimmed().toLower() == "org";
         } else if (p.name == "X-ABSHOWAS") {
             card_.describesCompany = card_.describesCompany || p.value.trimmed().toUpper() == "COMPANY";
+        } else if (p.name == "UID") {
+            uid_ = KeptUid(TextOf(p).trimmed().toUtf8());
         } else if (p.name == "PHOTO") {
             ++result_.photos;
         } else if (!kBookkeeping.contains(p.name) && p.name != "LABEL" && p.name != "X-ABLABEL" &&
@@ -240,6 +244,7 @@ private:
     QHash<QByteArray, QString> groupCountries_;
     std::vector<PrintedLabel> labels_;
     ContactCard card_;
+    QByteArray uid_;
 };
 
 // The logical lines of the file, one at a time: folded lines joined, quoted-printable soft breaks removed,
@@ -483,6 +488,8 @@ void AppendCard(QByteArray& out, const CAddress& address, VCardVersion version) 
     }
     if (!f.texts[AddressFields::Notes].isEmpty())
         AppendFolded(out, "NOTE:" + text(AddressFields::Notes));
+    if (!address.Uid().isEmpty())
+        AppendFolded(out, "UID:" + Escaped(QString::fromUtf8(address.Uid())));
     AppendFolded(out, "END:VCARD");
 }
 
@@ -534,6 +541,17 @@ ImportResult ReadVCards(const QByteArray& bytes, const QString& path) {
     if (!sawCard)
         throw damaged(LoadString(StringId::NotVCard));
     return result;
+}
+
+bool GiveUids(AddressStore& store) {
+    bool given = false;
+    for (const auto& item : store) {
+        if (item->Uid().isEmpty()) {
+            item->SetUid(NewUid());
+            given = true;
+        }
+    }
+    return given;
 }
 
 QByteArray WriteVCards(const AddressStore& store, VCardVersion version) {

@@ -15,8 +15,12 @@ inline constexpr std::size_t kMaxVCardFileSize = std::size_t(128) << 20;
 enum class VCardVersion { V3, V4 };
 
 // One address per card. Numbers beyond the four an address holds, and postal addresses after the first,
-// go into the notes; photos and properties with nowhere to go are counted. Throws ImportDamage.
+// go into the notes; photos and properties with nowhere to go are counted. A card's UID is kept. Throws
+// ImportDamage.
 ImportResult ReadVCards(const QByteArray& bytes, const QString& path = {});
 
-// Every address of the store, in store order, one card each (UTF-8, lines folded at 75 bytes).
+// Gives every address that has no UID a new one, which it keeps from then on. Returns whether any was given.
+bool GiveUids(AddressStore& store);
+// Every address of the store, in store order, one card each, with its UID when it has one (UTF-8, lines
+// folded at 75 bytes).
 QByteArray WriteVCards(const AddressStore& store, VCardVersion version);

@@ -1,7 +1,11 @@
-// The identity of events and tasks across exchanges: each record keeps the UID it came with or was first
-// exported with, in its reserved block; importing a file again adds nothing, and a changed entry updates
-// the record that has its UID.
+// The identity of events, tasks and addresses across exchanges: each record keeps the UID it came with or was
+// first exported with, in its reserved block; importing a file again adds nothing, and a changed entry
+// updates the record that has its UID.
 #include "data/icalendar.h"
+
+#include "data/address.h"
+#include "data/address_store.h"
+#include "data/vcard.h"
 
 #include "data/archive_classes.h"
 #include "data/diary_event.h"
@@ -198,6 +202,105 @@ TEST_F(IdentityTest, AnImportThatUpdatesIsOneStepThatTakesTheOldRecordsBack) {
     change.Apply(doc_);
     EXPECT_EQ(Descriptions(doc_.Diary()), QStringList{"Yoga"});
     EXPECT_EQ(doc_.Diary().at(0), original);
+}
+
+QByteArray Cards(const QByteArray& cards) {
+    QByteArray text = cards;
+    return text.replace("|", "\r\n");
+}
+
+QByteArray Card(const char* name, const char* uid) {
+    QByteArray card = "BEGIN:VCARD|VERSION:3.0|N:" + QByteArray(name) + ";;;;|FN:" + name + "|";
+    if (*uid)
+        card += "UID:" + QByteArray(uid) + "|";
+    return card + "END:VCARD|";
+}
+
+QStringList Names(const AddressStore& store) {
+    QStringList out;
+    for (int i = 0; i < store.size(); ++i)
+        out << store.AddressAt(i)->Text(AddressFields::LastName);
+    out.sort();
+    return out;
+}
+
+TEST_F(IdentityTest, ImportingCardsAgainAddsNothingAndAChangedCardReplacesItsAddress) {
+    // Each row is imported in turn into the same planner.
+    const struct {
+        const char* name;
+        QByteArray file;
+        QStringList names;
+        int updated, unchanged;
+    } rows[] = {
+        {"the first import",
+         Card("Jones", "jo@x") + Card("Smith", "sam@x") + Card("Nobody", ""),
+         {"Jones", "Nobody", "Smith"},
+         0,
+         0},
+        {"the same file, whose card without a UID is new again",
+         Card("Jones", "jo@x") + Card("Smith", "sam@x") + Card("Nobody", ""),
+         {"Jones", "Nobody", "Nobody", "Smith"},
+         0,
+         2},
+        {"one card changed",
+         Card("Jones-Hill", "jo@x") + Card("Smith", "sam@x"),
+         {"Jones-Hill", "Nobody", "Nobody", "Smith"},
+         1,
+         1},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        ImportResult result = ReadVCards(Cards(row.file), "x.vcf");
+        doc_.ImportChange(result).Apply(doc_);
+        EXPECT_EQ(Names(doc_.Addresses()), row.names);
+        EXPECT_EQ(result.updated, row.updated);
+        EXPECT_EQ(result.unchanged, row.unchanged);
+    }
+
+    // The replacing import is one step, and undoing it brings back the very address it replaced.
+    const CAddress* jones = nullptr;
+    for (int i = 0; i < doc_.Addresses().size(); ++i) {
+        if (doc_.Addresses().AddressAt(i)->Uid() == "jo@x")
+            jones = doc_.Addresses().AddressAt(i);
+    }
+    ImportResult renamed = ReadVCards(Cards(Card("Hill", "jo@x")));
+    RecordChange change = doc_.ImportChange(renamed);
+    change.Apply(doc_);
+    EXPECT_EQ(Names(doc_.Addresses()), (QStringList{"Hill", "Nobody", "Nobody", "Smith"}));
+    change.Apply(doc_);
+    EXPECT_EQ(Names(doc_.Addresses()), (QStringList{"Jones-Hill", "Nobody", "Nobody", "Smith"}));
+    EXPECT_NE(doc_.Addresses().IndexOf(jones), -1);
+}
+
+TEST_F(IdentityTest, AnExportedAddressKeepsTheUidItIsGivenAndItsFileImportsAsUnchanged) {
+    AddressFields fields;
+    fields.texts[AddressFields::LastName] = QStringLiteral("Jones");
+    doc_.Addresses().Insert(std::make_unique<CAddress>(fields));
+    // Without a UID the reserved block is empty, as in planners that never exchanged.
+    CArchive out = CArchive::ForStoring();
+    doc_.Addresses().AddressAt(0)->Serialize(out);
+    EXPECT_TRUE(out.TakeBytes().startsWith(QByteArray(1, '\0')));
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("out.vcf");
+    doc_.SetModifiedFlag(false);
+    ExportPlannerFile(doc_, path, ExchangeFormat::VCard4);
+    EXPECT_TRUE(doc_.IsModified()) << "the new UID is the planner's to save";
+    const QByteArray uid = doc_.Addresses().AddressAt(0)->Uid();
+    ASSERT_FALSE(uid.isEmpty());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray written = file.readAll();
+    EXPECT_TRUE(written.contains("\r\nUID:" + uid + "\r\n"));
+
+    CTessarineDoc reopened;
+    reopened.ReadContents(doc_.WriteContents());
+    EXPECT_EQ(reopened.Addresses().AddressAt(0)->Uid(), uid);
+    EXPECT_FALSE(GiveUids(reopened.Addresses()));
+    ImportResult again = ReadVCards(written);
+    reopened.ImportChange(again).Apply(reopened);
+    EXPECT_EQ(again.unchanged, 1);
+    EXPECT_EQ(reopened.Addresses().size(), 1);
 }
 
 } // namespace

@@ -102,6 +102,39 @@ TEST(VCardTest, ExportedCardsReadBackToTheSameAddresses) {
     }
 }
 
+TEST(VCardTest, ACardsUidIsKeptAndWrittenBackAsItCame) {
+    const QByteArray longUid(300, 'u');
+    const struct {
+        const char* name;
+        QByteArray line; // the card's UID line, if any
+        QByteArray kept;
+    } rows[] = {
+        {"none", "", ""},
+        {"a 3.0 card's", "UID:4f1c@example.com\r\n", "4f1c@example.com"},
+        {"a 4.0 card's URN", "UID:urn:uuid:0f3a2b9e-51c4-4d7a-9a3e-6f0b1c2d3e4f\r\n",
+         "urn:uuid:0f3a2b9e-51c4-4d7a-9a3e-6f0b1c2d3e4f"},
+        {"escaped, folded and grouped", "item1.UID:a\\,b;\r\n c\r\n", "a,b;c"},
+        {"too long to store", "UID:" + longUid + "\r\n", KeptUid(longUid)},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        ImportResult read =
+            ReadVCards("BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Jo Bloggs\r\n" + row.line + "END:VCARD\r\n");
+        ASSERT_EQ(read.addresses.size(), 1u);
+        EXPECT_TRUE(read.properties.isEmpty());
+        EXPECT_EQ(read.addresses.front()->Uid(), row.kept);
+
+        AddressStore store;
+        store.Insert(std::move(read.addresses.front()));
+        for (const VCardVersion version : {VCardVersion::V3, VCardVersion::V4}) {
+            const QByteArray written = WriteVCards(store, version);
+            EXPECT_EQ(written.contains("\r\nUID:"), !row.kept.isEmpty());
+            EXPECT_EQ(ReadVCards(written).addresses.front()->Uid(), row.kept);
+        }
+    }
+    EXPECT_TRUE(KeptUid(longUid).size() <= kMaxStoredUid);
+}
+
 TEST(VCardTest, DamagedFilesAreRefusedWithTheirReason) {
     struct Row {
         const char* name;

@@ -12,6 +12,8 @@
 #include "resources/commands.h"
 #include "resources/strings.h"
 
+#include <QSet>
+
 ItemStore* AddressPair::RecordStore() const {
     return Store();
 }
@@ -74,6 +76,14 @@ void AddressPair::PasteCards(const QString& text) {
     }
     if (cards.addresses.empty())
         return;
+    // A paste adds: a card the book holds already comes in as a copy, so that one UID stays one address.
+    QSet<QByteArray> held;
+    for (const auto& address : *store)
+        held.insert(address->Uid());
+    for (auto& card : cards.addresses) {
+        if (held.contains(card->Uid()))
+            card->SetUid({});
+    }
     // All the cards are one step, to be undone together.
     RecordChange change;
     change.Swap(*store, {}, std::move(cards.addresses));

@@ -117,6 +117,16 @@ TEST_F(AddressTest, PastedVCardTextBecomesItsAddresses) {
     EXPECT_EQ(doc_.Addresses().AddressAt(0)->Text(AddressFields::Number1),
               QStringLiteral("ann@able.example"));
     EXPECT_EQ(doc_.Addresses().AddressAt(1)->DisplayName(), QStringLiteral("Baker Bob"));
+    // A card pasted twice is a copy the second time: one UID stays one address for the next import.
+    const QString card = QStringLiteral("BEGIN:VCARD\r\nVERSION:3.0\r\nN:Cole;Cy;;;\r\nUID:cy@example.com\r\n"
+                                        "END:VCARD\r\n");
+    pair_->PasteText(card);
+    pair_->PasteText(card);
+    QList<QByteArray> uids;
+    for (int i = 0; i < doc_.Addresses().size(); ++i)
+        uids.append(doc_.Addresses().AddressAt(i)->Uid());
+    EXPECT_EQ(uids.count("cy@example.com"), 1);
+    EXPECT_EQ(doc_.Addresses().size(), 4);
     doc_.Addresses().Clear();
     pair_->PasteText(QStringLiteral("BEGIN:VCARD\r\nVERSION:3.0\r\nN:Cut;Off;;;\r\n"));
     EXPECT_EQ(doc_.Addresses().size(), 0);
