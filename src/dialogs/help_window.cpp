@@ -87,11 +87,53 @@ QString KeyboardPageHtml() {
                     .arg(QString::fromUtf8(accelerator.keys).toHtmlEscaped(),
                          PlainCommandText(accelerator.command).toHtmlEscaped(), prompt.toHtmlEscaped());
     }
-    return QStringLiteral("<html><head><title>%1</title></head><body><h1>%1</h1><p>%2</p>"
-                          "<table cellpadding=\"3\">\n%3</table><p><a href=\"%4\">%5</a></p></body></html>")
+    // The keys each section answers on its pages, beside the commands' keys above.
+    const struct {
+        const char* section;
+        const char* keys;
+    } sectionKeys[] = {
+        {QT_TRANSLATE_NOOP("CHelpWindow", "Every section"),
+         QT_TRANSLATE_NOOP("CHelpWindow",
+                           "Tab and Shift+Tab go to the next and the previous section. Shift+F10 "
+                           "or the Menu key opens the menu of the selected line. Insert adds an "
+                           "entry to the section shown.")},
+        {QT_TRANSLATE_NOOP("CHelpWindow", "Diary"),
+         QT_TRANSLATE_NOOP("CHelpWindow",
+                           "Up and Down step through the lines of the selected day and on to the "
+                           "days before and after it; Left and Right go to the facing day. Enter "
+                           "opens the selected line, Delete removes it, Alt+Enter shows its "
+                           "properties.")},
+        {QT_TRANSLATE_NOOP("CHelpWindow", "Tasks"),
+         QT_TRANSLATE_NOOP("CHelpWindow",
+                           "Up and Down select the task before or after; Space ticks or unticks "
+                           "the selected task.")},
+        {QT_TRANSLATE_NOOP("CHelpWindow", "Addresses"),
+         QT_TRANSLATE_NOOP("CHelpWindow",
+                           "Up and Down select the address before or after, turning the pages; "
+                           "a letter goes to its page of the index; Enter opens the selected "
+                           "address.")},
+        {QT_TRANSLATE_NOOP("CHelpWindow", "Calendar"),
+         QT_TRANSLATE_NOOP("CHelpWindow",
+                           "The arrow keys move the framed day by a day or a week; Page Up and "
+                           "Page Down turn the pages; Enter opens the framed day in the Diary.")},
+        {QT_TRANSLATE_NOOP("CHelpWindow", "Supplements"),
+         QT_TRANSLATE_NOOP("CHelpWindow",
+                           "Page Up and Page Down turn the pages, Home and End go to the first and "
+                           "last pages, as in every section.")},
+    };
+    QString sections;
+    for (const auto& row : sectionKeys)
+        sections +=
+            QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>\n")
+                .arg(CHelpWindow::tr(row.section).toHtmlEscaped(), CHelpWindow::tr(row.keys).toHtmlEscaped());
+    return QStringLiteral(
+               "<html><head><title>%1</title></head><body><h1>%1</h1><p>%2</p>"
+               "<table cellpadding=\"3\">\n%3</table><h2>%6</h2><table cellpadding=\"3\">\n%7</table>"
+               "<p><a href=\"%4\">%5</a></p></body></html>")
         .arg(CHelpWindow::tr("Keyboard"),
              CHelpWindow::tr("These keys work anywhere in the planner's window."), rows,
-             QString::fromLatin1(kContentsPage), CHelpWindow::tr("Contents"));
+             QString::fromLatin1(kContentsPage), CHelpWindow::tr("Contents"),
+             CHelpWindow::tr("Keys in each section"), sections);
 }
 
 QStringList SearchHelpPages(const QString& folder, const QString& query) {

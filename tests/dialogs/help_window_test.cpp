@@ -5,6 +5,7 @@
 #include "resources/commands.h"
 #include "resources/menus.h"
 #include "resources/sections.h"
+#include "resources/strings.h"
 #include "support/test_fifo.h"
 
 #include <QApplication>
@@ -61,6 +62,21 @@ TEST(HelpPages, TheKeyboardPageListsEveryAccelerator) {
     for (const Accelerator& accelerator : Accelerators()) {
         EXPECT_TRUE(text.contains(QString::fromUtf8(accelerator.keys))) << accelerator.keys;
         EXPECT_TRUE(text.contains(PlainCommandText(accelerator.command))) << accelerator.keys;
+    }
+}
+
+TEST(HelpPages, TheKeyboardPageGivesTheKeysOfEverySection) {
+    CHelpWindow window(kFolder);
+    window.ShowPage(QString::fromLatin1(kKeyboardPage));
+    const QString text = window.Browser()->toPlainText();
+    const qsizetype heading = text.indexOf(QStringLiteral("Keys in each section"));
+    ASSERT_GE(heading, 0);
+    for (int i = 0; i < kSectionCount; ++i) {
+        const QString name = LoadString(TraitsOf(static_cast<SectionId>(i)).nameId);
+        // Below the heading, the section's row begins with its name and goes on with its keys.
+        const QRegularExpression row(QStringLiteral("^%1\\s+\\S").arg(name),
+                                     QRegularExpression::MultilineOption);
+        EXPECT_GT(text.indexOf(row, heading), heading) << name.toStdString();
     }
 }
 

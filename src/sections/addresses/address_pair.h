@@ -60,8 +60,8 @@ public:
     void Describe(AccessibleDescription& description) const override;
     // A click on a letter cell turns to the letter's first page.
     Element* OnLButtonDown(MouseEvent& event) override;
-    // Up and Down select the address before or after the selected one, Home and End the book's first and
-    // last, turning the pages to it; Enter opens the selected address.
+    // Up and Down select the address before or after the selected one, turning the pages to it; Enter opens
+    // the selected address.
     void OnKeyDown(KeyEvent& event) override;
     // A letter turns to its group and selects the group's first address, as its cell on the strip does.
     void OnChar(KeyEvent& event) override;

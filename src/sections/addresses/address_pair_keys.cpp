@@ -32,12 +32,6 @@ void AddressPair::OnKeyDown(KeyEvent& event) {
     case Qt::Key_Down:
         SelectAddressAt(index < 0 ? first : index + 1);
         break;
-    case Qt::Key_Home:
-        SelectAddressAt(0);
-        break;
-    case Qt::Key_End:
-        SelectAddressAt(int(store->size()) - 1);
-        break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
         if (selected)

@@ -1,5 +1,5 @@
-// The Addresses from the keyboard: Up and Down step through the book and turn its pages, Home and End go
-// to its ends, a letter goes to its group, Enter opens the selected address.
+// The Addresses from the keyboard: Up and Down step through the book and turn its pages, a letter goes to
+// its group, Enter opens the selected address.
 #include "address_fixture.h"
 
 #include "binder/element_events.h"
@@ -29,13 +29,13 @@ TEST_F(AddressTest, KeysStepThroughTheBookAndTurnItsPages) {
     } cases[] = {
         {"Down with nothing selected takes the first on view", {Key(Qt::Key_Down)}, store.AddressAt(0)},
         {"Down steps on", {Key(Qt::Key_Down), Key(Qt::Key_Down)}, store.AddressAt(1)},
-        {"End goes to the last", {Key(Qt::Key_End)}, zoe},
-        {"Up from the last", {Key(Qt::Key_End), Key(Qt::Key_Up)}, bea},
-        {"Down past the last stays there", {Key(Qt::Key_End), Key(Qt::Key_Down)}, zoe},
-        {"Home goes to the first", {Key(Qt::Key_End), Key(Qt::Key_Home)}, store.AddressAt(0)},
         {"a letter goes to its group", {Key(0, u'b')}, bea},
+        {"Up from a group's first goes back over the page",
+         {Key(0, u'b'), Key(Qt::Key_Up)},
+         store.AddressAt(29)},
+        {"Down past the last stays there", {Key(0, u'z'), Key(Qt::Key_Down)}, zoe},
         // As a click on its cell would, the letter turns to its empty page.
-        {"a letter with no addresses selects nothing new", {Key(Qt::Key_End), Key(0, u'q')}, zoe, false},
+        {"a letter with no addresses selects nothing new", {Key(0, u'z'), Key(0, u'q')}, zoe, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
