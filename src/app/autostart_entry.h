@@ -1,6 +1,6 @@
 #pragma once
-// "Start with the desktop": an entry in the user's autostart folder (the freedesktop Autostart
-// specification, $XDG_CONFIG_HOME/autostart) that starts the planner in the background at log-in. It is
+// "Start with the desktop": an entry in the user's autostart folder ($XDG_CONFIG_HOME/autostart, where
+// freedesktop desktops look at log-in) that starts the planner in the background at log-in. It is
 // written only when the user chooses so, and removed when they choose otherwise.
 #include <QString>
 
