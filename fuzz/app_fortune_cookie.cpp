@@ -3,6 +3,7 @@
 // the remembered place, and a remembered place that an earlier file left anywhere in this one. No input
 // may crash the reader, make it loop, let a cookie grow without bound or show a separator line.
 #include "app/fortune_cookie_file.h"
+#include "platform/setting_entries.h"
 #include "platform/settings.h"
 
 #include <QByteArray>
@@ -28,10 +29,6 @@ QTemporaryDir& Folder() {
         (QFileInfo(QStringLiteral("/dev/shm")).isWritable() ? QStringLiteral("/dev/shm") : QDir::tempPath()) +
         QStringLiteral("/tessarine-fuzz-XXXXXX"));
     return folder;
-}
-
-QString Section() {
-    return QString::fromLatin1(FortuneCookieSettings::kSection);
 }
 
 void CheckCookie(const QString& cookie) {
@@ -77,8 +74,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     out.close();
     const qint64 length = qint64(size);
     // A file met for the first time starts at its top.
-    Settings::Remove(Section(), QString::fromLatin1(FortuneCookieSettings::kFilePos));
-    Settings::Remove(Section(), QString::fromLatin1(FortuneCookieSettings::kTimeStamp));
+    Settings::Remove(Settings::kFortuneCookieFilePos);
+    Settings::Remove(Settings::kFortuneCookieTimeStamp);
 
     QStringList first;
     {
@@ -99,7 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     {
         // A place remembered from an earlier file of the same time: within a line or past the end.
         const qint64 offset = size ? (qint64(data[0]) * 131 + length / 2) % (length + 3) : 1;
-        Settings::WriteInt(Section(), QString::fromLatin1(FortuneCookieSettings::kFilePos), int(offset));
+        Settings::WriteInt(Settings::kFortuneCookieFilePos, int(offset));
         FortuneCookieFile file(path);
         if (file.GetState() != FortuneCookieFile::State::Ready)
             std::abort();
