@@ -117,7 +117,12 @@ std::optional<QByteArray> RecordRecentlyUsed(const std::optional<QByteArray>& bo
              document.documentElement().tagName() != QStringLiteral("xbel"))
         return std::nullopt;
     Record(document, entry, now);
-    return document.toByteArray(2);
+    QByteArray written = document.toByteArray(2);
+    // Qt reads some lists it cannot write back readably (a processing instruction holding NULs): such a
+    // list is left as the other program wrote it rather than replaced by one that no program can read.
+    if (QDomDocument check; !check.setContent(written))
+        return std::nullopt;
+    return written;
 }
 
 bool AddRecentlyUsed(const QString& file, const RecentlyUsedEntry& entry, const QDateTime& now) {

@@ -136,8 +136,10 @@ TEST_F(RecentlyUsedTest, ACountAnotherProgramWroteCountsOnWithoutWrapping) {
 
 TEST_F(RecentlyUsedTest, AFileThatIsNoBookmarkListIsLeftAsItIs) {
     QDir().mkpath(dir_.filePath(QStringLiteral("data")));
-    for (const QByteArray& bytes :
-         {QByteArray("<xbel><bookmark href="), QByteArray("<html></html>"), QByteArray("\x00\x01\x02", 3)}) {
+    // The last is read by Qt but would be written back as a list that no longer reads.
+    const QByteArray unwritable = QByteArray("<?Q") + QByteArray(8, '\0') + QByteArray("?>\n<xbel></xbel>\n");
+    for (const QByteArray& bytes : {QByteArray("<xbel><bookmark href="), QByteArray("<html></html>"),
+                                    QByteArray("\x00\x01\x02", 3), unwritable}) {
         QFile out(File());
         ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
         out.write(bytes);
