@@ -17,24 +17,32 @@ const RecentlyUsedEntry kEntry{QStringLiteral("/home/ann/Plans/2027 <&> ü.zmt")
                                QStringLiteral("application/x-zemrik-tessarine"),
                                QStringLiteral("Zemrik Tessarine"), QStringLiteral("tessarine %u")};
 
-// The counts of this program on the planner's bookmarks, added up; -1 when the bytes do not read.
+// This program's count where a record keeps it: on the last bookmark of the planner's address, in its first
+// "info", its first freedesktop "metadata" and that one's first application list, the last entry of this
+// program (another program may have left other bookmarks and blocks around it); -1 when the bytes do not
+// read, 0 when there is no such entry.
 qint64 CountOf(const QByteArray& bookmarks) {
     QDomDocument document;
     if (!document.setContent(bookmarks))
         return -1;
     const QString href = QString::fromUtf8(QUrl::fromLocalFile(kEntry.path).toEncoded());
-    qint64 count = 0;
+    QDomElement bookmark;
     for (QDomElement b = document.documentElement().firstChildElement(QStringLiteral("bookmark"));
-         !b.isNull(); b = b.nextSiblingElement(QStringLiteral("bookmark"))) {
-        if (b.attribute(QStringLiteral("href")) != href)
-            continue;
-        const QDomNodeList applications = b.elementsByTagName(QStringLiteral("bookmark:application"));
-        for (int i = 0; i < applications.size(); ++i) {
-            const QDomElement application = applications.at(i).toElement();
-            if (application.attribute(QStringLiteral("name")) == kEntry.appName)
-                count += application.attribute(QStringLiteral("count")).toInt();
-        }
-    }
+         !b.isNull(); b = b.nextSiblingElement(QStringLiteral("bookmark")))
+        if (b.attribute(QStringLiteral("href")) == href)
+            bookmark = b;
+    QDomElement metadata =
+        bookmark.firstChildElement(QStringLiteral("info")).firstChildElement(QStringLiteral("metadata"));
+    while (!metadata.isNull() &&
+           metadata.attribute(QStringLiteral("owner")) != QStringLiteral("http://freedesktop.org"))
+        metadata = metadata.nextSiblingElement(QStringLiteral("metadata"));
+    qint64 count = 0;
+    const QString application = QStringLiteral("bookmark:application");
+    for (QDomElement a = metadata.firstChildElement(QStringLiteral("bookmark:applications"))
+                             .firstChildElement(application);
+         !a.isNull(); a = a.nextSiblingElement(application))
+        if (a.attribute(QStringLiteral("name")) == kEntry.appName)
+            count = a.attribute(QStringLiteral("count")).toInt();
     return count;
 }
 

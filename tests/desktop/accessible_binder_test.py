@@ -180,6 +180,16 @@ class BinderTree(unittest.TestCase):
         self.assertEqual(wait_for(letters, "the index letters"), [chr(c) for c in range(65, 91)] + ["*"])
 
 
+def wait_until(done, seconds):
+    """Whether `done()` comes true within `seconds`, asked every 50 ms."""
+    deadline = time.monotonic() + seconds
+    while not done():
+        if time.monotonic() >= deadline:
+            return False
+        time.sleep(0.05)
+    return True
+
+
 def start(argv, env, **kwargs):
     return subprocess.Popen(argv, env=env, **kwargs)
 
@@ -214,8 +224,13 @@ def main():
             os.close(write)
             display = os.read(read, 16).decode().strip()
             os.close(read)
-            if display:
+            # A server that found its display taken after naming it ends at once: then start another.
+            if display and wait_until(lambda: os.path.exists(f"/tmp/.X11-unix/X{display}"), 5) and \
+                    not wait_until(lambda: server.poll() is not None, 0.5):
                 break
+            display = ""
+            if server.poll() is None:
+                server.kill()
             server.wait()
         if not display:
             raise RuntimeError("Xvfb did not start")
