@@ -1,0 +1,4035 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>CAboutDialog</name>
+    <message>
+        <source>About Tessarine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt;&lt;br&gt;Version %2&lt;br&gt;A personal planner.&lt;br&gt;Copyright © Zemrik International</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CAddressDetailsPage</name>
+    <message>
+        <source>Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capitalise &amp;words as you type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CCalendarRangePanel</name>
+    <message>
+        <source>month(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>year(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CDateRangePanel</name>
+    <message>
+        <source>This &amp;year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>f&amp;or</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;From</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print Diary &amp;Theme events</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selecte&amp;d day</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CDiaryRangePanel</name>
+    <message>
+        <source>day(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>week(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>month(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CEventDetailsPage</name>
+    <message>
+        <source>Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Start:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;at</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;End:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a&amp;t</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Description:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CEventReminderPage</name>
+    <message>
+        <source>(none)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;No reminder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Remind me</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in advance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>minute(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hour(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>day(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>week(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>month(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Sound:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Details:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reminder:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CEventRepeatPage</name>
+    <message>
+        <source>Repeat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;No repeat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Repeat every</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repeat &amp;until:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>day(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>week(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>month(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>year(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Details:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dates:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CFindDialog</name>
+    <message>
+        <source>Include diary &amp;theme and holiday entries</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Find</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Go To</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fi&amp;nd what:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Section</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date or name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CFortuneCookieDialog</name>
+    <message>
+        <source>Fortune Cookies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Show Fortune Cookie on startup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Next Cookie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welcome to Zemrik Tessarine</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CGoToDateDialog</name>
+    <message>
+        <source>&amp;Date:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go To</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CGoToSupplementDialog</name>
+    <message>
+        <source>Go To</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to Supplement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Supplements in use:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CHelpWindow</name>
+    <message>
+        <source>Every section</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tab and Shift+Tab go to the next and the previous section. Shift+F10 or the Menu key opens the menu of the selected line. Insert adds an entry to the section shown.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Up and Down step through the lines of the selected day and on to the days before and after it; Left and Right go to the facing day. Enter opens the selected line, Delete removes it, Alt+Enter shows its properties.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tasks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Up and Down select the task before or after; Space ticks or unticks the selected task.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Addresses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Up and Down select the address before or after, turning the pages; a letter goes to its page of the index; Enter opens the selected address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The arrow keys move the framed day by a day or a week; Page Up and Page Down turn the pages; Enter opens the framed day in the Diary.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supplements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page Up and Page Down turn the pages, Home and End go to the first and last pages, as in every section.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These keys work anywhere in the planner&apos;s window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keys in each section</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tessarine Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search the help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No page holds all these words.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CInsertDiaryThemeDialog</name>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert Diary Theme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Selected Diary Theme:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Holidays:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CInsertSupplementsDialog</name>
+    <message>
+        <source>&amp;Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>R&amp;emove All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert Supplements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Available &amp;Supplements:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supplements in &amp;use:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CItemPropertySheet</name>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CLargeAddressPage</name>
+    <message>
+        <source>Mar&amp;ked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mr</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mrs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Miss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mr &amp; Mrs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compan&amp;y:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Position:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show &amp;as:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N&amp;otes:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CPrintLayoutDialog</name>
+    <message>
+        <source>&amp;Style:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Wide page format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Separate &amp;list pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page &amp;numbers and date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Continue full days on a further page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print Layout - </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Page format:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Font size:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CPrintPreviewFrame</name>
+    <message>
+        <source>&amp;Next Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;First Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CPrintRangePanel</name>
+    <message>
+        <source>&amp;All addresses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Marked addresses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Unmarked addresses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selecte&amp;d address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;All tasks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Uncompleted tasks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Completed tasks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Overdue tasks</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CPrintSectionDialog</name>
+    <message>
+        <source>&amp;Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pre&amp;view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Layout...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P&amp;rinter...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Section:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print range</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CReminderAlarmDialog</name>
+    <message>
+        <source>Snooze &amp;delay:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Snooze</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>minute(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hour(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>day(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>week(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>month(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CRevertToBackupDialog</name>
+    <message>
+        <source>&amp;Revert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Revert to Backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Versions saved earlier:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CSmallAddressPage</name>
+    <message>
+        <source>&amp;Address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N&amp;otes:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CSupplementsRangePanel</name>
+    <message>
+        <source>&amp;All Supplements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;upplement:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CTask</name>
+    <message>
+        <source>day overdue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>days overdue</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CTaskDetailsPage</name>
+    <message>
+        <source>Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Co&amp;mpleted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Highest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lowest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Description:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Due &amp;on:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Priority:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CTessarinePrinterDialog</name>
+    <message>
+        <source>Ready</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;File:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Where:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comment:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file below</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>paint the main window off screen into a PNG picture and exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the window size for --render (default 1024x768)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the section --render shows or --print-pdf prints (Calendar, Diary, Tasks,
+Addresses, Supplements)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the diary date --render shows: YYYY-MM-DD or a date as the planner reads it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>print a section (the Diary unless named) into a PDF file on A4 paper with the
+print settings stored for it, and exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>print the diary events of the coming days, with the national holidays and diary
+themes the planner shows, and the tasks due or overdue, then exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the agenda&apos;s first day: YYYY-MM-DD or a date as the planner reads it
+(&quot;today&quot;, &quot;fri&quot;, &quot;15/3/27&quot;); today when not given</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the number of days the agenda covers (default 7)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>leave the national holidays and diary themes out of the agenda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>add the events and to-dos of an iCalendar file, the cards of a vCard file
+or the addresses of a CSV file to the planner file (the most recent one
+when not given; made when it does not exist), save it and print what was
+carried, then exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>write the diary events and tasks (FILE.ics) or the addresses (FILE.vcf,
+FILE.csv) of the planner file (the most recent one when not given) as
+File &gt; Export does, then exit; the planner file is only read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sync the diary events and tasks of the planner file (the most recent one when
+not given) both ways with the CalDAV calendar at URL (https, or http on this
+machine only), print what was sent and received, then exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the user name --sync signs in with</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>read the password for --sync from the first line of standard input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>print when the next reminder of the planner file (the most recent one when not
+given) rings (YYYY-MM-DD HH:MM) and its event, then exit; nothing when no reminder
+is set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>start with the window closed, the reminders ringing as desktop notifications
+(as the autostart entry does at log-in)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>show this text and exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;; see --help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zemrik Tessarine, a personal planner.
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the planner file (.zmt) to open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--import takes the file to import and a planner file; see --help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--export takes the file to write and a planner file; see --help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--print-pdf needs a file name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no section is called %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot write %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--size wants WIDTHxHEIGHT between 100 and 8192</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--render needs a file name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot read the date &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the number of days must be between 1 and %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--next needs a planner file; none has been used yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--import needs the file to import and the planner file to import into</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--export needs the file to write and the planner file to export from</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--export would write over the planner file it reads</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--export writes an iCalendar (.ics), vCard (.vcf) or address text (.csv) file</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Commands</name>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leaves the active object
+Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imports information into the current file
+Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exports information from the current file
+Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deletes the selected item
+Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P&amp;roperties...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows the properties of the selected item
+Properties</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert Diary Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Diary Event...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inserts a new diary event
+Insert Diary Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert Task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Task...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inserts a new task
+Insert Task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Address...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inserts a new address
+Insert Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Go to Date...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turns the diary to a chosen date
+Go to Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turns the diary to today
+Today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Calendar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows or hides the month calendar
+Calendar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help Index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help &amp;Index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opens the help
+Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to Supplement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to &amp;Supplement...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turns to a chosen supplement
+Go to Supplement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day per Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Day per Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows one day on each page
+Day per Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Working Week to View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Working Week to View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows the working week across both pages
+Working Week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Week to View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wee&amp;k to View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows a week across both pages
+Week to View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Week per Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Week &amp;per Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows a week on each page
+Week per Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ribbon Bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ribbon Bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows or hides the ribbon bar
+Ribbon Bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full &amp;Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows every address in full
+Full Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compact Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Compact Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows addresses compactly
+Compact Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Telephone List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Telephone List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows names and telephone numbers
+Telephone List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next Supplement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ne&amp;xt Supplement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turns to the start of the next Supplement
+Next Supplement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous Supplement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pre&amp;vious Supplement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turns to the start of the previous Supplement
+Previous Supplement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert Diary Theme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Di&amp;ary Theme...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chooses diary themes and national holidays
+Diary Theme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert Supplements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Supplements...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chooses the supplements in the binder
+Insert Supplements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show/Hide Checkboxes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show/Hide Chec&amp;kboxes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows or hides the address checkboxes
+Checkboxes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help Topics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help Topics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lists the help topics
+Help Topics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fortune Cookies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Fortune Cookies...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows a fortune cookie
+Fortune Cookies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Events</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show &amp;Events</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marks the days that have diary events
+Show Events</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide Events</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide &amp;Events</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stops marking the days that have diary events
+Hide Events</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What&apos;s This?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;What&apos;s This?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Explains the item under the pointer
+What&apos;s This?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Reminder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set &amp;Reminder...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets a reminder for the selected event
+Set Reminder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make Repeating</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make R&amp;epeating...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Makes the selected event repeat
+Make Repeating</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This Month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;This Month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turns the calendar to this month
+This Month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark as Completed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Mark as Completed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marks the task as completed
+Mark as Completed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Mark Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marks the address for printing
+Mark Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide Calendar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Hide Calendar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hides the month calendar
+Hide Calendar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Checkboxes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Show Checkboxes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows the address checkboxes
+Show Checkboxes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide Checkboxes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Hide Checkboxes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hides the address checkboxes
+Hide Checkboxes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show/Hide Events</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show/Hide &amp;Events</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marks the days that have diary events
+Show/Hide Events</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next Section</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turns to the next section
+Next Section</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous Section</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turns to the previous section
+Previous Section</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Next Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turns to the next page
+Next Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Previous Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turns to the previous page
+Previous Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;First Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turns to the first page of the section
+First Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Last Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turns to the last page of the section
+Last Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert &amp;Diary Event...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inserts a diary event on the chosen day
+Insert Diary Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide Completed Tasks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Hide Completed Tasks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows only the tasks still to be done
+Hide Completed Tasks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort by Priority</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort by &amp;Priority</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lists the tasks by priority before their due dates
+Sort by Priority</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows the binder larger
+Zoom In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows the binder smaller
+Zoom Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Actual Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows the binder at its own size
+Actual Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High Contrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;High Contrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows the binder in the desktop&apos;s text and background colours
+High Contrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Revert to Backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Revert to &amp;Backup...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Returns the planner to a version kept when it was saved
+Revert to Backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Creates a new planner
+New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opens a planner file
+Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Closes the planner
+Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saves the planner
+Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saves the planner under a new name
+Save As</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print Setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P&amp;rint Setup...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chooses the printer and its options
+Print Setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prints a section of the planner
+Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows the printed pages
+Print Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recent File 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opens this planner
+Recent File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recent File 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recent File 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recent File 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copies the selected item to the Clipboard
+Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moves the selected item to the Clipboard
+Cut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Find...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finds diary events, tasks and addresses by a word in them
+Find</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inserts the Clipboard&apos;s contents
+Paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find &amp;Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turns to the next record the last search found
+Find Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undoes the last change
+Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Does again the change last undone
+Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About Tessarine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About Tessarine...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows the program&apos;s name and version
+About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quits the program
+Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Explains the next item you click
+What&apos;s This?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert &amp;New Object...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inserts an embedded object
+New Object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Toolbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows or hides the toolbar
+Toolbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status Bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Status Bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows or hides the status bar
+Status Bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Reminder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear &amp;Reminder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clears the reminder of the selected event
+Clear Reminder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Repeating</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear R&amp;epeating</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stops the selected event repeating
+Clear Repeating</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark as Uncompleted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark as &amp;Uncompleted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marks the task as not completed
+Mark as Uncompleted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unmark Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Unmark Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removes the address&apos;s print mark
+Unmark Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Toolbar: buttons for the commands you use most. Click a button to run its command; rest the pointer on it to see its name, and the status bar says what it does. Right-click the bar to show or hide the toolbar, the ribbon bar, the status bar and the calendar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ribbon bar: the buttons of the section open in the binder; they change when you open another section. Click a button to run its command. Right-click the bar to show or hide the bars.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calendar: months at a glance, on the Calendar pages and in the strip at the right of the window. Click a day to open the diary at it; double-click a day to add an event on it. Right-click a day for a menu to add an event there or go to a date. Turn the pages with the page corners, Page Up and Page Down.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status bar: while you point at a menu item or a button it says what the command does. The pane at the right shows today&apos;s date; double-click it to go to a date (Ctrl+J). Right-click the bar to show or hide the bars.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page corner: click it to turn the page, forwards on a right page and back on a left page. Page Down and Page Up do the same from the keyboard.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Binder: your planner, shown as a ring binder. Click a coloured tab to open a section and turn pages with the page corners. Keys: Tab and Shift+Tab open the next or previous section, Page Down and Page Up turn pages, Home and End go to the first and last page, Insert adds a new item to the open section. Right-click an empty part of the window (or press Shift+F10) to show or hide the bars.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calendar tab: click it to open the Calendar section. Right-click it for the section&apos;s menu. Tab and Shift+Tab move from section to section.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diary tab: click it to open the diary. Right-click it for the section&apos;s menu. Ctrl+Home turns the diary to today.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diary page: your days, each with its events. Click a day to select it; the arrow keys move the selection from day to day and across to the facing page, turning the page at its edge. Press Insert or Ctrl+D to add an event on the selected day. Right-click a day for a menu to add or paste an event, go to a date or choose how many days a page shows.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diary event: click it to select it; double-click it (or press Alt+Enter) to change it in the Diary Event Properties window. Right-click it for a menu to cut, copy or delete it, set a reminder or make it repeat; Delete removes the selected event.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tasks tab: click it to open the Tasks section. Right-click it for the section&apos;s menu. Tab and Shift+Tab move from section to section.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tasks pages: the Tasks section of your binder. Turn its pages with the page corners, Page Up and Page Down. Right-click a page for its menu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Task: click it to select it; double-click it (or press Alt+Enter) to change it. Click its box to tick it off as done, or right-click it for a menu to cut, copy, delete or mark it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Addresses tab: click it to open the Addresses section. Right-click it for the section&apos;s menu. Tab and Shift+Tab move from section to section.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Addresses pages: the Addresses section of your binder. Turn its pages with the page corners, Page Up and Page Down. Right-click a page for its menu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Letter tabs: click a letter to turn to the addresses filed under it. Names with an accented letter are filed under its plain letter; * holds the names that begin with a digit, a sign or a letter of another alphabet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address: click it to select it; double-click it (or press Alt+Enter) to change it. Right-click it for more.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supplements tab: click it to open your supplements, the reference pages kept at the back of the binder. Right-click it for the section&apos;s menu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supplements pages: the reference pages you chose to keep in your binder. Turn them with the page corners, Page Up and Page Down; Ctrl+M goes straight to a supplement. Right-click a page to go to a supplement or to choose which supplements the binder holds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calendar page: a page of months. Click a day to open the diary at it; double-click a day to add an event on it. Right-click for a menu to turn to this month, add an event or show the days that have events in bold.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window menu: close, save or print the planner.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diary theme entry: a day from a diary theme or a country&apos;s holidays that you added to the diary. It is shown in grey and is not one of your own events. Right-click it to copy it or to add diary themes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diary event properties: the details of the event, its reminder and how it repeats. Click a tab to see its page; Ctrl+Tab and Ctrl+Shift+Tab move from page to page.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saves your changes and closes the window. Enter does the same.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Closes the window without saving what you changed since the last &quot;Add Another&quot;. Esc does the same.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saves this item and clears the window, ready for the next new item.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The day the event starts. Type a date such as &quot;27 Sep&quot;, &quot;fri&quot; or &quot;tom&quot;; Ctrl+comma and Ctrl+full stop step it a day back or on (with Shift, a month).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The time the event starts, such as &quot;9:30&quot; or &quot;3pm&quot;; leave it empty for an event without a time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The day an event that spans several days ends; leave it empty for an event of one day. It takes the same dates and keys as the start date.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The time the event ends: a time such as &quot;11:00&quot;, or a length such as &quot;2 hours&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What the event is. Enter saves the event; Ctrl+Enter starts a new line.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click it for an event without a reminder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click it to have an alarm remind you of the event; then choose how long before the event it goes off.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How long before the event the alarm goes off: type a number or use the arrows (or the Up and Down keys), then choose the unit. Reminders counted in days, weeks or months go off at midnight starting that day.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sound played with the alarm, from the planner&apos;s Sounds folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click it to hear the chosen sound.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When the alarm will go off, worked out from the event and the choices above; it changes as you change them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click it for an event that happens once.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click it for an event that happens again and again; then choose how often.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How often the event repeats: type a number or use the arrows (or the Up and Down keys), then choose the unit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The last day the event may repeat on; leave it empty to repeat for ever.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The first dates the event falls on, worked out from your choices; they change as you change them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address properties: everything written about one person or company in your address book. Hold Shift as you open an address to get the other size of page.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Says whether the name beside it is a person&apos;s or a company&apos;s. The Up and Down keys in the name change it too.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The person&apos;s first and last name, or the company&apos;s name. Words get their capitals as you type; the last word is the last name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Whether the address book files this address under the person or under the company. You can choose only when both are filled in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The person&apos;s first and last name. Words get their capitals as you type; the last word is the last name, with a van, de or bin before it, and a single word after a title is too.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The postal address, a line for each line of the envelope. Enter starts a new line; words get their capitals and postcodes their upper case.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anything else worth keeping about this address. Enter starts a new line.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What kind of number stands beside it: telephone, fax, home, work, mobile or e-mail. Choose (none) for a number without a label.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A telephone number or an e-mail address. The Up and Down keys change the label in the list before it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How the person is addressed, such as Mr or Ms. Choose one or type your own; leave it empty for none.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The company the person works for, or the company this address is for.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The person&apos;s job at the company, such as &quot;Sales Manager&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marks the address, so that you can print only the marked addresses.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gives words their capitals as you type a name, company, position or address. A word you type with a capital of your own, or with a sign in it such as c/o, is left as it is, and words such as van, de or of stay in lower case inside a name. Clear the box to type every letter as it should stay; the choice is kept for the next time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The date to turn the diary to, such as &quot;27 Sep 1996&quot;, &quot;fri&quot; or &quot;tom&quot;. Ctrl+comma and Ctrl+full stop step it a day back or on (with Shift, a month). Enter goes there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turns the diary to the date and closes the window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Closes the window without doing anything. Esc does the same.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Task properties: what the task is, when it is due, how much it matters and whether it is done.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What there is to do. Enter saves the task; Ctrl+Enter starts a new line.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The day the task should be done by, such as &quot;27 Sep 1996&quot; or &quot;2 weeks&quot;; leave it empty for a task with no date. Undated tasks come after the dated ones.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How much the task matters. Tasks due on the same day are listed from the highest priority down.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tick it once the task is done. A done task is never overdue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The supplements in this planner, by group. Click one to choose it, or double-click it to turn to it at once; a group stands for its first supplement.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turns to the chosen supplement and closes the window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every supplement found in the Supplements folder, by group. Double-click a supplement, or choose it and click Add, to add it to those in use.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The supplements this planner will show, by group. Choose one and click Remove to take it out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adds the chosen supplement, or a whole group, to those in use.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Takes the chosen supplement or group out of those in use.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Takes every supplement out of those in use.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keeps the supplements in use as listed, shows them in the binder and closes the window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The diary themes found in the Diary Themes folder. Choose the one to lay over your diary, or (none) for no theme; double-click a theme to take it and close the window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The national holidays shown in your diary, from the sets in the National Holidays folder; (none) shows no holidays. New planners start with the set chosen here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows the chosen theme and holidays in grey in your diary and closes the window. They are never saved with your own events.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sections of your planner. Click the one to print; its print range appears beside the list. You cannot choose another section while the range shown is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows the sheets that will be printed, in a window of their own, before anything goes to the printer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chooses the page format, the font size and the style the chosen section is printed in, with a picture of a printed sheet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chooses the printer, or a PDF file, that the printing goes to.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prints the chosen section and range and closes the window. Enter does the same.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keeps the section and range you chose for next time and closes the window without printing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What part of the chosen section is printed. Each section keeps its own choice.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prints the day selected in the diary, and nothing else.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prints a run of days from the date beside it, for as long as you choose below.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The first day to print, such as &quot;27 Sep&quot;, &quot;fri&quot; or &quot;tom&quot;. In the five and seven day styles it moves back to the Monday of its week.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How many days, weeks or months to print, from 1 to 100: type a number or use the arrows.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Whether the count is of days, weeks or months. The five and seven day styles always print whole weeks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prints the diary theme entries and holidays along with your own events.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prints the twelve months of this year, January to December.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prints a run of months from the month beside it, for as long as you choose below.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A day in the first month to print, such as &quot;Sep 1996&quot;; printing starts at the first of that month.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How many months or years to print, from 1 to 100: type a number or use the arrows.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Whether the count is of months or years.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows the days of diary theme entries and holidays on the printed months.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prints every task.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prints the tasks that are not yet done.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prints the tasks that are done.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prints the tasks that are not done and whose day has passed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prints every address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prints the addresses you marked in their properties.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prints the addresses that are not marked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prints the address selected in the address book, and nothing else. Next time the choice goes back to the one before.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prints every supplement in this planner.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prints only the supplement, or the whole group, chosen in the list below.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The supplements in this planner, by group. Click a supplement to print it alone, or a group to print all its supplements.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The paper planner the pages are cut out for, or Full page to print each page on a whole sheet. As many planner pages as fit go on each sheet, each with a cutting line round it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How large the printed text is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How the section&apos;s pages are laid out on paper.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turns the planner page on its side, its long side across. Only for a planner format, not for Full page.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starts the addresses of each letter on a page of their own.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prints the page&apos;s number and the day it is printed at the right of the footer line of every page.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When a day has more entries than its box holds, prints the same days again on a further page with the entries that did not fit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A printed sheet as it will come out with the choices beside it, drawn on the paper of your printer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keeps the layout and closes the window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Puts the layout back as it was when the window opened and closes it. Esc does the same.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows the next sheet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Goes back to the first sheet, worked out afresh from the range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows the sheet larger.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows the sheet smaller, back to the whole sheet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prints what is shown, without asking again, and closes the preview and the Print window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Closes the preview and goes back to the Print window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sheets as they will be printed. Resize the window to see them larger.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The printers of this computer, and Print to PDF file to write the sheets into a PDF file instead.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The PDF file the sheets are written to when Print to PDF file is chosen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chooses the PDF file to write.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What the system says about the chosen printer: its state, its kind, where it is and its description.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prints on the chosen printer from now on and closes the window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type a word or a few letters of the diary event, task or address you are looking for, then press Enter. Capitals and accents do not matter: &quot;cafe&quot; finds &quot;Café&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tick it to search the diary theme and national holiday entries shown in grey too; otherwise only your own events are searched.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lists every diary event, task and address that holds the text typed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The records found: their section, their date or name, and the line that holds the text. Double-click one, or select it and press Enter, to turn the binder to it. F3 later goes on to the next one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turns the binder to the selected record, selects it and closes the window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The versions of your planner kept each time you saved it, newest first, with the time each was saved. Choose the one to go back to.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opens the chosen version in place of the planner shown. Nothing is written until you save; then the version you replace is kept as a backup too.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Menus</name>
+    <message>
+        <source>&amp;File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Insert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Locate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert &amp;Diary Event...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert Diary &amp;Theme...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Insert Task...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Insert Address...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Insert Supplements...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert &amp;Diary Theme...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PageFormats</name>
+    <message>
+        <source>Standard Filofax (6 ¾&quot; x 3 ¾&quot;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filofax Pocket (120mm x 81mm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filofax Deskfax (250mm x 176mm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filofax System (8 ½&quot; x 5 ½&quot;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day-Timer Pocket (6 ½&quot; x 3 ½&quot;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day-Timer J Size (5&quot; x 2 ¾&quot;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day-Timer K Size (6 ¾&quot; x 3 ¾&quot;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day-Timer L Size (8 ½&quot; x 5 ½&quot;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day Runner Small (6 ¾&quot; x 3 ¾&quot;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day Runner Large (8 ½&quot; x 5 ½&quot;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Franklin Compact (6 ¾&quot; x 3 ¾&quot;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Franklin Standard (8 ½&quot; x 5 ½&quot;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time Manager (180mm x 110mm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time Manager A5 (210mm x 148mm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rolodex Small (6 ¾&quot; x 3 ¾&quot;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rolodex Large (8 ½&quot; x 5 ½&quot;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full page</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Strings</name>
+    <message>
+        <source>OLE initialization failed. Make sure that the OLE libraries are the correct version.</source>
+        <comment>100</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to create object. Make sure the object is entered in the system registry.</source>
+        <comment>102</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV</source>
+        <comment>103</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add A&amp;nother</source>
+        <comment>106</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diary Event Properties</source>
+        <comment>107</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <comment>108</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diary</source>
+        <comment>109</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tasks</source>
+        <comment>110</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Addresses</source>
+        <comment>111</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notepad</source>
+        <comment>112</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supplements</source>
+        <comment>113</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>minute</source>
+        <comment>114</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <comment>115</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>day</source>
+        <comment>116</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>week</source>
+        <comment>117</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>month</source>
+        <comment>118</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>year</source>
+        <comment>119</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <comment>120</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <comment>121</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>days</source>
+        <comment>122</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>weeks</source>
+        <comment>123</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>months</source>
+        <comment>124</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>years</source>
+        <comment>125</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Addresses.csv</source>
+        <comment>126</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>123</source>
+        <comment>127</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zemrik Tessarine
+
+Tessarine
+Zemrik Tessarine Files (*.zmt)
+.zmt
+Tessarine.File
+Zemrik Tessarine File</source>
+        <comment>128</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Clipboard is in use by another application. Try again, or close all other applications first.</source>
+        <comment>129</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <comment>130</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <comment>131</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tomorrow</source>
+        <comment>132</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uncompleted Tasks</source>
+        <comment>134</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%#d %B %y</source>
+        <comment>135</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%#I:%M %p</source>
+        <comment>137</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%#I:%M</source>
+        <comment>138</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The diary event has no description. Please type some text before continuing.</source>
+        <comment>140</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the selected diary event?</source>
+        <comment>141</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the selected item?</source>
+        <comment>142</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The task has no description. Please type some text before continuing.</source>
+        <comment>143</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Task Properties</source>
+        <comment>144</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the selected task?</source>
+        <comment>147</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Highest Priority</source>
+        <comment>148</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High Priority</source>
+        <comment>149</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal Priority</source>
+        <comment>150</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low Priority</source>
+        <comment>151</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lowest Priority</source>
+        <comment>152</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address Properties</source>
+        <comment>153</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The address has no name. Please type a name before continuing.</source>
+        <comment>154</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <comment>155</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tel</source>
+        <comment>156</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <comment>157</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <comment>158</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Work</source>
+        <comment>159</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mobile</source>
+        <comment>160</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <comment>161</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%#d %b %y</source>
+        <comment>163</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comma Separated (*.csv)|*.csv|Text Files (*.asc;*.txt)|*.asc;*.txt|Schedule+ Interchange (*.sc2)|*.sc2|All Files (*.*)|*.*|</source>
+        <comment>164</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The repeat until date occurs before the event start date.
+Type a date that is after %1.</source>
+        <comment>165</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The address has no name. Please type a name or company name before continuing.</source>
+        <comment>166</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%#d %B %Y</source>
+        <comment>167</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Clipboard contains the wrong type of information. Tessarine only supports text from other applications.</source>
+        <comment>168</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New event</source>
+        <comment>169</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New task</source>
+        <comment>170</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Clipboard contains information from the wrong section. Only diary events and tasks can be copied between sections.</source>
+        <comment>171</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> a and de on </source>
+        <comment>172</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected print range is empty. Try again with a different range.</source>
+        <comment>175</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Completed Tasks</source>
+        <comment>176</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overdue Tasks</source>
+        <comment>177</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%A %#d %B %Y</source>
+        <comment>178</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to play the selected sound. The file may be of the wrong type, or it does not exist.</source>
+        <comment>179</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <comment>180</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <comment>181</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incorrect snooze delay. Type a number between 1 and 99.</source>
+        <comment>182</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There are %d reminder(s) remaining.
+Are you sure you want to ignore them?</source>
+        <comment>183</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>184</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printed with Zemrik® Tessarine 1.0</source>
+        <comment>185</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <comment>186</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The reminder time has already passed. Do you want to insert the event anyway?</source>
+        <comment>189</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear repeated occurrences of this item?</source>
+        <comment>190</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear the reminder for this item?</source>
+        <comment>191</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Today&apos;s Fortune Cookie...</source>
+        <comment>240</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fortune Cookie file not found. You may need to re-install Zemrik Tessarine.</source>
+        <comment>241</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fortune Cookie file is unreadable. You may need to re-install Zemrik Tessarine.</source>
+        <comment>242</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imports information into the current file</source>
+        <comment>32771</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exports information from the current file</source>
+        <comment>32772</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turns to the start of the next Supplement
+Next Supplement</source>
+        <comment>32851</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turns to the start of the previous Supplement
+Previous Supplement</source>
+        <comment>32852</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zemrik Tessarine</source>
+        <comment>57344</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>12:22 PM</source>
+        <comment>59142</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wednesday, 27 September 1996</source>
+        <comment>59143</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The diary event has no start date. Please type a date before continuing.</source>
+        <comment>61000</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The repeat until date falls within the event&apos;s first occurrence.
+Type a date that is after %1.</source>
+        <comment>61001</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to read from %1, you are not allowed to read it.</source>
+        <comment>61100</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file.</source>
+        <comment>61101</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to read from %1, it is a device, a pipe or a socket, not a file.</source>
+        <comment>61102</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to read from %1, it is too large.</source>
+        <comment>61103</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print to PDF File</source>
+        <comment>61110</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF Files (*.pdf)</source>
+        <comment>61111</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The printer %1 could not print. Check that it is ready, then try again.</source>
+        <comment>61112</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page too big to fit</source>
+        <comment>61120</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print to PDF file</source>
+        <comment>61121</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>iCalendar files (*.ics)</source>
+        <comment>61140</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vCard files (*.vcf)</source>
+        <comment>61141</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vCard 4.0 files (*.vcf)</source>
+        <comment>61142</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imported from %1:</source>
+        <comment>61143</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diary events: %1, repeating: %2</source>
+        <comment>61144</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repeating events the planner cannot repeat: %1, added as single events: %2</source>
+        <comment>61145</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reminders: %1</source>
+        <comment>61146</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tasks: %1</source>
+        <comment>61147</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Addresses: %1</source>
+        <comment>61148</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not carried:</source>
+        <comment>61149</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Events and dates outside the years 1980 to 2030: %1</source>
+        <comment>61150</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarms (an event keeps one display alarm before its start): %1</source>
+        <comment>61151</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%2 properties: %1</source>
+        <comment>61152</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Photos: %1</source>
+        <comment>61153</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%2 entries: %1</source>
+        <comment>61154</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Times of day of task due dates (a task keeps the day): %1</source>
+        <comment>61155</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be imported: %2
+Nothing was imported.</source>
+        <comment>61156</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not an iCalendar file.</source>
+        <comment>61157</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not a vCard file.</source>
+        <comment>61158</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a line is damaged (%1).</source>
+        <comment>61159</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it holds more entries than the planner can take.</source>
+        <comment>61161</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Location: %1</source>
+        <comment>61162</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Times in time zones this computer does not know (read as wall-clock times): %1</source>
+        <comment>61164</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a card is not closed.</source>
+        <comment>61165</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1 cannot be read.</source>
+        <comment>61166</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not an iCalendar (.ics), vCard (.vcf) or address text (.csv, .txt) file.</source>
+        <comment>61167</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>other</source>
+        <comment>61168</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <comment>61170</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <comment>61171</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert %1</source>
+        <comment>61172</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit %1</source>
+        <comment>61173</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <comment>61174</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut %1</source>
+        <comment>61175</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste %1</source>
+        <comment>61176</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <comment>61177</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <comment>61178</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <comment>61179</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snooze Reminder</source>
+        <comment>61180</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dismiss Reminders</source>
+        <comment>61181</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; Diary Theme not found. You may need to install this Diary Theme on your computer.</source>
+        <comment>61191</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>* imported item *</source>
+        <comment>61204</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>at</source>
+        <comment>61205</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Works at</source>
+        <comment>61206</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contact: </source>
+        <comment>61207</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The planner file on disk has not been changed. To keep your work, choose Save As on the File menu and save the planner in another folder or on another disk.</source>
+        <comment>61210</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zemrik Tessarine did not close properly. Changes to %1 were kept at %2 but never saved.
+
+Do you want to restore them? If not, they are kept with the planner&apos;s backups (Revert to Backup on the File menu).</source>
+        <comment>61211</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No earlier versions of %1 have been kept yet. A backup is kept each time you save the planner.</source>
+        <comment>61212</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The kept changes could not be read and have been discarded.</source>
+        <comment>61213</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 found.</source>
+        <comment>61214</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No diary event, task or address holds &quot;%1&quot;.</source>
+        <comment>61215</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(no due date)</source>
+        <comment>61216</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entries and lines too damaged to read: %1</source>
+        <comment>61220</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repeat rules too fine to follow to their end, followed part of the way: %1</source>
+        <comment>61221</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Already in the planner, updated: %1</source>
+        <comment>61222</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Already in the planner, unchanged: %1</source>
+        <comment>61223</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the import was cancelled.</source>
+        <comment>61224</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importing %1...</source>
+        <comment>61225</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Columns as %1 writes them</source>
+        <comment>61250</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its first line names no column of an address book this planner knows.</source>
+        <comment>61251</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zemrik Tessarine</source>
+        <comment>61252</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outlook</source>
+        <comment>61253</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Google Contacts</source>
+        <comment>61254</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thunderbird</source>
+        <comment>61255</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to write to %1, its folder does not exist.</source>
+        <comment>61310</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To keep your work, choose Save As on the File menu and save the planner in another folder or on another disk.</source>
+        <comment>61311</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to read from %1, it holds more entries than the planner can take.</source>
+        <comment>61312</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This event repeats. Delete only this occurrence, this and the following occurrences, or the whole series?</source>
+        <comment>61340</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This event repeats. Cut only this occurrence, this and the following occurrences, or the whole series?</source>
+        <comment>61341</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This event repeats. Change only this occurrence, this and the following occurrences, or the whole series?</source>
+        <comment>61342</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;This occurrence</source>
+        <comment>61343</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This and &amp;following</source>
+        <comment>61344</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The whole &amp;series</source>
+        <comment>61345</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is not a date the planner can read.</source>
+        <comment>61346</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type a date between 1 January 1980 and 31 December 2030.</source>
+        <comment>61347</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The event ends at %1, before it starts at %2. When does it end?</source>
+        <comment>61348</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ends the &amp;next day</source>
+        <comment>61349</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ends at %1</source>
+        <comment>61350</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Change the time</source>
+        <comment>61351</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>due today</source>
+        <comment>61370</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The contact card on the Clipboard cannot be pasted: %1</source>
+        <comment>61400</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+%1 more</source>
+        <comment>61420</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <comment>61421</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+%1 more lines</source>
+        <comment>61422</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <comment>61423</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <comment>61440</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full address</source>
+        <comment>61448</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compact address</source>
+        <comment>61449</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Telephone list</source>
+        <comment>61450</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Single page</source>
+        <comment>61451</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daily list</source>
+        <comment>61452</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One day</source>
+        <comment>61453</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Five day</source>
+        <comment>61454</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seven day</source>
+        <comment>61455</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <comment>61464</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reminder...</source>
+        <comment>61468</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No default printer selected. Please add a printer to your system and try again.</source>
+        <comment>61471</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 reminders while you were away</source>
+        <comment>61500</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snooze %1 %2</source>
+        <comment>61501</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <comment>61502</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <comment>61503</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <comment>61504</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Open Tessarine</source>
+        <comment>61505</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;New Event</source>
+        <comment>61506</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Today&apos;s &amp;Agenda</source>
+        <comment>61507</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Snooze All</source>
+        <comment>61508</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <comment>61509</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start with the &amp;Desktop</source>
+        <comment>61510</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep Tessarine running when its window is closed, so that reminders still ring?</source>
+        <comment>61511</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tessarine keeps running, so that reminders still ring. To get its window back, start Tessarine again.</source>
+        <comment>61512</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing planned today</source>
+        <comment>61513</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zemrik Tessarine: next reminder %1</source>
+        <comment>61514</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sections</source>
+        <comment>61540</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>today</source>
+        <comment>61541</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>overdue</source>
+        <comment>61542</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>has a reminder</source>
+        <comment>61543</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>has events</source>
+        <comment>61544</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>completed</source>
+        <comment>61545</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Month calendar</source>
+        <comment>61546</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>marked</source>
+        <comment>61547</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (this planner&apos;s version: both sides changed it)</source>
+        <comment>61570</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sent %1 new, %2 changed, %3 deleted; received %4 new, %5 changed, %6 deleted.</source>
+        <comment>61571</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changed on both sides, both versions kept: %1</source>
+        <comment>61572</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server&apos;s copy holds more than the planner can: your change stays here only: %1</source>
+        <comment>61573</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server listed the calendar as empty: nothing was deleted here.</source>
+        <comment>61574</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server holds another entry where %1 belongs. Nothing was changed.</source>
+        <comment>61575</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server keeps changing the entry %1. Sync again later.</source>
+        <comment>61576</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer cannot be read (%1). Nothing was changed; try again later.</source>
+        <comment>61577</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server refused the user name or password (401). Check them and try again.</source>
+        <comment>61578</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server does not let this account do that (403). Check the account&apos;s rights on the server.</source>
+        <comment>61579</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server has no collection at this address (404). Check the address.</source>
+        <comment>61580</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another program changed the entry at the same time (412). Sync again.</source>
+        <comment>61581</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server has no room left (507). Free space on the server, then sync again.</source>
+        <comment>61582</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server failed (%1). Nothing was changed; try again later.</source>
+        <comment>61583</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server refused the request (%1).</source>
+        <comment>61584</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server cannot be reached: %1. Nothing was changed; check the address and the network, then try again.</source>
+        <comment>61585</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server did not give the entry %1. Nothing was changed; try again later.</source>
+        <comment>61586</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the server&apos;s address must use https (plain http only on this machine)</source>
+        <comment>61587</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the server&apos;s answer is too large</source>
+        <comment>61588</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the server did not answer in time</source>
+        <comment>61589</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server sends the account to another server (%1); enter that address instead.</source>
+        <comment>61590</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server redirects too often.</source>
+        <comment>61591</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server shows no account at this address. Enter the address of the account&apos;s calendar or of the server&apos;s root.</source>
+        <comment>61592</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The account has these collections:</source>
+        <comment>61593</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the server&apos;s answer was cut short</source>
+        <comment>61594</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to open document.</source>
+        <comment>61697</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to save document.</source>
+        <comment>61698</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save changes to %1?</source>
+        <comment>61699</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Command failed.</source>
+        <comment>61705</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter an integer.</source>
+        <comment>61712</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter an integer between %1 and %2.</source>
+        <comment>61714</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unexpected file format.</source>
+        <comment>61824</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+Cannot find this file.
+Please verify that the correct path and file name are given.</source>
+        <comment>61825</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Destination disk drive is full.</source>
+        <comment>61826</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to read from %1, it is opened by someone else.</source>
+        <comment>61827</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to write to %1, it is read-only or opened by someone else.</source>
+        <comment>61828</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An unexpected error occurred while reading %1.</source>
+        <comment>61829</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An unexpected error occurred while writing %1.</source>
+        <comment>61830</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>
