@@ -14,9 +14,9 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     // Read once only for the toolkit the mode needs; every text it reports is made again below, once the
-    // translations are installed. An unusable command line is reported without a window system.
+    // translations are installed.
     const CommandLine first = CommandLine::Parse(arguments);
-    if (first.WantsHelp() || !first.Error().isEmpty() || first.Mode().toolkit == Toolkit::Core) {
+    if (first.WantsHelp() || first.Mode().toolkit == Toolkit::Core) {
         QCoreApplication app(argc, argv);
         const auto translations = InstallProgramTranslations();
         if (first.WantsHelp()) {

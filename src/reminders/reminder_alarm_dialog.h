@@ -13,6 +13,7 @@
 class QComboBox;
 class QPushButton;
 class SnoozeCountBox;
+class QSpacerItem;
 class ReminderCursor;
 
 class CReminderAlarmDialog : public QDialog {
@@ -42,6 +43,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
     // Swallows the keys of the first moments on view, on the alarm and every control of it.
@@ -57,6 +59,7 @@ private:
     ReminderCursor& cursor_;
     QFont normalFont_;
     QFont titleFont_;
+    QSpacerItem* panelSpace_ = nullptr; // where the layout leaves room for the panel; owned by the layout
     QRect panel_;
     QRect pictureAt_;
     QRect titleRect_;
