@@ -30,6 +30,9 @@
 #include "reminders/reminder_alarm_dialog.h"
 #include "reminders/reminder_cursor.h"
 
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTranslator>
 
@@ -147,6 +150,37 @@ protected:
     QStringList themes_;
     ReminderCursor cursor_{doc_.Reminders()};
 };
+
+// What the checks catch, on a window built to fail them, and how the texts are lengthened.
+TEST(LayoutChecks, CatchCutsOverlapsAndSharedLetters) {
+    QWidget window;
+    auto* narrow = new QPushButton(QStringLiteral("&Remove all the entries"), &window);
+    narrow->setGeometry(0, 0, 40, narrow->sizeHint().height());
+    auto* first = new QLabel(QStringLiteral("&Reminder:"), &window);
+    first->setGeometry(0, 40, first->sizeHint().width(), first->sizeHint().height());
+    auto* second = new QCheckBox(QStringLiteral("Repeat &every"), &window);
+    second->setGeometry(10, 40, second->sizeHint().width(), second->sizeHint().height());
+    window.resize(300, 100);
+    window.show();
+    EXPECT_EQ(LayoutFaults(window),
+              (QStringList{"cut off: QPushButton \"&Remove all the entries\"",
+                           "overlap: QLabel \"&Reminder:\" and QCheckBox \"Repeat &every\""}));
+    EXPECT_EQ(ShortcutClashes(window), (QStringList{"'r' &Remove all the entries", "'r' &Reminder:"}));
+    second->hide(); // a control on a tab page not shown
+    EXPECT_EQ(LayoutFaults(window), QStringList{"cut off: QPushButton \"&Remove all the entries\""});
+
+    const struct {
+        const char* source;
+        const char* lengthened;
+    } cases[] = {
+        {"&Save", "&Saveäö"},
+        {"Save &As...\tCtrl+Shift+S", "Save &As...äöüé\tCtrl+Shift+S"},
+        {"<b>%1</b>", "<b>%1</b>ä"},
+        {"Dentist\nat %1", "Dentistäöü\nat %1äö"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Lengthened(QString::fromUtf8(c.source)).toStdString(), c.lengthened);
+}
 
 TEST_F(LongTexts, EnglishFitsEveryWindow) {
     const QStringList faults = Faults(false);
