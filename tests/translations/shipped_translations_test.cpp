@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTranslator>
 #include <gtest/gtest.h>
 
@@ -58,6 +59,72 @@ TEST(TranslationChecks, CatchWhatATranslatorCanGetWrong) {
     EXPECT_EQ(MnemonicClashes({"&Öffnen", "&öffentlich", "&Speichern", "Neu", "Ende"}),
               (QStringList{"'ö' &Öffnen", "'ö' &öffentlich"}));
     EXPECT_TRUE(MnemonicClashes({"&Neu", "Ö&ffnen", "&Speichern", "Speichern &unter..."}).isEmpty());
+}
+
+// Only a translation neither unfinished nor vanished counts as done; plural forms come one by one.
+TEST(TranslationChecks, ReadTheStateOfEachMessage) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("tessarine_de.ts"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(R"(<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>Strings</name>
+    <message>
+        <source>Delete %1?</source>
+        <comment>120</comment>
+        <translation>%1 löschen?</translation>
+    </message>
+    <message>
+        <source>Tasks</source>
+        <translation type="unfinished">Aufgaben</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n task(s)</source>
+        <translation>
+            <numerusform>%n Aufgabe</numerusform>
+            <numerusform>%n Aufgaben</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Gone</source>
+        <translation type="vanished">Weg</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation></translation>
+    </message>
+</context>
+</TS>
+)");
+    }
+    const TsFile ts = ReadTsFile(path);
+    EXPECT_EQ(ts.language, QStringLiteral("de"));
+    ASSERT_EQ(ts.messages.size(), 5);
+    const struct {
+        const char* source;
+        const char* comment;
+        QStringList forms;
+        bool finished;
+    } expected[] = {
+        {"Delete %1?", "120", {"%1 löschen?"}, true},
+        {"Tasks", "", {"Aufgaben"}, false},
+        {"%n task(s)", "", {"%n Aufgabe", "%n Aufgaben"}, true},
+        {"Gone", "", {"Weg"}, false},
+        {"Empty", "", {}, true},
+    };
+    for (qsizetype i = 0; i < ts.messages.size(); ++i) {
+        const TsMessage& message = ts.messages[i];
+        SCOPED_TRACE(expected[i].source);
+        EXPECT_EQ(message.context, QStringLiteral("Strings"));
+        EXPECT_EQ(message.source, QString::fromUtf8(expected[i].source));
+        EXPECT_EQ(message.comment, QString::fromUtf8(expected[i].comment));
+        EXPECT_EQ(message.forms, expected[i].forms);
+        EXPECT_EQ(message.finished, expected[i].finished);
+    }
 }
 
 class ShippedTranslations : public LupdateTest {
