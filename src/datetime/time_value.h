@@ -59,10 +59,14 @@ int MonthsBetween(TimeValue from, TimeValue to);
 bool IsLeapYear(int year);            // every fourth year; exact for the planner's whole range
 int DaysInMonth(int month, int year); // month 1-12
 
+inline constexpr int kSundayWeekday = 0; // WeekdayOf's numbers
+inline constexpr int kMondayWeekday = 1;
+
 // Start of t's cell in a grid of `days`-day cells that begins on Monday 5 January 1970. With 7 this is
 // the Monday that starts t's week. The remainder is taken on the unsigned 32-bit value, as the stored
-// positions expect.
-TimeValue AlignToGrid(TimeValue t, int days);
-inline TimeValue StartOfWeek(TimeValue t) {
-    return AlignToGrid(t, 7);
+// positions expect. A grid of weeks that begin on another day (0 Sunday .. 6 Saturday) starts that many
+// days before the Monday grid: with Sunday, on Sunday 4 January 1970.
+TimeValue AlignToGrid(TimeValue t, int days, int firstWeekday = kMondayWeekday);
+inline TimeValue StartOfWeek(TimeValue t, int firstWeekday = kMondayWeekday) {
+    return AlignToGrid(t, 7, firstWeekday);
 }

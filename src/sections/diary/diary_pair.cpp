@@ -92,7 +92,7 @@ int DiaryPair::CompareWithFirst(PagePosition& position) {
     auto& diary = static_cast<DiaryPosition&>(position);
     // Dates outside the diary show its first or last pages.
     const TimeValue date = std::clamp(DateOf(diary.Date()), DiaryRange::First, DiaryRange::Last);
-    diary.SetDate(AlignToGrid(date, days_.perTurn));
+    diary.SetDate(AlignToGrid(date, days_.perTurn, days_.GridWeekday()));
     return position.Compare(FirstPosition());
 }
 
