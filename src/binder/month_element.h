@@ -64,8 +64,6 @@ public:
     // 1 Sunday .. 7 Saturday.
     int FirstWeekday() const { return firstWeekday_; }
     int DaysInMonth() const { return days_; }
-    // 1 Sunday .. 7 Saturday: the locale's first day of the week when the month was set, the first column.
-    int WeekStart() const { return weekStart_; }
     // Empty columns before day 1.
     int LeadingBlanks() const { return blanks_; }
     bool IsMarked(int day) const { return day >= 1 && day <= 31 && marks_[size_t(day - 1)]; }
@@ -84,7 +82,7 @@ private:
     int year_ = 0;
     int month_ = 0;
     int firstWeekday_ = 2;
-    int weekStart_ = 2;
+    int weekStart_ = 2; // 1 Sunday .. 7 Saturday: the first column, the locale's when the month was set
     int days_ = 0;
     int blanks_ = 0;
     int columnWidth_ = 0;

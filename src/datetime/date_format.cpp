@@ -83,13 +83,21 @@ TimeValue OnFirstDay(TimeSpan span) {
     return MakeTime(1, 1, kFirstYear) + span % kSecondsPerDay;
 }
 
-// Reads a locale pattern letter by letter: quote characters are skipped, each run of one letter is handed
-// to `code`, which appends its strftime form and returns true, or returns false to have the run copied.
+// Reads a locale pattern letter by letter: quoted text is copied without its quotes, each other run of one
+// letter is handed to `code`, which appends its strftime form and returns true, or returns false to have
+// the run copied.
 template <typename Code> QString ConvertPattern(QStringView pattern, Code code) {
     QString out;
+    bool quoted = false;
     for (qsizetype i = 0; i < pattern.size();) {
         const QChar c = pattern[i];
         if (c == u'\'' || c == u'"') {
+            quoted = !quoted;
+            ++i;
+            continue;
+        }
+        if (quoted) {
+            out.append(c);
             ++i;
             continue;
         }

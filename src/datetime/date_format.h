@@ -42,9 +42,10 @@ QString FormatTimeOfDay(TimeSpan span, bool withMarker = true);
 // write ("09:00–10:00"). Without an end, the start alone with its marker.
 QString FormatTimeRange(TimeSpan start, TimeSpan end, QStringView pattern);
 
-// A locale date pattern (d, dd, ddd, dddd, M.., yy, yyyy; quotes skipped) turned into strftime codes.
+// A locale date pattern (d, dd, ddd, dddd, M.., yy, yyyy; quoted text copied as it stands) turned into
+// strftime codes.
 QString ConvertShortDatePattern(QStringView localePattern);
-// A locale time pattern (h, hh, H, HH, m, mm, s, ss, and AP, ap, A or a for the marker; quotes skipped)
+// A locale time pattern (h, hh, H, HH, m, mm, s, ss, and AP, ap, A or a for the marker; quoted text copied)
 // turned into strftime codes: "h:mm AP" gives "%#I:%M %p", "HH:mm" gives "%H:%M". Without the marker,
 // the marker and the spaces that part it from the time are left out. An empty pattern gives an empty text.
 QString ConvertTimePattern(QStringView localePattern, bool withMarker);

@@ -173,6 +173,25 @@ TEST(TimeValue, WeeksStartOnMonday) {
     EXPECT_EQ(AlignToGrid(D(27, 9, 1996, 10), 0), D(27, 9, 1996)); // a grid of no days acts as one day
 }
 
+// Weeks and fortnights that begin on another day sit that many days before the Monday grid.
+TEST(TimeValue, GridsOfWeeksFromAnotherDayPrecedeTheMondayGrid) {
+    for (const int days : {7, 14})
+        for (int weekday = 0; weekday < 7; ++weekday) {
+            const int before = (1 - weekday + 7) % 7;
+            for (TimeValue t = D(1, 1, 1980); t < D(1, 3, 1980); t += 5 * 3600 + 13) {
+                const TimeValue start = AlignToGrid(t, days, weekday);
+                ASSERT_EQ(WeekdayOf(start), weekday) << t;
+                ASSERT_LE(start, t);
+                ASSERT_GT(start + days * kSecondsPerDay, t);
+                ASSERT_EQ((AlignToGrid(start + before * kSecondsPerDay, days) - start) / kSecondsPerDay,
+                          before)
+                    << "grid " << days << " from weekday " << weekday;
+            }
+        }
+    EXPECT_EQ(StartOfWeek(D(20, 3, 1996), kSundayWeekday), D(17, 3, 1996));
+    EXPECT_EQ(StartOfWeek(D(17, 3, 1996, 9), kSundayWeekday), D(17, 3, 1996));
+}
+
 TEST(Clock, TestClockReplacesTheLocalClockUntilReleased) {
     const TimeValue real = Now();
     EXPECT_GE(real, D(1, 1, 2000));
