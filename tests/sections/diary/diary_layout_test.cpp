@@ -234,11 +234,19 @@ TEST_F(DiaryTest, WeekPagesBeginOnTheLocaleFirstDayOfTheWeek) {
         pair_->GoTo(DiaryPosition(Day(22, 9, 1996)));
         EXPECT_TRUE(pair_->IsDateShown(Day(22, 9, 1996))) << name;
     }
-    // The first week of the diary begins before its first day; its first pages show the cover.
+    // The first week of the diary begins before its first day; its first pages show the cover and the
+    // days up to the next week's, which the next pages begin with.
     ScopedDateNames names(us);
-    Make(Day(2, 1, 1980), 3);
-    EXPECT_TRUE(pair_->IsAtStart());
-    EXPECT_TRUE(pair_->Page(PairSide::Left)->IsDivider());
+    for (const int layout : {3, 4}) {
+        Make(Day(2, 1, 1980), layout);
+        EXPECT_TRUE(pair_->IsAtStart()) << layout;
+        EXPECT_TRUE(pair_->Page(PairSide::Left)->IsDivider());
+        const TimeValue next = DiaryLayout(layout).perTurn == 7 ? Day(6, 1, 1980) : Day(13, 1, 1980);
+        EXPECT_EQ(pair_->DiaryPageAt(PairSide::Right)->FirstDate(), Day(1, 1, 1980)) << layout;
+        EXPECT_EQ(pair_->DiaryPageAt(PairSide::Right)->LastDate(), PlusDays(next, -1)) << layout;
+        EXPECT_FALSE(pair_->TurnPage(TurnDirection::Forwards));
+        EXPECT_EQ(pair_->FirstDate(), next) << layout;
+    }
 }
 
 TEST_F(DiaryTest, NoPageTurnsPastEitherEndOfTheDiary) {
