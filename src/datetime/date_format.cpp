@@ -276,9 +276,13 @@ QString ConvertShortDatePattern(QStringView localePattern) {
 }
 
 QString ConvertTimePattern(QStringView localePattern, bool withMarker) {
+    // A marker outside quotes makes h the hour of a 12-hour clock.
     bool twelveHour = false;
-    for (const QChar c : localePattern)
-        twelveHour = twelveHour || IsMarkerLetter(c);
+    bool quoted = false;
+    for (const QChar c : localePattern) {
+        quoted = quoted != (c == u'\'' || c == u'"');
+        twelveHour = twelveHour || (!quoted && IsMarkerLetter(c));
+    }
     // Qt writes "AP" for the marker: the P belongs to it.
     QString marked = ConvertPattern(localePattern, [&](QString& out, QChar c, qsizetype run) {
         const bool padded = run >= 2;

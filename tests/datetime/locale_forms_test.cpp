@@ -67,6 +67,7 @@ TEST_F(LocaleFormsTest, TimePatternConversion) {
         {u"H.mm", u"%#H.%M", u"%#H.%M"},
         {u"h:mm", u"%#H:%M", u"%#H:%M"}, // without a marker Qt's h counts to 23
         {u"HH 'h' mm", u"%H h %M", u"%H h %M"},
+        {u"h 'a' mm", u"%#H a %M", u"%#H a %M"}, // a quoted letter is no marker
         {u"HH:mm:ss t", u"%H:%M:%S ", u"%H:%M:%S "},
         {u"", u"", u""},
     };
