@@ -171,3 +171,13 @@ TimeValue AlignToGrid(TimeValue t, int days, int firstWeekday) {
     const std::uint32_t rem = std::uint32_t(shifted % cell);
     return TimeValue(std::uint32_t(t) - rem);
 }
+
+int WeekOfYear(TimeValue t, int firstWeekday) {
+    const TimeValue start = StartOfWeek(DateOf(t), firstWeekday);
+    // The day that names the week's year: its Thursday in ISO weeks, else its last day, so that the week
+    // holding 1 January is the new year's first.
+    const TimeValue named = PlusDays(start, firstWeekday == kMondayWeekday ? 3 : 6);
+    const TimeValue firstWeek =
+        StartOfWeek(MakeTime(firstWeekday == kMondayWeekday ? 4 : 1, 1, YearOf(named)), firstWeekday);
+    return int((std::int64_t(start) - firstWeek) / (7 * kSecondsPerDay)) + 1;
+}

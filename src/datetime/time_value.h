@@ -70,3 +70,8 @@ TimeValue AlignToGrid(TimeValue t, int days, int firstWeekday = kMondayWeekday);
 inline TimeValue StartOfWeek(TimeValue t, int firstWeekday = kMondayWeekday) {
     return AlignToGrid(t, 7, firstWeekday);
 }
+// The number of t's week in its year, for weeks beginning on `firstWeekday`. Weeks from Monday are
+// numbered as ISO 8601 does: week 1 holds the year's first Thursday, so that the last days of December
+// may lie in week 1 and the first days of January in week 52 or 53. Weeks from another day are numbered
+// as in the United States: week 1 holds 1 January.
+int WeekOfYear(TimeValue t, int firstWeekday = kMondayWeekday);

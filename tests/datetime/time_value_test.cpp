@@ -2,6 +2,8 @@
 
 #include "datetime_test_support.h"
 
+#include <QDate>
+
 #include <limits>
 
 namespace {
@@ -190,6 +192,29 @@ TEST(TimeValue, GridsOfWeeksFromAnotherDayPrecedeTheMondayGrid) {
         }
     EXPECT_EQ(StartOfWeek(D(20, 3, 1996), kSundayWeekday), D(17, 3, 1996));
     EXPECT_EQ(StartOfWeek(D(17, 3, 1996, 9), kSundayWeekday), D(17, 3, 1996));
+}
+
+// Weeks from Monday are ISO 8601 weeks: Qt's own count is the reference for every day of the diary.
+TEST(TimeValue, WeeksFromMondayAreNumberedAsIso8601) {
+    for (TimeValue t = D(1, 1, 1980); t <= D(31, 12, 2030); t += kSecondsPerDay)
+        ASSERT_EQ(WeekOfYear(t), QDate(YearOf(t), MonthOf(t), DayOf(t)).weekNumber())
+            << YearOf(t) << "-" << MonthOf(t) << "-" << DayOf(t);
+}
+
+// Weeks from Sunday are numbered as in the United States: week 1 holds 1 January.
+TEST(TimeValue, WeeksFromSundayBeginTheYearWithTheWeekOfTheFirstOfJanuary) {
+    struct Case {
+        TimeValue date;
+        int week;
+    } cases[] = {
+        {D(1, 1, 2026), 1},    {D(28, 12, 2025), 1}, // Sunday 28 December 2025 begins the week of 1 January
+        {D(27, 12, 2025), 52}, {D(3, 1, 2026), 1},   {D(4, 1, 2026), 2},    {D(31, 12, 2026, 23), 1},
+        {D(1, 1, 2028), 1},    {D(2, 1, 2028), 2},   {D(30, 12, 2028), 53}, {D(31, 12, 2028), 1},
+        {D(1, 1, 1980), 1},    {D(6, 1, 1980), 2},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(WeekOfYear(c.date, kSundayWeekday), c.week)
+            << YearOf(c.date) << "-" << MonthOf(c.date) << "-" << DayOf(c.date);
 }
 
 TEST(Clock, TestClockReplacesTheLocalClockUntilReleased) {
