@@ -3,6 +3,7 @@
 #include "data/address.h"
 #include "data/person_name.h"
 #include "dialogs/address_text_fields.h"
+#include "dialogs/context_help.h"
 #include "dialogs/help.h"
 #include "platform/gui/plain_label.h"
 #include "resources/strings.h"
@@ -17,7 +18,6 @@
 namespace {
 
 using Page = CAddressDetailsPage;
-
 
 constexpr int kBoxLines = 4;
 

@@ -97,12 +97,9 @@ int HelpIdOf(const QWidget* control) {
     return control ? control->property(kHelpIdProperty).toInt() : 0;
 }
 
-void ApplyHelpIdTable(QWidget* window, std::span<const HelpIdPair> table) {
-    for (const HelpIdPair& pair : table) {
-        if (pair.controlId == 0)
-            break;
-        SetHelpId(FindControl(window, pair.controlId), pair.helpId);
-    }
+void NumberControl(QWidget* control, int id, int helpId) {
+    control->setObjectName(QString::number(id));
+    SetHelpId(control, helpId);
 }
 
 void SubclassChildrenForHelp(QWidget* window) {

@@ -35,7 +35,7 @@ int FirstPage(bool editing, SheetMode mode) {
 
 CDiaryEventDialog::CDiaryEventDialog(const CDiaryEvent* event, TimeValue date, ApplyItemFunction owner,
                                      QWidget* parent, SheetMode mode)
-    : CItemPropertySheet(std::move(owner), event, StringId::DiaryEventCaption, parent,
+    : CItemPropertySheet(std::move(owner), event, StringId::DiaryEventCaption, HelpId::DiaryEventTabs, parent,
                          FirstPage(event != nullptr, mode), &RememberedPageStore()),
       details_(new CEventDetailsPage(this, event, date)),
       // An existing event's until date is checked against its first start, which need not be the day
@@ -59,10 +59,6 @@ int CDiaryEventDialog::RememberedPage() {
 void CDiaryEventDialog::ForgetRememberedChoices() {
     RememberedPageStore() = kDetailsPage;
     CEventRepeatPage::SetRememberedInterval(Interval::FromUnit(kUnitYear, 1));
-}
-
-int CDiaryEventDialog::GetTabHelpId() const {
-    return HelpId::DiaryEventTabs;
 }
 
 std::unique_ptr<CDiaryEvent> CDiaryEventDialog::BuildEvent(const DiaryEventFields& fields) {

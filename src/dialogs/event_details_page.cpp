@@ -4,6 +4,7 @@
 #include "datetime/date_format.h"
 #include "datetime/fields/date_field.h"
 #include "datetime/fields/time_field.h"
+#include "dialogs/context_help.h"
 #include "dialogs/help.h"
 #include "resources/strings.h"
 

@@ -4,6 +4,7 @@
 #include "data/diary_event.h"
 #include "data/reminder.h"
 #include "datetime/date_format.h"
+#include "dialogs/context_help.h"
 #include "dialogs/count_field.h"
 #include "dialogs/etched_line.h"
 #include "dialogs/event_details_page.h"

@@ -3,6 +3,7 @@
 #include "data/repeating_event.h"
 #include "datetime/date_format.h"
 #include "datetime/fields/date_field.h"
+#include "dialogs/context_help.h"
 #include "dialogs/count_field.h"
 #include "dialogs/etched_line.h"
 #include "dialogs/event_details_page.h"

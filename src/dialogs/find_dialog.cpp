@@ -1,6 +1,7 @@
 #include "dialogs/find_dialog.h"
 
 #include "datetime/date_format.h"
+#include "dialogs/context_help.h"
 #include "dialogs/help.h"
 #include "platform/gui/plain_label.h"
 #include "resources/sections.h"

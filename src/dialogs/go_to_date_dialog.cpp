@@ -3,6 +3,7 @@
 #include "binder/command_router_messages.h"
 #include "datetime/clock.h"
 #include "datetime/fields/date_field.h"
+#include "dialogs/context_help.h"
 #include "dialogs/etched_line.h"
 #include "dialogs/help.h"
 #include "resources/strings.h"

@@ -1,5 +1,6 @@
 #include "dialogs/go_to_supplement_dialog.h"
 
+#include "dialogs/context_help.h"
 #include "dialogs/help.h"
 #include "dialogs/list_choice_layout.h"
 #include "dialogs/supplement_tree.h"

@@ -1,6 +1,7 @@
 #include "dialogs/insert_diary_theme_dialog.h"
 
 #include "content/diary_themes.h"
+#include "dialogs/context_help.h"
 #include "dialogs/help.h"
 #include "platform/gui/dialog_units.h"
 #include "platform/gui/plain_label.h"

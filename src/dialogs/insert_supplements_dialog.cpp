@@ -1,6 +1,7 @@
 #include "dialogs/insert_supplements_dialog.h"
 
 #include "content/supplement_files.h"
+#include "dialogs/context_help.h"
 #include "dialogs/help.h"
 #include "dialogs/supplement_tree.h"
 #include "platform/gui/plain_label.h"

@@ -1,6 +1,7 @@
 #include "dialogs/revert_backup_dialog.h"
 
 #include "datetime/date_format.h"
+#include "dialogs/context_help.h"
 #include "dialogs/help.h"
 #include "dialogs/list_choice_layout.h"
 

@@ -2,6 +2,7 @@
 
 #include "data/task.h"
 #include "datetime/fields/date_field.h"
+#include "dialogs/context_help.h"
 #include "dialogs/help.h"
 #include "resources/strings.h"
 

@@ -1,5 +1,6 @@
 #include "printing/printer_dialog.h"
 
+#include "dialogs/context_help.h"
 #include "dialogs/help.h"
 #include "platform/gui/plain_label.h"
 #include "resources/strings.h"
