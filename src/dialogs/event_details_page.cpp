@@ -32,8 +32,7 @@ CEventDetailsPage::CEventDetailsPage(CItemPropertySheet* sheet, const CDiaryEven
       endDate_(new DateField(kDateFieldFuture, this)), endTime_(new TimeField(kTimeFieldEnd, this)),
       description_(new QPlainTextEdit(this)) {
     if (edited) {
-        DiaryEventFields fields;
-        edited->GetFields(fields); // a repeating event shows its first occurrence
+        const DiaryEventFields fields = edited->Fields(); // a repeating event shows its first occurrence
         descriptionText_ = QString(fields.description).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         startDateValue_ = fields.date;
         endDateValue_ = fields.endDate;

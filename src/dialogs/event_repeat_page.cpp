@@ -100,9 +100,8 @@ CEventRepeatPage::CEventRepeatPage(CItemPropertySheet* sheet, const CDiaryEvent*
     connect(unit_, &QComboBox::activated, this, &CEventRepeatPage::TakeLiveCount);
 
     TakeRemembered();
-    Interval interval;
-    TimeValue until = kNoDate;
-    if (edited && edited->GetRepeat(interval, until)) {
+    if (const std::optional<RepeatRule> repeat = edited ? edited->Repeat() : std::nullopt) {
+        const Interval& interval = repeat->interval;
         repeating_ = true;
         if (interval.unit >= kFirstUnit && interval.unit < kFirstUnit + kUnitCount) {
             unitIndex_ = interval.unit - kFirstUnit;
@@ -112,7 +111,7 @@ CEventRepeatPage::CEventRepeatPage(CItemPropertySheet* sheet, const CDiaryEvent*
             unitIndex_ = 0;
             countValue_ = std::clamp(interval.amount / 1440, kMinCount, kMaxCount);
         }
-        untilValue_ = until;
+        untilValue_ = repeat->until;
         SetFirstFieldId(kRepeatOnId);
     }
     liveCount_ = countValue_;
