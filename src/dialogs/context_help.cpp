@@ -6,6 +6,7 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPushButton>
 #include <QWidget>
 
 namespace {
@@ -100,6 +101,12 @@ int HelpIdOf(const QWidget* control) {
 void NumberControl(QWidget* control, int id, int helpId) {
     control->setObjectName(QString::number(id));
     SetHelpId(control, helpId);
+}
+
+QPushButton* NumberedButton(const QString& text, int id, int helpId, QWidget* parent) {
+    auto* button = Numbered(new QPushButton(text, parent), id, helpId);
+    button->setAutoDefault(false);
+    return button;
 }
 
 void SubclassChildrenForHelp(QWidget* window) {

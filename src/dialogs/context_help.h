@@ -4,6 +4,8 @@
 // cursor, or a right click on the window over it opens the help pop-up for that number.
 #include <QPoint>
 
+class QPushButton;
+class QString;
 class QWidget;
 
 // The control's id: its object name read as a number; -1 when it has none.
@@ -20,6 +22,8 @@ template <class W> W* Numbered(W* control, int id, int helpId) {
     NumberControl(control, id, helpId);
     return control;
 }
+// A push button numbered so, which Enter presses only while it is the dialog's default button.
+QPushButton* NumberedButton(const QString& text, int id, int helpId, QWidget* parent);
 
 // Makes every control of `window` send its help requests (F1, "What's This?") to the help pop-up. A
 // control is taken over once however often this runs; controls created later are taken on the next run.

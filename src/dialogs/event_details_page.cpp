@@ -44,16 +44,11 @@ CEventDetailsPage::CEventDetailsPage(CItemPropertySheet* sheet, const CDiaryEven
         LoadDefaults();
     }
 
-    startDate_->setObjectName(QString::number(kStartDateId));
-    SetHelpId(startDate_, HelpId::EventStartDate);
-    startTime_->setObjectName(QString::number(kStartTimeId));
-    SetHelpId(startTime_, HelpId::EventStartTime);
-    endDate_->setObjectName(QString::number(kEndDateId));
-    SetHelpId(endDate_, HelpId::EventEndDate);
-    endTime_->setObjectName(QString::number(kEndTimeId));
-    SetHelpId(endTime_, HelpId::EventEndTime);
-    description_->setObjectName(QString::number(kDescriptionId));
-    SetHelpId(description_, HelpId::EventDescription);
+    NumberControl(startDate_, kStartDateId, HelpId::EventStartDate);
+    NumberControl(startTime_, kStartTimeId, HelpId::EventStartTime);
+    NumberControl(endDate_, kEndDateId, HelpId::EventEndDate);
+    NumberControl(endTime_, kEndTimeId, HelpId::EventEndTime);
+    NumberControl(description_, kDescriptionId, HelpId::EventDescription);
     description_->setTabChangesFocus(true);
 
     auto* startLabel = new QLabel(tr("&Start:"), this);

@@ -31,12 +31,6 @@ inline constexpr int Close = 58112;
 inline constexpr int Sheets = 59648; // the preview view itself
 } // namespace Control
 
-QPushButton* Button(const QString& text, int id, int helpId, QWidget* parent) {
-    auto* button = Numbered(new QPushButton(text, parent), id, helpId);
-    button->setAutoDefault(false);
-    return button;
-}
-
 } // namespace
 
 CPrintPreviewView::CPrintPreviewView(QPrinter* printer, QWidget* parent)
@@ -58,12 +52,12 @@ CPrintPreviewFrame::CPrintPreviewFrame(CTessarineDoc& document, SectionId sectio
     : CContextHelpDialog(owner), printer_(printer), orientation_(printer.pageLayout().orientation()),
       document_(document), section_(section), selection_(selection),
       view_(new CPrintPreviewView(&printer, this)),
-      next_(Button(tr("&Next Page"), Control::Next, HelpId::PreviewNext, this)),
-      first_(Button(tr("&First Page"), Control::First, HelpId::PreviewFirst, this)),
-      zoomIn_(Button(tr("Zoom &In"), Control::ZoomIn, HelpId::PreviewZoomIn, this)),
-      zoomOut_(Button(tr("Zoom &Out"), Control::ZoomOut, HelpId::PreviewZoomOut, this)),
-      print_(Button(tr("&Print"), Control::Print, HelpId::PreviewPrint, this)),
-      close_(Button(tr("&Close"), Control::Close, HelpId::PreviewClose, this)) {
+      next_(NumberedButton(tr("&Next Page"), Control::Next, HelpId::PreviewNext, this)),
+      first_(NumberedButton(tr("&First Page"), Control::First, HelpId::PreviewFirst, this)),
+      zoomIn_(NumberedButton(tr("Zoom &In"), Control::ZoomIn, HelpId::PreviewZoomIn, this)),
+      zoomOut_(NumberedButton(tr("Zoom &Out"), Control::ZoomOut, HelpId::PreviewZoomOut, this)),
+      print_(NumberedButton(tr("&Print"), Control::Print, HelpId::PreviewPrint, this)),
+      close_(NumberedButton(tr("&Close"), Control::Close, HelpId::PreviewClose, this)) {
     setObjectName(QStringLiteral("130"));
     setWindowTitle(LoadString(StringId::PrintPreviewTitle));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |

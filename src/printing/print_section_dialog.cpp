@@ -35,12 +35,6 @@ inline constexpr int Print = 1144;
 inline constexpr int Close = 1141;
 } // namespace Control
 
-QPushButton* Button(const QString& text, int id, int helpId, QWidget* parent) {
-    auto* button = Numbered(new QPushButton(text, parent), id, helpId);
-    button->setAutoDefault(false);
-    return button;
-}
-
 QIcon SectionIcon(SectionId section, qreal ratio) {
     return QIcon(QPixmap::fromImage(SectionIcon32(section, ratio)));
 }
@@ -69,11 +63,12 @@ void SectionChoiceList::mousePressEvent(QMouseEvent* event) {
 
 CPrintSectionDialog::CPrintSectionDialog(const PrintDialogContext& context, QWidget* parent)
     : CContextHelpDialog(parent), context_(context), list_(new SectionChoiceList(this)),
-      placeholder_(new QWidget), print_(Button(tr("&Print"), Control::Print, HelpId::PrintPrint, this)),
-      close_(Button(tr("Close"), Control::Close, HelpId::PrintClose, this)),
-      preview_(Button(tr("Pre&view"), Control::Preview, HelpId::PrintPreview, this)),
-      layout_(Button(tr("&Layout..."), Control::Layout, HelpId::PrintLayout, this)),
-      printer_(Button(tr("P&rinter..."), Control::Printer, HelpId::PrintPrinter, this)) {
+      placeholder_(new QWidget),
+      print_(NumberedButton(tr("&Print"), Control::Print, HelpId::PrintPrint, this)),
+      close_(NumberedButton(tr("Close"), Control::Close, HelpId::PrintClose, this)),
+      preview_(NumberedButton(tr("Pre&view"), Control::Preview, HelpId::PrintPreview, this)),
+      layout_(NumberedButton(tr("&Layout..."), Control::Layout, HelpId::PrintLayout, this)),
+      printer_(NumberedButton(tr("P&rinter..."), Control::Printer, HelpId::PrintPrinter, this)) {
     setWindowTitle(tr("Print"));
     setObjectName(QStringLiteral("186"));
     print_->setDefault(true);
