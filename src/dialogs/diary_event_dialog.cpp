@@ -62,10 +62,9 @@ void CDiaryEventDialog::ForgetRememberedChoices() {
 }
 
 std::unique_ptr<CDiaryEvent> CDiaryEventDialog::BuildEvent(const DiaryEventFields& fields) {
-    Interval interval;
-    TimeValue until = kNoDate;
-    if (!repeat_->GetRepeatChoice(interval, until))
+    if (!repeat_->Repeats())
         return std::make_unique<CDiaryEvent>(fields, reminder_->BuildReminder());
+    const auto [interval, until] = repeat_->RepeatChoice();
     // The start may have moved past the until date on Details after the Repeat page last saved.
     if (repeat_->UntilBeforeStart()) {
         if (SetActivePage(kRepeatPageIndex))

@@ -122,10 +122,8 @@ void CEventRepeatPage::SetRepeating(bool on) {
     }
 }
 
-bool CEventRepeatPage::GetRepeatChoice(Interval& interval, TimeValue& until) const {
-    interval = Interval::FromUnit(unitIndex_ + kFirstUnit, countValue_);
-    until = untilValue_;
-    return repeating_;
+RepeatRule CEventRepeatPage::RepeatChoice() const {
+    return {Interval::FromUnit(unitIndex_ + kFirstUnit, countValue_), untilValue_};
 }
 
 bool CEventRepeatPage::UntilBeforeStart() const {
