@@ -18,6 +18,7 @@ void SetHelpId(QWidget* control, int helpId);
 int HelpIdOf(const QWidget* control);
 // Names `control` by its id and gives it its help number where it is made.
 void NumberControl(QWidget* control, int id, int helpId);
+// The same, handing the control back, for a member initialiser.
 template <class W> W* Numbered(W* control, int id, int helpId) {
     NumberControl(control, id, helpId);
     return control;
