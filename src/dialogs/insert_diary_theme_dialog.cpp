@@ -1,6 +1,7 @@
 #include "dialogs/insert_diary_theme_dialog.h"
 
 #include "content/diary_themes.h"
+#include "dialogs/context_help.h"
 #include "dialogs/help.h"
 #include "platform/gui/dialog_units.h"
 #include "platform/gui/plain_label.h"
@@ -80,14 +81,10 @@ CInsertDiaryThemeDialog::CInsertDiaryThemeDialog(QStringList& holidays, QStringL
     setFont(font);
     const DialogUnits du(font);
 
-    themeList_->setObjectName(QStringLiteral("1016"));
-    SetHelpId(themeList_, HelpId::InsertDiaryThemeList);
-    holidayList_->setObjectName(QStringLiteral("1193"));
-    SetHelpId(holidayList_, HelpId::InsertDiaryThemeHolidays);
-    ok_->setObjectName(QStringLiteral("1"));
-    SetHelpId(ok_, HelpId::InsertDiaryThemeOk);
-    cancel_->setObjectName(QStringLiteral("2"));
-    SetHelpId(cancel_, HelpId::DialogCancel);
+    NumberControl(themeList_, 1016, HelpId::InsertDiaryThemeList);
+    NumberControl(holidayList_, 1193, HelpId::InsertDiaryThemeHolidays);
+    NumberControl(ok_, 1, HelpId::InsertDiaryThemeOk);
+    NumberControl(cancel_, 2, HelpId::DialogCancel);
     // Two lists of boxes to tick, one above the other, the buttons beside the first, each where the dialog
     // units put it. Those are the least each control takes: a longer translation widens the labels and
     // buttons, and the lists with them.
