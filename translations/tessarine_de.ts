@@ -5,864 +5,864 @@
     <name>CAboutDialog</name>
     <message>
         <source>About Tessarine</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Tessarine</translation>
     </message>
     <message>
         <source>&lt;b&gt;%1&lt;/b&gt;&lt;br&gt;Version %2&lt;br&gt;A personal planner.&lt;br&gt;Copyright © Zemrik International</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;%1&lt;/b&gt;&lt;br&gt;Version %2&lt;br&gt;Ein persönlicher Planer.&lt;br&gt;Copyright © Zemrik International</translation>
     </message>
 </context>
 <context>
     <name>CAddressDetailsPage</name>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse</translation>
     </message>
     <message>
         <source>Capitalise &amp;words as you type</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfangsbuchstaben beim Tippen &amp;großschreiben</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Company</source>
-        <translation type="unfinished"></translation>
+        <translation>Firma</translation>
     </message>
 </context>
 <context>
     <name>CCalendarRangePanel</name>
     <message>
         <source>month(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Monat(e)</translation>
     </message>
     <message>
         <source>year(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Jahr(e)</translation>
     </message>
 </context>
 <context>
     <name>CDateRangePanel</name>
     <message>
         <source>This &amp;year</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses &amp;Jahr</translation>
     </message>
     <message>
         <source>f&amp;or</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;für</translation>
     </message>
     <message>
         <source>&amp;From</source>
-        <translation type="unfinished"></translation>
+        <translation>Vo&amp;n</translation>
     </message>
     <message>
         <source>Print Diary &amp;Theme events</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Termine der Kalendariumsthemen drucken</translation>
     </message>
     <message>
         <source>Selecte&amp;d day</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählter Ta&amp;g</translation>
     </message>
 </context>
 <context>
     <name>CDiaryRangePanel</name>
     <message>
         <source>day(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag(e)</translation>
     </message>
     <message>
         <source>week(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Woche(n)</translation>
     </message>
     <message>
         <source>month(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Monat(e)</translation>
     </message>
 </context>
 <context>
     <name>CEventDetailsPage</name>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Details</translation>
     </message>
     <message>
         <source>&amp;Start:</source>
-        <translation type="unfinished"></translation>
+        <translation>Be&amp;ginn:</translation>
     </message>
     <message>
         <source>&amp;at</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;um</translation>
     </message>
     <message>
         <source>&amp;End:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ende:</translation>
     </message>
     <message>
         <source>a&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>u&amp;m</translation>
     </message>
     <message>
         <source>&amp;Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beschreibung:</translation>
     </message>
 </context>
 <context>
     <name>CEventReminderPage</name>
     <message>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(ohne)</translation>
     </message>
     <message>
         <source>Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Erinnerung</translation>
     </message>
     <message>
         <source>&amp;No reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Keine Erinnerung</translation>
     </message>
     <message>
         <source>&amp;Remind me</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Erinnern</translation>
     </message>
     <message>
         <source>in advance</source>
-        <translation type="unfinished"></translation>
+        <translation>vorher</translation>
     </message>
     <message>
         <source>&amp;Test</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Testen</translation>
     </message>
     <message>
         <source>minute(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Minute(n)</translation>
     </message>
     <message>
         <source>hour(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stunde(n)</translation>
     </message>
     <message>
         <source>day(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag(e)</translation>
     </message>
     <message>
         <source>week(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Woche(n)</translation>
     </message>
     <message>
         <source>month(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Monat(e)</translation>
     </message>
     <message>
         <source>&amp;Sound:</source>
-        <translation type="unfinished"></translation>
+        <translation>K&amp;lang:</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum:</translation>
     </message>
     <message>
         <source>Details:</source>
-        <translation type="unfinished"></translation>
+        <translation>Details:</translation>
     </message>
     <message>
         <source>Reminder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Erinnerung:</translation>
     </message>
 </context>
 <context>
     <name>CEventRepeatPage</name>
     <message>
         <source>Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholung</translation>
     </message>
     <message>
         <source>&amp;No repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Keine Wiederholung</translation>
     </message>
     <message>
         <source>&amp;Repeat every</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederholen alle</translation>
     </message>
     <message>
         <source>Repeat &amp;until:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholen &amp;bis:</translation>
     </message>
     <message>
         <source>day(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag(e)</translation>
     </message>
     <message>
         <source>week(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Woche(n)</translation>
     </message>
     <message>
         <source>month(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Monat(e)</translation>
     </message>
     <message>
         <source>year(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Jahr(e)</translation>
     </message>
     <message>
         <source>Details:</source>
-        <translation type="unfinished"></translation>
+        <translation>Details:</translation>
     </message>
     <message>
         <source>Dates:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tage:</translation>
     </message>
 </context>
 <context>
     <name>CFindDialog</name>
     <message>
         <source>Include diary &amp;theme and holiday entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Einträge aus Kalendariums&amp;themen und Feiertagen einbeziehen</translation>
     </message>
     <message>
         <source>&amp;Find</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suchen</translation>
     </message>
     <message>
         <source>&amp;Go To</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gehe zu</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen</translation>
     </message>
     <message>
         <source>Fi&amp;nd what:</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen &amp;nach:</translation>
     </message>
     <message>
         <source>Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschnitt</translation>
     </message>
     <message>
         <source>Date or name</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum oder Name</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
 </context>
 <context>
     <name>CFortuneCookieDialog</name>
     <message>
         <source>Fortune Cookies</source>
-        <translation type="unfinished"></translation>
+        <translation>Glückskekse</translation>
     </message>
     <message>
         <source>&amp;Show Fortune Cookie on startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Glückskeks beim &amp;Start zeigen</translation>
     </message>
     <message>
         <source>&amp;Next Cookie</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nächster Keks</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;chließen</translation>
     </message>
     <message>
         <source>Welcome to Zemrik Tessarine</source>
-        <translation type="unfinished"></translation>
+        <translation>Willkommen bei Zemrik Tessarine</translation>
     </message>
 </context>
 <context>
     <name>CGoToDateDialog</name>
     <message>
         <source>&amp;Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datum:</translation>
     </message>
     <message>
         <source>Go To</source>
-        <translation type="unfinished"></translation>
+        <translation>Gehe zu</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Go to Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Gehe zu Datum</translation>
     </message>
 </context>
 <context>
     <name>CGoToSupplementDialog</name>
     <message>
         <source>Go To</source>
-        <translation type="unfinished"></translation>
+        <translation>Gehe zu</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Go to Supplement</source>
-        <translation type="unfinished"></translation>
+        <translation>Gehe zu Einlage</translation>
     </message>
     <message>
         <source>&amp;Supplements in use:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verwendete Einlagen:</translation>
     </message>
 </context>
 <context>
     <name>CHelpWindow</name>
     <message>
         <source>Every section</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeder Abschnitt</translation>
     </message>
     <message>
         <source>Tab and Shift+Tab go to the next and the previous section. Shift+F10 or the Menu key opens the menu of the selected line. Insert adds an entry to the section shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab und Umschalt+Tab wechseln zum nächsten und zum vorherigen Abschnitt. Umschalt+F10 oder die Menütaste öffnet das Menü der ausgewählten Zeile. Einfg fügt dem angezeigten Abschnitt einen Eintrag hinzu.</translation>
     </message>
     <message>
         <source>Diary</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalendarium</translation>
     </message>
     <message>
         <source>Up and Down step through the lines of the selected day and on to the days before and after it; Left and Right go to the facing day. Enter opens the selected line, Delete removes it, Alt+Enter shows its properties.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfeil nach oben und Pfeil nach unten gehen durch die Zeilen des ausgewählten Tages und weiter zu den Tagen davor und danach; Pfeil nach links und Pfeil nach rechts wechseln zum gegenüberliegenden Tag. Eingabe öffnet die ausgewählte Zeile, Entf löscht sie, Alt+Eingabe zeigt ihre Eigenschaften.</translation>
     </message>
     <message>
         <source>Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgaben</translation>
     </message>
     <message>
         <source>Up and Down select the task before or after; Space ticks or unticks the selected task.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfeil nach oben und Pfeil nach unten wählen die vorherige oder nächste Aufgabe; die Leertaste hakt die ausgewählte Aufgabe ab oder nimmt den Haken weg.</translation>
     </message>
     <message>
         <source>Addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>Adressen</translation>
     </message>
     <message>
         <source>Up and Down select the address before or after, turning the pages; a letter goes to its page of the index; Enter opens the selected address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfeil nach oben und Pfeil nach unten wählen die vorherige oder nächste Adresse und blättern dabei um; ein Buchstabe schlägt seine Seite im Register auf; Eingabe öffnet die ausgewählte Adresse.</translation>
     </message>
     <message>
         <source>Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalender</translation>
     </message>
     <message>
         <source>The arrow keys move the framed day by a day or a week; Page Up and Page Down turn the pages; Enter opens the framed day in the Diary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Pfeiltasten verschieben den umrahmten Tag um einen Tag oder eine Woche; Bild auf und Bild ab blättern um; Eingabe öffnet den umrahmten Tag im Kalendarium.</translation>
     </message>
     <message>
         <source>Supplements</source>
-        <translation type="unfinished"></translation>
+        <translation>Einlagen</translation>
     </message>
     <message>
         <source>Page Up and Page Down turn the pages, Home and End go to the first and last pages, as in every section.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild auf und Bild ab blättern um, Pos1 und Ende gehen zur ersten und zur letzten Seite, wie in jedem Abschnitt.</translation>
     </message>
     <message>
         <source>Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastatur</translation>
     </message>
     <message>
         <source>These keys work anywhere in the planner&apos;s window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Tasten wirken überall im Fenster des Planers.</translation>
     </message>
     <message>
         <source>Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhalt</translation>
     </message>
     <message>
         <source>Keys in each section</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasten in jedem Abschnitt</translation>
     </message>
     <message>
         <source>Tessarine Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessarine-Hilfe</translation>
     </message>
     <message>
         <source>Search the help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe durchsuchen</translation>
     </message>
     <message>
         <source>Search: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche: %1</translation>
     </message>
     <message>
         <source>No page holds all these words.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Seite enthält alle diese Wörter.</translation>
     </message>
 </context>
 <context>
     <name>CInsertDiaryThemeDialog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Insert Diary Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalendariumsthema einfügen</translation>
     </message>
     <message>
         <source>&amp;Selected Diary Theme:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ausgewähltes Kalendariumsthema:</translation>
     </message>
     <message>
         <source>&amp;Holidays:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Feiertage:</translation>
     </message>
 </context>
 <context>
     <name>CInsertSupplementsDialog</name>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hinzufügen</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Entfernen</translation>
     </message>
     <message>
         <source>R&amp;emove All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alle entfernen</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Insert Supplements</source>
-        <translation type="unfinished"></translation>
+        <translation>Einlagen einfügen</translation>
     </message>
     <message>
         <source>Available &amp;Supplements:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver&amp;fügbare Einlagen:</translation>
     </message>
     <message>
         <source>Supplements in &amp;use:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwen&amp;dete Einlagen:</translation>
     </message>
 </context>
 <context>
     <name>CItemPropertySheet</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>CLargeAddressPage</name>
     <message>
         <source>Mar&amp;ked</source>
-        <translation type="unfinished"></translation>
+        <translation>Mar&amp;kiert</translation>
     </message>
     <message>
         <source>Mr</source>
-        <translation type="unfinished"></translation>
+        <translation>Herr</translation>
     </message>
     <message>
         <source>Mrs</source>
-        <translation type="unfinished"></translation>
+        <translation>Frau</translation>
     </message>
     <message>
         <source>Miss</source>
-        <translation type="unfinished"></translation>
+        <translation>Fräulein</translation>
     </message>
     <message>
         <source>Ms</source>
-        <translation type="unfinished"></translation>
+        <translation>Frau</translation>
     </message>
     <message>
         <source>Mr &amp; Mrs</source>
-        <translation type="unfinished"></translation>
+        <translation>Herr und Frau</translation>
     </message>
     <message>
         <source>&amp;Title:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anrede:</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Na&amp;me:</translation>
     </message>
     <message>
         <source>Compan&amp;y:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Firma:</translation>
     </message>
     <message>
         <source>&amp;Position:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Position:</translation>
     </message>
     <message>
         <source>Show &amp;as:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzei&amp;gen als:</translation>
     </message>
     <message>
         <source>&amp;Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;dresse:</translation>
     </message>
     <message>
         <source>N&amp;otes:</source>
-        <translation type="unfinished"></translation>
+        <translation>N&amp;otizen:</translation>
     </message>
 </context>
 <context>
     <name>CPrintLayoutDialog</name>
     <message>
         <source>&amp;Style:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Stil:</translation>
     </message>
     <message>
         <source>&amp;Wide page format</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Breites Seitenformat</translation>
     </message>
     <message>
         <source>Separate &amp;list pages</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Listen auf eigenen Seiten</translation>
     </message>
     <message>
         <source>Page &amp;numbers and date</source>
-        <translation type="unfinished"></translation>
+        <translation>Seiten&amp;zahlen und Datum</translation>
     </message>
     <message>
         <source>&amp;Continue full days on a further page</source>
-        <translation type="unfinished"></translation>
+        <translation>Volle Tage auf einer weiteren Seite f&amp;ortsetzen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Print Layout - </source>
-        <translation type="unfinished"></translation>
+        <translation>Drucklayout – </translation>
     </message>
     <message>
         <source>&amp;Page format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seiten&amp;format:</translation>
     </message>
     <message>
         <source>&amp;Font size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrift&amp;größe:</translation>
     </message>
     <message>
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Klein</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittel</translation>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Groß</translation>
     </message>
 </context>
 <context>
     <name>CPrintPreviewFrame</name>
     <message>
         <source>&amp;Next Page</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nächste Seite</translation>
     </message>
     <message>
         <source>&amp;First Page</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Erste Seite</translation>
     </message>
     <message>
         <source>Zoom &amp;In</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver&amp;größern</translation>
     </message>
     <message>
         <source>Zoom &amp;Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver&amp;kleinern</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drucken</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;chließen</translation>
     </message>
 </context>
 <context>
     <name>CPrintRangePanel</name>
     <message>
         <source>&amp;All addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>All&amp;e Adressen</translation>
     </message>
     <message>
         <source>&amp;Marked addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Markierte Adressen</translation>
     </message>
     <message>
         <source>&amp;Unmarked addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nicht markierte Adressen</translation>
     </message>
     <message>
         <source>Selecte&amp;d address</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Adre&amp;sse</translation>
     </message>
     <message>
         <source>&amp;All tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Au&amp;fgaben</translation>
     </message>
     <message>
         <source>&amp;Uncompleted tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Unerledigte Aufgaben</translation>
     </message>
     <message>
         <source>&amp;Completed tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Erledigte Aufgaben</translation>
     </message>
     <message>
         <source>&amp;Overdue tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;berfällige Aufgaben</translation>
     </message>
 </context>
 <context>
     <name>CPrintSectionDialog</name>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drucken</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Pre&amp;view</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vorschau</translation>
     </message>
     <message>
         <source>&amp;Layout...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Layout…</translation>
     </message>
     <message>
         <source>P&amp;rinter...</source>
-        <translation type="unfinished"></translation>
+        <translation>D&amp;rucker…</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken</translation>
     </message>
     <message>
         <source>&amp;Section:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abschnitt:</translation>
     </message>
     <message>
         <source>Print range</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckbereich</translation>
     </message>
 </context>
 <context>
     <name>CReminderAlarmDialog</name>
     <message>
         <source>Snooze &amp;delay:</source>
-        <translation type="unfinished"></translation>
+        <translation>Erneut erinnern &amp;in:</translation>
     </message>
     <message>
         <source>&amp;Snooze</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Später erinnern</translation>
     </message>
     <message>
         <source>minute(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Minute(n)</translation>
     </message>
     <message>
         <source>hour(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stunde(n)</translation>
     </message>
     <message>
         <source>day(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag(e)</translation>
     </message>
     <message>
         <source>week(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Woche(n)</translation>
     </message>
     <message>
         <source>month(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Monat(e)</translation>
     </message>
 </context>
 <context>
     <name>CRevertToBackupDialog</name>
     <message>
         <source>&amp;Revert</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederherstellen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Revert to Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherung wiederherstellen</translation>
     </message>
     <message>
         <source>&amp;Versions saved earlier:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Früher gespeicherte Versionen:</translation>
     </message>
 </context>
 <context>
     <name>CSmallAddressPage</name>
     <message>
         <source>&amp;Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;dresse:</translation>
     </message>
     <message>
         <source>N&amp;otes:</source>
-        <translation type="unfinished"></translation>
+        <translation>N&amp;otizen:</translation>
     </message>
 </context>
 <context>
     <name>CSupplementsRangePanel</name>
     <message>
         <source>&amp;All Supplements</source>
-        <translation type="unfinished"></translation>
+        <translation>All&amp;e Einlagen</translation>
     </message>
     <message>
         <source>S&amp;upplement:</source>
-        <translation type="unfinished"></translation>
+        <translation>Einla&amp;ge:</translation>
     </message>
 </context>
 <context>
     <name>CTask</name>
     <message>
         <source>day overdue</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag überfällig</translation>
     </message>
     <message>
         <source>days overdue</source>
-        <translation type="unfinished"></translation>
+        <translation>Tage überfällig</translation>
     </message>
 </context>
 <context>
     <name>CTaskDetailsPage</name>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Details</translation>
     </message>
     <message>
         <source>Co&amp;mpleted</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Erledigt</translation>
     </message>
     <message>
         <source>Highest</source>
-        <translation type="unfinished"></translation>
+        <translation>Höchste</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoch</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Niedrig</translation>
     </message>
     <message>
         <source>Lowest</source>
-        <translation type="unfinished"></translation>
+        <translation>Niedrigste</translation>
     </message>
     <message>
         <source>&amp;Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beschreibung:</translation>
     </message>
     <message>
         <source>Due &amp;on:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fällig am:</translation>
     </message>
     <message>
         <source>&amp;Priority:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Priorität:</translation>
     </message>
 </context>
 <context>
     <name>CTessarinePrinterDialog</name>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereit</translation>
     </message>
     <message>
         <source>Printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckt</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Angehalten</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>&amp;Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Durch&amp;suchen…</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucker</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Name:</translation>
     </message>
     <message>
         <source>&amp;File:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei:</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Status:</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ:</translation>
     </message>
     <message>
         <source>Where:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ort:</translation>
     </message>
     <message>
         <source>Comment:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommentar:</translation>
     </message>
     <message>
         <source>PDF file</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Datei</translation>
     </message>
     <message>
         <source>The file below</source>
-        <translation type="unfinished"></translation>
+        <translation>Die unten angegebene Datei</translation>
     </message>
 </context>
 <context>
@@ -1036,1035 +1036,1115 @@ is set</source>
     <name>Commands</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Leaves the active object
 Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlässt das aktive Objekt
+Abbrechen</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importieren</translation>
     </message>
     <message>
         <source>&amp;Import...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importieren…</translation>
     </message>
     <message>
         <source>Imports information into the current file
 Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importiert Daten in die aktuelle Datei
+Importieren</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren</translation>
     </message>
     <message>
         <source>&amp;Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportieren…</translation>
     </message>
     <message>
         <source>Exports information from the current file
 Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportiert Daten aus der aktuellen Datei
+Exportieren</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Löschen</translation>
     </message>
     <message>
         <source>Deletes the selected item
 Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löscht das ausgewählte Element
+Löschen</translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenschaften</translation>
     </message>
     <message>
         <source>P&amp;roperties...</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigens&amp;chaften…</translation>
     </message>
     <message>
         <source>Shows the properties of the selected item
 Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt die Eigenschaften des ausgewählten Elements
+Eigenschaften</translation>
     </message>
     <message>
         <source>Insert Diary Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Termin einfügen</translation>
     </message>
     <message>
         <source>&amp;Diary Event...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Termin…</translation>
     </message>
     <message>
         <source>Inserts a new diary event
 Insert Diary Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügt einen neuen Termin ein
+Termin einfügen</translation>
     </message>
     <message>
         <source>Insert Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgabe einfügen</translation>
     </message>
     <message>
         <source>&amp;Task...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aufgabe…</translation>
     </message>
     <message>
         <source>Inserts a new task
 Insert Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügt eine neue Aufgabe ein
+Aufgabe einfügen</translation>
     </message>
     <message>
         <source>Insert Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse einfügen</translation>
     </message>
     <message>
         <source>&amp;Address...</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;dresse…</translation>
     </message>
     <message>
         <source>Inserts a new address
 Insert Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügt eine neue Adresse ein
+Adresse einfügen</translation>
     </message>
     <message>
         <source>Go to Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Gehe zu Datum</translation>
     </message>
     <message>
         <source>&amp;Go to Date...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gehe zu &amp;Datum…</translation>
     </message>
     <message>
         <source>Turns the diary to a chosen date
 Go to Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlägt das Kalendarium an einem gewählten Datum auf
+Gehe zu Datum</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Heute</translation>
     </message>
     <message>
         <source>&amp;Today</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Heute</translation>
     </message>
     <message>
         <source>Turns the diary to today
 Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlägt das Kalendarium am heutigen Tag auf
+Heute</translation>
     </message>
     <message>
         <source>Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalender</translation>
     </message>
     <message>
         <source>&amp;Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kalender</translation>
     </message>
     <message>
         <source>Shows or hides the month calendar
 Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Blendet den Monatskalender ein oder aus
+Kalender</translation>
     </message>
     <message>
         <source>Help Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfeindex</translation>
     </message>
     <message>
         <source>Help &amp;Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe&amp;index</translation>
     </message>
     <message>
         <source>Opens the help
 Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnet die Hilfe
+Hilfe</translation>
     </message>
     <message>
         <source>Go to Supplement</source>
-        <translation type="unfinished"></translation>
+        <translation>Gehe zu Einlage</translation>
     </message>
     <message>
         <source>Go to &amp;Supplement...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gehe zu &amp;Einlage…</translation>
     </message>
     <message>
         <source>Turns to a chosen supplement
 Go to Supplement</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlägt eine gewählte Einlage auf
+Gehe zu Einlage</translation>
     </message>
     <message>
         <source>Day per Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag pro Seite</translation>
     </message>
     <message>
         <source>&amp;Day per Page</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tag pro Seite</translation>
     </message>
     <message>
         <source>Shows one day on each page
 Day per Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt auf jeder Seite einen Tag
+Tag pro Seite</translation>
     </message>
     <message>
         <source>Working Week to View</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitswoche im Überblick</translation>
     </message>
     <message>
         <source>&amp;Working Week to View</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;rbeitswoche im Überblick</translation>
     </message>
     <message>
         <source>Shows the working week across both pages
 Working Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt die Arbeitswoche über beide Seiten
+Arbeitswoche</translation>
     </message>
     <message>
         <source>Week to View</source>
-        <translation type="unfinished"></translation>
+        <translation>Woche im Überblick</translation>
     </message>
     <message>
         <source>Wee&amp;k to View</source>
-        <translation type="unfinished"></translation>
+        <translation>Wo&amp;che im Überblick</translation>
     </message>
     <message>
         <source>Shows a week across both pages
 Week to View</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt eine Woche über beide Seiten
+Woche im Überblick</translation>
     </message>
     <message>
         <source>Week per Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Woche pro Seite</translation>
     </message>
     <message>
         <source>Week &amp;per Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Woche &amp;pro Seite</translation>
     </message>
     <message>
         <source>Shows a week on each page
 Week per Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt auf jeder Seite eine Woche
+Woche pro Seite</translation>
     </message>
     <message>
         <source>Ribbon Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschnittsleiste</translation>
     </message>
     <message>
         <source>&amp;Ribbon Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschnitts&amp;leiste</translation>
     </message>
     <message>
         <source>Shows or hides the ribbon bar
 Ribbon Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Blendet die Abschnittsleiste ein oder aus
+Abschnittsleiste</translation>
     </message>
     <message>
         <source>Full Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Vollständige Adresse</translation>
     </message>
     <message>
         <source>Full &amp;Address</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vollständige Adresse</translation>
     </message>
     <message>
         <source>Shows every address in full
 Full Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt jede Adresse vollständig
+Vollständige Adresse</translation>
     </message>
     <message>
         <source>Compact Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompakte Adresse</translation>
     </message>
     <message>
         <source>&amp;Compact Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Ko&amp;mpakte Adresse</translation>
     </message>
     <message>
         <source>Shows addresses compactly
 Compact Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt die Adressen in kompakter Form
+Kompakte Adresse</translation>
     </message>
     <message>
         <source>Telephone List</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefonliste</translation>
     </message>
     <message>
         <source>&amp;Telephone List</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Telefonliste</translation>
     </message>
     <message>
         <source>Shows names and telephone numbers
 Telephone List</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt Namen und Telefonnummern
+Telefonliste</translation>
     </message>
     <message>
         <source>Next Supplement</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächste Einlage</translation>
     </message>
     <message>
         <source>Ne&amp;xt Supplement</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächste Ein&amp;lage</translation>
     </message>
     <message>
         <source>Turns to the start of the next Supplement
 Next Supplement</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlägt den Anfang der nächsten Einlage auf
+Nächste Einlage</translation>
     </message>
     <message>
         <source>Previous Supplement</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorherige Einlage</translation>
     </message>
     <message>
         <source>Pre&amp;vious Supplement</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorherige Einla&amp;ge</translation>
     </message>
     <message>
         <source>Turns to the start of the previous Supplement
 Previous Supplement</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlägt den Anfang der vorherigen Einlage auf
+Vorherige Einlage</translation>
     </message>
     <message>
         <source>Insert Diary Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalendariumsthema einfügen</translation>
     </message>
     <message>
         <source>Di&amp;ary Theme...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kalendariumsthema…</translation>
     </message>
     <message>
         <source>Chooses diary themes and national holidays
 Diary Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählt Kalendariumsthemen und gesetzliche Feiertage
+Kalendariumsthema</translation>
     </message>
     <message>
         <source>Insert Supplements</source>
-        <translation type="unfinished"></translation>
+        <translation>Einlagen einfügen</translation>
     </message>
     <message>
         <source>&amp;Supplements...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einlagen…</translation>
     </message>
     <message>
         <source>Chooses the supplements in the binder
 Insert Supplements</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählt die Einlagen im Ringbuch
+Einlagen einfügen</translation>
     </message>
     <message>
         <source>Show/Hide Checkboxes</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollkästchen ein/aus</translation>
     </message>
     <message>
         <source>Show/Hide Chec&amp;kboxes</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollkästchen &amp;zeigen/ausblenden</translation>
     </message>
     <message>
         <source>Shows or hides the address checkboxes
 Checkboxes</source>
-        <translation type="unfinished"></translation>
+        <translation>Blendet die Kontrollkästchen der Adressen ein oder aus
+Kontrollkästchen</translation>
     </message>
     <message>
         <source>Help Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfethemen</translation>
     </message>
     <message>
         <source>&amp;Help Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfethemen</translation>
     </message>
     <message>
         <source>Lists the help topics
 Help Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Listet die Hilfethemen auf
+Hilfethemen</translation>
     </message>
     <message>
         <source>Fortune Cookies</source>
-        <translation type="unfinished"></translation>
+        <translation>Glückskekse</translation>
     </message>
     <message>
         <source>&amp;Fortune Cookies...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Glückskekse…</translation>
     </message>
     <message>
         <source>Shows a fortune cookie
 Fortune Cookies</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt einen Glückskeks
+Glückskekse</translation>
     </message>
     <message>
         <source>Show Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Termine anzeigen</translation>
     </message>
     <message>
         <source>Show &amp;Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Termine &amp;anzeigen</translation>
     </message>
     <message>
         <source>Marks the days that have diary events
 Show Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Markiert die Tage, an denen Termine stehen
+Termine anzeigen</translation>
     </message>
     <message>
         <source>Hide Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Termine ausblenden</translation>
     </message>
     <message>
         <source>Hide &amp;Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Termine a&amp;usblenden</translation>
     </message>
     <message>
         <source>Stops marking the days that have diary events
 Hide Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Markiert die Tage mit Terminen nicht mehr
+Termine ausblenden</translation>
     </message>
     <message>
         <source>What&apos;s This?</source>
-        <translation type="unfinished"></translation>
+        <translation>Was ist das?</translation>
     </message>
     <message>
         <source>&amp;What&apos;s This?</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Was ist das?</translation>
     </message>
     <message>
         <source>Explains the item under the pointer
 What&apos;s This?</source>
-        <translation type="unfinished"></translation>
+        <translation>Erklärt das Element unter dem Mauszeiger
+Was ist das?</translation>
     </message>
     <message>
         <source>Set Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Erinnerung festlegen</translation>
     </message>
     <message>
         <source>Set &amp;Reminder...</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;rinnerung festlegen…</translation>
     </message>
     <message>
         <source>Sets a reminder for the selected event
 Set Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Legt eine Erinnerung für den ausgewählten Termin fest
+Erinnerung festlegen</translation>
     </message>
     <message>
         <source>Make Repeating</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholung festlegen</translation>
     </message>
     <message>
         <source>Make R&amp;epeating...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholung &amp;festlegen…</translation>
     </message>
     <message>
         <source>Makes the selected event repeat
 Make Repeating</source>
-        <translation type="unfinished"></translation>
+        <translation>Lässt den ausgewählten Termin sich wiederholen
+Wiederholung festlegen</translation>
     </message>
     <message>
         <source>This Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Monat</translation>
     </message>
     <message>
         <source>&amp;This Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser &amp;Monat</translation>
     </message>
     <message>
         <source>Turns the calendar to this month
 This Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlägt im Kalender den aktuellen Monat auf
+Dieser Monat</translation>
     </message>
     <message>
         <source>Mark as Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Als erledigt markieren</translation>
     </message>
     <message>
         <source>&amp;Mark as Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Als erle&amp;digt markieren</translation>
     </message>
     <message>
         <source>Marks the task as completed
 Mark as Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Markiert die Aufgabe als erledigt
+Als erledigt markieren</translation>
     </message>
     <message>
         <source>Mark Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse markieren</translation>
     </message>
     <message>
         <source>&amp;Mark Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse &amp;markieren</translation>
     </message>
     <message>
         <source>Marks the address for printing
 Mark Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Markiert die Adresse für den Druck
+Adresse markieren</translation>
     </message>
     <message>
         <source>Hide Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalender ausblenden</translation>
     </message>
     <message>
         <source>&amp;Hide Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalender a&amp;usblenden</translation>
     </message>
     <message>
         <source>Hides the month calendar
 Hide Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Blendet den Monatskalender aus
+Kalender ausblenden</translation>
     </message>
     <message>
         <source>Show Checkboxes</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollkästchen anzeigen</translation>
     </message>
     <message>
         <source>&amp;Show Checkboxes</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollkästchen an&amp;zeigen</translation>
     </message>
     <message>
         <source>Shows the address checkboxes
 Show Checkboxes</source>
-        <translation type="unfinished"></translation>
+        <translation>Blendet die Kontrollkästchen der Adressen ein
+Kontrollkästchen anzeigen</translation>
     </message>
     <message>
         <source>Hide Checkboxes</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollkästchen ausblenden</translation>
     </message>
     <message>
         <source>&amp;Hide Checkboxes</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollkästchen aus&amp;blenden</translation>
     </message>
     <message>
         <source>Hides the address checkboxes
 Hide Checkboxes</source>
-        <translation type="unfinished"></translation>
+        <translation>Blendet die Kontrollkästchen der Adressen aus
+Kontrollkästchen ausblenden</translation>
     </message>
     <message>
         <source>Show/Hide Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Termine ein/aus</translation>
     </message>
     <message>
         <source>Show/Hide &amp;Events</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Termine anzeigen</translation>
     </message>
     <message>
         <source>Marks the days that have diary events
 Show/Hide Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Markiert die Tage, an denen Termine stehen
+Termine ein/aus</translation>
     </message>
     <message>
         <source>Next Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächster Abschnitt</translation>
     </message>
     <message>
         <source>Turns to the next section
 Next Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlägt den nächsten Abschnitt auf
+Nächster Abschnitt</translation>
     </message>
     <message>
         <source>Previous Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorheriger Abschnitt</translation>
     </message>
     <message>
         <source>Turns to the previous section
 Previous Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlägt den vorherigen Abschnitt auf
+Vorheriger Abschnitt</translation>
     </message>
     <message>
         <source>Next Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächste Seite</translation>
     </message>
     <message>
         <source>&amp;Next Page</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nächste Seite</translation>
     </message>
     <message>
         <source>Turns to the next page
 Next Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Blättert zur nächsten Seite
+Nächste Seite</translation>
     </message>
     <message>
         <source>Previous Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorherige Seite</translation>
     </message>
     <message>
         <source>&amp;Previous Page</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vorherige Seite</translation>
     </message>
     <message>
         <source>Turns to the previous page
 Previous Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Blättert zur vorherigen Seite
+Vorherige Seite</translation>
     </message>
     <message>
         <source>First Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Erste Seite</translation>
     </message>
     <message>
         <source>&amp;First Page</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Erste Seite</translation>
     </message>
     <message>
         <source>Turns to the first page of the section
 First Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Blättert zur ersten Seite des Abschnitts
+Erste Seite</translation>
     </message>
     <message>
         <source>Last Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Seite</translation>
     </message>
     <message>
         <source>&amp;Last Page</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Letzte Seite</translation>
     </message>
     <message>
         <source>Turns to the last page of the section
 Last Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Blättert zur letzten Seite des Abschnitts
+Letzte Seite</translation>
     </message>
     <message>
         <source>Insert &amp;Diary Event...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Termin einfügen…</translation>
     </message>
     <message>
         <source>Inserts a diary event on the chosen day
 Insert Diary Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügt am gewählten Tag einen Termin ein
+Termin einfügen</translation>
     </message>
     <message>
         <source>Hide Completed Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Erledigte Aufgaben ausblenden</translation>
     </message>
     <message>
         <source>&amp;Hide Completed Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Erledigte Aufgaben ausblenden</translation>
     </message>
     <message>
         <source>Shows only the tasks still to be done
 Hide Completed Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt nur die noch offenen Aufgaben
+Erledigte Aufgaben ausblenden</translation>
     </message>
     <message>
         <source>Sort by Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Priorität sortieren</translation>
     </message>
     <message>
         <source>Sort by &amp;Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach &amp;Priorität sortieren</translation>
     </message>
     <message>
         <source>Lists the tasks by priority before their due dates
 Sort by Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordnet die Aufgaben zuerst nach Priorität, dann nach Fälligkeit
+Nach Priorität sortieren</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößern</translation>
     </message>
     <message>
         <source>Zoom &amp;In</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver&amp;größern</translation>
     </message>
     <message>
         <source>Shows the binder larger
 Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt das Ringbuch größer
+Vergrößern</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkleinern</translation>
     </message>
     <message>
         <source>Zoom &amp;Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Verklei&amp;nern</translation>
     </message>
     <message>
         <source>Shows the binder smaller
 Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt das Ringbuch kleiner
+Verkleinern</translation>
     </message>
     <message>
         <source>Actual Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Originalgröße</translation>
     </message>
     <message>
         <source>&amp;Actual Size</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Originalgröße</translation>
     </message>
     <message>
         <source>Shows the binder at its own size
 Actual Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt das Ringbuch in seiner eigenen Größe
+Originalgröße</translation>
     </message>
     <message>
         <source>High Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoher Kontrast</translation>
     </message>
     <message>
         <source>&amp;High Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hoher Kontrast</translation>
     </message>
     <message>
         <source>Shows the binder in the desktop&apos;s text and background colours
 High Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt das Ringbuch in den Text- und Hintergrundfarben des Desktops
+Hoher Kontrast</translation>
     </message>
     <message>
         <source>Revert to Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherung wiederherstellen</translation>
     </message>
     <message>
         <source>Revert to &amp;Backup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherung wieder&amp;herstellen…</translation>
     </message>
     <message>
         <source>Returns the planner to a version kept when it was saved
 Revert to Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzt den Planer auf einen beim Speichern aufbewahrten Stand zurück
+Sicherung wiederherstellen</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neu</translation>
     </message>
     <message>
         <source>Creates a new planner
 New</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellt einen neuen Planer
+Neu</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ö&amp;ffnen…</translation>
     </message>
     <message>
         <source>Opens a planner file
 Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnet eine Planerdatei
+Öffnen</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;chließen</translation>
     </message>
     <message>
         <source>Closes the planner
 Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließt den Planer
+Schließen</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Speichern</translation>
     </message>
     <message>
         <source>Saves the planner
 Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichert den Planer
+Speichern</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern unter</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern &amp;unter…</translation>
     </message>
     <message>
         <source>Saves the planner under a new name
 Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichert den Planer unter einem neuen Namen
+Speichern unter</translation>
     </message>
     <message>
         <source>Print Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckereinrichtung</translation>
     </message>
     <message>
         <source>P&amp;rint Setup...</source>
-        <translation type="unfinished"></translation>
+        <translation>D&amp;ruckereinrichtung…</translation>
     </message>
     <message>
         <source>Chooses the printer and its options
 Print Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählt den Drucker und seine Optionen
+Druckereinrichtung</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drucken…</translation>
     </message>
     <message>
         <source>Prints a section of the planner
 Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckt einen Abschnitt des Planers
+Drucken</translation>
     </message>
     <message>
         <source>Print Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckvorschau</translation>
     </message>
     <message>
         <source>Print Pre&amp;view</source>
-        <translation type="unfinished"></translation>
+        <translation>Druck&amp;vorschau</translation>
     </message>
     <message>
         <source>Shows the printed pages
 Print Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt die gedruckten Seiten
+Druckvorschau</translation>
     </message>
     <message>
         <source>Recent File 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt geöffnete Datei 1</translation>
     </message>
     <message>
         <source>Opens this planner
 Recent File</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnet diesen Planer
+Zuletzt geöffnete Datei</translation>
     </message>
     <message>
         <source>Recent File 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt geöffnete Datei 2</translation>
     </message>
     <message>
         <source>Recent File 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt geöffnete Datei 3</translation>
     </message>
     <message>
         <source>Recent File 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt geöffnete Datei 4</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopieren</translation>
     </message>
     <message>
         <source>Copies the selected item to the Clipboard
 Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiert das ausgewählte Element in die Zwischenablage
+Kopieren</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausschneiden</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ausschneiden</translation>
     </message>
     <message>
         <source>Moves the selected item to the Clipboard
 Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschiebt das ausgewählte Element in die Zwischenablage
+Ausschneiden</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen</translation>
     </message>
     <message>
         <source>&amp;Find...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suchen…</translation>
     </message>
     <message>
         <source>Finds diary events, tasks and addresses by a word in them
 Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Sucht Termine, Aufgaben und Adressen nach einem Wort darin
+Suchen</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einfügen</translation>
     </message>
     <message>
         <source>Inserts the Clipboard&apos;s contents
 Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügt den Inhalt der Zwischenablage ein
+Einfügen</translation>
     </message>
     <message>
         <source>Find Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitersuchen</translation>
     </message>
     <message>
         <source>Find &amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Weitersuchen</translation>
     </message>
     <message>
         <source>Turns to the next record the last search found
 Find Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlägt den nächsten Eintrag auf, den die letzte Suche gefunden hat
+Weitersuchen</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig</translation>
     </message>
     <message>
         <source>Undoes the last change
 Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Macht die letzte Änderung rückgängig
+Rückgängig</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellen</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Wieder&amp;herstellen</translation>
     </message>
     <message>
         <source>Does again the change last undone
 Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Führt die zuletzt rückgängig gemachte Änderung erneut aus
+Wiederherstellen</translation>
     </message>
     <message>
         <source>About Tessarine</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Tessarine</translation>
     </message>
     <message>
         <source>&amp;About Tessarine...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;ber Tessarine…</translation>
     </message>
     <message>
         <source>Shows the program&apos;s name and version
 About</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt Namen und Version des Programms
+Über</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>Quits the program
 Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beendet das Programm
+Beenden</translation>
     </message>
     <message>
         <source>Explains the next item you click
 What&apos;s This?</source>
-        <translation type="unfinished"></translation>
+        <translation>Erklärt das nächste Element, das Sie anklicken
+Was ist das?</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>New Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Objekt</translation>
     </message>
     <message>
         <source>Insert &amp;New Object...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neues Objekt einfügen…</translation>
     </message>
     <message>
         <source>Inserts an embedded object
 New Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügt ein eingebettetes Objekt ein
+Neues Objekt</translation>
     </message>
     <message>
         <source>Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbolleiste</translation>
     </message>
     <message>
         <source>&amp;Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;ymbolleiste</translation>
     </message>
     <message>
         <source>Shows or hides the toolbar
 Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Blendet die Symbolleiste ein oder aus
+Symbolleiste</translation>
     </message>
     <message>
         <source>Status Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Statusleiste</translation>
     </message>
     <message>
         <source>&amp;Status Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Statusleiste</translation>
     </message>
     <message>
         <source>Shows or hides the status bar
 Status Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Blendet die Statusleiste ein oder aus
+Statusleiste</translation>
     </message>
     <message>
         <source>Clear Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Erinnerung entfernen</translation>
     </message>
     <message>
         <source>Clear &amp;Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Erinnerung entfer&amp;nen</translation>
     </message>
     <message>
         <source>Clears the reminder of the selected event
 Clear Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernt die Erinnerung des ausgewählten Termins
+Erinnerung entfernen</translation>
     </message>
     <message>
         <source>Clear Repeating</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholung entfernen</translation>
     </message>
     <message>
         <source>Clear R&amp;epeating</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholung en&amp;tfernen</translation>
     </message>
     <message>
         <source>Stops the selected event repeating
 Clear Repeating</source>
-        <translation type="unfinished"></translation>
+        <translation>Beendet die Wiederholung des ausgewählten Termins
+Wiederholung entfernen</translation>
     </message>
     <message>
         <source>Mark as Uncompleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Als unerledigt markieren</translation>
     </message>
     <message>
         <source>Mark as &amp;Uncompleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Als &amp;unerledigt markieren</translation>
     </message>
     <message>
         <source>Marks the task as not completed
 Mark as Uncompleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Markiert die Aufgabe als nicht erledigt
+Als unerledigt markieren</translation>
     </message>
     <message>
         <source>Unmark Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Markierung entfernen</translation>
     </message>
     <message>
         <source>&amp;Unmark Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Markierung ent&amp;fernen</translation>
     </message>
     <message>
         <source>Removes the address&apos;s print mark
 Unmark Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernt die Druckmarkierung der Adresse
+Markierung entfernen</translation>
     </message>
 </context>
 <context>
@@ -2610,51 +2690,51 @@ Unmark Address</source>
     <name>Menus</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ansicht</translation>
     </message>
     <message>
         <source>&amp;Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einfügen</translation>
     </message>
     <message>
         <source>&amp;Locate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Navigation</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>Insert &amp;Diary Event...</source>
-        <translation type="unfinished"></translation>
+        <translation>Termin ein&amp;fügen…</translation>
     </message>
     <message>
         <source>Insert Diary &amp;Theme...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kalendariumsthema einfügen…</translation>
     </message>
     <message>
         <source>&amp;Insert Task...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aufgabe einfügen…</translation>
     </message>
     <message>
         <source>&amp;Insert Address...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Adresse einfügen…</translation>
     </message>
     <message>
         <source>&amp;Insert Supplements...</source>
-        <translation type="unfinished"></translation>
+        <translation>Einlagen ein&amp;fügen…</translation>
     </message>
     <message>
         <source>Insert &amp;Diary Theme...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalendariums&amp;thema einfügen…</translation>
     </message>
 </context>
 <context>
