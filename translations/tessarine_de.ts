@@ -869,167 +869,183 @@
     <name>CommandLine</name>
     <message>
         <source>paint the main window off screen into a PNG picture and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>das Hauptfenster unsichtbar in ein PNG-Bild zeichnen und beenden</translation>
     </message>
     <message>
         <source>the window size for --render (default 1024x768)</source>
-        <translation type="unfinished"></translation>
+        <translation>die Fenstergröße für --render (Standard 1024x768)</translation>
     </message>
     <message>
         <source>the section --render shows or --print-pdf prints (Calendar, Diary, Tasks,
 Addresses, Supplements)</source>
-        <translation type="unfinished"></translation>
+        <translation>der Abschnitt, den --render zeigt oder --print-pdf druckt (Kalender, Kalendarium,
+Aufgaben, Adressen, Einlagen)</translation>
     </message>
     <message>
         <source>the diary date --render shows: YYYY-MM-DD or a date as the planner reads it</source>
-        <translation type="unfinished"></translation>
+        <translation>das Datum im Kalendarium, das --render zeigt: JJJJ-MM-TT oder ein Datum, wie der Planer es liest</translation>
     </message>
     <message>
         <source>print a section (the Diary unless named) into a PDF file on A4 paper with the
 print settings stored for it, and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>einen Abschnitt (ohne Angabe das Kalendarium) mit seinen gespeicherten Druckeinstellungen
+auf A4-Papier in eine PDF-Datei drucken und beenden</translation>
     </message>
     <message>
         <source>print the diary events of the coming days, with the national holidays and diary
 themes the planner shows, and the tasks due or overdue, then exit</source>
-        <translation type="unfinished"></translation>
+        <translation>die Termine der kommenden Tage mit den gesetzlichen Feiertagen und Kalendariumsthemen,
+die der Planer zeigt, sowie die fälligen und überfälligen Aufgaben ausgeben, dann beenden</translation>
     </message>
     <message>
         <source>the agenda&apos;s first day: YYYY-MM-DD or a date as the planner reads it
 (&quot;today&quot;, &quot;fri&quot;, &quot;15/3/27&quot;); today when not given</source>
-        <translation type="unfinished"></translation>
+        <translation>der erste Tag der Tagesübersicht: JJJJ-MM-TT oder ein Datum, wie der Planer es liest
+(„heute“, „Fr“, „15.3.27“); ohne Angabe heute</translation>
     </message>
     <message>
         <source>the number of days the agenda covers (default 7)</source>
-        <translation type="unfinished"></translation>
+        <translation>die Anzahl der Tage, die die Tagesübersicht umfasst (Standard 7)</translation>
     </message>
     <message>
         <source>leave the national holidays and diary themes out of the agenda</source>
-        <translation type="unfinished"></translation>
+        <translation>die gesetzlichen Feiertage und Kalendariumsthemen in der Tagesübersicht weglassen</translation>
     </message>
     <message>
         <source>add the events and to-dos of an iCalendar file, the cards of a vCard file
 or the addresses of a CSV file to the planner file (the most recent one
 when not given; made when it does not exist), save it and print what was
 carried, then exit</source>
-        <translation type="unfinished"></translation>
+        <translation>die Termine und Aufgaben einer iCalendar-Datei, die Karten einer vCard-Datei
+oder die Adressen einer CSV-Datei der Planerdatei hinzufügen (ohne Angabe der
+zuletzt verwendeten; sie wird angelegt, wenn es sie nicht gibt), sie speichern
+und ausgeben, was übernommen wurde, dann beenden</translation>
     </message>
     <message>
         <source>write the diary events and tasks (FILE.ics) or the addresses (FILE.vcf,
 FILE.csv) of the planner file (the most recent one when not given) as
 File &gt; Export does, then exit; the planner file is only read</source>
-        <translation type="unfinished"></translation>
+        <translation>die Termine und Aufgaben (DATEI.ics) oder die Adressen (DATEI.vcf,
+DATEI.csv) der Planerdatei (ohne Angabe der zuletzt verwendeten) so schreiben
+wie Datei &gt; Exportieren, dann beenden; die Planerdatei wird nur gelesen</translation>
     </message>
     <message>
         <source>sync the diary events and tasks of the planner file (the most recent one when
 not given) both ways with the CalDAV calendar at URL (https, or http on this
 machine only), print what was sent and received, then exit</source>
-        <translation type="unfinished"></translation>
+        <translation>die Termine und Aufgaben der Planerdatei (ohne Angabe der zuletzt verwendeten)
+in beide Richtungen mit dem CalDAV-Kalender unter URL abgleichen (https, oder http nur
+auf diesem Rechner), ausgeben, was gesendet und empfangen wurde, dann beenden</translation>
     </message>
     <message>
         <source>the user name --sync signs in with</source>
-        <translation type="unfinished"></translation>
+        <translation>der Benutzername, mit dem sich --sync anmeldet</translation>
     </message>
     <message>
         <source>read the password for --sync from the first line of standard input</source>
-        <translation type="unfinished"></translation>
+        <translation>das Passwort für --sync aus der ersten Zeile der Standardeingabe lesen</translation>
     </message>
     <message>
         <source>print when the next reminder of the planner file (the most recent one when not
 given) rings (YYYY-MM-DD HH:MM) and its event, then exit; nothing when no reminder
 is set</source>
-        <translation type="unfinished"></translation>
+        <translation>ausgeben, wann die nächste Erinnerung der Planerdatei (ohne Angabe der zuletzt
+verwendeten) fällig ist (JJJJ-MM-TT HH:MM), und ihren Termin, dann beenden; nichts, wenn
+keine Erinnerung festgelegt ist</translation>
     </message>
     <message>
         <source>start with the window closed, the reminders ringing as desktop notifications
 (as the autostart entry does at log-in)</source>
-        <translation type="unfinished"></translation>
+        <translation>mit geschlossenem Fenster starten; die Erinnerungen erscheinen als Desktop-Benachrichtigungen
+(wie beim Autostart nach der Anmeldung)</translation>
     </message>
     <message>
         <source>show this text and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>diesen Text anzeigen und beenden</translation>
     </message>
     <message>
         <source>unexpected argument &quot;%1&quot;; see --help</source>
-        <translation type="unfinished"></translation>
+        <translation>unerwartetes Argument „%1“; siehe --help</translation>
     </message>
     <message>
         <source>%1 needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 braucht einen Wert</translation>
     </message>
     <message>
         <source>Usage: </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: </translation>
     </message>
     <message>
         <source>Zemrik Tessarine, a personal planner.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Zemrik Tessarine, ein persönlicher Planer.
+
+</translation>
     </message>
     <message>
         <source>the planner file (.zmt) to open</source>
-        <translation type="unfinished"></translation>
+        <translation>die zu öffnende Planerdatei (.zmt)</translation>
     </message>
     <message>
         <source>--import takes the file to import and a planner file; see --help</source>
-        <translation type="unfinished"></translation>
+        <translation>--import erwartet die zu importierende Datei und eine Planerdatei; siehe --help</translation>
     </message>
     <message>
         <source>--export takes the file to write and a planner file; see --help</source>
-        <translation type="unfinished"></translation>
+        <translation>--export erwartet die zu schreibende Datei und eine Planerdatei; siehe --help</translation>
     </message>
     <message>
         <source>--print-pdf needs a file name</source>
-        <translation type="unfinished"></translation>
+        <translation>--print-pdf braucht einen Dateinamen</translation>
     </message>
     <message>
         <source>no section is called %1</source>
-        <translation type="unfinished"></translation>
+        <translation>es gibt keinen Abschnitt namens %1</translation>
     </message>
     <message>
         <source>cannot write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geschrieben werden</translation>
     </message>
     <message>
         <source>--size wants WIDTHxHEIGHT between 100 and 8192</source>
-        <translation type="unfinished"></translation>
+        <translation>--size erwartet BREITExHÖHE zwischen 100 und 8192</translation>
     </message>
     <message>
         <source>--render needs a file name</source>
-        <translation type="unfinished"></translation>
+        <translation>--render braucht einen Dateinamen</translation>
     </message>
     <message>
         <source>%1 is not a date</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist kein Datum</translation>
     </message>
     <message>
         <source>cannot read the date &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>das Datum „%1“ kann nicht gelesen werden</translation>
     </message>
     <message>
         <source>the number of days must be between 1 and %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Anzahl der Tage muss zwischen 1 und %1 liegen</translation>
     </message>
     <message>
         <source>--next needs a planner file; none has been used yet</source>
-        <translation type="unfinished"></translation>
+        <translation>--next braucht eine Planerdatei; bisher wurde keine verwendet</translation>
     </message>
     <message>
         <source>--import needs the file to import and the planner file to import into</source>
-        <translation type="unfinished"></translation>
+        <translation>--import braucht die zu importierende Datei und die Planerdatei, in die importiert wird</translation>
     </message>
     <message>
         <source>--export needs the file to write and the planner file to export from</source>
-        <translation type="unfinished"></translation>
+        <translation>--export braucht die zu schreibende Datei und die Planerdatei, aus der exportiert wird</translation>
     </message>
     <message>
         <source>--export would write over the planner file it reads</source>
-        <translation type="unfinished"></translation>
+        <translation>--export würde die Planerdatei überschreiben, die es liest</translation>
     </message>
     <message>
         <source>--export writes an iCalendar (.ics), vCard (.vcf) or address text (.csv) file</source>
-        <translation type="unfinished"></translation>
+        <translation>--export schreibt eine iCalendar-Datei (.ics), eine vCard-Datei (.vcf) oder eine Adresstextdatei (.csv)</translation>
     </message>
 </context>
 <context>
@@ -2741,71 +2757,71 @@ Markierung entfernen</translation>
     <name>PageFormats</name>
     <message>
         <source>Standard Filofax (6 ¾&quot; x 3 ¾&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard-Filofax (6 ¾&quot; x 3 ¾&quot;)</translation>
     </message>
     <message>
         <source>Filofax Pocket (120mm x 81mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Filofax Pocket (120 mm x 81 mm)</translation>
     </message>
     <message>
         <source>Filofax Deskfax (250mm x 176mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Filofax Deskfax (250 mm x 176 mm)</translation>
     </message>
     <message>
         <source>Filofax System (8 ½&quot; x 5 ½&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Filofax System (8 ½&quot; x 5 ½&quot;)</translation>
     </message>
     <message>
         <source>Day-Timer Pocket (6 ½&quot; x 3 ½&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Day-Timer Pocket (6 ½&quot; x 3 ½&quot;)</translation>
     </message>
     <message>
         <source>Day-Timer J Size (5&quot; x 2 ¾&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Day-Timer Größe J (5&quot; x 2 ¾&quot;)</translation>
     </message>
     <message>
         <source>Day-Timer K Size (6 ¾&quot; x 3 ¾&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Day-Timer Größe K (6 ¾&quot; x 3 ¾&quot;)</translation>
     </message>
     <message>
         <source>Day-Timer L Size (8 ½&quot; x 5 ½&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Day-Timer Größe L (8 ½&quot; x 5 ½&quot;)</translation>
     </message>
     <message>
         <source>Day Runner Small (6 ¾&quot; x 3 ¾&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Day Runner klein (6 ¾&quot; x 3 ¾&quot;)</translation>
     </message>
     <message>
         <source>Day Runner Large (8 ½&quot; x 5 ½&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Day Runner groß (8 ½&quot; x 5 ½&quot;)</translation>
     </message>
     <message>
         <source>Franklin Compact (6 ¾&quot; x 3 ¾&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Franklin Compact (6 ¾&quot; x 3 ¾&quot;)</translation>
     </message>
     <message>
         <source>Franklin Standard (8 ½&quot; x 5 ½&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Franklin Standard (8 ½&quot; x 5 ½&quot;)</translation>
     </message>
     <message>
         <source>Time Manager (180mm x 110mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Time Manager (180 mm x 110 mm)</translation>
     </message>
     <message>
         <source>Time Manager A5 (210mm x 148mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Time Manager A5 (210 mm x 148 mm)</translation>
     </message>
     <message>
         <source>Rolodex Small (6 ¾&quot; x 3 ¾&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rolodex klein (6 ¾&quot; x 3 ¾&quot;)</translation>
     </message>
     <message>
         <source>Rolodex Large (8 ½&quot; x 5 ½&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rolodex groß (8 ½&quot; x 5 ½&quot;)</translation>
     </message>
     <message>
         <source>Full page</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganze Seite</translation>
     </message>
 </context>
 <context>
