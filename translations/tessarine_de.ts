@@ -2829,127 +2829,127 @@ Markierung entfernen</translation>
     <message>
         <source>OLE initialization failed. Make sure that the OLE libraries are the correct version.</source>
         <comment>100</comment>
-        <translation type="unfinished"></translation>
+        <translation>OLE konnte nicht initialisiert werden. Stellen Sie sicher, dass die OLE-Bibliotheken in der richtigen Version vorliegen.</translation>
     </message>
     <message>
         <source>Failed to create object. Make sure the object is entered in the system registry.</source>
         <comment>102</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das Objekt konnte nicht erstellt werden. Stellen Sie sicher, dass das Objekt in der Systemregistrierung eingetragen ist.</translation>
     </message>
     <message>
         <source>CSV</source>
         <comment>103</comment>
-        <translation type="unfinished"></translation>
+        <translation>CSV</translation>
     </message>
     <message>
         <source>Add A&amp;nother</source>
         <comment>106</comment>
-        <translation type="unfinished"></translation>
+        <translation>Speichern und &amp;neu</translation>
     </message>
     <message>
         <source>Diary Event Properties</source>
         <comment>107</comment>
-        <translation type="unfinished"></translation>
+        <translation>Termineigenschaften</translation>
     </message>
     <message>
         <source>Calendar</source>
         <comment>108</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kalender</translation>
     </message>
     <message>
         <source>Diary</source>
         <comment>109</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kalendarium</translation>
     </message>
     <message>
         <source>Tasks</source>
         <comment>110</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aufgaben</translation>
     </message>
     <message>
         <source>Addresses</source>
         <comment>111</comment>
-        <translation type="unfinished"></translation>
+        <translation>Adressen</translation>
     </message>
     <message>
         <source>Notepad</source>
         <comment>112</comment>
-        <translation type="unfinished"></translation>
+        <translation>Notizblock</translation>
     </message>
     <message>
         <source>Supplements</source>
         <comment>113</comment>
-        <translation type="unfinished"></translation>
+        <translation>Einlagen</translation>
     </message>
     <message>
         <source>minute</source>
         <comment>114</comment>
-        <translation type="unfinished"></translation>
+        <translation>Minute</translation>
     </message>
     <message>
         <source>hour</source>
         <comment>115</comment>
-        <translation type="unfinished"></translation>
+        <translation>Stunde</translation>
     </message>
     <message>
         <source>day</source>
         <comment>116</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tag</translation>
     </message>
     <message>
         <source>week</source>
         <comment>117</comment>
-        <translation type="unfinished"></translation>
+        <translation>Woche</translation>
     </message>
     <message>
         <source>month</source>
         <comment>118</comment>
-        <translation type="unfinished"></translation>
+        <translation>Monat</translation>
     </message>
     <message>
         <source>year</source>
         <comment>119</comment>
-        <translation type="unfinished"></translation>
+        <translation>Jahr</translation>
     </message>
     <message>
         <source>minutes</source>
         <comment>120</comment>
-        <translation type="unfinished"></translation>
+        <translation>Minuten</translation>
     </message>
     <message>
         <source>hours</source>
         <comment>121</comment>
-        <translation type="unfinished"></translation>
+        <translation>Stunden</translation>
     </message>
     <message>
         <source>days</source>
         <comment>122</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tage</translation>
     </message>
     <message>
         <source>weeks</source>
         <comment>123</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wochen</translation>
     </message>
     <message>
         <source>months</source>
         <comment>124</comment>
-        <translation type="unfinished"></translation>
+        <translation>Monate</translation>
     </message>
     <message>
         <source>years</source>
         <comment>125</comment>
-        <translation type="unfinished"></translation>
+        <translation>Jahre</translation>
     </message>
     <message>
         <source>Addresses.csv</source>
         <comment>126</comment>
-        <translation type="unfinished"></translation>
+        <translation>Addresses.csv</translation>
     </message>
     <message>
         <source>123</source>
         <comment>127</comment>
-        <translation type="unfinished"></translation>
+        <translation>123</translation>
     </message>
     <message>
         <source>Zemrik Tessarine
@@ -2960,1172 +2960,1188 @@ Zemrik Tessarine Files (*.zmt)
 Tessarine.File
 Zemrik Tessarine File</source>
         <comment>128</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zemrik Tessarine
+
+Tessarine
+Zemrik-Tessarine-Dateien (*.zmt)
+.zmt
+Tessarine.File
+Zemrik-Tessarine-Datei</translation>
     </message>
     <message>
         <source>The Clipboard is in use by another application. Try again, or close all other applications first.</source>
         <comment>129</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Zwischenablage wird von einer anderen Anwendung verwendet. Versuchen Sie es erneut, oder schließen Sie zuerst alle anderen Anwendungen.</translation>
     </message>
     <message>
         <source>Yesterday</source>
         <comment>130</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gestern</translation>
     </message>
     <message>
         <source>Today</source>
         <comment>131</comment>
-        <translation type="unfinished"></translation>
+        <translation>Heute</translation>
     </message>
     <message>
         <source>Tomorrow</source>
         <comment>132</comment>
-        <translation type="unfinished"></translation>
+        <translation>Morgen</translation>
     </message>
     <message>
         <source>Uncompleted Tasks</source>
         <comment>134</comment>
-        <translation type="unfinished"></translation>
+        <translation>Unerledigte Aufgaben</translation>
     </message>
     <message>
         <source>%#d %B %y</source>
         <comment>135</comment>
-        <translation type="unfinished"></translation>
+        <translation>%#d %B %y</translation>
     </message>
     <message>
         <source>%#I:%M %p</source>
         <comment>137</comment>
-        <translation type="unfinished"></translation>
+        <translation>%#I:%M %p</translation>
     </message>
     <message>
         <source>%#I:%M</source>
         <comment>138</comment>
-        <translation type="unfinished"></translation>
+        <translation>%#I:%M</translation>
     </message>
     <message>
         <source>The diary event has no description. Please type some text before continuing.</source>
         <comment>140</comment>
-        <translation type="unfinished"></translation>
+        <translation>Der Termin hat keine Beschreibung. Bitte geben Sie einen Text ein, bevor Sie fortfahren.</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the selected diary event?</source>
         <comment>141</comment>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie den ausgewählten Termin wirklich löschen?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the selected item?</source>
         <comment>142</comment>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie das ausgewählte Element wirklich löschen?</translation>
     </message>
     <message>
         <source>The task has no description. Please type some text before continuing.</source>
         <comment>143</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufgabe hat keine Beschreibung. Bitte geben Sie einen Text ein, bevor Sie fortfahren.</translation>
     </message>
     <message>
         <source>Task Properties</source>
         <comment>144</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aufgabeneigenschaften</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the selected task?</source>
         <comment>147</comment>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die ausgewählte Aufgabe wirklich löschen?</translation>
     </message>
     <message>
         <source>Highest Priority</source>
         <comment>148</comment>
-        <translation type="unfinished"></translation>
+        <translation>Höchste Priorität</translation>
     </message>
     <message>
         <source>High Priority</source>
         <comment>149</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hohe Priorität</translation>
     </message>
     <message>
         <source>Normal Priority</source>
         <comment>150</comment>
-        <translation type="unfinished"></translation>
+        <translation>Normale Priorität</translation>
     </message>
     <message>
         <source>Low Priority</source>
         <comment>151</comment>
-        <translation type="unfinished"></translation>
+        <translation>Niedrige Priorität</translation>
     </message>
     <message>
         <source>Lowest Priority</source>
         <comment>152</comment>
-        <translation type="unfinished"></translation>
+        <translation>Niedrigste Priorität</translation>
     </message>
     <message>
         <source>Address Properties</source>
         <comment>153</comment>
-        <translation type="unfinished"></translation>
+        <translation>Adresseigenschaften</translation>
     </message>
     <message>
         <source>The address has no name. Please type a name before continuing.</source>
         <comment>154</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Adresse hat keinen Namen. Bitte geben Sie einen Namen ein, bevor Sie fortfahren.</translation>
     </message>
     <message>
         <source>(none)</source>
         <comment>155</comment>
-        <translation type="unfinished"></translation>
+        <translation>(keine)</translation>
     </message>
     <message>
         <source>Tel</source>
         <comment>156</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tel.</translation>
     </message>
     <message>
         <source>Fax</source>
         <comment>157</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fax</translation>
     </message>
     <message>
         <source>Home</source>
         <comment>158</comment>
-        <translation type="unfinished"></translation>
+        <translation>Privat</translation>
     </message>
     <message>
         <source>Work</source>
         <comment>159</comment>
-        <translation type="unfinished"></translation>
+        <translation>Geschäftlich</translation>
     </message>
     <message>
         <source>Mobile</source>
         <comment>160</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mobil</translation>
     </message>
     <message>
         <source>E-mail</source>
         <comment>161</comment>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail</translation>
     </message>
     <message>
         <source>%#d %b %y</source>
         <comment>163</comment>
-        <translation type="unfinished"></translation>
+        <translation>%#d %b %y</translation>
     </message>
     <message>
         <source>Comma Separated (*.csv)|*.csv|Text Files (*.asc;*.txt)|*.asc;*.txt|Schedule+ Interchange (*.sc2)|*.sc2|All Files (*.*)|*.*|</source>
         <comment>164</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kommagetrennt (*.csv)|*.csv|Textdateien (*.asc;*.txt)|*.asc;*.txt|Schedule+ Interchange (*.sc2)|*.sc2|Alle Dateien (*.*)|*.*|</translation>
     </message>
     <message>
         <source>The repeat until date occurs before the event start date.
 Type a date that is after %1.</source>
         <comment>165</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das Datum „Wiederholen bis“ liegt vor dem Beginn des Termins.
+Geben Sie ein Datum nach dem %1 ein.</translation>
     </message>
     <message>
         <source>The address has no name. Please type a name or company name before continuing.</source>
         <comment>166</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Adresse hat keinen Namen. Bitte geben Sie einen Namen oder einen Firmennamen ein, bevor Sie fortfahren.</translation>
     </message>
     <message>
         <source>%#d %B %Y</source>
         <comment>167</comment>
-        <translation type="unfinished"></translation>
+        <translation>%#d %B %Y</translation>
     </message>
     <message>
         <source>The Clipboard contains the wrong type of information. Tessarine only supports text from other applications.</source>
         <comment>168</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Zwischenablage enthält Daten der falschen Art. Tessarine übernimmt aus anderen Anwendungen nur Text.</translation>
     </message>
     <message>
         <source>New event</source>
         <comment>169</comment>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Termin</translation>
     </message>
     <message>
         <source>New task</source>
         <comment>170</comment>
-        <translation type="unfinished"></translation>
+        <translation>Neue Aufgabe</translation>
     </message>
     <message>
         <source>The Clipboard contains information from the wrong section. Only diary events and tasks can be copied between sections.</source>
         <comment>171</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Zwischenablage enthält Daten aus dem falschen Abschnitt. Nur Termine und Aufgaben lassen sich zwischen Abschnitten kopieren.</translation>
     </message>
     <message>
         <source> a and de on </source>
         <comment>172</comment>
-        <translation type="unfinished"></translation>
+        <translation> und von vom zu zum zur der den van de </translation>
     </message>
     <message>
         <source>The selected print range is empty. Try again with a different range.</source>
         <comment>175</comment>
-        <translation type="unfinished"></translation>
+        <translation>Der ausgewählte Druckbereich ist leer. Versuchen Sie es mit einem anderen Bereich erneut.</translation>
     </message>
     <message>
         <source>Completed Tasks</source>
         <comment>176</comment>
-        <translation type="unfinished"></translation>
+        <translation>Erledigte Aufgaben</translation>
     </message>
     <message>
         <source>Overdue Tasks</source>
         <comment>177</comment>
-        <translation type="unfinished"></translation>
+        <translation>Überfällige Aufgaben</translation>
     </message>
     <message>
         <source>%A %#d %B %Y</source>
         <comment>178</comment>
-        <translation type="unfinished"></translation>
+        <translation>%A %#d %B %Y</translation>
     </message>
     <message>
         <source>Unable to play the selected sound. The file may be of the wrong type, or it does not exist.</source>
         <comment>179</comment>
-        <translation type="unfinished"></translation>
+        <translation>Der ausgewählte Klang kann nicht abgespielt werden. Die Datei hat möglicherweise das falsche Format oder ist nicht vorhanden.</translation>
     </message>
     <message>
         <source>&amp;Next</source>
         <comment>180</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nächste</translation>
     </message>
     <message>
         <source>&amp;OK</source>
         <comment>181</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>Incorrect snooze delay. Type a number between 1 and 99.</source>
         <comment>182</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Verzögerung. Geben Sie eine Zahl zwischen 1 und 99 ein.</translation>
     </message>
     <message>
         <source>There are %d reminder(s) remaining.
 Are you sure you want to ignore them?</source>
         <comment>183</comment>
-        <translation type="unfinished"></translation>
+        <translation>Es stehen noch %d Erinnerung(en) aus.
+Möchten Sie sie wirklich ignorieren?</translation>
     </message>
     <message>
         <source>none</source>
         <comment>184</comment>
-        <translation type="unfinished"></translation>
+        <translation>keine</translation>
     </message>
     <message>
         <source>Printed with Zemrik® Tessarine 1.0</source>
         <comment>185</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gedruckt mit Zemrik® Tessarine 1.0</translation>
     </message>
     <message>
         <source>(none)</source>
         <comment>186</comment>
-        <translation type="unfinished"></translation>
+        <translation>(keine)</translation>
     </message>
     <message>
         <source>The reminder time has already passed. Do you want to insert the event anyway?</source>
         <comment>189</comment>
-        <translation type="unfinished"></translation>
+        <translation>Der Zeitpunkt der Erinnerung ist bereits vorbei. Möchten Sie den Termin trotzdem einfügen?</translation>
     </message>
     <message>
         <source>Are you sure you want to clear repeated occurrences of this item?</source>
         <comment>190</comment>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die Wiederholungen dieses Elements wirklich entfernen?</translation>
     </message>
     <message>
         <source>Are you sure you want to clear the reminder for this item?</source>
         <comment>191</comment>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die Erinnerung für dieses Element wirklich entfernen?</translation>
     </message>
     <message>
         <source>Today&apos;s Fortune Cookie...</source>
         <comment>240</comment>
-        <translation type="unfinished"></translation>
+        <translation>Glückskeks des Tages…</translation>
     </message>
     <message>
         <source>Fortune Cookie file not found. You may need to re-install Zemrik Tessarine.</source>
         <comment>241</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Glückskeksdatei wurde nicht gefunden. Möglicherweise müssen Sie Zemrik Tessarine neu installieren.</translation>
     </message>
     <message>
         <source>Fortune Cookie file is unreadable. You may need to re-install Zemrik Tessarine.</source>
         <comment>242</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Glückskeksdatei ist nicht lesbar. Möglicherweise müssen Sie Zemrik Tessarine neu installieren.</translation>
     </message>
     <message>
         <source>Imports information into the current file</source>
         <comment>32771</comment>
-        <translation type="unfinished"></translation>
+        <translation>Importiert Daten in die aktuelle Datei</translation>
     </message>
     <message>
         <source>Exports information from the current file</source>
         <comment>32772</comment>
-        <translation type="unfinished"></translation>
+        <translation>Exportiert Daten aus der aktuellen Datei</translation>
     </message>
     <message>
         <source>Turns to the start of the next Supplement
 Next Supplement</source>
         <comment>32851</comment>
-        <translation type="unfinished"></translation>
+        <translation>Schlägt den Anfang der nächsten Einlage auf
+Nächste Einlage</translation>
     </message>
     <message>
         <source>Turns to the start of the previous Supplement
 Previous Supplement</source>
         <comment>32852</comment>
-        <translation type="unfinished"></translation>
+        <translation>Schlägt den Anfang der vorherigen Einlage auf
+Vorherige Einlage</translation>
     </message>
     <message>
         <source>Zemrik Tessarine</source>
         <comment>57344</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zemrik Tessarine</translation>
     </message>
     <message>
         <source>12:22 PM</source>
         <comment>59142</comment>
-        <translation type="unfinished"></translation>
+        <translation>12:22</translation>
     </message>
     <message>
         <source>Wednesday, 27 September 1996</source>
         <comment>59143</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mittwoch, 27. September 1996</translation>
     </message>
     <message>
         <source>The diary event has no start date. Please type a date before continuing.</source>
         <comment>61000</comment>
-        <translation type="unfinished"></translation>
+        <translation>Der Termin hat kein Anfangsdatum. Bitte geben Sie ein Datum ein, bevor Sie fortfahren.</translation>
     </message>
     <message>
         <source>The repeat until date falls within the event&apos;s first occurrence.
 Type a date that is after %1.</source>
         <comment>61001</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das Datum „Wiederholen bis“ liegt innerhalb des ersten Vorkommens des Termins.
+Geben Sie ein Datum nach dem %1 ein.</translation>
     </message>
     <message>
         <source>Unable to read from %1, you are not allowed to read it.</source>
         <comment>61100</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gelesen werden, Sie haben keine Leseberechtigung.</translation>
     </message>
     <message>
         <source>%1 is a folder, not a file.</source>
         <comment>61101</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist ein Ordner, keine Datei.</translation>
     </message>
     <message>
         <source>Unable to read from %1, it is a device, a pipe or a socket, not a file.</source>
         <comment>61102</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gelesen werden, es ist ein Gerät, eine Pipe oder ein Socket, keine Datei.</translation>
     </message>
     <message>
         <source>Unable to read from %1, it is too large.</source>
         <comment>61103</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gelesen werden, die Datei ist zu groß.</translation>
     </message>
     <message>
         <source>Print to PDF File</source>
         <comment>61110</comment>
-        <translation type="unfinished"></translation>
+        <translation>In PDF-Datei drucken</translation>
     </message>
     <message>
         <source>PDF Files (*.pdf)</source>
         <comment>61111</comment>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Dateien (*.pdf)</translation>
     </message>
     <message>
         <source>The printer %1 could not print. Check that it is ready, then try again.</source>
         <comment>61112</comment>
-        <translation type="unfinished"></translation>
+        <translation>Der Drucker %1 konnte nicht drucken. Prüfen Sie, ob er bereit ist, und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Page too big to fit</source>
         <comment>61120</comment>
-        <translation type="unfinished"></translation>
+        <translation>Seite zu groß</translation>
     </message>
     <message>
         <source>Print to PDF file</source>
         <comment>61121</comment>
-        <translation type="unfinished"></translation>
+        <translation>In PDF-Datei drucken</translation>
     </message>
     <message>
         <source>iCalendar files (*.ics)</source>
         <comment>61140</comment>
-        <translation type="unfinished"></translation>
+        <translation>iCalendar-Dateien (*.ics)</translation>
     </message>
     <message>
         <source>vCard files (*.vcf)</source>
         <comment>61141</comment>
-        <translation type="unfinished"></translation>
+        <translation>vCard-Dateien (*.vcf)</translation>
     </message>
     <message>
         <source>vCard 4.0 files (*.vcf)</source>
         <comment>61142</comment>
-        <translation type="unfinished"></translation>
+        <translation>vCard-4.0-Dateien (*.vcf)</translation>
     </message>
     <message>
         <source>Imported from %1:</source>
         <comment>61143</comment>
-        <translation type="unfinished"></translation>
+        <translation>Importiert aus %1:</translation>
     </message>
     <message>
         <source>Diary events: %1, repeating: %2</source>
         <comment>61144</comment>
-        <translation type="unfinished"></translation>
+        <translation>Termine: %1, davon wiederkehrend: %2</translation>
     </message>
     <message>
         <source>Repeating events the planner cannot repeat: %1, added as single events: %2</source>
         <comment>61145</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wiederkehrende Termine, die der Planer nicht wiederholen kann: %1, als einzelne Termine hinzugefügt: %2</translation>
     </message>
     <message>
         <source>Reminders: %1</source>
         <comment>61146</comment>
-        <translation type="unfinished"></translation>
+        <translation>Erinnerungen: %1</translation>
     </message>
     <message>
         <source>Tasks: %1</source>
         <comment>61147</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aufgaben: %1</translation>
     </message>
     <message>
         <source>Addresses: %1</source>
         <comment>61148</comment>
-        <translation type="unfinished"></translation>
+        <translation>Adressen: %1</translation>
     </message>
     <message>
         <source>Not carried:</source>
         <comment>61149</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nicht übernommen:</translation>
     </message>
     <message>
         <source>Events and dates outside the years 1980 to 2030: %1</source>
         <comment>61150</comment>
-        <translation type="unfinished"></translation>
+        <translation>Termine und Daten außerhalb der Jahre 1980 bis 2030: %1</translation>
     </message>
     <message>
         <source>Alarms (an event keeps one display alarm before its start): %1</source>
         <comment>61151</comment>
-        <translation type="unfinished"></translation>
+        <translation>Alarme (ein Termin behält einen Anzeigealarm vor seinem Beginn): %1</translation>
     </message>
     <message>
         <source>%2 properties: %1</source>
         <comment>61152</comment>
-        <translation type="unfinished"></translation>
+        <translation>%2-Eigenschaften: %1</translation>
     </message>
     <message>
         <source>Photos: %1</source>
         <comment>61153</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fotos: %1</translation>
     </message>
     <message>
         <source>%2 entries: %1</source>
         <comment>61154</comment>
-        <translation type="unfinished"></translation>
+        <translation>%2-Einträge: %1</translation>
     </message>
     <message>
         <source>Times of day of task due dates (a task keeps the day): %1</source>
         <comment>61155</comment>
-        <translation type="unfinished"></translation>
+        <translation>Uhrzeiten bei Fälligkeitsdaten von Aufgaben (eine Aufgabe behält den Tag): %1</translation>
     </message>
     <message>
         <source>%1 cannot be imported: %2
 Nothing was imported.</source>
         <comment>61156</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht importiert werden: %2
+Es wurde nichts importiert.</translation>
     </message>
     <message>
         <source>it is not an iCalendar file.</source>
         <comment>61157</comment>
-        <translation type="unfinished"></translation>
+        <translation>Es ist keine iCalendar-Datei.</translation>
     </message>
     <message>
         <source>it is not a vCard file.</source>
         <comment>61158</comment>
-        <translation type="unfinished"></translation>
+        <translation>Es ist keine vCard-Datei.</translation>
     </message>
     <message>
         <source>a line is damaged (%1).</source>
         <comment>61159</comment>
-        <translation type="unfinished"></translation>
+        <translation>Eine Zeile ist beschädigt (%1).</translation>
     </message>
     <message>
         <source>it holds more entries than the planner can take.</source>
         <comment>61161</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei enthält mehr Einträge, als der Planer aufnehmen kann.</translation>
     </message>
     <message>
         <source>Location: %1</source>
         <comment>61162</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ort: %1</translation>
     </message>
     <message>
         <source>Times in time zones this computer does not know (read as wall-clock times): %1</source>
         <comment>61164</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zeiten in Zeitzonen, die dieser Computer nicht kennt (als Ortszeit gelesen): %1</translation>
     </message>
     <message>
         <source>a card is not closed.</source>
         <comment>61165</comment>
-        <translation type="unfinished"></translation>
+        <translation>Eine Karte ist nicht abgeschlossen.</translation>
     </message>
     <message>
         <source>line %1 cannot be read.</source>
         <comment>61166</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1 kann nicht gelesen werden.</translation>
     </message>
     <message>
         <source>it is not an iCalendar (.ics), vCard (.vcf) or address text (.csv, .txt) file.</source>
         <comment>61167</comment>
-        <translation type="unfinished"></translation>
+        <translation>Es ist keine iCalendar-Datei (.ics), keine vCard-Datei (.vcf) und keine Adresstextdatei (.csv, .txt).</translation>
     </message>
     <message>
         <source>other</source>
         <comment>61168</comment>
-        <translation type="unfinished"></translation>
+        <translation>sonstige</translation>
     </message>
     <message>
         <source>&amp;Undo %1</source>
         <comment>61170</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig: %1</translation>
     </message>
     <message>
         <source>&amp;Redo %1</source>
         <comment>61171</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wieder&amp;herstellen: %1</translation>
     </message>
     <message>
         <source>Insert %1</source>
         <comment>61172</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 einfügen</translation>
     </message>
     <message>
         <source>Edit %1</source>
         <comment>61173</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 bearbeiten</translation>
     </message>
     <message>
         <source>Delete %1</source>
         <comment>61174</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 löschen</translation>
     </message>
     <message>
         <source>Cut %1</source>
         <comment>61175</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ausschneiden</translation>
     </message>
     <message>
         <source>Paste %1</source>
         <comment>61176</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 einfügen</translation>
     </message>
     <message>
         <source>Event</source>
         <comment>61177</comment>
-        <translation type="unfinished"></translation>
+        <translation>Termin</translation>
     </message>
     <message>
         <source>Task</source>
         <comment>61178</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aufgabe</translation>
     </message>
     <message>
         <source>Address</source>
         <comment>61179</comment>
-        <translation type="unfinished"></translation>
+        <translation>Adresse</translation>
     </message>
     <message>
         <source>Snooze Reminder</source>
         <comment>61180</comment>
-        <translation type="unfinished"></translation>
+        <translation>Später erinnern</translation>
     </message>
     <message>
         <source>Dismiss Reminders</source>
         <comment>61181</comment>
-        <translation type="unfinished"></translation>
+        <translation>Erinnerungen verwerfen</translation>
     </message>
     <message>
         <source>&apos;%1&apos; Diary Theme not found. You may need to install this Diary Theme on your computer.</source>
         <comment>61191</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das Kalendariumsthema „%1“ wurde nicht gefunden. Möglicherweise müssen Sie dieses Kalendariumsthema auf Ihrem Computer installieren.</translation>
     </message>
     <message>
         <source>* imported item *</source>
         <comment>61204</comment>
-        <translation type="unfinished"></translation>
+        <translation>* importierter Eintrag *</translation>
     </message>
     <message>
         <source>at</source>
         <comment>61205</comment>
-        <translation type="unfinished"></translation>
+        <translation>bei</translation>
     </message>
     <message>
         <source>Works at</source>
         <comment>61206</comment>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitet bei</translation>
     </message>
     <message>
         <source>Contact: </source>
         <comment>61207</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kontakt: </translation>
     </message>
     <message>
         <source>The planner file on disk has not been changed. To keep your work, choose Save As on the File menu and save the planner in another folder or on another disk.</source>
         <comment>61210</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Planerdatei auf dem Datenträger wurde nicht verändert. Um Ihre Arbeit zu behalten, wählen Sie im Menü „Datei“ den Befehl „Speichern unter“ und speichern den Planer in einem anderen Ordner oder auf einem anderen Datenträger.</translation>
     </message>
     <message>
         <source>Zemrik Tessarine did not close properly. Changes to %1 were kept at %2 but never saved.
 
 Do you want to restore them? If not, they are kept with the planner&apos;s backups (Revert to Backup on the File menu).</source>
         <comment>61211</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zemrik Tessarine wurde nicht ordnungsgemäß beendet. Änderungen an %1 wurden unter %2 aufbewahrt, aber nie gespeichert.
+
+Möchten Sie sie wiederherstellen? Wenn nicht, bleiben sie bei den Sicherungen des Planers erhalten („Sicherung wiederherstellen“ im Menü „Datei“).</translation>
     </message>
     <message>
         <source>No earlier versions of %1 have been kept yet. A backup is kept each time you save the planner.</source>
         <comment>61212</comment>
-        <translation type="unfinished"></translation>
+        <translation>Von %1 wurden noch keine früheren Versionen aufbewahrt. Bei jedem Speichern des Planers wird eine Sicherung angelegt.</translation>
     </message>
     <message>
         <source>The kept changes could not be read and have been discarded.</source>
         <comment>61213</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die aufbewahrten Änderungen konnten nicht gelesen werden und wurden verworfen.</translation>
     </message>
     <message>
         <source>%1 found.</source>
         <comment>61214</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 gefunden.</translation>
     </message>
     <message>
         <source>No diary event, task or address holds &quot;%1&quot;.</source>
         <comment>61215</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kein Termin, keine Aufgabe und keine Adresse enthält „%1“.</translation>
     </message>
     <message>
         <source>(no due date)</source>
         <comment>61216</comment>
-        <translation type="unfinished"></translation>
+        <translation>(kein Fälligkeitsdatum)</translation>
     </message>
     <message>
         <source>Entries and lines too damaged to read: %1</source>
         <comment>61220</comment>
-        <translation type="unfinished"></translation>
+        <translation>Einträge und Zeilen, die zu stark beschädigt waren, um sie zu lesen: %1</translation>
     </message>
     <message>
         <source>Repeat rules too fine to follow to their end, followed part of the way: %1</source>
         <comment>61221</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholungsregeln, zu fein, um ihnen bis zum Ende zu folgen, teilweise übernommen: %1</translation>
     </message>
     <message>
         <source>Already in the planner, updated: %1</source>
         <comment>61222</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bereits im Planer, aktualisiert: %1</translation>
     </message>
     <message>
         <source>Already in the planner, unchanged: %1</source>
         <comment>61223</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bereits im Planer, unverändert: %1</translation>
     </message>
     <message>
         <source>the import was cancelled.</source>
         <comment>61224</comment>
-        <translation type="unfinished"></translation>
+        <translation>Der Import wurde abgebrochen.</translation>
     </message>
     <message>
         <source>Importing %1...</source>
         <comment>61225</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird importiert…</translation>
     </message>
     <message>
         <source>Columns as %1 writes them</source>
         <comment>61250</comment>
-        <translation type="unfinished"></translation>
+        <translation>Spalten, wie %1 sie schreibt</translation>
     </message>
     <message>
         <source>its first line names no column of an address book this planner knows.</source>
         <comment>61251</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die erste Zeile nennt keine Spalte eines Adressbuchs, das dieser Planer kennt.</translation>
     </message>
     <message>
         <source>Zemrik Tessarine</source>
         <comment>61252</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zemrik Tessarine</translation>
     </message>
     <message>
         <source>Outlook</source>
         <comment>61253</comment>
-        <translation type="unfinished"></translation>
+        <translation>Outlook</translation>
     </message>
     <message>
         <source>Google Contacts</source>
         <comment>61254</comment>
-        <translation type="unfinished"></translation>
+        <translation>Google Contacts</translation>
     </message>
     <message>
         <source>Thunderbird</source>
         <comment>61255</comment>
-        <translation type="unfinished"></translation>
+        <translation>Thunderbird</translation>
     </message>
     <message>
         <source>Unable to write to %1, its folder does not exist.</source>
         <comment>61310</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geschrieben werden, der Ordner existiert nicht.</translation>
     </message>
     <message>
         <source>To keep your work, choose Save As on the File menu and save the planner in another folder or on another disk.</source>
         <comment>61311</comment>
-        <translation type="unfinished"></translation>
+        <translation>Um Ihre Arbeit zu behalten, wählen Sie im Menü „Datei“ den Befehl „Speichern unter“ und speichern den Planer in einem anderen Ordner oder auf einem anderen Datenträger.</translation>
     </message>
     <message>
         <source>Unable to read from %1, it holds more entries than the planner can take.</source>
         <comment>61312</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gelesen werden, die Datei enthält mehr Einträge, als der Planer aufnehmen kann.</translation>
     </message>
     <message>
         <source>This event repeats. Delete only this occurrence, this and the following occurrences, or the whole series?</source>
         <comment>61340</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Termin wiederholt sich. Möchten Sie nur dieses Vorkommen, dieses und alle folgenden Vorkommen oder die ganze Serie löschen?</translation>
     </message>
     <message>
         <source>This event repeats. Cut only this occurrence, this and the following occurrences, or the whole series?</source>
         <comment>61341</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Termin wiederholt sich. Möchten Sie nur dieses Vorkommen, dieses und alle folgenden Vorkommen oder die ganze Serie ausschneiden?</translation>
     </message>
     <message>
         <source>This event repeats. Change only this occurrence, this and the following occurrences, or the whole series?</source>
         <comment>61342</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Termin wiederholt sich. Möchten Sie nur dieses Vorkommen, dieses und alle folgenden Vorkommen oder die ganze Serie ändern?</translation>
     </message>
     <message>
         <source>&amp;This occurrence</source>
         <comment>61343</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nur &amp;dieses Vorkommen</translation>
     </message>
     <message>
         <source>This and &amp;following</source>
         <comment>61344</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dieses und alle &amp;folgenden</translation>
     </message>
     <message>
         <source>The whole &amp;series</source>
         <comment>61345</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die ganze &amp;Serie</translation>
     </message>
     <message>
         <source>This is not a date the planner can read.</source>
         <comment>61346</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Datum kann der Planer nicht lesen.</translation>
     </message>
     <message>
         <source>Type a date between 1 January 1980 and 31 December 2030.</source>
         <comment>61347</comment>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie ein Datum zwischen dem 1. Januar 1980 und dem 31. Dezember 2030 ein.</translation>
     </message>
     <message>
         <source>The event ends at %1, before it starts at %2. When does it end?</source>
         <comment>61348</comment>
-        <translation type="unfinished"></translation>
+        <translation>Der Termin endet um %1, bevor er um %2 beginnt. Wann endet er?</translation>
     </message>
     <message>
         <source>Ends the &amp;next day</source>
         <comment>61349</comment>
-        <translation type="unfinished"></translation>
+        <translation>Endet am &amp;nächsten Tag</translation>
     </message>
     <message>
         <source>Ends at %1</source>
         <comment>61350</comment>
-        <translation type="unfinished"></translation>
+        <translation>Endet um %1</translation>
     </message>
     <message>
         <source>&amp;Change the time</source>
         <comment>61351</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Uhrzeit ändern</translation>
     </message>
     <message>
         <source>due today</source>
         <comment>61370</comment>
-        <translation type="unfinished"></translation>
+        <translation>heute fällig</translation>
     </message>
     <message>
         <source>The contact card on the Clipboard cannot be pasted: %1</source>
         <comment>61400</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Kontaktkarte in der Zwischenablage kann nicht eingefügt werden: %1</translation>
     </message>
     <message>
         <source>+%1 more</source>
         <comment>61420</comment>
-        <translation type="unfinished"></translation>
+        <translation>+%1 weitere</translation>
     </message>
     <message>
         <source>Page %1</source>
         <comment>61421</comment>
-        <translation type="unfinished"></translation>
+        <translation>Seite %1</translation>
     </message>
     <message>
         <source>+%1 more lines</source>
         <comment>61422</comment>
-        <translation type="unfinished"></translation>
+        <translation>+%1 weitere Zeilen</translation>
     </message>
     <message>
         <source>Notes</source>
         <comment>61423</comment>
-        <translation type="unfinished"></translation>
+        <translation>Notizen</translation>
     </message>
     <message>
         <source>Untitled</source>
         <comment>61440</comment>
-        <translation type="unfinished"></translation>
+        <translation>Unbenannt</translation>
     </message>
     <message>
         <source>Full address</source>
         <comment>61448</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vollständige Adresse</translation>
     </message>
     <message>
         <source>Compact address</source>
         <comment>61449</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kompakte Adresse</translation>
     </message>
     <message>
         <source>Telephone list</source>
         <comment>61450</comment>
-        <translation type="unfinished"></translation>
+        <translation>Telefonliste</translation>
     </message>
     <message>
         <source>Single page</source>
         <comment>61451</comment>
-        <translation type="unfinished"></translation>
+        <translation>Einzelne Seite</translation>
     </message>
     <message>
         <source>Daily list</source>
         <comment>61452</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tagesliste</translation>
     </message>
     <message>
         <source>One day</source>
         <comment>61453</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ein Tag</translation>
     </message>
     <message>
         <source>Five day</source>
         <comment>61454</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fünf Tage</translation>
     </message>
     <message>
         <source>Seven day</source>
         <comment>61455</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sieben Tage</translation>
     </message>
     <message>
         <source>Print Preview</source>
         <comment>61464</comment>
-        <translation type="unfinished"></translation>
+        <translation>Druckvorschau</translation>
     </message>
     <message>
         <source>Reminder...</source>
         <comment>61468</comment>
-        <translation type="unfinished"></translation>
+        <translation>Erinnerung…</translation>
     </message>
     <message>
         <source>No default printer selected. Please add a printer to your system and try again.</source>
         <comment>61471</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kein Standarddrucker ausgewählt. Bitte richten Sie einen Drucker in Ihrem System ein und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>%1 reminders while you were away</source>
         <comment>61500</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Erinnerungen während Ihrer Abwesenheit</translation>
     </message>
     <message>
         <source>Snooze %1 %2</source>
         <comment>61501</comment>
-        <translation type="unfinished"></translation>
+        <translation>In %1 %2 erneut erinnern</translation>
     </message>
     <message>
         <source>Dismiss</source>
         <comment>61502</comment>
-        <translation type="unfinished"></translation>
+        <translation>Verwerfen</translation>
     </message>
     <message>
         <source>Open</source>
         <comment>61503</comment>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>and %1 more</source>
         <comment>61504</comment>
-        <translation type="unfinished"></translation>
+        <translation>und %1 weitere</translation>
     </message>
     <message>
         <source>&amp;Open Tessarine</source>
         <comment>61505</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tessarine ö&amp;ffnen</translation>
     </message>
     <message>
         <source>&amp;New Event</source>
         <comment>61506</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neuer Termin</translation>
     </message>
     <message>
         <source>Today&apos;s &amp;Agenda</source>
         <comment>61507</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tagesübersicht</translation>
     </message>
     <message>
         <source>&amp;Snooze All</source>
         <comment>61508</comment>
-        <translation type="unfinished"></translation>
+        <translation>Alle &amp;später erinnern</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
         <comment>61509</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>Start with the &amp;Desktop</source>
         <comment>61510</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mit dem &amp;Desktop starten</translation>
     </message>
     <message>
         <source>Keep Tessarine running when its window is closed, so that reminders still ring?</source>
         <comment>61511</comment>
-        <translation type="unfinished"></translation>
+        <translation>Soll Tessarine weiterlaufen, wenn das Fenster geschlossen wird, damit Erinnerungen weiterhin erscheinen?</translation>
     </message>
     <message>
         <source>Tessarine keeps running, so that reminders still ring. To get its window back, start Tessarine again.</source>
         <comment>61512</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tessarine läuft weiter, damit Erinnerungen weiterhin erscheinen. Um das Fenster zurückzuholen, starten Sie Tessarine erneut.</translation>
     </message>
     <message>
         <source>Nothing planned today</source>
         <comment>61513</comment>
-        <translation type="unfinished"></translation>
+        <translation>Heute ist nichts geplant</translation>
     </message>
     <message>
         <source>Zemrik Tessarine: next reminder %1</source>
         <comment>61514</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zemrik Tessarine: nächste Erinnerung %1</translation>
     </message>
     <message>
         <source>Sections</source>
         <comment>61540</comment>
-        <translation type="unfinished"></translation>
+        <translation>Abschnitte</translation>
     </message>
     <message>
         <source>today</source>
         <comment>61541</comment>
-        <translation type="unfinished"></translation>
+        <translation>heute</translation>
     </message>
     <message>
         <source>overdue</source>
         <comment>61542</comment>
-        <translation type="unfinished"></translation>
+        <translation>überfällig</translation>
     </message>
     <message>
         <source>has a reminder</source>
         <comment>61543</comment>
-        <translation type="unfinished"></translation>
+        <translation>hat eine Erinnerung</translation>
     </message>
     <message>
         <source>has events</source>
         <comment>61544</comment>
-        <translation type="unfinished"></translation>
+        <translation>hat Termine</translation>
     </message>
     <message>
         <source>completed</source>
         <comment>61545</comment>
-        <translation type="unfinished"></translation>
+        <translation>erledigt</translation>
     </message>
     <message>
         <source>Month calendar</source>
         <comment>61546</comment>
-        <translation type="unfinished"></translation>
+        <translation>Monatskalender</translation>
     </message>
     <message>
         <source>marked</source>
         <comment>61547</comment>
-        <translation type="unfinished"></translation>
+        <translation>markiert</translation>
     </message>
     <message>
         <source>%1 (this planner&apos;s version: both sides changed it)</source>
         <comment>61570</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Version dieses Planers: auf beiden Seiten geändert)</translation>
     </message>
     <message>
         <source>Sent %1 new, %2 changed, %3 deleted; received %4 new, %5 changed, %6 deleted.</source>
         <comment>61571</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gesendet: %1 neu, %2 geändert, %3 gelöscht; empfangen: %4 neu, %5 geändert, %6 gelöscht.</translation>
     </message>
     <message>
         <source>Changed on both sides, both versions kept: %1</source>
         <comment>61572</comment>
-        <translation type="unfinished"></translation>
+        <translation>Auf beiden Seiten geändert, beide Versionen behalten: %1</translation>
     </message>
     <message>
         <source>The server&apos;s copy holds more than the planner can: your change stays here only: %1</source>
         <comment>61573</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Kopie auf dem Server fasst mehr, als der Planer kann: Ihre Änderung bleibt nur hier: %1</translation>
     </message>
     <message>
         <source>The server listed the calendar as empty: nothing was deleted here.</source>
         <comment>61574</comment>
-        <translation type="unfinished"></translation>
+        <translation>Der Server meldete den Kalender als leer: Hier wurde nichts gelöscht.</translation>
     </message>
     <message>
         <source>The server holds another entry where %1 belongs. Nothing was changed.</source>
         <comment>61575</comment>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat einen anderen Eintrag dort, wo %1 hingehört. Es wurde nichts geändert.</translation>
     </message>
     <message>
         <source>The server keeps changing the entry %1. Sync again later.</source>
         <comment>61576</comment>
-        <translation type="unfinished"></translation>
+        <translation>Der Server ändert den Eintrag %1 ständig. Gleichen Sie später erneut ab.</translation>
     </message>
     <message>
         <source>The server&apos;s answer cannot be read (%1). Nothing was changed; try again later.</source>
         <comment>61577</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Antwort des Servers kann nicht gelesen werden (%1). Es wurde nichts geändert; versuchen Sie es später erneut.</translation>
     </message>
     <message>
         <source>The server refused the user name or password (401). Check them and try again.</source>
         <comment>61578</comment>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat den Benutzernamen oder das Passwort abgelehnt (401). Prüfen Sie beides und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>The server does not let this account do that (403). Check the account&apos;s rights on the server.</source>
         <comment>61579</comment>
-        <translation type="unfinished"></translation>
+        <translation>Der Server erlaubt diesem Konto diese Aktion nicht (403). Prüfen Sie die Rechte des Kontos auf dem Server.</translation>
     </message>
     <message>
         <source>The server has no collection at this address (404). Check the address.</source>
         <comment>61580</comment>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat unter dieser Adresse keine Sammlung (404). Prüfen Sie die Adresse.</translation>
     </message>
     <message>
         <source>Another program changed the entry at the same time (412). Sync again.</source>
         <comment>61581</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ein anderes Programm hat den Eintrag gleichzeitig geändert (412). Gleichen Sie erneut ab.</translation>
     </message>
     <message>
         <source>The server has no room left (507). Free space on the server, then sync again.</source>
         <comment>61582</comment>
-        <translation type="unfinished"></translation>
+        <translation>Auf dem Server ist kein Platz mehr (507). Schaffen Sie Platz auf dem Server und gleichen Sie dann erneut ab.</translation>
     </message>
     <message>
         <source>The server failed (%1). Nothing was changed; try again later.</source>
         <comment>61583</comment>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat einen Fehler gemeldet (%1). Es wurde nichts geändert; versuchen Sie es später erneut.</translation>
     </message>
     <message>
         <source>The server refused the request (%1).</source>
         <comment>61584</comment>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat die Anfrage abgelehnt (%1).</translation>
     </message>
     <message>
         <source>The server cannot be reached: %1. Nothing was changed; check the address and the network, then try again.</source>
         <comment>61585</comment>
-        <translation type="unfinished"></translation>
+        <translation>Der Server ist nicht erreichbar: %1. Es wurde nichts geändert; prüfen Sie die Adresse und das Netzwerk und versuchen Sie es dann erneut.</translation>
     </message>
     <message>
         <source>The server did not give the entry %1. Nothing was changed; try again later.</source>
         <comment>61586</comment>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat den Eintrag %1 nicht geliefert. Es wurde nichts geändert; versuchen Sie es später erneut.</translation>
     </message>
     <message>
         <source>the server&apos;s address must use https (plain http only on this machine)</source>
         <comment>61587</comment>
-        <translation type="unfinished"></translation>
+        <translation>die Adresse des Servers muss https verwenden (einfaches http nur auf diesem Rechner)</translation>
     </message>
     <message>
         <source>the server&apos;s answer is too large</source>
         <comment>61588</comment>
-        <translation type="unfinished"></translation>
+        <translation>die Antwort des Servers ist zu groß</translation>
     </message>
     <message>
         <source>the server did not answer in time</source>
         <comment>61589</comment>
-        <translation type="unfinished"></translation>
+        <translation>der Server hat nicht rechtzeitig geantwortet</translation>
     </message>
     <message>
         <source>The server sends the account to another server (%1); enter that address instead.</source>
         <comment>61590</comment>
-        <translation type="unfinished"></translation>
+        <translation>Der Server verweist das Konto an einen anderen Server (%1); geben Sie stattdessen diese Adresse ein.</translation>
     </message>
     <message>
         <source>The server redirects too often.</source>
         <comment>61591</comment>
-        <translation type="unfinished"></translation>
+        <translation>Der Server leitet zu oft weiter.</translation>
     </message>
     <message>
         <source>The server shows no account at this address. Enter the address of the account&apos;s calendar or of the server&apos;s root.</source>
         <comment>61592</comment>
-        <translation type="unfinished"></translation>
+        <translation>Der Server zeigt unter dieser Adresse kein Konto. Geben Sie die Adresse des Kalenders des Kontos oder die Stammadresse des Servers ein.</translation>
     </message>
     <message>
         <source>The account has these collections:</source>
         <comment>61593</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das Konto hat diese Sammlungen:</translation>
     </message>
     <message>
         <source>the server&apos;s answer was cut short</source>
         <comment>61594</comment>
-        <translation type="unfinished"></translation>
+        <translation>die Antwort des Servers wurde abgeschnitten</translation>
     </message>
     <message>
         <source>Failed to open document.</source>
         <comment>61697</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das Dokument konnte nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>Failed to save document.</source>
         <comment>61698</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das Dokument konnte nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>Save changes to %1?</source>
         <comment>61699</comment>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen an %1 speichern?</translation>
     </message>
     <message>
         <source>Command failed.</source>
         <comment>61705</comment>
-        <translation type="unfinished"></translation>
+        <translation>Der Befehl ist fehlgeschlagen.</translation>
     </message>
     <message>
         <source>Please enter an integer.</source>
         <comment>61712</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie eine ganze Zahl ein.</translation>
     </message>
     <message>
         <source>Please enter an integer between %1 and %2.</source>
         <comment>61714</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie eine ganze Zahl zwischen %1 und %2 ein.</translation>
     </message>
     <message>
         <source>Unexpected file format.</source>
         <comment>61824</comment>
-        <translation type="unfinished"></translation>
+        <translation>Unerwartetes Dateiformat.</translation>
     </message>
     <message>
         <source>%1
 Cannot find this file.
 Please verify that the correct path and file name are given.</source>
         <comment>61825</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Diese Datei wurde nicht gefunden.
+Bitte prüfen Sie, ob Pfad und Dateiname richtig angegeben sind.</translation>
     </message>
     <message>
         <source>Destination disk drive is full.</source>
         <comment>61826</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das Ziellaufwerk ist voll.</translation>
     </message>
     <message>
         <source>Unable to read from %1, it is opened by someone else.</source>
         <comment>61827</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gelesen werden, sie ist von jemand anderem geöffnet.</translation>
     </message>
     <message>
         <source>Unable to write to %1, it is read-only or opened by someone else.</source>
         <comment>61828</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geschrieben werden, sie ist schreibgeschützt oder von jemand anderem geöffnet.</translation>
     </message>
     <message>
         <source>An unexpected error occurred while reading %1.</source>
         <comment>61829</comment>
-        <translation type="unfinished"></translation>
+        <translation>Beim Lesen von %1 ist ein unerwarteter Fehler aufgetreten.</translation>
     </message>
     <message>
         <source>An unexpected error occurred while writing %1.</source>
         <comment>61830</comment>
-        <translation type="unfinished"></translation>
+        <translation>Beim Schreiben von %1 ist ein unerwarteter Fehler aufgetreten.</translation>
     </message>
 </context>
 </TS>
