@@ -2167,539 +2167,539 @@ Markierung entfernen</translation>
     <name>Help</name>
     <message>
         <source>Toolbar: buttons for the commands you use most. Click a button to run its command; rest the pointer on it to see its name, and the status bar says what it does. Right-click the bar to show or hide the toolbar, the ribbon bar, the status bar and the calendar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbolleiste: Schaltflächen für die Befehle, die Sie am häufigsten verwenden. Klicken Sie auf eine Schaltfläche, um ihren Befehl auszuführen; wenn Sie den Mauszeiger darauf ruhen lassen, sehen Sie ihren Namen, und die Statusleiste sagt, was sie bewirkt. Klicken Sie mit der rechten Maustaste auf die Leiste, um Symbolleiste, Abschnittsleiste, Statusleiste und Kalender ein- oder auszublenden.</translation>
     </message>
     <message>
         <source>Ribbon bar: the buttons of the section open in the binder; they change when you open another section. Click a button to run its command. Right-click the bar to show or hide the bars.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschnittsleiste: die Schaltflächen des Abschnitts, der im Ringbuch aufgeschlagen ist; sie wechseln, wenn Sie einen anderen Abschnitt aufschlagen. Klicken Sie auf eine Schaltfläche, um ihren Befehl auszuführen. Klicken Sie mit der rechten Maustaste auf die Leiste, um die Leisten ein- oder auszublenden.</translation>
     </message>
     <message>
         <source>Calendar: months at a glance, on the Calendar pages and in the strip at the right of the window. Click a day to open the diary at it; double-click a day to add an event on it. Right-click a day for a menu to add an event there or go to a date. Turn the pages with the page corners, Page Up and Page Down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalender: Monate auf einen Blick, auf den Seiten des Kalenders und in der Leiste am rechten Fensterrand. Klicken Sie auf einen Tag, um das Kalendarium dort aufzuschlagen; doppelklicken Sie auf einen Tag, um dort einen Termin einzufügen. Ein Rechtsklick auf einen Tag öffnet ein Menü, mit dem Sie dort einen Termin einfügen oder zu einem Datum gehen. Blättern Sie mit den Seitenecken, Bild auf und Bild ab.</translation>
     </message>
     <message>
         <source>Status bar: while you point at a menu item or a button it says what the command does. The pane at the right shows today&apos;s date; double-click it to go to a date (Ctrl+J). Right-click the bar to show or hide the bars.</source>
-        <translation type="unfinished"></translation>
+        <translation>Statusleiste: Während Sie auf einen Menüeintrag oder eine Schaltfläche zeigen, sagt sie, was der Befehl bewirkt. Das Feld rechts zeigt das heutige Datum; ein Doppelklick darauf führt zu einem Datum (Strg+J). Klicken Sie mit der rechten Maustaste auf die Leiste, um die Leisten ein- oder auszublenden.</translation>
     </message>
     <message>
         <source>Page corner: click it to turn the page, forwards on a right page and back on a left page. Page Down and Page Up do the same from the keyboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenecke: Klicken Sie darauf, um umzublättern, auf einer rechten Seite vorwärts und auf einer linken Seite zurück. Bild ab und Bild auf tun dasselbe über die Tastatur.</translation>
     </message>
     <message>
         <source>Binder: your planner, shown as a ring binder. Click a coloured tab to open a section and turn pages with the page corners. Keys: Tab and Shift+Tab open the next or previous section, Page Down and Page Up turn pages, Home and End go to the first and last page, Insert adds a new item to the open section. Right-click an empty part of the window (or press Shift+F10) to show or hide the bars.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ringbuch: Ihr Planer, dargestellt als Ringbuch. Klicken Sie auf einen farbigen Reiter, um einen Abschnitt aufzuschlagen, und blättern Sie mit den Seitenecken. Tasten: Tab und Umschalt+Tab schlagen den nächsten oder vorherigen Abschnitt auf, Bild ab und Bild auf blättern um, Pos1 und Ende gehen zur ersten und zur letzten Seite, Einfg fügt dem aufgeschlagenen Abschnitt einen neuen Eintrag hinzu. Klicken Sie mit der rechten Maustaste auf eine leere Stelle des Fensters (oder drücken Sie Umschalt+F10), um die Leisten ein- oder auszublenden.</translation>
     </message>
     <message>
         <source>Calendar tab: click it to open the Calendar section. Right-click it for the section&apos;s menu. Tab and Shift+Tab move from section to section.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiter „Kalender“: Klicken Sie darauf, um den Abschnitt Kalender aufzuschlagen. Ein Rechtsklick öffnet das Menü des Abschnitts. Tab und Umschalt+Tab wechseln von Abschnitt zu Abschnitt.</translation>
     </message>
     <message>
         <source>Diary tab: click it to open the diary. Right-click it for the section&apos;s menu. Ctrl+Home turns the diary to today.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiter „Kalendarium“: Klicken Sie darauf, um das Kalendarium aufzuschlagen. Ein Rechtsklick öffnet das Menü des Abschnitts. Strg+Pos1 schlägt das Kalendarium am heutigen Tag auf.</translation>
     </message>
     <message>
         <source>Diary page: your days, each with its events. Click a day to select it; the arrow keys move the selection from day to day and across to the facing page, turning the page at its edge. Press Insert or Ctrl+D to add an event on the selected day. Right-click a day for a menu to add or paste an event, go to a date or choose how many days a page shows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalendariumsseite: Ihre Tage, jeder mit seinen Terminen. Klicken Sie auf einen Tag, um ihn auszuwählen; die Pfeiltasten verschieben die Auswahl von Tag zu Tag und hinüber zur gegenüberliegenden Seite und blättern am Seitenrand um. Drücken Sie Einfg oder Strg+D, um am ausgewählten Tag einen Termin einzufügen. Ein Rechtsklick auf einen Tag öffnet ein Menü, mit dem Sie einen Termin einfügen, zu einem Datum gehen oder wählen, wie viele Tage eine Seite zeigt.</translation>
     </message>
     <message>
         <source>Diary event: click it to select it; double-click it (or press Alt+Enter) to change it in the Diary Event Properties window. Right-click it for a menu to cut, copy or delete it, set a reminder or make it repeat; Delete removes the selected event.</source>
-        <translation type="unfinished"></translation>
+        <translation>Termin: Klicken Sie darauf, um ihn auszuwählen; doppelklicken Sie darauf (oder drücken Sie Alt+Eingabe), um ihn im Fenster „Termineigenschaften“ zu ändern. Ein Rechtsklick öffnet ein Menü, mit dem Sie ihn ausschneiden, kopieren oder löschen, eine Erinnerung festlegen oder ihn wiederholen lassen; Entf löscht den ausgewählten Termin.</translation>
     </message>
     <message>
         <source>Tasks tab: click it to open the Tasks section. Right-click it for the section&apos;s menu. Tab and Shift+Tab move from section to section.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiter „Aufgaben“: Klicken Sie darauf, um den Abschnitt Aufgaben aufzuschlagen. Ein Rechtsklick öffnet das Menü des Abschnitts. Tab und Umschalt+Tab wechseln von Abschnitt zu Abschnitt.</translation>
     </message>
     <message>
         <source>Tasks pages: the Tasks section of your binder. Turn its pages with the page corners, Page Up and Page Down. Right-click a page for its menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgabenseiten: der Abschnitt Aufgaben Ihres Ringbuchs. Blättern Sie mit den Seitenecken, Bild auf und Bild ab. Ein Rechtsklick auf eine Seite öffnet ihr Menü.</translation>
     </message>
     <message>
         <source>Task: click it to select it; double-click it (or press Alt+Enter) to change it. Click its box to tick it off as done, or right-click it for a menu to cut, copy, delete or mark it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgabe: Klicken Sie darauf, um sie auszuwählen; doppelklicken Sie darauf (oder drücken Sie Alt+Eingabe), um sie zu ändern. Klicken Sie auf ihr Kästchen, um sie als erledigt abzuhaken, oder öffnen Sie mit einem Rechtsklick ein Menü, mit dem Sie sie ausschneiden, kopieren, löschen oder markieren.</translation>
     </message>
     <message>
         <source>Addresses tab: click it to open the Addresses section. Right-click it for the section&apos;s menu. Tab and Shift+Tab move from section to section.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiter „Adressen“: Klicken Sie darauf, um den Abschnitt Adressen aufzuschlagen. Ein Rechtsklick öffnet das Menü des Abschnitts. Tab und Umschalt+Tab wechseln von Abschnitt zu Abschnitt.</translation>
     </message>
     <message>
         <source>Addresses pages: the Addresses section of your binder. Turn its pages with the page corners, Page Up and Page Down. Right-click a page for its menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adressseiten: der Abschnitt Adressen Ihres Ringbuchs. Blättern Sie mit den Seitenecken, Bild auf und Bild ab. Ein Rechtsklick auf eine Seite öffnet ihr Menü.</translation>
     </message>
     <message>
         <source>Letter tabs: click a letter to turn to the addresses filed under it. Names with an accented letter are filed under its plain letter; * holds the names that begin with a digit, a sign or a letter of another alphabet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Buchstabenreiter: Klicken Sie auf einen Buchstaben, um die Adressen aufzuschlagen, die unter ihm abgelegt sind. Namen mit einem Buchstaben mit Akzent stehen unter dem einfachen Buchstaben; unter * stehen die Namen, die mit einer Ziffer, einem Zeichen oder einem Buchstaben eines anderen Alphabets beginnen.</translation>
     </message>
     <message>
         <source>Address: click it to select it; double-click it (or press Alt+Enter) to change it. Right-click it for more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse: Klicken Sie darauf, um sie auszuwählen; doppelklicken Sie darauf (oder drücken Sie Alt+Eingabe), um sie zu ändern. Ein Rechtsklick bietet weitere Befehle.</translation>
     </message>
     <message>
         <source>Supplements tab: click it to open your supplements, the reference pages kept at the back of the binder. Right-click it for the section&apos;s menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiter „Einlagen“: Klicken Sie darauf, um Ihre Einlagen aufzuschlagen, die Nachschlageseiten hinten im Ringbuch. Ein Rechtsklick öffnet das Menü des Abschnitts.</translation>
     </message>
     <message>
         <source>Supplements pages: the reference pages you chose to keep in your binder. Turn them with the page corners, Page Up and Page Down; Ctrl+M goes straight to a supplement. Right-click a page to go to a supplement or to choose which supplements the binder holds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einlagenseiten: die Nachschlageseiten, die Sie in Ihrem Ringbuch führen. Blättern Sie mit den Seitenecken, Bild auf und Bild ab; Strg+M führt direkt zu einer Einlage. Ein Rechtsklick auf eine Seite führt zu einer Einlage oder wählt, welche Einlagen das Ringbuch enthält.</translation>
     </message>
     <message>
         <source>Calendar page: a page of months. Click a day to open the diary at it; double-click a day to add an event on it. Right-click for a menu to turn to this month, add an event or show the days that have events in bold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalenderseite: eine Seite mit Monaten. Klicken Sie auf einen Tag, um das Kalendarium dort aufzuschlagen; doppelklicken Sie auf einen Tag, um dort einen Termin einzufügen. Ein Rechtsklick öffnet ein Menü, mit dem Sie den aktuellen Monat aufschlagen, einen Termin einfügen oder die Tage mit Terminen fett zeigen.</translation>
     </message>
     <message>
         <source>Window menu: close, save or print the planner.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenstermenü: den Planer schließen, speichern oder drucken.</translation>
     </message>
     <message>
         <source>Diary theme entry: a day from a diary theme or a country&apos;s holidays that you added to the diary. It is shown in grey and is not one of your own events. Right-click it to copy it or to add diary themes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrag eines Kalendariumsthemas: ein Tag aus einem Kalendariumsthema oder den Feiertagen eines Landes, die Sie dem Kalendarium hinzugefügt haben. Er erscheint grau und ist keiner Ihrer eigenen Termine. Ein Rechtsklick darauf kopiert ihn oder fügt Kalendariumsthemen hinzu.</translation>
     </message>
     <message>
         <source>Diary event properties: the details of the event, its reminder and how it repeats. Click a tab to see its page; Ctrl+Tab and Ctrl+Shift+Tab move from page to page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Termineigenschaften: die Angaben zum Termin, seine Erinnerung und wie er sich wiederholt. Klicken Sie auf einen Reiter, um seine Seite zu sehen; Strg+Tab und Strg+Umschalt+Tab wechseln von Seite zu Seite.</translation>
     </message>
     <message>
         <source>Saves your changes and closes the window. Enter does the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichert Ihre Änderungen und schließt das Fenster. Die Eingabetaste tut dasselbe.</translation>
     </message>
     <message>
         <source>Closes the window without saving what you changed since the last &quot;Add Another&quot;. Esc does the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließt das Fenster, ohne zu speichern, was Sie seit dem letzten „Speichern und neu“ geändert haben. Esc tut dasselbe.</translation>
     </message>
     <message>
         <source>Saves this item and clears the window, ready for the next new item.</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichert dieses Element und leert das Fenster für das nächste neue Element.</translation>
     </message>
     <message>
         <source>The day the event starts. Type a date such as &quot;27 Sep&quot;, &quot;fri&quot; or &quot;tom&quot;; Ctrl+comma and Ctrl+full stop step it a day back or on (with Shift, a month).</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Tag, an dem der Termin beginnt. Geben Sie ein Datum wie „27.9.“, „Fr“ oder „morgen“ ein; Strg+Komma und Strg+Punkt setzen es einen Tag zurück oder vor (mit Umschalt einen Monat).</translation>
     </message>
     <message>
         <source>The time the event starts, such as &quot;9:30&quot; or &quot;3pm&quot;; leave it empty for an event without a time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Uhrzeit, zu der der Termin beginnt, etwa „9:30“ oder „15:00“; lassen Sie sie leer für einen Termin ohne Uhrzeit.</translation>
     </message>
     <message>
         <source>The day an event that spans several days ends; leave it empty for an event of one day. It takes the same dates and keys as the start date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Tag, an dem ein Termin über mehrere Tage endet; lassen Sie ihn leer für einen Termin von einem Tag. Er nimmt dieselben Daten und Tasten an wie das Anfangsdatum.</translation>
     </message>
     <message>
         <source>The time the event ends: a time such as &quot;11:00&quot;, or a length such as &quot;2 hours&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Uhrzeit, zu der der Termin endet: eine Uhrzeit wie „11:00“ oder eine Dauer wie „2 Stunden“.</translation>
     </message>
     <message>
         <source>What the event is. Enter saves the event; Ctrl+Enter starts a new line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Worum es bei dem Termin geht. Die Eingabetaste speichert den Termin; Strg+Eingabe beginnt eine neue Zeile.</translation>
     </message>
     <message>
         <source>Click it for an event without a reminder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie hier für einen Termin ohne Erinnerung.</translation>
     </message>
     <message>
         <source>Click it to have an alarm remind you of the event; then choose how long before the event it goes off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie hier, damit ein Alarm Sie an den Termin erinnert; wählen Sie dann, wie lange vor dem Termin er ausgelöst wird.</translation>
     </message>
     <message>
         <source>How long before the event the alarm goes off: type a number or use the arrows (or the Up and Down keys), then choose the unit. Reminders counted in days, weeks or months go off at midnight starting that day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie lange vor dem Termin der Alarm ausgelöst wird: Geben Sie eine Zahl ein oder verwenden Sie die Pfeile (oder die Tasten Pfeil nach oben und Pfeil nach unten) und wählen Sie dann die Einheit. Erinnerungen, die in Tagen, Wochen oder Monaten gezählt werden, gehen um Mitternacht zu Beginn dieses Tages los.</translation>
     </message>
     <message>
         <source>The sound played with the alarm, from the planner&apos;s Sounds folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Klang, der mit dem Alarm abgespielt wird, aus dem Ordner „Sounds“ des Planers.</translation>
     </message>
     <message>
         <source>Click it to hear the chosen sound.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie hier, um den gewählten Klang anzuhören.</translation>
     </message>
     <message>
         <source>When the alarm will go off, worked out from the event and the choices above; it changes as you change them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wann der Alarm ausgelöst wird, berechnet aus dem Termin und den Angaben darüber; es ändert sich, wenn Sie diese ändern.</translation>
     </message>
     <message>
         <source>Click it for an event that happens once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie hier für einen Termin, der einmal stattfindet.</translation>
     </message>
     <message>
         <source>Click it for an event that happens again and again; then choose how often.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie hier für einen Termin, der sich immer wieder wiederholt; wählen Sie dann, wie oft.</translation>
     </message>
     <message>
         <source>How often the event repeats: type a number or use the arrows (or the Up and Down keys), then choose the unit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie oft sich der Termin wiederholt: Geben Sie eine Zahl ein oder verwenden Sie die Pfeile (oder die Tasten Pfeil nach oben und Pfeil nach unten) und wählen Sie dann die Einheit.</translation>
     </message>
     <message>
         <source>The last day the event may repeat on; leave it empty to repeat for ever.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der letzte Tag, an dem sich der Termin wiederholen darf; lassen Sie ihn leer, damit er sich unbegrenzt wiederholt.</translation>
     </message>
     <message>
         <source>The first dates the event falls on, worked out from your choices; they change as you change them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ersten Tage, auf die der Termin fällt, berechnet aus Ihren Angaben; sie ändern sich, wenn Sie diese ändern.</translation>
     </message>
     <message>
         <source>Address properties: everything written about one person or company in your address book. Hold Shift as you open an address to get the other size of page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresseigenschaften: alles, was in Ihrem Adressbuch über eine Person oder eine Firma steht. Halten Sie beim Öffnen einer Adresse die Umschalttaste gedrückt, um die andere Seitengröße zu erhalten.</translation>
     </message>
     <message>
         <source>Says whether the name beside it is a person&apos;s or a company&apos;s. The Up and Down keys in the name change it too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gibt an, ob der Name daneben der einer Person oder einer Firma ist. Auch die Tasten Pfeil nach oben und Pfeil nach unten im Namen ändern dies.</translation>
     </message>
     <message>
         <source>The person&apos;s first and last name, or the company&apos;s name. Words get their capitals as you type; the last word is the last name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor- und Nachname der Person oder der Name der Firma. Wörter erhalten beim Tippen ihre Großbuchstaben; das letzte Wort ist der Nachname.</translation>
     </message>
     <message>
         <source>Whether the address book files this address under the person or under the company. You can choose only when both are filled in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ob das Adressbuch diese Adresse unter der Person oder unter der Firma ablegt. Sie können nur wählen, wenn beides ausgefüllt ist.</translation>
     </message>
     <message>
         <source>The person&apos;s first and last name. Words get their capitals as you type; the last word is the last name, with a van, de or bin before it, and a single word after a title is too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor- und Nachname der Person. Wörter erhalten beim Tippen ihre Großbuchstaben; das letzte Wort ist der Nachname, zusammen mit einem „van“, „de“ oder „bin“ davor, und ebenso ein einzelnes Wort nach einer Anrede.</translation>
     </message>
     <message>
         <source>The postal address, a line for each line of the envelope. Enter starts a new line; words get their capitals and postcodes their upper case.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Postanschrift, eine Zeile für jede Zeile auf dem Umschlag. Die Eingabetaste beginnt eine neue Zeile; Wörter erhalten ihre Großbuchstaben und Postleitzahlen Großschreibung.</translation>
     </message>
     <message>
         <source>Anything else worth keeping about this address. Enter starts a new line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles Weitere, was zu dieser Adresse aufbewahrt werden soll. Die Eingabetaste beginnt eine neue Zeile.</translation>
     </message>
     <message>
         <source>What kind of number stands beside it: telephone, fax, home, work, mobile or e-mail. Choose (none) for a number without a label.</source>
-        <translation type="unfinished"></translation>
+        <translation>Welche Art von Nummer daneben steht: Telefon, Fax, privat, geschäftlich, mobil oder E-Mail. Wählen Sie (keine) für eine Nummer ohne Bezeichnung.</translation>
     </message>
     <message>
         <source>A telephone number or an e-mail address. The Up and Down keys change the label in the list before it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Telefonnummer oder eine E-Mail-Adresse. Die Tasten Pfeil nach oben und Pfeil nach unten ändern die Bezeichnung in der Liste davor.</translation>
     </message>
     <message>
         <source>How the person is addressed, such as Mr or Ms. Choose one or type your own; leave it empty for none.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie die Person angesprochen wird, etwa Herr oder Frau. Wählen Sie eine Anrede oder geben Sie eine eigene ein; lassen Sie das Feld für keine Anrede leer.</translation>
     </message>
     <message>
         <source>The company the person works for, or the company this address is for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Firma, für die die Person arbeitet, oder die Firma, zu der diese Adresse gehört.</translation>
     </message>
     <message>
         <source>The person&apos;s job at the company, such as &quot;Sales Manager&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tätigkeit der Person in der Firma, etwa „Vertriebsleiterin“.</translation>
     </message>
     <message>
         <source>Marks the address, so that you can print only the marked addresses.</source>
-        <translation type="unfinished"></translation>
+        <translation>Markiert die Adresse, damit Sie nur die markierten Adressen drucken können.</translation>
     </message>
     <message>
         <source>Gives words their capitals as you type a name, company, position or address. A word you type with a capital of your own, or with a sign in it such as c/o, is left as it is, and words such as van, de or of stay in lower case inside a name. Clear the box to type every letter as it should stay; the choice is kept for the next time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gibt Wörtern beim Tippen eines Namens, einer Firma, einer Position oder einer Adresse ihre Großbuchstaben. Ein Wort, das Sie selbst mit einem Großbuchstaben oder mit einem Zeichen wie c/o tippen, bleibt, wie es ist, und Wörter wie „van“, „de“ oder „von“ bleiben innerhalb eines Namens kleingeschrieben. Deaktivieren Sie das Kästchen, um jeden Buchstaben so zu tippen, wie er bleiben soll; die Wahl wird für das nächste Mal gespeichert.</translation>
     </message>
     <message>
         <source>The date to turn the diary to, such as &quot;27 Sep 1996&quot;, &quot;fri&quot; or &quot;tom&quot;. Ctrl+comma and Ctrl+full stop step it a day back or on (with Shift, a month). Enter goes there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Datum, an dem das Kalendarium aufgeschlagen werden soll, etwa „27.9.1996“, „Fr“ oder „morgen“. Strg+Komma und Strg+Punkt setzen es einen Tag zurück oder vor (mit Umschalt einen Monat). Die Eingabetaste führt dorthin.</translation>
     </message>
     <message>
         <source>Turns the diary to the date and closes the window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlägt das Kalendarium an dem Datum auf und schließt das Fenster.</translation>
     </message>
     <message>
         <source>Closes the window without doing anything. Esc does the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließt das Fenster, ohne etwas zu tun. Esc tut dasselbe.</translation>
     </message>
     <message>
         <source>Task properties: what the task is, when it is due, how much it matters and whether it is done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgabeneigenschaften: was die Aufgabe ist, wann sie fällig ist, wie wichtig sie ist und ob sie erledigt ist.</translation>
     </message>
     <message>
         <source>What there is to do. Enter saves the task; Ctrl+Enter starts a new line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Was zu tun ist. Die Eingabetaste speichert die Aufgabe; Strg+Eingabe beginnt eine neue Zeile.</translation>
     </message>
     <message>
         <source>The day the task should be done by, such as &quot;27 Sep 1996&quot; or &quot;2 weeks&quot;; leave it empty for a task with no date. Undated tasks come after the dated ones.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Tag, bis zu dem die Aufgabe erledigt sein soll, etwa „27.9.1996“ oder „2 Wochen“; lassen Sie ihn leer für eine Aufgabe ohne Datum. Aufgaben ohne Datum stehen nach denen mit Datum.</translation>
     </message>
     <message>
         <source>How much the task matters. Tasks due on the same day are listed from the highest priority down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie wichtig die Aufgabe ist. Aufgaben, die am selben Tag fällig sind, werden von der höchsten Priorität abwärts aufgeführt.</translation>
     </message>
     <message>
         <source>Tick it once the task is done. A done task is never overdue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haken Sie es ab, sobald die Aufgabe erledigt ist. Eine erledigte Aufgabe ist nie überfällig.</translation>
     </message>
     <message>
         <source>The supplements in this planner, by group. Click one to choose it, or double-click it to turn to it at once; a group stands for its first supplement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einlagen dieses Planers, nach Gruppen. Klicken Sie auf eine, um sie auszuwählen, oder doppelklicken Sie darauf, um sie sofort aufzuschlagen; eine Gruppe steht für ihre erste Einlage.</translation>
     </message>
     <message>
         <source>Turns to the chosen supplement and closes the window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlägt die ausgewählte Einlage auf und schließt das Fenster.</translation>
     </message>
     <message>
         <source>Every supplement found in the Supplements folder, by group. Double-click a supplement, or choose it and click Add, to add it to those in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Einlagen im Ordner „Supplements“, nach Gruppen. Doppelklicken Sie auf eine Einlage, oder wählen Sie sie aus und klicken Sie auf „Hinzufügen“, um sie zu den verwendeten hinzuzufügen.</translation>
     </message>
     <message>
         <source>The supplements this planner will show, by group. Choose one and click Remove to take it out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einlagen, die dieser Planer zeigen wird, nach Gruppen. Wählen Sie eine aus und klicken Sie auf „Entfernen“, um sie herauszunehmen.</translation>
     </message>
     <message>
         <source>Adds the chosen supplement, or a whole group, to those in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügt die ausgewählte Einlage oder eine ganze Gruppe zu den verwendeten hinzu.</translation>
     </message>
     <message>
         <source>Takes the chosen supplement or group out of those in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nimmt die ausgewählte Einlage oder Gruppe aus den verwendeten heraus.</translation>
     </message>
     <message>
         <source>Takes every supplement out of those in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nimmt alle Einlagen aus den verwendeten heraus.</translation>
     </message>
     <message>
         <source>Keeps the supplements in use as listed, shows them in the binder and closes the window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Übernimmt die verwendeten Einlagen wie aufgelistet, zeigt sie im Ringbuch und schließt das Fenster.</translation>
     </message>
     <message>
         <source>The diary themes found in the Diary Themes folder. Choose the one to lay over your diary, or (none) for no theme; double-click a theme to take it and close the window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kalendariumsthemen im Ordner „Diary Themes“. Wählen Sie das Thema, das über Ihr Kalendarium gelegt werden soll, oder (keine) für kein Thema; ein Doppelklick auf ein Thema übernimmt es und schließt das Fenster.</translation>
     </message>
     <message>
         <source>The national holidays shown in your diary, from the sets in the National Holidays folder; (none) shows no holidays. New planners start with the set chosen here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gesetzlichen Feiertage in Ihrem Kalendarium, aus den Sammlungen im Ordner „National Holidays“; (keine) zeigt keine Feiertage. Neue Planer beginnen mit der hier gewählten Sammlung.</translation>
     </message>
     <message>
         <source>Shows the chosen theme and holidays in grey in your diary and closes the window. They are never saved with your own events.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt das gewählte Thema und die Feiertage grau in Ihrem Kalendarium und schließt das Fenster. Sie werden nie mit Ihren eigenen Terminen gespeichert.</translation>
     </message>
     <message>
         <source>The sections of your planner. Click the one to print; its print range appears beside the list. You cannot choose another section while the range shown is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Abschnitte Ihres Planers. Klicken Sie auf den zu druckenden; sein Druckbereich erscheint neben der Liste. Solange der angezeigte Bereich nicht gültig ist, können Sie keinen anderen Abschnitt wählen.</translation>
     </message>
     <message>
         <source>Shows the sheets that will be printed, in a window of their own, before anything goes to the printer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt die Blätter, die gedruckt werden, in einem eigenen Fenster, bevor etwas an den Drucker geht.</translation>
     </message>
     <message>
         <source>Chooses the page format, the font size and the style the chosen section is printed in, with a picture of a printed sheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählt Seitenformat, Schriftgröße und Stil, in denen der gewählte Abschnitt gedruckt wird, mit einer Abbildung eines gedruckten Blatts.</translation>
     </message>
     <message>
         <source>Chooses the printer, or a PDF file, that the printing goes to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählt den Drucker oder eine PDF-Datei, an die der Druck geht.</translation>
     </message>
     <message>
         <source>Prints the chosen section and range and closes the window. Enter does the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckt den gewählten Abschnitt und Bereich und schließt das Fenster. Die Eingabetaste tut dasselbe.</translation>
     </message>
     <message>
         <source>Keeps the section and range you chose for next time and closes the window without printing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Merkt sich Abschnitt und Bereich für das nächste Mal und schließt das Fenster, ohne zu drucken.</translation>
     </message>
     <message>
         <source>What part of the chosen section is printed. Each section keeps its own choice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Welcher Teil des gewählten Abschnitts gedruckt wird. Jeder Abschnitt behält seine eigene Wahl.</translation>
     </message>
     <message>
         <source>Prints the day selected in the diary, and nothing else.</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckt den im Kalendarium ausgewählten Tag und sonst nichts.</translation>
     </message>
     <message>
         <source>Prints a run of days from the date beside it, for as long as you choose below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckt eine Folge von Tagen ab dem Datum daneben, so lange, wie Sie unten wählen.</translation>
     </message>
     <message>
         <source>The first day to print, such as &quot;27 Sep&quot;, &quot;fri&quot; or &quot;tom&quot;. In the five and seven day styles it moves back to the Monday of its week.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der erste zu druckende Tag, etwa „27.9.“, „Fr“ oder „morgen“. In den Stilen mit fünf und sieben Tagen rückt er auf den Montag seiner Woche zurück.</translation>
     </message>
     <message>
         <source>How many days, weeks or months to print, from 1 to 100: type a number or use the arrows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viele Tage, Wochen oder Monate gedruckt werden, von 1 bis 100: Geben Sie eine Zahl ein oder verwenden Sie die Pfeile.</translation>
     </message>
     <message>
         <source>Whether the count is of days, weeks or months. The five and seven day styles always print whole weeks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ob Tage, Wochen oder Monate gezählt werden. Die Stile mit fünf und sieben Tagen drucken immer ganze Wochen.</translation>
     </message>
     <message>
         <source>Prints the diary theme entries and holidays along with your own events.</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckt die Einträge der Kalendariumsthemen und die Feiertage zusammen mit Ihren eigenen Terminen.</translation>
     </message>
     <message>
         <source>Prints the twelve months of this year, January to December.</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckt die zwölf Monate dieses Jahres, Januar bis Dezember.</translation>
     </message>
     <message>
         <source>Prints a run of months from the month beside it, for as long as you choose below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckt eine Folge von Monaten ab dem Monat daneben, so lange, wie Sie unten wählen.</translation>
     </message>
     <message>
         <source>A day in the first month to print, such as &quot;Sep 1996&quot;; printing starts at the first of that month.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Tag im ersten zu druckenden Monat, etwa „Sep 1996“; der Druck beginnt am Ersten dieses Monats.</translation>
     </message>
     <message>
         <source>How many months or years to print, from 1 to 100: type a number or use the arrows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viele Monate oder Jahre gedruckt werden, von 1 bis 100: Geben Sie eine Zahl ein oder verwenden Sie die Pfeile.</translation>
     </message>
     <message>
         <source>Whether the count is of months or years.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ob Monate oder Jahre gezählt werden.</translation>
     </message>
     <message>
         <source>Shows the days of diary theme entries and holidays on the printed months.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt auf den gedruckten Monaten die Tage mit Einträgen der Kalendariumsthemen und Feiertagen.</translation>
     </message>
     <message>
         <source>Prints every task.</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckt alle Aufgaben.</translation>
     </message>
     <message>
         <source>Prints the tasks that are not yet done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckt die Aufgaben, die noch nicht erledigt sind.</translation>
     </message>
     <message>
         <source>Prints the tasks that are done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckt die erledigten Aufgaben.</translation>
     </message>
     <message>
         <source>Prints the tasks that are not done and whose day has passed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckt die Aufgaben, die nicht erledigt sind und deren Tag vorbei ist.</translation>
     </message>
     <message>
         <source>Prints every address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckt alle Adressen.</translation>
     </message>
     <message>
         <source>Prints the addresses you marked in their properties.</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckt die Adressen, die Sie in ihren Eigenschaften markiert haben.</translation>
     </message>
     <message>
         <source>Prints the addresses that are not marked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckt die Adressen, die nicht markiert sind.</translation>
     </message>
     <message>
         <source>Prints the address selected in the address book, and nothing else. Next time the choice goes back to the one before.</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckt die im Adressbuch ausgewählte Adresse und sonst nichts. Beim nächsten Mal gilt wieder die vorherige Wahl.</translation>
     </message>
     <message>
         <source>Prints every supplement in this planner.</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckt alle Einlagen dieses Planers.</translation>
     </message>
     <message>
         <source>Prints only the supplement, or the whole group, chosen in the list below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckt nur die Einlage oder die ganze Gruppe, die in der Liste unten ausgewählt ist.</translation>
     </message>
     <message>
         <source>The supplements in this planner, by group. Click a supplement to print it alone, or a group to print all its supplements.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einlagen dieses Planers, nach Gruppen. Klicken Sie auf eine Einlage, um nur sie zu drucken, oder auf eine Gruppe, um alle ihre Einlagen zu drucken.</translation>
     </message>
     <message>
         <source>The paper planner the pages are cut out for, or Full page to print each page on a whole sheet. As many planner pages as fit go on each sheet, each with a cutting line round it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Papierplaner, für den die Seiten zugeschnitten werden, oder „Ganze Seite“, um jede Seite auf ein ganzes Blatt zu drucken. Auf jedes Blatt kommen so viele Planerseiten, wie Platz haben, jede mit einer Schnittlinie ringsum.</translation>
     </message>
     <message>
         <source>How large the printed text is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie groß der gedruckte Text ist.</translation>
     </message>
     <message>
         <source>How the section&apos;s pages are laid out on paper.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie die Seiten des Abschnitts auf dem Papier angeordnet sind.</translation>
     </message>
     <message>
         <source>Turns the planner page on its side, its long side across. Only for a planner format, not for Full page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Legt die Planerseite quer, mit der langen Seite waagerecht. Nur für ein Planerformat, nicht für „Ganze Seite“.</translation>
     </message>
     <message>
         <source>Starts the addresses of each letter on a page of their own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beginnt die Adressen jedes Buchstabens auf einer eigenen Seite.</translation>
     </message>
     <message>
         <source>Prints the page&apos;s number and the day it is printed at the right of the footer line of every page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckt rechts in der Fußzeile jeder Seite die Seitenzahl und den Tag, an dem gedruckt wird.</translation>
     </message>
     <message>
         <source>When a day has more entries than its box holds, prints the same days again on a further page with the entries that did not fit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn ein Tag mehr Einträge hat, als sein Feld fasst, werden dieselben Tage auf einer weiteren Seite mit den Einträgen gedruckt, die nicht hineingepasst haben.</translation>
     </message>
     <message>
         <source>A printed sheet as it will come out with the choices beside it, drawn on the paper of your printer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein gedrucktes Blatt, wie es mit den Einstellungen daneben herauskommt, auf dem Papier Ihres Druckers dargestellt.</translation>
     </message>
     <message>
         <source>Keeps the layout and closes the window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Übernimmt das Layout und schließt das Fenster.</translation>
     </message>
     <message>
         <source>Puts the layout back as it was when the window opened and closes it. Esc does the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt das Layout wieder so her, wie es beim Öffnen des Fensters war, und schließt es. Esc tut dasselbe.</translation>
     </message>
     <message>
         <source>Shows the next sheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt das nächste Blatt.</translation>
     </message>
     <message>
         <source>Goes back to the first sheet, worked out afresh from the range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geht zurück zum ersten Blatt, neu aus dem Bereich berechnet.</translation>
     </message>
     <message>
         <source>Shows the sheet larger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt das Blatt größer.</translation>
     </message>
     <message>
         <source>Shows the sheet smaller, back to the whole sheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt das Blatt kleiner, zurück bis zum ganzen Blatt.</translation>
     </message>
     <message>
         <source>Prints what is shown, without asking again, and closes the preview and the Print window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckt das Angezeigte ohne weitere Rückfrage und schließt die Vorschau und das Fenster „Drucken“.</translation>
     </message>
     <message>
         <source>Closes the preview and goes back to the Print window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließt die Vorschau und kehrt zum Fenster „Drucken“ zurück.</translation>
     </message>
     <message>
         <source>The sheets as they will be printed. Resize the window to see them larger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Blätter, wie sie gedruckt werden. Vergrößern Sie das Fenster, um sie größer zu sehen.</translation>
     </message>
     <message>
         <source>The printers of this computer, and Print to PDF file to write the sheets into a PDF file instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Drucker dieses Computers und „In PDF-Datei drucken“, um die Blätter stattdessen in eine PDF-Datei zu schreiben.</translation>
     </message>
     <message>
         <source>The PDF file the sheets are written to when Print to PDF file is chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die PDF-Datei, in die die Blätter geschrieben werden, wenn „In PDF-Datei drucken“ gewählt ist.</translation>
     </message>
     <message>
         <source>Chooses the PDF file to write.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählt die PDF-Datei, die geschrieben wird.</translation>
     </message>
     <message>
         <source>What the system says about the chosen printer: its state, its kind, where it is and its description.</source>
-        <translation type="unfinished"></translation>
+        <translation>Was das System über den gewählten Drucker meldet: seinen Zustand, seine Art, seinen Standort und seine Beschreibung.</translation>
     </message>
     <message>
         <source>Prints on the chosen printer from now on and closes the window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckt ab jetzt auf dem gewählten Drucker und schließt das Fenster.</translation>
     </message>
     <message>
         <source>Type a word or a few letters of the diary event, task or address you are looking for, then press Enter. Capitals and accents do not matter: &quot;cafe&quot; finds &quot;Café&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie ein Wort oder ein paar Buchstaben des gesuchten Termins, der Aufgabe oder der Adresse ein und drücken Sie dann die Eingabetaste. Groß- und Kleinschreibung und Akzente spielen keine Rolle: „cafe“ findet „Café“.</translation>
     </message>
     <message>
         <source>Tick it to search the diary theme and national holiday entries shown in grey too; otherwise only your own events are searched.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haken Sie es an, um auch die grau angezeigten Einträge der Kalendariumsthemen und gesetzlichen Feiertage zu durchsuchen; sonst werden nur Ihre eigenen Termine durchsucht.</translation>
     </message>
     <message>
         <source>Lists every diary event, task and address that holds the text typed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Listet alle Termine, Aufgaben und Adressen auf, die den eingegebenen Text enthalten.</translation>
     </message>
     <message>
         <source>The records found: their section, their date or name, and the line that holds the text. Double-click one, or select it and press Enter, to turn the binder to it. F3 later goes on to the next one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gefundenen Einträge: ihr Abschnitt, ihr Datum oder Name und die Zeile mit dem Text. Doppelklicken Sie auf einen, oder wählen Sie ihn aus und drücken Sie die Eingabetaste, um das Ringbuch dort aufzuschlagen. F3 geht später zum nächsten weiter.</translation>
     </message>
     <message>
         <source>Turns the binder to the selected record, selects it and closes the window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlägt das Ringbuch beim ausgewählten Eintrag auf, wählt ihn aus und schließt das Fenster.</translation>
     </message>
     <message>
         <source>The versions of your planner kept each time you saved it, newest first, with the time each was saved. Choose the one to go back to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Versionen Ihres Planers, die bei jedem Speichern aufbewahrt wurden, die neueste zuerst, jeweils mit dem Zeitpunkt des Speicherns. Wählen Sie die, zu der Sie zurückkehren möchten.</translation>
     </message>
     <message>
         <source>Opens the chosen version in place of the planner shown. Nothing is written until you save; then the version you replace is kept as a backup too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnet die gewählte Version anstelle des angezeigten Planers. Es wird nichts geschrieben, bevor Sie speichern; dann wird auch die ersetzte Version als Sicherung aufbewahrt.</translation>
     </message>
 </context>
 <context>
