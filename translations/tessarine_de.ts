@@ -3289,7 +3289,7 @@ Vorherige Einlage</translation>
     <message>
         <source>Wednesday, 27 September 1996</source>
         <comment>59143</comment>
-        <translation>Mittwoch, 27. September 1996</translation>
+        <translation>Donnerstag, 26. September 1996</translation>
     </message>
     <message>
         <source>The diary event has no start date. Please type a date before continuing.</source>
