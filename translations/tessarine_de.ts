@@ -2263,7 +2263,7 @@ Markierung entfernen</translation>
     </message>
     <message>
         <source>Closes the window without saving what you changed since the last &quot;Add Another&quot;. Esc does the same.</source>
-        <translation>Schließt das Fenster, ohne zu speichern, was Sie seit dem letzten „Speichern und neu“ geändert haben. Esc tut dasselbe.</translation>
+        <translation>Schließt das Fenster, ohne zu speichern, was Sie seit dem letzten „Hinzufügen“ geändert haben. Esc tut dasselbe.</translation>
     </message>
     <message>
         <source>Saves this item and clears the window, ready for the next new item.</source>
@@ -2844,7 +2844,7 @@ Markierung entfernen</translation>
     <message>
         <source>Add A&amp;nother</source>
         <comment>106</comment>
-        <translation>Speichern und &amp;neu</translation>
+        <translation>&amp;Hinzufügen</translation>
     </message>
     <message>
         <source>Diary Event Properties</source>
