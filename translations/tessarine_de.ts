@@ -20,7 +20,7 @@
     </message>
     <message>
         <source>Capitalise &amp;words as you type</source>
-        <translation>Anfangsbuchstaben beim Tippen &amp;großschreiben</translation>
+        <translation>Anfangsbuchstaben beim Tippen groß&amp;schreiben</translation>
     </message>
     <message>
         <source>Name</source>
