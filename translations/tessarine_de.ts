@@ -245,7 +245,7 @@
     </message>
     <message>
         <source>Date or name</source>
-        <translation>Datum oder Name</translation>
+        <translation>Datum/Name</translation>
     </message>
     <message>
         <source>Text</source>
