@@ -412,7 +412,7 @@
     </message>
     <message>
         <source>&amp;Selected Diary Theme:</source>
-        <translation>&amp;Ausgewähltes Kalendariumsthema:</translation>
+        <translation>&amp;Kalendariumsthema:</translation>
     </message>
     <message>
         <source>&amp;Holidays:</source>
