@@ -883,13 +883,13 @@ Aufgaben, Adressen, Einlagen)</translation>
     </message>
     <message>
         <source>the diary date --render shows: YYYY-MM-DD or a date as the planner reads it</source>
-        <translation>das Datum im Kalendarium, das --render zeigt: JJJJ-MM-TT oder ein Datum, wie der Planer es liest</translation>
+        <translation>das Datum, das --render im Kalendarium zeigt: JJJJ-MM-TT oder ein Datum, wie der Planer es liest</translation>
     </message>
     <message>
         <source>print a section (the Diary unless named) into a PDF file on A4 paper with the
 print settings stored for it, and exit</source>
-        <translation>einen Abschnitt (ohne Angabe das Kalendarium) mit seinen gespeicherten Druckeinstellungen
-auf A4-Papier in eine PDF-Datei drucken und beenden</translation>
+        <translation>einen Abschnitt (ohne Angabe das Kalendarium) mit seinen gespeicherten
+Druckeinstellungen auf A4-Papier in eine PDF-Datei drucken und beenden</translation>
     </message>
     <message>
         <source>print the diary events of the coming days, with the national holidays and diary
@@ -900,8 +900,8 @@ die der Planer zeigt, sowie die fälligen und überfälligen Aufgaben ausgeben, 
     <message>
         <source>the agenda&apos;s first day: YYYY-MM-DD or a date as the planner reads it
 (&quot;today&quot;, &quot;fri&quot;, &quot;15/3/27&quot;); today when not given</source>
-        <translation>der erste Tag der Tagesübersicht: JJJJ-MM-TT oder ein Datum, wie der Planer es liest
-(„heute“, „Fr“, „15.3.27“); ohne Angabe heute</translation>
+        <translation>der erste Tag der Tagesübersicht: JJJJ-MM-TT oder ein Datum, wie der Planer
+es liest („heute“, „Fr“, „15.3.27“); ohne Angabe heute</translation>
     </message>
     <message>
         <source>the number of days the agenda covers (default 7)</source>
@@ -956,8 +956,8 @@ keine Erinnerung festgelegt ist</translation>
     <message>
         <source>start with the window closed, the reminders ringing as desktop notifications
 (as the autostart entry does at log-in)</source>
-        <translation>mit geschlossenem Fenster starten; die Erinnerungen erscheinen als Desktop-Benachrichtigungen
-(wie beim Autostart nach der Anmeldung)</translation>
+        <translation>mit geschlossenem Fenster starten; die Erinnerungen erscheinen als
+Desktop-Benachrichtigungen (wie beim Autostart nach der Anmeldung)</translation>
     </message>
     <message>
         <source>show this text and exit</source>
