@@ -1505,7 +1505,7 @@ Erinnerung festlegen</translation>
     <message>
         <source>Makes the selected event repeat
 Make Repeating</source>
-        <translation>Lässt den ausgewählten Termin sich wiederholen
+        <translation>Legt fest, dass sich der ausgewählte Termin wiederholt
 Wiederholung festlegen</translation>
     </message>
     <message>
@@ -2679,7 +2679,7 @@ Markierung entfernen</translation>
     </message>
     <message>
         <source>Tick it to search the diary theme and national holiday entries shown in grey too; otherwise only your own events are searched.</source>
-        <translation>Haken Sie es an, um auch die grau angezeigten Einträge der Kalendariumsthemen und gesetzlichen Feiertage zu durchsuchen; sonst werden nur Ihre eigenen Termine durchsucht.</translation>
+        <translation>Aktivieren Sie das Kästchen, um auch die grau angezeigten Einträge der Kalendariumsthemen und gesetzlichen Feiertage zu durchsuchen; sonst werden nur Ihre eigenen Termine durchsucht.</translation>
     </message>
     <message>
         <source>Lists every diary event, task and address that holds the text typed.</source>
@@ -3411,7 +3411,7 @@ Geben Sie ein Datum nach dem %1 ein.</translation>
     <message>
         <source>%2 properties: %1</source>
         <comment>61152</comment>
-        <translation>%2-Eigenschaften: %1</translation>
+        <translation>Eigenschaften (%2): %1</translation>
     </message>
     <message>
         <source>Photos: %1</source>
@@ -3421,7 +3421,7 @@ Geben Sie ein Datum nach dem %1 ein.</translation>
     <message>
         <source>%2 entries: %1</source>
         <comment>61154</comment>
-        <translation>%2-Einträge: %1</translation>
+        <translation>Einträge (%2): %1</translation>
     </message>
     <message>
         <source>Times of day of task due dates (a task keeps the day): %1</source>
