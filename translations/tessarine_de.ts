@@ -925,8 +925,8 @@ und ausgeben, was übernommen wurde, dann beenden</translation>
         <source>write the diary events and tasks (FILE.ics) or the addresses (FILE.vcf,
 FILE.csv) of the planner file (the most recent one when not given) as
 File &gt; Export does, then exit; the planner file is only read</source>
-        <translation>die Termine und Aufgaben (DATEI.ics) oder die Adressen (DATEI.vcf,
-DATEI.csv) der Planerdatei (ohne Angabe der zuletzt verwendeten) so schreiben
+        <translation>die Termine und Aufgaben (FILE.ics) oder die Adressen (FILE.vcf,
+FILE.csv) der Planerdatei (ohne Angabe der zuletzt verwendeten) so schreiben
 wie Datei &gt; Exportieren, dann beenden; die Planerdatei wird nur gelesen</translation>
     </message>
     <message>
