@@ -3316,7 +3316,7 @@ Geben Sie ein Datum nach dem %1 ein.</translation>
     <message>
         <source>Unable to read from %1, it is a device, a pipe or a socket, not a file.</source>
         <comment>61102</comment>
-        <translation>%1 kann nicht gelesen werden, es ist ein Gerät, eine Pipe oder ein Socket, keine Datei.</translation>
+        <translation>%1 kann nicht gelesen werden, da es sich um ein Gerät, eine Pipe oder einen Socket handelt, nicht um eine Datei.</translation>
     </message>
     <message>
         <source>Unable to read from %1, it is too large.</source>
@@ -4126,12 +4126,12 @@ Bitte prüfen Sie, ob Pfad und Dateiname richtig angegeben sind.</translation>
     <message>
         <source>Unable to read from %1, it is opened by someone else.</source>
         <comment>61827</comment>
-        <translation>%1 kann nicht gelesen werden, sie ist von jemand anderem geöffnet.</translation>
+        <translation>%1 kann nicht gelesen werden, die Datei ist von jemand anderem geöffnet.</translation>
     </message>
     <message>
         <source>Unable to write to %1, it is read-only or opened by someone else.</source>
         <comment>61828</comment>
-        <translation>%1 kann nicht geschrieben werden, sie ist schreibgeschützt oder von jemand anderem geöffnet.</translation>
+        <translation>%1 kann nicht geschrieben werden, die Datei ist schreibgeschützt oder von jemand anderem geöffnet.</translation>
     </message>
     <message>
         <source>An unexpected error occurred while reading %1.</source>
