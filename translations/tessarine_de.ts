@@ -1759,7 +1759,7 @@ Verkleinern</translation>
     <message>
         <source>Shows the binder at its own size
 Actual Size</source>
-        <translation>Zeigt das Ringbuch in seiner eigenen Größe
+        <translation>Zeigt das Ringbuch in Originalgröße
 Originalgröße</translation>
     </message>
     <message>
@@ -1963,7 +1963,7 @@ Ausschneiden</translation>
     <message>
         <source>Finds diary events, tasks and addresses by a word in them
 Find</source>
-        <translation>Sucht Termine, Aufgaben und Adressen nach einem Wort darin
+        <translation>Sucht Termine, Aufgaben und Adressen, die ein bestimmtes Wort enthalten
 Suchen</translation>
     </message>
     <message>
