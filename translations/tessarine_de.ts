@@ -4143,5 +4143,10 @@ Bitte prüfen Sie, ob Pfad und Dateiname richtig angegeben sind.</translation>
         <comment>61830</comment>
         <translation>Beim Schreiben von %1 ist ein unerwarteter Fehler aufgetreten.</translation>
     </message>
+    <message>
+        <source>Week %1</source>
+        <comment>62000</comment>
+        <translation>KW %1</translation>
+    </message>
 </context>
 </TS>
