@@ -5,2066 +5,2162 @@
     <name>CAboutDialog</name>
     <message>
         <source>About Tessarine</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Tessarine</translation>
     </message>
     <message>
         <source>&lt;b&gt;%1&lt;/b&gt;&lt;br&gt;Version %2&lt;br&gt;A personal planner.&lt;br&gt;Copyright © Zemrik International</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;%1&lt;/b&gt;&lt;br&gt;Version %2&lt;br&gt;Un organiseur personnel.&lt;br&gt;Copyright © Zemrik International</translation>
     </message>
 </context>
 <context>
     <name>CAddressDetailsPage</name>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse</translation>
     </message>
     <message>
         <source>Capitalise &amp;words as you type</source>
-        <translation type="unfinished"></translation>
+        <translation>Ma&amp;juscules automatiques à la saisie</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Company</source>
-        <translation type="unfinished"></translation>
+        <translation>Société</translation>
     </message>
 </context>
 <context>
     <name>CCalendarRangePanel</name>
     <message>
         <source>month(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>mois</translation>
     </message>
     <message>
         <source>year(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>an(s)</translation>
     </message>
 </context>
 <context>
     <name>CDateRangePanel</name>
     <message>
         <source>This &amp;year</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;ette année</translation>
     </message>
     <message>
         <source>f&amp;or</source>
-        <translation type="unfinished"></translation>
+        <translation>pe&amp;ndant</translation>
     </message>
     <message>
         <source>&amp;From</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Du</translation>
     </message>
     <message>
         <source>Print Diary &amp;Theme events</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer les événements de &amp;thème d’agenda</translation>
     </message>
     <message>
         <source>Selecte&amp;d day</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jour sélectionné</translation>
     </message>
 </context>
 <context>
     <name>CDiaryRangePanel</name>
     <message>
         <source>day(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>jour(s)</translation>
     </message>
     <message>
         <source>week(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>semaine(s)</translation>
     </message>
     <message>
         <source>month(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>mois</translation>
     </message>
 </context>
 <context>
     <name>CEventDetailsPage</name>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails</translation>
     </message>
     <message>
         <source>&amp;Start:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dé&amp;but :</translation>
     </message>
     <message>
         <source>&amp;at</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;heure</translation>
     </message>
     <message>
         <source>&amp;End:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fin :</translation>
     </message>
     <message>
         <source>a&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>he&amp;ure</translation>
     </message>
     <message>
         <source>&amp;Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Description :</translation>
     </message>
 </context>
 <context>
     <name>CEventReminderPage</name>
     <message>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(aucun)</translation>
     </message>
     <message>
         <source>Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Rappel</translation>
     </message>
     <message>
         <source>&amp;No reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aucun rappel</translation>
     </message>
     <message>
         <source>&amp;Remind me</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Me rappeler</translation>
     </message>
     <message>
         <source>in advance</source>
-        <translation type="unfinished"></translation>
+        <translation>à l’avance</translation>
     </message>
     <message>
         <source>&amp;Test</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tester</translation>
     </message>
     <message>
         <source>minute(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>minute(s)</translation>
     </message>
     <message>
         <source>hour(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>heure(s)</translation>
     </message>
     <message>
         <source>day(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>jour(s)</translation>
     </message>
     <message>
         <source>week(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>semaine(s)</translation>
     </message>
     <message>
         <source>month(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>mois</translation>
     </message>
     <message>
         <source>&amp;Sound:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Son :</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Date :</translation>
     </message>
     <message>
         <source>Details:</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails :</translation>
     </message>
     <message>
         <source>Reminder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rappel :</translation>
     </message>
 </context>
 <context>
     <name>CEventRepeatPage</name>
     <message>
         <source>Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Répétition</translation>
     </message>
     <message>
         <source>&amp;No repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aucune répétition</translation>
     </message>
     <message>
         <source>&amp;Repeat every</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Répéter à intervalle de</translation>
     </message>
     <message>
         <source>Repeat &amp;until:</source>
-        <translation type="unfinished"></translation>
+        <translation>Répéter &amp;jusqu’au :</translation>
     </message>
     <message>
         <source>day(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>jour(s)</translation>
     </message>
     <message>
         <source>week(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>semaine(s)</translation>
     </message>
     <message>
         <source>month(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>mois</translation>
     </message>
     <message>
         <source>year(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>an(s)</translation>
     </message>
     <message>
         <source>Details:</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails :</translation>
     </message>
     <message>
         <source>Dates:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dates :</translation>
     </message>
 </context>
 <context>
     <name>CFindDialog</name>
     <message>
         <source>Include diary &amp;theme and holiday entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclure les entrées de &amp;thème d’agenda et les jours fériés</translation>
     </message>
     <message>
         <source>&amp;Find</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rechercher</translation>
     </message>
     <message>
         <source>&amp;Go To</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Atteindre</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher</translation>
     </message>
     <message>
         <source>Fi&amp;nd what:</source>
-        <translation type="unfinished"></translation>
+        <translation>Re&amp;chercher :</translation>
     </message>
     <message>
         <source>Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Section</translation>
     </message>
     <message>
         <source>Date or name</source>
-        <translation type="unfinished"></translation>
+        <translation>Date ou nom</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte</translation>
     </message>
 </context>
 <context>
     <name>CFortuneCookieDialog</name>
     <message>
         <source>Fortune Cookies</source>
-        <translation type="unfinished"></translation>
+        <translation>Biscuits chinois</translation>
     </message>
     <message>
         <source>&amp;Show Fortune Cookie on startup</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Afficher un biscuit chinois au démarrage</translation>
     </message>
     <message>
         <source>&amp;Next Cookie</source>
-        <translation type="unfinished"></translation>
+        <translation>Biscuit &amp;suivant</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <source>Welcome to Zemrik Tessarine</source>
-        <translation type="unfinished"></translation>
+        <translation>Bienvenue dans Zemrik Tessarine</translation>
     </message>
 </context>
 <context>
     <name>CGoToDateDialog</name>
     <message>
         <source>&amp;Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Date :</translation>
     </message>
     <message>
         <source>Go To</source>
-        <translation type="unfinished"></translation>
+        <translation>Atteindre</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Go to Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller à la date</translation>
     </message>
 </context>
 <context>
     <name>CGoToSupplementDialog</name>
     <message>
         <source>Go To</source>
-        <translation type="unfinished"></translation>
+        <translation>Atteindre</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Go to Supplement</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller à l’annexe</translation>
     </message>
     <message>
         <source>&amp;Supplements in use:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annexes utilisées :</translation>
     </message>
 </context>
 <context>
     <name>CHelpWindow</name>
     <message>
         <source>Every section</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les sections</translation>
     </message>
     <message>
         <source>Tab and Shift+Tab go to the next and the previous section. Shift+F10 or the Menu key opens the menu of the selected line. Insert adds an entry to the section shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab et Maj+Tab passent à la section suivante et à la précédente. Maj+F10 ou la touche Menu ouvre le menu de la ligne sélectionnée. Insert ajoute une entrée à la section affichée.</translation>
     </message>
     <message>
         <source>Diary</source>
-        <translation type="unfinished"></translation>
+        <translation>Agenda</translation>
     </message>
     <message>
         <source>Up and Down step through the lines of the selected day and on to the days before and after it; Left and Right go to the facing day. Enter opens the selected line, Delete removes it, Alt+Enter shows its properties.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haut et Bas parcourent les lignes du jour sélectionné, puis passent aux jours d’avant et d’après ; Gauche et Droite passent au jour de la page d’en face. Entrée ouvre la ligne sélectionnée, Suppr la supprime, Alt+Entrée affiche ses propriétés.</translation>
     </message>
     <message>
         <source>Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Tâches</translation>
     </message>
     <message>
         <source>Up and Down select the task before or after; Space ticks or unticks the selected task.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haut et Bas sélectionnent la tâche précédente ou suivante ; Espace coche ou décoche la tâche sélectionnée.</translation>
     </message>
     <message>
         <source>Addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresses</translation>
     </message>
     <message>
         <source>Up and Down select the address before or after, turning the pages; a letter goes to its page of the index; Enter opens the selected address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haut et Bas sélectionnent l’adresse précédente ou suivante en tournant les pages ; une lettre mène à sa page de l’index ; Entrée ouvre l’adresse sélectionnée.</translation>
     </message>
     <message>
         <source>Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Calendrier</translation>
     </message>
     <message>
         <source>The arrow keys move the framed day by a day or a week; Page Up and Page Down turn the pages; Enter opens the framed day in the Diary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les touches fléchées déplacent le jour encadré d’un jour ou d’une semaine ; Page préc. et Page suiv. tournent les pages ; Entrée ouvre le jour encadré dans l’agenda.</translation>
     </message>
     <message>
         <source>Supplements</source>
-        <translation type="unfinished"></translation>
+        <translation>Annexes</translation>
     </message>
     <message>
         <source>Page Up and Page Down turn the pages, Home and End go to the first and last pages, as in every section.</source>
-        <translation type="unfinished"></translation>
+        <translation>Page préc. et Page suiv. tournent les pages, Début et Fin mènent à la première et à la dernière page, comme dans toutes les sections.</translation>
     </message>
     <message>
         <source>Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Clavier</translation>
     </message>
     <message>
         <source>These keys work anywhere in the planner&apos;s window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces touches fonctionnent partout dans la fenêtre de l’organiseur.</translation>
     </message>
     <message>
         <source>Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Sommaire</translation>
     </message>
     <message>
         <source>Keys in each section</source>
-        <translation type="unfinished"></translation>
+        <translation>Touches de chaque section</translation>
     </message>
     <message>
         <source>Tessarine Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide de Tessarine</translation>
     </message>
     <message>
         <source>Search the help</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher dans l’aide</translation>
     </message>
     <message>
         <source>Search: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche : %1</translation>
     </message>
     <message>
         <source>No page holds all these words.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune page ne contient tous ces mots.</translation>
     </message>
 </context>
 <context>
     <name>CInsertDiaryThemeDialog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Insert Diary Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer un thème d’agenda</translation>
     </message>
     <message>
         <source>&amp;Selected Diary Theme:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Thème d’agenda choisi :</translation>
     </message>
     <message>
         <source>&amp;Holidays:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jours fériés :</translation>
     </message>
 </context>
 <context>
     <name>CInsertSupplementsDialog</name>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajouter</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Retirer</translation>
     </message>
     <message>
         <source>R&amp;emove All</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer &amp;tout</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Insert Supplements</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer des annexes</translation>
     </message>
     <message>
         <source>Available &amp;Supplements:</source>
-        <translation type="unfinished"></translation>
+        <translation>Annexes &amp;disponibles :</translation>
     </message>
     <message>
         <source>Supplements in &amp;use:</source>
-        <translation type="unfinished"></translation>
+        <translation>Annexes &amp;utilisées :</translation>
     </message>
 </context>
 <context>
     <name>CItemPropertySheet</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>CLargeAddressPage</name>
     <message>
         <source>Mar&amp;ked</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Marquée</translation>
     </message>
     <message>
         <source>Mr</source>
-        <translation type="unfinished"></translation>
+        <translation>M.</translation>
     </message>
     <message>
         <source>Mrs</source>
-        <translation type="unfinished"></translation>
+        <translation>Mme</translation>
     </message>
     <message>
         <source>Miss</source>
-        <translation type="unfinished"></translation>
+        <translation>Mlle</translation>
     </message>
     <message>
         <source>Ms</source>
-        <translation type="unfinished"></translation>
+        <translation>Madame</translation>
     </message>
     <message>
         <source>Mr &amp; Mrs</source>
-        <translation type="unfinished"></translation>
+        <translation>M. et Mme</translation>
     </message>
     <message>
         <source>&amp;Title:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Civilité :</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nom :</translation>
     </message>
     <message>
         <source>Compan&amp;y:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Société :</translation>
     </message>
     <message>
         <source>&amp;Position:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fonction :</translation>
     </message>
     <message>
         <source>Show &amp;as:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Afficher sous :</translation>
     </message>
     <message>
         <source>&amp;Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Adr&amp;esse :</translation>
     </message>
     <message>
         <source>N&amp;otes:</source>
-        <translation type="unfinished"></translation>
+        <translation>N&amp;otes :</translation>
     </message>
 </context>
 <context>
     <name>CPrintLayoutDialog</name>
     <message>
         <source>&amp;Style:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Style :</translation>
     </message>
     <message>
         <source>&amp;Wide page format</source>
-        <translation type="unfinished"></translation>
+        <translation>Page à l’&amp;italienne</translation>
     </message>
     <message>
         <source>Separate &amp;list pages</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Une page par lettre</translation>
     </message>
     <message>
         <source>Page &amp;numbers and date</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Numéros de page et date</translation>
     </message>
     <message>
         <source>&amp;Continue full days on a further page</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Continuer les jours pleins sur une autre page</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Print Layout - </source>
-        <translation type="unfinished"></translation>
+        <translation>Mise en page - </translation>
     </message>
     <message>
         <source>&amp;Page format:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Format de page :</translation>
     </message>
     <message>
         <source>&amp;Font size:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Taille des caractères :</translation>
     </message>
     <message>
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Petite</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne</translation>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Grande</translation>
     </message>
 </context>
 <context>
     <name>CPrintPreviewFrame</name>
     <message>
         <source>&amp;Next Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Page &amp;suivante</translation>
     </message>
     <message>
         <source>&amp;First Page</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Première page</translation>
     </message>
     <message>
         <source>Zoom &amp;In</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom &amp;avant</translation>
     </message>
     <message>
         <source>Zoom &amp;Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom a&amp;rrière</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimer</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
 </context>
 <context>
     <name>CPrintRangePanel</name>
     <message>
         <source>&amp;All addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Toutes les adresses</translation>
     </message>
     <message>
         <source>&amp;Marked addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresses mar&amp;quées</translation>
     </message>
     <message>
         <source>&amp;Unmarked addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresses &amp;non marquées</translation>
     </message>
     <message>
         <source>Selecte&amp;d address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse &amp;sélectionnée</translation>
     </message>
     <message>
         <source>&amp;All tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Toutes les tâches</translation>
     </message>
     <message>
         <source>&amp;Uncompleted tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Tâches &amp;non terminées</translation>
     </message>
     <message>
         <source>&amp;Completed tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Tâches t&amp;erminées</translation>
     </message>
     <message>
         <source>&amp;Overdue tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Tâches en retar&amp;d</translation>
     </message>
 </context>
 <context>
     <name>CPrintSectionDialog</name>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimer</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Pre&amp;view</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aperçu</translation>
     </message>
     <message>
         <source>&amp;Layout...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mise en page...</translation>
     </message>
     <message>
         <source>P&amp;rinter...</source>
-        <translation type="unfinished"></translation>
+        <translation>Imp&amp;rimante...</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer</translation>
     </message>
     <message>
         <source>&amp;Section:</source>
-        <translation type="unfinished"></translation>
+        <translation>Se&amp;ction :</translation>
     </message>
     <message>
         <source>Print range</source>
-        <translation type="unfinished"></translation>
+        <translation>Étendue d’impression</translation>
     </message>
 </context>
 <context>
     <name>CReminderAlarmDialog</name>
     <message>
         <source>Snooze &amp;delay:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Délai de report :</translation>
     </message>
     <message>
         <source>&amp;Snooze</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reporter</translation>
     </message>
     <message>
         <source>minute(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>minute(s)</translation>
     </message>
     <message>
         <source>hour(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>heure(s)</translation>
     </message>
     <message>
         <source>day(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>jour(s)</translation>
     </message>
     <message>
         <source>week(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>semaine(s)</translation>
     </message>
     <message>
         <source>month(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>mois</translation>
     </message>
 </context>
 <context>
     <name>CRevertToBackupDialog</name>
     <message>
         <source>&amp;Revert</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rétablir</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Revert to Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Revenir à une sauvegarde</translation>
     </message>
     <message>
         <source>&amp;Versions saved earlier:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Versions enregistrées auparavant :</translation>
     </message>
 </context>
 <context>
     <name>CSmallAddressPage</name>
     <message>
         <source>&amp;Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Adr&amp;esse :</translation>
     </message>
     <message>
         <source>N&amp;otes:</source>
-        <translation type="unfinished"></translation>
+        <translation>N&amp;otes :</translation>
     </message>
 </context>
 <context>
     <name>CSupplementsRangePanel</name>
     <message>
         <source>&amp;All Supplements</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Toutes les annexes</translation>
     </message>
     <message>
         <source>S&amp;upplement:</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;nnexe :</translation>
     </message>
 </context>
 <context>
     <name>CTask</name>
     <message>
         <source>day overdue</source>
-        <translation type="unfinished"></translation>
+        <translation>jour de retard</translation>
     </message>
     <message>
         <source>days overdue</source>
-        <translation type="unfinished"></translation>
+        <translation>jours de retard</translation>
     </message>
 </context>
 <context>
     <name>CTaskDetailsPage</name>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails</translation>
     </message>
     <message>
         <source>Co&amp;mpleted</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Terminée</translation>
     </message>
     <message>
         <source>Highest</source>
-        <translation type="unfinished"></translation>
+        <translation>Très haute</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Haute</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normale</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Basse</translation>
     </message>
     <message>
         <source>Lowest</source>
-        <translation type="unfinished"></translation>
+        <translation>Très basse</translation>
     </message>
     <message>
         <source>&amp;Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Description :</translation>
     </message>
     <message>
         <source>Due &amp;on:</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;chéance :</translation>
     </message>
     <message>
         <source>&amp;Priority:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Priorité :</translation>
     </message>
 </context>
 <context>
     <name>CTessarinePrinterDialog</name>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Prête</translation>
     </message>
     <message>
         <source>Printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Impression en cours</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêtée</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <source>&amp;Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Parcourir...</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimante</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nom :</translation>
     </message>
     <message>
         <source>&amp;File:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier :</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>État :</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Type :</translation>
     </message>
     <message>
         <source>Where:</source>
-        <translation type="unfinished"></translation>
+        <translation>Emplacement :</translation>
     </message>
     <message>
         <source>Comment:</source>
-        <translation type="unfinished"></translation>
+        <translation>Commentaire :</translation>
     </message>
     <message>
         <source>PDF file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier PDF</translation>
     </message>
     <message>
         <source>The file below</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier ci-dessous</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>paint the main window off screen into a PNG picture and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>dessine la fenêtre principale hors écran dans une image PNG, puis quitte</translation>
     </message>
     <message>
         <source>the window size for --render (default 1024x768)</source>
-        <translation type="unfinished"></translation>
+        <translation>la taille de la fenêtre pour --render (1024x768 par défaut)</translation>
     </message>
     <message>
         <source>the section --render shows or --print-pdf prints (Calendar, Diary, Tasks,
 Addresses, Supplements)</source>
-        <translation type="unfinished"></translation>
+        <translation>la section que --render affiche ou que --print-pdf imprime (Calendrier, Agenda,
+Tâches, Adresses, Annexes)</translation>
     </message>
     <message>
         <source>the diary date --render shows: YYYY-MM-DD or a date as the planner reads it</source>
-        <translation type="unfinished"></translation>
+        <translation>la date de l’agenda que --render affiche : YYYY-MM-DD ou une date telle que l’organiseur la lit</translation>
     </message>
     <message>
         <source>print a section (the Diary unless named) into a PDF file on A4 paper with the
 print settings stored for it, and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>imprime une section (l’agenda si aucune n’est nommée) dans un fichier PDF sur papier A4,
+avec les réglages d’impression enregistrés pour elle, puis quitte</translation>
     </message>
     <message>
         <source>print the diary events of the coming days, with the national holidays and diary
 themes the planner shows, and the tasks due or overdue, then exit</source>
-        <translation type="unfinished"></translation>
+        <translation>imprime les événements des jours à venir, avec les jours fériés et les thèmes d’agenda
+affichés par l’organiseur, et les tâches à échéance ou en retard, puis quitte</translation>
     </message>
     <message>
         <source>the agenda&apos;s first day: YYYY-MM-DD or a date as the planner reads it
 (&quot;today&quot;, &quot;fri&quot;, &quot;15/3/27&quot;); today when not given</source>
-        <translation type="unfinished"></translation>
+        <translation>le premier jour du programme : YYYY-MM-DD ou une date telle que l’organiseur la lit
+(« today », « fri », « 15/3/27 ») ; aujourd’hui s’il n’est pas donné</translation>
     </message>
     <message>
         <source>the number of days the agenda covers (default 7)</source>
-        <translation type="unfinished"></translation>
+        <translation>le nombre de jours couverts par le programme (7 par défaut)</translation>
     </message>
     <message>
         <source>leave the national holidays and diary themes out of the agenda</source>
-        <translation type="unfinished"></translation>
+        <translation>laisse les jours fériés et les thèmes d’agenda hors du programme</translation>
     </message>
     <message>
         <source>add the events and to-dos of an iCalendar file, the cards of a vCard file
 or the addresses of a CSV file to the planner file (the most recent one
 when not given; made when it does not exist), save it and print what was
 carried, then exit</source>
-        <translation type="unfinished"></translation>
+        <translation>ajoute les événements et les tâches d’un fichier iCalendar, les fiches d’un fichier vCard
+ou les adresses d’un fichier CSV au fichier d’organiseur (le plus récent s’il n’est pas
+donné ; créé s’il n’existe pas), l’enregistre et affiche ce qui a été repris,
+puis quitte</translation>
     </message>
     <message>
         <source>write the diary events and tasks (FILE.ics) or the addresses (FILE.vcf,
 FILE.csv) of the planner file (the most recent one when not given) as
 File &gt; Export does, then exit; the planner file is only read</source>
-        <translation type="unfinished"></translation>
+        <translation>écrit les événements et les tâches (FICHIER.ics) ou les adresses (FICHIER.vcf,
+FICHIER.csv) du fichier d’organiseur (le plus récent s’il n’est pas donné) comme
+Fichier &gt; Exporter, puis quitte ; le fichier d’organiseur est seulement lu</translation>
     </message>
     <message>
         <source>sync the diary events and tasks of the planner file (the most recent one when
 not given) both ways with the CalDAV calendar at URL (https, or http on this
 machine only), print what was sent and received, then exit</source>
-        <translation type="unfinished"></translation>
+        <translation>synchronise dans les deux sens les événements et les tâches du fichier d’organiseur (le plus
+récent s’il n’est pas donné) avec le calendrier CalDAV à l’URL (https, ou http sur cette
+machine seulement), affiche ce qui a été envoyé et reçu, puis quitte</translation>
     </message>
     <message>
         <source>the user name --sync signs in with</source>
-        <translation type="unfinished"></translation>
+        <translation>le nom d’utilisateur avec lequel --sync se connecte</translation>
     </message>
     <message>
         <source>read the password for --sync from the first line of standard input</source>
-        <translation type="unfinished"></translation>
+        <translation>lit le mot de passe de --sync sur la première ligne de l’entrée standard</translation>
     </message>
     <message>
         <source>print when the next reminder of the planner file (the most recent one when not
 given) rings (YYYY-MM-DD HH:MM) and its event, then exit; nothing when no reminder
 is set</source>
-        <translation type="unfinished"></translation>
+        <translation>affiche quand sonne le prochain rappel du fichier d’organiseur (le plus récent s’il n’est
+pas donné) (YYYY-MM-DD HH:MM) et son événement, puis quitte ; rien si aucun rappel
+n’est défini</translation>
     </message>
     <message>
         <source>start with the window closed, the reminders ringing as desktop notifications
 (as the autostart entry does at log-in)</source>
-        <translation type="unfinished"></translation>
+        <translation>démarre avec la fenêtre fermée, les rappels sonnant sous forme de notifications du bureau
+(comme le fait l’entrée de démarrage automatique à l’ouverture de session)</translation>
     </message>
     <message>
         <source>show this text and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>affiche ce texte, puis quitte</translation>
     </message>
     <message>
         <source>unexpected argument &quot;%1&quot;; see --help</source>
-        <translation type="unfinished"></translation>
+        <translation>argument inattendu « %1 » ; voir --help</translation>
     </message>
     <message>
         <source>%1 needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 demande une valeur</translation>
     </message>
     <message>
         <source>Usage: </source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation : </translation>
     </message>
     <message>
         <source>Zemrik Tessarine, a personal planner.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Zemrik Tessarine, un organiseur personnel.
+
+</translation>
     </message>
     <message>
         <source>the planner file (.zmt) to open</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier d’organiseur (.zmt) à ouvrir</translation>
     </message>
     <message>
         <source>--import takes the file to import and a planner file; see --help</source>
-        <translation type="unfinished"></translation>
+        <translation>--import prend le fichier à importer et un fichier d’organiseur ; voir --help</translation>
     </message>
     <message>
         <source>--export takes the file to write and a planner file; see --help</source>
-        <translation type="unfinished"></translation>
+        <translation>--export prend le fichier à écrire et un fichier d’organiseur ; voir --help</translation>
     </message>
     <message>
         <source>--print-pdf needs a file name</source>
-        <translation type="unfinished"></translation>
+        <translation>--print-pdf demande un nom de fichier</translation>
     </message>
     <message>
         <source>no section is called %1</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune section ne s’appelle %1</translation>
     </message>
     <message>
         <source>cannot write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d’écrire %1</translation>
     </message>
     <message>
         <source>--size wants WIDTHxHEIGHT between 100 and 8192</source>
-        <translation type="unfinished"></translation>
+        <translation>--size attend LARGEURxHAUTEUR entre 100 et 8192</translation>
     </message>
     <message>
         <source>--render needs a file name</source>
-        <translation type="unfinished"></translation>
+        <translation>--render demande un nom de fichier</translation>
     </message>
     <message>
         <source>%1 is not a date</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’est pas une date</translation>
     </message>
     <message>
         <source>cannot read the date &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de lire la date « %1 »</translation>
     </message>
     <message>
         <source>the number of days must be between 1 and %1</source>
-        <translation type="unfinished"></translation>
+        <translation>le nombre de jours doit être compris entre 1 et %1</translation>
     </message>
     <message>
         <source>--next needs a planner file; none has been used yet</source>
-        <translation type="unfinished"></translation>
+        <translation>--next demande un fichier d’organiseur ; aucun n’a encore été utilisé</translation>
     </message>
     <message>
         <source>--import needs the file to import and the planner file to import into</source>
-        <translation type="unfinished"></translation>
+        <translation>--import demande le fichier à importer et le fichier d’organiseur dans lequel importer</translation>
     </message>
     <message>
         <source>--export needs the file to write and the planner file to export from</source>
-        <translation type="unfinished"></translation>
+        <translation>--export demande le fichier à écrire et le fichier d’organiseur à partir duquel exporter</translation>
     </message>
     <message>
         <source>--export would write over the planner file it reads</source>
-        <translation type="unfinished"></translation>
+        <translation>--export écraserait le fichier d’organiseur qu’il lit</translation>
     </message>
     <message>
         <source>--export writes an iCalendar (.ics), vCard (.vcf) or address text (.csv) file</source>
-        <translation type="unfinished"></translation>
+        <translation>--export écrit un fichier iCalendar (.ics), vCard (.vcf) ou texte d’adresses (.csv)</translation>
     </message>
 </context>
 <context>
     <name>Commands</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Leaves the active object
 Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitte l’objet actif
+Annuler</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer</translation>
     </message>
     <message>
         <source>&amp;Import...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importer...</translation>
     </message>
     <message>
         <source>Imports information into the current file
 Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importe des informations dans le fichier actuel
+Importer</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter</translation>
     </message>
     <message>
         <source>&amp;Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xporter...</translation>
     </message>
     <message>
         <source>Exports information from the current file
 Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporte des informations du fichier actuel
+Exporter</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer</translation>
     </message>
     <message>
         <source>Deletes the selected item
 Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprime l’élément sélectionné
+Supprimer</translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés</translation>
     </message>
     <message>
         <source>P&amp;roperties...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Propriétés...</translation>
     </message>
     <message>
         <source>Shows the properties of the selected item
 Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche les propriétés de l’élément sélectionné
+Propriétés</translation>
     </message>
     <message>
         <source>Insert Diary Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer un événement</translation>
     </message>
     <message>
         <source>&amp;Diary Event...</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;vénement...</translation>
     </message>
     <message>
         <source>Inserts a new diary event
 Insert Diary Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Insère un nouvel événement dans l’agenda
+Insérer un événement</translation>
     </message>
     <message>
         <source>Insert Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer une tâche</translation>
     </message>
     <message>
         <source>&amp;Task...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tâche...</translation>
     </message>
     <message>
         <source>Inserts a new task
 Insert Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Insère une nouvelle tâche
+Insérer une tâche</translation>
     </message>
     <message>
         <source>Insert Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer une adresse</translation>
     </message>
     <message>
         <source>&amp;Address...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Adresse...</translation>
     </message>
     <message>
         <source>Inserts a new address
 Insert Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Insère une nouvelle adresse
+Insérer une adresse</translation>
     </message>
     <message>
         <source>Go to Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller à la date</translation>
     </message>
     <message>
         <source>&amp;Go to Date...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aller à la date...</translation>
     </message>
     <message>
         <source>Turns the diary to a chosen date
 Go to Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvre l’agenda à la date choisie
+Aller à la date</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Aujourd’hui</translation>
     </message>
     <message>
         <source>&amp;Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Aujour&amp;d’hui</translation>
     </message>
     <message>
         <source>Turns the diary to today
 Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvre l’agenda à aujourd’hui
+Aujourd’hui</translation>
     </message>
     <message>
         <source>Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Calendrier</translation>
     </message>
     <message>
         <source>&amp;Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Calendrier</translation>
     </message>
     <message>
         <source>Shows or hides the month calendar
 Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche ou masque le calendrier mensuel
+Calendrier</translation>
     </message>
     <message>
         <source>Help Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Index de l’aide</translation>
     </message>
     <message>
         <source>Help &amp;Index</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Index de l’aide</translation>
     </message>
     <message>
         <source>Opens the help
 Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvre l’aide
+Aide</translation>
     </message>
     <message>
         <source>Go to Supplement</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller à l’annexe</translation>
     </message>
     <message>
         <source>Go to &amp;Supplement...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller à l’a&amp;nnexe...</translation>
     </message>
     <message>
         <source>Turns to a chosen supplement
 Go to Supplement</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvre l’annexe choisie
+Aller à l’annexe</translation>
     </message>
     <message>
         <source>Day per Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Jour par page</translation>
     </message>
     <message>
         <source>&amp;Day per Page</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jour par page</translation>
     </message>
     <message>
         <source>Shows one day on each page
 Day per Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche un jour sur chaque page
+Jour par page</translation>
     </message>
     <message>
         <source>Working Week to View</source>
-        <translation type="unfinished"></translation>
+        <translation>Semaine de travail sur deux pages</translation>
     </message>
     <message>
         <source>&amp;Working Week to View</source>
-        <translation type="unfinished"></translation>
+        <translation>Semaine de tra&amp;vail sur deux pages</translation>
     </message>
     <message>
         <source>Shows the working week across both pages
 Working Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche la semaine de travail sur les deux pages
+Semaine de travail</translation>
     </message>
     <message>
         <source>Week to View</source>
-        <translation type="unfinished"></translation>
+        <translation>Semaine sur deux pages</translation>
     </message>
     <message>
         <source>Wee&amp;k to View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Semaine sur deux pages</translation>
     </message>
     <message>
         <source>Shows a week across both pages
 Week to View</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche une semaine sur les deux pages
+Semaine sur deux pages</translation>
     </message>
     <message>
         <source>Week per Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Semaine par page</translation>
     </message>
     <message>
         <source>Week &amp;per Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Semaine &amp;par page</translation>
     </message>
     <message>
         <source>Shows a week on each page
 Week per Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche une semaine sur chaque page
+Semaine par page</translation>
     </message>
     <message>
         <source>Ribbon Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre de ruban</translation>
     </message>
     <message>
         <source>&amp;Ribbon Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre de &amp;ruban</translation>
     </message>
     <message>
         <source>Shows or hides the ribbon bar
 Ribbon Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche ou masque la barre de ruban
+Barre de ruban</translation>
     </message>
     <message>
         <source>Full Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresses complètes</translation>
     </message>
     <message>
         <source>Full &amp;Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresses co&amp;mplètes</translation>
     </message>
     <message>
         <source>Shows every address in full
 Full Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche chaque adresse en entier
+Adresses complètes</translation>
     </message>
     <message>
         <source>Compact Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresses abrégées</translation>
     </message>
     <message>
         <source>&amp;Compact Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresses a&amp;brégées</translation>
     </message>
     <message>
         <source>Shows addresses compactly
 Compact Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche les adresses sous forme abrégée
+Adresses abrégées</translation>
     </message>
     <message>
         <source>Telephone List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste téléphonique</translation>
     </message>
     <message>
         <source>&amp;Telephone List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste télé&amp;phonique</translation>
     </message>
     <message>
         <source>Shows names and telephone numbers
 Telephone List</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche les noms et les numéros de téléphone
+Liste téléphonique</translation>
     </message>
     <message>
         <source>Next Supplement</source>
-        <translation type="unfinished"></translation>
+        <translation>Annexe suivante</translation>
     </message>
     <message>
         <source>Ne&amp;xt Supplement</source>
-        <translation type="unfinished"></translation>
+        <translation>Annexe sui&amp;vante</translation>
     </message>
     <message>
         <source>Turns to the start of the next Supplement
 Next Supplement</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvre le début de l’annexe suivante
+Annexe suivante</translation>
     </message>
     <message>
         <source>Previous Supplement</source>
-        <translation type="unfinished"></translation>
+        <translation>Annexe précédente</translation>
     </message>
     <message>
         <source>Pre&amp;vious Supplement</source>
-        <translation type="unfinished"></translation>
+        <translation>Annexe pré&amp;cédente</translation>
     </message>
     <message>
         <source>Turns to the start of the previous Supplement
 Previous Supplement</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvre le début de l’annexe précédente
+Annexe précédente</translation>
     </message>
     <message>
         <source>Insert Diary Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer un thème d’agenda</translation>
     </message>
     <message>
         <source>Di&amp;ary Theme...</source>
-        <translation type="unfinished"></translation>
+        <translation>T&amp;hème d’agenda...</translation>
     </message>
     <message>
         <source>Chooses diary themes and national holidays
 Diary Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisit les thèmes d’agenda et les jours fériés
+Thème d’agenda</translation>
     </message>
     <message>
         <source>Insert Supplements</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer des annexes</translation>
     </message>
     <message>
         <source>&amp;Supplements...</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;nnexes...</translation>
     </message>
     <message>
         <source>Chooses the supplements in the binder
 Insert Supplements</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisit les annexes du classeur
+Insérer des annexes</translation>
     </message>
     <message>
         <source>Show/Hide Checkboxes</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher/masquer les cases à cocher</translation>
     </message>
     <message>
         <source>Show/Hide Chec&amp;kboxes</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher/masquer les cases à coc&amp;her</translation>
     </message>
     <message>
         <source>Shows or hides the address checkboxes
 Checkboxes</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche ou masque les cases à cocher des adresses
+Cases à cocher</translation>
     </message>
     <message>
         <source>Help Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Rubriques d’aide</translation>
     </message>
     <message>
         <source>&amp;Help Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rubriques d’aide</translation>
     </message>
     <message>
         <source>Lists the help topics
 Help Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste les rubriques d’aide
+Rubriques d’aide</translation>
     </message>
     <message>
         <source>Fortune Cookies</source>
-        <translation type="unfinished"></translation>
+        <translation>Biscuits chinois</translation>
     </message>
     <message>
         <source>&amp;Fortune Cookies...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Biscuits chinois...</translation>
     </message>
     <message>
         <source>Shows a fortune cookie
 Fortune Cookies</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche un biscuit chinois
+Biscuits chinois</translation>
     </message>
     <message>
         <source>Show Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les événements</translation>
     </message>
     <message>
         <source>Show &amp;Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les é&amp;vénements</translation>
     </message>
     <message>
         <source>Marks the days that have diary events
 Show Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Marque les jours qui ont des événements
+Afficher les événements</translation>
     </message>
     <message>
         <source>Hide Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer les événements</translation>
     </message>
     <message>
         <source>Hide &amp;Events</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Masquer les événements</translation>
     </message>
     <message>
         <source>Stops marking the days that have diary events
 Hide Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne marque plus les jours qui ont des événements
+Masquer les événements</translation>
     </message>
     <message>
         <source>What&apos;s This?</source>
-        <translation type="unfinished"></translation>
+        <translation>Qu’est-ce que c’est ?</translation>
     </message>
     <message>
         <source>&amp;What&apos;s This?</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Qu’est-ce que c’est ?</translation>
     </message>
     <message>
         <source>Explains the item under the pointer
 What&apos;s This?</source>
-        <translation type="unfinished"></translation>
+        <translation>Explique l’élément sous le pointeur
+Qu’est-ce que c’est ?</translation>
     </message>
     <message>
         <source>Set Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir un rappel</translation>
     </message>
     <message>
         <source>Set &amp;Reminder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir un &amp;rappel...</translation>
     </message>
     <message>
         <source>Sets a reminder for the selected event
 Set Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Définit un rappel pour l’événement sélectionné
+Définir un rappel</translation>
     </message>
     <message>
         <source>Make Repeating</source>
-        <translation type="unfinished"></translation>
+        <translation>Répéter</translation>
     </message>
     <message>
         <source>Make R&amp;epeating...</source>
-        <translation type="unfinished"></translation>
+        <translation>Répé&amp;ter...</translation>
     </message>
     <message>
         <source>Makes the selected event repeat
 Make Repeating</source>
-        <translation type="unfinished"></translation>
+        <translation>Fait se répéter l’événement sélectionné
+Répéter</translation>
     </message>
     <message>
         <source>This Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce mois-ci</translation>
     </message>
     <message>
         <source>&amp;This Month</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ce mois-ci</translation>
     </message>
     <message>
         <source>Turns the calendar to this month
 This Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvre le calendrier au mois en cours
+Ce mois-ci</translation>
     </message>
     <message>
         <source>Mark as Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Marquer comme terminée</translation>
     </message>
     <message>
         <source>&amp;Mark as Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Marquer comme &amp;terminée</translation>
     </message>
     <message>
         <source>Marks the task as completed
 Mark as Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Marque la tâche comme terminée
+Marquer comme terminée</translation>
     </message>
     <message>
         <source>Mark Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Marquer l’adresse</translation>
     </message>
     <message>
         <source>&amp;Mark Address</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Marquer l’adresse</translation>
     </message>
     <message>
         <source>Marks the address for printing
 Mark Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Marque l’adresse pour l’impression
+Marquer l’adresse</translation>
     </message>
     <message>
         <source>Hide Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer le calendrier</translation>
     </message>
     <message>
         <source>&amp;Hide Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Masquer le calendrier</translation>
     </message>
     <message>
         <source>Hides the month calendar
 Hide Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque le calendrier mensuel
+Masquer le calendrier</translation>
     </message>
     <message>
         <source>Show Checkboxes</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les cases à cocher</translation>
     </message>
     <message>
         <source>&amp;Show Checkboxes</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;fficher les cases à cocher</translation>
     </message>
     <message>
         <source>Shows the address checkboxes
 Show Checkboxes</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche les cases à cocher des adresses
+Afficher les cases à cocher</translation>
     </message>
     <message>
         <source>Hide Checkboxes</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer les cases à cocher</translation>
     </message>
     <message>
         <source>&amp;Hide Checkboxes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ma&amp;squer les cases à cocher</translation>
     </message>
     <message>
         <source>Hides the address checkboxes
 Hide Checkboxes</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque les cases à cocher des adresses
+Masquer les cases à cocher</translation>
     </message>
     <message>
         <source>Show/Hide Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher/masquer les événements</translation>
     </message>
     <message>
         <source>Show/Hide &amp;Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher/masquer les é&amp;vénements</translation>
     </message>
     <message>
         <source>Marks the days that have diary events
 Show/Hide Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Marque les jours qui ont des événements
+Afficher/masquer les événements</translation>
     </message>
     <message>
         <source>Next Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Section suivante</translation>
     </message>
     <message>
         <source>Turns to the next section
 Next Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvre la section suivante
+Section suivante</translation>
     </message>
     <message>
         <source>Previous Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Section précédente</translation>
     </message>
     <message>
         <source>Turns to the previous section
 Previous Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvre la section précédente
+Section précédente</translation>
     </message>
     <message>
         <source>Next Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Page suivante</translation>
     </message>
     <message>
         <source>&amp;Next Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Page &amp;suivante</translation>
     </message>
     <message>
         <source>Turns to the next page
 Next Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Tourne la page suivante
+Page suivante</translation>
     </message>
     <message>
         <source>Previous Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Page précédente</translation>
     </message>
     <message>
         <source>&amp;Previous Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Page &amp;précédente</translation>
     </message>
     <message>
         <source>Turns to the previous page
 Previous Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Revient à la page précédente
+Page précédente</translation>
     </message>
     <message>
         <source>First Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Première page</translation>
     </message>
     <message>
         <source>&amp;First Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Pre&amp;mière page</translation>
     </message>
     <message>
         <source>Turns to the first page of the section
 First Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvre la première page de la section
+Première page</translation>
     </message>
     <message>
         <source>Last Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière page</translation>
     </message>
     <message>
         <source>&amp;Last Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière pa&amp;ge</translation>
     </message>
     <message>
         <source>Turns to the last page of the section
 Last Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvre la dernière page de la section
+Dernière page</translation>
     </message>
     <message>
         <source>Insert &amp;Diary Event...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Insérer un événement...</translation>
     </message>
     <message>
         <source>Inserts a diary event on the chosen day
 Insert Diary Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Insère un événement le jour choisi
+Insérer un événement</translation>
     </message>
     <message>
         <source>Hide Completed Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer les tâches terminées</translation>
     </message>
     <message>
         <source>&amp;Hide Completed Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Masquer les tâches terminées</translation>
     </message>
     <message>
         <source>Shows only the tasks still to be done
 Hide Completed Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>N’affiche que les tâches restant à faire
+Masquer les tâches terminées</translation>
     </message>
     <message>
         <source>Sort by Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Trier par priorité</translation>
     </message>
     <message>
         <source>Sort by &amp;Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Trier par &amp;priorité</translation>
     </message>
     <message>
         <source>Lists the tasks by priority before their due dates
 Sort by Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Classe les tâches par priorité avant leur échéance
+Trier par priorité</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom avant</translation>
     </message>
     <message>
         <source>Zoom &amp;In</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom &amp;avant</translation>
     </message>
     <message>
         <source>Shows the binder larger
 Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche le classeur en plus grand
+Zoom avant</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom arrière</translation>
     </message>
     <message>
         <source>Zoom &amp;Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom arrièr&amp;e</translation>
     </message>
     <message>
         <source>Shows the binder smaller
 Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche le classeur en plus petit
+Zoom arrière</translation>
     </message>
     <message>
         <source>Actual Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille réelle</translation>
     </message>
     <message>
         <source>&amp;Actual Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta&amp;ille réelle</translation>
     </message>
     <message>
         <source>Shows the binder at its own size
 Actual Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche le classeur à sa taille réelle
+Taille réelle</translation>
     </message>
     <message>
         <source>High Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste élevé</translation>
     </message>
     <message>
         <source>&amp;High Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste é&amp;levé</translation>
     </message>
     <message>
         <source>Shows the binder in the desktop&apos;s text and background colours
 High Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche le classeur avec les couleurs de texte et de fond du bureau
+Contraste élevé</translation>
     </message>
     <message>
         <source>Revert to Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Revenir à une sauvegarde</translation>
     </message>
     <message>
         <source>Revert to &amp;Backup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Revenir à une sauve&amp;garde...</translation>
     </message>
     <message>
         <source>Returns the planner to a version kept when it was saved
 Revert to Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Rend à l’organiseur une version gardée lors d’un enregistrement
+Revenir à une sauvegarde</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouveau</translation>
     </message>
     <message>
         <source>Creates a new planner
 New</source>
-        <translation type="unfinished"></translation>
+        <translation>Crée un nouvel organiseur
+Nouveau</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir...</translation>
     </message>
     <message>
         <source>Opens a planner file
 Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvre un fichier d’organiseur
+Ouvrir</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <source>Closes the planner
 Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferme l’organiseur
+Fermer</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer</translation>
     </message>
     <message>
         <source>Saves the planner
 Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistre l’organiseur
+Enregistrer</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer &amp;sous...</translation>
     </message>
     <message>
         <source>Saves the planner under a new name
 Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistre l’organiseur sous un nouveau nom
+Enregistrer sous</translation>
     </message>
     <message>
         <source>Print Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration de l’impression</translation>
     </message>
     <message>
         <source>P&amp;rint Setup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Configu&amp;ration de l’impression...</translation>
     </message>
     <message>
         <source>Chooses the printer and its options
 Print Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisit l’imprimante et ses options
+Configuration de l’impression</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>Im&amp;primer...</translation>
     </message>
     <message>
         <source>Prints a section of the planner
 Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprime une section de l’organiseur
+Imprimer</translation>
     </message>
     <message>
         <source>Print Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu avant impression</translation>
     </message>
     <message>
         <source>Print Pre&amp;view</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aperçu avant impression</translation>
     </message>
     <message>
         <source>Shows the printed pages
 Print Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche les pages imprimées
+Aperçu avant impression</translation>
     </message>
     <message>
         <source>Recent File 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier récent 1</translation>
     </message>
     <message>
         <source>Opens this planner
 Recent File</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvre cet organiseur
+Fichier récent</translation>
     </message>
     <message>
         <source>Recent File 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier récent 2</translation>
     </message>
     <message>
         <source>Recent File 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier récent 3</translation>
     </message>
     <message>
         <source>Recent File 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier récent 4</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier</translation>
     </message>
     <message>
         <source>Copies the selected item to the Clipboard
 Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copie l’élément sélectionné dans le Presse-papiers
+Copier</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Couper</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;uper</translation>
     </message>
     <message>
         <source>Moves the selected item to the Clipboard
 Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplace l’élément sélectionné dans le Presse-papiers
+Couper</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher</translation>
     </message>
     <message>
         <source>&amp;Find...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rec&amp;hercher...</translation>
     </message>
     <message>
         <source>Finds diary events, tasks and addresses by a word in them
 Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche des événements, des tâches et des adresses par un mot qu’ils contiennent
+Rechercher</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;oller</translation>
     </message>
     <message>
         <source>Inserts the Clipboard&apos;s contents
 Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Insère le contenu du Presse-papiers
+Coller</translation>
     </message>
     <message>
         <source>Find Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher le suivant</translation>
     </message>
     <message>
         <source>Find &amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher le suiva&amp;nt</translation>
     </message>
     <message>
         <source>Turns to the next record the last search found
 Find Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvre la fiche suivante trouvée par la dernière recherche
+Rechercher le suivant</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>Undoes the last change
 Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annule la dernière modification
+Annuler</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rétablir</translation>
     </message>
     <message>
         <source>Does again the change last undone
 Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Refait la dernière modification annulée
+Rétablir</translation>
     </message>
     <message>
         <source>About Tessarine</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Tessarine</translation>
     </message>
     <message>
         <source>&amp;About Tessarine...</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos de Tessarine...</translation>
     </message>
     <message>
         <source>Shows the program&apos;s name and version
 About</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche le nom et la version du programme
+À propos</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>Quits the program
 Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitte le programme
+Quitter</translation>
     </message>
     <message>
         <source>Explains the next item you click
 What&apos;s This?</source>
-        <translation type="unfinished"></translation>
+        <translation>Explique l’élément sur lequel vous cliquerez
+Qu’est-ce que c’est ?</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>New Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvel objet</translation>
     </message>
     <message>
         <source>Insert &amp;New Object...</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer un &amp;nouvel objet...</translation>
     </message>
     <message>
         <source>Inserts an embedded object
 New Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Insère un objet incorporé
+Nouvel objet</translation>
     </message>
     <message>
         <source>Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre d’outils</translation>
     </message>
     <message>
         <source>&amp;Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre d’&amp;outils</translation>
     </message>
     <message>
         <source>Shows or hides the toolbar
 Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche ou masque la barre d’outils
+Barre d’outils</translation>
     </message>
     <message>
         <source>Status Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre d’état</translation>
     </message>
     <message>
         <source>&amp;Status Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre d’é&amp;tat</translation>
     </message>
     <message>
         <source>Shows or hides the status bar
 Status Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche ou masque la barre d’état
+Barre d’état</translation>
     </message>
     <message>
         <source>Clear Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer le rappel</translation>
     </message>
     <message>
         <source>Clear &amp;Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Effacer le rappel</translation>
     </message>
     <message>
         <source>Clears the reminder of the selected event
 Clear Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Efface le rappel de l’événement sélectionné
+Effacer le rappel</translation>
     </message>
     <message>
         <source>Clear Repeating</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter la répétition</translation>
     </message>
     <message>
         <source>Clear R&amp;epeating</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter la répét&amp;ition</translation>
     </message>
     <message>
         <source>Stops the selected event repeating
 Clear Repeating</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrête la répétition de l’événement sélectionné
+Arrêter la répétition</translation>
     </message>
     <message>
         <source>Mark as Uncompleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Marquer comme non terminée</translation>
     </message>
     <message>
         <source>Mark as &amp;Uncompleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Marquer comme &amp;non terminée</translation>
     </message>
     <message>
         <source>Marks the task as not completed
 Mark as Uncompleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Marque la tâche comme non terminée
+Marquer comme non terminée</translation>
     </message>
     <message>
         <source>Unmark Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer la marque</translation>
     </message>
     <message>
         <source>&amp;Unmark Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne plus ma&amp;rquer l’adresse</translation>
     </message>
     <message>
         <source>Removes the address&apos;s print mark
 Unmark Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Retire la marque d’impression de l’adresse
+Retirer la marque</translation>
     </message>
 </context>
 <context>
@@ -2610,122 +2706,122 @@ Unmark Address</source>
     <name>Menus</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;dition</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Affichage</translation>
     </message>
     <message>
         <source>&amp;Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Insertion</translation>
     </message>
     <message>
         <source>&amp;Locate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Navigation</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aid&amp;e</translation>
     </message>
     <message>
         <source>Insert &amp;Diary Event...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Insérer un événement...</translation>
     </message>
     <message>
         <source>Insert Diary &amp;Theme...</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer un &amp;thème d’agenda...</translation>
     </message>
     <message>
         <source>&amp;Insert Task...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Insérer une tâche...</translation>
     </message>
     <message>
         <source>&amp;Insert Address...</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer une &amp;adresse...</translation>
     </message>
     <message>
         <source>&amp;Insert Supplements...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Insérer des annexes...</translation>
     </message>
     <message>
         <source>Insert &amp;Diary Theme...</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer un &amp;thème d’agenda...</translation>
     </message>
 </context>
 <context>
     <name>PageFormats</name>
     <message>
         <source>Standard Filofax (6 ¾&quot; x 3 ¾&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard Filofax (6 ¾&quot; x 3 ¾&quot;)</translation>
     </message>
     <message>
         <source>Filofax Pocket (120mm x 81mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Filofax Pocket (120mm x 81mm)</translation>
     </message>
     <message>
         <source>Filofax Deskfax (250mm x 176mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Filofax Deskfax (250mm x 176mm)</translation>
     </message>
     <message>
         <source>Filofax System (8 ½&quot; x 5 ½&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Filofax System (8 ½&quot; x 5 ½&quot;)</translation>
     </message>
     <message>
         <source>Day-Timer Pocket (6 ½&quot; x 3 ½&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Day-Timer Pocket (6 ½&quot; x 3 ½&quot;)</translation>
     </message>
     <message>
         <source>Day-Timer J Size (5&quot; x 2 ¾&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Day-Timer J Size (5&quot; x 2 ¾&quot;)</translation>
     </message>
     <message>
         <source>Day-Timer K Size (6 ¾&quot; x 3 ¾&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Day-Timer K Size (6 ¾&quot; x 3 ¾&quot;)</translation>
     </message>
     <message>
         <source>Day-Timer L Size (8 ½&quot; x 5 ½&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Day-Timer L Size (8 ½&quot; x 5 ½&quot;)</translation>
     </message>
     <message>
         <source>Day Runner Small (6 ¾&quot; x 3 ¾&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Day Runner Small (6 ¾&quot; x 3 ¾&quot;)</translation>
     </message>
     <message>
         <source>Day Runner Large (8 ½&quot; x 5 ½&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Day Runner Large (8 ½&quot; x 5 ½&quot;)</translation>
     </message>
     <message>
         <source>Franklin Compact (6 ¾&quot; x 3 ¾&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Franklin Compact (6 ¾&quot; x 3 ¾&quot;)</translation>
     </message>
     <message>
         <source>Franklin Standard (8 ½&quot; x 5 ½&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Franklin Standard (8 ½&quot; x 5 ½&quot;)</translation>
     </message>
     <message>
         <source>Time Manager (180mm x 110mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Time Manager (180mm x 110mm)</translation>
     </message>
     <message>
         <source>Time Manager A5 (210mm x 148mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Time Manager A5 (210mm x 148mm)</translation>
     </message>
     <message>
         <source>Rolodex Small (6 ¾&quot; x 3 ¾&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rolodex Small (6 ¾&quot; x 3 ¾&quot;)</translation>
     </message>
     <message>
         <source>Rolodex Large (8 ½&quot; x 5 ½&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rolodex Large (8 ½&quot; x 5 ½&quot;)</translation>
     </message>
     <message>
         <source>Full page</source>
-        <translation type="unfinished"></translation>
+        <translation>Page entière</translation>
     </message>
 </context>
 <context>
