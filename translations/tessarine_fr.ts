@@ -321,7 +321,7 @@
     </message>
     <message>
         <source>Tab and Shift+Tab go to the next and the previous section. Shift+F10 or the Menu key opens the menu of the selected line. Insert adds an entry to the section shown.</source>
-        <translation>Tab et Maj+Tab passent à la section suivante et à la précédente. Maj+F10 ou la touche Menu ouvre le menu de la ligne sélectionnée. Insert ajoute une entrée à la section affichée.</translation>
+        <translation>Tab et Maj+Tab passent à la section suivante et à la précédente. Maj+F10 ou la touche Menu ouvre le menu de la ligne sélectionnée. Inser ajoute une entrée à la section affichée.</translation>
     </message>
     <message>
         <source>Diary</source>
@@ -2187,7 +2187,7 @@ Retirer la marque</translation>
     </message>
     <message>
         <source>Binder: your planner, shown as a ring binder. Click a coloured tab to open a section and turn pages with the page corners. Keys: Tab and Shift+Tab open the next or previous section, Page Down and Page Up turn pages, Home and End go to the first and last page, Insert adds a new item to the open section. Right-click an empty part of the window (or press Shift+F10) to show or hide the bars.</source>
-        <translation>Classeur : votre organiseur, présenté comme un classeur à anneaux. Cliquez sur un onglet de couleur pour ouvrir une section et tournez les pages avec les coins de page. Touches : Tab et Maj+Tab ouvrent la section suivante ou précédente, Page suiv. et Page préc. tournent les pages, Début et Fin mènent à la première et à la dernière page, Insert ajoute un nouvel élément à la section ouverte. Cliquez avec le bouton droit sur une partie vide de la fenêtre (ou appuyez sur Maj+F10) pour afficher ou masquer les barres.</translation>
+        <translation>Classeur : votre organiseur, présenté comme un classeur à anneaux. Cliquez sur un onglet de couleur pour ouvrir une section et tournez les pages avec les coins de page. Touches : Tab et Maj+Tab ouvrent la section suivante ou précédente, Page suiv. et Page préc. tournent les pages, Début et Fin mènent à la première et à la dernière page, Inser ajoute un nouvel élément à la section ouverte. Cliquez avec le bouton droit sur une partie vide de la fenêtre (ou appuyez sur Maj+F10) pour afficher ou masquer les barres.</translation>
     </message>
     <message>
         <source>Calendar tab: click it to open the Calendar section. Right-click it for the section&apos;s menu. Tab and Shift+Tab move from section to section.</source>
@@ -2195,11 +2195,11 @@ Retirer la marque</translation>
     </message>
     <message>
         <source>Diary tab: click it to open the diary. Right-click it for the section&apos;s menu. Ctrl+Home turns the diary to today.</source>
-        <translation>Onglet Agenda : cliquez dessus pour ouvrir l’agenda. Cliquez dessus avec le bouton droit pour obtenir le menu de la section. Ctrl+Origine ouvre l’agenda à aujourd’hui.</translation>
+        <translation>Onglet Agenda : cliquez dessus pour ouvrir l’agenda. Cliquez dessus avec le bouton droit pour obtenir le menu de la section. Ctrl+Début ouvre l’agenda à aujourd’hui.</translation>
     </message>
     <message>
         <source>Diary page: your days, each with its events. Click a day to select it; the arrow keys move the selection from day to day and across to the facing page, turning the page at its edge. Press Insert or Ctrl+D to add an event on the selected day. Right-click a day for a menu to add or paste an event, go to a date or choose how many days a page shows.</source>
-        <translation>Page d’agenda : vos journées, chacune avec ses événements. Cliquez sur un jour pour le sélectionner ; les touches fléchées déplacent la sélection d’un jour à l’autre et vers la page d’en face, en tournant la page à son bord. Appuyez sur Insert ou Ctrl+D pour ajouter un événement au jour sélectionné. Cliquez avec le bouton droit sur un jour pour obtenir un menu qui permet d’ajouter ou de coller un événement, d’aller à une date ou de choisir combien de jours une page affiche.</translation>
+        <translation>Page d’agenda : vos journées, chacune avec ses événements. Cliquez sur un jour pour le sélectionner ; les touches fléchées déplacent la sélection d’un jour à l’autre et vers la page d’en face, en tournant la page à son bord. Appuyez sur Inser ou Ctrl+D pour ajouter un événement au jour sélectionné. Cliquez avec le bouton droit sur un jour pour obtenir un menu qui permet d’ajouter ou de coller un événement, d’aller à une date ou de choisir combien de jours une page affiche.</translation>
     </message>
     <message>
         <source>Diary event: click it to select it; double-click it (or press Alt+Enter) to change it in the Diary Event Properties window. Right-click it for a menu to cut, copy or delete it, set a reminder or make it repeat; Delete removes the selected event.</source>
@@ -2303,7 +2303,7 @@ Retirer la marque</translation>
     </message>
     <message>
         <source>The sound played with the alarm, from the planner&apos;s Sounds folder.</source>
-        <translation>Le son joué avec l’alarme, pris dans le dossier Sons de l’organiseur.</translation>
+        <translation>Le son joué avec l’alarme, pris dans le dossier Sounds de l’organiseur.</translation>
     </message>
     <message>
         <source>Click it to hear the chosen sound.</source>
@@ -2363,7 +2363,7 @@ Retirer la marque</translation>
     </message>
     <message>
         <source>What kind of number stands beside it: telephone, fax, home, work, mobile or e-mail. Choose (none) for a number without a label.</source>
-        <translation>Le genre de numéro qui se trouve à côté : téléphone, fax, domicile, travail, portable ou e-mail. Choisissez (aucun) pour un numéro sans étiquette.</translation>
+        <translation>Le genre de numéro qui se trouve à côté : téléphone, fax, domicile, bureau, portable ou e-mail. Choisissez (aucun) pour un numéro sans étiquette.</translation>
     </message>
     <message>
         <source>A telephone number or an e-mail address. The Up and Down keys change the label in the list before it.</source>
@@ -2431,7 +2431,7 @@ Retirer la marque</translation>
     </message>
     <message>
         <source>Every supplement found in the Supplements folder, by group. Double-click a supplement, or choose it and click Add, to add it to those in use.</source>
-        <translation>Toutes les annexes trouvées dans le dossier Annexes, par groupe. Double-cliquez sur une annexe, ou choisissez-la et cliquez sur Ajouter, pour l’ajouter à celles qui sont utilisées.</translation>
+        <translation>Toutes les annexes trouvées dans le dossier Supplements, par groupe. Double-cliquez sur une annexe, ou choisissez-la et cliquez sur Ajouter, pour l’ajouter à celles qui sont utilisées.</translation>
     </message>
     <message>
         <source>The supplements this planner will show, by group. Choose one and click Remove to take it out.</source>
@@ -2455,11 +2455,11 @@ Retirer la marque</translation>
     </message>
     <message>
         <source>The diary themes found in the Diary Themes folder. Choose the one to lay over your diary, or (none) for no theme; double-click a theme to take it and close the window.</source>
-        <translation>Les thèmes d’agenda trouvés dans le dossier Thèmes d’agenda. Choisissez celui à superposer à votre agenda, ou (aucun) pour aucun thème ; double-cliquez sur un thème pour le prendre et fermer la fenêtre.</translation>
+        <translation>Les thèmes d’agenda trouvés dans le dossier Diary Themes. Choisissez celui à superposer à votre agenda, ou (aucun) pour aucun thème ; double-cliquez sur un thème pour le prendre et fermer la fenêtre.</translation>
     </message>
     <message>
         <source>The national holidays shown in your diary, from the sets in the National Holidays folder; (none) shows no holidays. New planners start with the set chosen here.</source>
-        <translation>Les jours fériés affichés dans votre agenda, tirés des ensembles du dossier Jours fériés ; (aucun) n’affiche aucun jour férié. Les nouveaux organiseurs commencent avec l’ensemble choisi ici.</translation>
+        <translation>Les jours fériés affichés dans votre agenda, tirés des ensembles du dossier National Holidays ; (aucun) n’affiche aucun jour férié. Les nouveaux organiseurs commencent avec l’ensemble choisi ici.</translation>
     </message>
     <message>
         <source>Shows the chosen theme and holidays in grey in your diary and closes the window. They are never saved with your own events.</source>
@@ -3081,7 +3081,7 @@ Fichier Zemrik Tessarine</translation>
     <message>
         <source>Tel</source>
         <comment>156</comment>
-        <translation>Tél.</translation>
+        <translation>Tél</translation>
     </message>
     <message>
         <source>Fax</source>
@@ -3096,7 +3096,7 @@ Fichier Zemrik Tessarine</translation>
     <message>
         <source>Work</source>
         <comment>159</comment>
-        <translation>Travail</translation>
+        <translation>Bureau</translation>
     </message>
     <message>
         <source>Mobile</source>
