@@ -88,7 +88,7 @@
     </message>
     <message>
         <source>&amp;Start:</source>
-        <translation>Dé&amp;but :</translation>
+        <translation>Dé&amp;but&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;at</source>
@@ -96,7 +96,7 @@
     </message>
     <message>
         <source>&amp;End:</source>
-        <translation>&amp;Fin :</translation>
+        <translation>&amp;Fin&#xa0;:</translation>
     </message>
     <message>
         <source>a&amp;t</source>
@@ -104,7 +104,7 @@
     </message>
     <message>
         <source>&amp;Description:</source>
-        <translation>&amp;Description :</translation>
+        <translation>&amp;Description&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -155,19 +155,19 @@
     </message>
     <message>
         <source>&amp;Sound:</source>
-        <translation>&amp;Son :</translation>
+        <translation>&amp;Son&#xa0;:</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation>Date :</translation>
+        <translation>Date&#xa0;:</translation>
     </message>
     <message>
         <source>Details:</source>
-        <translation>Détails :</translation>
+        <translation>Détails&#xa0;:</translation>
     </message>
     <message>
         <source>Reminder:</source>
-        <translation>Rappel :</translation>
+        <translation>Rappel&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -186,7 +186,7 @@
     </message>
     <message>
         <source>Repeat &amp;until:</source>
-        <translation>Répéter jus&amp;qu’au :</translation>
+        <translation>Répéter jus&amp;qu’au&#xa0;:</translation>
     </message>
     <message>
         <source>day(s)</source>
@@ -206,11 +206,11 @@
     </message>
     <message>
         <source>Details:</source>
-        <translation>Détails :</translation>
+        <translation>Détails&#xa0;:</translation>
     </message>
     <message>
         <source>Dates:</source>
-        <translation>Dates :</translation>
+        <translation>Dates&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -237,7 +237,7 @@
     </message>
     <message>
         <source>Fi&amp;nd what:</source>
-        <translation>Re&amp;chercher :</translation>
+        <translation>Re&amp;chercher&#xa0;:</translation>
     </message>
     <message>
         <source>Section</source>
@@ -279,7 +279,7 @@
     <name>CGoToDateDialog</name>
     <message>
         <source>&amp;Date:</source>
-        <translation>&amp;Date :</translation>
+        <translation>&amp;Date&#xa0;:</translation>
     </message>
     <message>
         <source>Go To</source>
@@ -310,7 +310,7 @@
     </message>
     <message>
         <source>&amp;Supplements in use:</source>
-        <translation>&amp;Annexes utilisées :</translation>
+        <translation>&amp;Annexes utilisées&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -329,7 +329,7 @@
     </message>
     <message>
         <source>Up and Down step through the lines of the selected day and on to the days before and after it; Left and Right go to the facing day. Enter opens the selected line, Delete removes it, Alt+Enter shows its properties.</source>
-        <translation>Haut et Bas parcourent les lignes du jour sélectionné, puis passent aux jours d’avant et d’après ; Gauche et Droite passent au jour de la page d’en face. Entrée ouvre la ligne sélectionnée, Suppr la supprime, Alt+Entrée affiche ses propriétés.</translation>
+        <translation>Haut et Bas parcourent les lignes du jour sélectionné, puis passent aux jours d’avant et d’après&#x202f;; Gauche et Droite passent au jour de la page d’en face. Entrée ouvre la ligne sélectionnée, Suppr la supprime, Alt+Entrée affiche ses propriétés.</translation>
     </message>
     <message>
         <source>Tasks</source>
@@ -337,7 +337,7 @@
     </message>
     <message>
         <source>Up and Down select the task before or after; Space ticks or unticks the selected task.</source>
-        <translation>Haut et Bas sélectionnent la tâche précédente ou suivante ; Espace coche ou décoche la tâche sélectionnée.</translation>
+        <translation>Haut et Bas sélectionnent la tâche précédente ou suivante&#x202f;; Espace coche ou décoche la tâche sélectionnée.</translation>
     </message>
     <message>
         <source>Addresses</source>
@@ -345,7 +345,7 @@
     </message>
     <message>
         <source>Up and Down select the address before or after, turning the pages; a letter goes to its page of the index; Enter opens the selected address.</source>
-        <translation>Haut et Bas sélectionnent l’adresse précédente ou suivante en tournant les pages ; une lettre mène à sa page de l’index ; Entrée ouvre l’adresse sélectionnée.</translation>
+        <translation>Haut et Bas sélectionnent l’adresse précédente ou suivante en tournant les pages&#x202f;; une lettre mène à sa page de l’index&#x202f;; Entrée ouvre l’adresse sélectionnée.</translation>
     </message>
     <message>
         <source>Calendar</source>
@@ -353,7 +353,7 @@
     </message>
     <message>
         <source>The arrow keys move the framed day by a day or a week; Page Up and Page Down turn the pages; Enter opens the framed day in the Diary.</source>
-        <translation>Les touches fléchées déplacent le jour encadré d’un jour ou d’une semaine ; Page préc. et Page suiv. tournent les pages ; Entrée ouvre le jour encadré dans l’agenda.</translation>
+        <translation>Les touches fléchées déplacent le jour encadré d’un jour ou d’une semaine&#x202f;; Page préc. et Page suiv. tournent les pages&#x202f;; Entrée ouvre le jour encadré dans l’agenda.</translation>
     </message>
     <message>
         <source>Supplements</source>
@@ -389,7 +389,7 @@
     </message>
     <message>
         <source>Search: %1</source>
-        <translation>Recherche : %1</translation>
+        <translation>Recherche&#xa0;: %1</translation>
     </message>
     <message>
         <source>No page holds all these words.</source>
@@ -412,11 +412,11 @@
     </message>
     <message>
         <source>&amp;Selected Diary Theme:</source>
-        <translation>&amp;Thème d’agenda choisi :</translation>
+        <translation>&amp;Thème d’agenda choisi&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Holidays:</source>
-        <translation>&amp;Jours fériés :</translation>
+        <translation>&amp;Jours fériés&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -447,11 +447,11 @@
     </message>
     <message>
         <source>Available &amp;Supplements:</source>
-        <translation>Annexes &amp;disponibles :</translation>
+        <translation>Annexes &amp;disponibles&#xa0;:</translation>
     </message>
     <message>
         <source>Supplements in &amp;use:</source>
-        <translation>Annexes &amp;utilisées :</translation>
+        <translation>Annexes &amp;utilisées&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -493,38 +493,38 @@
     </message>
     <message>
         <source>&amp;Title:</source>
-        <translation>&amp;Civilité :</translation>
+        <translation>&amp;Civilité&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation>&amp;Nom :</translation>
+        <translation>&amp;Nom&#xa0;:</translation>
     </message>
     <message>
         <source>Compan&amp;y:</source>
-        <translation>&amp;Société :</translation>
+        <translation>&amp;Société&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Position:</source>
-        <translation>&amp;Fonction :</translation>
+        <translation>&amp;Fonction&#xa0;:</translation>
     </message>
     <message>
         <source>Show &amp;as:</source>
-        <translation>&amp;Afficher sous :</translation>
+        <translation>&amp;Afficher sous&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Address:</source>
-        <translation>Adr&amp;esse :</translation>
+        <translation>Adr&amp;esse&#xa0;:</translation>
     </message>
     <message>
         <source>N&amp;otes:</source>
-        <translation>N&amp;otes :</translation>
+        <translation>N&amp;otes&#xa0;:</translation>
     </message>
 </context>
 <context>
     <name>CPrintLayoutDialog</name>
     <message>
         <source>&amp;Style:</source>
-        <translation>&amp;Style :</translation>
+        <translation>&amp;Style&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Wide page format</source>
@@ -556,11 +556,11 @@
     </message>
     <message>
         <source>&amp;Page format:</source>
-        <translation>&amp;Format de page :</translation>
+        <translation>&amp;Format de page&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Font size:</source>
-        <translation>&amp;Taille des caractères :</translation>
+        <translation>&amp;Taille du texte&#xa0;:</translation>
     </message>
     <message>
         <source>Small</source>
@@ -665,7 +665,7 @@
     </message>
     <message>
         <source>&amp;Section:</source>
-        <translation>Se&amp;ction :</translation>
+        <translation>Se&amp;ction&#xa0;:</translation>
     </message>
     <message>
         <source>Print range</source>
@@ -676,7 +676,7 @@
     <name>CReminderAlarmDialog</name>
     <message>
         <source>Snooze &amp;delay:</source>
-        <translation>&amp;Délai de report :</translation>
+        <translation>&amp;Délai de report&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Snooze</source>
@@ -719,18 +719,18 @@
     </message>
     <message>
         <source>&amp;Versions saved earlier:</source>
-        <translation>&amp;Versions enregistrées auparavant :</translation>
+        <translation>&amp;Versions enregistrées auparavant&#xa0;:</translation>
     </message>
 </context>
 <context>
     <name>CSmallAddressPage</name>
     <message>
         <source>&amp;Address:</source>
-        <translation>Adr&amp;esse :</translation>
+        <translation>Adr&amp;esse&#xa0;:</translation>
     </message>
     <message>
         <source>N&amp;otes:</source>
-        <translation>N&amp;otes :</translation>
+        <translation>N&amp;otes&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -741,7 +741,7 @@
     </message>
     <message>
         <source>S&amp;upplement:</source>
-        <translation>A&amp;nnexe :</translation>
+        <translation>A&amp;nnexe&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -787,15 +787,15 @@
     </message>
     <message>
         <source>&amp;Description:</source>
-        <translation>&amp;Description :</translation>
+        <translation>&amp;Description&#xa0;:</translation>
     </message>
     <message>
         <source>Due &amp;on:</source>
-        <translation>É&amp;chéance :</translation>
+        <translation>É&amp;chéance&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Priority:</source>
-        <translation>&amp;Priorité :</translation>
+        <translation>&amp;Priorité&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -806,7 +806,7 @@
     </message>
     <message>
         <source>Printing</source>
-        <translation>Impression en cours</translation>
+        <translation>Impression</translation>
     </message>
     <message>
         <source>Stopped</source>
@@ -834,27 +834,27 @@
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation>&amp;Nom :</translation>
+        <translation>&amp;Nom&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;File:</source>
-        <translation>&amp;Fichier :</translation>
+        <translation>&amp;Fichier&#xa0;:</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation>État :</translation>
+        <translation>État&#xa0;:</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation>Type :</translation>
+        <translation>Type&#xa0;:</translation>
     </message>
     <message>
         <source>Where:</source>
-        <translation>Emplacement :</translation>
+        <translation>Emplacement&#xa0;:</translation>
     </message>
     <message>
         <source>Comment:</source>
-        <translation>Commentaire :</translation>
+        <translation>Commentaire&#xa0;:</translation>
     </message>
     <message>
         <source>PDF file</source>
@@ -883,7 +883,7 @@ Tâches, Adresses, Annexes)</translation>
     </message>
     <message>
         <source>the diary date --render shows: YYYY-MM-DD or a date as the planner reads it</source>
-        <translation>la date de l’agenda que --render affiche : YYYY-MM-DD ou une date telle que l’organiseur la lit</translation>
+        <translation>la date de l’agenda que --render affiche&#xa0;: YYYY-MM-DD ou une date telle que l’organiseur la lit</translation>
     </message>
     <message>
         <source>print a section (the Diary unless named) into a PDF file on A4 paper with the
@@ -900,8 +900,8 @@ affichés par l’organiseur, et les tâches à échéance ou en retard, puis qu
     <message>
         <source>the agenda&apos;s first day: YYYY-MM-DD or a date as the planner reads it
 (&quot;today&quot;, &quot;fri&quot;, &quot;15/3/27&quot;); today when not given</source>
-        <translation>le premier jour du programme : YYYY-MM-DD ou une date telle que l’organiseur la lit
-(« aujourd&apos;hui », « ven », « 15/3/27 ») ; aujourd’hui s’il n’est pas donné</translation>
+        <translation>le premier jour du programme&#xa0;: YYYY-MM-DD ou une date telle que l’organiseur la lit
+(«&#xa0;aujourd&apos;hui&#xa0;», «&#xa0;ven&#xa0;», «&#xa0;15/3/27&#xa0;»)&#x202f;; aujourd’hui s’il n’est pas donné</translation>
     </message>
     <message>
         <source>the number of days the agenda covers (default 7)</source>
@@ -918,7 +918,7 @@ when not given; made when it does not exist), save it and print what was
 carried, then exit</source>
         <translation>ajoute les événements et les tâches d’un fichier iCalendar, les fiches d’un fichier vCard
 ou les adresses d’un fichier CSV au fichier d’organiseur (le plus récent s’il n’est pas
-donné ; créé s’il n’existe pas), l’enregistre et affiche ce qui a été repris,
+donné&#x202f;; créé s’il n’existe pas), l’enregistre et affiche ce qui a été repris,
 puis quitte</translation>
     </message>
     <message>
@@ -927,7 +927,7 @@ FILE.csv) of the planner file (the most recent one when not given) as
 File &gt; Export does, then exit; the planner file is only read</source>
         <translation>écrit les événements et les tâches (FICHIER.ics) ou les adresses (FICHIER.vcf,
 FICHIER.csv) du fichier d’organiseur (le plus récent s’il n’est pas donné) comme
-Fichier &gt; Exporter, puis quitte ; le fichier d’organiseur est seulement lu</translation>
+Fichier &gt; Exporter, puis quitte&#x202f;; le fichier d’organiseur est seulement lu</translation>
     </message>
     <message>
         <source>sync the diary events and tasks of the planner file (the most recent one when
@@ -950,7 +950,7 @@ machine seulement), affiche ce qui a été envoyé et reçu, puis quitte</transl
 given) rings (YYYY-MM-DD HH:MM) and its event, then exit; nothing when no reminder
 is set</source>
         <translation>affiche quand sonne le prochain rappel du fichier d’organiseur (le plus récent s’il n’est
-pas donné) (YYYY-MM-DD HH:MM) et son événement, puis quitte ; rien si aucun rappel
+pas donné) (YYYY-MM-DD HH:MM) et son événement, puis quitte&#x202f;; rien si aucun rappel
 n’est défini</translation>
     </message>
     <message>
@@ -965,7 +965,7 @@ n’est défini</translation>
     </message>
     <message>
         <source>unexpected argument &quot;%1&quot;; see --help</source>
-        <translation>argument inattendu « %1 » ; voir --help</translation>
+        <translation>argument inattendu «&#xa0;%1&#xa0;»&#x202f;; voir --help</translation>
     </message>
     <message>
         <source>%1 needs a value</source>
@@ -973,7 +973,7 @@ n’est défini</translation>
     </message>
     <message>
         <source>Usage: </source>
-        <translation>Utilisation : </translation>
+        <translation>Utilisation&#xa0;: </translation>
     </message>
     <message>
         <source>Zemrik Tessarine, a personal planner.
@@ -989,11 +989,11 @@ n’est défini</translation>
     </message>
     <message>
         <source>--import takes the file to import and a planner file; see --help</source>
-        <translation>--import prend le fichier à importer et un fichier d’organiseur ; voir --help</translation>
+        <translation>--import prend le fichier à importer et un fichier d’organiseur&#x202f;; voir --help</translation>
     </message>
     <message>
         <source>--export takes the file to write and a planner file; see --help</source>
-        <translation>--export prend le fichier à écrire et un fichier d’organiseur ; voir --help</translation>
+        <translation>--export prend le fichier à écrire et un fichier d’organiseur&#x202f;; voir --help</translation>
     </message>
     <message>
         <source>--print-pdf needs a file name</source>
@@ -1021,7 +1021,7 @@ n’est défini</translation>
     </message>
     <message>
         <source>cannot read the date &quot;%1&quot;</source>
-        <translation>impossible de lire la date « %1 »</translation>
+        <translation>impossible de lire la date «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>the number of days must be between 1 and %1</source>
@@ -1029,7 +1029,7 @@ n’est défini</translation>
     </message>
     <message>
         <source>--next needs a planner file; none has been used yet</source>
-        <translation>--next demande un fichier d’organiseur ; aucun n’a encore été utilisé</translation>
+        <translation>--next demande un fichier d’organiseur&#x202f;; aucun n’a encore été utilisé</translation>
     </message>
     <message>
         <source>--import needs the file to import and the planner file to import into</source>
@@ -1351,7 +1351,7 @@ Liste téléphonique</translation>
     <message>
         <source>Turns to the start of the next Supplement
 Next Supplement</source>
-        <translation>Ouvre le début de l’annexe suivante
+        <translation>Passe au début de l’annexe suivante
 Annexe suivante</translation>
     </message>
     <message>
@@ -1365,7 +1365,7 @@ Annexe suivante</translation>
     <message>
         <source>Turns to the start of the previous Supplement
 Previous Supplement</source>
-        <translation>Ouvre le début de l’annexe précédente
+        <translation>Passe au début de l’annexe précédente
 Annexe précédente</translation>
     </message>
     <message>
@@ -1468,17 +1468,17 @@ Masquer les événements</translation>
     </message>
     <message>
         <source>What&apos;s This?</source>
-        <translation>Qu’est-ce que c’est ?</translation>
+        <translation>Qu’est-ce que c’est&#x202f;?</translation>
     </message>
     <message>
         <source>&amp;What&apos;s This?</source>
-        <translation>&amp;Qu’est-ce que c’est ?</translation>
+        <translation>&amp;Qu’est-ce que c’est&#x202f;?</translation>
     </message>
     <message>
         <source>Explains the item under the pointer
 What&apos;s This?</source>
         <translation>Explique l’élément sous le pointeur
-Qu’est-ce que c’est ?</translation>
+Qu’est-ce que c’est&#x202f;?</translation>
     </message>
     <message>
         <source>Set Reminder</source>
@@ -1637,7 +1637,7 @@ Section précédente</translation>
     <message>
         <source>Turns to the next page
 Next Page</source>
-        <translation>Tourne la page suivante
+        <translation>Passe à la page suivante
 Page suivante</translation>
     </message>
     <message>
@@ -1665,7 +1665,7 @@ Page précédente</translation>
     <message>
         <source>Turns to the first page of the section
 First Page</source>
-        <translation>Ouvre la première page de la section
+        <translation>Passe à la première page de la section
 Première page</translation>
     </message>
     <message>
@@ -1679,7 +1679,7 @@ Première page</translation>
     <message>
         <source>Turns to the last page of the section
 Last Page</source>
-        <translation>Ouvre la dernière page de la section
+        <translation>Passe à la dernière page de la section
 Dernière page</translation>
     </message>
     <message>
@@ -1787,7 +1787,7 @@ Contraste élevé</translation>
     <message>
         <source>Returns the planner to a version kept when it was saved
 Revert to Backup</source>
-        <translation>Rend à l’organiseur une version gardée lors d’un enregistrement
+        <translation>Ramène l’organiseur à une version gardée lors d’un enregistrement
 Revenir à une sauvegarde</translation>
     </message>
     <message>
@@ -1862,17 +1862,17 @@ Enregistrer sous</translation>
     </message>
     <message>
         <source>Print Setup</source>
-        <translation>Configuration de l’impression</translation>
+        <translation>Configurer l’impression</translation>
     </message>
     <message>
         <source>P&amp;rint Setup...</source>
-        <translation>Configu&amp;ration de l’impression...</translation>
+        <translation>Configu&amp;rer l’impression...</translation>
     </message>
     <message>
         <source>Chooses the printer and its options
 Print Setup</source>
         <translation>Choisit l’imprimante et ses options
-Configuration de l’impression</translation>
+Configurer l’impression</translation>
     </message>
     <message>
         <source>Print</source>
@@ -1991,7 +1991,7 @@ Coller</translation>
     <message>
         <source>Turns to the next record the last search found
 Find Next</source>
-        <translation>Ouvre la fiche suivante trouvée par la dernière recherche
+        <translation>Passe à l’entrée suivante trouvée par la dernière recherche
 Rechercher le suivant</translation>
     </message>
     <message>
@@ -2054,7 +2054,7 @@ Quitter</translation>
         <source>Explains the next item you click
 What&apos;s This?</source>
         <translation>Explique l’élément sur lequel vous cliquerez
-Qu’est-ce que c’est ?</translation>
+Qu’est-ce que c’est&#x202f;?</translation>
     </message>
     <message>
         <source>Help</source>
@@ -2167,95 +2167,95 @@ Retirer la marque</translation>
     <name>Help</name>
     <message>
         <source>Toolbar: buttons for the commands you use most. Click a button to run its command; rest the pointer on it to see its name, and the status bar says what it does. Right-click the bar to show or hide the toolbar, the ribbon bar, the status bar and the calendar.</source>
-        <translation>Barre d’outils : des boutons pour les commandes que vous utilisez le plus. Cliquez sur un bouton pour lancer sa commande ; laissez le pointeur dessus pour voir son nom, et la barre d’état indique ce qu’il fait. Cliquez avec le bouton droit sur la barre pour afficher ou masquer la barre d’outils, la barre de ruban, la barre d’état et le calendrier.</translation>
+        <translation>Barre d’outils&#xa0;: des boutons pour les commandes que vous utilisez le plus. Cliquez sur un bouton pour lancer sa commande&#x202f;; laissez le pointeur dessus pour voir son nom, et la barre d’état indique ce qu’il fait. Cliquez avec le bouton droit sur la barre pour afficher ou masquer la barre d’outils, la barre de ruban, la barre d’état et le calendrier.</translation>
     </message>
     <message>
         <source>Ribbon bar: the buttons of the section open in the binder; they change when you open another section. Click a button to run its command. Right-click the bar to show or hide the bars.</source>
-        <translation>Barre de ruban : les boutons de la section ouverte dans le classeur ; ils changent quand vous ouvrez une autre section. Cliquez sur un bouton pour lancer sa commande. Cliquez avec le bouton droit sur la barre pour afficher ou masquer les barres.</translation>
+        <translation>Barre de ruban&#xa0;: les boutons de la section ouverte dans le classeur&#x202f;; ils changent quand vous ouvrez une autre section. Cliquez sur un bouton pour lancer sa commande. Cliquez avec le bouton droit sur la barre pour afficher ou masquer les barres.</translation>
     </message>
     <message>
         <source>Calendar: months at a glance, on the Calendar pages and in the strip at the right of the window. Click a day to open the diary at it; double-click a day to add an event on it. Right-click a day for a menu to add an event there or go to a date. Turn the pages with the page corners, Page Up and Page Down.</source>
-        <translation>Calendrier : les mois d’un coup d’œil, sur les pages Calendrier et dans la bande à droite de la fenêtre. Cliquez sur un jour pour ouvrir l’agenda à ce jour ; double-cliquez sur un jour pour y ajouter un événement. Cliquez avec le bouton droit sur un jour pour obtenir un menu qui permet d’y ajouter un événement ou d’aller à une date. Tournez les pages avec les coins de page, Page préc. et Page suiv.</translation>
+        <translation>Calendrier&#xa0;: les mois d’un coup d’œil, sur les pages Calendrier et dans la bande à droite de la fenêtre. Cliquez sur un jour pour ouvrir l’agenda à ce jour&#x202f;; double-cliquez sur un jour pour y ajouter un événement. Cliquez avec le bouton droit sur un jour pour obtenir un menu qui permet d’y ajouter un événement ou d’aller à une date. Tournez les pages avec les coins de page, Page préc. et Page suiv.</translation>
     </message>
     <message>
         <source>Status bar: while you point at a menu item or a button it says what the command does. The pane at the right shows today&apos;s date; double-click it to go to a date (Ctrl+J). Right-click the bar to show or hide the bars.</source>
-        <translation>Barre d’état : quand vous pointez sur un élément de menu ou un bouton, elle indique ce que fait la commande. La case de droite affiche la date du jour ; double-cliquez dessus pour aller à une date (Ctrl+J). Cliquez avec le bouton droit sur la barre pour afficher ou masquer les barres.</translation>
+        <translation>Barre d’état&#xa0;: quand vous pointez sur un élément de menu ou un bouton, elle indique ce que fait la commande. La case de droite affiche la date du jour&#x202f;; double-cliquez dessus pour aller à une date (Ctrl+J). Cliquez avec le bouton droit sur la barre pour afficher ou masquer les barres.</translation>
     </message>
     <message>
         <source>Page corner: click it to turn the page, forwards on a right page and back on a left page. Page Down and Page Up do the same from the keyboard.</source>
-        <translation>Coin de page : cliquez dessus pour tourner la page, en avant sur une page de droite et en arrière sur une page de gauche. Page suiv. et Page préc. font de même au clavier.</translation>
+        <translation>Coin de page&#xa0;: cliquez dessus pour tourner la page, en avant sur une page de droite et en arrière sur une page de gauche. Page suiv. et Page préc. font de même au clavier.</translation>
     </message>
     <message>
         <source>Binder: your planner, shown as a ring binder. Click a coloured tab to open a section and turn pages with the page corners. Keys: Tab and Shift+Tab open the next or previous section, Page Down and Page Up turn pages, Home and End go to the first and last page, Insert adds a new item to the open section. Right-click an empty part of the window (or press Shift+F10) to show or hide the bars.</source>
-        <translation>Classeur : votre organiseur, présenté comme un classeur à anneaux. Cliquez sur un onglet de couleur pour ouvrir une section et tournez les pages avec les coins de page. Touches : Tab et Maj+Tab ouvrent la section suivante ou précédente, Page suiv. et Page préc. tournent les pages, Début et Fin mènent à la première et à la dernière page, Inser ajoute un nouvel élément à la section ouverte. Cliquez avec le bouton droit sur une partie vide de la fenêtre (ou appuyez sur Maj+F10) pour afficher ou masquer les barres.</translation>
+        <translation>Classeur&#xa0;: votre organiseur, présenté comme un classeur à anneaux. Cliquez sur un onglet de couleur pour ouvrir une section et tournez les pages avec les coins de page. Touches&#xa0;: Tab et Maj+Tab ouvrent la section suivante ou précédente, Page suiv. et Page préc. tournent les pages, Début et Fin mènent à la première et à la dernière page, Inser ajoute un nouvel élément à la section ouverte. Cliquez avec le bouton droit sur une partie vide de la fenêtre (ou appuyez sur Maj+F10) pour afficher ou masquer les barres.</translation>
     </message>
     <message>
         <source>Calendar tab: click it to open the Calendar section. Right-click it for the section&apos;s menu. Tab and Shift+Tab move from section to section.</source>
-        <translation>Onglet Calendrier : cliquez dessus pour ouvrir la section Calendrier. Cliquez dessus avec le bouton droit pour obtenir le menu de la section. Tab et Maj+Tab passent d’une section à l’autre.</translation>
+        <translation>Onglet Calendrier&#xa0;: cliquez dessus pour ouvrir la section Calendrier. Cliquez dessus avec le bouton droit pour obtenir le menu de la section. Tab et Maj+Tab passent d’une section à l’autre.</translation>
     </message>
     <message>
         <source>Diary tab: click it to open the diary. Right-click it for the section&apos;s menu. Ctrl+Home turns the diary to today.</source>
-        <translation>Onglet Agenda : cliquez dessus pour ouvrir l’agenda. Cliquez dessus avec le bouton droit pour obtenir le menu de la section. Ctrl+Début ouvre l’agenda à aujourd’hui.</translation>
+        <translation>Onglet Agenda&#xa0;: cliquez dessus pour ouvrir l’agenda. Cliquez dessus avec le bouton droit pour obtenir le menu de la section. Ctrl+Début ouvre l’agenda à aujourd’hui.</translation>
     </message>
     <message>
         <source>Diary page: your days, each with its events. Click a day to select it; the arrow keys move the selection from day to day and across to the facing page, turning the page at its edge. Press Insert or Ctrl+D to add an event on the selected day. Right-click a day for a menu to add or paste an event, go to a date or choose how many days a page shows.</source>
-        <translation>Page d’agenda : vos journées, chacune avec ses événements. Cliquez sur un jour pour le sélectionner ; les touches fléchées déplacent la sélection d’un jour à l’autre et vers la page d’en face, en tournant la page à son bord. Appuyez sur Inser ou Ctrl+D pour ajouter un événement au jour sélectionné. Cliquez avec le bouton droit sur un jour pour obtenir un menu qui permet d’ajouter ou de coller un événement, d’aller à une date ou de choisir combien de jours une page affiche.</translation>
+        <translation>Page d’agenda&#xa0;: vos journées, chacune avec ses événements. Cliquez sur un jour pour le sélectionner&#x202f;; les touches fléchées déplacent la sélection d’un jour à l’autre et vers la page d’en face, en tournant la page à son bord. Appuyez sur Inser ou Ctrl+D pour ajouter un événement au jour sélectionné. Cliquez avec le bouton droit sur un jour pour obtenir un menu qui permet d’ajouter ou de coller un événement, d’aller à une date ou de choisir combien de jours une page affiche.</translation>
     </message>
     <message>
         <source>Diary event: click it to select it; double-click it (or press Alt+Enter) to change it in the Diary Event Properties window. Right-click it for a menu to cut, copy or delete it, set a reminder or make it repeat; Delete removes the selected event.</source>
-        <translation>Événement : cliquez dessus pour le sélectionner ; double-cliquez dessus (ou appuyez sur Alt+Entrée) pour le modifier dans la fenêtre Propriétés de l’événement. Cliquez dessus avec le bouton droit pour obtenir un menu qui permet de le couper, de le copier ou de le supprimer, de définir un rappel ou de le faire se répéter ; Suppr supprime l’événement sélectionné.</translation>
+        <translation>Événement&#xa0;: cliquez dessus pour le sélectionner&#x202f;; double-cliquez dessus (ou appuyez sur Alt+Entrée) pour le modifier dans la fenêtre Propriétés de l’événement. Cliquez dessus avec le bouton droit pour obtenir un menu qui permet de le couper, de le copier ou de le supprimer, de définir un rappel ou de le faire se répéter&#x202f;; Suppr supprime l’événement sélectionné.</translation>
     </message>
     <message>
         <source>Tasks tab: click it to open the Tasks section. Right-click it for the section&apos;s menu. Tab and Shift+Tab move from section to section.</source>
-        <translation>Onglet Tâches : cliquez dessus pour ouvrir la section Tâches. Cliquez dessus avec le bouton droit pour obtenir le menu de la section. Tab et Maj+Tab passent d’une section à l’autre.</translation>
+        <translation>Onglet Tâches&#xa0;: cliquez dessus pour ouvrir la section Tâches. Cliquez dessus avec le bouton droit pour obtenir le menu de la section. Tab et Maj+Tab passent d’une section à l’autre.</translation>
     </message>
     <message>
         <source>Tasks pages: the Tasks section of your binder. Turn its pages with the page corners, Page Up and Page Down. Right-click a page for its menu.</source>
-        <translation>Pages des tâches : la section Tâches de votre classeur. Tournez ses pages avec les coins de page, Page préc. et Page suiv. Cliquez avec le bouton droit sur une page pour obtenir son menu.</translation>
+        <translation>Pages des tâches&#xa0;: la section Tâches de votre classeur. Tournez ses pages avec les coins de page, Page préc. et Page suiv. Cliquez avec le bouton droit sur une page pour obtenir son menu.</translation>
     </message>
     <message>
         <source>Task: click it to select it; double-click it (or press Alt+Enter) to change it. Click its box to tick it off as done, or right-click it for a menu to cut, copy, delete or mark it.</source>
-        <translation>Tâche : cliquez dessus pour la sélectionner ; double-cliquez dessus (ou appuyez sur Alt+Entrée) pour la modifier. Cliquez sur sa case pour la cocher comme faite, ou cliquez dessus avec le bouton droit pour obtenir un menu qui permet de la couper, de la copier, de la supprimer ou de la marquer.</translation>
+        <translation>Tâche&#xa0;: cliquez dessus pour la sélectionner&#x202f;; double-cliquez dessus (ou appuyez sur Alt+Entrée) pour la modifier. Cliquez sur sa case pour la cocher comme faite, ou cliquez dessus avec le bouton droit pour obtenir un menu qui permet de la couper, de la copier, de la supprimer ou de la marquer.</translation>
     </message>
     <message>
         <source>Addresses tab: click it to open the Addresses section. Right-click it for the section&apos;s menu. Tab and Shift+Tab move from section to section.</source>
-        <translation>Onglet Adresses : cliquez dessus pour ouvrir la section Adresses. Cliquez dessus avec le bouton droit pour obtenir le menu de la section. Tab et Maj+Tab passent d’une section à l’autre.</translation>
+        <translation>Onglet Adresses&#xa0;: cliquez dessus pour ouvrir la section Adresses. Cliquez dessus avec le bouton droit pour obtenir le menu de la section. Tab et Maj+Tab passent d’une section à l’autre.</translation>
     </message>
     <message>
         <source>Addresses pages: the Addresses section of your binder. Turn its pages with the page corners, Page Up and Page Down. Right-click a page for its menu.</source>
-        <translation>Pages des adresses : la section Adresses de votre classeur. Tournez ses pages avec les coins de page, Page préc. et Page suiv. Cliquez avec le bouton droit sur une page pour obtenir son menu.</translation>
+        <translation>Pages des adresses&#xa0;: la section Adresses de votre classeur. Tournez ses pages avec les coins de page, Page préc. et Page suiv. Cliquez avec le bouton droit sur une page pour obtenir son menu.</translation>
     </message>
     <message>
         <source>Letter tabs: click a letter to turn to the addresses filed under it. Names with an accented letter are filed under its plain letter; * holds the names that begin with a digit, a sign or a letter of another alphabet.</source>
-        <translation>Onglets des lettres : cliquez sur une lettre pour ouvrir les adresses classées sous cette lettre. Les noms qui commencent par une lettre accentuée sont classés sous la lettre sans accent ; * contient les noms qui commencent par un chiffre, un signe ou une lettre d’un autre alphabet.</translation>
+        <translation>Onglets des lettres&#xa0;: cliquez sur une lettre pour ouvrir les adresses classées sous cette lettre. Les noms qui commencent par une lettre accentuée sont classés sous la lettre sans accent&#x202f;; * contient les noms qui commencent par un chiffre, un signe ou une lettre d’un autre alphabet.</translation>
     </message>
     <message>
         <source>Address: click it to select it; double-click it (or press Alt+Enter) to change it. Right-click it for more.</source>
-        <translation>Adresse : cliquez dessus pour la sélectionner ; double-cliquez dessus (ou appuyez sur Alt+Entrée) pour la modifier. Cliquez dessus avec le bouton droit pour plus de choix.</translation>
+        <translation>Adresse&#xa0;: cliquez dessus pour la sélectionner&#x202f;; double-cliquez dessus (ou appuyez sur Alt+Entrée) pour la modifier. Cliquez dessus avec le bouton droit pour plus de choix.</translation>
     </message>
     <message>
         <source>Supplements tab: click it to open your supplements, the reference pages kept at the back of the binder. Right-click it for the section&apos;s menu.</source>
-        <translation>Onglet Annexes : cliquez dessus pour ouvrir vos annexes, les pages de référence gardées à la fin du classeur. Cliquez dessus avec le bouton droit pour obtenir le menu de la section.</translation>
+        <translation>Onglet Annexes&#xa0;: cliquez dessus pour ouvrir vos annexes, les pages de référence gardées à la fin du classeur. Cliquez dessus avec le bouton droit pour obtenir le menu de la section.</translation>
     </message>
     <message>
         <source>Supplements pages: the reference pages you chose to keep in your binder. Turn them with the page corners, Page Up and Page Down; Ctrl+M goes straight to a supplement. Right-click a page to go to a supplement or to choose which supplements the binder holds.</source>
-        <translation>Pages des annexes : les pages de référence que vous avez choisi de garder dans votre classeur. Tournez-les avec les coins de page, Page préc. et Page suiv. ; Ctrl+M mène directement à une annexe. Cliquez avec le bouton droit sur une page pour aller à une annexe ou pour choisir les annexes que contient le classeur.</translation>
+        <translation>Pages des annexes&#xa0;: les pages de référence que vous avez choisi de garder dans votre classeur. Tournez-les avec les coins de page, Page préc. et Page suiv.&#x202f;; Ctrl+M mène directement à une annexe. Cliquez avec le bouton droit sur une page pour aller à une annexe ou pour choisir les annexes que contient le classeur.</translation>
     </message>
     <message>
         <source>Calendar page: a page of months. Click a day to open the diary at it; double-click a day to add an event on it. Right-click for a menu to turn to this month, add an event or show the days that have events in bold.</source>
-        <translation>Page de calendrier : une page de mois. Cliquez sur un jour pour ouvrir l’agenda à ce jour ; double-cliquez sur un jour pour y ajouter un événement. Cliquez avec le bouton droit pour obtenir un menu qui permet d’ouvrir le mois en cours, d’ajouter un événement ou d’afficher en gras les jours qui ont des événements.</translation>
+        <translation>Page de calendrier&#xa0;: une page de mois. Cliquez sur un jour pour ouvrir l’agenda à ce jour&#x202f;; double-cliquez sur un jour pour y ajouter un événement. Cliquez avec le bouton droit pour obtenir un menu qui permet d’ouvrir le mois en cours, d’ajouter un événement ou d’afficher en gras les jours qui ont des événements.</translation>
     </message>
     <message>
         <source>Window menu: close, save or print the planner.</source>
-        <translation>Menu de la fenêtre : fermer, enregistrer ou imprimer l’organiseur.</translation>
+        <translation>Menu de la fenêtre&#xa0;: fermer, enregistrer ou imprimer l’organiseur.</translation>
     </message>
     <message>
         <source>Diary theme entry: a day from a diary theme or a country&apos;s holidays that you added to the diary. It is shown in grey and is not one of your own events. Right-click it to copy it or to add diary themes.</source>
-        <translation>Entrée de thème d’agenda : un jour tiré d’un thème d’agenda ou des jours fériés d’un pays, que vous avez ajouté à l’agenda. Elle est affichée en gris et ne fait pas partie de vos propres événements. Cliquez dessus avec le bouton droit pour la copier ou pour ajouter des thèmes d’agenda.</translation>
+        <translation>Entrée de thème d’agenda&#xa0;: un jour tiré d’un thème d’agenda ou des jours fériés d’un pays, que vous avez ajouté à l’agenda. Elle est affichée en gris et ne fait pas partie de vos propres événements. Cliquez dessus avec le bouton droit pour la copier ou pour ajouter des thèmes d’agenda.</translation>
     </message>
     <message>
         <source>Diary event properties: the details of the event, its reminder and how it repeats. Click a tab to see its page; Ctrl+Tab and Ctrl+Shift+Tab move from page to page.</source>
-        <translation>Propriétés de l’événement : les détails de l’événement, son rappel et sa répétition. Cliquez sur un onglet pour voir sa page ; Ctrl+Tab et Ctrl+Maj+Tab passent d’une page à l’autre.</translation>
+        <translation>Propriétés de l’événement&#xa0;: les détails de l’événement, son rappel et sa répétition. Cliquez sur un onglet pour voir sa page&#x202f;; Ctrl+Tab et Ctrl+Maj+Tab passent d’une page à l’autre.</translation>
     </message>
     <message>
         <source>Saves your changes and closes the window. Enter does the same.</source>
@@ -2263,7 +2263,7 @@ Retirer la marque</translation>
     </message>
     <message>
         <source>Closes the window without saving what you changed since the last &quot;Add Another&quot;. Esc does the same.</source>
-        <translation>Ferme la fenêtre sans enregistrer ce que vous avez modifié depuis le dernier « Ajouter un autre ». Échap fait de même.</translation>
+        <translation>Ferme la fenêtre sans enregistrer ce que vous avez modifié depuis le dernier «&#xa0;Ajouter un autre&#xa0;». Échap fait de même.</translation>
     </message>
     <message>
         <source>Saves this item and clears the window, ready for the next new item.</source>
@@ -2271,23 +2271,23 @@ Retirer la marque</translation>
     </message>
     <message>
         <source>The day the event starts. Type a date such as &quot;27 Sep&quot;, &quot;fri&quot; or &quot;tom&quot;; Ctrl+comma and Ctrl+full stop step it a day back or on (with Shift, a month).</source>
-        <translation>Le jour où l’événement commence. Tapez une date comme « 27 sept », « ven » ou « dem » ; Ctrl+virgule et Ctrl+point la reculent ou l’avancent d’un jour (avec Maj, d’un mois).</translation>
+        <translation>Le jour où l’événement commence. Tapez une date comme «&#xa0;27 sept&#xa0;», «&#xa0;ven&#xa0;» ou «&#xa0;dem&#xa0;»&#x202f;; Ctrl+virgule et Ctrl+point la reculent ou l’avancent d’un jour (avec Maj, d’un mois).</translation>
     </message>
     <message>
         <source>The time the event starts, such as &quot;9:30&quot; or &quot;3pm&quot;; leave it empty for an event without a time.</source>
-        <translation>L’heure à laquelle l’événement commence, comme « 9:30 » ou « 15:00 » ; laissez-la vide pour un événement sans heure.</translation>
+        <translation>L’heure à laquelle l’événement commence, comme «&#xa0;9:30&#xa0;» ou «&#xa0;15:00&#xa0;»&#x202f;; laissez-la vide pour un événement sans heure.</translation>
     </message>
     <message>
         <source>The day an event that spans several days ends; leave it empty for an event of one day. It takes the same dates and keys as the start date.</source>
-        <translation>Le jour où se termine un événement qui s’étend sur plusieurs jours ; laissez-le vide pour un événement d’un seul jour. Il accepte les mêmes dates et les mêmes touches que la date de début.</translation>
+        <translation>Le jour où se termine un événement qui s’étend sur plusieurs jours&#x202f;; laissez-le vide pour un événement d’un seul jour. Il accepte les mêmes dates et les mêmes touches que la date de début.</translation>
     </message>
     <message>
         <source>The time the event ends: a time such as &quot;11:00&quot;, or a length such as &quot;2 hours&quot;.</source>
-        <translation>L’heure à laquelle l’événement se termine : une heure comme « 11:00 », ou une durée comme « 2 heures ».</translation>
+        <translation>L’heure à laquelle l’événement se termine&#xa0;: une heure comme «&#xa0;11:00&#xa0;», ou une durée comme «&#xa0;2 heures&#xa0;».</translation>
     </message>
     <message>
         <source>What the event is. Enter saves the event; Ctrl+Enter starts a new line.</source>
-        <translation>Ce qu’est l’événement. Entrée enregistre l’événement ; Ctrl+Entrée commence une nouvelle ligne.</translation>
+        <translation>Ce qu’est l’événement. Entrée enregistre l’événement&#x202f;; Ctrl+Entrée commence une nouvelle ligne.</translation>
     </message>
     <message>
         <source>Click it for an event without a reminder.</source>
@@ -2295,11 +2295,11 @@ Retirer la marque</translation>
     </message>
     <message>
         <source>Click it to have an alarm remind you of the event; then choose how long before the event it goes off.</source>
-        <translation>Cliquez ici pour qu’une alarme vous rappelle l’événement ; choisissez ensuite combien de temps avant l’événement elle sonne.</translation>
+        <translation>Cliquez ici pour qu’une alarme vous rappelle l’événement&#x202f;; choisissez ensuite combien de temps avant l’événement elle sonne.</translation>
     </message>
     <message>
         <source>How long before the event the alarm goes off: type a number or use the arrows (or the Up and Down keys), then choose the unit. Reminders counted in days, weeks or months go off at midnight starting that day.</source>
-        <translation>Combien de temps avant l’événement l’alarme sonne : tapez un nombre ou utilisez les flèches (ou les touches Haut et Bas), puis choisissez l’unité. Les rappels comptés en jours, en semaines ou en mois sonnent à minuit au début de ce jour.</translation>
+        <translation>Combien de temps avant l’événement l’alarme sonne&#xa0;: tapez un nombre ou utilisez les flèches (ou les touches Haut et Bas), puis choisissez l’unité. Les rappels comptés en jours, en semaines ou en mois sonnent à minuit au début de ce jour.</translation>
     </message>
     <message>
         <source>The sound played with the alarm, from the planner&apos;s Sounds folder.</source>
@@ -2311,7 +2311,7 @@ Retirer la marque</translation>
     </message>
     <message>
         <source>When the alarm will go off, worked out from the event and the choices above; it changes as you change them.</source>
-        <translation>Quand l’alarme sonnera, calculé d’après l’événement et les choix ci-dessus ; l’indication change quand vous les modifiez.</translation>
+        <translation>Quand l’alarme sonnera, calculé d’après l’événement et les choix ci-dessus&#x202f;; l’indication change quand vous les modifiez.</translation>
     </message>
     <message>
         <source>Click it for an event that happens once.</source>
@@ -2319,23 +2319,23 @@ Retirer la marque</translation>
     </message>
     <message>
         <source>Click it for an event that happens again and again; then choose how often.</source>
-        <translation>Cliquez ici pour un événement qui revient encore et encore ; choisissez ensuite à quelle fréquence.</translation>
+        <translation>Cliquez ici pour un événement qui revient encore et encore&#x202f;; choisissez ensuite à quelle fréquence.</translation>
     </message>
     <message>
         <source>How often the event repeats: type a number or use the arrows (or the Up and Down keys), then choose the unit.</source>
-        <translation>À quelle fréquence l’événement se répète : tapez un nombre ou utilisez les flèches (ou les touches Haut et Bas), puis choisissez l’unité.</translation>
+        <translation>À quelle fréquence l’événement se répète&#xa0;: tapez un nombre ou utilisez les flèches (ou les touches Haut et Bas), puis choisissez l’unité.</translation>
     </message>
     <message>
         <source>The last day the event may repeat on; leave it empty to repeat for ever.</source>
-        <translation>Le dernier jour où l’événement peut se répéter ; laissez-le vide pour une répétition sans fin.</translation>
+        <translation>Le dernier jour où l’événement peut se répéter&#x202f;; laissez-le vide pour une répétition sans fin.</translation>
     </message>
     <message>
         <source>The first dates the event falls on, worked out from your choices; they change as you change them.</source>
-        <translation>Les premières dates où tombe l’événement, calculées d’après vos choix ; elles changent quand vous les modifiez.</translation>
+        <translation>Les premières dates où tombe l’événement, calculées d’après vos choix&#x202f;; elles changent quand vous les modifiez.</translation>
     </message>
     <message>
         <source>Address properties: everything written about one person or company in your address book. Hold Shift as you open an address to get the other size of page.</source>
-        <translation>Propriétés de l’adresse : tout ce qui est noté sur une personne ou une société dans votre carnet d’adresses. Maintenez Maj enfoncée en ouvrant une adresse pour obtenir l’autre format de page.</translation>
+        <translation>Propriétés de l’adresse&#xa0;: tout ce qui est noté sur une personne ou une société dans votre carnet d’adresses. Maintenez Maj enfoncée en ouvrant une adresse pour obtenir l’autre format de page.</translation>
     </message>
     <message>
         <source>Says whether the name beside it is a person&apos;s or a company&apos;s. The Up and Down keys in the name change it too.</source>
@@ -2343,7 +2343,7 @@ Retirer la marque</translation>
     </message>
     <message>
         <source>The person&apos;s first and last name, or the company&apos;s name. Words get their capitals as you type; the last word is the last name.</source>
-        <translation>Le prénom et le nom de la personne, ou le nom de la société. Les mots prennent leurs majuscules pendant la saisie ; le dernier mot est le nom de famille.</translation>
+        <translation>Le prénom et le nom de la personne, ou le nom de la société. Les mots prennent leurs majuscules pendant la saisie&#x202f;; le dernier mot est le nom de famille.</translation>
     </message>
     <message>
         <source>Whether the address book files this address under the person or under the company. You can choose only when both are filled in.</source>
@@ -2351,11 +2351,11 @@ Retirer la marque</translation>
     </message>
     <message>
         <source>The person&apos;s first and last name. Words get their capitals as you type; the last word is the last name, with a van, de or bin before it, and a single word after a title is too.</source>
-        <translation>Le prénom et le nom de la personne. Les mots prennent leurs majuscules pendant la saisie ; le dernier mot est le nom de famille, avec un van, de ou bin qui le précède, et un mot seul après une civilité l’est aussi.</translation>
+        <translation>Le prénom et le nom de la personne. Les mots prennent leurs majuscules pendant la saisie&#x202f;; le dernier mot est le nom de famille, avec un van, de ou bin qui le précède, et un mot seul après une civilité l’est aussi.</translation>
     </message>
     <message>
         <source>The postal address, a line for each line of the envelope. Enter starts a new line; words get their capitals and postcodes their upper case.</source>
-        <translation>L’adresse postale, une ligne pour chaque ligne de l’enveloppe. Entrée commence une nouvelle ligne ; les mots prennent leurs majuscules et les codes postaux leurs capitales.</translation>
+        <translation>L’adresse postale, une ligne pour chaque ligne de l’enveloppe. Entrée commence une nouvelle ligne&#x202f;; les mots prennent leurs majuscules et les codes postaux leurs capitales.</translation>
     </message>
     <message>
         <source>Anything else worth keeping about this address. Enter starts a new line.</source>
@@ -2363,7 +2363,7 @@ Retirer la marque</translation>
     </message>
     <message>
         <source>What kind of number stands beside it: telephone, fax, home, work, mobile or e-mail. Choose (none) for a number without a label.</source>
-        <translation>Le genre de numéro qui se trouve à côté : téléphone, fax, domicile, bureau, portable ou e-mail. Choisissez (aucun) pour un numéro sans étiquette.</translation>
+        <translation>Le genre de numéro qui se trouve à côté&#xa0;: téléphone, fax, domicile, bureau, portable ou e-mail. Choisissez (aucun) pour un numéro sans étiquette.</translation>
     </message>
     <message>
         <source>A telephone number or an e-mail address. The Up and Down keys change the label in the list before it.</source>
@@ -2371,7 +2371,7 @@ Retirer la marque</translation>
     </message>
     <message>
         <source>How the person is addressed, such as Mr or Ms. Choose one or type your own; leave it empty for none.</source>
-        <translation>La façon de s’adresser à la personne, comme M. ou Mme. Choisissez-en une ou tapez la vôtre ; laissez vide pour aucune.</translation>
+        <translation>La façon de s’adresser à la personne, comme M. ou Mme. Choisissez-en une ou tapez la vôtre&#x202f;; laissez vide pour aucune.</translation>
     </message>
     <message>
         <source>The company the person works for, or the company this address is for.</source>
@@ -2379,7 +2379,7 @@ Retirer la marque</translation>
     </message>
     <message>
         <source>The person&apos;s job at the company, such as &quot;Sales Manager&quot;.</source>
-        <translation>Le poste de la personne dans la société, comme « Directeur commercial ».</translation>
+        <translation>Le poste de la personne dans la société, comme «&#xa0;Directeur commercial&#xa0;».</translation>
     </message>
     <message>
         <source>Marks the address, so that you can print only the marked addresses.</source>
@@ -2387,11 +2387,11 @@ Retirer la marque</translation>
     </message>
     <message>
         <source>Gives words their capitals as you type a name, company, position or address. A word you type with a capital of your own, or with a sign in it such as c/o, is left as it is, and words such as van, de or of stay in lower case inside a name. Clear the box to type every letter as it should stay; the choice is kept for the next time.</source>
-        <translation>Donne leurs majuscules aux mots pendant que vous tapez un nom, une société, une fonction ou une adresse. Un mot que vous tapez avec votre propre majuscule, ou qui contient un signe comme c/o, est laissé tel quel, et des mots comme van, de ou du restent en minuscules à l’intérieur d’un nom. Décochez la case pour taper chaque lettre telle qu’elle doit rester ; le choix est gardé pour la fois suivante.</translation>
+        <translation>Donne leurs majuscules aux mots pendant que vous tapez un nom, une société, une fonction ou une adresse. Un mot que vous tapez avec votre propre majuscule, ou qui contient un signe comme c/o, est laissé tel quel, et des mots comme van, de ou du restent en minuscules à l’intérieur d’un nom. Décochez la case pour taper chaque lettre telle qu’elle doit rester&#x202f;; le choix est gardé pour la fois suivante.</translation>
     </message>
     <message>
         <source>The date to turn the diary to, such as &quot;27 Sep 1996&quot;, &quot;fri&quot; or &quot;tom&quot;. Ctrl+comma and Ctrl+full stop step it a day back or on (with Shift, a month). Enter goes there.</source>
-        <translation>La date à laquelle ouvrir l’agenda, comme « 27 sept 1996 », « ven » ou « dem ». Ctrl+virgule et Ctrl+point la reculent ou l’avancent d’un jour (avec Maj, d’un mois). Entrée y mène.</translation>
+        <translation>La date à laquelle ouvrir l’agenda, comme «&#xa0;27 sept 1996&#xa0;», «&#xa0;ven&#xa0;» ou «&#xa0;dem&#xa0;». Ctrl+virgule et Ctrl+point la reculent ou l’avancent d’un jour (avec Maj, d’un mois). Entrée y mène.</translation>
     </message>
     <message>
         <source>Turns the diary to the date and closes the window.</source>
@@ -2403,15 +2403,15 @@ Retirer la marque</translation>
     </message>
     <message>
         <source>Task properties: what the task is, when it is due, how much it matters and whether it is done.</source>
-        <translation>Propriétés de la tâche : ce qu’est la tâche, son échéance, son importance et si elle est faite.</translation>
+        <translation>Propriétés de la tâche&#xa0;: ce qu’est la tâche, son échéance, son importance et si elle est faite.</translation>
     </message>
     <message>
         <source>What there is to do. Enter saves the task; Ctrl+Enter starts a new line.</source>
-        <translation>Ce qu’il y a à faire. Entrée enregistre la tâche ; Ctrl+Entrée commence une nouvelle ligne.</translation>
+        <translation>Ce qu’il y a à faire. Entrée enregistre la tâche&#x202f;; Ctrl+Entrée commence une nouvelle ligne.</translation>
     </message>
     <message>
         <source>The day the task should be done by, such as &quot;27 Sep 1996&quot; or &quot;2 weeks&quot;; leave it empty for a task with no date. Undated tasks come after the dated ones.</source>
-        <translation>Le jour où la tâche doit être faite, comme « 27 sept 1996 » ou « 2 semaines » ; laissez-le vide pour une tâche sans date. Les tâches sans date viennent après celles qui en ont une.</translation>
+        <translation>Le jour où la tâche doit être faite, comme «&#xa0;27 sept 1996&#xa0;» ou «&#xa0;2 semaines&#xa0;»&#x202f;; laissez-le vide pour une tâche sans date. Les tâches sans date viennent après celles qui en ont une.</translation>
     </message>
     <message>
         <source>How much the task matters. Tasks due on the same day are listed from the highest priority down.</source>
@@ -2423,7 +2423,7 @@ Retirer la marque</translation>
     </message>
     <message>
         <source>The supplements in this planner, by group. Click one to choose it, or double-click it to turn to it at once; a group stands for its first supplement.</source>
-        <translation>Les annexes de cet organiseur, par groupe. Cliquez sur une annexe pour la choisir, ou double-cliquez dessus pour l’ouvrir tout de suite ; un groupe vaut pour sa première annexe.</translation>
+        <translation>Les annexes de cet organiseur, par groupe. Cliquez sur une annexe pour la choisir, ou double-cliquez dessus pour l’ouvrir tout de suite&#x202f;; un groupe vaut pour sa première annexe.</translation>
     </message>
     <message>
         <source>Turns to the chosen supplement and closes the window.</source>
@@ -2455,11 +2455,11 @@ Retirer la marque</translation>
     </message>
     <message>
         <source>The diary themes found in the Diary Themes folder. Choose the one to lay over your diary, or (none) for no theme; double-click a theme to take it and close the window.</source>
-        <translation>Les thèmes d’agenda trouvés dans le dossier Diary Themes. Choisissez celui à superposer à votre agenda, ou (aucun) pour aucun thème ; double-cliquez sur un thème pour le prendre et fermer la fenêtre.</translation>
+        <translation>Les thèmes d’agenda trouvés dans le dossier Diary Themes. Choisissez celui à superposer à votre agenda, ou (aucun) pour aucun thème&#x202f;; double-cliquez sur un thème pour le prendre et fermer la fenêtre.</translation>
     </message>
     <message>
         <source>The national holidays shown in your diary, from the sets in the National Holidays folder; (none) shows no holidays. New planners start with the set chosen here.</source>
-        <translation>Les jours fériés affichés dans votre agenda, tirés des ensembles du dossier National Holidays ; (aucun) n’affiche aucun jour férié. Les nouveaux organiseurs commencent avec l’ensemble choisi ici.</translation>
+        <translation>Les jours fériés affichés dans votre agenda, tirés des ensembles du dossier National Holidays&#x202f;; (aucun) n’affiche aucun jour férié. Les nouveaux organiseurs commencent avec l’ensemble choisi ici.</translation>
     </message>
     <message>
         <source>Shows the chosen theme and holidays in grey in your diary and closes the window. They are never saved with your own events.</source>
@@ -2467,7 +2467,7 @@ Retirer la marque</translation>
     </message>
     <message>
         <source>The sections of your planner. Click the one to print; its print range appears beside the list. You cannot choose another section while the range shown is not valid.</source>
-        <translation>Les sections de votre organiseur. Cliquez sur celle à imprimer ; son étendue d’impression apparaît à côté de la liste. Vous ne pouvez pas choisir une autre section tant que l’étendue affichée n’est pas valide.</translation>
+        <translation>Les sections de votre organiseur. Cliquez sur celle à imprimer&#x202f;; son étendue d’impression apparaît à côté de la liste. Vous ne pouvez pas choisir une autre section tant que l’étendue affichée n’est pas valide.</translation>
     </message>
     <message>
         <source>Shows the sheets that will be printed, in a window of their own, before anything goes to the printer.</source>
@@ -2475,7 +2475,7 @@ Retirer la marque</translation>
     </message>
     <message>
         <source>Chooses the page format, the font size and the style the chosen section is printed in, with a picture of a printed sheet.</source>
-        <translation>Choisit le format de page, la taille des caractères et le style d’impression de la section choisie, avec l’image d’une feuille imprimée.</translation>
+        <translation>Choisit le format de page, la taille du texte et le style d’impression de la section choisie, avec l’image d’une feuille imprimée.</translation>
     </message>
     <message>
         <source>Chooses the printer, or a PDF file, that the printing goes to.</source>
@@ -2503,11 +2503,11 @@ Retirer la marque</translation>
     </message>
     <message>
         <source>The first day to print, such as &quot;27 Sep&quot;, &quot;fri&quot; or &quot;tom&quot;. In the five and seven day styles it moves back to the Monday of its week.</source>
-        <translation>Le premier jour à imprimer, comme « 27 sept », « ven » ou « dem ». Dans les styles sur cinq et sept jours, il recule au lundi de sa semaine.</translation>
+        <translation>Le premier jour à imprimer, comme «&#xa0;27 sept&#xa0;», «&#xa0;ven&#xa0;» ou «&#xa0;dem&#xa0;». Dans les styles sur cinq et sept jours, il recule au lundi de sa semaine.</translation>
     </message>
     <message>
         <source>How many days, weeks or months to print, from 1 to 100: type a number or use the arrows.</source>
-        <translation>Combien de jours, de semaines ou de mois imprimer, de 1 à 100 : tapez un nombre ou utilisez les flèches.</translation>
+        <translation>Combien de jours, de semaines ou de mois imprimer, de 1 à 100&#xa0;: tapez un nombre ou utilisez les flèches.</translation>
     </message>
     <message>
         <source>Whether the count is of days, weeks or months. The five and seven day styles always print whole weeks.</source>
@@ -2527,11 +2527,11 @@ Retirer la marque</translation>
     </message>
     <message>
         <source>A day in the first month to print, such as &quot;Sep 1996&quot;; printing starts at the first of that month.</source>
-        <translation>Un jour du premier mois à imprimer, comme « sept 1996 » ; l’impression commence au premier de ce mois.</translation>
+        <translation>Un jour du premier mois à imprimer, comme «&#xa0;sept 1996&#xa0;»&#x202f;; l’impression commence au premier de ce mois.</translation>
     </message>
     <message>
         <source>How many months or years to print, from 1 to 100: type a number or use the arrows.</source>
-        <translation>Combien de mois ou d’années imprimer, de 1 à 100 : tapez un nombre ou utilisez les flèches.</translation>
+        <translation>Combien de mois ou d’années imprimer, de 1 à 100&#xa0;: tapez un nombre ou utilisez les flèches.</translation>
     </message>
     <message>
         <source>Whether the count is of months or years.</source>
@@ -2667,7 +2667,7 @@ Retirer la marque</translation>
     </message>
     <message>
         <source>What the system says about the chosen printer: its state, its kind, where it is and its description.</source>
-        <translation>Ce que le système indique sur l’imprimante choisie : son état, son type, son emplacement et sa description.</translation>
+        <translation>Ce que le système indique sur l’imprimante choisie&#xa0;: son état, son type, son emplacement et sa description.</translation>
     </message>
     <message>
         <source>Prints on the chosen printer from now on and closes the window.</source>
@@ -2675,11 +2675,11 @@ Retirer la marque</translation>
     </message>
     <message>
         <source>Type a word or a few letters of the diary event, task or address you are looking for, then press Enter. Capitals and accents do not matter: &quot;cafe&quot; finds &quot;Café&quot;.</source>
-        <translation>Tapez un mot ou quelques lettres de l’événement, de la tâche ou de l’adresse que vous cherchez, puis appuyez sur Entrée. Les majuscules et les accents n’ont pas d’importance : « cafe » trouve « Café ».</translation>
+        <translation>Tapez un mot ou quelques lettres de l’événement, de la tâche ou de l’adresse que vous cherchez, puis appuyez sur Entrée. Les majuscules et les accents n’ont pas d’importance&#xa0;: «&#xa0;cafe&#xa0;» trouve «&#xa0;Café&#xa0;».</translation>
     </message>
     <message>
         <source>Tick it to search the diary theme and national holiday entries shown in grey too; otherwise only your own events are searched.</source>
-        <translation>Cochez-la pour chercher aussi dans les entrées de thème d’agenda et de jours fériés affichées en gris ; sinon, seuls vos propres événements sont parcourus.</translation>
+        <translation>Cochez-la pour chercher aussi dans les entrées de thème d’agenda et de jours fériés affichées en gris&#x202f;; sinon, seuls vos propres événements sont parcourus.</translation>
     </message>
     <message>
         <source>Lists every diary event, task and address that holds the text typed.</source>
@@ -2687,11 +2687,11 @@ Retirer la marque</translation>
     </message>
     <message>
         <source>The records found: their section, their date or name, and the line that holds the text. Double-click one, or select it and press Enter, to turn the binder to it. F3 later goes on to the next one.</source>
-        <translation>Les fiches trouvées : leur section, leur date ou leur nom, et la ligne qui contient le texte. Double-cliquez sur une fiche, ou sélectionnez-la et appuyez sur Entrée, pour y ouvrir le classeur. F3 passe ensuite à la suivante.</translation>
+        <translation>Les entrées trouvées&#xa0;: leur section, leur date ou leur nom, et la ligne qui contient le texte. Double-cliquez sur une entrée, ou sélectionnez-la et appuyez sur Entrée, pour y ouvrir le classeur. F3 passe ensuite à la suivante.</translation>
     </message>
     <message>
         <source>Turns the binder to the selected record, selects it and closes the window.</source>
-        <translation>Ouvre le classeur à la fiche sélectionnée, la sélectionne et ferme la fenêtre.</translation>
+        <translation>Ouvre le classeur à l’entrée sélectionnée, la sélectionne et ferme la fenêtre.</translation>
     </message>
     <message>
         <source>The versions of your planner kept each time you saved it, newest first, with the time each was saved. Choose the one to go back to.</source>
@@ -2699,7 +2699,7 @@ Retirer la marque</translation>
     </message>
     <message>
         <source>Opens the chosen version in place of the planner shown. Nothing is written until you save; then the version you replace is kept as a backup too.</source>
-        <translation>Ouvre la version choisie à la place de l’organiseur affiché. Rien n’est écrit avant que vous enregistriez ; la version que vous remplacez est alors elle aussi gardée comme sauvegarde.</translation>
+        <translation>Ouvre la version choisie à la place de l’organiseur affiché. Rien n’est écrit avant que vous enregistriez&#x202f;; la version que vous remplacez est alors elle aussi gardée comme sauvegarde.</translation>
     </message>
 </context>
 <context>
@@ -3016,12 +3016,12 @@ Fichier Zemrik Tessarine</translation>
     <message>
         <source>Are you sure you want to delete the selected diary event?</source>
         <comment>141</comment>
-        <translation>Voulez-vous vraiment supprimer l’événement sélectionné ?</translation>
+        <translation>Voulez-vous vraiment supprimer l’événement sélectionné&#x202f;?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the selected item?</source>
         <comment>142</comment>
-        <translation>Voulez-vous vraiment supprimer l’élément sélectionné ?</translation>
+        <translation>Voulez-vous vraiment supprimer l’élément sélectionné&#x202f;?</translation>
     </message>
     <message>
         <source>The task has no description. Please type some text before continuing.</source>
@@ -3036,7 +3036,7 @@ Fichier Zemrik Tessarine</translation>
     <message>
         <source>Are you sure you want to delete the selected task?</source>
         <comment>147</comment>
-        <translation>Voulez-vous vraiment supprimer la tâche sélectionnée ?</translation>
+        <translation>Voulez-vous vraiment supprimer la tâche sélectionnée&#x202f;?</translation>
     </message>
     <message>
         <source>Highest Priority</source>
@@ -3205,7 +3205,7 @@ Tapez une date postérieure au %1.</translation>
 Are you sure you want to ignore them?</source>
         <comment>183</comment>
         <translation>Il reste %d rappel(s).
-Voulez-vous vraiment les ignorer ?</translation>
+Voulez-vous vraiment les ignorer&#x202f;?</translation>
     </message>
     <message>
         <source>none</source>
@@ -3225,17 +3225,17 @@ Voulez-vous vraiment les ignorer ?</translation>
     <message>
         <source>The reminder time has already passed. Do you want to insert the event anyway?</source>
         <comment>189</comment>
-        <translation>L’heure du rappel est déjà passée. Voulez-vous quand même insérer l’événement ?</translation>
+        <translation>L’heure du rappel est déjà passée. Voulez-vous quand même insérer l’événement&#x202f;?</translation>
     </message>
     <message>
         <source>Are you sure you want to clear repeated occurrences of this item?</source>
         <comment>190</comment>
-        <translation>Voulez-vous vraiment effacer les répétitions de cet élément ?</translation>
+        <translation>Voulez-vous vraiment effacer les répétitions de cet élément&#x202f;?</translation>
     </message>
     <message>
         <source>Are you sure you want to clear the reminder for this item?</source>
         <comment>191</comment>
-        <translation>Voulez-vous vraiment effacer le rappel de cet élément ?</translation>
+        <translation>Voulez-vous vraiment effacer le rappel de cet élément&#x202f;?</translation>
     </message>
     <message>
         <source>Today&apos;s Fortune Cookie...</source>
@@ -3266,14 +3266,14 @@ Voulez-vous vraiment les ignorer ?</translation>
         <source>Turns to the start of the next Supplement
 Next Supplement</source>
         <comment>32851</comment>
-        <translation>Ouvre le début de l’annexe suivante
+        <translation>Passe au début de l’annexe suivante
 Annexe suivante</translation>
     </message>
     <message>
         <source>Turns to the start of the previous Supplement
 Previous Supplement</source>
         <comment>32852</comment>
-        <translation>Ouvre le début de l’annexe précédente
+        <translation>Passe au début de l’annexe précédente
 Annexe précédente</translation>
     </message>
     <message>
@@ -3306,7 +3306,7 @@ Tapez une date postérieure au %1.</translation>
     <message>
         <source>Unable to read from %1, you are not allowed to read it.</source>
         <comment>61100</comment>
-        <translation>Impossible de lire %1 : vous n’avez pas le droit de le lire.</translation>
+        <translation>Impossible de lire %1&#xa0;: vous n’avez pas le droit de le lire.</translation>
     </message>
     <message>
         <source>%1 is a folder, not a file.</source>
@@ -3316,12 +3316,12 @@ Tapez une date postérieure au %1.</translation>
     <message>
         <source>Unable to read from %1, it is a device, a pipe or a socket, not a file.</source>
         <comment>61102</comment>
-        <translation>Impossible de lire %1 : c’est un périphérique, un tube ou un socket, pas un fichier.</translation>
+        <translation>Impossible de lire %1&#xa0;: c’est un périphérique, un tube ou un socket, pas un fichier.</translation>
     </message>
     <message>
         <source>Unable to read from %1, it is too large.</source>
         <comment>61103</comment>
-        <translation>Impossible de lire %1 : il est trop volumineux.</translation>
+        <translation>Impossible de lire %1&#xa0;: il est trop volumineux.</translation>
     </message>
     <message>
         <source>Print to PDF File</source>
@@ -3366,73 +3366,73 @@ Tapez une date postérieure au %1.</translation>
     <message>
         <source>Imported from %1:</source>
         <comment>61143</comment>
-        <translation>Importé de %1 :</translation>
+        <translation>Importé de %1&#xa0;:</translation>
     </message>
     <message>
         <source>Diary events: %1, repeating: %2</source>
         <comment>61144</comment>
-        <translation>Événements : %1, répétitifs : %2</translation>
+        <translation>Événements&#xa0;: %1, répétitifs&#xa0;: %2</translation>
     </message>
     <message>
         <source>Repeating events the planner cannot repeat: %1, added as single events: %2</source>
         <comment>61145</comment>
-        <translation>Événements répétés que l’organiseur ne sait pas répéter : %1, ajoutés comme événements uniques : %2</translation>
+        <translation>Événements répétés que l’organiseur ne sait pas répéter&#xa0;: %1, ajoutés comme événements uniques&#xa0;: %2</translation>
     </message>
     <message>
         <source>Reminders: %1</source>
         <comment>61146</comment>
-        <translation>Rappels : %1</translation>
+        <translation>Rappels&#xa0;: %1</translation>
     </message>
     <message>
         <source>Tasks: %1</source>
         <comment>61147</comment>
-        <translation>Tâches : %1</translation>
+        <translation>Tâches&#xa0;: %1</translation>
     </message>
     <message>
         <source>Addresses: %1</source>
         <comment>61148</comment>
-        <translation>Adresses : %1</translation>
+        <translation>Adresses&#xa0;: %1</translation>
     </message>
     <message>
         <source>Not carried:</source>
         <comment>61149</comment>
-        <translation>Non repris :</translation>
+        <translation>Non repris&#xa0;:</translation>
     </message>
     <message>
         <source>Events and dates outside the years 1980 to 2030: %1</source>
         <comment>61150</comment>
-        <translation>Événements et dates en dehors des années 1980 à 2030 : %1</translation>
+        <translation>Événements et dates en dehors des années 1980 à 2030&#xa0;: %1</translation>
     </message>
     <message>
         <source>Alarms (an event keeps one display alarm before its start): %1</source>
         <comment>61151</comment>
-        <translation>Alarmes (un événement garde une seule alarme affichée avant son début) : %1</translation>
+        <translation>Alarmes (un événement garde une seule alarme affichée avant son début)&#xa0;: %1</translation>
     </message>
     <message>
         <source>%2 properties: %1</source>
         <comment>61152</comment>
-        <translation>Propriétés %2 : %1</translation>
+        <translation>Propriétés %2&#xa0;: %1</translation>
     </message>
     <message>
         <source>Photos: %1</source>
         <comment>61153</comment>
-        <translation>Photos : %1</translation>
+        <translation>Photos&#xa0;: %1</translation>
     </message>
     <message>
         <source>%2 entries: %1</source>
         <comment>61154</comment>
-        <translation>Entrées %2 : %1</translation>
+        <translation>Entrées %2&#xa0;: %1</translation>
     </message>
     <message>
         <source>Times of day of task due dates (a task keeps the day): %1</source>
         <comment>61155</comment>
-        <translation>Heures des échéances de tâches (une tâche garde le jour) : %1</translation>
+        <translation>Heures des échéances de tâches (une tâche garde le jour)&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1 cannot be imported: %2
 Nothing was imported.</source>
         <comment>61156</comment>
-        <translation>%1 ne peut pas être importé : %2
+        <translation>%1 ne peut pas être importé&#xa0;: %2
 Rien n’a été importé.</translation>
     </message>
     <message>
@@ -3458,12 +3458,12 @@ Rien n’a été importé.</translation>
     <message>
         <source>Location: %1</source>
         <comment>61162</comment>
-        <translation>Lieu : %1</translation>
+        <translation>Lieu&#xa0;: %1</translation>
     </message>
     <message>
         <source>Times in time zones this computer does not know (read as wall-clock times): %1</source>
         <comment>61164</comment>
-        <translation>Heures dans des fuseaux horaires que cet ordinateur ne connaît pas (lues comme heures locales) : %1</translation>
+        <translation>Heures dans des fuseaux horaires que cet ordinateur ne connaît pas (lues comme heures locales)&#xa0;: %1</translation>
     </message>
     <message>
         <source>a card is not closed.</source>
@@ -3488,12 +3488,12 @@ Rien n’a été importé.</translation>
     <message>
         <source>&amp;Undo %1</source>
         <comment>61170</comment>
-        <translation>&amp;Annuler : %1</translation>
+        <translation>&amp;Annuler&#xa0;: %1</translation>
     </message>
     <message>
         <source>&amp;Redo %1</source>
         <comment>61171</comment>
-        <translation>&amp;Rétablir : %1</translation>
+        <translation>&amp;Rétablir&#xa0;: %1</translation>
     </message>
     <message>
         <source>Insert %1</source>
@@ -3548,7 +3548,7 @@ Rien n’a été importé.</translation>
     <message>
         <source>&apos;%1&apos; Diary Theme not found. You may need to install this Diary Theme on your computer.</source>
         <comment>61191</comment>
-        <translation>Thème d’agenda « %1 » introuvable. Vous devrez peut-être installer ce thème d’agenda sur votre ordinateur.</translation>
+        <translation>Thème d’agenda «&#xa0;%1&#xa0;» introuvable. Vous devrez peut-être installer ce thème d’agenda sur votre ordinateur.</translation>
     </message>
     <message>
         <source>* imported item *</source>
@@ -3568,7 +3568,7 @@ Rien n’a été importé.</translation>
     <message>
         <source>Contact: </source>
         <comment>61207</comment>
-        <translation>Contact : </translation>
+        <translation>Contact&#xa0;: </translation>
     </message>
     <message>
         <source>The planner file on disk has not been changed. To keep your work, choose Save As on the File menu and save the planner in another folder or on another disk.</source>
@@ -3582,7 +3582,7 @@ Do you want to restore them? If not, they are kept with the planner&apos;s backu
         <comment>61211</comment>
         <translation>Zemrik Tessarine ne s’est pas fermé correctement. Les modifications de %1 ont été gardées dans %2 mais jamais enregistrées.
 
-Voulez-vous les restaurer ? Sinon, elles sont gardées avec les sauvegardes de l’organiseur (Revenir à une sauvegarde dans le menu Fichier).</translation>
+Voulez-vous les restaurer&#x202f;? Sinon, elles sont gardées avec les sauvegardes de l’organiseur (Revenir à une sauvegarde dans le menu Fichier).</translation>
     </message>
     <message>
         <source>No earlier versions of %1 have been kept yet. A backup is kept each time you save the planner.</source>
@@ -3602,7 +3602,7 @@ Voulez-vous les restaurer ? Sinon, elles sont gardées avec les sauvegardes de
     <message>
         <source>No diary event, task or address holds &quot;%1&quot;.</source>
         <comment>61215</comment>
-        <translation>Aucun événement, aucune tâche ni aucune adresse ne contient « %1 ».</translation>
+        <translation>Aucun événement, aucune tâche ni aucune adresse ne contient «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>(no due date)</source>
@@ -3612,22 +3612,22 @@ Voulez-vous les restaurer ? Sinon, elles sont gardées avec les sauvegardes de
     <message>
         <source>Entries and lines too damaged to read: %1</source>
         <comment>61220</comment>
-        <translation>Entrées et lignes trop endommagées pour être lues : %1</translation>
+        <translation>Entrées et lignes trop endommagées pour être lues&#xa0;: %1</translation>
     </message>
     <message>
         <source>Repeat rules too fine to follow to their end, followed part of the way: %1</source>
         <comment>61221</comment>
-        <translation>Règles de répétition trop fines pour être suivies jusqu’au bout, suivies en partie : %1</translation>
+        <translation>Règles de répétition trop fines pour être suivies jusqu’au bout, suivies en partie&#xa0;: %1</translation>
     </message>
     <message>
         <source>Already in the planner, updated: %1</source>
         <comment>61222</comment>
-        <translation>Déjà dans l’organiseur, mis à jour : %1</translation>
+        <translation>Déjà dans l’organiseur, mis à jour&#xa0;: %1</translation>
     </message>
     <message>
         <source>Already in the planner, unchanged: %1</source>
         <comment>61223</comment>
-        <translation>Déjà dans l’organiseur, inchangés : %1</translation>
+        <translation>Déjà dans l’organiseur, inchangés&#xa0;: %1</translation>
     </message>
     <message>
         <source>the import was cancelled.</source>
@@ -3672,7 +3672,7 @@ Voulez-vous les restaurer ? Sinon, elles sont gardées avec les sauvegardes de
     <message>
         <source>Unable to write to %1, its folder does not exist.</source>
         <comment>61310</comment>
-        <translation>Impossible d’écrire dans %1 : son dossier n’existe pas.</translation>
+        <translation>Impossible d’écrire dans %1&#xa0;: son dossier n’existe pas.</translation>
     </message>
     <message>
         <source>To keep your work, choose Save As on the File menu and save the planner in another folder or on another disk.</source>
@@ -3682,22 +3682,22 @@ Voulez-vous les restaurer ? Sinon, elles sont gardées avec les sauvegardes de
     <message>
         <source>Unable to read from %1, it holds more entries than the planner can take.</source>
         <comment>61312</comment>
-        <translation>Impossible de lire %1 : il contient plus d’entrées que l’organiseur ne peut en prendre.</translation>
+        <translation>Impossible de lire %1&#xa0;: il contient plus d’entrées que l’organiseur ne peut en prendre.</translation>
     </message>
     <message>
         <source>This event repeats. Delete only this occurrence, this and the following occurrences, or the whole series?</source>
         <comment>61340</comment>
-        <translation>Cet événement se répète. Supprimer seulement cette occurrence, celle-ci et les suivantes, ou toute la série ?</translation>
+        <translation>Cet événement se répète. Supprimer seulement cette occurrence, celle-ci et les suivantes, ou toute la série&#x202f;?</translation>
     </message>
     <message>
         <source>This event repeats. Cut only this occurrence, this and the following occurrences, or the whole series?</source>
         <comment>61341</comment>
-        <translation>Cet événement se répète. Couper seulement cette occurrence, celle-ci et les suivantes, ou toute la série ?</translation>
+        <translation>Cet événement se répète. Couper seulement cette occurrence, celle-ci et les suivantes, ou toute la série&#x202f;?</translation>
     </message>
     <message>
         <source>This event repeats. Change only this occurrence, this and the following occurrences, or the whole series?</source>
         <comment>61342</comment>
-        <translation>Cet événement se répète. Modifier seulement cette occurrence, celle-ci et les suivantes, ou toute la série ?</translation>
+        <translation>Cet événement se répète. Modifier seulement cette occurrence, celle-ci et les suivantes, ou toute la série&#x202f;?</translation>
     </message>
     <message>
         <source>&amp;This occurrence</source>
@@ -3727,7 +3727,7 @@ Voulez-vous les restaurer ? Sinon, elles sont gardées avec les sauvegardes de
     <message>
         <source>The event ends at %1, before it starts at %2. When does it end?</source>
         <comment>61348</comment>
-        <translation>L’événement se termine à %1, avant son début à %2. Quand se termine-t-il ?</translation>
+        <translation>L’événement se termine à %1, avant son début à %2. Quand se termine-t-il&#x202f;?</translation>
     </message>
     <message>
         <source>Ends the &amp;next day</source>
@@ -3752,7 +3752,7 @@ Voulez-vous les restaurer ? Sinon, elles sont gardées avec les sauvegardes de
     <message>
         <source>The contact card on the Clipboard cannot be pasted: %1</source>
         <comment>61400</comment>
-        <translation>La fiche de contact du Presse-papiers ne peut pas être collée : %1</translation>
+        <translation>La fiche de contact du Presse-papiers ne peut pas être collée&#xa0;: %1</translation>
     </message>
     <message>
         <source>+%1 more</source>
@@ -3892,7 +3892,7 @@ Voulez-vous les restaurer ? Sinon, elles sont gardées avec les sauvegardes de
     <message>
         <source>Keep Tessarine running when its window is closed, so that reminders still ring?</source>
         <comment>61511</comment>
-        <translation>Laisser Tessarine en marche quand sa fenêtre est fermée, pour que les rappels sonnent toujours ?</translation>
+        <translation>Laisser Tessarine en marche quand sa fenêtre est fermée, pour que les rappels sonnent toujours&#x202f;?</translation>
     </message>
     <message>
         <source>Tessarine keeps running, so that reminders still ring. To get its window back, start Tessarine again.</source>
@@ -3907,7 +3907,7 @@ Voulez-vous les restaurer ? Sinon, elles sont gardées avec les sauvegardes de
     <message>
         <source>Zemrik Tessarine: next reminder %1</source>
         <comment>61514</comment>
-        <translation>Zemrik Tessarine : prochain rappel %1</translation>
+        <translation>Zemrik Tessarine&#xa0;: prochain rappel %1</translation>
     </message>
     <message>
         <source>Sections</source>
@@ -3952,27 +3952,27 @@ Voulez-vous les restaurer ? Sinon, elles sont gardées avec les sauvegardes de
     <message>
         <source>%1 (this planner&apos;s version: both sides changed it)</source>
         <comment>61570</comment>
-        <translation>%1 (version de cet organiseur : modifiée des deux côtés)</translation>
+        <translation>%1 (version de cet organiseur&#xa0;: modifiée des deux côtés)</translation>
     </message>
     <message>
         <source>Sent %1 new, %2 changed, %3 deleted; received %4 new, %5 changed, %6 deleted.</source>
         <comment>61571</comment>
-        <translation>Envoyés : %1 nouveaux, %2 modifiés, %3 supprimés ; reçus : %4 nouveaux, %5 modifiés, %6 supprimés.</translation>
+        <translation>Envoyés&#xa0;: %1 nouveaux, %2 modifiés, %3 supprimés&#x202f;; reçus&#xa0;: %4 nouveaux, %5 modifiés, %6 supprimés.</translation>
     </message>
     <message>
         <source>Changed on both sides, both versions kept: %1</source>
         <comment>61572</comment>
-        <translation>Modifiés des deux côtés, les deux versions gardées : %1</translation>
+        <translation>Modifiés des deux côtés, les deux versions gardées&#xa0;: %1</translation>
     </message>
     <message>
         <source>The server&apos;s copy holds more than the planner can: your change stays here only: %1</source>
         <comment>61573</comment>
-        <translation>La copie du serveur contient plus que l’organiseur ne peut en garder ; votre modification reste seulement ici : %1</translation>
+        <translation>La copie du serveur contient plus que l’organiseur ne peut en garder&#x202f;; votre modification reste seulement ici&#xa0;: %1</translation>
     </message>
     <message>
         <source>The server listed the calendar as empty: nothing was deleted here.</source>
         <comment>61574</comment>
-        <translation>Le serveur a présenté le calendrier comme vide : rien n’a été supprimé ici.</translation>
+        <translation>Le serveur a présenté le calendrier comme vide&#xa0;: rien n’a été supprimé ici.</translation>
     </message>
     <message>
         <source>The server holds another entry where %1 belongs. Nothing was changed.</source>
@@ -3987,7 +3987,7 @@ Voulez-vous les restaurer ? Sinon, elles sont gardées avec les sauvegardes de
     <message>
         <source>The server&apos;s answer cannot be read (%1). Nothing was changed; try again later.</source>
         <comment>61577</comment>
-        <translation>La réponse du serveur est illisible (%1). Rien n’a été modifié ; réessayez plus tard.</translation>
+        <translation>La réponse du serveur est illisible (%1). Rien n’a été modifié&#x202f;; réessayez plus tard.</translation>
     </message>
     <message>
         <source>The server refused the user name or password (401). Check them and try again.</source>
@@ -4017,7 +4017,7 @@ Voulez-vous les restaurer ? Sinon, elles sont gardées avec les sauvegardes de
     <message>
         <source>The server failed (%1). Nothing was changed; try again later.</source>
         <comment>61583</comment>
-        <translation>Le serveur a échoué (%1). Rien n’a été modifié ; réessayez plus tard.</translation>
+        <translation>Le serveur a échoué (%1). Rien n’a été modifié&#x202f;; réessayez plus tard.</translation>
     </message>
     <message>
         <source>The server refused the request (%1).</source>
@@ -4027,12 +4027,12 @@ Voulez-vous les restaurer ? Sinon, elles sont gardées avec les sauvegardes de
     <message>
         <source>The server cannot be reached: %1. Nothing was changed; check the address and the network, then try again.</source>
         <comment>61585</comment>
-        <translation>Le serveur est injoignable : %1. Rien n’a été modifié ; vérifiez l’adresse et le réseau, puis réessayez.</translation>
+        <translation>Le serveur est injoignable&#xa0;: %1. Rien n’a été modifié&#x202f;; vérifiez l’adresse et le réseau, puis réessayez.</translation>
     </message>
     <message>
         <source>The server did not give the entry %1. Nothing was changed; try again later.</source>
         <comment>61586</comment>
-        <translation>Le serveur n’a pas fourni l’entrée %1. Rien n’a été modifié ; réessayez plus tard.</translation>
+        <translation>Le serveur n’a pas fourni l’entrée %1. Rien n’a été modifié&#x202f;; réessayez plus tard.</translation>
     </message>
     <message>
         <source>the server&apos;s address must use https (plain http only on this machine)</source>
@@ -4052,7 +4052,7 @@ Voulez-vous les restaurer ? Sinon, elles sont gardées avec les sauvegardes de
     <message>
         <source>The server sends the account to another server (%1); enter that address instead.</source>
         <comment>61590</comment>
-        <translation>Le serveur renvoie le compte vers un autre serveur (%1) ; saisissez plutôt cette adresse.</translation>
+        <translation>Le serveur renvoie le compte vers un autre serveur (%1)&#x202f;; saisissez plutôt cette adresse.</translation>
     </message>
     <message>
         <source>The server redirects too often.</source>
@@ -4067,7 +4067,7 @@ Voulez-vous les restaurer ? Sinon, elles sont gardées avec les sauvegardes de
     <message>
         <source>The account has these collections:</source>
         <comment>61593</comment>
-        <translation>Le compte contient ces collections :</translation>
+        <translation>Le compte contient ces collections&#xa0;:</translation>
     </message>
     <message>
         <source>the server&apos;s answer was cut short</source>
@@ -4087,7 +4087,7 @@ Voulez-vous les restaurer ? Sinon, elles sont gardées avec les sauvegardes de
     <message>
         <source>Save changes to %1?</source>
         <comment>61699</comment>
-        <translation>Enregistrer les modifications de %1 ?</translation>
+        <translation>Enregistrer les modifications de %1&#x202f;?</translation>
     </message>
     <message>
         <source>Command failed.</source>
@@ -4126,12 +4126,12 @@ Vérifiez que le chemin et le nom de fichier donnés sont corrects.</translation
     <message>
         <source>Unable to read from %1, it is opened by someone else.</source>
         <comment>61827</comment>
-        <translation>Impossible de lire %1 : il est ouvert par quelqu’un d’autre.</translation>
+        <translation>Impossible de lire %1&#xa0;: il est ouvert par quelqu’un d’autre.</translation>
     </message>
     <message>
         <source>Unable to write to %1, it is read-only or opened by someone else.</source>
         <comment>61828</comment>
-        <translation>Impossible d’écrire dans %1 : il est en lecture seule ou ouvert par quelqu’un d’autre.</translation>
+        <translation>Impossible d’écrire dans %1&#xa0;: il est en lecture seule ou ouvert par quelqu’un d’autre.</translation>
     </message>
     <message>
         <source>An unexpected error occurred while reading %1.</source>
