@@ -100,7 +100,7 @@
     </message>
     <message>
         <source>a&amp;t</source>
-        <translation>he&amp;ure</translation>
+        <translation>h&amp;eure</translation>
     </message>
     <message>
         <source>&amp;Description:</source>
@@ -260,7 +260,7 @@
     </message>
     <message>
         <source>&amp;Show Fortune Cookie on startup</source>
-        <translation>&amp;Afficher un biscuit chinois au démarrage</translation>
+        <translation>&amp;Afficher au démarrage</translation>
     </message>
     <message>
         <source>&amp;Next Cookie</source>
@@ -2263,7 +2263,7 @@ Retirer la marque</translation>
     </message>
     <message>
         <source>Closes the window without saving what you changed since the last &quot;Add Another&quot;. Esc does the same.</source>
-        <translation>Ferme la fenêtre sans enregistrer ce que vous avez modifié depuis le dernier «&#xa0;Ajouter un autre&#xa0;». Échap fait de même.</translation>
+        <translation>Ferme la fenêtre sans enregistrer ce que vous avez modifié depuis le dernier «&#xa0;Un autre&#xa0;». Échap fait de même.</translation>
     </message>
     <message>
         <source>Saves this item and clears the window, ready for the next new item.</source>
@@ -2844,7 +2844,7 @@ Retirer la marque</translation>
     <message>
         <source>Add A&amp;nother</source>
         <comment>106</comment>
-        <translation>A&amp;jouter un autre</translation>
+        <translation>&amp;Un autre</translation>
     </message>
     <message>
         <source>Diary Event Properties</source>
