@@ -883,24 +883,24 @@ Tâches, Adresses, Annexes)</translation>
     </message>
     <message>
         <source>the diary date --render shows: YYYY-MM-DD or a date as the planner reads it</source>
-        <translation>la date de l’agenda que --render affiche&#xa0;: YYYY-MM-DD ou une date telle que l’organiseur la lit</translation>
+        <translation>la date de l’agenda que --render affiche&#xa0;: YYYY-MM-DD ou une date que l’organiseur sait lire</translation>
     </message>
     <message>
         <source>print a section (the Diary unless named) into a PDF file on A4 paper with the
 print settings stored for it, and exit</source>
-        <translation>imprime une section (l’agenda si aucune n’est nommée) dans un fichier PDF sur papier A4,
-avec les réglages d’impression enregistrés pour elle, puis quitte</translation>
+        <translation>imprime une section (l’agenda si aucune n’est nommée) dans un fichier PDF
+sur papier A4, avec ses réglages d’impression enregistrés, puis quitte</translation>
     </message>
     <message>
         <source>print the diary events of the coming days, with the national holidays and diary
 themes the planner shows, and the tasks due or overdue, then exit</source>
-        <translation>imprime les événements des jours à venir, avec les jours fériés et les thèmes d’agenda
-affichés par l’organiseur, et les tâches à échéance ou en retard, puis quitte</translation>
+        <translation>imprime les événements des jours à venir, avec les jours fériés et les
+thèmes d’agenda de l’organiseur, et les tâches à échéance ou en retard, puis quitte</translation>
     </message>
     <message>
         <source>the agenda&apos;s first day: YYYY-MM-DD or a date as the planner reads it
 (&quot;today&quot;, &quot;fri&quot;, &quot;15/3/27&quot;); today when not given</source>
-        <translation>le premier jour du programme&#xa0;: YYYY-MM-DD ou une date telle que l’organiseur la lit
+        <translation>le premier jour du programme&#xa0;: YYYY-MM-DD ou une date que l’organiseur sait lire
 («&#xa0;aujourd&apos;hui&#xa0;», «&#xa0;ven&#xa0;», «&#xa0;15/3/27&#xa0;»)&#x202f;; aujourd’hui s’il n’est pas donné</translation>
     </message>
     <message>
@@ -916,10 +916,10 @@ affichés par l’organiseur, et les tâches à échéance ou en retard, puis qu
 or the addresses of a CSV file to the planner file (the most recent one
 when not given; made when it does not exist), save it and print what was
 carried, then exit</source>
-        <translation>ajoute les événements et les tâches d’un fichier iCalendar, les fiches d’un fichier vCard
-ou les adresses d’un fichier CSV au fichier d’organiseur (le plus récent s’il n’est pas
-donné&#x202f;; créé s’il n’existe pas), l’enregistre et affiche ce qui a été repris,
-puis quitte</translation>
+        <translation>ajoute les événements et les tâches d’un fichier iCalendar, les fiches d’un
+fichier vCard ou les adresses d’un fichier CSV au fichier d’organiseur (le plus
+récent s’il n’est pas donné&#x202f;; créé s’il n’existe pas), l’enregistre et affiche
+ce qui a été repris, puis quitte</translation>
     </message>
     <message>
         <source>write the diary events and tasks (FILE.ics) or the addresses (FILE.vcf,
@@ -933,9 +933,9 @@ Fichier &gt; Exporter, puis quitte&#x202f;; le fichier d’organiseur est seulem
         <source>sync the diary events and tasks of the planner file (the most recent one when
 not given) both ways with the CalDAV calendar at URL (https, or http on this
 machine only), print what was sent and received, then exit</source>
-        <translation>synchronise dans les deux sens les événements et les tâches du fichier d’organiseur (le plus
-récent s’il n’est pas donné) avec le calendrier CalDAV à l’URL (https, ou http sur cette
-machine seulement), affiche ce qui a été envoyé et reçu, puis quitte</translation>
+        <translation>synchronise dans les deux sens les événements et les tâches de l’organiseur (le
+plus récent s’il n’est pas donné) avec le calendrier CalDAV à l’URL (https, ou
+http sur cette machine seulement), affiche ce qui a été envoyé et reçu, puis quitte</translation>
     </message>
     <message>
         <source>the user name --sync signs in with</source>
@@ -949,14 +949,14 @@ machine seulement), affiche ce qui a été envoyé et reçu, puis quitte</transl
         <source>print when the next reminder of the planner file (the most recent one when not
 given) rings (YYYY-MM-DD HH:MM) and its event, then exit; nothing when no reminder
 is set</source>
-        <translation>affiche quand sonne le prochain rappel du fichier d’organiseur (le plus récent s’il n’est
-pas donné) (YYYY-MM-DD HH:MM) et son événement, puis quitte&#x202f;; rien si aucun rappel
-n’est défini</translation>
+        <translation>affiche quand sonne le prochain rappel du fichier d’organiseur (le plus récent
+s’il n’est pas donné) (YYYY-MM-DD HH:MM) et son événement, puis quitte&#x202f;; rien si
+aucun rappel n’est défini</translation>
     </message>
     <message>
         <source>start with the window closed, the reminders ringing as desktop notifications
 (as the autostart entry does at log-in)</source>
-        <translation>démarre avec la fenêtre fermée, les rappels sonnant sous forme de notifications du bureau
+        <translation>démarre avec la fenêtre fermée, les rappels sonnant en notifications du bureau
 (comme le fait l’entrée de démarrage automatique à l’ouverture de session)</translation>
     </message>
     <message>
