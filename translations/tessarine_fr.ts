@@ -676,7 +676,7 @@
     <name>CReminderAlarmDialog</name>
     <message>
         <source>Snooze &amp;delay:</source>
-        <translation>&amp;Délai de report&#xa0;:</translation>
+        <translation>&amp;Délai&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Snooze</source>
