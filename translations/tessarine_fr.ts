@@ -4143,5 +4143,10 @@ Vérifiez que le chemin et le nom de fichier donnés sont corrects.</translation
         <comment>61830</comment>
         <translation>Une erreur inattendue s’est produite à l’écriture de %1.</translation>
     </message>
+    <message>
+        <source>Week %1</source>
+        <comment>62000</comment>
+        <translation>Semaine %1</translation>
+    </message>
 </context>
 </TS>
