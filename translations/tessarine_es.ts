@@ -5,2066 +5,2162 @@
     <name>CAboutDialog</name>
     <message>
         <source>About Tessarine</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Tessarine</translation>
     </message>
     <message>
         <source>&lt;b&gt;%1&lt;/b&gt;&lt;br&gt;Version %2&lt;br&gt;A personal planner.&lt;br&gt;Copyright © Zemrik International</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;%1&lt;/b&gt;&lt;br&gt;Versión %2&lt;br&gt;Una agenda personal.&lt;br&gt;Copyright © Zemrik International</translation>
     </message>
 </context>
 <context>
     <name>CAddressDetailsPage</name>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección</translation>
     </message>
     <message>
         <source>Capitalise &amp;words as you type</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Poner mayúscula inicial al escribir</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Company</source>
-        <translation type="unfinished"></translation>
+        <translation>Empresa</translation>
     </message>
 </context>
 <context>
     <name>CCalendarRangePanel</name>
     <message>
         <source>month(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>mes(es)</translation>
     </message>
     <message>
         <source>year(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>año(s)</translation>
     </message>
 </context>
 <context>
     <name>CDateRangePanel</name>
     <message>
         <source>This &amp;year</source>
-        <translation type="unfinished"></translation>
+        <translation>Este &amp;año</translation>
     </message>
     <message>
         <source>f&amp;or</source>
-        <translation type="unfinished"></translation>
+        <translation>d&amp;urante</translation>
     </message>
     <message>
         <source>&amp;From</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Desde</translation>
     </message>
     <message>
         <source>Print Diary &amp;Theme events</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir eventos del &amp;tema del diario</translation>
     </message>
     <message>
         <source>Selecte&amp;d day</source>
-        <translation type="unfinished"></translation>
+        <translation>Día se&amp;leccionado</translation>
     </message>
 </context>
 <context>
     <name>CDiaryRangePanel</name>
     <message>
         <source>day(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>día(s)</translation>
     </message>
     <message>
         <source>week(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>semana(s)</translation>
     </message>
     <message>
         <source>month(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>mes(es)</translation>
     </message>
 </context>
 <context>
     <name>CEventDetailsPage</name>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles</translation>
     </message>
     <message>
         <source>&amp;Start:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Inicio:</translation>
     </message>
     <message>
         <source>&amp;at</source>
-        <translation type="unfinished"></translation>
+        <translation>a &amp;las</translation>
     </message>
     <message>
         <source>&amp;End:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fin:</translation>
     </message>
     <message>
         <source>a&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>a la&amp;s</translation>
     </message>
     <message>
         <source>&amp;Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Descripción:</translation>
     </message>
 </context>
 <context>
     <name>CEventReminderPage</name>
     <message>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(ninguno)</translation>
     </message>
     <message>
         <source>Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>&amp;No reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sin aviso</translation>
     </message>
     <message>
         <source>&amp;Remind me</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Avisarme</translation>
     </message>
     <message>
         <source>in advance</source>
-        <translation type="unfinished"></translation>
+        <translation>antes</translation>
     </message>
     <message>
         <source>&amp;Test</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Probar</translation>
     </message>
     <message>
         <source>minute(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>minuto(s)</translation>
     </message>
     <message>
         <source>hour(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>hora(s)</translation>
     </message>
     <message>
         <source>day(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>día(s)</translation>
     </message>
     <message>
         <source>week(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>semana(s)</translation>
     </message>
     <message>
         <source>month(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>mes(es)</translation>
     </message>
     <message>
         <source>&amp;Sound:</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;onido:</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha:</translation>
     </message>
     <message>
         <source>Details:</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles:</translation>
     </message>
     <message>
         <source>Reminder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso:</translation>
     </message>
 </context>
 <context>
     <name>CEventRepeatPage</name>
     <message>
         <source>Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetición</translation>
     </message>
     <message>
         <source>&amp;No repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sin repetición</translation>
     </message>
     <message>
         <source>&amp;Repeat every</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Repetir cada</translation>
     </message>
     <message>
         <source>Repeat &amp;until:</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetir &amp;hasta:</translation>
     </message>
     <message>
         <source>day(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>día(s)</translation>
     </message>
     <message>
         <source>week(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>semana(s)</translation>
     </message>
     <message>
         <source>month(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>mes(es)</translation>
     </message>
     <message>
         <source>year(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>año(s)</translation>
     </message>
     <message>
         <source>Details:</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles:</translation>
     </message>
     <message>
         <source>Dates:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechas:</translation>
     </message>
 </context>
 <context>
     <name>CFindDialog</name>
     <message>
         <source>Include diary &amp;theme and holiday entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Incluir las entradas de temas del diario y &amp;festivos</translation>
     </message>
     <message>
         <source>&amp;Find</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Buscar</translation>
     </message>
     <message>
         <source>&amp;Go To</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ir a</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar</translation>
     </message>
     <message>
         <source>Fi&amp;nd what:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Texto a buscar:</translation>
     </message>
     <message>
         <source>Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Sección</translation>
     </message>
     <message>
         <source>Date or name</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha o nombre</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto</translation>
     </message>
 </context>
 <context>
     <name>CFortuneCookieDialog</name>
     <message>
         <source>Fortune Cookies</source>
-        <translation type="unfinished"></translation>
+        <translation>Galletas de la fortuna</translation>
     </message>
     <message>
         <source>&amp;Show Fortune Cookie on startup</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mostrar una galleta de la fortuna al iniciar</translation>
     </message>
     <message>
         <source>&amp;Next Cookie</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Siguiente galleta</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cerrar</translation>
     </message>
     <message>
         <source>Welcome to Zemrik Tessarine</source>
-        <translation type="unfinished"></translation>
+        <translation>Le damos la bienvenida a Zemrik Tessarine</translation>
     </message>
 </context>
 <context>
     <name>CGoToDateDialog</name>
     <message>
         <source>&amp;Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fecha:</translation>
     </message>
     <message>
         <source>Go To</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Go to Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir a la fecha</translation>
     </message>
 </context>
 <context>
     <name>CGoToSupplementDialog</name>
     <message>
         <source>Go To</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Go to Supplement</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir al suplemento</translation>
     </message>
     <message>
         <source>&amp;Supplements in use:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suplementos en uso:</translation>
     </message>
 </context>
 <context>
     <name>CHelpWindow</name>
     <message>
         <source>Every section</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas las secciones</translation>
     </message>
     <message>
         <source>Tab and Shift+Tab go to the next and the previous section. Shift+F10 or the Menu key opens the menu of the selected line. Insert adds an entry to the section shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab y Mayús+Tab llevan a la sección siguiente y a la anterior. Mayús+F10 o la tecla Menú abren el menú de la línea seleccionada. Insert añade una entrada a la sección que se muestra.</translation>
     </message>
     <message>
         <source>Diary</source>
-        <translation type="unfinished"></translation>
+        <translation>Diario</translation>
     </message>
     <message>
         <source>Up and Down step through the lines of the selected day and on to the days before and after it; Left and Right go to the facing day. Enter opens the selected line, Delete removes it, Alt+Enter shows its properties.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arriba y Abajo recorren las líneas del día seleccionado y siguen por los días anteriores y posteriores; Izquierda y Derecha llevan al día de la página opuesta. Intro abre la línea seleccionada, Supr la elimina y Alt+Intro muestra sus propiedades.</translation>
     </message>
     <message>
         <source>Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Tareas</translation>
     </message>
     <message>
         <source>Up and Down select the task before or after; Space ticks or unticks the selected task.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arriba y Abajo seleccionan la tarea anterior o la siguiente; Espacio marca o desmarca la tarea seleccionada.</translation>
     </message>
     <message>
         <source>Addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>Direcciones</translation>
     </message>
     <message>
         <source>Up and Down select the address before or after, turning the pages; a letter goes to its page of the index; Enter opens the selected address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arriba y Abajo seleccionan la dirección anterior o la siguiente y pasan las páginas; una letra lleva a su página del índice; Intro abre la dirección seleccionada.</translation>
     </message>
     <message>
         <source>Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Calendario</translation>
     </message>
     <message>
         <source>The arrow keys move the framed day by a day or a week; Page Up and Page Down turn the pages; Enter opens the framed day in the Diary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las teclas de flecha mueven el día enmarcado un día o una semana; Re Pág y Av Pág pasan las páginas; Intro abre el día enmarcado en el Diario.</translation>
     </message>
     <message>
         <source>Supplements</source>
-        <translation type="unfinished"></translation>
+        <translation>Suplementos</translation>
     </message>
     <message>
         <source>Page Up and Page Down turn the pages, Home and End go to the first and last pages, as in every section.</source>
-        <translation type="unfinished"></translation>
+        <translation>Re Pág y Av Pág pasan las páginas; Inicio y Fin llevan a la primera y a la última página, como en todas las secciones.</translation>
     </message>
     <message>
         <source>Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclado</translation>
     </message>
     <message>
         <source>These keys work anywhere in the planner&apos;s window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estas teclas funcionan en cualquier parte de la ventana de la agenda.</translation>
     </message>
     <message>
         <source>Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenido</translation>
     </message>
     <message>
         <source>Keys in each section</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclas de cada sección</translation>
     </message>
     <message>
         <source>Tessarine Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda de Tessarine</translation>
     </message>
     <message>
         <source>Search the help</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar en la ayuda</translation>
     </message>
     <message>
         <source>Search: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Búsqueda: %1</translation>
     </message>
     <message>
         <source>No page holds all these words.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna página contiene todas estas palabras.</translation>
     </message>
 </context>
 <context>
     <name>CInsertDiaryThemeDialog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Insert Diary Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Insertar tema del diario</translation>
     </message>
     <message>
         <source>&amp;Selected Diary Theme:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tema del diario seleccionado:</translation>
     </message>
     <message>
         <source>&amp;Holidays:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Festivos:</translation>
     </message>
 </context>
 <context>
     <name>CInsertSupplementsDialog</name>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Añadir</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitar</translation>
     </message>
     <message>
         <source>R&amp;emove All</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar &amp;todos</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Ace&amp;ptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Insert Supplements</source>
-        <translation type="unfinished"></translation>
+        <translation>Insertar suplementos</translation>
     </message>
     <message>
         <source>Available &amp;Supplements:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suplementos disponibles:</translation>
     </message>
     <message>
         <source>Supplements in &amp;use:</source>
-        <translation type="unfinished"></translation>
+        <translation>Suplementos en &amp;uso:</translation>
     </message>
 </context>
 <context>
     <name>CItemPropertySheet</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>CLargeAddressPage</name>
     <message>
         <source>Mar&amp;ked</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Marcada</translation>
     </message>
     <message>
         <source>Mr</source>
-        <translation type="unfinished"></translation>
+        <translation>Sr.</translation>
     </message>
     <message>
         <source>Mrs</source>
-        <translation type="unfinished"></translation>
+        <translation>Sra.</translation>
     </message>
     <message>
         <source>Miss</source>
-        <translation type="unfinished"></translation>
+        <translation>Srta.</translation>
     </message>
     <message>
         <source>Ms</source>
-        <translation type="unfinished"></translation>
+        <translation>Dña.</translation>
     </message>
     <message>
         <source>Mr &amp; Mrs</source>
-        <translation type="unfinished"></translation>
+        <translation>Sr. y Sra.</translation>
     </message>
     <message>
         <source>&amp;Title:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tratamiento:</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nombre:</translation>
     </message>
     <message>
         <source>Compan&amp;y:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Empresa:</translation>
     </message>
     <message>
         <source>&amp;Position:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cargo:</translation>
     </message>
     <message>
         <source>Show &amp;as:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mo&amp;strar como:</translation>
     </message>
     <message>
         <source>&amp;Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dirección:</translation>
     </message>
     <message>
         <source>N&amp;otes:</source>
-        <translation type="unfinished"></translation>
+        <translation>N&amp;otas:</translation>
     </message>
 </context>
 <context>
     <name>CPrintLayoutDialog</name>
     <message>
         <source>&amp;Style:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Estilo:</translation>
     </message>
     <message>
         <source>&amp;Wide page format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de página &amp;ancho</translation>
     </message>
     <message>
         <source>Separate &amp;list pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Páginas de &amp;lista aparte</translation>
     </message>
     <message>
         <source>Page &amp;numbers and date</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Números de página y fecha</translation>
     </message>
     <message>
         <source>&amp;Continue full days on a further page</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Continuar los días llenos en otra página</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Print Layout - </source>
-        <translation type="unfinished"></translation>
+        <translation>Diseño de página - </translation>
     </message>
     <message>
         <source>&amp;Page format:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Formato de página:</translation>
     </message>
     <message>
         <source>&amp;Font size:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tamaño de letra:</translation>
     </message>
     <message>
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Pequeño</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Mediano</translation>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Grande</translation>
     </message>
 </context>
 <context>
     <name>CPrintPreviewFrame</name>
     <message>
         <source>&amp;Next Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página &amp;siguiente</translation>
     </message>
     <message>
         <source>&amp;First Page</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Primera página</translation>
     </message>
     <message>
         <source>Zoom &amp;In</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ampliar</translation>
     </message>
     <message>
         <source>Zoom &amp;Out</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reducir</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cerrar</translation>
     </message>
 </context>
 <context>
     <name>CPrintRangePanel</name>
     <message>
         <source>&amp;All addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Todas las direcciones</translation>
     </message>
     <message>
         <source>&amp;Marked addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>Direcciones &amp;marcadas</translation>
     </message>
     <message>
         <source>&amp;Unmarked addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>Direcciones si&amp;n marcar</translation>
     </message>
     <message>
         <source>Selecte&amp;d address</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección se&amp;leccionada</translation>
     </message>
     <message>
         <source>&amp;All tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Todas las tareas</translation>
     </message>
     <message>
         <source>&amp;Uncompleted tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Tareas &amp;no completadas</translation>
     </message>
     <message>
         <source>&amp;Completed tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Tareas &amp;completadas</translation>
     </message>
     <message>
         <source>&amp;Overdue tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Tareas &amp;atrasadas</translation>
     </message>
 </context>
 <context>
     <name>CPrintSectionDialog</name>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Pre&amp;view</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vista previa</translation>
     </message>
     <message>
         <source>&amp;Layout...</source>
-        <translation type="unfinished"></translation>
+        <translation>Dis&amp;eño...</translation>
     </message>
     <message>
         <source>P&amp;rinter...</source>
-        <translation type="unfinished"></translation>
+        <translation>Im&amp;presora...</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir</translation>
     </message>
     <message>
         <source>&amp;Section:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sección:</translation>
     </message>
     <message>
         <source>Print range</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de impresión</translation>
     </message>
 </context>
 <context>
     <name>CReminderAlarmDialog</name>
     <message>
         <source>Snooze &amp;delay:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Retraso:</translation>
     </message>
     <message>
         <source>&amp;Snooze</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Posponer</translation>
     </message>
     <message>
         <source>minute(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>minuto(s)</translation>
     </message>
     <message>
         <source>hour(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>hora(s)</translation>
     </message>
     <message>
         <source>day(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>día(s)</translation>
     </message>
     <message>
         <source>week(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>semana(s)</translation>
     </message>
     <message>
         <source>month(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>mes(es)</translation>
     </message>
 </context>
 <context>
     <name>CRevertToBackupDialog</name>
     <message>
         <source>&amp;Revert</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Restaurar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Revert to Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar copia de seguridad</translation>
     </message>
     <message>
         <source>&amp;Versions saved earlier:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Versiones guardadas antes:</translation>
     </message>
 </context>
 <context>
     <name>CSmallAddressPage</name>
     <message>
         <source>&amp;Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dirección:</translation>
     </message>
     <message>
         <source>N&amp;otes:</source>
-        <translation type="unfinished"></translation>
+        <translation>N&amp;otas:</translation>
     </message>
 </context>
 <context>
     <name>CSupplementsRangePanel</name>
     <message>
         <source>&amp;All Supplements</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Todos los suplementos</translation>
     </message>
     <message>
         <source>S&amp;upplement:</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;uplemento:</translation>
     </message>
 </context>
 <context>
     <name>CTask</name>
     <message>
         <source>day overdue</source>
-        <translation type="unfinished"></translation>
+        <translation>día de retraso</translation>
     </message>
     <message>
         <source>days overdue</source>
-        <translation type="unfinished"></translation>
+        <translation>días de retraso</translation>
     </message>
 </context>
 <context>
     <name>CTaskDetailsPage</name>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles</translation>
     </message>
     <message>
         <source>Co&amp;mpleted</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Completada</translation>
     </message>
     <message>
         <source>Highest</source>
-        <translation type="unfinished"></translation>
+        <translation>Máxima</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Alta</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Baja</translation>
     </message>
     <message>
         <source>Lowest</source>
-        <translation type="unfinished"></translation>
+        <translation>Mínima</translation>
     </message>
     <message>
         <source>&amp;Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Descripción:</translation>
     </message>
     <message>
         <source>Due &amp;on:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vence el:</translation>
     </message>
     <message>
         <source>&amp;Priority:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Prioridad:</translation>
     </message>
 </context>
 <context>
     <name>CTessarinePrinterDialog</name>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparada</translation>
     </message>
     <message>
         <source>Printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimiendo</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Detenida</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>&amp;Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Examinar...</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Impresora</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nombre:</translation>
     </message>
     <message>
         <source>&amp;File:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo:</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado:</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo:</translation>
     </message>
     <message>
         <source>Where:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubicación:</translation>
     </message>
     <message>
         <source>Comment:</source>
-        <translation type="unfinished"></translation>
+        <translation>Comentario:</translation>
     </message>
     <message>
         <source>PDF file</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo PDF</translation>
     </message>
     <message>
         <source>The file below</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo indicado abajo</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>paint the main window off screen into a PNG picture and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>dibujar la ventana principal fuera de la pantalla en una imagen PNG y salir</translation>
     </message>
     <message>
         <source>the window size for --render (default 1024x768)</source>
-        <translation type="unfinished"></translation>
+        <translation>el tamaño de la ventana para --render (por omisión 1024x768)</translation>
     </message>
     <message>
         <source>the section --render shows or --print-pdf prints (Calendar, Diary, Tasks,
 Addresses, Supplements)</source>
-        <translation type="unfinished"></translation>
+        <translation>la sección que muestra --render o imprime --print-pdf (Calendario, Diario,
+Tareas, Direcciones, Suplementos)</translation>
     </message>
     <message>
         <source>the diary date --render shows: YYYY-MM-DD or a date as the planner reads it</source>
-        <translation type="unfinished"></translation>
+        <translation>la fecha del diario que muestra --render: AAAA-MM-DD o una fecha como la lee la agenda</translation>
     </message>
     <message>
         <source>print a section (the Diary unless named) into a PDF file on A4 paper with the
 print settings stored for it, and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>imprimir una sección (el Diario si no se indica otra) en un archivo PDF en papel
+A4 con los ajustes de impresión guardados para ella, y salir</translation>
     </message>
     <message>
         <source>print the diary events of the coming days, with the national holidays and diary
 themes the planner shows, and the tasks due or overdue, then exit</source>
-        <translation type="unfinished"></translation>
+        <translation>imprimir los eventos del diario de los próximos días con los festivos nacionales y
+los temas del diario que muestra la agenda, y las tareas que vencen o ya han vencido; después, salir</translation>
     </message>
     <message>
         <source>the agenda&apos;s first day: YYYY-MM-DD or a date as the planner reads it
 (&quot;today&quot;, &quot;fri&quot;, &quot;15/3/27&quot;); today when not given</source>
-        <translation type="unfinished"></translation>
+        <translation>el primer día de la lista: AAAA-MM-DD o una fecha como la lee la agenda
+(&quot;today&quot;, &quot;fri&quot;, &quot;15/3/27&quot;); hoy si no se indica</translation>
     </message>
     <message>
         <source>the number of days the agenda covers (default 7)</source>
-        <translation type="unfinished"></translation>
+        <translation>el número de días que abarca la lista (por omisión 7)</translation>
     </message>
     <message>
         <source>leave the national holidays and diary themes out of the agenda</source>
-        <translation type="unfinished"></translation>
+        <translation>dejar fuera de la lista los festivos nacionales y los temas del diario</translation>
     </message>
     <message>
         <source>add the events and to-dos of an iCalendar file, the cards of a vCard file
 or the addresses of a CSV file to the planner file (the most recent one
 when not given; made when it does not exist), save it and print what was
 carried, then exit</source>
-        <translation type="unfinished"></translation>
+        <translation>añadir al archivo de agenda los eventos y las tareas de un archivo iCalendar,
+las tarjetas de un archivo vCard o las direcciones de un archivo CSV (el más
+reciente si no se indica; se crea si no existe), guardarlo e imprimir lo que se
+ha traspasado; después, salir</translation>
     </message>
     <message>
         <source>write the diary events and tasks (FILE.ics) or the addresses (FILE.vcf,
 FILE.csv) of the planner file (the most recent one when not given) as
 File &gt; Export does, then exit; the planner file is only read</source>
-        <translation type="unfinished"></translation>
+        <translation>escribir los eventos del diario y las tareas (FILE.ics) o las direcciones (FILE.vcf,
+FILE.csv) del archivo de agenda (el más reciente si no se indica) como lo hace
+Archivo &gt; Exportar; después, salir; el archivo de agenda solo se lee</translation>
     </message>
     <message>
         <source>sync the diary events and tasks of the planner file (the most recent one when
 not given) both ways with the CalDAV calendar at URL (https, or http on this
 machine only), print what was sent and received, then exit</source>
-        <translation type="unfinished"></translation>
+        <translation>sincronizar en ambos sentidos los eventos del diario y las tareas del archivo de
+agenda (el más reciente si no se indica) con el calendario CalDAV de URL (https, o http solo en
+este equipo), imprimir lo enviado y lo recibido; después, salir</translation>
     </message>
     <message>
         <source>the user name --sync signs in with</source>
-        <translation type="unfinished"></translation>
+        <translation>el nombre de usuario con el que --sync inicia la sesión</translation>
     </message>
     <message>
         <source>read the password for --sync from the first line of standard input</source>
-        <translation type="unfinished"></translation>
+        <translation>leer la contraseña para --sync de la primera línea de la entrada estándar</translation>
     </message>
     <message>
         <source>print when the next reminder of the planner file (the most recent one when not
 given) rings (YYYY-MM-DD HH:MM) and its event, then exit; nothing when no reminder
 is set</source>
-        <translation type="unfinished"></translation>
+        <translation>imprimir cuándo suena el próximo aviso del archivo de agenda (el más reciente si no
+se indica) (AAAA-MM-DD HH:MM) y su evento; después, salir; nada si no hay ningún aviso
+programado</translation>
     </message>
     <message>
         <source>start with the window closed, the reminders ringing as desktop notifications
 (as the autostart entry does at log-in)</source>
-        <translation type="unfinished"></translation>
+        <translation>iniciar con la ventana cerrada y los avisos sonando como notificaciones del escritorio
+(como hace la entrada de inicio automático al iniciar la sesión)</translation>
     </message>
     <message>
         <source>show this text and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>mostrar este texto y salir</translation>
     </message>
     <message>
         <source>unexpected argument &quot;%1&quot;; see --help</source>
-        <translation type="unfinished"></translation>
+        <translation>argumento inesperado «%1»; consulte --help</translation>
     </message>
     <message>
         <source>%1 needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 necesita un valor</translation>
     </message>
     <message>
         <source>Usage: </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso:   </translation>
     </message>
     <message>
         <source>Zemrik Tessarine, a personal planner.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Zemrik Tessarine, una agenda personal.
+
+</translation>
     </message>
     <message>
         <source>the planner file (.zmt) to open</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo de agenda (.zmt) que se abre</translation>
     </message>
     <message>
         <source>--import takes the file to import and a planner file; see --help</source>
-        <translation type="unfinished"></translation>
+        <translation>--import recibe el archivo que se importa y un archivo de agenda; consulte --help</translation>
     </message>
     <message>
         <source>--export takes the file to write and a planner file; see --help</source>
-        <translation type="unfinished"></translation>
+        <translation>--export recibe el archivo que se escribe y un archivo de agenda; consulte --help</translation>
     </message>
     <message>
         <source>--print-pdf needs a file name</source>
-        <translation type="unfinished"></translation>
+        <translation>--print-pdf necesita un nombre de archivo</translation>
     </message>
     <message>
         <source>no section is called %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ninguna sección se llama %1</translation>
     </message>
     <message>
         <source>cannot write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede escribir %1</translation>
     </message>
     <message>
         <source>--size wants WIDTHxHEIGHT between 100 and 8192</source>
-        <translation type="unfinished"></translation>
+        <translation>--size requiere ANCHOxALTO entre 100 y 8192</translation>
     </message>
     <message>
         <source>--render needs a file name</source>
-        <translation type="unfinished"></translation>
+        <translation>--render necesita un nombre de archivo</translation>
     </message>
     <message>
         <source>%1 is not a date</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es una fecha</translation>
     </message>
     <message>
         <source>cannot read the date &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer la fecha «%1»</translation>
     </message>
     <message>
         <source>the number of days must be between 1 and %1</source>
-        <translation type="unfinished"></translation>
+        <translation>el número de días debe estar entre 1 y %1</translation>
     </message>
     <message>
         <source>--next needs a planner file; none has been used yet</source>
-        <translation type="unfinished"></translation>
+        <translation>--next necesita un archivo de agenda; todavía no se ha usado ninguno</translation>
     </message>
     <message>
         <source>--import needs the file to import and the planner file to import into</source>
-        <translation type="unfinished"></translation>
+        <translation>--import necesita el archivo que se importa y el archivo de agenda al que se importa</translation>
     </message>
     <message>
         <source>--export needs the file to write and the planner file to export from</source>
-        <translation type="unfinished"></translation>
+        <translation>--export necesita el archivo que se escribe y el archivo de agenda del que se exporta</translation>
     </message>
     <message>
         <source>--export would write over the planner file it reads</source>
-        <translation type="unfinished"></translation>
+        <translation>--export escribiría sobre el archivo de agenda que lee</translation>
     </message>
     <message>
         <source>--export writes an iCalendar (.ics), vCard (.vcf) or address text (.csv) file</source>
-        <translation type="unfinished"></translation>
+        <translation>--export escribe un archivo iCalendar (.ics), vCard (.vcf) o de texto de direcciones (.csv)</translation>
     </message>
 </context>
 <context>
     <name>Commands</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Leaves the active object
 Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Sale del objeto activo
+Cancelar</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar</translation>
     </message>
     <message>
         <source>&amp;Import...</source>
-        <translation type="unfinished"></translation>
+        <translation>I&amp;mportar...</translation>
     </message>
     <message>
         <source>Imports information into the current file
 Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa información en el archivo actual
+Importar</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>&amp;Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportar...</translation>
     </message>
     <message>
         <source>Exports information from the current file
 Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporta información del archivo actual
+Exportar</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eliminar</translation>
     </message>
     <message>
         <source>Deletes the selected item
 Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina el elemento seleccionado
+Eliminar</translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propiedades</translation>
     </message>
     <message>
         <source>P&amp;roperties...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pr&amp;opiedades...</translation>
     </message>
     <message>
         <source>Shows the properties of the selected item
 Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra las propiedades del elemento seleccionado
+Propiedades</translation>
     </message>
     <message>
         <source>Insert Diary Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Insertar evento del diario</translation>
     </message>
     <message>
         <source>&amp;Diary Event...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Evento del diario...</translation>
     </message>
     <message>
         <source>Inserts a new diary event
 Insert Diary Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserta un evento nuevo en el diario
+Insertar evento del diario</translation>
     </message>
     <message>
         <source>Insert Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Insertar tarea</translation>
     </message>
     <message>
         <source>&amp;Task...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tarea...</translation>
     </message>
     <message>
         <source>Inserts a new task
 Insert Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserta una tarea nueva
+Insertar tarea</translation>
     </message>
     <message>
         <source>Insert Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Insertar dirección</translation>
     </message>
     <message>
         <source>&amp;Address...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dirección...</translation>
     </message>
     <message>
         <source>Inserts a new address
 Insert Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserta una dirección nueva
+Insertar dirección</translation>
     </message>
     <message>
         <source>Go to Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir a la fecha</translation>
     </message>
     <message>
         <source>&amp;Go to Date...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ir a la fecha...</translation>
     </message>
     <message>
         <source>Turns the diary to a chosen date
 Go to Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Lleva el diario a la fecha elegida
+Ir a la fecha</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoy</translation>
     </message>
     <message>
         <source>&amp;Today</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hoy</translation>
     </message>
     <message>
         <source>Turns the diary to today
 Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Lleva el diario al día de hoy
+Hoy</translation>
     </message>
     <message>
         <source>Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Calendario</translation>
     </message>
     <message>
         <source>&amp;Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Calendario</translation>
     </message>
     <message>
         <source>Shows or hides the month calendar
 Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra u oculta el calendario del mes
+Calendario</translation>
     </message>
     <message>
         <source>Help Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice de la ayuda</translation>
     </message>
     <message>
         <source>Help &amp;Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice de la a&amp;yuda</translation>
     </message>
     <message>
         <source>Opens the help
 Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre la ayuda
+Ayuda</translation>
     </message>
     <message>
         <source>Go to Supplement</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir al suplemento</translation>
     </message>
     <message>
         <source>Go to &amp;Supplement...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir al su&amp;plemento...</translation>
     </message>
     <message>
         <source>Turns to a chosen supplement
 Go to Supplement</source>
-        <translation type="unfinished"></translation>
+        <translation>Lleva al suplemento elegido
+Ir al suplemento</translation>
     </message>
     <message>
         <source>Day per Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Día por página</translation>
     </message>
     <message>
         <source>&amp;Day per Page</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Día por página</translation>
     </message>
     <message>
         <source>Shows one day on each page
 Day per Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra un día en cada página
+Día por página</translation>
     </message>
     <message>
         <source>Working Week to View</source>
-        <translation type="unfinished"></translation>
+        <translation>Semana laboral vista</translation>
     </message>
     <message>
         <source>&amp;Working Week to View</source>
-        <translation type="unfinished"></translation>
+        <translation>Semana &amp;laboral vista</translation>
     </message>
     <message>
         <source>Shows the working week across both pages
 Working Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra la semana laboral en las dos páginas
+Semana laboral</translation>
     </message>
     <message>
         <source>Week to View</source>
-        <translation type="unfinished"></translation>
+        <translation>Semana vista</translation>
     </message>
     <message>
         <source>Wee&amp;k to View</source>
-        <translation type="unfinished"></translation>
+        <translation>Semana &amp;vista</translation>
     </message>
     <message>
         <source>Shows a week across both pages
 Week to View</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra una semana en las dos páginas
+Semana vista</translation>
     </message>
     <message>
         <source>Week per Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Semana por página</translation>
     </message>
     <message>
         <source>Week &amp;per Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Se&amp;mana por página</translation>
     </message>
     <message>
         <source>Shows a week on each page
 Week per Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra una semana en cada página
+Semana por página</translation>
     </message>
     <message>
         <source>Ribbon Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de cinta</translation>
     </message>
     <message>
         <source>&amp;Ribbon Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de c&amp;inta</translation>
     </message>
     <message>
         <source>Shows or hides the ribbon bar
 Ribbon Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra u oculta la barra de cinta
+Barra de cinta</translation>
     </message>
     <message>
         <source>Full Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección completa</translation>
     </message>
     <message>
         <source>Full &amp;Address</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dirección completa</translation>
     </message>
     <message>
         <source>Shows every address in full
 Full Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra cada dirección completa
+Dirección completa</translation>
     </message>
     <message>
         <source>Compact Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección compacta</translation>
     </message>
     <message>
         <source>&amp;Compact Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección c&amp;ompacta</translation>
     </message>
     <message>
         <source>Shows addresses compactly
 Compact Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra las direcciones de forma compacta
+Dirección compacta</translation>
     </message>
     <message>
         <source>Telephone List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de teléfonos</translation>
     </message>
     <message>
         <source>&amp;Telephone List</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lista de teléfonos</translation>
     </message>
     <message>
         <source>Shows names and telephone numbers
 Telephone List</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra los nombres y los números de teléfono
+Lista de teléfonos</translation>
     </message>
     <message>
         <source>Next Supplement</source>
-        <translation type="unfinished"></translation>
+        <translation>Suplemento siguiente</translation>
     </message>
     <message>
         <source>Ne&amp;xt Supplement</source>
-        <translation type="unfinished"></translation>
+        <translation>Suplemento si&amp;guiente</translation>
     </message>
     <message>
         <source>Turns to the start of the next Supplement
 Next Supplement</source>
-        <translation type="unfinished"></translation>
+        <translation>Lleva al principio del suplemento siguiente
+Suplemento siguiente</translation>
     </message>
     <message>
         <source>Previous Supplement</source>
-        <translation type="unfinished"></translation>
+        <translation>Suplemento anterior</translation>
     </message>
     <message>
         <source>Pre&amp;vious Supplement</source>
-        <translation type="unfinished"></translation>
+        <translation>Suplemento an&amp;terior</translation>
     </message>
     <message>
         <source>Turns to the start of the previous Supplement
 Previous Supplement</source>
-        <translation type="unfinished"></translation>
+        <translation>Lleva al principio del suplemento anterior
+Suplemento anterior</translation>
     </message>
     <message>
         <source>Insert Diary Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Insertar tema del diario</translation>
     </message>
     <message>
         <source>Di&amp;ary Theme...</source>
-        <translation type="unfinished"></translation>
+        <translation>Te&amp;ma del diario...</translation>
     </message>
     <message>
         <source>Chooses diary themes and national holidays
 Diary Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige los temas del diario y los festivos nacionales
+Tema del diario</translation>
     </message>
     <message>
         <source>Insert Supplements</source>
-        <translation type="unfinished"></translation>
+        <translation>Insertar suplementos</translation>
     </message>
     <message>
         <source>&amp;Supplements...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suplementos...</translation>
     </message>
     <message>
         <source>Chooses the supplements in the binder
 Insert Supplements</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige los suplementos de la carpeta
+Insertar suplementos</translation>
     </message>
     <message>
         <source>Show/Hide Checkboxes</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar u ocultar casillas</translation>
     </message>
     <message>
         <source>Show/Hide Chec&amp;kboxes</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar u ocultar ca&amp;sillas</translation>
     </message>
     <message>
         <source>Shows or hides the address checkboxes
 Checkboxes</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra u oculta las casillas de las direcciones
+Casillas</translation>
     </message>
     <message>
         <source>Help Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Temas de ayuda</translation>
     </message>
     <message>
         <source>&amp;Help Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Temas de ayuda</translation>
     </message>
     <message>
         <source>Lists the help topics
 Help Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Enumera los temas de la ayuda
+Temas de ayuda</translation>
     </message>
     <message>
         <source>Fortune Cookies</source>
-        <translation type="unfinished"></translation>
+        <translation>Galletas de la fortuna</translation>
     </message>
     <message>
         <source>&amp;Fortune Cookies...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Galletas de la fortuna...</translation>
     </message>
     <message>
         <source>Shows a fortune cookie
 Fortune Cookies</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra una galleta de la fortuna
+Galletas de la fortuna</translation>
     </message>
     <message>
         <source>Show Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar eventos</translation>
     </message>
     <message>
         <source>Show &amp;Events</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mostrar eventos</translation>
     </message>
     <message>
         <source>Marks the days that have diary events
 Show Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Marca los días que tienen eventos del diario
+Mostrar eventos</translation>
     </message>
     <message>
         <source>Hide Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar eventos</translation>
     </message>
     <message>
         <source>Hide &amp;Events</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ocultar eventos</translation>
     </message>
     <message>
         <source>Stops marking the days that have diary events
 Hide Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Deja de marcar los días que tienen eventos del diario
+Ocultar eventos</translation>
     </message>
     <message>
         <source>What&apos;s This?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Qué es esto?</translation>
     </message>
     <message>
         <source>&amp;What&apos;s This?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿&amp;Qué es esto?</translation>
     </message>
     <message>
         <source>Explains the item under the pointer
 What&apos;s This?</source>
-        <translation type="unfinished"></translation>
+        <translation>Explica el elemento que está bajo el puntero
+¿Qué es esto?</translation>
     </message>
     <message>
         <source>Set Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Programar aviso</translation>
     </message>
     <message>
         <source>Set &amp;Reminder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Programar a&amp;viso...</translation>
     </message>
     <message>
         <source>Sets a reminder for the selected event
 Set Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Programa un aviso para el evento seleccionado
+Programar aviso</translation>
     </message>
     <message>
         <source>Make Repeating</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetir</translation>
     </message>
     <message>
         <source>Make R&amp;epeating...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Repetir...</translation>
     </message>
     <message>
         <source>Makes the selected event repeat
 Make Repeating</source>
-        <translation type="unfinished"></translation>
+        <translation>Hace que el evento seleccionado se repita
+Repetir</translation>
     </message>
     <message>
         <source>This Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Este mes</translation>
     </message>
     <message>
         <source>&amp;This Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Es&amp;te mes</translation>
     </message>
     <message>
         <source>Turns the calendar to this month
 This Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Lleva el calendario al mes actual
+Este mes</translation>
     </message>
     <message>
         <source>Mark as Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar como completada</translation>
     </message>
     <message>
         <source>&amp;Mark as Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Marcar como completada</translation>
     </message>
     <message>
         <source>Marks the task as completed
 Mark as Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Marca la tarea como completada
+Marcar como completada</translation>
     </message>
     <message>
         <source>Mark Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar dirección</translation>
     </message>
     <message>
         <source>&amp;Mark Address</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Marcar dirección</translation>
     </message>
     <message>
         <source>Marks the address for printing
 Mark Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Marca la dirección para imprimirla
+Marcar dirección</translation>
     </message>
     <message>
         <source>Hide Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar calendario</translation>
     </message>
     <message>
         <source>&amp;Hide Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ocultar calendario</translation>
     </message>
     <message>
         <source>Hides the month calendar
 Hide Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Oculta el calendario del mes
+Ocultar calendario</translation>
     </message>
     <message>
         <source>Show Checkboxes</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar casillas</translation>
     </message>
     <message>
         <source>&amp;Show Checkboxes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mostrar casillas</translation>
     </message>
     <message>
         <source>Shows the address checkboxes
 Show Checkboxes</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra las casillas de las direcciones
+Mostrar casillas</translation>
     </message>
     <message>
         <source>Hide Checkboxes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar casillas</translation>
     </message>
     <message>
         <source>&amp;Hide Checkboxes</source>
-        <translation type="unfinished"></translation>
+        <translation>Oc&amp;ultar casillas</translation>
     </message>
     <message>
         <source>Hides the address checkboxes
 Hide Checkboxes</source>
-        <translation type="unfinished"></translation>
+        <translation>Oculta las casillas de las direcciones
+Ocultar casillas</translation>
     </message>
     <message>
         <source>Show/Hide Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar u ocultar eventos</translation>
     </message>
     <message>
         <source>Show/Hide &amp;Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar u ocultar &amp;eventos</translation>
     </message>
     <message>
         <source>Marks the days that have diary events
 Show/Hide Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Marca los días que tienen eventos del diario
+Mostrar u ocultar eventos</translation>
     </message>
     <message>
         <source>Next Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Sección siguiente</translation>
     </message>
     <message>
         <source>Turns to the next section
 Next Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Lleva a la sección siguiente
+Sección siguiente</translation>
     </message>
     <message>
         <source>Previous Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Sección anterior</translation>
     </message>
     <message>
         <source>Turns to the previous section
 Previous Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Lleva a la sección anterior
+Sección anterior</translation>
     </message>
     <message>
         <source>Next Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página siguiente</translation>
     </message>
     <message>
         <source>&amp;Next Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página &amp;siguiente</translation>
     </message>
     <message>
         <source>Turns to the next page
 Next Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Lleva a la página siguiente
+Página siguiente</translation>
     </message>
     <message>
         <source>Previous Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página anterior</translation>
     </message>
     <message>
         <source>&amp;Previous Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página &amp;anterior</translation>
     </message>
     <message>
         <source>Turns to the previous page
 Previous Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Lleva a la página anterior
+Página anterior</translation>
     </message>
     <message>
         <source>First Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Primera página</translation>
     </message>
     <message>
         <source>&amp;First Page</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Primera página</translation>
     </message>
     <message>
         <source>Turns to the first page of the section
 First Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Lleva a la primera página de la sección
+Primera página</translation>
     </message>
     <message>
         <source>Last Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Última página</translation>
     </message>
     <message>
         <source>&amp;Last Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Ú&amp;ltima página</translation>
     </message>
     <message>
         <source>Turns to the last page of the section
 Last Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Lleva a la última página de la sección
+Última página</translation>
     </message>
     <message>
         <source>Insert &amp;Diary Event...</source>
-        <translation type="unfinished"></translation>
+        <translation>Insertar &amp;evento del diario...</translation>
     </message>
     <message>
         <source>Inserts a diary event on the chosen day
 Insert Diary Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserta un evento del diario en el día elegido
+Insertar evento del diario</translation>
     </message>
     <message>
         <source>Hide Completed Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar tareas completadas</translation>
     </message>
     <message>
         <source>&amp;Hide Completed Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ocultar tareas completadas</translation>
     </message>
     <message>
         <source>Shows only the tasks still to be done
 Hide Completed Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra solo las tareas pendientes
+Ocultar tareas completadas</translation>
     </message>
     <message>
         <source>Sort by Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenar por prioridad</translation>
     </message>
     <message>
         <source>Sort by &amp;Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenar por &amp;prioridad</translation>
     </message>
     <message>
         <source>Lists the tasks by priority before their due dates
 Sort by Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordena las tareas por prioridad antes que por fecha de vencimiento
+Ordenar por prioridad</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampliar</translation>
     </message>
     <message>
         <source>Zoom &amp;In</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ampliar</translation>
     </message>
     <message>
         <source>Shows the binder larger
 Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra la carpeta más grande
+Ampliar</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Reducir</translation>
     </message>
     <message>
         <source>Zoom &amp;Out</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reducir</translation>
     </message>
     <message>
         <source>Shows the binder smaller
 Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra la carpeta más pequeña
+Reducir</translation>
     </message>
     <message>
         <source>Actual Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño real</translation>
     </message>
     <message>
         <source>&amp;Actual Size</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tamaño real</translation>
     </message>
     <message>
         <source>Shows the binder at its own size
 Actual Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra la carpeta a su tamaño propio
+Tamaño real</translation>
     </message>
     <message>
         <source>High Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto contraste</translation>
     </message>
     <message>
         <source>&amp;High Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto co&amp;ntraste</translation>
     </message>
     <message>
         <source>Shows the binder in the desktop&apos;s text and background colours
 High Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra la carpeta con los colores de texto y fondo del escritorio
+Alto contraste</translation>
     </message>
     <message>
         <source>Revert to Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar copia de seguridad</translation>
     </message>
     <message>
         <source>Revert to &amp;Backup...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Restaurar copia de seguridad...</translation>
     </message>
     <message>
         <source>Returns the planner to a version kept when it was saved
 Revert to Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Devuelve la agenda a una versión conservada al guardarla
+Restaurar copia de seguridad</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nuevo</translation>
     </message>
     <message>
         <source>Creates a new planner
 New</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea una agenda nueva
+Nuevo</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir...</translation>
     </message>
     <message>
         <source>Opens a planner file
 Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre un archivo de agenda
+Abrir</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cerrar</translation>
     </message>
     <message>
         <source>Closes the planner
 Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierra la agenda
+Cerrar</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar</translation>
     </message>
     <message>
         <source>Saves the planner
 Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarda la agenda
+Guardar</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar c&amp;omo...</translation>
     </message>
     <message>
         <source>Saves the planner under a new name
 Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarda la agenda con otro nombre
+Guardar como</translation>
     </message>
     <message>
         <source>Print Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar impresión</translation>
     </message>
     <message>
         <source>P&amp;rint Setup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Con&amp;figurar impresión...</translation>
     </message>
     <message>
         <source>Chooses the printer and its options
 Print Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige la impresora y sus opciones
+Configurar impresión</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir...</translation>
     </message>
     <message>
         <source>Prints a section of the planner
 Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprime una sección de la agenda
+Imprimir</translation>
     </message>
     <message>
         <source>Print Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa</translation>
     </message>
     <message>
         <source>Print Pre&amp;view</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vista previa</translation>
     </message>
     <message>
         <source>Shows the printed pages
 Print Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra las páginas impresas
+Vista previa</translation>
     </message>
     <message>
         <source>Recent File 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo reciente 1</translation>
     </message>
     <message>
         <source>Opens this planner
 Recent File</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre esta agenda
+Archivo reciente</translation>
     </message>
     <message>
         <source>Recent File 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo reciente 2</translation>
     </message>
     <message>
         <source>Recent File 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo reciente 3</translation>
     </message>
     <message>
         <source>Recent File 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo reciente 4</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar</translation>
     </message>
     <message>
         <source>Copies the selected item to the Clipboard
 Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia el elemento seleccionado al portapapeles
+Copiar</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortar</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor&amp;tar</translation>
     </message>
     <message>
         <source>Moves the selected item to the Clipboard
 Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Mueve el elemento seleccionado al portapapeles
+Cortar</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar</translation>
     </message>
     <message>
         <source>&amp;Find...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Buscar...</translation>
     </message>
     <message>
         <source>Finds diary events, tasks and addresses by a word in them
 Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Busca eventos del diario, tareas y direcciones por una palabra que contienen
+Buscar</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pegar</translation>
     </message>
     <message>
         <source>Inserts the Clipboard&apos;s contents
 Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserta el contenido del portapapeles
+Pegar</translation>
     </message>
     <message>
         <source>Find Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar siguiente</translation>
     </message>
     <message>
         <source>Find &amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar &amp;siguiente</translation>
     </message>
     <message>
         <source>Turns to the next record the last search found
 Find Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Lleva al siguiente registro que encontró la última búsqueda
+Buscar siguiente</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deshacer</translation>
     </message>
     <message>
         <source>Undoes the last change
 Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshace el último cambio
+Deshacer</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rehacer</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rehacer</translation>
     </message>
     <message>
         <source>Does again the change last undone
 Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuelve a hacer el último cambio deshecho
+Rehacer</translation>
     </message>
     <message>
         <source>About Tessarine</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Tessarine</translation>
     </message>
     <message>
         <source>&amp;About Tessarine...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acerca de Tessarine...</translation>
     </message>
     <message>
         <source>Shows the program&apos;s name and version
 About</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra el nombre y la versión del programa
+Acerca de</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>Quits the program
 Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierra el programa
+Salir</translation>
     </message>
     <message>
         <source>Explains the next item you click
 What&apos;s This?</source>
-        <translation type="unfinished"></translation>
+        <translation>Explica el siguiente elemento en el que haga clic
+¿Qué es esto?</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;yuda</translation>
     </message>
     <message>
         <source>New Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Objeto nuevo</translation>
     </message>
     <message>
         <source>Insert &amp;New Object...</source>
-        <translation type="unfinished"></translation>
+        <translation>Insertar objeto &amp;nuevo...</translation>
     </message>
     <message>
         <source>Inserts an embedded object
 New Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserta un objeto incrustado
+Objeto nuevo</translation>
     </message>
     <message>
         <source>Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de herramientas</translation>
     </message>
     <message>
         <source>&amp;Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de &amp;herramientas</translation>
     </message>
     <message>
         <source>Shows or hides the toolbar
 Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra u oculta la barra de herramientas
+Barra de herramientas</translation>
     </message>
     <message>
         <source>Status Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de estado</translation>
     </message>
     <message>
         <source>&amp;Status Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de &amp;estado</translation>
     </message>
     <message>
         <source>Shows or hides the status bar
 Status Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra u oculta la barra de estado
+Barra de estado</translation>
     </message>
     <message>
         <source>Clear Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar aviso</translation>
     </message>
     <message>
         <source>Clear &amp;Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar avi&amp;so</translation>
     </message>
     <message>
         <source>Clears the reminder of the selected event
 Clear Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Quita el aviso del evento seleccionado
+Quitar aviso</translation>
     </message>
     <message>
         <source>Clear Repeating</source>
-        <translation type="unfinished"></translation>
+        <translation>No repetir</translation>
     </message>
     <message>
         <source>Clear R&amp;epeating</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;No repetir</translation>
     </message>
     <message>
         <source>Stops the selected event repeating
 Clear Repeating</source>
-        <translation type="unfinished"></translation>
+        <translation>Hace que el evento seleccionado deje de repetirse
+No repetir</translation>
     </message>
     <message>
         <source>Mark as Uncompleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar como no completada</translation>
     </message>
     <message>
         <source>Mark as &amp;Uncompleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar como &amp;no completada</translation>
     </message>
     <message>
         <source>Marks the task as not completed
 Mark as Uncompleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Marca la tarea como no completada
+Marcar como no completada</translation>
     </message>
     <message>
         <source>Unmark Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Desmarcar dirección</translation>
     </message>
     <message>
         <source>&amp;Unmark Address</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Desmarcar dirección</translation>
     </message>
     <message>
         <source>Removes the address&apos;s print mark
 Unmark Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Quita la marca de impresión de la dirección
+Desmarcar dirección</translation>
     </message>
 </context>
 <context>
@@ -2610,122 +2706,122 @@ Unmark Address</source>
     <name>Menus</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Edición</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ver</translation>
     </message>
     <message>
         <source>&amp;Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Insertar</translation>
     </message>
     <message>
         <source>&amp;Locate</source>
-        <translation type="unfinished"></translation>
+        <translation>I&amp;r</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ay&amp;uda</translation>
     </message>
     <message>
         <source>Insert &amp;Diary Event...</source>
-        <translation type="unfinished"></translation>
+        <translation>Insertar &amp;evento del diario...</translation>
     </message>
     <message>
         <source>Insert Diary &amp;Theme...</source>
-        <translation type="unfinished"></translation>
+        <translation>Insertar &amp;tema del diario...</translation>
     </message>
     <message>
         <source>&amp;Insert Task...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Insertar tarea...</translation>
     </message>
     <message>
         <source>&amp;Insert Address...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Insertar dirección...</translation>
     </message>
     <message>
         <source>&amp;Insert Supplements...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Insertar suplementos...</translation>
     </message>
     <message>
         <source>Insert &amp;Diary Theme...</source>
-        <translation type="unfinished"></translation>
+        <translation>Insertar &amp;tema del diario...</translation>
     </message>
 </context>
 <context>
     <name>PageFormats</name>
     <message>
         <source>Standard Filofax (6 ¾&quot; x 3 ¾&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Filofax estándar (6 ¾&quot; x 3 ¾&quot;)</translation>
     </message>
     <message>
         <source>Filofax Pocket (120mm x 81mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Filofax Pocket (120mm x 81mm)</translation>
     </message>
     <message>
         <source>Filofax Deskfax (250mm x 176mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Filofax Deskfax (250mm x 176mm)</translation>
     </message>
     <message>
         <source>Filofax System (8 ½&quot; x 5 ½&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Filofax System (8 ½&quot; x 5 ½&quot;)</translation>
     </message>
     <message>
         <source>Day-Timer Pocket (6 ½&quot; x 3 ½&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Day-Timer Pocket (6 ½&quot; x 3 ½&quot;)</translation>
     </message>
     <message>
         <source>Day-Timer J Size (5&quot; x 2 ¾&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Day-Timer tamaño J (5&quot; x 2 ¾&quot;)</translation>
     </message>
     <message>
         <source>Day-Timer K Size (6 ¾&quot; x 3 ¾&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Day-Timer tamaño K (6 ¾&quot; x 3 ¾&quot;)</translation>
     </message>
     <message>
         <source>Day-Timer L Size (8 ½&quot; x 5 ½&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Day-Timer tamaño L (8 ½&quot; x 5 ½&quot;)</translation>
     </message>
     <message>
         <source>Day Runner Small (6 ¾&quot; x 3 ¾&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Day Runner pequeño (6 ¾&quot; x 3 ¾&quot;)</translation>
     </message>
     <message>
         <source>Day Runner Large (8 ½&quot; x 5 ½&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Day Runner grande (8 ½&quot; x 5 ½&quot;)</translation>
     </message>
     <message>
         <source>Franklin Compact (6 ¾&quot; x 3 ¾&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Franklin Compact (6 ¾&quot; x 3 ¾&quot;)</translation>
     </message>
     <message>
         <source>Franklin Standard (8 ½&quot; x 5 ½&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Franklin Standard (8 ½&quot; x 5 ½&quot;)</translation>
     </message>
     <message>
         <source>Time Manager (180mm x 110mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Time Manager (180mm x 110mm)</translation>
     </message>
     <message>
         <source>Time Manager A5 (210mm x 148mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Time Manager A5 (210mm x 148mm)</translation>
     </message>
     <message>
         <source>Rolodex Small (6 ¾&quot; x 3 ¾&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rolodex pequeño (6 ¾&quot; x 3 ¾&quot;)</translation>
     </message>
     <message>
         <source>Rolodex Large (8 ½&quot; x 5 ½&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rolodex grande (8 ½&quot; x 5 ½&quot;)</translation>
     </message>
     <message>
         <source>Full page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página completa</translation>
     </message>
 </context>
 <context>
