@@ -2829,127 +2829,127 @@ Desmarcar dirección</translation>
     <message>
         <source>OLE initialization failed. Make sure that the OLE libraries are the correct version.</source>
         <comment>100</comment>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo iniciar OLE. Compruebe que las bibliotecas OLE son de la versión correcta.</translation>
     </message>
     <message>
         <source>Failed to create object. Make sure the object is entered in the system registry.</source>
         <comment>102</comment>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear el objeto. Compruebe que el objeto está inscrito en el registro del sistema.</translation>
     </message>
     <message>
         <source>CSV</source>
         <comment>103</comment>
-        <translation type="unfinished"></translation>
+        <translation>CSV</translation>
     </message>
     <message>
         <source>Add A&amp;nother</source>
         <comment>106</comment>
-        <translation type="unfinished"></translation>
+        <translation>Añadir &amp;más</translation>
     </message>
     <message>
         <source>Diary Event Properties</source>
         <comment>107</comment>
-        <translation type="unfinished"></translation>
+        <translation>Propiedades del evento del diario</translation>
     </message>
     <message>
         <source>Calendar</source>
         <comment>108</comment>
-        <translation type="unfinished"></translation>
+        <translation>Calendario</translation>
     </message>
     <message>
         <source>Diary</source>
         <comment>109</comment>
-        <translation type="unfinished"></translation>
+        <translation>Diario</translation>
     </message>
     <message>
         <source>Tasks</source>
         <comment>110</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tareas</translation>
     </message>
     <message>
         <source>Addresses</source>
         <comment>111</comment>
-        <translation type="unfinished"></translation>
+        <translation>Direcciones</translation>
     </message>
     <message>
         <source>Notepad</source>
         <comment>112</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bloc de notas</translation>
     </message>
     <message>
         <source>Supplements</source>
         <comment>113</comment>
-        <translation type="unfinished"></translation>
+        <translation>Suplementos</translation>
     </message>
     <message>
         <source>minute</source>
         <comment>114</comment>
-        <translation type="unfinished"></translation>
+        <translation>minuto</translation>
     </message>
     <message>
         <source>hour</source>
         <comment>115</comment>
-        <translation type="unfinished"></translation>
+        <translation>hora</translation>
     </message>
     <message>
         <source>day</source>
         <comment>116</comment>
-        <translation type="unfinished"></translation>
+        <translation>día</translation>
     </message>
     <message>
         <source>week</source>
         <comment>117</comment>
-        <translation type="unfinished"></translation>
+        <translation>semana</translation>
     </message>
     <message>
         <source>month</source>
         <comment>118</comment>
-        <translation type="unfinished"></translation>
+        <translation>mes</translation>
     </message>
     <message>
         <source>year</source>
         <comment>119</comment>
-        <translation type="unfinished"></translation>
+        <translation>año</translation>
     </message>
     <message>
         <source>minutes</source>
         <comment>120</comment>
-        <translation type="unfinished"></translation>
+        <translation>minutos</translation>
     </message>
     <message>
         <source>hours</source>
         <comment>121</comment>
-        <translation type="unfinished"></translation>
+        <translation>horas</translation>
     </message>
     <message>
         <source>days</source>
         <comment>122</comment>
-        <translation type="unfinished"></translation>
+        <translation>días</translation>
     </message>
     <message>
         <source>weeks</source>
         <comment>123</comment>
-        <translation type="unfinished"></translation>
+        <translation>semanas</translation>
     </message>
     <message>
         <source>months</source>
         <comment>124</comment>
-        <translation type="unfinished"></translation>
+        <translation>meses</translation>
     </message>
     <message>
         <source>years</source>
         <comment>125</comment>
-        <translation type="unfinished"></translation>
+        <translation>años</translation>
     </message>
     <message>
         <source>Addresses.csv</source>
         <comment>126</comment>
-        <translation type="unfinished"></translation>
+        <translation>Addresses.csv</translation>
     </message>
     <message>
         <source>123</source>
         <comment>127</comment>
-        <translation type="unfinished"></translation>
+        <translation>123</translation>
     </message>
     <message>
         <source>Zemrik Tessarine
@@ -2960,1172 +2960,1188 @@ Zemrik Tessarine Files (*.zmt)
 Tessarine.File
 Zemrik Tessarine File</source>
         <comment>128</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zemrik Tessarine
+
+Tessarine
+Archivos de Zemrik Tessarine (*.zmt)
+.zmt
+Tessarine.File
+Archivo de Zemrik Tessarine</translation>
     </message>
     <message>
         <source>The Clipboard is in use by another application. Try again, or close all other applications first.</source>
         <comment>129</comment>
-        <translation type="unfinished"></translation>
+        <translation>Otra aplicación está usando el portapapeles. Vuelva a intentarlo o cierre antes todas las demás aplicaciones.</translation>
     </message>
     <message>
         <source>Yesterday</source>
         <comment>130</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ayer</translation>
     </message>
     <message>
         <source>Today</source>
         <comment>131</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hoy</translation>
     </message>
     <message>
         <source>Tomorrow</source>
         <comment>132</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mañana</translation>
     </message>
     <message>
         <source>Uncompleted Tasks</source>
         <comment>134</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tareas no completadas</translation>
     </message>
     <message>
         <source>%#d %B %y</source>
         <comment>135</comment>
-        <translation type="unfinished"></translation>
+        <translation>%#d %B %y</translation>
     </message>
     <message>
         <source>%#I:%M %p</source>
         <comment>137</comment>
-        <translation type="unfinished"></translation>
+        <translation>%#I:%M %p</translation>
     </message>
     <message>
         <source>%#I:%M</source>
         <comment>138</comment>
-        <translation type="unfinished"></translation>
+        <translation>%#I:%M</translation>
     </message>
     <message>
         <source>The diary event has no description. Please type some text before continuing.</source>
         <comment>140</comment>
-        <translation type="unfinished"></translation>
+        <translation>El evento del diario no tiene descripción. Escriba algún texto antes de continuar.</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the selected diary event?</source>
         <comment>141</comment>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que desea eliminar el evento del diario seleccionado?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the selected item?</source>
         <comment>142</comment>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que desea eliminar el elemento seleccionado?</translation>
     </message>
     <message>
         <source>The task has no description. Please type some text before continuing.</source>
         <comment>143</comment>
-        <translation type="unfinished"></translation>
+        <translation>La tarea no tiene descripción. Escriba algún texto antes de continuar.</translation>
     </message>
     <message>
         <source>Task Properties</source>
         <comment>144</comment>
-        <translation type="unfinished"></translation>
+        <translation>Propiedades de la tarea</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the selected task?</source>
         <comment>147</comment>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que desea eliminar la tarea seleccionada?</translation>
     </message>
     <message>
         <source>Highest Priority</source>
         <comment>148</comment>
-        <translation type="unfinished"></translation>
+        <translation>Prioridad máxima</translation>
     </message>
     <message>
         <source>High Priority</source>
         <comment>149</comment>
-        <translation type="unfinished"></translation>
+        <translation>Prioridad alta</translation>
     </message>
     <message>
         <source>Normal Priority</source>
         <comment>150</comment>
-        <translation type="unfinished"></translation>
+        <translation>Prioridad normal</translation>
     </message>
     <message>
         <source>Low Priority</source>
         <comment>151</comment>
-        <translation type="unfinished"></translation>
+        <translation>Prioridad baja</translation>
     </message>
     <message>
         <source>Lowest Priority</source>
         <comment>152</comment>
-        <translation type="unfinished"></translation>
+        <translation>Prioridad mínima</translation>
     </message>
     <message>
         <source>Address Properties</source>
         <comment>153</comment>
-        <translation type="unfinished"></translation>
+        <translation>Propiedades de la dirección</translation>
     </message>
     <message>
         <source>The address has no name. Please type a name before continuing.</source>
         <comment>154</comment>
-        <translation type="unfinished"></translation>
+        <translation>La dirección no tiene nombre. Escriba un nombre antes de continuar.</translation>
     </message>
     <message>
         <source>(none)</source>
         <comment>155</comment>
-        <translation type="unfinished"></translation>
+        <translation>(ninguno)</translation>
     </message>
     <message>
         <source>Tel</source>
         <comment>156</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tel.</translation>
     </message>
     <message>
         <source>Fax</source>
         <comment>157</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fax</translation>
     </message>
     <message>
         <source>Home</source>
         <comment>158</comment>
-        <translation type="unfinished"></translation>
+        <translation>Casa</translation>
     </message>
     <message>
         <source>Work</source>
         <comment>159</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trabajo</translation>
     </message>
     <message>
         <source>Mobile</source>
         <comment>160</comment>
-        <translation type="unfinished"></translation>
+        <translation>Móvil</translation>
     </message>
     <message>
         <source>E-mail</source>
         <comment>161</comment>
-        <translation type="unfinished"></translation>
+        <translation>Correo</translation>
     </message>
     <message>
         <source>%#d %b %y</source>
         <comment>163</comment>
-        <translation type="unfinished"></translation>
+        <translation>%#d %b %y</translation>
     </message>
     <message>
         <source>Comma Separated (*.csv)|*.csv|Text Files (*.asc;*.txt)|*.asc;*.txt|Schedule+ Interchange (*.sc2)|*.sc2|All Files (*.*)|*.*|</source>
         <comment>164</comment>
-        <translation type="unfinished"></translation>
+        <translation>Separados por comas (*.csv)|*.csv|Archivos de texto (*.asc;*.txt)|*.asc;*.txt|Intercambio de Schedule+ (*.sc2)|*.sc2|Todos los archivos (*.*)|*.*|</translation>
     </message>
     <message>
         <source>The repeat until date occurs before the event start date.
 Type a date that is after %1.</source>
         <comment>165</comment>
-        <translation type="unfinished"></translation>
+        <translation>La fecha final de la repetición es anterior a la fecha de inicio del evento.
+Escriba una fecha posterior al %1.</translation>
     </message>
     <message>
         <source>The address has no name. Please type a name or company name before continuing.</source>
         <comment>166</comment>
-        <translation type="unfinished"></translation>
+        <translation>La dirección no tiene nombre. Escriba un nombre o el de una empresa antes de continuar.</translation>
     </message>
     <message>
         <source>%#d %B %Y</source>
         <comment>167</comment>
-        <translation type="unfinished"></translation>
+        <translation>%#d %B %Y</translation>
     </message>
     <message>
         <source>The Clipboard contains the wrong type of information. Tessarine only supports text from other applications.</source>
         <comment>168</comment>
-        <translation type="unfinished"></translation>
+        <translation>El portapapeles contiene información de un tipo no válido. Tessarine solo admite texto de otras aplicaciones.</translation>
     </message>
     <message>
         <source>New event</source>
         <comment>169</comment>
-        <translation type="unfinished"></translation>
+        <translation>Evento nuevo</translation>
     </message>
     <message>
         <source>New task</source>
         <comment>170</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tarea nueva</translation>
     </message>
     <message>
         <source>The Clipboard contains information from the wrong section. Only diary events and tasks can be copied between sections.</source>
         <comment>171</comment>
-        <translation type="unfinished"></translation>
+        <translation>El portapapeles contiene información de otra sección. Solo los eventos del diario y las tareas pueden copiarse de una sección a otra.</translation>
     </message>
     <message>
         <source> a and de on </source>
         <comment>172</comment>
-        <translation type="unfinished"></translation>
+        <translation> a de del la las los y e </translation>
     </message>
     <message>
         <source>The selected print range is empty. Try again with a different range.</source>
         <comment>175</comment>
-        <translation type="unfinished"></translation>
+        <translation>El intervalo de impresión seleccionado está vacío. Vuelva a intentarlo con otro intervalo.</translation>
     </message>
     <message>
         <source>Completed Tasks</source>
         <comment>176</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tareas completadas</translation>
     </message>
     <message>
         <source>Overdue Tasks</source>
         <comment>177</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tareas atrasadas</translation>
     </message>
     <message>
         <source>%A %#d %B %Y</source>
         <comment>178</comment>
-        <translation type="unfinished"></translation>
+        <translation>%A %#d %B %Y</translation>
     </message>
     <message>
         <source>Unable to play the selected sound. The file may be of the wrong type, or it does not exist.</source>
         <comment>179</comment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede reproducir el sonido seleccionado. Puede que el archivo sea de un tipo no válido o que no exista.</translation>
     </message>
     <message>
         <source>&amp;Next</source>
         <comment>180</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Siguiente</translation>
     </message>
     <message>
         <source>&amp;OK</source>
         <comment>181</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
         <source>Incorrect snooze delay. Type a number between 1 and 99.</source>
         <comment>182</comment>
-        <translation type="unfinished"></translation>
+        <translation>El retraso para posponer no es válido. Escriba un número entre 1 y 99.</translation>
     </message>
     <message>
         <source>There are %d reminder(s) remaining.
 Are you sure you want to ignore them?</source>
         <comment>183</comment>
-        <translation type="unfinished"></translation>
+        <translation>Quedan %d aviso(s).
+¿Seguro que desea ignorarlos?</translation>
     </message>
     <message>
         <source>none</source>
         <comment>184</comment>
-        <translation type="unfinished"></translation>
+        <translation>ninguno</translation>
     </message>
     <message>
         <source>Printed with Zemrik® Tessarine 1.0</source>
         <comment>185</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impreso con Zemrik® Tessarine 1.0</translation>
     </message>
     <message>
         <source>(none)</source>
         <comment>186</comment>
-        <translation type="unfinished"></translation>
+        <translation>(ninguno)</translation>
     </message>
     <message>
         <source>The reminder time has already passed. Do you want to insert the event anyway?</source>
         <comment>189</comment>
-        <translation type="unfinished"></translation>
+        <translation>La hora del aviso ya ha pasado. ¿Desea insertar el evento de todos modos?</translation>
     </message>
     <message>
         <source>Are you sure you want to clear repeated occurrences of this item?</source>
         <comment>190</comment>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que desea quitar las repeticiones de este elemento?</translation>
     </message>
     <message>
         <source>Are you sure you want to clear the reminder for this item?</source>
         <comment>191</comment>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que desea quitar el aviso de este elemento?</translation>
     </message>
     <message>
         <source>Today&apos;s Fortune Cookie...</source>
         <comment>240</comment>
-        <translation type="unfinished"></translation>
+        <translation>La galleta de la fortuna de hoy...</translation>
     </message>
     <message>
         <source>Fortune Cookie file not found. You may need to re-install Zemrik Tessarine.</source>
         <comment>241</comment>
-        <translation type="unfinished"></translation>
+        <translation>No se encuentra el archivo de galletas de la fortuna. Puede que tenga que volver a instalar Zemrik Tessarine.</translation>
     </message>
     <message>
         <source>Fortune Cookie file is unreadable. You may need to re-install Zemrik Tessarine.</source>
         <comment>242</comment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el archivo de galletas de la fortuna. Puede que tenga que volver a instalar Zemrik Tessarine.</translation>
     </message>
     <message>
         <source>Imports information into the current file</source>
         <comment>32771</comment>
-        <translation type="unfinished"></translation>
+        <translation>Importa información en el archivo actual</translation>
     </message>
     <message>
         <source>Exports information from the current file</source>
         <comment>32772</comment>
-        <translation type="unfinished"></translation>
+        <translation>Exporta información del archivo actual</translation>
     </message>
     <message>
         <source>Turns to the start of the next Supplement
 Next Supplement</source>
         <comment>32851</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lleva al principio del suplemento siguiente
+Suplemento siguiente</translation>
     </message>
     <message>
         <source>Turns to the start of the previous Supplement
 Previous Supplement</source>
         <comment>32852</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lleva al principio del suplemento anterior
+Suplemento anterior</translation>
     </message>
     <message>
         <source>Zemrik Tessarine</source>
         <comment>57344</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zemrik Tessarine</translation>
     </message>
     <message>
         <source>12:22 PM</source>
         <comment>59142</comment>
-        <translation type="unfinished"></translation>
+        <translation>12:22</translation>
     </message>
     <message>
         <source>Wednesday, 27 September 1996</source>
         <comment>59143</comment>
-        <translation type="unfinished"></translation>
+        <translation>miércoles, 27 de septiembre de 1996</translation>
     </message>
     <message>
         <source>The diary event has no start date. Please type a date before continuing.</source>
         <comment>61000</comment>
-        <translation type="unfinished"></translation>
+        <translation>El evento del diario no tiene fecha de inicio. Escriba una fecha antes de continuar.</translation>
     </message>
     <message>
         <source>The repeat until date falls within the event&apos;s first occurrence.
 Type a date that is after %1.</source>
         <comment>61001</comment>
-        <translation type="unfinished"></translation>
+        <translation>La fecha final de la repetición cae dentro de la primera vez que ocurre el evento.
+Escriba una fecha posterior al %1.</translation>
     </message>
     <message>
         <source>Unable to read from %1, you are not allowed to read it.</source>
         <comment>61100</comment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer %1: no tiene permiso para leerlo.</translation>
     </message>
     <message>
         <source>%1 is a folder, not a file.</source>
         <comment>61101</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 es una carpeta, no un archivo.</translation>
     </message>
     <message>
         <source>Unable to read from %1, it is a device, a pipe or a socket, not a file.</source>
         <comment>61102</comment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer %1: es un dispositivo, una tubería o un socket, no un archivo.</translation>
     </message>
     <message>
         <source>Unable to read from %1, it is too large.</source>
         <comment>61103</comment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer %1: es demasiado grande.</translation>
     </message>
     <message>
         <source>Print to PDF File</source>
         <comment>61110</comment>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir en archivo PDF</translation>
     </message>
     <message>
         <source>PDF Files (*.pdf)</source>
         <comment>61111</comment>
-        <translation type="unfinished"></translation>
+        <translation>Archivos PDF (*.pdf)</translation>
     </message>
     <message>
         <source>The printer %1 could not print. Check that it is ready, then try again.</source>
         <comment>61112</comment>
-        <translation type="unfinished"></translation>
+        <translation>La impresora %1 no ha podido imprimir. Compruebe que está preparada y vuelva a intentarlo.</translation>
     </message>
     <message>
         <source>Page too big to fit</source>
         <comment>61120</comment>
-        <translation type="unfinished"></translation>
+        <translation>La página no cabe</translation>
     </message>
     <message>
         <source>Print to PDF file</source>
         <comment>61121</comment>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir en archivo PDF</translation>
     </message>
     <message>
         <source>iCalendar files (*.ics)</source>
         <comment>61140</comment>
-        <translation type="unfinished"></translation>
+        <translation>Archivos iCalendar (*.ics)</translation>
     </message>
     <message>
         <source>vCard files (*.vcf)</source>
         <comment>61141</comment>
-        <translation type="unfinished"></translation>
+        <translation>Archivos vCard (*.vcf)</translation>
     </message>
     <message>
         <source>vCard 4.0 files (*.vcf)</source>
         <comment>61142</comment>
-        <translation type="unfinished"></translation>
+        <translation>Archivos vCard 4.0 (*.vcf)</translation>
     </message>
     <message>
         <source>Imported from %1:</source>
         <comment>61143</comment>
-        <translation type="unfinished"></translation>
+        <translation>Importado de %1:</translation>
     </message>
     <message>
         <source>Diary events: %1, repeating: %2</source>
         <comment>61144</comment>
-        <translation type="unfinished"></translation>
+        <translation>Eventos del diario: %1; con repetición: %2</translation>
     </message>
     <message>
         <source>Repeating events the planner cannot repeat: %1, added as single events: %2</source>
         <comment>61145</comment>
-        <translation type="unfinished"></translation>
+        <translation>Eventos con una repetición que la agenda no puede seguir: %1; añadidos como eventos sueltos: %2</translation>
     </message>
     <message>
         <source>Reminders: %1</source>
         <comment>61146</comment>
-        <translation type="unfinished"></translation>
+        <translation>Avisos: %1</translation>
     </message>
     <message>
         <source>Tasks: %1</source>
         <comment>61147</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tareas: %1</translation>
     </message>
     <message>
         <source>Addresses: %1</source>
         <comment>61148</comment>
-        <translation type="unfinished"></translation>
+        <translation>Direcciones: %1</translation>
     </message>
     <message>
         <source>Not carried:</source>
         <comment>61149</comment>
-        <translation type="unfinished"></translation>
+        <translation>No traspasado:</translation>
     </message>
     <message>
         <source>Events and dates outside the years 1980 to 2030: %1</source>
         <comment>61150</comment>
-        <translation type="unfinished"></translation>
+        <translation>Eventos y fechas fuera de los años 1980 a 2030: %1</translation>
     </message>
     <message>
         <source>Alarms (an event keeps one display alarm before its start): %1</source>
         <comment>61151</comment>
-        <translation type="unfinished"></translation>
+        <translation>Alarmas (un evento conserva un aviso en pantalla antes de su inicio): %1</translation>
     </message>
     <message>
         <source>%2 properties: %1</source>
         <comment>61152</comment>
-        <translation type="unfinished"></translation>
+        <translation>Propiedades (%2): %1</translation>
     </message>
     <message>
         <source>Photos: %1</source>
         <comment>61153</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fotos: %1</translation>
     </message>
     <message>
         <source>%2 entries: %1</source>
         <comment>61154</comment>
-        <translation type="unfinished"></translation>
+        <translation>Entradas (%2): %1</translation>
     </message>
     <message>
         <source>Times of day of task due dates (a task keeps the day): %1</source>
         <comment>61155</comment>
-        <translation type="unfinished"></translation>
+        <translation>Horas del día de las fechas de vencimiento de las tareas (una tarea conserva el día): %1</translation>
     </message>
     <message>
         <source>%1 cannot be imported: %2
 Nothing was imported.</source>
         <comment>61156</comment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede importar %1: %2
+No se ha importado nada.</translation>
     </message>
     <message>
         <source>it is not an iCalendar file.</source>
         <comment>61157</comment>
-        <translation type="unfinished"></translation>
+        <translation>no es un archivo iCalendar.</translation>
     </message>
     <message>
         <source>it is not a vCard file.</source>
         <comment>61158</comment>
-        <translation type="unfinished"></translation>
+        <translation>no es un archivo vCard.</translation>
     </message>
     <message>
         <source>a line is damaged (%1).</source>
         <comment>61159</comment>
-        <translation type="unfinished"></translation>
+        <translation>hay una línea dañada (%1).</translation>
     </message>
     <message>
         <source>it holds more entries than the planner can take.</source>
         <comment>61161</comment>
-        <translation type="unfinished"></translation>
+        <translation>contiene más entradas de las que admite la agenda.</translation>
     </message>
     <message>
         <source>Location: %1</source>
         <comment>61162</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lugar: %1</translation>
     </message>
     <message>
         <source>Times in time zones this computer does not know (read as wall-clock times): %1</source>
         <comment>61164</comment>
-        <translation type="unfinished"></translation>
+        <translation>Horas en zonas horarias que este equipo no conoce (leídas como hora local): %1</translation>
     </message>
     <message>
         <source>a card is not closed.</source>
         <comment>61165</comment>
-        <translation type="unfinished"></translation>
+        <translation>una tarjeta no está cerrada.</translation>
     </message>
     <message>
         <source>line %1 cannot be read.</source>
         <comment>61166</comment>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer la línea %1.</translation>
     </message>
     <message>
         <source>it is not an iCalendar (.ics), vCard (.vcf) or address text (.csv, .txt) file.</source>
         <comment>61167</comment>
-        <translation type="unfinished"></translation>
+        <translation>no es un archivo iCalendar (.ics), vCard (.vcf) ni de texto de direcciones (.csv, .txt).</translation>
     </message>
     <message>
         <source>other</source>
         <comment>61168</comment>
-        <translation type="unfinished"></translation>
+        <translation>otras</translation>
     </message>
     <message>
         <source>&amp;Undo %1</source>
         <comment>61170</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deshacer: %1</translation>
     </message>
     <message>
         <source>&amp;Redo %1</source>
         <comment>61171</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rehacer: %1</translation>
     </message>
     <message>
         <source>Insert %1</source>
         <comment>61172</comment>
-        <translation type="unfinished"></translation>
+        <translation>Insertar %1</translation>
     </message>
     <message>
         <source>Edit %1</source>
         <comment>61173</comment>
-        <translation type="unfinished"></translation>
+        <translation>Modificar %1</translation>
     </message>
     <message>
         <source>Delete %1</source>
         <comment>61174</comment>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar %1</translation>
     </message>
     <message>
         <source>Cut %1</source>
         <comment>61175</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cortar %1</translation>
     </message>
     <message>
         <source>Paste %1</source>
         <comment>61176</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pegar %1</translation>
     </message>
     <message>
         <source>Event</source>
         <comment>61177</comment>
-        <translation type="unfinished"></translation>
+        <translation>evento</translation>
     </message>
     <message>
         <source>Task</source>
         <comment>61178</comment>
-        <translation type="unfinished"></translation>
+        <translation>tarea</translation>
     </message>
     <message>
         <source>Address</source>
         <comment>61179</comment>
-        <translation type="unfinished"></translation>
+        <translation>dirección</translation>
     </message>
     <message>
         <source>Snooze Reminder</source>
         <comment>61180</comment>
-        <translation type="unfinished"></translation>
+        <translation>Posponer aviso</translation>
     </message>
     <message>
         <source>Dismiss Reminders</source>
         <comment>61181</comment>
-        <translation type="unfinished"></translation>
+        <translation>Descartar avisos</translation>
     </message>
     <message>
         <source>&apos;%1&apos; Diary Theme not found. You may need to install this Diary Theme on your computer.</source>
         <comment>61191</comment>
-        <translation type="unfinished"></translation>
+        <translation>No se encuentra el tema del diario «%1». Puede que tenga que instalar este tema del diario en el equipo.</translation>
     </message>
     <message>
         <source>* imported item *</source>
         <comment>61204</comment>
-        <translation type="unfinished"></translation>
+        <translation>* elemento importado *</translation>
     </message>
     <message>
         <source>at</source>
         <comment>61205</comment>
-        <translation type="unfinished"></translation>
+        <translation>en</translation>
     </message>
     <message>
         <source>Works at</source>
         <comment>61206</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trabaja en</translation>
     </message>
     <message>
         <source>Contact: </source>
         <comment>61207</comment>
-        <translation type="unfinished"></translation>
+        <translation>Contacto: </translation>
     </message>
     <message>
         <source>The planner file on disk has not been changed. To keep your work, choose Save As on the File menu and save the planner in another folder or on another disk.</source>
         <comment>61210</comment>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de agenda del disco no ha cambiado. Para conservar su trabajo, elija Guardar como en el menú Archivo y guarde la agenda en otra carpeta o en otro disco.</translation>
     </message>
     <message>
         <source>Zemrik Tessarine did not close properly. Changes to %1 were kept at %2 but never saved.
 
 Do you want to restore them? If not, they are kept with the planner&apos;s backups (Revert to Backup on the File menu).</source>
         <comment>61211</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zemrik Tessarine no se cerró correctamente. Los cambios en %1 se conservaron en %2, pero nunca se guardaron.
+
+¿Desea recuperarlos? Si no, se conservan con las copias de seguridad de la agenda (Restaurar copia de seguridad en el menú Archivo).</translation>
     </message>
     <message>
         <source>No earlier versions of %1 have been kept yet. A backup is kept each time you save the planner.</source>
         <comment>61212</comment>
-        <translation type="unfinished"></translation>
+        <translation>Todavía no se ha conservado ninguna versión anterior de %1. Cada vez que guarda la agenda se conserva una copia de seguridad.</translation>
     </message>
     <message>
         <source>The kept changes could not be read and have been discarded.</source>
         <comment>61213</comment>
-        <translation type="unfinished"></translation>
+        <translation>No se han podido leer los cambios conservados y se han descartado.</translation>
     </message>
     <message>
         <source>%1 found.</source>
         <comment>61214</comment>
-        <translation type="unfinished"></translation>
+        <translation>Encontrados: %1.</translation>
     </message>
     <message>
         <source>No diary event, task or address holds &quot;%1&quot;.</source>
         <comment>61215</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ningún evento del diario, tarea ni dirección contiene «%1».</translation>
     </message>
     <message>
         <source>(no due date)</source>
         <comment>61216</comment>
-        <translation type="unfinished"></translation>
+        <translation>(sin fecha de vencimiento)</translation>
     </message>
     <message>
         <source>Entries and lines too damaged to read: %1</source>
         <comment>61220</comment>
-        <translation type="unfinished"></translation>
+        <translation>Entradas y líneas demasiado dañadas para leerlas: %1</translation>
     </message>
     <message>
         <source>Repeat rules too fine to follow to their end, followed part of the way: %1</source>
         <comment>61221</comment>
-        <translation type="unfinished"></translation>
+        <translation>Reglas de repetición demasiado finas para seguirlas hasta el final, seguidas en parte: %1</translation>
     </message>
     <message>
         <source>Already in the planner, updated: %1</source>
         <comment>61222</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ya estaban en la agenda, actualizadas: %1</translation>
     </message>
     <message>
         <source>Already in the planner, unchanged: %1</source>
         <comment>61223</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ya estaban en la agenda, sin cambios: %1</translation>
     </message>
     <message>
         <source>the import was cancelled.</source>
         <comment>61224</comment>
-        <translation type="unfinished"></translation>
+        <translation>se canceló la importación.</translation>
     </message>
     <message>
         <source>Importing %1...</source>
         <comment>61225</comment>
-        <translation type="unfinished"></translation>
+        <translation>Importando %1...</translation>
     </message>
     <message>
         <source>Columns as %1 writes them</source>
         <comment>61250</comment>
-        <translation type="unfinished"></translation>
+        <translation>Columnas como las escribe %1</translation>
     </message>
     <message>
         <source>its first line names no column of an address book this planner knows.</source>
         <comment>61251</comment>
-        <translation type="unfinished"></translation>
+        <translation>su primera línea no nombra ninguna columna de una libreta de direcciones que esta agenda conozca.</translation>
     </message>
     <message>
         <source>Zemrik Tessarine</source>
         <comment>61252</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zemrik Tessarine</translation>
     </message>
     <message>
         <source>Outlook</source>
         <comment>61253</comment>
-        <translation type="unfinished"></translation>
+        <translation>Outlook</translation>
     </message>
     <message>
         <source>Google Contacts</source>
         <comment>61254</comment>
-        <translation type="unfinished"></translation>
+        <translation>Google Contacts</translation>
     </message>
     <message>
         <source>Thunderbird</source>
         <comment>61255</comment>
-        <translation type="unfinished"></translation>
+        <translation>Thunderbird</translation>
     </message>
     <message>
         <source>Unable to write to %1, its folder does not exist.</source>
         <comment>61310</comment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir en %1: su carpeta no existe.</translation>
     </message>
     <message>
         <source>To keep your work, choose Save As on the File menu and save the planner in another folder or on another disk.</source>
         <comment>61311</comment>
-        <translation type="unfinished"></translation>
+        <translation>Para conservar su trabajo, elija Guardar como en el menú Archivo y guarde la agenda en otra carpeta o en otro disco.</translation>
     </message>
     <message>
         <source>Unable to read from %1, it holds more entries than the planner can take.</source>
         <comment>61312</comment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer %1: contiene más entradas de las que admite la agenda.</translation>
     </message>
     <message>
         <source>This event repeats. Delete only this occurrence, this and the following occurrences, or the whole series?</source>
         <comment>61340</comment>
-        <translation type="unfinished"></translation>
+        <translation>Este evento se repite. ¿Desea eliminar solo esta repetición, esta y las siguientes, o toda la serie?</translation>
     </message>
     <message>
         <source>This event repeats. Cut only this occurrence, this and the following occurrences, or the whole series?</source>
         <comment>61341</comment>
-        <translation type="unfinished"></translation>
+        <translation>Este evento se repite. ¿Desea cortar solo esta repetición, esta y las siguientes, o toda la serie?</translation>
     </message>
     <message>
         <source>This event repeats. Change only this occurrence, this and the following occurrences, or the whole series?</source>
         <comment>61342</comment>
-        <translation type="unfinished"></translation>
+        <translation>Este evento se repite. ¿Desea cambiar solo esta repetición, esta y las siguientes, o toda la serie?</translation>
     </message>
     <message>
         <source>&amp;This occurrence</source>
         <comment>61343</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Esta repetición</translation>
     </message>
     <message>
         <source>This and &amp;following</source>
         <comment>61344</comment>
-        <translation type="unfinished"></translation>
+        <translation>Esta y las &amp;siguientes</translation>
     </message>
     <message>
         <source>The whole &amp;series</source>
         <comment>61345</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Toda la serie</translation>
     </message>
     <message>
         <source>This is not a date the planner can read.</source>
         <comment>61346</comment>
-        <translation type="unfinished"></translation>
+        <translation>La agenda no puede leer esta fecha.</translation>
     </message>
     <message>
         <source>Type a date between 1 January 1980 and 31 December 2030.</source>
         <comment>61347</comment>
-        <translation type="unfinished"></translation>
+        <translation>Escriba una fecha entre el 1 de enero de 1980 y el 31 de diciembre de 2030.</translation>
     </message>
     <message>
         <source>The event ends at %1, before it starts at %2. When does it end?</source>
         <comment>61348</comment>
-        <translation type="unfinished"></translation>
+        <translation>El evento termina a las %1, antes de empezar a las %2. ¿Cuándo termina?</translation>
     </message>
     <message>
         <source>Ends the &amp;next day</source>
         <comment>61349</comment>
-        <translation type="unfinished"></translation>
+        <translation>Termina al día &amp;siguiente</translation>
     </message>
     <message>
         <source>Ends at %1</source>
         <comment>61350</comment>
-        <translation type="unfinished"></translation>
+        <translation>Termina a las %1</translation>
     </message>
     <message>
         <source>&amp;Change the time</source>
         <comment>61351</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cambiar la hora</translation>
     </message>
     <message>
         <source>due today</source>
         <comment>61370</comment>
-        <translation type="unfinished"></translation>
+        <translation>vence hoy</translation>
     </message>
     <message>
         <source>The contact card on the Clipboard cannot be pasted: %1</source>
         <comment>61400</comment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede pegar la tarjeta de contacto del portapapeles: %1</translation>
     </message>
     <message>
         <source>+%1 more</source>
         <comment>61420</comment>
-        <translation type="unfinished"></translation>
+        <translation>+%1 más</translation>
     </message>
     <message>
         <source>Page %1</source>
         <comment>61421</comment>
-        <translation type="unfinished"></translation>
+        <translation>Página %1</translation>
     </message>
     <message>
         <source>+%1 more lines</source>
         <comment>61422</comment>
-        <translation type="unfinished"></translation>
+        <translation>+%1 líneas más</translation>
     </message>
     <message>
         <source>Notes</source>
         <comment>61423</comment>
-        <translation type="unfinished"></translation>
+        <translation>Notas</translation>
     </message>
     <message>
         <source>Untitled</source>
         <comment>61440</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sin título</translation>
     </message>
     <message>
         <source>Full address</source>
         <comment>61448</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dirección completa</translation>
     </message>
     <message>
         <source>Compact address</source>
         <comment>61449</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dirección compacta</translation>
     </message>
     <message>
         <source>Telephone list</source>
         <comment>61450</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lista de teléfonos</translation>
     </message>
     <message>
         <source>Single page</source>
         <comment>61451</comment>
-        <translation type="unfinished"></translation>
+        <translation>Página única</translation>
     </message>
     <message>
         <source>Daily list</source>
         <comment>61452</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lista diaria</translation>
     </message>
     <message>
         <source>One day</source>
         <comment>61453</comment>
-        <translation type="unfinished"></translation>
+        <translation>Un día</translation>
     </message>
     <message>
         <source>Five day</source>
         <comment>61454</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cinco días</translation>
     </message>
     <message>
         <source>Seven day</source>
         <comment>61455</comment>
-        <translation type="unfinished"></translation>
+        <translation>Siete días</translation>
     </message>
     <message>
         <source>Print Preview</source>
         <comment>61464</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa</translation>
     </message>
     <message>
         <source>Reminder...</source>
         <comment>61468</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aviso...</translation>
     </message>
     <message>
         <source>No default printer selected. Please add a printer to your system and try again.</source>
         <comment>61471</comment>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna impresora predeterminada. Añada una impresora al sistema y vuelva a intentarlo.</translation>
     </message>
     <message>
         <source>%1 reminders while you were away</source>
         <comment>61500</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 avisos mientras no estaba</translation>
     </message>
     <message>
         <source>Snooze %1 %2</source>
         <comment>61501</comment>
-        <translation type="unfinished"></translation>
+        <translation>Posponer %1 %2</translation>
     </message>
     <message>
         <source>Dismiss</source>
         <comment>61502</comment>
-        <translation type="unfinished"></translation>
+        <translation>Descartar</translation>
     </message>
     <message>
         <source>Open</source>
         <comment>61503</comment>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>and %1 more</source>
         <comment>61504</comment>
-        <translation type="unfinished"></translation>
+        <translation>y %1 más</translation>
     </message>
     <message>
         <source>&amp;Open Tessarine</source>
         <comment>61505</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir Tessarine</translation>
     </message>
     <message>
         <source>&amp;New Event</source>
         <comment>61506</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nuevo evento</translation>
     </message>
     <message>
         <source>Today&apos;s &amp;Agenda</source>
         <comment>61507</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Previsto para hoy</translation>
     </message>
     <message>
         <source>&amp;Snooze All</source>
         <comment>61508</comment>
-        <translation type="unfinished"></translation>
+        <translation>Posponer &amp;todos</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
         <comment>61509</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>Start with the &amp;Desktop</source>
         <comment>61510</comment>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar con el &amp;escritorio</translation>
     </message>
     <message>
         <source>Keep Tessarine running when its window is closed, so that reminders still ring?</source>
         <comment>61511</comment>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea que Tessarine siga en marcha cuando se cierre su ventana, para que los avisos sigan sonando?</translation>
     </message>
     <message>
         <source>Tessarine keeps running, so that reminders still ring. To get its window back, start Tessarine again.</source>
         <comment>61512</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tessarine sigue en marcha para que los avisos sigan sonando. Para recuperar su ventana, vuelva a iniciar Tessarine.</translation>
     </message>
     <message>
         <source>Nothing planned today</source>
         <comment>61513</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nada previsto para hoy</translation>
     </message>
     <message>
         <source>Zemrik Tessarine: next reminder %1</source>
         <comment>61514</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zemrik Tessarine: próximo aviso %1</translation>
     </message>
     <message>
         <source>Sections</source>
         <comment>61540</comment>
-        <translation type="unfinished"></translation>
+        <translation>Secciones</translation>
     </message>
     <message>
         <source>today</source>
         <comment>61541</comment>
-        <translation type="unfinished"></translation>
+        <translation>hoy</translation>
     </message>
     <message>
         <source>overdue</source>
         <comment>61542</comment>
-        <translation type="unfinished"></translation>
+        <translation>atrasada</translation>
     </message>
     <message>
         <source>has a reminder</source>
         <comment>61543</comment>
-        <translation type="unfinished"></translation>
+        <translation>tiene aviso</translation>
     </message>
     <message>
         <source>has events</source>
         <comment>61544</comment>
-        <translation type="unfinished"></translation>
+        <translation>tiene eventos</translation>
     </message>
     <message>
         <source>completed</source>
         <comment>61545</comment>
-        <translation type="unfinished"></translation>
+        <translation>completada</translation>
     </message>
     <message>
         <source>Month calendar</source>
         <comment>61546</comment>
-        <translation type="unfinished"></translation>
+        <translation>Calendario del mes</translation>
     </message>
     <message>
         <source>marked</source>
         <comment>61547</comment>
-        <translation type="unfinished"></translation>
+        <translation>marcada</translation>
     </message>
     <message>
         <source>%1 (this planner&apos;s version: both sides changed it)</source>
         <comment>61570</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (versión de esta agenda: se cambió en ambos lados)</translation>
     </message>
     <message>
         <source>Sent %1 new, %2 changed, %3 deleted; received %4 new, %5 changed, %6 deleted.</source>
         <comment>61571</comment>
-        <translation type="unfinished"></translation>
+        <translation>Enviados: %1 nuevos, %2 cambiados, %3 eliminados; recibidos: %4 nuevos, %5 cambiados, %6 eliminados.</translation>
     </message>
     <message>
         <source>Changed on both sides, both versions kept: %1</source>
         <comment>61572</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cambiados en ambos lados, se conservan las dos versiones: %1</translation>
     </message>
     <message>
         <source>The server&apos;s copy holds more than the planner can: your change stays here only: %1</source>
         <comment>61573</comment>
-        <translation type="unfinished"></translation>
+        <translation>La copia del servidor contiene más de lo que admite la agenda; su cambio queda solo aquí: %1</translation>
     </message>
     <message>
         <source>The server listed the calendar as empty: nothing was deleted here.</source>
         <comment>61574</comment>
-        <translation type="unfinished"></translation>
+        <translation>El servidor presentó el calendario vacío: aquí no se ha eliminado nada.</translation>
     </message>
     <message>
         <source>The server holds another entry where %1 belongs. Nothing was changed.</source>
         <comment>61575</comment>
-        <translation type="unfinished"></translation>
+        <translation>El servidor tiene otra entrada donde corresponde %1. No se ha cambiado nada.</translation>
     </message>
     <message>
         <source>The server keeps changing the entry %1. Sync again later.</source>
         <comment>61576</comment>
-        <translation type="unfinished"></translation>
+        <translation>El servidor no deja de cambiar la entrada %1. Vuelva a sincronizar más tarde.</translation>
     </message>
     <message>
         <source>The server&apos;s answer cannot be read (%1). Nothing was changed; try again later.</source>
         <comment>61577</comment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer la respuesta del servidor (%1). No se ha cambiado nada; vuelva a intentarlo más tarde.</translation>
     </message>
     <message>
         <source>The server refused the user name or password (401). Check them and try again.</source>
         <comment>61578</comment>
-        <translation type="unfinished"></translation>
+        <translation>El servidor ha rechazado el nombre de usuario o la contraseña (401). Compruébelos y vuelva a intentarlo.</translation>
     </message>
     <message>
         <source>The server does not let this account do that (403). Check the account&apos;s rights on the server.</source>
         <comment>61579</comment>
-        <translation type="unfinished"></translation>
+        <translation>El servidor no permite hacer eso a esta cuenta (403). Compruebe los permisos de la cuenta en el servidor.</translation>
     </message>
     <message>
         <source>The server has no collection at this address (404). Check the address.</source>
         <comment>61580</comment>
-        <translation type="unfinished"></translation>
+        <translation>El servidor no tiene ninguna colección en esta dirección (404). Compruebe la dirección.</translation>
     </message>
     <message>
         <source>Another program changed the entry at the same time (412). Sync again.</source>
         <comment>61581</comment>
-        <translation type="unfinished"></translation>
+        <translation>Otro programa ha cambiado la entrada al mismo tiempo (412). Vuelva a sincronizar.</translation>
     </message>
     <message>
         <source>The server has no room left (507). Free space on the server, then sync again.</source>
         <comment>61582</comment>
-        <translation type="unfinished"></translation>
+        <translation>Al servidor no le queda espacio (507). Libere espacio en el servidor y vuelva a sincronizar.</translation>
     </message>
     <message>
         <source>The server failed (%1). Nothing was changed; try again later.</source>
         <comment>61583</comment>
-        <translation type="unfinished"></translation>
+        <translation>Se ha producido un fallo en el servidor (%1). No se ha cambiado nada; vuelva a intentarlo más tarde.</translation>
     </message>
     <message>
         <source>The server refused the request (%1).</source>
         <comment>61584</comment>
-        <translation type="unfinished"></translation>
+        <translation>El servidor ha rechazado la petición (%1).</translation>
     </message>
     <message>
         <source>The server cannot be reached: %1. Nothing was changed; check the address and the network, then try again.</source>
         <comment>61585</comment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede conectar con el servidor: %1. No se ha cambiado nada; compruebe la dirección y la red y vuelva a intentarlo.</translation>
     </message>
     <message>
         <source>The server did not give the entry %1. Nothing was changed; try again later.</source>
         <comment>61586</comment>
-        <translation type="unfinished"></translation>
+        <translation>El servidor no ha entregado la entrada %1. No se ha cambiado nada; vuelva a intentarlo más tarde.</translation>
     </message>
     <message>
         <source>the server&apos;s address must use https (plain http only on this machine)</source>
         <comment>61587</comment>
-        <translation type="unfinished"></translation>
+        <translation>la dirección del servidor debe usar https (http sin cifrar solo en este equipo)</translation>
     </message>
     <message>
         <source>the server&apos;s answer is too large</source>
         <comment>61588</comment>
-        <translation type="unfinished"></translation>
+        <translation>la respuesta del servidor es demasiado grande</translation>
     </message>
     <message>
         <source>the server did not answer in time</source>
         <comment>61589</comment>
-        <translation type="unfinished"></translation>
+        <translation>el servidor no ha respondido a tiempo</translation>
     </message>
     <message>
         <source>The server sends the account to another server (%1); enter that address instead.</source>
         <comment>61590</comment>
-        <translation type="unfinished"></translation>
+        <translation>El servidor remite la cuenta a otro servidor (%1); escriba esa dirección en su lugar.</translation>
     </message>
     <message>
         <source>The server redirects too often.</source>
         <comment>61591</comment>
-        <translation type="unfinished"></translation>
+        <translation>El servidor redirige demasiadas veces.</translation>
     </message>
     <message>
         <source>The server shows no account at this address. Enter the address of the account&apos;s calendar or of the server&apos;s root.</source>
         <comment>61592</comment>
-        <translation type="unfinished"></translation>
+        <translation>El servidor no muestra ninguna cuenta en esta dirección. Escriba la dirección del calendario de la cuenta o la de la raíz del servidor.</translation>
     </message>
     <message>
         <source>The account has these collections:</source>
         <comment>61593</comment>
-        <translation type="unfinished"></translation>
+        <translation>La cuenta tiene estas colecciones:</translation>
     </message>
     <message>
         <source>the server&apos;s answer was cut short</source>
         <comment>61594</comment>
-        <translation type="unfinished"></translation>
+        <translation>la respuesta del servidor llegó incompleta</translation>
     </message>
     <message>
         <source>Failed to open document.</source>
         <comment>61697</comment>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir el documento.</translation>
     </message>
     <message>
         <source>Failed to save document.</source>
         <comment>61698</comment>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar el documento.</translation>
     </message>
     <message>
         <source>Save changes to %1?</source>
         <comment>61699</comment>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea guardar los cambios en %1?</translation>
     </message>
     <message>
         <source>Command failed.</source>
         <comment>61705</comment>
-        <translation type="unfinished"></translation>
+        <translation>La orden ha fallado.</translation>
     </message>
     <message>
         <source>Please enter an integer.</source>
         <comment>61712</comment>
-        <translation type="unfinished"></translation>
+        <translation>Escriba un número entero.</translation>
     </message>
     <message>
         <source>Please enter an integer between %1 and %2.</source>
         <comment>61714</comment>
-        <translation type="unfinished"></translation>
+        <translation>Escriba un número entero entre %1 y %2.</translation>
     </message>
     <message>
         <source>Unexpected file format.</source>
         <comment>61824</comment>
-        <translation type="unfinished"></translation>
+        <translation>Formato de archivo inesperado.</translation>
     </message>
     <message>
         <source>%1
 Cannot find this file.
 Please verify that the correct path and file name are given.</source>
         <comment>61825</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1
+No se encuentra este archivo.
+Compruebe que la ruta y el nombre del archivo son correctos.</translation>
     </message>
     <message>
         <source>Destination disk drive is full.</source>
         <comment>61826</comment>
-        <translation type="unfinished"></translation>
+        <translation>El disco de destino está lleno.</translation>
     </message>
     <message>
         <source>Unable to read from %1, it is opened by someone else.</source>
         <comment>61827</comment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer %1: otra persona lo tiene abierto.</translation>
     </message>
     <message>
         <source>Unable to write to %1, it is read-only or opened by someone else.</source>
         <comment>61828</comment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir en %1: es de solo lectura u otra persona lo tiene abierto.</translation>
     </message>
     <message>
         <source>An unexpected error occurred while reading %1.</source>
         <comment>61829</comment>
-        <translation type="unfinished"></translation>
+        <translation>Se ha producido un error inesperado al leer %1.</translation>
     </message>
     <message>
         <source>An unexpected error occurred while writing %1.</source>
         <comment>61830</comment>
-        <translation type="unfinished"></translation>
+        <translation>Se ha producido un error inesperado al escribir %1.</translation>
     </message>
 </context>
 </TS>
