@@ -901,7 +901,7 @@ los temas del diario que muestra la agenda, y las tareas que vencen o ya han ven
         <source>the agenda&apos;s first day: YYYY-MM-DD or a date as the planner reads it
 (&quot;today&quot;, &quot;fri&quot;, &quot;15/3/27&quot;); today when not given</source>
         <translation>el primer día de la lista: AAAA-MM-DD o una fecha como la lee la agenda
-(&quot;today&quot;, &quot;fri&quot;, &quot;15/3/27&quot;); hoy si no se indica</translation>
+(&quot;hoy&quot;, &quot;vie&quot;, &quot;15/3/27&quot;); hoy si no se indica</translation>
     </message>
     <message>
         <source>the number of days the agenda covers (default 7)</source>
@@ -2167,539 +2167,539 @@ Desmarcar dirección</translation>
     <name>Help</name>
     <message>
         <source>Toolbar: buttons for the commands you use most. Click a button to run its command; rest the pointer on it to see its name, and the status bar says what it does. Right-click the bar to show or hide the toolbar, the ribbon bar, the status bar and the calendar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de herramientas: botones para las órdenes que más usa. Haga clic en un botón para ejecutar su orden; deje el puntero sobre él para ver su nombre, y la barra de estado indica lo que hace. Haga clic con el botón derecho en la barra para mostrar u ocultar la barra de herramientas, la barra de cinta, la barra de estado y el calendario.</translation>
     </message>
     <message>
         <source>Ribbon bar: the buttons of the section open in the binder; they change when you open another section. Click a button to run its command. Right-click the bar to show or hide the bars.</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de cinta: los botones de la sección abierta en la carpeta; cambian al abrir otra sección. Haga clic en un botón para ejecutar su orden. Haga clic con el botón derecho en la barra para mostrar u ocultar las barras.</translation>
     </message>
     <message>
         <source>Calendar: months at a glance, on the Calendar pages and in the strip at the right of the window. Click a day to open the diary at it; double-click a day to add an event on it. Right-click a day for a menu to add an event there or go to a date. Turn the pages with the page corners, Page Up and Page Down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Calendario: los meses de un vistazo, en las páginas del Calendario y en la tira de la derecha de la ventana. Haga clic en un día para abrir el diario en él; haga doble clic en un día para añadirle un evento. Haga clic con el botón derecho en un día para abrir un menú con el que añadir un evento en él o ir a una fecha. Pase las páginas con las esquinas de página, Re Pág y Av Pág.</translation>
     </message>
     <message>
         <source>Status bar: while you point at a menu item or a button it says what the command does. The pane at the right shows today&apos;s date; double-click it to go to a date (Ctrl+J). Right-click the bar to show or hide the bars.</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de estado: mientras señala un elemento de menú o un botón, indica lo que hace la orden. El panel de la derecha muestra la fecha de hoy; haga doble clic en él para ir a una fecha (Ctrl+J). Haga clic con el botón derecho en la barra para mostrar u ocultar las barras.</translation>
     </message>
     <message>
         <source>Page corner: click it to turn the page, forwards on a right page and back on a left page. Page Down and Page Up do the same from the keyboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esquina de página: haga clic en ella para pasar la página, hacia delante en una página derecha y hacia atrás en una página izquierda. Av Pág y Re Pág hacen lo mismo desde el teclado.</translation>
     </message>
     <message>
         <source>Binder: your planner, shown as a ring binder. Click a coloured tab to open a section and turn pages with the page corners. Keys: Tab and Shift+Tab open the next or previous section, Page Down and Page Up turn pages, Home and End go to the first and last page, Insert adds a new item to the open section. Right-click an empty part of the window (or press Shift+F10) to show or hide the bars.</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta: su agenda, presentada como una carpeta de anillas. Haga clic en una pestaña de color para abrir una sección y pase las páginas con las esquinas de página. Teclas: Tab y Mayús+Tab abren la sección siguiente o la anterior, Av Pág y Re Pág pasan las páginas, Inicio y Fin llevan a la primera y a la última página, Insert añade un elemento nuevo a la sección abierta. Haga clic con el botón derecho en una parte vacía de la ventana (o pulse Mayús+F10) para mostrar u ocultar las barras.</translation>
     </message>
     <message>
         <source>Calendar tab: click it to open the Calendar section. Right-click it for the section&apos;s menu. Tab and Shift+Tab move from section to section.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pestaña Calendario: haga clic en ella para abrir la sección Calendario. Haga clic con el botón derecho para ver el menú de la sección. Tab y Mayús+Tab pasan de una sección a otra.</translation>
     </message>
     <message>
         <source>Diary tab: click it to open the diary. Right-click it for the section&apos;s menu. Ctrl+Home turns the diary to today.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pestaña Diario: haga clic en ella para abrir el diario. Haga clic con el botón derecho para ver el menú de la sección. Ctrl+Inicio lleva el diario al día de hoy.</translation>
     </message>
     <message>
         <source>Diary page: your days, each with its events. Click a day to select it; the arrow keys move the selection from day to day and across to the facing page, turning the page at its edge. Press Insert or Ctrl+D to add an event on the selected day. Right-click a day for a menu to add or paste an event, go to a date or choose how many days a page shows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Página del diario: sus días, cada uno con sus eventos. Haga clic en un día para seleccionarlo; las teclas de flecha mueven la selección de un día a otro y a la página opuesta, y pasan la página al llegar a su borde. Pulse Insert o Ctrl+D para añadir un evento en el día seleccionado. Haga clic con el botón derecho en un día para abrir un menú con el que añadir o pegar un evento, ir a una fecha o elegir cuántos días muestra cada página.</translation>
     </message>
     <message>
         <source>Diary event: click it to select it; double-click it (or press Alt+Enter) to change it in the Diary Event Properties window. Right-click it for a menu to cut, copy or delete it, set a reminder or make it repeat; Delete removes the selected event.</source>
-        <translation type="unfinished"></translation>
+        <translation>Evento del diario: haga clic en él para seleccionarlo; haga doble clic (o pulse Alt+Intro) para cambiarlo en la ventana Propiedades del evento del diario. Haga clic con el botón derecho para abrir un menú con el que cortarlo, copiarlo o eliminarlo, programarle un aviso o hacer que se repita; Supr elimina el evento seleccionado.</translation>
     </message>
     <message>
         <source>Tasks tab: click it to open the Tasks section. Right-click it for the section&apos;s menu. Tab and Shift+Tab move from section to section.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pestaña Tareas: haga clic en ella para abrir la sección Tareas. Haga clic con el botón derecho para ver el menú de la sección. Tab y Mayús+Tab pasan de una sección a otra.</translation>
     </message>
     <message>
         <source>Tasks pages: the Tasks section of your binder. Turn its pages with the page corners, Page Up and Page Down. Right-click a page for its menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Páginas de tareas: la sección Tareas de su carpeta. Pase sus páginas con las esquinas de página, Re Pág y Av Pág. Haga clic con el botón derecho en una página para ver su menú.</translation>
     </message>
     <message>
         <source>Task: click it to select it; double-click it (or press Alt+Enter) to change it. Click its box to tick it off as done, or right-click it for a menu to cut, copy, delete or mark it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarea: haga clic en ella para seleccionarla; haga doble clic (o pulse Alt+Intro) para cambiarla. Haga clic en su casilla para marcarla como hecha, o haga clic con el botón derecho para abrir un menú con el que cortarla, copiarla, eliminarla o marcarla.</translation>
     </message>
     <message>
         <source>Addresses tab: click it to open the Addresses section. Right-click it for the section&apos;s menu. Tab and Shift+Tab move from section to section.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pestaña Direcciones: haga clic en ella para abrir la sección Direcciones. Haga clic con el botón derecho para ver el menú de la sección. Tab y Mayús+Tab pasan de una sección a otra.</translation>
     </message>
     <message>
         <source>Addresses pages: the Addresses section of your binder. Turn its pages with the page corners, Page Up and Page Down. Right-click a page for its menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Páginas de direcciones: la sección Direcciones de su carpeta. Pase sus páginas con las esquinas de página, Re Pág y Av Pág. Haga clic con el botón derecho en una página para ver su menú.</translation>
     </message>
     <message>
         <source>Letter tabs: click a letter to turn to the addresses filed under it. Names with an accented letter are filed under its plain letter; * holds the names that begin with a digit, a sign or a letter of another alphabet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pestañas de letras: haga clic en una letra para ir a las direcciones archivadas en ella. Los nombres con una letra acentuada se archivan en la letra sin acento; * reúne los nombres que empiezan por una cifra, un signo o una letra de otro alfabeto.</translation>
     </message>
     <message>
         <source>Address: click it to select it; double-click it (or press Alt+Enter) to change it. Right-click it for more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección: haga clic en ella para seleccionarla; haga doble clic (o pulse Alt+Intro) para cambiarla. Haga clic con el botón derecho para ver más opciones.</translation>
     </message>
     <message>
         <source>Supplements tab: click it to open your supplements, the reference pages kept at the back of the binder. Right-click it for the section&apos;s menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pestaña Suplementos: haga clic en ella para abrir sus suplementos, las páginas de consulta que se guardan al final de la carpeta. Haga clic con el botón derecho para ver el menú de la sección.</translation>
     </message>
     <message>
         <source>Supplements pages: the reference pages you chose to keep in your binder. Turn them with the page corners, Page Up and Page Down; Ctrl+M goes straight to a supplement. Right-click a page to go to a supplement or to choose which supplements the binder holds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Páginas de suplementos: las páginas de consulta que eligió guardar en su carpeta. Páselas con las esquinas de página, Re Pág y Av Pág; Ctrl+M lleva directamente a un suplemento. Haga clic con el botón derecho en una página para ir a un suplemento o elegir qué suplementos contiene la carpeta.</translation>
     </message>
     <message>
         <source>Calendar page: a page of months. Click a day to open the diary at it; double-click a day to add an event on it. Right-click for a menu to turn to this month, add an event or show the days that have events in bold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Página del calendario: una página de meses. Haga clic en un día para abrir el diario en él; haga doble clic en un día para añadirle un evento. Haga clic con el botón derecho para abrir un menú con el que ir al mes actual, añadir un evento o mostrar en negrita los días que tienen eventos.</translation>
     </message>
     <message>
         <source>Window menu: close, save or print the planner.</source>
-        <translation type="unfinished"></translation>
+        <translation>Menú de la ventana: cierre, guarde o imprima la agenda.</translation>
     </message>
     <message>
         <source>Diary theme entry: a day from a diary theme or a country&apos;s holidays that you added to the diary. It is shown in grey and is not one of your own events. Right-click it to copy it or to add diary themes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada de un tema del diario: un día de un tema del diario o de los festivos de un país que ha añadido al diario. Aparece en gris y no es uno de sus propios eventos. Haga clic con el botón derecho para copiarla o para añadir temas del diario.</translation>
     </message>
     <message>
         <source>Diary event properties: the details of the event, its reminder and how it repeats. Click a tab to see its page; Ctrl+Tab and Ctrl+Shift+Tab move from page to page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Propiedades del evento del diario: los detalles del evento, su aviso y cómo se repite. Haga clic en una pestaña para ver su página; Ctrl+Tab y Ctrl+Mayús+Tab pasan de una página a otra.</translation>
     </message>
     <message>
         <source>Saves your changes and closes the window. Enter does the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarda los cambios y cierra la ventana. Intro hace lo mismo.</translation>
     </message>
     <message>
         <source>Closes the window without saving what you changed since the last &quot;Add Another&quot;. Esc does the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierra la ventana sin guardar lo que ha cambiado desde el último «Añadir más». Esc hace lo mismo.</translation>
     </message>
     <message>
         <source>Saves this item and clears the window, ready for the next new item.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarda este elemento y vacía la ventana para el siguiente elemento nuevo.</translation>
     </message>
     <message>
         <source>The day the event starts. Type a date such as &quot;27 Sep&quot;, &quot;fri&quot; or &quot;tom&quot;; Ctrl+comma and Ctrl+full stop step it a day back or on (with Shift, a month).</source>
-        <translation type="unfinished"></translation>
+        <translation>El día en que empieza el evento. Escriba una fecha como «27 sep», «vie» o «mañana»; Ctrl+coma y Ctrl+punto la mueven un día atrás o adelante (con Mayús, un mes).</translation>
     </message>
     <message>
         <source>The time the event starts, such as &quot;9:30&quot; or &quot;3pm&quot;; leave it empty for an event without a time.</source>
-        <translation type="unfinished"></translation>
+        <translation>La hora a la que empieza el evento, como «9:30» o «15:00»; déjela vacía para un evento sin hora.</translation>
     </message>
     <message>
         <source>The day an event that spans several days ends; leave it empty for an event of one day. It takes the same dates and keys as the start date.</source>
-        <translation type="unfinished"></translation>
+        <translation>El día en que termina un evento que abarca varios días; déjelo vacío para un evento de un solo día. Admite las mismas fechas y teclas que la fecha de inicio.</translation>
     </message>
     <message>
         <source>The time the event ends: a time such as &quot;11:00&quot;, or a length such as &quot;2 hours&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>La hora a la que termina el evento: una hora como «11:00» o una duración como «2 horas».</translation>
     </message>
     <message>
         <source>What the event is. Enter saves the event; Ctrl+Enter starts a new line.</source>
-        <translation type="unfinished"></translation>
+        <translation>En qué consiste el evento. Intro guarda el evento; Ctrl+Intro empieza una línea nueva.</translation>
     </message>
     <message>
         <source>Click it for an event without a reminder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic aquí para un evento sin aviso.</translation>
     </message>
     <message>
         <source>Click it to have an alarm remind you of the event; then choose how long before the event it goes off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic aquí para que una alarma le avise del evento; después, elija con cuánta antelación suena.</translation>
     </message>
     <message>
         <source>How long before the event the alarm goes off: type a number or use the arrows (or the Up and Down keys), then choose the unit. Reminders counted in days, weeks or months go off at midnight starting that day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con cuánta antelación al evento suena la alarma: escriba un número o use las flechas (o las teclas Arriba y Abajo) y después elija la unidad. Los avisos contados en días, semanas o meses suenan a medianoche al empezar ese día.</translation>
     </message>
     <message>
         <source>The sound played with the alarm, from the planner&apos;s Sounds folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>El sonido que se reproduce con la alarma, de la carpeta Sounds de la agenda.</translation>
     </message>
     <message>
         <source>Click it to hear the chosen sound.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic aquí para oír el sonido elegido.</translation>
     </message>
     <message>
         <source>When the alarm will go off, worked out from the event and the choices above; it changes as you change them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuándo sonará la alarma, calculado a partir del evento y de las opciones anteriores; cambia a medida que las cambia.</translation>
     </message>
     <message>
         <source>Click it for an event that happens once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic aquí para un evento que ocurre una sola vez.</translation>
     </message>
     <message>
         <source>Click it for an event that happens again and again; then choose how often.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic aquí para un evento que ocurre una y otra vez; después, elija cada cuánto.</translation>
     </message>
     <message>
         <source>How often the event repeats: type a number or use the arrows (or the Up and Down keys), then choose the unit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada cuánto se repite el evento: escriba un número o use las flechas (o las teclas Arriba y Abajo) y después elija la unidad.</translation>
     </message>
     <message>
         <source>The last day the event may repeat on; leave it empty to repeat for ever.</source>
-        <translation type="unfinished"></translation>
+        <translation>El último día en que puede repetirse el evento; déjelo vacío para que se repita siempre.</translation>
     </message>
     <message>
         <source>The first dates the event falls on, worked out from your choices; they change as you change them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las primeras fechas en que cae el evento, calculadas a partir de sus opciones; cambian a medida que las cambia.</translation>
     </message>
     <message>
         <source>Address properties: everything written about one person or company in your address book. Hold Shift as you open an address to get the other size of page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Propiedades de la dirección: todo lo que se ha escrito sobre una persona o empresa en su libreta de direcciones. Mantenga pulsada Mayús al abrir una dirección para obtener el otro tamaño de página.</translation>
     </message>
     <message>
         <source>Says whether the name beside it is a person&apos;s or a company&apos;s. The Up and Down keys in the name change it too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indica si el nombre que hay al lado es el de una persona o el de una empresa. Las teclas Arriba y Abajo en el nombre también lo cambian.</translation>
     </message>
     <message>
         <source>The person&apos;s first and last name, or the company&apos;s name. Words get their capitals as you type; the last word is the last name.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre y los apellidos de la persona, o el nombre de la empresa. Las palabras reciben sus mayúsculas al escribir; la última palabra es el apellido.</translation>
     </message>
     <message>
         <source>Whether the address book files this address under the person or under the company. You can choose only when both are filled in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si la libreta de direcciones archiva esta dirección por la persona o por la empresa. Solo puede elegir cuando ambos campos están rellenos.</translation>
     </message>
     <message>
         <source>The person&apos;s first and last name. Words get their capitals as you type; the last word is the last name, with a van, de or bin before it, and a single word after a title is too.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre y los apellidos de la persona. Las palabras reciben sus mayúsculas al escribir; la última palabra es el apellido, junto con un van, de o bin que la preceda, y también lo es una sola palabra después de un tratamiento.</translation>
     </message>
     <message>
         <source>The postal address, a line for each line of the envelope. Enter starts a new line; words get their capitals and postcodes their upper case.</source>
-        <translation type="unfinished"></translation>
+        <translation>La dirección postal, una línea por cada línea del sobre. Intro empieza una línea nueva; las palabras reciben sus mayúsculas y los códigos postales se escriben en mayúsculas.</translation>
     </message>
     <message>
         <source>Anything else worth keeping about this address. Enter starts a new line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cualquier otra cosa que merezca la pena guardar sobre esta dirección. Intro empieza una línea nueva.</translation>
     </message>
     <message>
         <source>What kind of number stands beside it: telephone, fax, home, work, mobile or e-mail. Choose (none) for a number without a label.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qué tipo de número hay al lado: teléfono, fax, casa, trabajo, móvil o correo electrónico. Elija (ninguno) para un número sin etiqueta.</translation>
     </message>
     <message>
         <source>A telephone number or an e-mail address. The Up and Down keys change the label in the list before it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un número de teléfono o una dirección de correo electrónico. Las teclas Arriba y Abajo cambian la etiqueta de la lista que hay delante.</translation>
     </message>
     <message>
         <source>How the person is addressed, such as Mr or Ms. Choose one or type your own; leave it empty for none.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo se trata a la persona, por ejemplo Sr. o Dña. Elija uno o escriba el suyo; déjelo vacío si no quiere ninguno.</translation>
     </message>
     <message>
         <source>The company the person works for, or the company this address is for.</source>
-        <translation type="unfinished"></translation>
+        <translation>La empresa para la que trabaja la persona, o la empresa a la que corresponde esta dirección.</translation>
     </message>
     <message>
         <source>The person&apos;s job at the company, such as &quot;Sales Manager&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>El puesto de la persona en la empresa, como «Director de ventas».</translation>
     </message>
     <message>
         <source>Marks the address, so that you can print only the marked addresses.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marca la dirección para poder imprimir solo las direcciones marcadas.</translation>
     </message>
     <message>
         <source>Gives words their capitals as you type a name, company, position or address. A word you type with a capital of your own, or with a sign in it such as c/o, is left as it is, and words such as van, de or of stay in lower case inside a name. Clear the box to type every letter as it should stay; the choice is kept for the next time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pone las mayúsculas a las palabras al escribir un nombre, una empresa, un cargo o una dirección. Una palabra que escriba con una mayúscula propia, o con un signo como c/o, se queda como está, y palabras como van, de o del siguen en minúscula dentro de un nombre. Desmarque la casilla para escribir cada letra tal como debe quedar; la elección se conserva para la próxima vez.</translation>
     </message>
     <message>
         <source>The date to turn the diary to, such as &quot;27 Sep 1996&quot;, &quot;fri&quot; or &quot;tom&quot;. Ctrl+comma and Ctrl+full stop step it a day back or on (with Shift, a month). Enter goes there.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fecha a la que llevar el diario, como «27 sep 1996», «vie» o «mañana». Ctrl+coma y Ctrl+punto la mueven un día atrás o adelante (con Mayús, un mes). Intro lleva a ella.</translation>
     </message>
     <message>
         <source>Turns the diary to the date and closes the window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lleva el diario a la fecha y cierra la ventana.</translation>
     </message>
     <message>
         <source>Closes the window without doing anything. Esc does the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierra la ventana sin hacer nada. Esc hace lo mismo.</translation>
     </message>
     <message>
         <source>Task properties: what the task is, when it is due, how much it matters and whether it is done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Propiedades de la tarea: en qué consiste la tarea, cuándo vence, cuánto importa y si está hecha.</translation>
     </message>
     <message>
         <source>What there is to do. Enter saves the task; Ctrl+Enter starts a new line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo que hay que hacer. Intro guarda la tarea; Ctrl+Intro empieza una línea nueva.</translation>
     </message>
     <message>
         <source>The day the task should be done by, such as &quot;27 Sep 1996&quot; or &quot;2 weeks&quot;; leave it empty for a task with no date. Undated tasks come after the dated ones.</source>
-        <translation type="unfinished"></translation>
+        <translation>El día para el que debe estar hecha la tarea, como «27 sep 1996» o «2 semanas»; déjelo vacío para una tarea sin fecha. Las tareas sin fecha van después de las que tienen fecha.</translation>
     </message>
     <message>
         <source>How much the task matters. Tasks due on the same day are listed from the highest priority down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuánto importa la tarea. Las tareas que vencen el mismo día se enumeran de la prioridad más alta a la más baja.</translation>
     </message>
     <message>
         <source>Tick it once the task is done. A done task is never overdue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Márquela cuando la tarea esté hecha. Una tarea hecha nunca está atrasada.</translation>
     </message>
     <message>
         <source>The supplements in this planner, by group. Click one to choose it, or double-click it to turn to it at once; a group stands for its first supplement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los suplementos de esta agenda, por grupos. Haga clic en uno para elegirlo, o doble clic para ir a él directamente; un grupo equivale a su primer suplemento.</translation>
     </message>
     <message>
         <source>Turns to the chosen supplement and closes the window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lleva al suplemento elegido y cierra la ventana.</translation>
     </message>
     <message>
         <source>Every supplement found in the Supplements folder, by group. Double-click a supplement, or choose it and click Add, to add it to those in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los suplementos que hay en la carpeta Supplements, por grupos. Haga doble clic en un suplemento, o elíjalo y haga clic en Añadir, para añadirlo a los que están en uso.</translation>
     </message>
     <message>
         <source>The supplements this planner will show, by group. Choose one and click Remove to take it out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los suplementos que mostrará esta agenda, por grupos. Elija uno y haga clic en Quitar para retirarlo.</translation>
     </message>
     <message>
         <source>Adds the chosen supplement, or a whole group, to those in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Añade el suplemento elegido, o un grupo entero, a los que están en uso.</translation>
     </message>
     <message>
         <source>Takes the chosen supplement or group out of those in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Retira el suplemento o el grupo elegido de los que están en uso.</translation>
     </message>
     <message>
         <source>Takes every supplement out of those in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Retira todos los suplementos de los que están en uso.</translation>
     </message>
     <message>
         <source>Keeps the supplements in use as listed, shows them in the binder and closes the window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserva los suplementos en uso tal como están en la lista, los muestra en la carpeta y cierra la ventana.</translation>
     </message>
     <message>
         <source>The diary themes found in the Diary Themes folder. Choose the one to lay over your diary, or (none) for no theme; double-click a theme to take it and close the window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los temas del diario que hay en la carpeta Diary Themes. Elija el que quiere superponer a su diario, o (ninguno) para no usar ningún tema; haga doble clic en un tema para elegirlo y cerrar la ventana.</translation>
     </message>
     <message>
         <source>The national holidays shown in your diary, from the sets in the National Holidays folder; (none) shows no holidays. New planners start with the set chosen here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los festivos nacionales que se muestran en su diario, de los conjuntos de la carpeta National Holidays; (ninguno) no muestra festivos. Las agendas nuevas empiezan con el conjunto elegido aquí.</translation>
     </message>
     <message>
         <source>Shows the chosen theme and holidays in grey in your diary and closes the window. They are never saved with your own events.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra en gris en su diario el tema y los festivos elegidos y cierra la ventana. Nunca se guardan con sus propios eventos.</translation>
     </message>
     <message>
         <source>The sections of your planner. Click the one to print; its print range appears beside the list. You cannot choose another section while the range shown is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las secciones de su agenda. Haga clic en la que quiere imprimir; su intervalo de impresión aparece junto a la lista. No puede elegir otra sección mientras el intervalo mostrado no sea válido.</translation>
     </message>
     <message>
         <source>Shows the sheets that will be printed, in a window of their own, before anything goes to the printer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra las hojas que se imprimirán, en una ventana propia, antes de enviar nada a la impresora.</translation>
     </message>
     <message>
         <source>Chooses the page format, the font size and the style the chosen section is printed in, with a picture of a printed sheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige el formato de página, el tamaño de letra y el estilo con que se imprime la sección elegida, con una imagen de una hoja impresa.</translation>
     </message>
     <message>
         <source>Chooses the printer, or a PDF file, that the printing goes to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige la impresora, o el archivo PDF, al que va la impresión.</translation>
     </message>
     <message>
         <source>Prints the chosen section and range and closes the window. Enter does the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprime la sección y el intervalo elegidos y cierra la ventana. Intro hace lo mismo.</translation>
     </message>
     <message>
         <source>Keeps the section and range you chose for next time and closes the window without printing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserva la sección y el intervalo elegidos para la próxima vez y cierra la ventana sin imprimir.</translation>
     </message>
     <message>
         <source>What part of the chosen section is printed. Each section keeps its own choice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qué parte de la sección elegida se imprime. Cada sección conserva su propia elección.</translation>
     </message>
     <message>
         <source>Prints the day selected in the diary, and nothing else.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprime el día seleccionado en el diario y nada más.</translation>
     </message>
     <message>
         <source>Prints a run of days from the date beside it, for as long as you choose below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprime una serie de días a partir de la fecha que hay al lado, durante el tiempo que elija debajo.</translation>
     </message>
     <message>
         <source>The first day to print, such as &quot;27 Sep&quot;, &quot;fri&quot; or &quot;tom&quot;. In the five and seven day styles it moves back to the Monday of its week.</source>
-        <translation type="unfinished"></translation>
+        <translation>El primer día que se imprime, como «27 sep», «vie» o «mañana». En los estilos de cinco y siete días retrocede al lunes de su semana.</translation>
     </message>
     <message>
         <source>How many days, weeks or months to print, from 1 to 100: type a number or use the arrows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuántos días, semanas o meses se imprimen, de 1 a 100: escriba un número o use las flechas.</translation>
     </message>
     <message>
         <source>Whether the count is of days, weeks or months. The five and seven day styles always print whole weeks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si la cantidad se cuenta en días, semanas o meses. Los estilos de cinco y siete días siempre imprimen semanas enteras.</translation>
     </message>
     <message>
         <source>Prints the diary theme entries and holidays along with your own events.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprime las entradas de los temas del diario y los festivos junto con sus propios eventos.</translation>
     </message>
     <message>
         <source>Prints the twelve months of this year, January to December.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprime los doce meses de este año, de enero a diciembre.</translation>
     </message>
     <message>
         <source>Prints a run of months from the month beside it, for as long as you choose below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprime una serie de meses a partir del mes que hay al lado, durante el tiempo que elija debajo.</translation>
     </message>
     <message>
         <source>A day in the first month to print, such as &quot;Sep 1996&quot;; printing starts at the first of that month.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un día del primer mes que se imprime, como «sep 1996»; la impresión empieza el día uno de ese mes.</translation>
     </message>
     <message>
         <source>How many months or years to print, from 1 to 100: type a number or use the arrows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuántos meses o años se imprimen, de 1 a 100: escriba un número o use las flechas.</translation>
     </message>
     <message>
         <source>Whether the count is of months or years.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si la cantidad se cuenta en meses o en años.</translation>
     </message>
     <message>
         <source>Shows the days of diary theme entries and holidays on the printed months.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra en los meses impresos los días de las entradas de los temas del diario y de los festivos.</translation>
     </message>
     <message>
         <source>Prints every task.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprime todas las tareas.</translation>
     </message>
     <message>
         <source>Prints the tasks that are not yet done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprime las tareas que aún no están hechas.</translation>
     </message>
     <message>
         <source>Prints the tasks that are done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprime las tareas que están hechas.</translation>
     </message>
     <message>
         <source>Prints the tasks that are not done and whose day has passed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprime las tareas que no están hechas y cuyo día ya ha pasado.</translation>
     </message>
     <message>
         <source>Prints every address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprime todas las direcciones.</translation>
     </message>
     <message>
         <source>Prints the addresses you marked in their properties.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprime las direcciones que ha marcado en sus propiedades.</translation>
     </message>
     <message>
         <source>Prints the addresses that are not marked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprime las direcciones que no están marcadas.</translation>
     </message>
     <message>
         <source>Prints the address selected in the address book, and nothing else. Next time the choice goes back to the one before.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprime la dirección seleccionada en la libreta de direcciones y nada más. La próxima vez, la elección vuelve a ser la anterior.</translation>
     </message>
     <message>
         <source>Prints every supplement in this planner.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprime todos los suplementos de esta agenda.</translation>
     </message>
     <message>
         <source>Prints only the supplement, or the whole group, chosen in the list below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprime solo el suplemento, o el grupo entero, elegido en la lista de abajo.</translation>
     </message>
     <message>
         <source>The supplements in this planner, by group. Click a supplement to print it alone, or a group to print all its supplements.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los suplementos de esta agenda, por grupos. Haga clic en un suplemento para imprimirlo solo, o en un grupo para imprimir todos sus suplementos.</translation>
     </message>
     <message>
         <source>The paper planner the pages are cut out for, or Full page to print each page on a whole sheet. As many planner pages as fit go on each sheet, each with a cutting line round it.</source>
-        <translation type="unfinished"></translation>
+        <translation>La agenda de papel para la que se recortan las páginas, o Página completa para imprimir cada página en una hoja entera. En cada hoja van tantas páginas de agenda como quepan, cada una con una línea de corte alrededor.</translation>
     </message>
     <message>
         <source>How large the printed text is.</source>
-        <translation type="unfinished"></translation>
+        <translation>El tamaño del texto impreso.</translation>
     </message>
     <message>
         <source>How the section&apos;s pages are laid out on paper.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo se distribuyen en el papel las páginas de la sección.</translation>
     </message>
     <message>
         <source>Turns the planner page on its side, its long side across. Only for a planner format, not for Full page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gira la página de la agenda para que su lado largo quede en horizontal. Solo para un formato de agenda, no para Página completa.</translation>
     </message>
     <message>
         <source>Starts the addresses of each letter on a page of their own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Empieza las direcciones de cada letra en una página propia.</translation>
     </message>
     <message>
         <source>Prints the page&apos;s number and the day it is printed at the right of the footer line of every page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprime el número de la página y el día en que se imprime a la derecha de la línea del pie de cada página.</translation>
     </message>
     <message>
         <source>When a day has more entries than its box holds, prints the same days again on a further page with the entries that did not fit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuando un día tiene más entradas de las que caben en su recuadro, vuelve a imprimir los mismos días en otra página con las entradas que no cupieron.</translation>
     </message>
     <message>
         <source>A printed sheet as it will come out with the choices beside it, drawn on the paper of your printer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una hoja impresa tal como saldrá con las opciones de al lado, dibujada en el papel de su impresora.</translation>
     </message>
     <message>
         <source>Keeps the layout and closes the window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserva el diseño y cierra la ventana.</translation>
     </message>
     <message>
         <source>Puts the layout back as it was when the window opened and closes it. Esc does the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deja el diseño como estaba al abrir la ventana y la cierra. Esc hace lo mismo.</translation>
     </message>
     <message>
         <source>Shows the next sheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra la hoja siguiente.</translation>
     </message>
     <message>
         <source>Goes back to the first sheet, worked out afresh from the range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuelve a la primera hoja, calculada de nuevo a partir del intervalo.</translation>
     </message>
     <message>
         <source>Shows the sheet larger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra la hoja más grande.</translation>
     </message>
     <message>
         <source>Shows the sheet smaller, back to the whole sheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra la hoja más pequeña, hasta volver a la hoja entera.</translation>
     </message>
     <message>
         <source>Prints what is shown, without asking again, and closes the preview and the Print window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprime lo que se muestra, sin volver a preguntar, y cierra la vista previa y la ventana Imprimir.</translation>
     </message>
     <message>
         <source>Closes the preview and goes back to the Print window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierra la vista previa y vuelve a la ventana Imprimir.</translation>
     </message>
     <message>
         <source>The sheets as they will be printed. Resize the window to see them larger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las hojas tal como se imprimirán. Agrande la ventana para verlas más grandes.</translation>
     </message>
     <message>
         <source>The printers of this computer, and Print to PDF file to write the sheets into a PDF file instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las impresoras de este equipo, e Imprimir en archivo PDF para escribir las hojas en un archivo PDF.</translation>
     </message>
     <message>
         <source>The PDF file the sheets are written to when Print to PDF file is chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo PDF en el que se escriben las hojas cuando se elige Imprimir en archivo PDF.</translation>
     </message>
     <message>
         <source>Chooses the PDF file to write.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige el archivo PDF que se escribe.</translation>
     </message>
     <message>
         <source>What the system says about the chosen printer: its state, its kind, where it is and its description.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo que dice el sistema sobre la impresora elegida: su estado, su tipo, dónde está y su descripción.</translation>
     </message>
     <message>
         <source>Prints on the chosen printer from now on and closes the window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprime en la impresora elegida a partir de ahora y cierra la ventana.</translation>
     </message>
     <message>
         <source>Type a word or a few letters of the diary event, task or address you are looking for, then press Enter. Capitals and accents do not matter: &quot;cafe&quot; finds &quot;Café&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba una palabra o unas letras del evento del diario, la tarea o la dirección que busca y pulse Intro. No importan las mayúsculas ni los acentos: «cafe» encuentra «Café».</translation>
     </message>
     <message>
         <source>Tick it to search the diary theme and national holiday entries shown in grey too; otherwise only your own events are searched.</source>
-        <translation type="unfinished"></translation>
+        <translation>Márquela para buscar también en las entradas de los temas del diario y de los festivos nacionales que aparecen en gris; si no, solo se buscan sus propios eventos.</translation>
     </message>
     <message>
         <source>Lists every diary event, task and address that holds the text typed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enumera todos los eventos del diario, tareas y direcciones que contienen el texto escrito.</translation>
     </message>
     <message>
         <source>The records found: their section, their date or name, and the line that holds the text. Double-click one, or select it and press Enter, to turn the binder to it. F3 later goes on to the next one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los registros encontrados: su sección, su fecha o nombre y la línea que contiene el texto. Haga doble clic en uno, o selecciónelo y pulse Intro, para llevar la carpeta hasta él. Después, F3 pasa al siguiente.</translation>
     </message>
     <message>
         <source>Turns the binder to the selected record, selects it and closes the window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lleva la carpeta al registro seleccionado, lo selecciona y cierra la ventana.</translation>
     </message>
     <message>
         <source>The versions of your planner kept each time you saved it, newest first, with the time each was saved. Choose the one to go back to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las versiones de su agenda que se conservaron cada vez que la guardó, de la más reciente a la más antigua, con la hora en que se guardó cada una. Elija aquella a la que quiere volver.</translation>
     </message>
     <message>
         <source>Opens the chosen version in place of the planner shown. Nothing is written until you save; then the version you replace is kept as a backup too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre la versión elegida en lugar de la agenda que se muestra. No se escribe nada hasta que guarde; entonces, la versión que sustituye también se conserva como copia de seguridad.</translation>
     </message>
 </context>
 <context>
