@@ -2363,11 +2363,11 @@ Desmarcar dirección</translation>
     </message>
     <message>
         <source>What kind of number stands beside it: telephone, fax, home, work, mobile or e-mail. Choose (none) for a number without a label.</source>
-        <translation>Qué tipo de número hay al lado: teléfono, fax, casa, trabajo, móvil o correo electrónico. Elija (ninguno) para un número sin etiqueta.</translation>
+        <translation>Qué tipo de número hay al lado: teléfono, fax, casa, oficina, móvil o e-mail. Elija (ninguno) para un número sin etiqueta.</translation>
     </message>
     <message>
         <source>A telephone number or an e-mail address. The Up and Down keys change the label in the list before it.</source>
-        <translation>Un número de teléfono o una dirección de correo electrónico. Las teclas Arriba y Abajo cambian la etiqueta de la lista que hay delante.</translation>
+        <translation>Un número de teléfono o una dirección de e-mail. Las teclas Arriba y Abajo cambian la etiqueta de la lista que hay delante.</translation>
     </message>
     <message>
         <source>How the person is addressed, such as Mr or Ms. Choose one or type your own; leave it empty for none.</source>
@@ -3081,7 +3081,7 @@ Archivo de Zemrik Tessarine</translation>
     <message>
         <source>Tel</source>
         <comment>156</comment>
-        <translation>Tel.</translation>
+        <translation>Tel</translation>
     </message>
     <message>
         <source>Fax</source>
@@ -3096,7 +3096,7 @@ Archivo de Zemrik Tessarine</translation>
     <message>
         <source>Work</source>
         <comment>159</comment>
-        <translation>Trabajo</translation>
+        <translation>Oficina</translation>
     </message>
     <message>
         <source>Mobile</source>
@@ -3106,7 +3106,7 @@ Archivo de Zemrik Tessarine</translation>
     <message>
         <source>E-mail</source>
         <comment>161</comment>
-        <translation>Correo</translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>%#d %b %y</source>
