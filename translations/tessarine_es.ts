@@ -3158,7 +3158,7 @@ Escriba una fecha posterior al %1.</translation>
     <message>
         <source> a and de on </source>
         <comment>172</comment>
-        <translation> a de del la las los y e </translation>
+        <translation> a y de en </translation>
     </message>
     <message>
         <source>The selected print range is empty. Try again with a different range.</source>
