@@ -1393,7 +1393,7 @@ Tema del diario</translation>
     <message>
         <source>Chooses the supplements in the binder
 Insert Supplements</source>
-        <translation>Elige los suplementos de la carpeta
+        <translation>Elige los suplementos del archivador
 Insertar suplementos</translation>
     </message>
     <message>
@@ -1731,7 +1731,7 @@ Ordenar por prioridad</translation>
     <message>
         <source>Shows the binder larger
 Zoom In</source>
-        <translation>Muestra la carpeta más grande
+        <translation>Muestra el archivador más grande
 Ampliar</translation>
     </message>
     <message>
@@ -1745,7 +1745,7 @@ Ampliar</translation>
     <message>
         <source>Shows the binder smaller
 Zoom Out</source>
-        <translation>Muestra la carpeta más pequeña
+        <translation>Muestra el archivador más pequeño
 Reducir</translation>
     </message>
     <message>
@@ -1759,7 +1759,7 @@ Reducir</translation>
     <message>
         <source>Shows the binder at its own size
 Actual Size</source>
-        <translation>Muestra la carpeta a su tamaño propio
+        <translation>Muestra el archivador a su tamaño propio
 Tamaño real</translation>
     </message>
     <message>
@@ -1773,7 +1773,7 @@ Tamaño real</translation>
     <message>
         <source>Shows the binder in the desktop&apos;s text and background colours
 High Contrast</source>
-        <translation>Muestra la carpeta con los colores de texto y fondo del escritorio
+        <translation>Muestra el archivador con los colores de texto y fondo del escritorio
 Alto contraste</translation>
     </message>
     <message>
@@ -2171,7 +2171,7 @@ Desmarcar dirección</translation>
     </message>
     <message>
         <source>Ribbon bar: the buttons of the section open in the binder; they change when you open another section. Click a button to run its command. Right-click the bar to show or hide the bars.</source>
-        <translation>Barra de cinta: los botones de la sección abierta en la carpeta; cambian al abrir otra sección. Haga clic en un botón para ejecutar su orden. Haga clic con el botón derecho en la barra para mostrar u ocultar las barras.</translation>
+        <translation>Barra de cinta: los botones de la sección abierta en el archivador; cambian al abrir otra sección. Haga clic en un botón para ejecutar su orden. Haga clic con el botón derecho en la barra para mostrar u ocultar las barras.</translation>
     </message>
     <message>
         <source>Calendar: months at a glance, on the Calendar pages and in the strip at the right of the window. Click a day to open the diary at it; double-click a day to add an event on it. Right-click a day for a menu to add an event there or go to a date. Turn the pages with the page corners, Page Up and Page Down.</source>
@@ -2187,7 +2187,7 @@ Desmarcar dirección</translation>
     </message>
     <message>
         <source>Binder: your planner, shown as a ring binder. Click a coloured tab to open a section and turn pages with the page corners. Keys: Tab and Shift+Tab open the next or previous section, Page Down and Page Up turn pages, Home and End go to the first and last page, Insert adds a new item to the open section. Right-click an empty part of the window (or press Shift+F10) to show or hide the bars.</source>
-        <translation>Carpeta: su agenda, presentada como una carpeta de anillas. Haga clic en una pestaña de color para abrir una sección y pase las páginas con las esquinas de página. Teclas: Tab y Mayús+Tab abren la sección siguiente o la anterior, Av Pág y Re Pág pasan las páginas, Inicio y Fin llevan a la primera y a la última página, Insert añade un elemento nuevo a la sección abierta. Haga clic con el botón derecho en una parte vacía de la ventana (o pulse Mayús+F10) para mostrar u ocultar las barras.</translation>
+        <translation>Archivador: su agenda, con el aspecto de un archivador de anillas. Haga clic en una pestaña de color para abrir una sección y pase las páginas con las esquinas de página. Teclas: Tab y Mayús+Tab abren la sección siguiente o la anterior, Av Pág y Re Pág pasan las páginas, Inicio y Fin llevan a la primera y a la última página, Insert añade un elemento nuevo a la sección abierta. Haga clic con el botón derecho en una parte vacía de la ventana (o pulse Mayús+F10) para mostrar u ocultar las barras.</translation>
     </message>
     <message>
         <source>Calendar tab: click it to open the Calendar section. Right-click it for the section&apos;s menu. Tab and Shift+Tab move from section to section.</source>
@@ -2211,7 +2211,7 @@ Desmarcar dirección</translation>
     </message>
     <message>
         <source>Tasks pages: the Tasks section of your binder. Turn its pages with the page corners, Page Up and Page Down. Right-click a page for its menu.</source>
-        <translation>Páginas de tareas: la sección Tareas de su carpeta. Pase sus páginas con las esquinas de página, Re Pág y Av Pág. Haga clic con el botón derecho en una página para ver su menú.</translation>
+        <translation>Páginas de tareas: la sección Tareas de su archivador. Pase sus páginas con las esquinas de página, Re Pág y Av Pág. Haga clic con el botón derecho en una página para ver su menú.</translation>
     </message>
     <message>
         <source>Task: click it to select it; double-click it (or press Alt+Enter) to change it. Click its box to tick it off as done, or right-click it for a menu to cut, copy, delete or mark it.</source>
@@ -2223,7 +2223,7 @@ Desmarcar dirección</translation>
     </message>
     <message>
         <source>Addresses pages: the Addresses section of your binder. Turn its pages with the page corners, Page Up and Page Down. Right-click a page for its menu.</source>
-        <translation>Páginas de direcciones: la sección Direcciones de su carpeta. Pase sus páginas con las esquinas de página, Re Pág y Av Pág. Haga clic con el botón derecho en una página para ver su menú.</translation>
+        <translation>Páginas de direcciones: la sección Direcciones de su archivador. Pase sus páginas con las esquinas de página, Re Pág y Av Pág. Haga clic con el botón derecho en una página para ver su menú.</translation>
     </message>
     <message>
         <source>Letter tabs: click a letter to turn to the addresses filed under it. Names with an accented letter are filed under its plain letter; * holds the names that begin with a digit, a sign or a letter of another alphabet.</source>
@@ -2235,11 +2235,11 @@ Desmarcar dirección</translation>
     </message>
     <message>
         <source>Supplements tab: click it to open your supplements, the reference pages kept at the back of the binder. Right-click it for the section&apos;s menu.</source>
-        <translation>Pestaña Suplementos: haga clic en ella para abrir sus suplementos, las páginas de consulta que se guardan al final de la carpeta. Haga clic con el botón derecho para ver el menú de la sección.</translation>
+        <translation>Pestaña Suplementos: haga clic en ella para abrir sus suplementos, las páginas de consulta que se guardan al final del archivador. Haga clic con el botón derecho para ver el menú de la sección.</translation>
     </message>
     <message>
         <source>Supplements pages: the reference pages you chose to keep in your binder. Turn them with the page corners, Page Up and Page Down; Ctrl+M goes straight to a supplement. Right-click a page to go to a supplement or to choose which supplements the binder holds.</source>
-        <translation>Páginas de suplementos: las páginas de consulta que eligió guardar en su carpeta. Páselas con las esquinas de página, Re Pág y Av Pág; Ctrl+M lleva directamente a un suplemento. Haga clic con el botón derecho en una página para ir a un suplemento o elegir qué suplementos contiene la carpeta.</translation>
+        <translation>Páginas de suplementos: las páginas de consulta que eligió guardar en su archivador. Páselas con las esquinas de página, Re Pág y Av Pág; Ctrl+M lleva directamente a un suplemento. Haga clic con el botón derecho en una página para ir a un suplemento o elegir qué suplementos contiene el archivador.</translation>
     </message>
     <message>
         <source>Calendar page: a page of months. Click a day to open the diary at it; double-click a day to add an event on it. Right-click for a menu to turn to this month, add an event or show the days that have events in bold.</source>
@@ -2451,7 +2451,7 @@ Desmarcar dirección</translation>
     </message>
     <message>
         <source>Keeps the supplements in use as listed, shows them in the binder and closes the window.</source>
-        <translation>Conserva los suplementos en uso tal como están en la lista, los muestra en la carpeta y cierra la ventana.</translation>
+        <translation>Conserva los suplementos en uso tal como están en la lista, los muestra en el archivador y cierra la ventana.</translation>
     </message>
     <message>
         <source>The diary themes found in the Diary Themes folder. Choose the one to lay over your diary, or (none) for no theme; double-click a theme to take it and close the window.</source>
@@ -2687,11 +2687,11 @@ Desmarcar dirección</translation>
     </message>
     <message>
         <source>The records found: their section, their date or name, and the line that holds the text. Double-click one, or select it and press Enter, to turn the binder to it. F3 later goes on to the next one.</source>
-        <translation>Los registros encontrados: su sección, su fecha o nombre y la línea que contiene el texto. Haga doble clic en uno, o selecciónelo y pulse Intro, para llevar la carpeta hasta él. Después, F3 pasa al siguiente.</translation>
+        <translation>Los registros encontrados: su sección, su fecha o nombre y la línea que contiene el texto. Haga doble clic en uno, o selecciónelo y pulse Intro, para llevar el archivador hasta él. Después, F3 pasa al siguiente.</translation>
     </message>
     <message>
         <source>Turns the binder to the selected record, selects it and closes the window.</source>
-        <translation>Lleva la carpeta al registro seleccionado, lo selecciona y cierra la ventana.</translation>
+        <translation>Lleva el archivador al registro seleccionado, lo selecciona y cierra la ventana.</translation>
     </message>
     <message>
         <source>The versions of your planner kept each time you saved it, newest first, with the time each was saved. Choose the one to go back to.</source>
