@@ -469,7 +469,7 @@
     <name>CLargeAddressPage</name>
     <message>
         <source>Mar&amp;ked</source>
-        <translation>&amp;Marcada</translation>
+        <translation>Marc&amp;ada</translation>
     </message>
     <message>
         <source>Mr</source>
