@@ -1759,7 +1759,7 @@ Reducir</translation>
     <message>
         <source>Shows the binder at its own size
 Actual Size</source>
-        <translation>Muestra el archivador a su tamaño propio
+        <translation>Muestra el archivador a su tamaño real
 Tamaño real</translation>
     </message>
     <message>
