@@ -4143,5 +4143,10 @@ Compruebe que la ruta y el nombre del archivo son correctos.</translation>
         <comment>61830</comment>
         <translation>Se ha producido un error inesperado al escribir %1.</translation>
     </message>
+    <message>
+        <source>Week %1</source>
+        <comment>62000</comment>
+        <translation>Semana %1</translation>
+    </message>
 </context>
 </TS>
