@@ -883,7 +883,7 @@ Aufgaben, Adressen, Einlagen)</translation>
     </message>
     <message>
         <source>the diary date --render shows: YYYY-MM-DD or a date as the planner reads it</source>
-        <translation>das Datum, das --render im Kalendarium zeigt: JJJJ-MM-TT oder ein Datum, wie der Planer es liest</translation>
+        <translation>das Datum für --render: JJJJ-MM-TT oder ein Datum, wie der Planer es liest</translation>
     </message>
     <message>
         <source>print a section (the Diary unless named) into a PDF file on A4 paper with the
