@@ -469,6 +469,16 @@ constexpr NumberedText kTexts[] = {
      QT_TRANSLATE_NOOP3("Strings", "An unexpected error occurred while reading %1.", "61829")},
     {StringId::WriteError,
      QT_TRANSLATE_NOOP3("Strings", "An unexpected error occurred while writing %1.", "61830")},
+    {StringId::SyncConflictCard,
+     QT_TRANSLATE_NOOP3("Strings", "This planner's version: both sides changed it.", "62200")},
+    {StringId::SyncNeedsUrl,
+     QT_TRANSLATE_NOOP3("Strings", "--sync needs the collection's URL and a planner file; see --help",
+                        "62201")},
+    {StringId::SyncNeedsHttps,
+     QT_TRANSLATE_NOOP3("Strings", "--sync needs an https URL (plain http only to this machine): %1",
+                        "62202")},
+    {StringId::SyncNoCollection,
+     QT_TRANSLATE_NOOP3("Strings", "There is no calendar or address book at %1.", "62203")},
 };
 
 constexpr bool StrictlyIncreasing() {

@@ -42,6 +42,7 @@ SyncState SyncState::Load(const QString& path) {
             synced.etag = record.value(QStringLiteral("etag")).toString().toUtf8();
             synced.digest = QByteArray::fromHex(record.value(QStringLiteral("digest")).toString().toLatin1());
             synced.readOnly = record.value(QStringLiteral("readOnly")).toBool();
+            synced.holdsMore = record.value(QStringLiteral("holdsMore")).toBool();
         }
     }
     return state;
@@ -57,6 +58,8 @@ void SyncState::Save(const QString& path) const {
                                {QStringLiteral("digest"), QString::fromLatin1(r->digest.toHex())}};
             if (r->readOnly)
                 record.insert(QStringLiteral("readOnly"), true);
+            if (r->holdsMore)
+                record.insert(QStringLiteral("holdsMore"), true);
             records.insert(QString::fromUtf8(r.key()), record);
         }
         collections.insert(c.key(), QJsonObject{{QStringLiteral("token"), c->syncToken},

@@ -10,10 +10,11 @@
 #include <QString>
 
 struct SyncedRecord {
-    QString href;          // the resource's path on the server
-    QByteArray etag;       // its ETag when last seen
-    QByteArray digest;     // of our records of this UID as last synced
-    bool readOnly = false; // the server's copy holds what our records cannot: never written back
+    QString href;           // the resource's path on the server
+    QByteArray etag;        // its ETag when last seen
+    QByteArray digest;      // of our records of this UID as last synced
+    bool readOnly = false;  // the server's copy holds what our records cannot: never written back
+    bool holdsMore = false; // the server's copy holds what our records cannot: written over, not replaced
 };
 
 struct CollectionState {
