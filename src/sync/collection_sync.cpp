@@ -1,5 +1,6 @@
 #include "sync/collection_sync.h"
 
+#include "data/archive.h"
 #include "data/item.h"
 #include "data/tessarine_doc.h"
 #include "resources/strings.h"
@@ -22,6 +23,23 @@ QByteArray DigestOf(const QByteArray& body, const char* leaveOut = "DTSTAMP") {
             hash.addData(line);
     }
     return hash.result();
+}
+
+// The records as the planner stores them, in any order: what tells a record unchanged since the last
+// sync without writing it out for the server.
+QByteArray FingerprintOf(const SyncRecords& records) {
+    std::vector<QByteArray> each;
+    each.reserve(records.size());
+    for (CItem* record : records) {
+        CArchive ar = CArchive::ForStoring();
+        record->Serialize(ar);
+        each.push_back(QCryptographicHash::hash(ar.TakeBytes(), QCryptographicHash::Sha256));
+    }
+    std::sort(each.begin(), each.end());
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (const QByteArray& one : each)
+        hash.addData(one);
+    return hash.result().left(16);
 }
 
 // A file name for a new resource: the UID where it is plain, else a digest of it.
@@ -194,7 +212,8 @@ private:
         DavReply reply = transport_.Send(request);
         if (reply.IsSuccess()) {
             const bool around = known && known->holdsMore;
-            state_.records.insert(uid, SyncedRecord{path, reply.etag, digest, false, around});
+            state_.records.insert(
+                uid, SyncedRecord{path, reply.etag, digest, FingerprintOf(local_[uid]), false, around});
         }
         return reply;
     }
@@ -211,8 +230,11 @@ private:
     void TakeRemote(const QByteArray& uid, Remote& member) {
         (local_.count(uid) ? report_.receivedChanged : report_.receivedNew)++;
         TakeLocal(uid);
+        SyncRecords taken;
+        for (const auto& record : member.records)
+            taken.push_back(record.get());
         format_.Insert(doc_, std::move(member.records));
-        state_.records.insert(uid, SyncedRecord{member.path, member.etag, member.digest,
+        state_.records.insert(uid, SyncedRecord{member.path, member.etag, member.digest, FingerprintOf(taken),
                                                 member.holding == Holding::ReadOnly,
                                                 member.holding == Holding::AroundOriginal});
         remote_.erase(uid);
@@ -320,15 +342,24 @@ private:
         const bool here = local_.count(uid) != 0;
         const bool there = remote_.count(uid); // changed or new on the server
         const bool isGone = gone_.contains(uid);
+        const QByteArray fingerprint = here ? FingerprintOf(local_[uid]) : QByteArray();
+        const bool settled = synced && here && !there && !isGone;
+        // Unchanged on both sides: the common case of a sync after a sync, decided without writing out.
+        if (settled && fingerprint == known->fingerprint)
+            return true;
         const QByteArray digest = here ? DigestOf(format_.Write(local_[uid])) : QByteArray();
         const bool changedHere = here && (!synced || digest != known->digest);
+        // Unchanged all the same (a state written before fingerprints were kept): the next sync knows.
+        if (settled && !changedHere)
+            state_.records[uid].fingerprint = fingerprint;
 
         if (there && here && remote_[uid].digest == digest) {
             // Both sides agree (the same change, or a send whose answer was lost).
             const Remote& member = remote_[uid];
-            state_.records.insert(uid, SyncedRecord{member.path, member.etag, digest,
-                                                    member.holding == Holding::ReadOnly,
-                                                    member.holding == Holding::AroundOriginal});
+            state_.records.insert(uid,
+                                  SyncedRecord{member.path, member.etag, digest, FingerprintOf(local_[uid]),
+                                               member.holding == Holding::ReadOnly,
+                                               member.holding == Holding::AroundOriginal});
             return true;
         }
         if (there) {

@@ -73,6 +73,28 @@ TEST_P(SyncRulesTest, ChangesAndDeletesFollowTheRules) {
     }
 }
 
+// A sync after a sync passes by what did not change on the fingerprints it keeps; a state without them
+// (written before they were kept) still sends nothing, and gains them.
+TEST_P(SyncRulesTest, UnchangedRecordsArePassedByOnTheirFingerprints) {
+    PhoneAdd("phone-1", "Dentist");
+    AddEntryHere("Lunch");
+    ASSERT_TRUE(Sync()) << failure_.toStdString();
+    const CollectionState synced = state_;
+    for (auto& record : state_.records) {
+        EXPECT_EQ(record.fingerprint.size(), 16);
+        record.fingerprint.clear();
+    }
+    ASSERT_TRUE(Sync()) << failure_.toStdString();
+    EXPECT_EQ(report_.Summary(), kNothing);
+    for (auto it = state_.records.cbegin(); it != state_.records.cend(); ++it)
+        EXPECT_EQ(it->fingerprint, synced.records.value(it.key()).fingerprint) << it.key().constData();
+
+    RenameHere("Lunch", "Lunch with Ann");
+    ASSERT_TRUE(Sync()) << failure_.toStdString();
+    EXPECT_EQ(report_.sentChanged, 1);
+    EXPECT_EQ(There(), QStringList({"Dentist", "Lunch with Ann"}));
+}
+
 INSTANTIATE_TEST_SUITE_P(BothKinds, SyncRulesTest, kBothKinds, KindName);
 
 } // namespace
