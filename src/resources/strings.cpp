@@ -479,6 +479,18 @@ constexpr NumberedText kTexts[] = {
                         "62202")},
     {StringId::SyncNoCollection,
      QT_TRANSLATE_NOOP3("Strings", "There is no calendar or address book at %1.", "62203")},
+    {StringId::DavDocumentType,
+     QT_TRANSLATE_NOOP3("Strings", "the answer declares a document type", "62204")},
+    {StringId::DavValueTooLong, QT_TRANSLATE_NOOP3("Strings", "a value is too long", "62205")},
+    {StringId::DavCutShort, QT_TRANSLATE_NOOP3("Strings", "the answer was cut short", "62206")},
+    {StringId::DavNotWellFormed,
+     QT_TRANSLATE_NOOP3("Strings", "the answer is not well-formed XML: %1", "62207")},
+    {StringId::DavNotMultistatus,
+     QT_TRANSLATE_NOOP3("Strings", "the answer is not a WebDAV multistatus", "62208")},
+    {StringId::DavNestsTooDeep, QT_TRANSLATE_NOOP3("Strings", "the answer nests too deep", "62209")},
+    {StringId::DavTooManyResources,
+     QT_TRANSLATE_NOOP3("Strings", "the answer lists too many resources", "62210")},
+    {StringId::DavTooLarge, QT_TRANSLATE_NOOP3("Strings", "the answer is too large", "62211")},
 };
 
 constexpr bool StrictlyIncreasing() {

@@ -138,6 +138,15 @@ inline constexpr int SyncConflictCard = 62200;
 inline constexpr int SyncNeedsUrl = 62201;
 inline constexpr int SyncNeedsHttps = 62202;
 inline constexpr int SyncNoCollection = 62203;
+// Why a server's WebDAV answer could not be read.
+inline constexpr int DavDocumentType = 62204;
+inline constexpr int DavValueTooLong = 62205;
+inline constexpr int DavCutShort = 62206;
+inline constexpr int DavNotWellFormed = 62207;
+inline constexpr int DavNotMultistatus = 62208;
+inline constexpr int DavNestsTooDeep = 62209;
+inline constexpr int DavTooManyResources = 62210;
+inline constexpr int DavTooLarge = 62211;
 
 // Reminders while the window is closed: notifications, the tray icon's menu, the first close.
 inline constexpr int AwayReminders = 61500; // "%1 reminders while you were away"

@@ -66,7 +66,9 @@ public:
         doc.Addresses().TakeAll(records);
     }
 
-    QString NameOf(const CItem& record) const override { return AddressOf(record).DisplayName(); }
+    QString NameOf(const CItem& record) const override {
+        return AddressOf(record).DisplayName().section(u'\n', 0, 0).trimmed();
+    }
 
     // Addresses are marked in their notes, which every program shows.
     void MarkAsCopy(CItem& record) const override {

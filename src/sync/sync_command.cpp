@@ -23,7 +23,7 @@ QString CollectionsHint(DavTransport& transport, const QUrl& url) {
         return {};
     QString hint = QLatin1Char('\n') + LoadString(StringId::SyncCollections);
     for (const DavCollection& c : found)
-        hint += QStringLiteral("\n  %1  %2").arg(c.url.toString(), c.name);
+        hint += QStringLiteral("\n  %1  %2").arg(TerminalLine(c.url.toString()), TerminalLine(c.name));
     return hint;
 }
 
@@ -36,7 +36,7 @@ int RunSync(const SyncCommand& command, QTextStream& out, QTextStream& err) {
         return 2;
     }
     if (!IsAllowedServerUrl(url)) {
-        err << "tessarine: " << TerminalText(LoadString(StringId::SyncNeedsHttps).arg(command.url)) << '\n';
+        err << "tessarine: " << TerminalLine(LoadString(StringId::SyncNeedsHttps).arg(command.url)) << '\n';
         return 2;
     }
     CTessarineDoc doc;
@@ -53,7 +53,7 @@ int RunSync(const SyncCommand& command, QTextStream& out, QTextStream& err) {
     DavCollection collection;
     QString failure;
     if (!ProbeCollection(transport, url, collection, failure)) {
-        err << "tessarine: " << TerminalText(failure) << '\n';
+        err << "tessarine: " << TerminalLine(failure) << '\n';
         return 1;
     }
     if (collection.kind == CollectionKind::None) {
@@ -73,7 +73,7 @@ int RunSync(const SyncCommand& command, QTextStream& out, QTextStream& err) {
                   .Run(doc, collectionState, report, failure)
             : AddressBookSync(transport, collection.url).Run(doc, collectionState, report, failure);
     if (!synced) {
-        err << "tessarine: " << TerminalText(failure) << '\n';
+        err << "tessarine: " << TerminalLine(failure) << '\n';
         return 1;
     }
     // The planner first: a state saved without it would take our new records for deleted ones.

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 # The phone in the sync tests: a second CalDAV client, independent of the planner's code, that makes
 # calendars and adds, edits, deletes and lists entries between the planner's syncs.
-#   phone.py URL USER PASSWORD make-calendar NAME          prints the calendar's URL
+#   phone.py URL USER PASSWORD make-calendar NAME [SHOWN]  prints the calendar's URL; SHOWN: its display name
 #   phone.py URL USER PASSWORD add CAL UID SUMMARY YYYYMMDD [LINE]   LINE: one more property
 #   phone.py URL USER PASSWORD add-file CAL FILE.ics
 #   phone.py URL USER PASSWORD edit CAL UID SUMMARY
@@ -90,7 +90,7 @@ def set_card(client, book, uid, values):
 
 def run(client, command, args):
     if command == "make-calendar":
-        made = client.principal().make_calendar(name=args[0], cal_id=args[0])
+        made = client.principal().make_calendar(name=args[-1], cal_id=args[0])
         print(made.url)
     elif command == "add":
         calendar(client, args[0]).save_event(event_text(*args[1:5]))

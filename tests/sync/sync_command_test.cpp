@@ -157,6 +157,17 @@ TEST_F(SyncCommandTest, KilledMidSyncLosesNothing) {
     EXPECT_EQ(There(), QStringList{"Lunch"});
 }
 
+// A URL that names no collection lists the account's collections; what the server calls them is printed
+// with its controls and line breaks escaped, so that it cannot pass for a message of its own.
+TEST_F(SyncCommandTest, NamesFromTheServerAreEscaped) {
+    ASSERT_FALSE(server_.Phone({"make-calendar", "odd", QString::fromUtf8("Work\nsynced: all\u202e\u009b2J")})
+                     .isNull());
+    const ProgramResult r = SyncPlanner(server_.Root().toString(), server_.Password().toUtf8());
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(r.err.contains("no calendar or address book")) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains("Work\\x0Asynced: all\\u202E\\x9B2J")) << r.err.toStdString();
+}
+
 TEST_F(SyncCommandTest, HelpListsIt) {
     const ProgramResult r = Run({"--help"}, {});
     EXPECT_TRUE(r.out.contains("--sync URL [--user NAME] [--password-stdin] [PLANNER]"));
