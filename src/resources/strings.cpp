@@ -469,6 +469,7 @@ constexpr NumberedText kTexts[] = {
      QT_TRANSLATE_NOOP3("Strings", "An unexpected error occurred while reading %1.", "61829")},
     {StringId::WriteError,
      QT_TRANSLATE_NOOP3("Strings", "An unexpected error occurred while writing %1.", "61830")},
+    {StringId::WeekNumberEntry, QT_TRANSLATE_NOOP3("Strings", "Week %1", "62000")},
     {StringId::SyncConflictCard,
      QT_TRANSLATE_NOOP3("Strings", "This planner's version: both sides changed it.", "62200")},
     {StringId::SyncNeedsUrl,

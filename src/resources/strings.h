@@ -286,4 +286,7 @@ inline constexpr int EndsNextDay = 61349;            // "Ends the &next day"
 inline constexpr int EndsInTheEvening = 61350;       // "Ends at %1"
 inline constexpr int ChangeEndTime = 61351;          // "&Change the time"
 
+// The Week Numbers theme, numbered as the locale numbers weeks.
+inline constexpr int WeekNumberEntry = 62000; // "Week %1"
+
 } // namespace StringId

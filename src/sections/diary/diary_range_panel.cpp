@@ -8,27 +8,17 @@
 #include "dialogs/count_field.h"
 #include "dialogs/help.h"
 #include "platform/setting_entries.h"
+#include "sections/diary/diary_print.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QRadioButton>
 #include <QSpinBox>
 
-#include <array>
-
 namespace {
 
 static_assert(Settings::kDiaryForType.defaultValue == CDiaryRangePanel::kDays &&
               Settings::kDiaryForType.max == CDiaryRangePanel::kMonths);
-
-constexpr int kFiveDayStyle = 2;
-constexpr int kSevenDayStyle = 3;
-
-constexpr std::array kDiaryHelpIds{
-    HelpIdPair{1077, HelpId::DiarySelectedDay}, HelpIdPair{1075, HelpId::DiaryFrom},
-    HelpIdPair{1079, HelpId::DiaryFromDate},    HelpIdPair{1134, HelpId::DiaryCount},
-    HelpIdPair{1136, HelpId::DiaryUnit},        HelpIdPair{1140, HelpId::DiaryThemes},
-};
 
 } // namespace
 
@@ -36,12 +26,12 @@ CDiaryRangePanel::CDiaryRangePanel(PlannerSection& section, const ItemSelection*
     : CDateRangePanel(section, selection, parent,
                       {.panelId = 188,
                        .firstText = QT_TRANSLATE_NOOP("CDateRangePanel", "Selecte&d day"),
-                       .firstId = 1077,
-                       .fromId = 1075,
-                       .fieldId = 1079,
-                       .countId = 1134,
-                       .unitId = 1136,
-                       .themesId = 1140,
+                       .first = {1077, HelpId::DiarySelectedDay},
+                       .from = {1075, HelpId::DiaryFrom},
+                       .field = {1079, HelpId::DiaryFromDate},
+                       .count = {1134, HelpId::DiaryCount},
+                       .unit = {1136, HelpId::DiaryUnit},
+                       .themes = {1140, HelpId::DiaryThemes},
                        .units = {tr("day(s)"), tr("week(s)"), tr("month(s)")}}) {
     OnUserChange(first_, &QRadioButton::clicked, [this] { OnSelectedDay(); });
     OnUserChange(fromButton_, &QRadioButton::clicked, [this] { ApplyWeekRule(); });
@@ -51,17 +41,13 @@ CDiaryRangePanel::CDiaryRangePanel(PlannerSection& section, const ItemSelection*
     OnUserChange(unit_, &QComboBox::currentIndexChanged, [this] { OnCountOrUnitChanged(); });
 }
 
-std::span<const HelpIdPair> CDiaryRangePanel::GetHelpIds() const {
-    return kDiaryHelpIds;
-}
-
 QStringList CDiaryRangePanel::ValueNames() const {
     return Settings::KeysOf(Settings::kPrintSelection, Settings::kFromDate, Settings::kDiaryForAmount,
                             Settings::kDiaryForType, Settings::kPrintDiaryThemes);
 }
 
 bool CDiaryRangePanel::IsWeekStyle() const {
-    return style_ == kFiveDayStyle || style_ == kSevenDayStyle;
+    return ::IsWeekStyle(DiaryPrintStyle(style_));
 }
 
 void CDiaryRangePanel::LoadValues() {
@@ -72,10 +58,9 @@ void CDiaryRangePanel::LoadValues() {
     printThemes_ = Settings::Read(Settings::kPrintDiaryThemes, key);
     from_ = Today();
     style_ = ReadPrintLayout(key).style;
-    // Week pages begin on a Monday; the count and unit stay as the user chose them, a month of week
-    // pages being as good a range as a week of them.
-    if (IsWeekStyle())
-        from_ = StartOfWeek(from_);
+    // Week pages begin on the first day of their week; the count and unit stay as the user chose them, a
+    // month of week pages being as good a range as a week of them.
+    from_ = WeekPageStart(DiaryPrintStyle(style_), from_);
 }
 
 void CDiaryRangePanel::OnOpening() {
@@ -121,7 +106,7 @@ void CDiaryRangePanel::ApplyWeekRule() {
         return;
     BusyScope busy(busy_);
     const TimeValue shown = fromField_->GetValue();
-    fromField_->SetValue(StartOfWeek(shown != kNoDate ? DateOf(shown) : Today()));
+    fromField_->SetValue(WeekPageStart(DiaryPrintStyle(style_), shown != kNoDate ? DateOf(shown) : Today()));
 }
 
 void CDiaryRangePanel::OnSelectedDay() {

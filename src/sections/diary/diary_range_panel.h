@@ -20,11 +20,10 @@ protected:
     QStringList ValueNames() const override;
     bool Exchange(bool save) override;
     void OnOpening() override;
-    std::span<const HelpIdPair> GetHelpIds() const override;
 
 private:
     bool IsWeekStyle() const;
-    // In a week style: the From date back to its Monday, and the unit weeks.
+    // In a week style: the From date back to the first day of its week page, and the unit weeks.
     void ApplyWeekRule();
     void OnSelectedDay();
     void OnFromEdited();
