@@ -22,8 +22,8 @@ bool SameTexts(const AddressFields& a, const AddressFields& b, std::initializer_
 }
 
 const std::array<Part, 6> kParts{{
-    // The shown name is the company's for an address shown by its company.
-    {{"FN", "N"},
+    // The shown name is the company's for an address shown by its company; KIND and X-ABShowAs say so too.
+    {{"FN", "N", "KIND", "X-ABSHOWAS"},
      [](const AddressFields& a, const AddressFields& b) {
          return SameTexts(a, b,
                           {AddressFields::Salutation, AddressFields::FirstName, AddressFields::LastName}) &&

@@ -9,9 +9,10 @@
 
 namespace {
 
-// As a phone writes a contact: bookkeeping, a photo, a birthday, a labelled number, typed numbers.
+// As a phone writes a contact shown by its company: bookkeeping, a photo, a birthday, a labelled number,
+// typed numbers.
 const QByteArray kPhoneCard = "BEGIN:VCARD\r\nVERSION:3.0\r\nPRODID:-//Phone//Contacts 1.0//EN\r\n"
-                              "UID:ann-1\r\nN:Smith;Ann;;Dr;\r\nFN:Dr Ann Smith\r\nORG:Acme\r\n"
+                              "UID:ann-1\r\nN:Smith;Ann;;Dr;\r\nFN:Acme\r\nORG:Acme\r\nX-ABShowAs:COMPANY\r\n"
                               "TEL;TYPE=CELL,VOICE,pref:+1 555 0100\r\n"
                               "item1.TEL:+1 555 0199\r\nitem1.X-ABLabel:_$!<Other>!$_\r\n"
                               "item2.ADR;TYPE=HOME:;;1 Main St;Springfield;;12345;\r\n"
@@ -35,8 +36,12 @@ TEST(VCardMergeTest, OnlyTheChangedPartsAreReplaced) {
         {"nothing", [](AddressFields&) {}, {}, {}},
         {"the first name",
          [](AddressFields& f) { f.texts[AddressFields::FirstName] = "Anne"; },
-         {"N:Smith;Ann;;Dr;", "FN:Dr Ann Smith"},
-         {"FN:Anne Smith", "N:Smith;Anne;;Dr;"}},
+         {"N:Smith;Ann;;Dr;", "FN:Acme", "X-ABShowAs:COMPANY"},
+         {"FN:Acme", "N:Smith;Anne;;Dr;"}},
+        {"shown by the person",
+         [](AddressFields& f) { f.showAs = CAddress::ByName; },
+         {"N:Smith;Ann;;Dr;", "FN:Acme", "X-ABShowAs:COMPANY"},
+         {"FN:Ann Smith", "N:Smith;Ann;;Dr;"}},
         {"a number",
          [](AddressFields& f) { f.texts[AddressFields::Number1] = "+1 555 0111"; },
          {"TEL;TYPE=CELL,VOICE,pref:+1 555 0100", "item1.TEL:+1 555 0199", "item1.X-ABLabel:_$!<Other>!$_"},
