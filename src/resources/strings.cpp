@@ -524,12 +524,25 @@ static_assert(NumbersWrittenOut(), "each text's disambiguation must be its own n
 
 } // namespace
 
-QString LoadString(int id) {
+namespace {
+
+const NumberedText* FindText(int id) {
     const auto it = std::lower_bound(std::begin(kTexts), std::end(kTexts), id,
                                      [](const NumberedText& entry, int key) { return entry.id < key; });
-    if (it == std::end(kTexts) || it->id != id)
-        return {};
-    return QCoreApplication::translate("Strings", it->source.text, it->source.number);
+    return it == std::end(kTexts) || it->id != id ? nullptr : &*it;
+}
+
+} // namespace
+
+QString LoadString(int id) {
+    const NumberedText* entry = FindText(id);
+    return entry ? QCoreApplication::translate("Strings", entry->source.text, entry->source.number)
+                 : QString();
+}
+
+QString SourceString(int id) {
+    const NumberedText* entry = FindText(id);
+    return entry ? QString::fromUtf8(entry->source.text) : QString();
 }
 
 namespace StringTable {

@@ -18,6 +18,9 @@
 
 // The text numbered `id`, translated, or an empty string when no text has that number.
 QString LoadString(int id);
+// The same text as written here, in English, whatever translation is loaded: for names typed on the
+// command line, which scripts spell the same in every language.
+QString SourceString(int id);
 
 namespace StringTable {
 // The numbers in the table, in ascending order: IdAt(0) to IdAt(Count() - 1); -1 outside that.
