@@ -734,6 +734,37 @@
     </message>
 </context>
 <context>
+    <name>CSubscriptionsDialog</name>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <source>Calendar Subscriptions</source>
+        <translation>Kalenderabonnements</translation>
+    </message>
+    <message>
+        <source>&amp;Calendars shown in the Diary, read only:</source>
+        <translation>&amp;Kalender im Kalendarium (nur lesen):</translation>
+    </message>
+    <message>
+        <source>&amp;Fetch them again every</source>
+        <translation>Erneut &amp;abrufen alle</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>Stunden</translation>
+    </message>
+    <message>
+        <source>Only https addresses can be subscribed to (plain http only on this computer).</source>
+        <translation>Nur https-Adressen können abonniert werden (einfaches http nur auf diesem Computer).</translation>
+    </message>
+</context>
+<context>
     <name>CSupplementsRangePanel</name>
     <message>
         <source>&amp;All Supplements</source>
@@ -2161,6 +2192,20 @@ Als unerledigt markieren</translation>
 Unmark Address</source>
         <translation>Entfernt die Druckmarkierung der Adresse
 Markierung entfernen</translation>
+    </message>
+    <message>
+        <source>Calendar Subscriptions</source>
+        <translation>Kalenderabonnements</translation>
+    </message>
+    <message>
+        <source>Calendar Su&amp;bscriptions...</source>
+        <translation>Kalenderabo&amp;nnements…</translation>
+    </message>
+    <message>
+        <source>Shows calendars from the web in the Diary, read only
+Calendar Subscriptions</source>
+        <translation>Zeigt Kalender aus dem Web im Kalendarium an, nur zum Lesen
+Kalenderabonnements</translation>
     </message>
 </context>
 <context>
@@ -4147,6 +4192,66 @@ Bitte prüfen Sie, ob Pfad und Dateiname richtig angegeben sind.</translation>
         <source>Week %1</source>
         <comment>62000</comment>
         <translation>KW %1</translation>
+    </message>
+    <message>
+        <source>This planner&apos;s version: both sides changed it.</source>
+        <comment>62200</comment>
+        <translation>Version dieses Planers: auf beiden Seiten geändert.</translation>
+    </message>
+    <message>
+        <source>--sync needs the collection&apos;s URL and a planner file; see --help</source>
+        <comment>62201</comment>
+        <translation>--sync braucht die URL der Sammlung und eine Planerdatei; siehe --help</translation>
+    </message>
+    <message>
+        <source>--sync needs an https URL (plain http only to this machine): %1</source>
+        <comment>62202</comment>
+        <translation>--sync braucht eine https-URL (einfaches http nur zu diesem Rechner): %1</translation>
+    </message>
+    <message>
+        <source>There is no calendar or address book at %1.</source>
+        <comment>62203</comment>
+        <translation>Unter %1 gibt es keinen Kalender und kein Adressbuch.</translation>
+    </message>
+    <message>
+        <source>the answer declares a document type</source>
+        <comment>62204</comment>
+        <translation>die Antwort deklariert einen Dokumenttyp</translation>
+    </message>
+    <message>
+        <source>a value is too long</source>
+        <comment>62205</comment>
+        <translation>ein Wert ist zu lang</translation>
+    </message>
+    <message>
+        <source>the answer was cut short</source>
+        <comment>62206</comment>
+        <translation>die Antwort wurde abgeschnitten</translation>
+    </message>
+    <message>
+        <source>the answer is not well-formed XML: %1</source>
+        <comment>62207</comment>
+        <translation>die Antwort ist kein wohlgeformtes XML: %1</translation>
+    </message>
+    <message>
+        <source>the answer is not a WebDAV multistatus</source>
+        <comment>62208</comment>
+        <translation>die Antwort ist kein WebDAV-Multistatus</translation>
+    </message>
+    <message>
+        <source>the answer nests too deep</source>
+        <comment>62209</comment>
+        <translation>die Antwort ist zu tief verschachtelt</translation>
+    </message>
+    <message>
+        <source>the answer lists too many resources</source>
+        <comment>62210</comment>
+        <translation>die Antwort listet zu viele Ressourcen auf</translation>
+    </message>
+    <message>
+        <source>the answer is too large</source>
+        <comment>62211</comment>
+        <translation>die Antwort ist zu groß</translation>
     </message>
 </context>
 </TS>
