@@ -132,13 +132,21 @@ void TextLine::Layout(DrawContext& context, DrawFlag) {
 Rect TextLine::LayOutText(DrawContext& context, const Rect& rect, bool draw) {
     using namespace TextWrap;
     Rect measured(rect.left, rect.top, rect.left, rect.top);
+    const int tab = tabMode_ ? int(text_.indexOf(u'\t')) : -1;
     if (!draw) {
         // The first line of the whole text: what the selection's underline spans.
         const LineBreak first = BreakLine(context, text_, 0, rect.Width(), tabStop_, kTextFont);
         firstLineLength_ = first.consumed;
         firstLineWidth_ = first.width;
+        if (tab < 0 && !text_.isEmpty() && first.consumed == text_.size()) {
+            // The whole text is that one line, as most are: no wrapping to measure, and no hanging rest
+            // (whose column the line still spans).
+            const int hangs = tabStop_ > 0 && !tabMode_ ? tabStop_ : 0;
+            measured.right = rect.left + std::max(first.width, hangs);
+            measured.bottom = rect.top + context.FontHeight(kTextFont);
+            return measured;
+        }
     }
-    const int tab = tabMode_ ? int(text_.indexOf(u'\t')) : -1;
     if (tabStop_ > 0 && !tabMode_) {
         // The first line across the full width; the rest hangs under the column.
         const Wrapped head = WrapText(context, text_, 0, firstLineLength_, rect, draw, tabStop_, kTextFont);

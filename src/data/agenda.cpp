@@ -89,7 +89,7 @@ void WriteDays(const CTessarineDoc& doc, TimeValue from, int days, QTextStream& 
     std::vector<Line> lines;
     for (const CDiaryEvent* event : EventsBetween(doc.Diary(), from, to)) {
         // An event within one day shows the same times on each day it falls on: its line is made once.
-        const bool sameEachDay = event->Fields().endDate == kNoDate;
+        const bool sameEachDay = event->ShowsSameTextEachDay();
         Line made;
         bool isMade = false;
         ForEachDayOf(*event, from, to, [&](TimeValue day) {

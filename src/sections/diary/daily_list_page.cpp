@@ -3,7 +3,6 @@
 #include "binder/draw_context.h"
 #include "data/event_stores.h"
 #include "sections/diary/day_box.h"
-#include "sections/diary/diary_events.h"
 #include "sections/diary/diary_position.h"
 #include "sections/diary/event_line.h"
 
@@ -60,16 +59,19 @@ void DailyListPage::FillForPrint(DrawContext& context, PagePosition& position, c
                 continue;
             }
         }
-        auto box = std::make_unique<DayBox>(this, PairSide::Left);
-        box->Fill(window_.events, day, none, printed);
-        const int lines = box->ChildCount();
-        if (lines == 0) {
+        if (window_.entriesDay != day) {
+            window_.entries = DayEntries(window_.events, day, window_.texts);
+            window_.entriesDay = day;
+        }
+        const int lines = int(window_.entries.size()) - printed;
+        if (lines <= 0) {
             day = PlusDays(day, 1);
             printed = 0;
             continue;
         }
-        // Every line takes a row at least: the lines past the rows left cannot be printed here.
-        box->KeepLines(std::max(1, (content.bottom - top) / unit));
+        // Only the lines that can go on this page are made: every line takes a row at least.
+        auto box = std::make_unique<DayBox>(this, PairSide::Left);
+        box->Fill(window_.entries, day, none, printed, std::max(1, (content.bottom - top) / unit));
         box->SetTimeColumn(TimeColumn());
         box->SetRect(Rect(content.left, top, content.right, content.bottom));
         const int keep = LinesToKeep(context, *box, content.bottom, ChildCount() == 0);

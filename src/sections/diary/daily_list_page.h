@@ -1,6 +1,8 @@
 #pragma once
 // The printed daily list: the days that have events, one under the other down the page, each as wide as
 // the page. A day too long for what is left of a page is continued at the top of the next.
+#include "data/day_texts.h"
+#include "sections/diary/diary_events.h"
 #include "sections/diary/diary_page.h"
 #include "sections/diary/diary_position.h"
 
@@ -33,6 +35,10 @@ private:
     struct Window {
         TimeValue to = kNoDate;
         std::vector<CDiaryEvent*> events;
+        DayTexts texts;
+        // The entries of the day looked at last, so that a day printed over several pages is sorted once.
+        TimeValue entriesDay = kNoDate;
+        std::vector<DayEntry> entries;
         DiaryPosition next{kNoDate}; // where the page filled last left the position
         TimeValue end = kNoDate;
         int storeSize = -1;

@@ -1,7 +1,9 @@
 #include "sections/diary/diary_events.h"
 
-#include "data/diary_event.h"
+#include "data/day_texts.h"
 #include "data/event_stores.h"
+
+#include <algorithm>
 
 std::vector<CDiaryEvent*> GatherEvents(const DiaryStore& store, TimeValue from, TimeValue to,
                                        bool withTransient) {
@@ -17,4 +19,15 @@ std::vector<CDiaryEvent*> GatherEvents(const DiaryStore& store, TimeValue from, 
         }
     }
     return events;
+}
+
+std::vector<DayEntry> DayEntries(const std::vector<CDiaryEvent*>& events, TimeValue date, DayTexts& texts) {
+    const TimeValue next = PlusDays(date, 1);
+    std::vector<DayEntry> entries;
+    for (CDiaryEvent* event : events)
+        if (event->OccursBetween(date, next))
+            entries.push_back({event, texts.Of(*event, date)});
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const DayEntry& a, const DayEntry& b) { return a.text.minutes < b.text.minutes; });
+    return entries;
 }

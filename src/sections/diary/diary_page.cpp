@@ -2,6 +2,7 @@
 
 #include "binder/draw_context.h"
 #include "binder/surface_scopes.h"
+#include "data/day_texts.h"
 #include "datetime/date_format.h"
 #include "datetime/names.h"
 #include "resources/artwork/artwork.h"
@@ -177,12 +178,14 @@ void DiaryPage::FillForPrint(DrawContext& context, PagePosition& position, const
     const std::vector<CDiaryEvent*> noEvents;
     const DiarySelection none;
     std::vector<int> printed(size_t(ChildCount()), 0);
+    DayTexts texts;
     bool more = false;
     for (int pass = 0; pass <= continuation; ++pass) {
         for (int i = 0; i < ChildCount(); ++i) {
             // The days past the end of the range keep their place on the page, empty.
             const TimeValue day = PlusDays(first_, i);
-            Box(i)->Fill(day < last ? events : noEvents, day, none, printed[size_t(i)]);
+            Box(i)->Fill(DayEntries(day < last ? events : noEvents, day, texts), day, none,
+                         printed[size_t(i)]);
         }
         if (!continueDays_)
             break;
@@ -205,9 +208,10 @@ void DiaryPage::FillForPrint(DrawContext& context, PagePosition& position, const
         diary.SetDate(PlusDays(first_, days_ == 5 ? 7 : days_));
 }
 
-void DiaryPage::SetEvents(const std::vector<CDiaryEvent*>& events, const DiarySelection& selection) {
+void DiaryPage::SetEvents(const std::vector<CDiaryEvent*>& events, const DiarySelection& selection,
+                          DayTexts& texts) {
     for (int i = 0; i < ChildCount(); ++i)
-        Box(i)->Fill(events, PlusDays(first_, i), selection);
+        Box(i)->Fill(DayEntries(events, PlusDays(first_, i), texts), PlusDays(first_, i), selection);
     needsLayout_ = true;
 }
 
