@@ -59,32 +59,31 @@ QString FortuneCookieFile::TimeStampOf(const QString& path) {
     return QFileInfo(path).lastModified().toUTC().toString(Qt::ISODateWithMs).trimmed();
 }
 
-bool FortuneCookieFile::ReadLine(QByteArray& line, bool& complete) {
-    line = file_.readLine(kMaxLineBytes + 1);
-    if (line.isEmpty())
-        return false;
-    complete = line.endsWith('\n');
-    if (complete)
-        line.chop(line.endsWith("\r\n") ? 2 : 1);
+std::optional<FortuneCookieFile::Line> FortuneCookieFile::ReadLine() {
+    Line line{file_.readLine(kMaxLineBytes + 1)};
+    if (line.bytes.isEmpty())
+        return std::nullopt;
+    line.complete = line.bytes.endsWith('\n');
+    if (line.complete)
+        line.bytes.chop(line.bytes.endsWith("\r\n") ? 2 : 1);
     // Editors write a byte order mark before UTF-8 text, and files joined together keep each one's: it
     // must neither hide the "#" of a separator nor show a separator as the start of a cookie.
-    while (line.startsWith(kUtf8Bom))
-        line.remove(0, 3);
-    return true;
+    while (line.bytes.startsWith(kUtf8Bom))
+        line.bytes.remove(0, 3);
+    return line;
 }
 
 bool FortuneCookieFile::ReadNext() {
     if (!file_.isOpen())
         return false;
     QByteArray bytes;
-    QByteArray line;
-    bool complete = false;
     bool wrapped = false;
     bool anyLine = false;
     qint64 scanned = 0;
     while (scanned < kMaxCookieScan) {
         const qint64 before = file_.pos();
-        if (!ReadLine(line, complete)) {
+        const std::optional<Line> line = ReadLine();
+        if (!line) {
             // The end of the file ends a cookie that has begun; the next one starts from the top. At the
             // end before any line, go on from the top, once, so that an empty file cannot loop.
             if (anyLine || wrapped)
@@ -98,11 +97,11 @@ bool FortuneCookieFile::ReadNext() {
         }
         anyLine = true;
         scanned += file_.pos() - before;
-        if (line.startsWith('#'))
+        if (line->bytes.startsWith('#'))
             break;
         if (bytes.size() < kMaxCookieBytes) {
-            bytes += line;
-            if (complete)
+            bytes += line->bytes;
+            if (line->complete)
                 bytes += '\n';
         }
     }

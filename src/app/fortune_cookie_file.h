@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QString>
 
+#include <optional>
+
 class FortuneCookieFile {
 public:
     enum class State {
@@ -37,9 +39,13 @@ public:
     static QString TimeStampOf(const QString& path);
 
 private:
-    // One line of at most 999 bytes, without its line end or a leading byte order mark; false at the end
-    // of the file.
-    bool ReadLine(QByteArray& line, bool& complete);
+    // One line of at most 999 bytes, without its line end or a leading byte order mark, and whether its
+    // line end was there; none at the end of the file.
+    struct Line {
+        QByteArray bytes;
+        bool complete = false;
+    };
+    std::optional<Line> ReadLine();
 
     QFile file_;
     QString cookie_;

@@ -36,13 +36,17 @@ void CheckboxElement::ReleaseSharedBitmaps() {
     Shared() = SharedBitmaps{};
 }
 
-Element* CheckboxElement::OnLButtonDown(MouseEvent& event) {
-    checked_ = !checked_;
-    if (event.view) {
-        WindowSurfaceScope scope(*event.view);
+void CheckboxElement::Show(bool checked, ViewHost* view) {
+    checked_ = checked;
+    if (view) {
+        WindowSurfaceScope scope(*view);
         if (scope.Context().IsAttached())
             Update(scope.Context(), DrawFlag::Immediate);
     }
+}
+
+Element* CheckboxElement::OnLButtonDown(MouseEvent& event) {
+    Show(!checked_, event.view);
     if (onToggled_)
         onToggled_(checked_);
     return nullptr;

@@ -20,6 +20,8 @@ public:
     bool IsChecked() const { return checked_; }
     // Sets the state without drawing.
     void SetChecked(bool checked) { checked_ = checked; }
+    // Sets the state and redraws the box at once on `view`'s window, when there is one.
+    void Show(bool checked, ViewHost* view);
     // Called after a click has toggled the box, with the new state.
     void SetOnToggled(std::function<void(bool)> onToggled) { onToggled_ = std::move(onToggled); }
 

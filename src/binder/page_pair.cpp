@@ -379,7 +379,7 @@ void PagePair::ApplyChange(const QString& action, RecordChange change) {
     }
     const RecordChange::Result result = change.Apply(*context_.document);
     context_.document->SetModifiedFlag(true);
-    ShowStoreChange(StoreChange{result.shown, result.gone, result.from, result.marksOnly, true});
+    ShowStoreChange(StoreChange{result.shown, result.gone, result.from, result.marksOnly});
 }
 
 int PagePair::GetDeleteMessageId() const {

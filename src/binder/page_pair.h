@@ -37,7 +37,6 @@ struct StoreChange {
     const CItem* gone = nullptr; // a record taken out (still alive), for the lines that showed it
     int from = 0;                // the lowest store index the change touched
     bool marksOnly = false;      // only marks changed: every record stayed in place
-    bool fresh = false;          // made just now through these pages, which may show it already
 };
 
 // Which way the pages turn.

@@ -16,10 +16,7 @@ public:
     RecordStep(UndoHistory& history, SectionId section, const QString& action, RecordChange change)
         : QUndoCommand(action), history_(history), section_(section), change_(std::move(change)) {}
 
-    void redo() override {
-        Apply();
-        fresh_ = false;
-    }
+    void redo() override { Apply(); }
     void undo() override { Apply(); }
 
 private:
@@ -31,14 +28,12 @@ private:
         PagePair* pair = history_.PairFor(section_);
         const RecordChange::Result result = change_.Apply(*document);
         if (pair)
-            pair->ShowStoreChange(
-                StoreChange{result.shown, result.gone, result.from, result.marksOnly, fresh_});
+            pair->ShowStoreChange(StoreChange{result.shown, result.gone, result.from, result.marksOnly});
     }
 
     UndoHistory& history_;
     SectionId section_;
     RecordChange change_;
-    bool fresh_ = true; // the first doing: the pages made the change and may show it already
 };
 
 } // namespace

@@ -172,7 +172,7 @@ QString CAddress::CompactText() const {
     return text;
 }
 
-bool CAddress::TelephoneLine(const QList<int>& labels, QString& text) const {
+QString CAddress::TelephoneLine(const QList<int>& labels) const {
     // Each number keeps its blanks unbreakable, so that lines wrap between numbers, never inside one.
     constexpr QChar kFixedBlank(0x00A0);
     QStringList numbers;
@@ -185,11 +185,9 @@ bool CAddress::TelephoneLine(const QList<int>& labels, QString& text) const {
             number += QStringLiteral("  ") + LabelName(label).left(1);
         numbers << number.replace(u' ', kFixedBlank);
     }
-    text = Heading();
     if (numbers.isEmpty())
-        return false;
-    text += u'\t' + numbers.join(QStringLiteral("   "));
-    return true;
+        return Heading();
+    return Heading() + u'\t' + numbers.join(QStringLiteral("   "));
 }
 
 QString CAddress::CopyAsText() const {

@@ -30,7 +30,6 @@ public:
     QString CopyAsText() const override;
 
     AddressFields Fields() const;
-    void GetFields(AddressFields& fields) const { fields = Fields(); }
     const QString& Text(int index) const { return texts_.texts[index]; }
     bool IsSameAs(const CAddress& other) const;
 
@@ -50,8 +49,8 @@ public:
     QString CompactText() const;
     // Heading, a tab and each number whose label is in `labels` (any number when it is empty), two blanks
     // and the label's first letter, three blanks between numbers; the blanks within a number and its
-    // letter are non-breaking. False when no number qualifies.
-    bool TelephoneLine(const QList<int>& labels, QString& text) const;
+    // letter are non-breaking. The heading alone when no number qualifies.
+    QString TelephoneLine(const QList<int>& labels) const;
 
     // "(none)", "Tel", "Fax", "Home", "Work", "Mobile", "E-mail".
     static QString LabelName(int label);

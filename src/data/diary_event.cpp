@@ -97,7 +97,8 @@ void CDiaryEvent::SetTimesFromFields(const DiaryEventFields& f) {
     }
 }
 
-void CDiaryEvent::FieldsFromTimes(TimeValue start, TimeValue end, DiaryEventFields& f) const {
+DiaryEventFields CDiaryEvent::FieldsFromTimes(TimeValue start, TimeValue end) const {
+    DiaryEventFields f;
     f.description = description_;
     f.priority = priority_;
     f.transient = transient_;
@@ -115,7 +116,7 @@ void CDiaryEvent::FieldsFromTimes(TimeValue start, TimeValue end, DiaryEventFiel
     }
     if (!endGiven_) {
         f.endDate = kNoDate;
-        return;
+        return f;
     }
     if (f.startTime == 0)
         f.startTime = kNoTime;
@@ -123,20 +124,7 @@ void CDiaryEvent::FieldsFromTimes(TimeValue start, TimeValue end, DiaryEventFiel
         f.endTime = kNoTime;
     if (f.endTime == kNoTime && f.endDate != kNoDate)
         f.endDate -= kSecondsPerDay;
-}
-
-void CDiaryEvent::GetFields(DiaryEventFields& fields) const {
-    FieldsFromTimes(start_, end_, fields);
-}
-
-DiaryEventFields CDiaryEvent::Fields() const {
-    DiaryEventFields fields;
-    GetFields(fields);
-    return fields;
-}
-
-bool CDiaryEvent::GetRepeat(Interval&, TimeValue&) const {
-    return false;
+    return f;
 }
 
 void CDiaryEvent::MoveToDate(TimeValue date) {

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 // The fields an event is edited, copied and shown through: a date, an optional end date and optional times.
 struct DiaryEventFields {
@@ -20,6 +21,12 @@ struct DiaryEventFields {
     bool transient = false;
 
     bool operator==(const DiaryEventFields&) const = default;
+};
+
+// How a series repeats: every `interval`, until the day `until` (no date: for ever).
+struct RepeatRule {
+    Interval interval;
+    TimeValue until = kNoDate;
 };
 
 // The editing pages' and lists' time range of an event: empty without a start time.
@@ -54,9 +61,10 @@ public:
 
     // Moves start and end so that start falls on `date`, keeping its time of day.
     virtual void MoveToDate(TimeValue date);
-    virtual void GetFields(DiaryEventFields& fields) const;
-    DiaryEventFields Fields() const;
-    virtual bool GetRepeat(Interval& interval, TimeValue& until) const;
+    // The fields the event was made from; a repeating event gives its first occurrence.
+    DiaryEventFields Fields() const { return FieldsFromTimes(start_, StoredEnd()); }
+    // How the event repeats; none for an event that happens once.
+    virtual std::optional<RepeatRule> Repeat() const { return std::nullopt; }
     virtual bool IsRepeating() const { return false; }
     // The event's line on a diary page for `day`: times, then the description.
     virtual DayLineText GetDayText(TimeValue day) const;
@@ -89,7 +97,7 @@ protected:
     // Start, end and flags from the fields' date, end date and times.
     void SetTimesFromFields(const DiaryEventFields& fields);
     // Fields from a start and an end under this event's flags.
-    void FieldsFromTimes(TimeValue start, TimeValue end, DiaryEventFields& fields) const;
+    DiaryEventFields FieldsFromTimes(TimeValue start, TimeValue end) const;
     // The day line for `day` of an event with the fields `f`.
     DayLineText DayText(const DiaryEventFields& f, TimeValue day) const;
     // The end the record carries; a repeating event writes one occurrence's end.

@@ -159,10 +159,6 @@ void CRepeatingEvent::MoveToDate(TimeValue date) {
     Recompute();
 }
 
-void CRepeatingEvent::GetFields(DiaryEventFields& fields) const {
-    FieldsFromTimes(start_, StoredEnd(), fields);
-}
-
 DayLineText CRepeatingEvent::GetDayText(TimeValue day) const {
     DiaryEventFields f = Fields();
     const TimeValue occurrence = day == kNoDate ? kNoDate : PreviousOccurrence(PlusDays(DateOf(day), 1) - 1);
@@ -175,10 +171,8 @@ DayLineText CRepeatingEvent::GetDayText(TimeValue day) const {
     return DayText(f, day);
 }
 
-bool CRepeatingEvent::GetRepeat(Interval& interval, TimeValue& until) const {
-    interval = interval_;
-    until = until_;
-    return true;
+std::optional<RepeatRule> CRepeatingEvent::Repeat() const {
+    return RepeatRule{interval_, until_};
 }
 
 bool CRepeatingEvent::IsSameAs(const CDiaryEvent& other) const {

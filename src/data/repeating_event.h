@@ -18,8 +18,7 @@ public:
     std::unique_ptr<CItem> Clone() const override;
 
     void MoveToDate(TimeValue date) override;
-    void GetFields(DiaryEventFields& fields) const override;
-    bool GetRepeat(Interval& interval, TimeValue& until) const override;
+    std::optional<RepeatRule> Repeat() const override;
     bool IsRepeating() const override { return true; }
     // The line of the occurrence that `day` shows: the one starting that day, else one running into it.
     DayLineText GetDayText(TimeValue day) const override;

@@ -17,10 +17,6 @@ namespace {
 constexpr int kNoLabel = 0;
 constexpr int kTelLabel = 1;
 
-QString Id(int id) {
-    return QString::number(id);
-}
-
 QString WithoutCarriageReturns(const QString& text) {
     return QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
@@ -55,15 +51,12 @@ CAddressDetailsPage::CAddressDetailsPage(CItemPropertySheet* sheet, const Addres
             labelIndex_[row] = row == 0 ? kTelLabel : -1;
     }
 
-    name_->setObjectName(Id(kNameId));
-    address_->setObjectName(Id(kAddressId));
-    SetHelpId(address_, HelpId::AddressPostal);
-    notes_->setObjectName(Id(kNotesId));
-    SetHelpId(notes_, HelpId::AddressNotes);
-    showAs_->setObjectName(Id(kShowAsId));
+    name_->setObjectName(QString::number(kNameId));
+    NumberControl(address_, kAddressId, HelpId::AddressPostal);
+    NumberControl(notes_, kNotesId, HelpId::AddressNotes);
+    showAs_->setObjectName(QString::number(kShowAsId));
     showAs_->addItems({tr("Name"), tr("Company")});
-    capitals_->setObjectName(Id(kCapitalsId));
-    SetHelpId(capitals_, HelpId::AddressCapitals);
+    NumberControl(capitals_, kCapitalsId, HelpId::AddressCapitals);
     capitals_->setChecked(CapitalisingWanted());
     // The user's choice, not the address's: it is kept at once, whether or not the sheet is confirmed.
     connect(capitals_, &QCheckBox::toggled, this, [this](bool on) {
@@ -76,13 +69,11 @@ CAddressDetailsPage::CAddressDetailsPage(CItemPropertySheet* sheet, const Addres
     }
     for (int row = 0; row < rowCount_; ++row) {
         auto* list = new NumberLabelBox(this);
-        list->setObjectName(Id(kLabelIds[row]));
-        SetHelpId(list, HelpId::AddressLabel);
+        NumberControl(list, kLabelIds[row], HelpId::AddressLabel);
         for (int label = 0; label < AddressFields::kLabelCount; ++label)
             list->addItem(CAddress::LabelName(label));
         auto* number = new AddressLineEdit(Capitals::Off, this);
-        number->setObjectName(Id(kNumberIds[row]));
-        SetHelpId(number, HelpId::AddressNumber);
+        NumberControl(number, kNumberIds[row], HelpId::AddressNumber);
         number->SetStepList(list, StepList::Labels);
         labels_[row] = list;
         numbers_[row] = number;

@@ -3,6 +3,7 @@
 #include "data/address.h"
 #include "data/person_name.h"
 #include "dialogs/address_text_fields.h"
+#include "dialogs/context_help.h"
 #include "dialogs/help.h"
 #include "platform/gui/plain_label.h"
 #include "resources/strings.h"
@@ -17,7 +18,6 @@
 namespace {
 
 using Page = CAddressDetailsPage;
-
 
 constexpr int kBoxLines = 4;
 
@@ -91,16 +91,12 @@ CLargeAddressPage::CLargeAddressPage(CItemPropertySheet* sheet, const AddressFie
     SetNameText(JoinedName(fields));
     firstName_ = fields.texts[AddressFields::FirstName];
     lastName_ = fields.texts[AddressFields::LastName];
-    title_->setObjectName(QString::number(kTitleId));
-    company_->setObjectName(QString::number(kCompanyId));
-    position_->setObjectName(QString::number(kPositionId));
-    marked_->setObjectName(QString::number(kMarkedId));
-    SetHelpId(title_, HelpId::AddressTitle);
+    NumberControl(title_, kTitleId, HelpId::AddressTitle);
+    NumberControl(company_, kCompanyId, HelpId::AddressCompany);
+    NumberControl(position_, kPositionId, HelpId::AddressPosition);
+    NumberControl(marked_, kMarkedId, HelpId::AddressMarked);
     SetHelpId(NameField(), HelpId::AddressName);
-    SetHelpId(company_, HelpId::AddressCompany);
-    SetHelpId(position_, HelpId::AddressPosition);
     SetHelpId(ShowAsList(), HelpId::AddressShowAs);
-    SetHelpId(marked_, HelpId::AddressMarked);
     title_->setEditable(true);
     title_->setInsertPolicy(QComboBox::NoInsert);
     title_->addItems({tr("Mr"), tr("Mrs"), tr("Miss"), tr("Ms"), tr("Mr & Mrs")});

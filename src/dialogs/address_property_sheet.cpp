@@ -22,7 +22,8 @@ AddressFields FieldsOf(const CAddress* address) {
 
 CAddressPropertySheet::CAddressPropertySheet(const CAddress* address, ApplyItemFunction owner,
                                              QWidget* parent, bool large)
-    : CItemPropertySheet(std::move(owner), address, StringId::AddressCaption, parent, 0, &PageIndexStore()) {
+    : CItemPropertySheet(std::move(owner), address, StringId::AddressCaption, HelpId::AddressTabs, parent, 0,
+                         &PageIndexStore()) {
     const AddressFields fields = FieldsOf(address);
     large_ = large || NeedsLargePage(fields);
     if (large_)
@@ -52,10 +53,6 @@ AddressFields CAddressPropertySheet::EmptyFields() {
     fields.labels = {1, 0, 0, 0};
     fields.showAs = CAddress::ByName;
     return fields;
-}
-
-int CAddressPropertySheet::GetTabHelpId() const {
-    return HelpId::AddressTabs;
 }
 
 std::unique_ptr<CItem> CAddressPropertySheet::BuildItem() {

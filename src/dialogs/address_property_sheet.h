@@ -26,7 +26,6 @@ public:
     bool IsLarge() const { return large_; }
 
 protected:
-    int GetTabHelpId() const override;
     std::unique_ptr<CItem> BuildItem() override;
     bool SameAsEdited(const CItem* built, const CItem* edited) const override;
 

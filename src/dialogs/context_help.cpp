@@ -6,6 +6,7 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPushButton>
 #include <QWidget>
 
 namespace {
@@ -97,12 +98,15 @@ int HelpIdOf(const QWidget* control) {
     return control ? control->property(kHelpIdProperty).toInt() : 0;
 }
 
-void ApplyHelpIdTable(QWidget* window, std::span<const HelpIdPair> table) {
-    for (const HelpIdPair& pair : table) {
-        if (pair.controlId == 0)
-            break;
-        SetHelpId(FindControl(window, pair.controlId), pair.helpId);
-    }
+void NumberControl(QWidget* control, int id, int helpId) {
+    control->setObjectName(QString::number(id));
+    SetHelpId(control, helpId);
+}
+
+QPushButton* NumberedButton(const QString& text, int id, int helpId, QWidget* parent) {
+    auto* button = Numbered(new QPushButton(text, parent), id, helpId);
+    button->setAutoDefault(false);
+    return button;
 }
 
 void SubclassChildrenForHelp(QWidget* window) {

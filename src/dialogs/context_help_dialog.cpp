@@ -1,5 +1,7 @@
 #include "dialogs/context_help_dialog.h"
 
+#include "dialogs/context_help.h"
+
 #include <QContextMenuEvent>
 #include <QShowEvent>
 
@@ -10,7 +12,6 @@ CContextHelpDialog::CContextHelpDialog(QWidget* parent) : QDialog(parent) {
 void CContextHelpDialog::showEvent(QShowEvent* event) {
     if (!helpReady_) {
         helpReady_ = true;
-        ApplyHelpIdTable(this, GetHelpIds());
         SubclassChildrenForHelp(this);
     }
     QDialog::showEvent(event);

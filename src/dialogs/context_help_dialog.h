@@ -1,11 +1,7 @@
 #pragma once
 // The base of the planner's plain dialogs: a title-bar help button, and help for each control on F1, with
 // the "What's This?" cursor and on a right click over it.
-#include "dialogs/context_help.h"
-
 #include <QDialog>
-
-#include <span>
 
 class CContextHelpDialog : public QDialog {
     Q_OBJECT
@@ -14,9 +10,6 @@ public:
     explicit CContextHelpDialog(QWidget* parent = nullptr);
 
 protected:
-    // The help numbers of the dialog's controls; none by default.
-    virtual std::span<const HelpIdPair> GetHelpIds() const { return {}; }
-
     // The first showing takes over the controls for help; the initial focus is left to the dialog.
     void showEvent(QShowEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;

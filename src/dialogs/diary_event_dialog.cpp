@@ -35,7 +35,7 @@ int FirstPage(bool editing, SheetMode mode) {
 
 CDiaryEventDialog::CDiaryEventDialog(const CDiaryEvent* event, TimeValue date, ApplyItemFunction owner,
                                      QWidget* parent, SheetMode mode)
-    : CItemPropertySheet(std::move(owner), event, StringId::DiaryEventCaption, parent,
+    : CItemPropertySheet(std::move(owner), event, StringId::DiaryEventCaption, HelpId::DiaryEventTabs, parent,
                          FirstPage(event != nullptr, mode), &RememberedPageStore()),
       details_(new CEventDetailsPage(this, event, date)),
       // An existing event's until date is checked against its first start, which need not be the day
@@ -61,15 +61,10 @@ void CDiaryEventDialog::ForgetRememberedChoices() {
     CEventRepeatPage::SetRememberedInterval(Interval::FromUnit(kUnitYear, 1));
 }
 
-int CDiaryEventDialog::GetTabHelpId() const {
-    return HelpId::DiaryEventTabs;
-}
-
 std::unique_ptr<CDiaryEvent> CDiaryEventDialog::BuildEvent(const DiaryEventFields& fields) {
-    Interval interval;
-    TimeValue until = kNoDate;
-    if (!repeat_->GetRepeatChoice(interval, until))
+    if (!repeat_->Repeats())
         return std::make_unique<CDiaryEvent>(fields, reminder_->BuildReminder());
+    const auto [interval, until] = repeat_->RepeatChoice();
     // The start may have moved past the until date on Details after the Repeat page last saved.
     if (repeat_->UntilBeforeStart()) {
         if (SetActivePage(kRepeatPageIndex))

@@ -30,7 +30,6 @@ public:
     static void ForgetRememberedChoices();
 
 protected:
-    int GetTabHelpId() const override;
     std::unique_ptr<CItem> BuildItem() override;
     bool SameAsEdited(const CItem* built, const CItem* edited) const override;
 

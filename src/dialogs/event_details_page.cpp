@@ -4,6 +4,7 @@
 #include "datetime/date_format.h"
 #include "datetime/fields/date_field.h"
 #include "datetime/fields/time_field.h"
+#include "dialogs/context_help.h"
 #include "dialogs/help.h"
 #include "resources/strings.h"
 
@@ -31,8 +32,7 @@ CEventDetailsPage::CEventDetailsPage(CItemPropertySheet* sheet, const CDiaryEven
       endDate_(new DateField(kDateFieldFuture, this)), endTime_(new TimeField(kTimeFieldEnd, this)),
       description_(new QPlainTextEdit(this)) {
     if (edited) {
-        DiaryEventFields fields;
-        edited->GetFields(fields); // a repeating event shows its first occurrence
+        const DiaryEventFields fields = edited->Fields(); // a repeating event shows its first occurrence
         descriptionText_ = QString(fields.description).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         startDateValue_ = fields.date;
         endDateValue_ = fields.endDate;
@@ -44,16 +44,11 @@ CEventDetailsPage::CEventDetailsPage(CItemPropertySheet* sheet, const CDiaryEven
         LoadDefaults();
     }
 
-    startDate_->setObjectName(QString::number(kStartDateId));
-    SetHelpId(startDate_, HelpId::EventStartDate);
-    startTime_->setObjectName(QString::number(kStartTimeId));
-    SetHelpId(startTime_, HelpId::EventStartTime);
-    endDate_->setObjectName(QString::number(kEndDateId));
-    SetHelpId(endDate_, HelpId::EventEndDate);
-    endTime_->setObjectName(QString::number(kEndTimeId));
-    SetHelpId(endTime_, HelpId::EventEndTime);
-    description_->setObjectName(QString::number(kDescriptionId));
-    SetHelpId(description_, HelpId::EventDescription);
+    NumberControl(startDate_, kStartDateId, HelpId::EventStartDate);
+    NumberControl(startTime_, kStartTimeId, HelpId::EventStartTime);
+    NumberControl(endDate_, kEndDateId, HelpId::EventEndDate);
+    NumberControl(endTime_, kEndTimeId, HelpId::EventEndTime);
+    NumberControl(description_, kDescriptionId, HelpId::EventDescription);
     description_->setTabChangesFocus(true);
 
     auto* startLabel = new QLabel(tr("&Start:"), this);

@@ -4,6 +4,7 @@
 #include "data/diary_event.h"
 #include "data/reminder.h"
 #include "datetime/date_format.h"
+#include "dialogs/context_help.h"
 #include "dialogs/count_field.h"
 #include "dialogs/etched_line.h"
 #include "dialogs/event_details_page.h"
@@ -36,10 +37,6 @@ constexpr int kDefaultCount = 10;
 constexpr int kFirstUnit = kUnitMinute;
 constexpr int kUnitCount = 5;
 
-QString Id(int id) {
-    return QString::number(id);
-}
-
 QString NoSoundText() {
     return QCoreApplication::translate("CEventReminderPage", "(none)");
 }
@@ -58,26 +55,17 @@ CEventReminderPage::CEventReminderPage(CItemPropertySheet* sheet, const CDiaryEv
       sound_(new QComboBox(this)), test_(new QPushButton(tr("&Test"), this)),
       separator_(new EtchedLine(EtchedLine::kStandardStyle, this)), dateLine_(NewPlainLabel(this)),
       detailsLine_(NewPlainLabel(this)), reminderLine_(NewPlainLabel(this)) {
-    setObjectName(Id(214));
-    off_->setObjectName(Id(kReminderOffId));
-    SetHelpId(off_, HelpId::ReminderOff);
-    on_->setObjectName(Id(kReminderOnId));
-    SetHelpId(on_, HelpId::ReminderOn);
-    count_->setObjectName(Id(kCountId));
-    SetHelpId(count_, HelpId::ReminderAdvance);
-    unit_->setObjectName(Id(kUnitId));
-    SetHelpId(unit_, HelpId::ReminderAdvance);
-    sound_->setObjectName(Id(kSoundId));
-    SetHelpId(sound_, HelpId::ReminderSound);
-    test_->setObjectName(Id(kTestId));
-    SetHelpId(test_, HelpId::ReminderTest);
-    separator_->setObjectName(Id(kSeparatorId));
-    dateLine_->setObjectName(Id(kDateLineId));
-    SetHelpId(dateLine_, HelpId::ReminderPreview);
-    detailsLine_->setObjectName(Id(kDetailsLineId));
-    SetHelpId(detailsLine_, HelpId::ReminderPreview);
-    reminderLine_->setObjectName(Id(kReminderLineId));
-    SetHelpId(reminderLine_, HelpId::ReminderPreview);
+    setObjectName(QString::number(214));
+    NumberControl(off_, kReminderOffId, HelpId::ReminderOff);
+    NumberControl(on_, kReminderOnId, HelpId::ReminderOn);
+    NumberControl(count_, kCountId, HelpId::ReminderAdvance);
+    NumberControl(unit_, kUnitId, HelpId::ReminderAdvance);
+    NumberControl(sound_, kSoundId, HelpId::ReminderSound);
+    NumberControl(test_, kTestId, HelpId::ReminderTest);
+    separator_->setObjectName(QString::number(kSeparatorId));
+    NumberControl(dateLine_, kDateLineId, HelpId::ReminderPreview);
+    NumberControl(detailsLine_, kDetailsLineId, HelpId::ReminderPreview);
+    NumberControl(reminderLine_, kReminderLineId, HelpId::ReminderPreview);
     count_->setRange(kMinCount, kMaxCount);
     unit_->addItems({tr("minute(s)"), tr("hour(s)"), tr("day(s)"), tr("week(s)"), tr("month(s)")});
     sound_->setEditable(false);

@@ -3,6 +3,7 @@
 #include "data/repeating_event.h"
 #include "datetime/date_format.h"
 #include "datetime/fields/date_field.h"
+#include "dialogs/context_help.h"
 #include "dialogs/count_field.h"
 #include "dialogs/etched_line.h"
 #include "dialogs/event_details_page.h"
@@ -32,10 +33,6 @@ Interval& Remembered() {
     return interval;
 }
 
-QString Id(int id) {
-    return QString::number(id);
-}
-
 } // namespace
 
 CEventRepeatPage::CEventRepeatPage(CItemPropertySheet* sheet, const CDiaryEvent* edited,
@@ -45,25 +42,18 @@ CEventRepeatPage::CEventRepeatPage(CItemPropertySheet* sheet, const CDiaryEvent*
       count_(new QSpinBox(this)), unit_(new QComboBox(this)),
       untilLabel_(new QLabel(tr("Repeat &until:"), this)), until_(new DateField(kDateFieldFuture, this)),
       separator_(new EtchedLine(EtchedLine::kStandardStyle, this)), detailsLine_(NewPlainLabel(this)) {
-    setObjectName(Id(165));
-    off_->setObjectName(Id(kRepeatOffId));
-    SetHelpId(off_, HelpId::RepeatOff);
-    on_->setObjectName(Id(kRepeatOnId));
-    SetHelpId(on_, HelpId::RepeatOn);
-    count_->setObjectName(Id(kCountId));
-    SetHelpId(count_, HelpId::RepeatInterval);
-    unit_->setObjectName(Id(kUnitId));
-    SetHelpId(unit_, HelpId::RepeatInterval);
-    until_->setObjectName(Id(kUntilId));
-    SetHelpId(until_, HelpId::RepeatUntil);
-    separator_->setObjectName(Id(kSeparatorId));
-    detailsLine_->setObjectName(Id(kDetailsLineId));
-    SetHelpId(detailsLine_, HelpId::RepeatPreview);
+    setObjectName(QString::number(165));
+    NumberControl(off_, kRepeatOffId, HelpId::RepeatOff);
+    NumberControl(on_, kRepeatOnId, HelpId::RepeatOn);
+    NumberControl(count_, kCountId, HelpId::RepeatInterval);
+    NumberControl(unit_, kUnitId, HelpId::RepeatInterval);
+    NumberControl(until_, kUntilId, HelpId::RepeatUntil);
+    separator_->setObjectName(QString::number(kSeparatorId));
+    NumberControl(detailsLine_, kDetailsLineId, HelpId::RepeatPreview);
     constexpr int kDatesIds[] = {kDatesLine1Id, kDatesLine2Id, kDatesLine3Id, kDatesLine4Id};
     for (int i = 0; i < 4; ++i) {
         datesLines_[i] = NewPlainLabel(this);
-        datesLines_[i]->setObjectName(Id(kDatesIds[i]));
-        SetHelpId(datesLines_[i], HelpId::RepeatPreview);
+        NumberControl(datesLines_[i], kDatesIds[i], HelpId::RepeatPreview);
     }
     untilLabel_->setBuddy(until_);
     count_->setRange(kMinCount, kMaxCount);
@@ -99,9 +89,8 @@ CEventRepeatPage::CEventRepeatPage(CItemPropertySheet* sheet, const CDiaryEvent*
     connect(unit_, &QComboBox::activated, this, &CEventRepeatPage::TakeLiveCount);
 
     TakeRemembered();
-    Interval interval;
-    TimeValue until = kNoDate;
-    if (edited && edited->GetRepeat(interval, until)) {
+    if (const std::optional<RepeatRule> repeat = edited ? edited->Repeat() : std::nullopt) {
+        const Interval& interval = repeat->interval;
         repeating_ = true;
         if (interval.unit >= kFirstUnit && interval.unit < kFirstUnit + kUnitCount) {
             unitIndex_ = interval.unit - kFirstUnit;
@@ -111,7 +100,7 @@ CEventRepeatPage::CEventRepeatPage(CItemPropertySheet* sheet, const CDiaryEvent*
             unitIndex_ = 0;
             countValue_ = std::clamp(interval.amount / 1440, kMinCount, kMaxCount);
         }
-        untilValue_ = until;
+        untilValue_ = repeat->until;
         SetFirstFieldId(kRepeatOnId);
     }
     liveCount_ = countValue_;
@@ -133,10 +122,8 @@ void CEventRepeatPage::SetRepeating(bool on) {
     }
 }
 
-bool CEventRepeatPage::GetRepeatChoice(Interval& interval, TimeValue& until) const {
-    interval = Interval::FromUnit(unitIndex_ + kFirstUnit, countValue_);
-    until = untilValue_;
-    return repeating_;
+RepeatRule CEventRepeatPage::RepeatChoice() const {
+    return {Interval::FromUnit(unitIndex_ + kFirstUnit, countValue_), untilValue_};
 }
 
 bool CEventRepeatPage::UntilBeforeStart() const {

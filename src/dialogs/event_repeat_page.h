@@ -1,10 +1,10 @@
 #pragma once
 // The Repeat page of a diary event: whether and how often it repeats and until when, with a preview of
 // the first dates it falls on.
+#include "data/diary_event.h"
 #include "datetime/interval.h"
 #include "dialogs/item_property_page.h"
 
-class CDiaryEvent;
 class EtchedLine;
 class CEventDetailsPage;
 class DateField;
@@ -40,8 +40,10 @@ public:
     void SetStartDate(TimeValue date);
     // Turns repeating on and makes "Repeat every" the first field (opening for Make Repeating).
     void SetRepeating(bool on);
-    // Whether the event repeats, every how often, and until when.
-    bool GetRepeatChoice(Interval& interval, TimeValue& until) const;
+    // Whether the event is to repeat.
+    bool Repeats() const { return repeating_; }
+    // Every how often and until when, as the page shows it whether or not the event is to repeat.
+    RepeatRule RepeatChoice() const;
     // False, with a message and the focus on the until field, when the saved until date comes before the
     // start date while repeating. The page must be the active one.
     bool CheckUntil();

@@ -1,6 +1,7 @@
 #include "dialogs/find_dialog.h"
 
 #include "datetime/date_format.h"
+#include "dialogs/context_help.h"
 #include "dialogs/help.h"
 #include "platform/gui/plain_label.h"
 #include "resources/sections.h"
@@ -47,19 +48,13 @@ CFindDialog::CFindDialog(const CTessarineDoc& document, const QString& text, con
     setWindowTitle(tr("Find"));
     auto* label = new QLabel(tr("Fi&nd what:"), this);
     label->setBuddy(text_);
-    text_->setObjectName(QString::number(kTextField));
-    SetHelpId(text_, HelpId::FindText);
-    themes_->setObjectName(QString::number(kThemeBox));
-    SetHelpId(themes_, HelpId::FindThemeEntries);
+    NumberControl(text_, kTextField, HelpId::FindText);
+    NumberControl(themes_, kThemeBox, HelpId::FindThemeEntries);
     themes_->setChecked(options.themeEntries);
-    find_->setObjectName(QString::number(kFindButton));
-    SetHelpId(find_, HelpId::FindButton);
-    results_->setObjectName(QString::number(kResultList));
-    SetHelpId(results_, HelpId::FindResults);
-    goTo_->setObjectName(QString::number(kGoToButton));
-    SetHelpId(goTo_, HelpId::FindGoTo);
-    close_->setObjectName(QString::number(kCloseButton));
-    SetHelpId(close_, HelpId::DialogCancel);
+    NumberControl(find_, kFindButton, HelpId::FindButton);
+    NumberControl(results_, kResultList, HelpId::FindResults);
+    NumberControl(goTo_, kGoToButton, HelpId::FindGoTo);
+    NumberControl(close_, kCloseButton, HelpId::DialogCancel);
 
     results_->setColumnCount(3);
     results_->setHeaderLabels({tr("Section"), tr("Date or name"), tr("Text")});

@@ -3,6 +3,7 @@
 #include "binder/command_router_messages.h"
 #include "datetime/clock.h"
 #include "datetime/fields/date_field.h"
+#include "dialogs/context_help.h"
 #include "dialogs/etched_line.h"
 #include "dialogs/help.h"
 #include "resources/strings.h"
@@ -23,13 +24,10 @@ CGoToDateDialog::CGoToDateDialog(QWidget* parent)
     setWindowTitle(tr("Go to Date"));
     setObjectName(QStringLiteral("166"));
     label_->setObjectName(QStringLiteral("1228"));
-    field_->setObjectName(QStringLiteral("1046"));
-    SetHelpId(field_, HelpId::GoToDateField);
+    NumberControl(field_, 1046, HelpId::GoToDateField);
     line_->setObjectName(QStringLiteral("1196"));
-    goTo_->setObjectName(QStringLiteral("1145"));
-    SetHelpId(goTo_, HelpId::GoToDateButton);
-    cancel_->setObjectName(QStringLiteral("2"));
-    SetHelpId(cancel_, HelpId::DialogCancel);
+    NumberControl(goTo_, 1145, HelpId::GoToDateButton);
+    NumberControl(cancel_, 2, HelpId::DialogCancel);
     label_->setBuddy(field_);
 
     goTo_->setDefault(true);

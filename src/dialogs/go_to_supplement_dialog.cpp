@@ -1,5 +1,6 @@
 #include "dialogs/go_to_supplement_dialog.h"
 
+#include "dialogs/context_help.h"
 #include "dialogs/help.h"
 #include "dialogs/list_choice_layout.h"
 #include "dialogs/supplement_tree.h"
@@ -18,12 +19,9 @@ CGoToSupplementDialog::CGoToSupplementDialog(const SupplementStore& list, const 
     setWindowTitle(tr("Go to Supplement"));
     setObjectName(QStringLiteral("151"));
     auto* label = NewBuddyLabel(tr("&Supplements in use:"), tree_, this, QStringLiteral("1229"));
-    tree_->setObjectName(QStringLiteral("1043"));
-    SetHelpId(tree_, HelpId::GoToSupplementTree);
-    goTo_->setObjectName(QStringLiteral("1146"));
-    SetHelpId(goTo_, HelpId::GoToSupplementButton);
-    cancel_->setObjectName(QStringLiteral("2"));
-    SetHelpId(cancel_, HelpId::DialogCancel);
+    NumberControl(tree_, 1043, HelpId::GoToSupplementTree);
+    NumberControl(goTo_, 1146, HelpId::GoToSupplementButton);
+    NumberControl(cancel_, 2, HelpId::DialogCancel);
     supplement_tree::SetUp(tree_);
     supplement_tree::Fill(tree_, list,
                           [](const CSupplement& s) { return supplement_tree::GroupIcon(s.Group()); });

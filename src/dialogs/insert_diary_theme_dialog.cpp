@@ -1,6 +1,7 @@
 #include "dialogs/insert_diary_theme_dialog.h"
 
 #include "content/diary_themes.h"
+#include "dialogs/context_help.h"
 #include "dialogs/help.h"
 #include "platform/gui/dialog_units.h"
 #include "platform/gui/plain_label.h"
@@ -79,14 +80,10 @@ CInsertDiaryThemeDialog::CInsertDiaryThemeDialog(QStringList& holidays, QStringL
     const DialogUnits du(font);
     setFixedSize(du.X(182), du.Y(126));
 
-    themeList_->setObjectName(QStringLiteral("1016"));
-    SetHelpId(themeList_, HelpId::InsertDiaryThemeList);
-    holidayList_->setObjectName(QStringLiteral("1193"));
-    SetHelpId(holidayList_, HelpId::InsertDiaryThemeHolidays);
-    ok_->setObjectName(QStringLiteral("1"));
-    SetHelpId(ok_, HelpId::InsertDiaryThemeOk);
-    cancel_->setObjectName(QStringLiteral("2"));
-    SetHelpId(cancel_, HelpId::DialogCancel);
+    NumberControl(themeList_, 1016, HelpId::InsertDiaryThemeList);
+    NumberControl(holidayList_, 1193, HelpId::InsertDiaryThemeHolidays);
+    NumberControl(ok_, 1, HelpId::InsertDiaryThemeOk);
+    NumberControl(cancel_, 2, HelpId::DialogCancel);
     NewBuddyLabel(tr("&Selected Diary Theme:"), themeList_, this, QStringLiteral("1226"))
         ->setGeometry(du.Rect(7, 7, 80, 8));
     // Two lists of boxes to tick, one above the other.

@@ -1,6 +1,7 @@
 #include "dialogs/insert_supplements_dialog.h"
 
 #include "content/supplement_files.h"
+#include "dialogs/context_help.h"
 #include "dialogs/help.h"
 #include "dialogs/supplement_tree.h"
 #include "platform/gui/plain_label.h"
@@ -11,40 +12,26 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
-namespace {
-
 using supplement_tree::Kind;
 using supplement_tree::KindOf;
-
-QPushButton* Button(const QString& text, const char* id, int helpId, QWidget* parent) {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(QString::fromLatin1(id));
-    SetHelpId(button, helpId);
-    button->setAutoDefault(false);
-    return button;
-}
-
-} // namespace
 
 CInsertSupplementsDialog::CInsertSupplementsDialog(SupplementStore& list, SupplementStore& library,
                                                    const QString& supplementsFolder,
                                                    std::function<void()> resetPositions, QWidget* parent)
     : CContextHelpDialog(parent), list_(list), library_(library), folder_(supplementsFolder),
       resetPositions_(std::move(resetPositions)), available_(new QTreeWidget(this)),
-      inUse_(new QTreeWidget(this)), add_(Button(tr("&Add"), "5", HelpId::InsertSupplementsAdd, this)),
-      remove_(Button(tr("&Remove"), "6", HelpId::InsertSupplementsRemove, this)),
-      removeAll_(Button(tr("R&emove All"), "4", HelpId::InsertSupplementsRemoveAll, this)),
-      ok_(Button(tr("&OK"), "1", HelpId::InsertSupplementsOk, this)),
-      cancel_(Button(tr("Cancel"), "2", HelpId::DialogCancel, this)), status_(NewPlainLabel(this)) {
+      inUse_(new QTreeWidget(this)), add_(NumberedButton(tr("&Add"), 5, HelpId::InsertSupplementsAdd, this)),
+      remove_(NumberedButton(tr("&Remove"), 6, HelpId::InsertSupplementsRemove, this)),
+      removeAll_(NumberedButton(tr("R&emove All"), 4, HelpId::InsertSupplementsRemoveAll, this)),
+      ok_(NumberedButton(tr("&OK"), 1, HelpId::InsertSupplementsOk, this)),
+      cancel_(NumberedButton(tr("Cancel"), 2, HelpId::DialogCancel, this)), status_(NewPlainLabel(this)) {
     setWindowTitle(tr("Insert Supplements"));
     setObjectName(QStringLiteral("139"));
     auto* availableLabel =
         NewBuddyLabel(tr("Available &Supplements:"), available_, this, QStringLiteral("1219"));
     auto* inUseLabel = NewBuddyLabel(tr("Supplements in &use:"), inUse_, this, QStringLiteral("1220"));
-    available_->setObjectName(QStringLiteral("1018"));
-    SetHelpId(available_, HelpId::InsertSupplementsAvailable);
-    inUse_->setObjectName(QStringLiteral("1020"));
-    SetHelpId(inUse_, HelpId::InsertSupplementsInUse);
+    NumberControl(available_, 1018, HelpId::InsertSupplementsAvailable);
+    NumberControl(inUse_, 1020, HelpId::InsertSupplementsInUse);
     status_->setObjectName(QStringLiteral("1196"));
 
     ScanSupplementFolder(library_, folder_);

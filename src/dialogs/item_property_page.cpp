@@ -1,6 +1,7 @@
 #include "dialogs/item_property_page.h"
 
 #include "binder/command_router_messages.h"
+#include "dialogs/context_help.h"
 
 #include <QContextMenuEvent>
 #include <QLineEdit>

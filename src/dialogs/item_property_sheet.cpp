@@ -1,6 +1,7 @@
 #include "dialogs/item_property_sheet.h"
 
 #include "data/item.h"
+#include "dialogs/context_help.h"
 #include "dialogs/help.h"
 #include "dialogs/item_property_page.h"
 #include "platform/gui/dialog_units.h"
@@ -17,17 +18,9 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include <array>
-
 namespace {
 
 constexpr char kEnterStartsNewLine[] = "enterStartsNewLine";
-
-constexpr std::array kButtonHelp{
-    HelpIdPair{CItemPropertySheet::kOkId, HelpId::SheetOk},
-    HelpIdPair{CItemPropertySheet::kCancelId, HelpId::SheetCancel},
-    HelpIdPair{CItemPropertySheet::kAddAnotherId, HelpId::SheetAddAnother},
-};
 
 bool EnterStartsNewLine(const QObject* field) {
     return field->property(kEnterStartsNewLine).toBool();
@@ -51,20 +44,16 @@ void SetEnterStartsNewLine(QWidget* field) {
 }
 
 CItemPropertySheet::CItemPropertySheet(ApplyItemFunction owner, const CItem* edited, int captionId,
-                                       QWidget* parent, int firstPage, int* pageIndexStore)
+                                       int tabsHelpId, QWidget* parent, int firstPage, int* pageIndexStore)
     : CContextHelpDialog(parent), owner_(std::move(owner)), edited_(edited), firstPage_(firstPage),
-      pageIndexStore_(pageIndexStore), tabs_(new QTabWidget(this)), ok_(new QPushButton(tr("OK"), this)),
-      cancel_(new QPushButton(tr("Cancel"), this)),
-      addAnother_(new QPushButton(LoadString(StringId::AddAnother), this)) {
+      pageIndexStore_(pageIndexStore), tabs_(Numbered(new QTabWidget(this), kTabsId, tabsHelpId)),
+      ok_(Numbered(new QPushButton(tr("OK"), this), kOkId, HelpId::SheetOk)),
+      cancel_(Numbered(new QPushButton(tr("Cancel"), this), kCancelId, HelpId::SheetCancel)),
+      addAnother_(Numbered(new QPushButton(LoadString(StringId::AddAnother), this), kAddAnotherId,
+                           HelpId::SheetAddAnother)) {
     setWindowTitle(LoadString(captionId));
     setModal(true);
-    tabs_->setObjectName(QStringLiteral("12320"));
-    ok_->setObjectName(QString::number(kOkId));
-    cancel_->setObjectName(QString::number(kCancelId));
-    addAnother_->setObjectName(QString::number(kAddAnotherId));
     ok_->setDefault(true);
-    for (const HelpIdPair& pair : kButtonHelp)
-        SetHelpId(FindControl(this, pair.controlId), pair.helpId);
     connect(ok_, &QPushButton::clicked, this, &CItemPropertySheet::accept);
     connect(cancel_, &QPushButton::clicked, this, &CItemPropertySheet::reject);
     connect(addAnother_, &QPushButton::clicked, this, &CItemPropertySheet::AddAnother);
@@ -112,7 +101,6 @@ void CItemPropertySheet::LayOut() {
 void CItemPropertySheet::showEvent(QShowEvent* event) {
     if (!laidOut_) {
         laidOut_ = true;
-        SetHelpId(tabs_, GetTabHelpId());
         LayOut();
         PlaceOverWindow();
         for (QWidget* child : findChildren<QWidget*>())

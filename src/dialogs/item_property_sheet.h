@@ -25,11 +25,12 @@ public:
     static constexpr int kOkId = 1;
     static constexpr int kCancelId = 2;
     static constexpr int kAddAnotherId = 12321;
+    static constexpr int kTabsId = 12320;
 
-    // `edited` is the stored item being edited, or null for a new one. The index of the page active at
-    // the end is written to `pageIndexStore` when the sheet goes.
-    CItemPropertySheet(ApplyItemFunction owner, const CItem* edited, int captionId, QWidget* parent,
-                       int firstPage = 0, int* pageIndexStore = nullptr);
+    // `edited` is the stored item being edited, or null for a new one; `tabsHelpId` explains the sheet's
+    // tabs. The index of the page active at the end is written to `pageIndexStore` when the sheet goes.
+    CItemPropertySheet(ApplyItemFunction owner, const CItem* edited, int captionId, int tabsHelpId,
+                       QWidget* parent, int firstPage = 0, int* pageIndexStore = nullptr);
     ~CItemPropertySheet() override;
 
     // Pages are added in tab order before the sheet is shown; the sheet's tab widget takes them over.
@@ -55,7 +56,6 @@ public:
     void AddAnother();
 
 protected:
-    virtual int GetTabHelpId() const = 0;
     // A new item from the pages' data, or none (after a question or message) to keep the sheet open.
     virtual std::unique_ptr<CItem> BuildItem() = 0;
     virtual bool SameAsEdited(const CItem* built, const CItem* edited) const = 0;

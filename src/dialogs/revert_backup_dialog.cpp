@@ -1,6 +1,7 @@
 #include "dialogs/revert_backup_dialog.h"
 
 #include "datetime/date_format.h"
+#include "dialogs/context_help.h"
 #include "dialogs/help.h"
 #include "dialogs/list_choice_layout.h"
 
@@ -29,12 +30,9 @@ CRevertToBackupDialog::CRevertToBackupDialog(std::vector<PlannerBackups::Backup>
     setWindowTitle(tr("Revert to Backup"));
     auto* label = new QLabel(tr("&Versions saved earlier:"), this);
     label->setBuddy(list_);
-    list_->setObjectName(QString::number(kBackupList));
-    SetHelpId(list_, HelpId::BackupList);
-    revert_->setObjectName(QString::number(kRevertButton));
-    SetHelpId(revert_, HelpId::BackupRevert);
-    cancel_->setObjectName(QString::number(kCancelButton));
-    SetHelpId(cancel_, HelpId::DialogCancel);
+    NumberControl(list_, kBackupList, HelpId::BackupList);
+    NumberControl(revert_, kRevertButton, HelpId::BackupRevert);
+    NumberControl(cancel_, kCancelButton, HelpId::DialogCancel);
     for (const PlannerBackups::Backup& backup : backups_)
         list_->addItem(KeptTimeText(backup.saved));
     if (list_->count() > 0)

@@ -2,6 +2,7 @@
 
 #include "data/task.h"
 #include "datetime/fields/date_field.h"
+#include "dialogs/context_help.h"
 #include "dialogs/help.h"
 #include "resources/strings.h"
 
@@ -29,14 +30,10 @@ CTaskDetailsPage::CTaskDetailsPage(CItemPropertySheet* sheet, const CTask* edite
         LoadDefaults();
     }
 
-    description_->setObjectName(QString::number(kDescriptionId));
-    SetHelpId(description_, HelpId::TaskDescription);
-    dueDate_->setObjectName(QString::number(kDueDateId));
-    SetHelpId(dueDate_, HelpId::TaskDueDate);
-    priority_->setObjectName(QString::number(kPriorityId));
-    SetHelpId(priority_, HelpId::TaskPriority);
-    completedBox_->setObjectName(QString::number(kCompletedId));
-    SetHelpId(completedBox_, HelpId::TaskCompleted);
+    NumberControl(description_, kDescriptionId, HelpId::TaskDescription);
+    NumberControl(dueDate_, kDueDateId, HelpId::TaskDueDate);
+    NumberControl(priority_, kPriorityId, HelpId::TaskPriority);
+    NumberControl(completedBox_, kCompletedId, HelpId::TaskCompleted);
     description_->setTabChangesFocus(true);
     priority_->addItems({tr("Highest"), tr("High"), tr("Normal"), tr("Low"), tr("Lowest")});
 

@@ -15,18 +15,14 @@ int& PageIndexStore() {
 } // namespace
 
 CTaskPropertySheet::CTaskPropertySheet(const CTask* task, ApplyItemFunction owner, QWidget* parent)
-    : CItemPropertySheet(std::move(owner), task, StringId::TaskCaption, parent, PageIndexStore(),
-                         &PageIndexStore()),
+    : CItemPropertySheet(std::move(owner), task, StringId::TaskCaption, HelpId::TaskTabs, parent,
+                         PageIndexStore(), &PageIndexStore()),
       details_(new CTaskDetailsPage(this, task)) {
     AddPage(details_);
 }
 
 int CTaskPropertySheet::RememberedPage() {
     return PageIndexStore();
-}
-
-int CTaskPropertySheet::GetTabHelpId() const {
-    return HelpId::TaskTabs;
 }
 
 std::unique_ptr<CItem> CTaskPropertySheet::BuildItem() {

@@ -18,7 +18,6 @@ public:
     static int RememberedPage();
 
 protected:
-    int GetTabHelpId() const override;
     std::unique_ptr<CItem> BuildItem() override;
     bool SameAsEdited(const CItem* built, const CItem* edited) const override;
 

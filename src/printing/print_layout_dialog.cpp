@@ -1,6 +1,7 @@
 #include "printing/print_layout_dialog.h"
 
 #include "binder/planner_section.h"
+#include "dialogs/context_help.h"
 #include "dialogs/help.h"
 #include "platform/gui/font_faces.h"
 #include "platform/gui/painter_surface.h"
@@ -22,7 +23,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <array>
 #include <exception>
 
 namespace {
@@ -39,28 +39,9 @@ inline constexpr int ContinueDays = 1191;
 inline constexpr int Picture = 1131;
 } // namespace Control
 
-constexpr std::array kHelpIds{
-    HelpIdPair{Control::PageFormat, HelpId::LayoutPageFormat},
-    HelpIdPair{Control::FontSize, HelpId::LayoutFontSize},
-    HelpIdPair{Control::StyleLabel, HelpId::LayoutStyle},
-    HelpIdPair{Control::Style, HelpId::LayoutStyle},
-    HelpIdPair{Control::Wide, HelpId::LayoutWide},
-    HelpIdPair{Control::SeparateLists, HelpId::LayoutSeparateLists},
-    HelpIdPair{Control::PageNumbers, HelpId::LayoutPageNumbers},
-    HelpIdPair{Control::ContinueDays, HelpId::LayoutContinueDays},
-    HelpIdPair{Control::Picture, HelpId::LayoutPicture},
-    HelpIdPair{1, HelpId::LayoutOk},
-    HelpIdPair{2, HelpId::LayoutCancel},
-};
-
 constexpr int kStyleCount = 4;
 constexpr double kPointsPerMillimetre = 72 / 25.4;
 constexpr QSize kPictureSize(200, 240);
-
-template <class W> W* Named(W* widget, int id) {
-    widget->setObjectName(QString::number(id));
-    return widget;
-}
 
 // `inner` scaled to fit `outer`, keeping its shape, and centred in it.
 QRect FitCentred(QSize inner, const QRect& outer) {
@@ -98,17 +79,21 @@ CPrintLayoutDialog::CPrintLayoutDialog(PlannerSection& section, const ItemSelect
     : CContextHelpDialog(parent), section_(section), selection_(selection), key_(section.Name()),
       layout_(ReadPrintLayout(key_)),
       found_(Settings::GroupOf(Settings::kSectionPrinting, key_), PrintLayoutKeys()),
-      area_(PrinterGeometryOf(printer)), format_(Named(new QComboBox(this), Control::PageFormat)),
-      fontSize_(Named(new QComboBox(this), Control::FontSize)),
-      styleLabel_(Named(new QLabel(tr("&Style:"), this), Control::StyleLabel)),
-      style_(Named(new QComboBox(this), Control::Style)),
-      wide_(Named(new QCheckBox(tr("&Wide page format"), this), Control::Wide)),
-      separate_(Named(new QCheckBox(tr("Separate &list pages"), this), Control::SeparateLists)),
-      pageNumbers_(Named(new QCheckBox(tr("Page &numbers and date"), this), Control::PageNumbers)),
-      continueDays_(
-          Named(new QCheckBox(tr("&Continue full days on a further page"), this), Control::ContinueDays)),
-      picture_(Named(new QLabel(this), Control::Picture)), ok_(Named(new QPushButton(tr("OK"), this), 1)),
-      cancel_(Named(new QPushButton(tr("Cancel"), this), 2)) {
+      area_(PrinterGeometryOf(printer)),
+      format_(Numbered(new QComboBox(this), Control::PageFormat, HelpId::LayoutPageFormat)),
+      fontSize_(Numbered(new QComboBox(this), Control::FontSize, HelpId::LayoutFontSize)),
+      styleLabel_(Numbered(new QLabel(tr("&Style:"), this), Control::StyleLabel, HelpId::LayoutStyle)),
+      style_(Numbered(new QComboBox(this), Control::Style, HelpId::LayoutStyle)),
+      wide_(Numbered(new QCheckBox(tr("&Wide page format"), this), Control::Wide, HelpId::LayoutWide)),
+      separate_(Numbered(new QCheckBox(tr("Separate &list pages"), this), Control::SeparateLists,
+                         HelpId::LayoutSeparateLists)),
+      pageNumbers_(Numbered(new QCheckBox(tr("Page &numbers and date"), this), Control::PageNumbers,
+                            HelpId::LayoutPageNumbers)),
+      continueDays_(Numbered(new QCheckBox(tr("&Continue full days on a further page"), this),
+                             Control::ContinueDays, HelpId::LayoutContinueDays)),
+      picture_(Numbered(new QLabel(this), Control::Picture, HelpId::LayoutPicture)),
+      ok_(Numbered(new QPushButton(tr("OK"), this), 1, HelpId::LayoutOk)),
+      cancel_(Numbered(new QPushButton(tr("Cancel"), this), 2, HelpId::LayoutCancel)) {
     setObjectName(QStringLiteral("187"));
     setWindowTitle(tr("Print Layout - ") + section.Name());
     ok_->setDefault(true);
@@ -189,10 +174,6 @@ CPrintLayoutDialog::CPrintLayoutDialog(PlannerSection& section, const ItemSelect
 }
 
 CPrintLayoutDialog::~CPrintLayoutDialog() = default;
-
-std::span<const HelpIdPair> CPrintLayoutDialog::GetHelpIds() const {
-    return kHelpIds;
-}
 
 void CPrintLayoutDialog::OnChanged() {
     if (initialising_)

@@ -52,9 +52,6 @@ public:
     void accept() override;
     void reject() override;
 
-protected:
-    std::span<const HelpIdPair> GetHelpIds() const override;
-
 private:
     void OnChanged();
     void DrawMiniature();

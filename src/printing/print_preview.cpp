@@ -1,6 +1,7 @@
 #include "printing/print_preview.h"
 
 #include "binder/command_router_messages.h"
+#include "dialogs/context_help.h"
 #include "dialogs/help.h"
 #include "platform/gui/frame_placement.h"
 #include "platform/setting_entries.h"
@@ -16,7 +17,6 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include <array>
 #include <exception>
 
 namespace {
@@ -30,20 +30,6 @@ inline constexpr int ZoomOut = 58118;
 inline constexpr int Close = 58112;
 inline constexpr int Sheets = 59648; // the preview view itself
 } // namespace Control
-
-constexpr std::array kHelpIds{
-    HelpIdPair{Control::Next, HelpId::PreviewNext},     HelpIdPair{Control::First, HelpId::PreviewFirst},
-    HelpIdPair{Control::ZoomIn, HelpId::PreviewZoomIn}, HelpIdPair{Control::ZoomOut, HelpId::PreviewZoomOut},
-    HelpIdPair{Control::Print, HelpId::PreviewPrint},   HelpIdPair{Control::Close, HelpId::PreviewClose},
-    HelpIdPair{Control::Sheets, HelpId::PreviewSheets},
-};
-
-QPushButton* Button(const QString& text, int id, QWidget* parent) {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(QString::number(id));
-    button->setAutoDefault(false);
-    return button;
-}
 
 } // namespace
 
@@ -65,18 +51,20 @@ CPrintPreviewFrame::CPrintPreviewFrame(CTessarineDoc& document, SectionId sectio
                                        const ItemSelection* selection, QPrinter& printer, QWidget* owner)
     : CContextHelpDialog(owner), printer_(printer), orientation_(printer.pageLayout().orientation()),
       document_(document), section_(section), selection_(selection),
-      view_(new CPrintPreviewView(&printer, this)), next_(Button(tr("&Next Page"), Control::Next, this)),
-      first_(Button(tr("&First Page"), Control::First, this)),
-      zoomIn_(Button(tr("Zoom &In"), Control::ZoomIn, this)),
-      zoomOut_(Button(tr("Zoom &Out"), Control::ZoomOut, this)),
-      print_(Button(tr("&Print"), Control::Print, this)), close_(Button(tr("&Close"), Control::Close, this)) {
+      view_(new CPrintPreviewView(&printer, this)),
+      next_(NumberedButton(tr("&Next Page"), Control::Next, HelpId::PreviewNext, this)),
+      first_(NumberedButton(tr("&First Page"), Control::First, HelpId::PreviewFirst, this)),
+      zoomIn_(NumberedButton(tr("Zoom &In"), Control::ZoomIn, HelpId::PreviewZoomIn, this)),
+      zoomOut_(NumberedButton(tr("Zoom &Out"), Control::ZoomOut, HelpId::PreviewZoomOut, this)),
+      print_(NumberedButton(tr("&Print"), Control::Print, HelpId::PreviewPrint, this)),
+      close_(NumberedButton(tr("&Close"), Control::Close, HelpId::PreviewClose, this)) {
     setObjectName(QStringLiteral("130"));
     setWindowTitle(LoadString(StringId::PrintPreviewTitle));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint |
                    Qt::WindowContextHelpButtonHint);
     setSizeGripEnabled(true);
-    view_->setObjectName(QString::number(Control::Sheets));
+    NumberControl(view_, Control::Sheets, HelpId::PreviewSheets);
 
     auto* bar = new QHBoxLayout;
     for (QPushButton* button : {next_, first_, zoomIn_, zoomOut_, print_, close_})
@@ -110,10 +98,6 @@ bool CPrintPreviewFrame::eventFilter(QObject* watched, QEvent* event) {
 }
 
 CPrintPreviewFrame::~CPrintPreviewFrame() = default;
-
-std::span<const HelpIdPair> CPrintPreviewFrame::GetHelpIds() const {
-    return kHelpIds;
-}
 
 void CPrintPreviewFrame::Compose(QPrinter* printer) {
     // The job reads the range afresh each time, so going back to the first sheet recomputes it.

@@ -57,7 +57,6 @@ public:
     void done(int result) override;
 
 protected:
-    std::span<const HelpIdPair> GetHelpIds() const override;
     // A left click on the sheet zooms in, and from the largest size back to the whole sheet.
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -5,6 +5,7 @@
 #include "binder/page_pair.h"
 #include "binder/planner_section.h"
 #include "binder/tessarine_view.h"
+#include "dialogs/context_help.h"
 #include "dialogs/help.h"
 #include "platform/setting_entries.h"
 #include "printing/print_layout_dialog.h"
@@ -34,23 +35,6 @@ inline constexpr int Print = 1144;
 inline constexpr int Close = 1141;
 } // namespace Control
 
-constexpr std::array kHelpIds{
-    HelpIdPair{Control::SectionList, HelpId::PrintSectionList},
-    HelpIdPair{Control::Preview, HelpId::PrintPreview},
-    HelpIdPair{Control::Layout, HelpId::PrintLayout},
-    HelpIdPair{Control::Printer, HelpId::PrintPrinter},
-    HelpIdPair{Control::RangeBox, HelpId::PrintRangeBox},
-    HelpIdPair{Control::Print, HelpId::PrintPrint},
-    HelpIdPair{Control::Close, HelpId::PrintClose},
-};
-
-QPushButton* Button(const QString& text, int id, QWidget* parent) {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(QString::number(id));
-    button->setAutoDefault(false);
-    return button;
-}
-
 QIcon SectionIcon(SectionId section, qreal ratio) {
     return QIcon(QPixmap::fromImage(SectionIcon32(section, ratio)));
 }
@@ -79,15 +63,16 @@ void SectionChoiceList::mousePressEvent(QMouseEvent* event) {
 
 CPrintSectionDialog::CPrintSectionDialog(const PrintDialogContext& context, QWidget* parent)
     : CContextHelpDialog(parent), context_(context), list_(new SectionChoiceList(this)),
-      placeholder_(new QWidget), print_(Button(tr("&Print"), Control::Print, this)),
-      close_(Button(tr("Close"), Control::Close, this)),
-      preview_(Button(tr("Pre&view"), Control::Preview, this)),
-      layout_(Button(tr("&Layout..."), Control::Layout, this)),
-      printer_(Button(tr("P&rinter..."), Control::Printer, this)) {
+      placeholder_(new QWidget),
+      print_(NumberedButton(tr("&Print"), Control::Print, HelpId::PrintPrint, this)),
+      close_(NumberedButton(tr("Close"), Control::Close, HelpId::PrintClose, this)),
+      preview_(NumberedButton(tr("Pre&view"), Control::Preview, HelpId::PrintPreview, this)),
+      layout_(NumberedButton(tr("&Layout..."), Control::Layout, HelpId::PrintLayout, this)),
+      printer_(NumberedButton(tr("P&rinter..."), Control::Printer, HelpId::PrintPrinter, this)) {
     setWindowTitle(tr("Print"));
     setObjectName(QStringLiteral("186"));
     print_->setDefault(true);
-    list_->setObjectName(QString::number(Control::SectionList));
+    NumberControl(list_, Control::SectionList, HelpId::PrintSectionList);
     // A click on the list leaves the focus where it is, so that the field being left is read as typed.
     list_->setFocusPolicy(Qt::TabFocus);
 
@@ -103,7 +88,7 @@ CPrintSectionDialog::CPrintSectionDialog(const PrintDialogContext& context, QWid
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     auto* box = new QGroupBox(tr("Print range"), this);
-    box->setObjectName(QString::number(Control::RangeBox));
+    NumberControl(box, Control::RangeBox, HelpId::PrintRangeBox);
     auto* boxLayout = new QVBoxLayout(box);
     boxLayout->addWidget(placeholder_);
     auto* panelLayout = new QGridLayout(placeholder_);
@@ -164,10 +149,6 @@ CPrintSectionDialog::CPrintSectionDialog(const PrintDialogContext& context, QWid
 }
 
 CPrintSectionDialog::~CPrintSectionDialog() = default;
-
-std::span<const HelpIdPair> CPrintSectionDialog::GetHelpIds() const {
-    return kHelpIds;
-}
 
 const ItemSelection* CPrintSectionDialog::SelectionFor(SectionId section) const {
     return section == context_.current && context_.pair ? &context_.pair->Selection() : nullptr;

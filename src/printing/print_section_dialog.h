@@ -76,9 +76,6 @@ public:
     // Cancel: every panel shown puts its settings back; "PrintSection" keeps its last committed value.
     void reject() override;
 
-protected:
-    std::span<const HelpIdPair> GetHelpIds() const override;
-
 private:
     const ItemSelection* SelectionFor(SectionId section) const;
     bool LeaveCurrentPanel();

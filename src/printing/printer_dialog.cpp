@@ -1,5 +1,6 @@
 #include "printing/printer_dialog.h"
 
+#include "dialogs/context_help.h"
 #include "dialogs/help.h"
 #include "platform/gui/plain_label.h"
 #include "resources/strings.h"
@@ -31,8 +32,7 @@ inline constexpr int Browse = 1025;
 
 QLabel* Detail(int id, QWidget* parent) {
     auto* label = NewPlainLabel(parent);
-    label->setObjectName(QString::number(id));
-    SetHelpId(label, HelpId::PrinterDetails);
+    NumberControl(label, id, HelpId::PrinterDetails);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return label;
 }
@@ -61,16 +61,11 @@ CTessarinePrinterDialog::CTessarinePrinterDialog(QPrinter& printer, QWidget* par
       ok_(new QPushButton(tr("OK"), this)), cancel_(new QPushButton(tr("Cancel"), this)) {
     setWindowTitle(tr("Printer"));
     setObjectName(QStringLiteral("197"));
-    list_->setObjectName(QString::number(Control::List));
-    SetHelpId(list_, HelpId::PrinterList);
-    file_->setObjectName(QString::number(Control::File));
-    SetHelpId(file_, HelpId::PrinterFile);
-    browse_->setObjectName(QString::number(Control::Browse));
-    SetHelpId(browse_, HelpId::PrinterBrowse);
-    ok_->setObjectName(QStringLiteral("1"));
-    SetHelpId(ok_, HelpId::PrinterOk);
-    cancel_->setObjectName(QStringLiteral("2"));
-    SetHelpId(cancel_, HelpId::DialogCancel);
+    NumberControl(list_, Control::List, HelpId::PrinterList);
+    NumberControl(file_, Control::File, HelpId::PrinterFile);
+    NumberControl(browse_, Control::Browse, HelpId::PrinterBrowse);
+    NumberControl(ok_, 1, HelpId::PrinterOk);
+    NumberControl(cancel_, 2, HelpId::DialogCancel);
     ok_->setDefault(true);
     browse_->setAutoDefault(false);
     cancel_->setAutoDefault(false);
@@ -87,8 +82,7 @@ CTessarinePrinterDialog::CTessarinePrinterDialog(QPrinter& printer, QWidget* par
     file_->setText(file);
 
     auto* box = new QGroupBox(tr("Printer"), this);
-    box->setObjectName(QStringLiteral("1075"));
-    SetHelpId(box, HelpId::PrinterList);
+    NumberControl(box, 1075, HelpId::PrinterList);
     auto* nameLabel = new QLabel(tr("&Name:"), box);
     nameLabel->setBuddy(list_);
     auto* fileLabel = new QLabel(tr("&File:"), box);

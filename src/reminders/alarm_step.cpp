@@ -34,7 +34,7 @@ private:
         CDiaryEvent* event = other_.front().reminder->Event();
         const SectionId section = dynamic_cast<CTask*>(event) ? SectionId::Tasks : SectionId::Diary;
         if (PagePair* pair = history_.PairFor(section))
-            pair->ShowStoreChange(StoreChange{event, nullptr, 0, true, false});
+            pair->ShowStoreChange(StoreChange{event, nullptr, 0, true});
     }
 
     UndoHistory& history_;

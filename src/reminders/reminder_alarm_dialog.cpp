@@ -98,7 +98,7 @@ void CReminderAlarmDialog::ShowCurrent() {
     reminder->PlaySound();
 }
 
-void CReminderAlarmDialog::OnNext() {
+void CReminderAlarmDialog::MoveCurrentOn(const std::function<bool(CReminder&, TimeValue now)>& change) {
     const TimeValue now = Now();
     CReminder* reminder = cursor_.Current();
     // After a refused close the head may be a reminder that is not due yet: leave it alone.
@@ -106,12 +106,16 @@ void CReminderAlarmDialog::OnNext() {
         return CloseAsOk();
     const bool more = cursor_.AnotherDue(now);
     cursor_.RemoveCurrent();
-    if (reminder->AdvanceToNextOccurrence())
+    if (change(*reminder, now))
         cursor_.Reinsert(reminder);
     if (more)
         ShowCurrent();
     else
         CloseAsOk();
+}
+
+void CReminderAlarmDialog::OnNext() {
+    MoveCurrentOn([](CReminder& reminder, TimeValue) { return reminder.AdvanceToNextOccurrence(); });
 }
 
 void CReminderAlarmDialog::OnSnooze() {
@@ -121,19 +125,10 @@ void CReminderAlarmDialog::OnSnooze() {
         ShowMessage(this, StringId::IncorrectSnooze);
         return;
     }
-    const TimeValue now = Now();
-    CReminder* reminder = cursor_.Current();
-    if (!reminder || !reminder->IsDue(now))
-        return CloseAsOk();
-    const bool more = cursor_.AnotherDue(now);
-    const TimeValue until = SnoozeTime(now, count, unitCode);
-    cursor_.RemoveCurrent();
-    reminder->SnoozeUntil(until);
-    cursor_.Reinsert(reminder);
-    if (more)
-        ShowCurrent();
-    else
-        CloseAsOk();
+    MoveCurrentOn([count, unitCode](CReminder& reminder, TimeValue now) {
+        reminder.SnoozeUntil(SnoozeTime(now, count, unitCode));
+        return true;
+    });
 }
 
 void CReminderAlarmDialog::CloseAsOk() {

@@ -2,14 +2,18 @@
 // The reminder alarm: a small modal window that shows the due reminder on a pale panel, plays its sound,
 // and lets the user step through every due reminder (Next), put one off (Snooze) or dismiss them all
 // (Esc or close).
+#include "datetime/time_value.h"
+
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QFont>
 #include <QRect>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
+class CReminder;
 class QComboBox;
 class QPushButton;
 class SnoozeCountBox;
@@ -49,6 +53,9 @@ protected:
 
 private:
     void ShowCurrent();
+    // Takes the due reminder shown out of the queue and lets `change` move it on (true: it goes back in,
+    // in its new place), then shows the next due one or closes.
+    void MoveCurrentOn(const std::function<bool(CReminder&, TimeValue now)>& change);
     void OnNext();
     void OnSnooze();
     // Closes as OK when the snooze settings are valid, and keeps them for the next alarm.

@@ -1,6 +1,7 @@
 #include "sections/date_range_panel.h"
 
 #include "datetime/fields/date_field.h"
+#include "dialogs/context_help.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -11,11 +12,6 @@
 #include <QSpinBox>
 
 namespace {
-
-template <class W> W* Named(W* widget, int id) {
-    widget->setObjectName(QString::number(id));
-    return widget;
-}
 
 // The common form of both panels: the two choices, the start field, "for" count and unit, and the themes box.
 void LayOut(QWidget* panel, QRadioButton* first, QRadioButton* from, DateField* field, QSpinBox* count,
@@ -46,11 +42,13 @@ void LayOut(QWidget* panel, QRadioButton* first, QRadioButton* from, DateField* 
 CDateRangePanel::CDateRangePanel(PlannerSection& section, const ItemSelection* selection, QWidget* parent,
                                  const Form& form)
     : CPrintRangePanel(section, selection, parent),
-      first_(Named(new QRadioButton(tr(form.firstText), this), form.firstId)),
-      fromButton_(Named(new QRadioButton(tr("&From"), this), form.fromId)),
-      fromField_(Named(new DateField(kDateFieldStart, this), form.fieldId)),
-      count_(Named(new QSpinBox(this), form.countId)), unit_(Named(new QComboBox(this), form.unitId)),
-      themes_(Named(new QCheckBox(tr("Print Diary &Theme events"), this), form.themesId)) {
+      first_(Numbered(new QRadioButton(tr(form.firstText), this), form.first.id, form.first.helpId)),
+      fromButton_(Numbered(new QRadioButton(tr("&From"), this), form.from.id, form.from.helpId)),
+      fromField_(Numbered(new DateField(kDateFieldStart, this), form.field.id, form.field.helpId)),
+      count_(Numbered(new QSpinBox(this), form.count.id, form.count.helpId)),
+      unit_(Numbered(new QComboBox(this), form.unit.id, form.unit.helpId)),
+      themes_(Numbered(new QCheckBox(tr("Print Diary &Theme events"), this), form.themes.id,
+                       form.themes.helpId)) {
     setObjectName(QString::number(form.panelId));
     unit_->addItems(form.units);
     LayOut(this, first_, fromButton_, fromField_, count_, unit_, themes_);

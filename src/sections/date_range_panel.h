@@ -25,12 +25,17 @@ public:
     QCheckBox* ThemesBox() const { return themes_; }
 
 protected:
-    // The panel's dialog number, the first choice's text, its controls' dialog numbers in the order of the
+    // A control's dialog number and help number.
+    struct Numbers {
+        int id;
+        int helpId;
+    };
+    // The panel's dialog number, the first choice's text, its controls' numbers in the order of the
     // members below, and the units of the count.
     struct Form {
         int panelId;
         const char* firstText;
-        int firstId, fromId, fieldId, countId, unitId, themesId;
+        Numbers first, from, field, count, unit, themes;
         QStringList units;
     };
     CDateRangePanel(PlannerSection& section, const ItemSelection* selection, QWidget* parent,

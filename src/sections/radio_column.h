@@ -1,5 +1,7 @@
 #pragma once
 // The choices of the range panels that print a list one way of several: a column of radio buttons.
+#include "dialogs/context_help.h"
+
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QRadioButton>
@@ -7,18 +9,26 @@
 
 #include <array>
 
-// A column of radio buttons, one per text, named by `ids`; the texts are marked for translation in the
-// context "CPrintRangePanel".
+// One radio button: its text, marked for translation in the context "CPrintRangePanel", its dialog number
+// and its help number.
+struct RadioChoice {
+    const char* text;
+    int id;
+    int helpId;
+};
+
+// A column of radio buttons, one per choice.
 template <std::size_t N>
-inline std::array<QRadioButton*, N> RadioColumn(QWidget* panel, const std::array<const char*, N>& texts,
-                                                const std::array<int, N>& ids) {
+inline std::array<QRadioButton*, N> RadioColumn(QWidget* panel, const std::array<RadioChoice, N>& choices) {
     std::array<QRadioButton*, N> buttons{};
     auto* group = new QButtonGroup(panel);
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
     for (std::size_t i = 0; i < N; ++i) {
-        buttons[i] = new QRadioButton(QCoreApplication::translate("CPrintRangePanel", texts[i]), panel);
-        buttons[i]->setObjectName(QString::number(ids[i]));
+        const RadioChoice& choice = choices[i];
+        buttons[i] =
+            Numbered(new QRadioButton(QCoreApplication::translate("CPrintRangePanel", choice.text), panel),
+                     choice.id, choice.helpId);
         group->addButton(buttons[i], int(i));
         layout->addWidget(buttons[i]);
     }

@@ -142,16 +142,14 @@ TEST(AddressTest, TextForms) {
     EXPECT_EQ(person.CopyAsText(),
               "Ms Ann Bee\r\n1 High St\r\nLeeds\r\n\r\nTel: 555 1234\r\nE-mail: ann@bee\r\n");
     // Every number that passes the filter, its blanks non-breaking so that no number is split.
-    QString line;
-    EXPECT_TRUE(person.TelephoneLine({6}, line));
-    EXPECT_EQ(line, QString::fromUtf8("Ms Ann Bee\tann@bee\u00a0\u00a0E"));
-    EXPECT_TRUE(person.TelephoneLine({}, line));
-    EXPECT_EQ(line, QString::fromUtf8("Ms Ann Bee\t555\u00a01234\u00a0\u00a0T   ann@bee\u00a0\u00a0E"));
-    EXPECT_FALSE(person.TelephoneLine({2}, line));
+    EXPECT_EQ(person.TelephoneLine({6}), QString::fromUtf8("Ms Ann Bee\tann@bee\u00a0\u00a0E"));
+    EXPECT_EQ(person.TelephoneLine({}),
+              QString::fromUtf8("Ms Ann Bee\t555\u00a01234\u00a0\u00a0T   ann@bee\u00a0\u00a0E"));
+    EXPECT_EQ(person.TelephoneLine({2}), "Ms Ann Bee") << "no number qualifies: the heading alone";
     AddressFields unlabelled = Person("", "Ann", "Bee");
     unlabelled.texts[AddressFields::Number1] = "555";
-    EXPECT_TRUE(CAddress(unlabelled).TelephoneLine({}, line));
-    EXPECT_EQ(line, "Ann Bee\t555") << "a number without a label has no letter";
+    EXPECT_EQ(CAddress(unlabelled).TelephoneLine({}), "Ann Bee\t555")
+        << "a number without a label has no letter";
 
     f.showAs = CAddress::ByCompany;
     const CAddress company(f);

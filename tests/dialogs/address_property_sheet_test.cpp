@@ -5,6 +5,7 @@
 #include "address_sheet_fixture.h"
 #include "dialogs/address_pages.h"
 #include "dialogs/address_text_fields.h"
+#include "dialogs/context_help.h"
 #include "dialogs/help.h"
 #include "platform/setting_entries.h"
 #include "resources/strings.h"

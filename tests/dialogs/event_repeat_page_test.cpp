@@ -192,11 +192,10 @@ TEST_F(EventRepeatPageTest, UntilBeforeTheStartIsRefused) {
         EXPECT_EQ(dialog->SetActivePage(kDetailsTab), c.accepted);
         if (c.accepted) {
             EXPECT_TRUE(messages_.isEmpty());
-            Interval interval;
-            TimeValue until = kNoDate;
-            EXPECT_EQ(page->GetRepeatChoice(interval, until), c.repeating);
-            EXPECT_EQ(until, c.until);
-            EXPECT_EQ(interval, Interval::FromUnit(kUnitMonth, 1));
+            EXPECT_EQ(page->Repeats(), c.repeating);
+            const RepeatRule choice = page->RepeatChoice();
+            EXPECT_EQ(choice.until, c.until);
+            EXPECT_EQ(choice.interval, Interval::FromUnit(kUnitMonth, 1));
         } else {
             EXPECT_EQ(dialog->ActiveIndex(), kRepeatTab);
             EXPECT_EQ(messages_, QStringList{"The repeat until date occurs before the event start date.\n"

@@ -22,7 +22,6 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QTabWidget>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -147,11 +146,10 @@ TEST_F(HelpTexts, EachControlCarriesItsHelpFromTheStart) {
     for (const auto& dialog : dialogs) {
         SCOPED_TRACE(dialog.name);
         const std::unique_ptr<QWidget> window = dialog.make();
-        // Labels explain the field they name, a rule explains nothing, a page is explained by its tab,
-        // and a sheet's tabs take the sheet's help when it is first laid out.
+        // Labels explain the field they name, a rule explains nothing and a page is explained by its tab.
         ExpectHelpForNumberedControls(*window, [](QWidget* control, int) {
             return qobject_cast<QLabel*>(control) || qobject_cast<EtchedLine*>(control) ||
-                   qobject_cast<CItemPropertyPage*>(control) || qobject_cast<QTabWidget*>(control);
+                   qobject_cast<CItemPropertyPage*>(control);
         });
     }
 }

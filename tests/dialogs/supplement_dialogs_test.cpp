@@ -1,6 +1,7 @@
 // The Insert Supplements and Go to Supplement dialogs over a real Supplements folder: adding supplements
 // and whole groups, removing, OK rebuilding the list, the enable and default-button rules, and Go To.
 #include "content/supplement_files.h"
+#include "dialogs/context_help.h"
 #include "dialogs/go_to_supplement_dialog.h"
 #include "dialogs/help.h"
 #include "dialogs/insert_supplements_dialog.h"

@@ -1,6 +1,7 @@
 // The print preview over numbered sheets: stepping through them, going back to the first (which reads the
 // range again), the buttons' states, the empty range, and the window's placement between previews.
 #include "data/tessarine_doc.h"
+#include "dialogs/context_help.h"
 #include "dialogs/help.h"
 #include "platform/gui/frame_placement.h"
 #include "platform/setting_entries.h"

@@ -28,6 +28,7 @@ protected:
     template <class Position> Pair& Open(const Position& position, const Rect& rect) {
         PageContext context = MakePageContext(&doc_, &host_, section_);
         context.sheets = &sheets_;
+        context.history = history_;
         pair_ = std::make_unique<Pair>(context, position);
         pair_->SetRect(rect);
         Paint();
@@ -42,5 +43,7 @@ protected:
     RecordingSurface surface_;
     // No modal sheet in these tests; a test that edits puts in its own.
     ItemSheets sheets_;
+    // None: edits are final; a test that undoes them puts in its own.
+    UndoHistory* history_ = nullptr;
     std::unique_ptr<Pair> pair_;
 };

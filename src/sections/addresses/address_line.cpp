@@ -93,6 +93,11 @@ void AddressLine::SetMark(bool marked) {
         marker_(*Address(), marked);
 }
 
+void AddressLine::ShowMark() {
+    if (Box() && Address())
+        Box()->Show(Address()->IsMarked(), view_);
+}
+
 bool AddressLine::OnCommand(int id) {
     if (id != Cmd::MarkAddress && id != Cmd::UnmarkAddress)
         return false;

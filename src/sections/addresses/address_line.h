@@ -34,6 +34,8 @@ public:
     // The rows of text the line's room cuts off, counted on its last row; 0 when all are shown.
     int MoreRows() const { return moreRows_; }
     const CheckboxElement* Checkbox() const { return Box(); }
+    // Shows the address's stored mark in the box, redrawn at once; nothing without a box.
+    void ShowMark();
 
 private:
     void SetMark(bool marked);

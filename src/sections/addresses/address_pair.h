@@ -112,6 +112,8 @@ private:
     // Selects the address at `index` of the store (kept within it), on the pages that show it.
     void SelectAddressAt(int index);
     void MarkAddress(CAddress& address, bool marked);
+    // Shows `address`'s mark on the lines of the pages that show it, in place; false when none does.
+    bool ShowMarkInPlace(const CAddress& address);
     // Adds the addresses of the vCard text as one step; a damaged card is told and adds none.
     void PasteCards(const QString& text);
     // Measures the rows again and hands the shape to the pages.

@@ -11,6 +11,7 @@
 #include "data/vcard.h"
 #include "resources/commands.h"
 #include "resources/strings.h"
+#include "sections/addresses/address_page.h"
 
 #include <QSet>
 
@@ -31,11 +32,27 @@ void AddressPair::MarkAddress(CAddress& address, bool marked) {
     ApplyChange(CommandActionName(marked ? Cmd::MarkAddress : Cmd::UnmarkAddress), std::move(change));
 }
 
+bool AddressPair::ShowMarkInPlace(const CAddress& address) {
+    bool shown = false;
+    for (PairSide side : {PairSide::Left, PairSide::Right}) {
+        if (Page(side)->IsDivider())
+            continue;
+        for (int i = 0; AddressLine* line = AddressPageAt(side)->LineAt(i); ++i) {
+            if (line->Address() == &address) {
+                line->ShowMark();
+                shown = true;
+            }
+        }
+    }
+    return shown;
+}
+
 void AddressPair::ShowStoreChange(const StoreChange& change) {
-    // A mark just set by a click on its box shows already; the box is in the middle of that click.
-    if (change.marksOnly && change.fresh)
-        return;
     auto* address = dynamic_cast<CAddress*>(change.shown);
+    // A mark moves no address, so the lines showing it follow in place: the line of a box being clicked
+    // must outlive the click. An address off the pages is turned to like any other change.
+    if (change.marksOnly && address && ShowMarkInPlace(*address))
+        return;
     Selection().Assign(AddressSelection(address));
     // The pages may show an address that has gone: refill before anything is drawn.
     RefillAt(address ? Book().AddressPlaceOf(address) : AddressPlaceOf(FirstPosition()));

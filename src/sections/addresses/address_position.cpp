@@ -46,11 +46,8 @@ QString AddressLineText(const CAddress& address, int layout) {
     switch (layout) {
     case AddressLayout::Compact:
         return address.CompactText();
-    case AddressLayout::Telephone: {
-        QString text;
-        address.TelephoneLine({}, text);
-        return text;
-    }
+    case AddressLayout::Telephone:
+        return address.TelephoneLine({});
     default:
         return address.FullText();
     }

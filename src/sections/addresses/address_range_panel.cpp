@@ -11,31 +11,20 @@
 
 namespace {
 
-constexpr std::array kAddressChoiceIds{1100, 1102, 1103, 1101};
-
-constexpr std::array kAddressesHelpIds{
-    HelpIdPair{1100, HelpId::AddressesAll},
-    HelpIdPair{1102, HelpId::AddressesMarked},
-    HelpIdPair{1103, HelpId::AddressesUnmarked},
-    HelpIdPair{1101, HelpId::AddressesSelected},
+constexpr std::array kAddressChoices{
+    RadioChoice{QT_TRANSLATE_NOOP("CPrintRangePanel", "&All addresses"), 1100, HelpId::AddressesAll},
+    RadioChoice{QT_TRANSLATE_NOOP("CPrintRangePanel", "&Marked addresses"), 1102, HelpId::AddressesMarked},
+    RadioChoice{QT_TRANSLATE_NOOP("CPrintRangePanel", "&Unmarked addresses"), 1103,
+                HelpId::AddressesUnmarked},
+    RadioChoice{QT_TRANSLATE_NOOP("CPrintRangePanel", "Selecte&d address"), 1101, HelpId::AddressesSelected},
 };
 
 } // namespace
 
 CAddressesRangePanel::CAddressesRangePanel(PlannerSection& section, const ItemSelection* selection,
                                            QWidget* parent)
-    : CPrintRangePanel(section, selection, parent),
-      choices_(RadioColumn<4>(this,
-                              {QT_TRANSLATE_NOOP("CPrintRangePanel", "&All addresses"),
-                               QT_TRANSLATE_NOOP("CPrintRangePanel", "&Marked addresses"),
-                               QT_TRANSLATE_NOOP("CPrintRangePanel", "&Unmarked addresses"),
-                               QT_TRANSLATE_NOOP("CPrintRangePanel", "Selecte&d address")},
-                              kAddressChoiceIds)) {
+    : CPrintRangePanel(section, selection, parent), choices_(RadioColumn(this, kAddressChoices)) {
     setObjectName(QStringLiteral("191"));
-}
-
-std::span<const HelpIdPair> CAddressesRangePanel::GetHelpIds() const {
-    return kAddressesHelpIds;
 }
 
 QStringList CAddressesRangePanel::ValueNames() const {

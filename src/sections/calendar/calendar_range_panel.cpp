@@ -21,12 +21,6 @@ namespace {
 static_assert(Settings::kCalendarForType.defaultValue == CCalendarRangePanel::kMonths &&
               Settings::kCalendarForType.max == CCalendarRangePanel::kYears);
 
-constexpr std::array kCalendarHelpIds{
-    HelpIdPair{1090, HelpId::CalendarThisYear}, HelpIdPair{1091, HelpId::CalendarFrom},
-    HelpIdPair{1092, HelpId::CalendarFromDate}, HelpIdPair{1137, HelpId::CalendarCount},
-    HelpIdPair{1139, HelpId::CalendarUnit},     HelpIdPair{1086, HelpId::CalendarThemes},
-};
-
 } // namespace
 
 CCalendarRangePanel::CCalendarRangePanel(PlannerSection& section, const ItemSelection* selection,
@@ -34,12 +28,12 @@ CCalendarRangePanel::CCalendarRangePanel(PlannerSection& section, const ItemSele
     : CDateRangePanel(section, selection, parent,
                       {.panelId = 189,
                        .firstText = QT_TRANSLATE_NOOP("CDateRangePanel", "This &year"),
-                       .firstId = 1090,
-                       .fromId = 1091,
-                       .fieldId = 1092,
-                       .countId = 1137,
-                       .unitId = 1139,
-                       .themesId = 1086,
+                       .first = {1090, HelpId::CalendarThisYear},
+                       .from = {1091, HelpId::CalendarFrom},
+                       .field = {1092, HelpId::CalendarFromDate},
+                       .count = {1137, HelpId::CalendarCount},
+                       .unit = {1139, HelpId::CalendarUnit},
+                       .themes = {1086, HelpId::CalendarThemes},
                        .units = {tr("month(s)"), tr("year(s)")}}) {
     OnUserChange(first_, &QRadioButton::clicked, [this] { ApplyThisYear(); });
     OnUserChange(fromField_, &QLineEdit::textChanged, [this] { ChooseFrom(); });
@@ -52,10 +46,6 @@ CCalendarRangePanel::CCalendarRangePanel(PlannerSection& section, const ItemSele
         BusyScope busy(busy_);
         fromField_->SetValue(MakeTime(1, MonthOf(shown), YearOf(shown)));
     });
-}
-
-std::span<const HelpIdPair> CCalendarRangePanel::GetHelpIds() const {
-    return kCalendarHelpIds;
 }
 
 QStringList CCalendarRangePanel::ValueNames() const {

@@ -18,7 +18,6 @@ public:
 protected:
     QStringList ValueNames() const override;
     bool Exchange(bool save) override;
-    std::span<const HelpIdPair> GetHelpIds() const override;
 
 private:
     // 1 January of this year, for 12 months.

@@ -24,24 +24,18 @@ static_assert(Settings::kDiaryForType.defaultValue == CDiaryRangePanel::kDays &&
 constexpr int kFiveDayStyle = 2;
 constexpr int kSevenDayStyle = 3;
 
-constexpr std::array kDiaryHelpIds{
-    HelpIdPair{1077, HelpId::DiarySelectedDay}, HelpIdPair{1075, HelpId::DiaryFrom},
-    HelpIdPair{1079, HelpId::DiaryFromDate},    HelpIdPair{1134, HelpId::DiaryCount},
-    HelpIdPair{1136, HelpId::DiaryUnit},        HelpIdPair{1140, HelpId::DiaryThemes},
-};
-
 } // namespace
 
 CDiaryRangePanel::CDiaryRangePanel(PlannerSection& section, const ItemSelection* selection, QWidget* parent)
     : CDateRangePanel(section, selection, parent,
                       {.panelId = 188,
                        .firstText = QT_TRANSLATE_NOOP("CDateRangePanel", "Selecte&d day"),
-                       .firstId = 1077,
-                       .fromId = 1075,
-                       .fieldId = 1079,
-                       .countId = 1134,
-                       .unitId = 1136,
-                       .themesId = 1140,
+                       .first = {1077, HelpId::DiarySelectedDay},
+                       .from = {1075, HelpId::DiaryFrom},
+                       .field = {1079, HelpId::DiaryFromDate},
+                       .count = {1134, HelpId::DiaryCount},
+                       .unit = {1136, HelpId::DiaryUnit},
+                       .themes = {1140, HelpId::DiaryThemes},
                        .units = {tr("day(s)"), tr("week(s)"), tr("month(s)")}}) {
     OnUserChange(first_, &QRadioButton::clicked, [this] { OnSelectedDay(); });
     OnUserChange(fromButton_, &QRadioButton::clicked, [this] { ApplyWeekRule(); });
@@ -49,10 +43,6 @@ CDiaryRangePanel::CDiaryRangePanel(PlannerSection& section, const ItemSelection*
     OnUserChange(fromField_, &DateField::FocusLeft, [this] { ApplyWeekRule(); });
     OnUserChange(count_->findChild<QLineEdit*>(), &QLineEdit::textEdited, [this] { OnCountOrUnitChanged(); });
     OnUserChange(unit_, &QComboBox::currentIndexChanged, [this] { OnCountOrUnitChanged(); });
-}
-
-std::span<const HelpIdPair> CDiaryRangePanel::GetHelpIds() const {
-    return kDiaryHelpIds;
 }
 
 QStringList CDiaryRangePanel::ValueNames() const {

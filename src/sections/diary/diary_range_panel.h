@@ -20,7 +20,6 @@ protected:
     QStringList ValueNames() const override;
     bool Exchange(bool save) override;
     void OnOpening() override;
-    std::span<const HelpIdPair> GetHelpIds() const override;
 
 private:
     bool IsWeekStyle() const;

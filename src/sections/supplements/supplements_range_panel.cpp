@@ -4,6 +4,7 @@
 #include "binder/planner_section.h"
 #include "data/supplement.h"
 #include "data/supplement_store.h"
+#include "dialogs/context_help.h"
 #include "dialogs/help.h"
 #include "dialogs/supplement_tree.h"
 #include "platform/setting_entries.h"
@@ -16,25 +17,15 @@
 
 #include <algorithm>
 
-namespace {
-
-constexpr std::array kSupplementsHelpIds{
-    HelpIdPair{1106, HelpId::SupplementsAll},
-    HelpIdPair{1108, HelpId::SupplementsOne},
-    HelpIdPair{1162, HelpId::SupplementsList},
-};
-
-} // namespace
-
 CSupplementsRangePanel::CSupplementsRangePanel(PlannerSection& section, const ItemSelection* selection,
                                                const SupplementsPagePair* pair, QWidget* parent)
     : CPrintRangePanel(section, selection, parent), pair_(pair),
       all_(new QRadioButton(tr("&All Supplements"), this)), one_(new QRadioButton(tr("S&upplement:"), this)),
       list_(new QTreeWidget(this)) {
     setObjectName(QStringLiteral("192"));
-    all_->setObjectName(QStringLiteral("1106"));
-    one_->setObjectName(QStringLiteral("1108"));
-    list_->setObjectName(QStringLiteral("1162"));
+    NumberControl(all_, 1106, HelpId::SupplementsAll);
+    NumberControl(one_, 1108, HelpId::SupplementsOne);
+    NumberControl(list_, 1162, HelpId::SupplementsList);
     supplement_tree::SetUp(list_);
     auto* group = new QButtonGroup(this);
     group->addButton(all_);
@@ -45,10 +36,6 @@ CSupplementsRangePanel::CSupplementsRangePanel(PlannerSection& section, const It
     layout->addWidget(one_);
     layout->addWidget(list_, 1);
     OnUserChange(list_, &QTreeWidget::currentItemChanged, [this] { one_->setChecked(true); });
-}
-
-std::span<const HelpIdPair> CSupplementsRangePanel::GetHelpIds() const {
-    return kSupplementsHelpIds;
 }
 
 QStringList CSupplementsRangePanel::ValueNames() const {

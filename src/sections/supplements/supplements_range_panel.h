@@ -24,7 +24,6 @@ protected:
     QStringList ValueNames() const override;
     bool Exchange(bool save) override;
     void OnOpening() override;
-    std::span<const HelpIdPair> GetHelpIds() const override;
 
 private:
     const SupplementsPagePair* pair_;

@@ -8,30 +8,18 @@
 
 namespace {
 
-constexpr std::array kTaskChoiceIds{1094, 1095, 1096, 1164};
-
-constexpr std::array kTasksHelpIds{
-    HelpIdPair{1094, HelpId::TasksAll},
-    HelpIdPair{1095, HelpId::TasksUncompleted},
-    HelpIdPair{1096, HelpId::TasksCompleted},
-    HelpIdPair{1164, HelpId::TasksOverdue},
+constexpr std::array kTaskChoices{
+    RadioChoice{QT_TRANSLATE_NOOP("CPrintRangePanel", "&All tasks"), 1094, HelpId::TasksAll},
+    RadioChoice{QT_TRANSLATE_NOOP("CPrintRangePanel", "&Uncompleted tasks"), 1095, HelpId::TasksUncompleted},
+    RadioChoice{QT_TRANSLATE_NOOP("CPrintRangePanel", "&Completed tasks"), 1096, HelpId::TasksCompleted},
+    RadioChoice{QT_TRANSLATE_NOOP("CPrintRangePanel", "&Overdue tasks"), 1164, HelpId::TasksOverdue},
 };
 
 } // namespace
 
 CTasksRangePanel::CTasksRangePanel(PlannerSection& section, const ItemSelection* selection, QWidget* parent)
-    : CPrintRangePanel(section, selection, parent),
-      choices_(RadioColumn<4>(this,
-                              {QT_TRANSLATE_NOOP("CPrintRangePanel", "&All tasks"),
-                               QT_TRANSLATE_NOOP("CPrintRangePanel", "&Uncompleted tasks"),
-                               QT_TRANSLATE_NOOP("CPrintRangePanel", "&Completed tasks"),
-                               QT_TRANSLATE_NOOP("CPrintRangePanel", "&Overdue tasks")},
-                              kTaskChoiceIds)) {
+    : CPrintRangePanel(section, selection, parent), choices_(RadioColumn(this, kTaskChoices)) {
     setObjectName(QStringLiteral("190"));
-}
-
-std::span<const HelpIdPair> CTasksRangePanel::GetHelpIds() const {
-    return kTasksHelpIds;
 }
 
 QStringList CTasksRangePanel::ValueNames() const {

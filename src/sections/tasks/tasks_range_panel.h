@@ -20,7 +20,6 @@ public:
 protected:
     QStringList ValueNames() const override;
     bool Exchange(bool save) override;
-    std::span<const HelpIdPair> GetHelpIds() const override;
 
 private:
     int status_ = 0;

@@ -2,10 +2,13 @@
 // without checkboxes.
 #include "address_fixture.h"
 
+#include "binder/undo_history.h"
 #include "resources/commands.h"
 #include "resources/strings.h"
 
 #include <QTemporaryDir>
+
+#include <functional>
 
 using namespace addresstest;
 
@@ -221,4 +224,95 @@ TEST_F(AddressTest, AMarkSetFromTheMenuIsSavedWithThePlanner) {
     ASSERT_EQ(reopened.Addresses().size(), 2);
     EXPECT_FALSE(reopened.Addresses().AddressAt(0)->IsMarked());
     EXPECT_TRUE(reopened.Addresses().AddressAt(1)->IsMarked());
+}
+
+// A mark shows the same whether its box was clicked or the click undone or redone: the lines stay where
+// they are (the clicked box is still in its click), the box follows the address and the selection stays.
+TEST_F(AddressTest, AMarkClickedUndoneOrRedoneIsShownInPlace) {
+    CAddress* able = Add(QStringLiteral("Ann"), QStringLiteral("Able"));
+    CAddress* adams = Add(QStringLiteral("Art"), QStringLiteral("Adams"));
+    UndoHistory history(&doc_, [this](SectionId) -> PagePair* { return pair_.get(); });
+    history_ = &history;
+    Make(AddressLayout::Compact, true);
+    pair_->Select(AddressSelection(able));
+    const std::string unmarked = Picture();
+    AddressPage* page = pair_->AddressPageAt(PairSide::Right);
+    AddressLine* line = page->LineAt(1);
+    ASSERT_EQ(line->Address(), adams);
+    const Rect box = line->Checkbox()->GetRect();
+
+    const struct {
+        const char* step;
+        std::function<void()> act;
+        bool marked;
+    } steps[] = {
+        {"click",
+         [&] {
+             MouseEvent click = Click(box.left + 1, box.top + 1);
+             pair_->HitTest(click.x, click.y)->OnLButtonDown(click);
+         },
+         true},
+        {"undo", [&] { history.Undo(); }, false},
+        {"redo", [&] { history.Redo(); }, true},
+    };
+    std::vector<std::string> pictures;
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.step);
+        step.act();
+        EXPECT_EQ(adams->IsMarked(), step.marked);
+        ASSERT_EQ(page->LineAt(1)->Address(), adams);
+        EXPECT_EQ(page->LineAt(1)->Checkbox()->IsChecked(), step.marked);
+        EXPECT_EQ(pair_->SelectedAddress(), able);
+        pictures.push_back(Picture());
+    }
+    EXPECT_EQ(pictures[1], unmarked) << "undone, the pages look as before the click";
+    EXPECT_EQ(pictures[2], pictures[0]) << "redone, as after it";
+    pair_.reset();
+}
+
+// An edit made through the pages and the same edit redone show the same pages and selection.
+TEST_F(AddressTest, AnEditAndItsRedoShowTheSame) {
+    UndoHistory history(&doc_, [this](SectionId) -> PagePair* { return pair_.get(); });
+    history_ = &history;
+    const struct {
+        const char* edit;
+        std::function<void()> make;
+    } edits[] = {
+        {"delete", [&] { pair_->DeleteSelection(); }},
+        {"paste",
+         [&] {
+             pair_->Paste(std::make_unique<CAddress>(Person(QStringLiteral("Al"), QStringLiteral("Aby"))));
+         }},
+        {"edit",
+         [&] {
+             sheets_.address = [](const ItemSheetRequest& request) {
+                 request.apply(
+                     std::make_unique<CAddress>(Person(QStringLiteral("Bo"), QStringLiteral("Zed"))),
+                     InsertMode::Replace);
+             };
+             pair_->EditItem(pair_->Selection(), ItemEdit::Existing);
+         }},
+    };
+    for (const auto& edit : edits) {
+        SCOPED_TRACE(edit.edit);
+        history.SetDocument(&doc_); // the steps of the last case go with its records
+        doc_.Addresses().Clear();
+        Add(QStringLiteral("Ann"), QStringLiteral("Able"));
+        CAddress* adams = Add(QStringLiteral("Art"), QStringLiteral("Adams"));
+        Make(AddressLayout::Compact, true);
+        pair_->Select(AddressSelection(adams));
+        edit.make();
+        const QStringList left = Shown(PairSide::Left);
+        const QStringList right = Shown(PairSide::Right);
+        const QString selected =
+            pair_->SelectedAddress() ? pair_->SelectedAddress()->DisplayName() : QString();
+        const std::string picture = Picture();
+        history.Undo();
+        history.Redo();
+        EXPECT_EQ(Shown(PairSide::Left), left);
+        EXPECT_EQ(Shown(PairSide::Right), right);
+        EXPECT_EQ(pair_->SelectedAddress() ? pair_->SelectedAddress()->DisplayName() : QString(), selected);
+        EXPECT_EQ(Picture(), picture);
+    }
+    pair_.reset();
 }

@@ -64,6 +64,11 @@ protected:
             names << page->LineAt(i)->Address()->DisplayName();
         return names;
     }
+    // What a full paint of the pair draws, one call a line.
+    std::string Picture() {
+        Paint();
+        return surface_.calls.join(u'\n').toStdString();
+    }
     MouseEvent Click(int x, int y) {
         MouseEvent event;
         event.document = &doc_;
