@@ -21,10 +21,10 @@ inline QStringList DiaryText(const CTessarineDoc& doc, TimeValue first, int days
     QStringList lines;
     DayTexts texts;
     const std::vector<CDiaryEvent*> events = GatherEvents(doc.Diary(), first, PlusDays(first, days), false);
+    const auto entries = DayEntries(events, first, days, texts);
     for (int d = 0; d < days; ++d) {
-        const TimeValue day = PlusDays(first, d);
-        lines << FormatDate(day, kDateFormLong);
-        for (const DayEntry& entry : DayEntries(events, day, texts))
+        lines << FormatDate(PlusDays(first, d), kDateFormLong);
+        for (const DayEntry& entry : entries[size_t(d)])
             lines << entry.text.text;
     }
     return lines;

@@ -50,20 +50,22 @@ void DailyListPage::FillForPrint(DrawContext& context, PagePosition& position, c
     int top = content.top;
     while (day < endDate) {
         if (day >= window_.to) {
+            window_.from = day;
             window_.to = std::min(PlusDays(day, kWindowDays), endDate);
-            window_.events = Store() ? GatherEvents(*Store(), day, window_.to, PrintsThemes())
-                                     : std::vector<CDiaryEvent*>();
-            if (window_.events.empty()) {
+            const std::vector<CDiaryEvent*> events =
+                Store() ? GatherEvents(*Store(), day, window_.to, PrintsThemes())
+                        : std::vector<CDiaryEvent*>();
+            if (events.empty()) {
                 day = window_.to;
                 printed = 0;
                 continue;
             }
+            window_.days =
+                DayEntries(events, day, int((qint64(window_.to) - day) / kSecondsPerDay), window_.texts);
         }
-        if (window_.entriesDay != day) {
-            window_.entries = DayEntries(window_.events, day, window_.texts);
-            window_.entriesDay = day;
-        }
-        const int lines = int(window_.entries.size()) - printed;
+        const std::vector<DayEntry>& entries =
+            window_.days[size_t((qint64(day) - window_.from) / kSecondsPerDay)];
+        const int lines = int(entries.size()) - printed;
         if (lines <= 0) {
             day = PlusDays(day, 1);
             printed = 0;
@@ -71,7 +73,7 @@ void DailyListPage::FillForPrint(DrawContext& context, PagePosition& position, c
         }
         // Only the lines that can go on this page are made: every line takes a row at least.
         auto box = std::make_unique<DayBox>(this, PairSide::Left);
-        box->Fill(window_.entries, day, none, printed, std::max(1, (content.bottom - top) / unit));
+        box->Fill(entries, day, none, printed, std::max(1, (content.bottom - top) / unit));
         box->SetTimeColumn(TimeColumn());
         box->SetRect(Rect(content.left, top, content.right, content.bottom));
         const int keep = LinesToKeep(context, *box, content.bottom, ChildCount() == 0);

@@ -29,16 +29,14 @@ private:
     // one fits, unless `first`, when the first line is kept whatever its room.
     int LinesToKeep(DrawContext& context, DayBox& box, int bottom, bool first) const;
 
-    // The events of the days up to `to`, gathered for the page filled last. A print job fills page after
-    // page with nothing changing the diary in between; a page that does not go on where the last one
-    // stopped (a preview gone back to its start, another job) gathers afresh.
+    // The entries of the days from `from` up to `to`, gathered for the page filled last. A print job fills
+    // page after page with nothing changing the diary in between; a page that does not go on where the
+    // last one stopped (a preview gone back to its start, another job) gathers afresh.
     struct Window {
+        TimeValue from = kNoDate;
         TimeValue to = kNoDate;
-        std::vector<CDiaryEvent*> events;
+        std::vector<std::vector<DayEntry>> days;
         DayTexts texts;
-        // The entries of the day looked at last, so that a day printed over several pages is sorted once.
-        TimeValue entriesDay = kNoDate;
-        std::vector<DayEntry> entries;
         DiaryPosition next{kNoDate}; // where the page filled last left the position
         TimeValue end = kNoDate;
         int storeSize = -1;

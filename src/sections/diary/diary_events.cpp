@@ -21,13 +21,18 @@ std::vector<CDiaryEvent*> GatherEvents(const DiaryStore& store, TimeValue from, 
     return events;
 }
 
-std::vector<DayEntry> DayEntries(const std::vector<CDiaryEvent*>& events, TimeValue date, DayTexts& texts) {
-    const TimeValue next = PlusDays(date, 1);
-    std::vector<DayEntry> entries;
+std::vector<std::vector<DayEntry>> DayEntries(const std::vector<CDiaryEvent*>& events, TimeValue first,
+                                              int days, DayTexts& texts) {
+    std::vector<std::vector<DayEntry>> entries(size_t(std::max(days, 0)));
+    if (entries.empty())
+        return entries;
     for (CDiaryEvent* event : events)
-        if (event->OccursBetween(date, next))
-            entries.push_back({event, texts.Of(*event, date)});
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const DayEntry& a, const DayEntry& b) { return a.text.minutes < b.text.minutes; });
+        ForEachDayOf(*event, first, PlusDays(first, days), [&](TimeValue day) {
+            entries[size_t((qint64(day) - first) / kSecondsPerDay)].push_back({event, texts.Of(*event, day)});
+        });
+    for (std::vector<DayEntry>& day : entries)
+        std::stable_sort(day.begin(), day.end(), [](const DayEntry& a, const DayEntry& b) {
+            return a.text.minutes < b.text.minutes;
+        });
     return entries;
 }

@@ -21,6 +21,8 @@ struct DayEntry {
     DayLineText text;
 };
 
-// The events of `events` that occur on `date` with their lines' texts (made by `texts`), in the order of
-// the times they show: untimed events first, equal times in the order the events came.
-std::vector<DayEntry> DayEntries(const std::vector<CDiaryEvent*>& events, TimeValue date, DayTexts& texts);
+// Day by day from `first`, for `days` days, the events of `events` that occur on the day with their lines'
+// texts (made by `texts`), in the order of the times they show: untimed events first, equal times in the
+// order the events came. One walk over the events, not one per day.
+std::vector<std::vector<DayEntry>> DayEntries(const std::vector<CDiaryEvent*>& events, TimeValue first,
+                                              int days, DayTexts& texts);

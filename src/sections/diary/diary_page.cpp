@@ -175,18 +175,18 @@ void DiaryPage::FillForPrint(DrawContext& context, PagePosition& position, const
     const std::vector<CDiaryEvent*> events = store_ && last > first_
                                                  ? GatherEvents(*store_, first_, last, printThemes_)
                                                  : std::vector<CDiaryEvent*>();
-    const std::vector<CDiaryEvent*> noEvents;
+    DayTexts texts;
+    auto entries = DayEntries(events, first_, ChildCount(), texts);
+    // The days past the end of the range keep their place on the page, empty.
+    for (int i = 0; i < ChildCount(); ++i)
+        if (PlusDays(first_, i) >= last)
+            entries[size_t(i)].clear();
     const DiarySelection none;
     std::vector<int> printed(size_t(ChildCount()), 0);
-    DayTexts texts;
     bool more = false;
     for (int pass = 0; pass <= continuation; ++pass) {
-        for (int i = 0; i < ChildCount(); ++i) {
-            // The days past the end of the range keep their place on the page, empty.
-            const TimeValue day = PlusDays(first_, i);
-            Box(i)->Fill(DayEntries(day < last ? events : noEvents, day, texts), day, none,
-                         printed[size_t(i)]);
-        }
+        for (int i = 0; i < ChildCount(); ++i)
+            Box(i)->Fill(entries[size_t(i)], PlusDays(first_, i), none, printed[size_t(i)]);
         if (!continueDays_)
             break;
         Layout(context, DrawFlag::Print);
@@ -210,8 +210,9 @@ void DiaryPage::FillForPrint(DrawContext& context, PagePosition& position, const
 
 void DiaryPage::SetEvents(const std::vector<CDiaryEvent*>& events, const DiarySelection& selection,
                           DayTexts& texts) {
+    const auto entries = DayEntries(events, first_, ChildCount(), texts);
     for (int i = 0; i < ChildCount(); ++i)
-        Box(i)->Fill(DayEntries(events, PlusDays(first_, i), texts), PlusDays(first_, i), selection);
+        Box(i)->Fill(entries[size_t(i)], PlusDays(first_, i), selection);
     needsLayout_ = true;
 }
 
