@@ -25,7 +25,7 @@ inline QStringList DiaryText(const CTessarineDoc& doc, TimeValue first, int days
     for (int d = 0; d < days; ++d) {
         lines << FormatDate(PlusDays(first, d), kDateFormLong);
         for (const DayEntry& entry : entries[size_t(d)])
-            lines << entry.text.text;
+            lines << entry.text->text;
     }
     return lines;
 }

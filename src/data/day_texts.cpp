@@ -2,11 +2,9 @@
 
 const DayLineText& DayTexts::Of(const CDiaryEvent& event, TimeValue day) {
     if (const auto found = same_.find(&event); found != same_.end())
-        return found->second;
-    if (!event.ShowsSameTextEachDay()) {
-        other_ = event.GetDayText(day);
-        return other_;
-    }
+        return *found->second;
+    if (!event.ShowsSameTextEachDay())
+        return lines_.emplace_back(event.GetDayText(day));
     // Such a line is its times, then the description.
     const DiaryEventFields f = event.Fields();
     const auto key = std::make_tuple(f.startTime, f.endTime, event.IsTransient());
@@ -20,5 +18,7 @@ const DayLineText& DayTexts::Of(const CDiaryEvent& event, TimeValue day) {
         bare = line;
         bare.text.chop(event.Description().size());
     }
-    return same_.emplace(&event, std::move(line)).first->second;
+    const DayLineText& kept = lines_.emplace_back(std::move(line));
+    same_.emplace(&event, &kept);
+    return kept;
 }

@@ -5,18 +5,19 @@
 // time formats must not change while it lives.
 #include "data/diary_event.h"
 
+#include <deque>
 #include <map>
 #include <tuple>
 #include <unordered_map>
 
 class DayTexts {
 public:
-    // The line of `event` on `day`; valid until the next call.
+    // The line of `event` on `day`, kept as long as this is.
     const DayLineText& Of(const CDiaryEvent& event, TimeValue day);
 
 private:
-    std::unordered_map<const CDiaryEvent*, DayLineText> same_;
+    std::deque<DayLineText> lines_;
+    std::unordered_map<const CDiaryEvent*, const DayLineText*> same_;
     // The line of an event with no description, by start time, end time and whether it is transient.
     std::map<std::tuple<TimeSpan, TimeSpan, bool>, DayLineText> times_;
-    DayLineText other_;
 };

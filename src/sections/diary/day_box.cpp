@@ -65,7 +65,7 @@ void DayBox::Fill(const std::vector<DayEntry>& entries, TimeValue date, const Di
     children_.reserve(size_t(end - first));
     for (int i = first; i < end; ++i) {
         const DayEntry& entry = entries[size_t(i)];
-        AddNew<EventLine>(entry.event, date, entry.text, entry.event == selected);
+        AddNew<EventLine>(entry.event, date, *entry.text, entry.event == selected);
     }
 }
 

@@ -26,13 +26,29 @@ std::vector<std::vector<DayEntry>> DayEntries(const std::vector<CDiaryEvent*>& e
     std::vector<std::vector<DayEntry>> entries(size_t(std::max(days, 0)));
     if (entries.empty())
         return entries;
-    for (CDiaryEvent* event : events)
-        ForEachDayOf(*event, first, PlusDays(first, days), [&](TimeValue day) {
-            entries[size_t((qint64(day) - first) / kSecondsPerDay)].push_back({event, texts.Of(*event, day)});
+    struct Walk {
+        std::vector<std::vector<DayEntry>>& entries;
+        DayTexts& texts;
+        TimeValue first;
+        CDiaryEvent* event = nullptr;
+        const DayLineText* text = nullptr;
+        bool same = false;
+    } walk{entries, texts, first};
+    const TimeValue end = PlusDays(first, days);
+    for (CDiaryEvent* event : events) {
+        walk.event = event;
+        walk.text = nullptr;
+        walk.same = event->ShowsSameTextEachDay();
+        // One pointer captured, so that the visit needs no allocation of its own.
+        ForEachDayOf(*event, first, end, [w = &walk](TimeValue day) {
+            if (!w->text || !w->same)
+                w->text = &w->texts.Of(*w->event, day);
+            w->entries[size_t((qint64(day) - w->first) / kSecondsPerDay)].push_back({w->event, w->text});
         });
+    }
     for (std::vector<DayEntry>& day : entries)
         std::stable_sort(day.begin(), day.end(), [](const DayEntry& a, const DayEntry& b) {
-            return a.text.minutes < b.text.minutes;
+            return a.text->minutes < b.text->minutes;
         });
     return entries;
 }

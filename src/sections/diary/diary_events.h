@@ -18,11 +18,11 @@ std::vector<CDiaryEvent*> GatherEvents(const DiaryStore& store, TimeValue from, 
 // One event as a day shows it, before it is made into a line.
 struct DayEntry {
     CDiaryEvent* event;
-    DayLineText text;
+    const DayLineText* text; // kept by the DayTexts that made it
 };
 
 // Day by day from `first`, for `days` days, the events of `events` that occur on the day with their lines'
-// texts (made by `texts`), in the order of the times they show: untimed events first, equal times in the
-// order the events came. One walk over the events, not one per day.
+// texts (made by `texts`, which must outlive the entries), in the order of the times they show: untimed
+// events first, equal times in the order the events came. One walk over the events, not one per day.
 std::vector<std::vector<DayEntry>> DayEntries(const std::vector<CDiaryEvent*>& events, TimeValue first,
                                               int days, DayTexts& texts);
