@@ -96,7 +96,7 @@ void WriteDays(const CTessarineDoc& doc, TimeValue from, int days, QTextStream& 
         bool isMade = false;
         ForEachDayOf(*event, from, to, [&](TimeValue day) {
             if (!isMade || !sameEachDay) {
-                const DayLineText& shown = texts.Of(*event, day);
+                const DayLineText shown = texts.Line(*event, day);
                 made.minutes = shown.minutes;
                 made.column = shown.text;
                 // The day's text is the times shown, then the description.

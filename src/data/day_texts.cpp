@@ -1,24 +1,31 @@
 #include "data/day_texts.h"
 
 const DayLineText& DayTexts::Of(const CDiaryEvent& event, TimeValue day) {
-    if (const auto found = same_.find(&event); found != same_.end())
+    // Only a series falls on several days with the same line: an event of its own falls on one day, or
+    // reads differently on each of its days.
+    if (!event.IsRepeating() || !event.ShowsSameTextEachDay())
+        return lines_.emplace_back(Line(event, day));
+    if (const auto found = series_.find(&event); found != series_.end())
         return *found->second;
+    const DayLineText& kept = lines_.emplace_back(Line(event, day));
+    series_.emplace(&event, &kept);
+    return kept;
+}
+
+DayLineText DayTexts::Line(const CDiaryEvent& event, TimeValue day) {
     if (!event.ShowsSameTextEachDay())
-        return lines_.emplace_back(event.GetDayText(day));
+        return event.GetDayText(day);
     // Such a line is its times, then the description.
     const DiaryEventFields f = event.Fields();
     const auto key = std::make_tuple(f.startTime, f.endTime, event.IsTransient());
-    DayLineText line;
     if (const auto times = times_.find(key); times != times_.end()) {
-        line = times->second;
+        DayLineText line = times->second;
         line.text += event.Description();
-    } else {
-        line = event.GetDayText(day);
-        DayLineText& bare = times_[key];
-        bare = line;
-        bare.text.chop(event.Description().size());
+        return line;
     }
-    const DayLineText& kept = lines_.emplace_back(std::move(line));
-    same_.emplace(&event, &kept);
-    return kept;
+    DayLineText line = event.GetDayText(day);
+    DayLineText& bare = times_[key];
+    bare = line;
+    bare.text.chop(event.Description().size());
+    return line;
 }
