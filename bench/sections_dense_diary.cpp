@@ -33,9 +33,12 @@ struct Planner {
         }
         Settings::WriteInt(QStringLiteral("Settings"), QStringLiteral("AnimatePages"), 0);
     }
-    // A new pair in `layout` showing `date`, laid out and painted in full.
-    std::unique_ptr<DiaryPair> Open(int layout, TimeValue date) {
+    // The layout (0 Day per Page .. 4, as "DefaultDiaryView" numbers them) that new pairs show.
+    void SetLayout(int layout) {
         Settings::WriteInt(QStringLiteral("Settings"), QStringLiteral("DefaultDiaryView"), layout);
+    }
+    // A new pair showing `date`, laid out and painted in full.
+    std::unique_ptr<DiaryPair> Open(TimeValue date) {
         const PageContext context = MakePageContext(&doc, &host, section);
         auto pair = std::make_unique<DiaryPair>(context, DiaryPosition(date));
         pair->SetRect(Rect(26, 11, 826, 611));
@@ -59,9 +62,14 @@ Planner& SharedPlanner(bool dense) {
 // Argument: the layout (0 Day per Page .. 4, as "DefaultDiaryView" numbers them).
 void FirstPaint(benchmark::State& state, bool dense) {
     Planner& planner = SharedPlanner(dense);
+    planner.SetLayout(int(state.range(0)));
     for (auto _ : state) {
-        auto pair = planner.Open(int(state.range(0)), dense_planner::DenseWeek());
+        auto pair = planner.Open(dense_planner::DenseWeek());
         benchmark::DoNotOptimize(pair->ShownEvents().size());
+        // Closing the section is not its first paint.
+        state.PauseTiming();
+        pair.reset();
+        state.ResumeTiming();
     }
 }
 
@@ -69,7 +77,8 @@ void FirstPaint(benchmark::State& state, bool dense) {
 // every turn fills and paints pages not shown before.
 void PageTurn(benchmark::State& state, bool dense) {
     Planner& planner = SharedPlanner(dense);
-    auto pair = planner.Open(int(state.range(0)), dense_planner::DenseWeek());
+    planner.SetLayout(int(state.range(0)));
+    auto pair = planner.Open(dense_planner::DenseWeek());
     int turns = 0;
     for (auto _ : state) {
         if (++turns % 8 == 0) {

@@ -3,13 +3,16 @@
 const DayLineText& DayTexts::Of(const CDiaryEvent& event, TimeValue day) {
     // Only a series falls on several days with the same line: an event of its own falls on one day, or
     // reads differently on each of its days.
-    if (!event.IsRepeating() || !event.ShowsSameTextEachDay())
-        return lines_.emplace_back(Line(event, day));
-    if (const auto found = series_.find(&event); found != series_.end())
-        return *found->second;
-    const DayLineText& kept = lines_.emplace_back(Line(event, day));
-    series_.emplace(&event, &kept);
-    return kept;
+    if (event.IsRepeating()) {
+        if (const auto found = series_.find(&event); found != series_.end())
+            return *found->second;
+        if (event.ShowsSameTextEachDay()) {
+            const DayLineText& kept = lines_.emplace_back(Line(event, day));
+            series_.emplace(&event, &kept);
+            return kept;
+        }
+    }
+    return lines_.emplace_back(Line(event, day));
 }
 
 DayLineText DayTexts::Line(const CDiaryEvent& event, TimeValue day) {

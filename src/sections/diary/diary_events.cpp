@@ -31,19 +31,14 @@ std::vector<std::vector<DayEntry>> DayEntries(const std::vector<CDiaryEvent*>& e
         DayTexts& texts;
         TimeValue first;
         CDiaryEvent* event = nullptr;
-        const DayLineText* text = nullptr;
-        bool same = false;
     } walk{entries, texts, first};
     const TimeValue end = PlusDays(first, days);
     for (CDiaryEvent* event : events) {
         walk.event = event;
-        walk.text = nullptr;
-        walk.same = event->ShowsSameTextEachDay();
         // One pointer captured, so that the visit needs no allocation of its own.
         ForEachDayOf(*event, first, end, [w = &walk](TimeValue day) {
-            if (!w->text || !w->same)
-                w->text = &w->texts.Of(*w->event, day);
-            w->entries[size_t((qint64(day) - w->first) / kSecondsPerDay)].push_back({w->event, w->text});
+            w->entries[size_t((qint64(day) - w->first) / kSecondsPerDay)].push_back(
+                {w->event, &w->texts.Of(*w->event, day)});
         });
     }
     for (std::vector<DayEntry>& day : entries)
