@@ -153,11 +153,8 @@ int DayBox::HiddenLines() const {
 }
 
 void DayBox::PlaceChild(ChildPlacement& placement, Rect& running) {
-    auto* line = dynamic_cast<EventLine*>(placement.child);
-    if (!line) {
-        ScrollingLineList::PlaceChild(placement, running);
-        return;
-    }
+    // A day box holds event lines only: Fill makes nothing else.
+    auto* line = static_cast<EventLine*>(placement.child);
     if (placement.position == 0)
         fitting_ = 0; // an overflowing list places its lines a second time
     // Only a line that begins with a time hangs under the time column; theme and holiday lines and untimed
