@@ -55,6 +55,9 @@ std::vector<std::vector<DayEntry>> DayEntries(const std::vector<CDiaryEvent*>& e
     std::vector<std::vector<DayEntry>> entries(size_t(std::max(days, 0)));
     if (entries.empty())
         return entries;
+    // No day holds more than every event: room for that once, rather than growing as they come.
+    for (std::vector<DayEntry>& day : entries)
+        day.reserve(events.size());
     struct Walk {
         std::vector<std::vector<DayEntry>>& entries;
         DayTexts& texts;
