@@ -86,7 +86,8 @@ const OptionRow kOptions[] = {
          "sync the diary events and tasks of the planner file (the most recent one when\nnot given) both "
          "ways "
          "with the CalDAV calendar at URL (https, or http on this\nmachine only), print what was sent and "
-         "received, then exit")},
+         "received, then exit; --sync PLANNER (a .zmt file) syncs it with every\ncollection of the "
+         "accounts set up in File > Accounts")},
     {{"user"}, "NAME", {}, QT_TRANSLATE_NOOP("CommandLine", "the user name --sync signs in with")},
     {{"password-stdin"},
      {},
