@@ -24,7 +24,7 @@ CAccountsDialog::CAccountsDialog(QWidget* parent)
     : CContextHelpDialog(parent), list_(SyncAccounts::Load()), accounts_(new QListWidget(this)),
       url_(new QLineEdit(this)), user_(new QLineEdit(this)), password_(new QLineEdit(this)),
       add_(new QPushButton(tr("&Add"), this)), test_(new QPushButton(tr("&Test"), this)),
-      remove_(new QPushButton(tr("&Remove"), this)), calendar_(new QComboBox(this)),
+      remove_(new QPushButton(tr("&Delete"), this)), calendar_(new QComboBox(this)),
       addressBook_(new QComboBox(this)), minutes_(new QSpinBox(this)),
       onOpen_(new QCheckBox(tr("Sync when the planner is &opened"), this)),
       onSave_(new QCheckBox(tr("Sync when the planner is sa&ved"), this)), status_(new QLabel(this)) {

@@ -1,7 +1,7 @@
 #pragma once
 // File > Accounts: the sync accounts. Add one (the server's URL, the user name and the password, which goes
 // to the desktop's keyring), Test it (finds its calendars and address books on the server), choose the
-// calendar for the diary and tasks and the address book for the addresses, or Remove it; and when the
+// calendar for the diary and tasks and the address book for the addresses, or Delete it; and when the
 // window syncs on its own. Each change is kept at once.
 #include "dialogs/context_help_dialog.h"
 #include "sync/discovery.h"
