@@ -150,6 +150,8 @@ bool WindowSync::Apply(const Job& job, Result& result) {
         view_.OnInitialUpdate();
         doc.SetModifiedFlag(true);
     }
+    if (result.outcome.synced == 0)
+        return true; // nothing new to remember
     if (unsaved) {
         pending_ = PendingState{job.path, std::move(result.state)};
         return true;

@@ -52,6 +52,7 @@ AccountSyncOutcome SyncAccountCollections(CTessarineDoc& doc, SyncState& state,
         if (CalendarSync(transport, account.calendar, QTimeZone::systemTimeZone())
                 .Run(doc, collection, report, failure)) {
             outcome.summaries << report.Summary();
+            ++outcome.synced;
         } else {
             outcome.failures
                 << LoadString(StringId::SyncFailedWith).arg(account.calendar.toString(), failure);

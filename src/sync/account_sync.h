@@ -22,6 +22,7 @@ struct SignedAccount {
 struct AccountSyncOutcome {
     QStringList summaries; // what each collection sent and received
     QStringList failures;  // per collection that failed, why
+    int synced = 0;        // collections synced
 };
 
 // True when some account has a collection chosen.
