@@ -1,7 +1,7 @@
 # The desktop's view of the program (menu entry, file type, icon) and its Debian package:
 #     cpack -G DEB
 # The package's library dependencies come from dpkg-shlibdeps; what the program needs beyond its libraries
-# (the fonts it maps the planner's faces to) is named here.
+# (the fonts it maps the planner's faces to, Qt's own translations for its standard dialogs) is named here.
 install(FILES ${CMAKE_SOURCE_DIR}/desktop/tessarine.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_SOURCE_DIR}/desktop/tessarine.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
 
@@ -17,7 +17,7 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-urw-base35, fonts-dejavu-core, libqt6keychain1")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-urw-base35, fonts-dejavu-core, qt6-translations-l10n, libqt6keychain1")
 # The platform themes give the file and print dialogs the desktop's own look.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-qpa-plugins, desktop-file-utils, shared-mime-info")
 # The sync accounts keep their passwords in a Secret Service; any desktop keyring will do.

@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ pkg-config ccache
     clang libclang-rt-14-dev clang-tidy
-    qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-l10n-tools libgl-dev
+    qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-l10n-tools qt6-translations-l10n libgl-dev
     libgsf-1-dev libical-dev libgtest-dev libbenchmark-dev
     fonts-liberation fonts-urw-base35 fonts-dejavu-core
     python3 python3-olefile poppler-utils

@@ -5,2727 +5,2823 @@
     <name>CAboutDialog</name>
     <message>
         <source>About Tessarine</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Tessarine</translation>
     </message>
     <message>
         <source>&lt;b&gt;%1&lt;/b&gt;&lt;br&gt;Version %2&lt;br&gt;A personal planner.&lt;br&gt;Copyright © Zemrik International</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;%1&lt;/b&gt;&lt;br&gt;Version %2&lt;br&gt;Un organiseur personnel.&lt;br&gt;Copyright © Zemrik International</translation>
     </message>
 </context>
 <context>
     <name>CAddressDetailsPage</name>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse</translation>
     </message>
     <message>
         <source>Capitalise &amp;words as you type</source>
-        <translation type="unfinished"></translation>
+        <translation>Majuscu&amp;les automatiques à la saisie</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Company</source>
-        <translation type="unfinished"></translation>
+        <translation>Société</translation>
     </message>
 </context>
 <context>
     <name>CCalendarRangePanel</name>
     <message>
         <source>month(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>mois</translation>
     </message>
     <message>
         <source>year(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>an(s)</translation>
     </message>
 </context>
 <context>
     <name>CDateRangePanel</name>
     <message>
         <source>This &amp;year</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;ette année</translation>
     </message>
     <message>
         <source>f&amp;or</source>
-        <translation type="unfinished"></translation>
+        <translation>pe&amp;ndant</translation>
     </message>
     <message>
         <source>&amp;From</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Du</translation>
     </message>
     <message>
         <source>Print Diary &amp;Theme events</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer les événements de &amp;thème d’agenda</translation>
     </message>
     <message>
         <source>Selecte&amp;d day</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jour sélectionné</translation>
     </message>
 </context>
 <context>
     <name>CDiaryRangePanel</name>
     <message>
         <source>day(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>jour(s)</translation>
     </message>
     <message>
         <source>week(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>semaine(s)</translation>
     </message>
     <message>
         <source>month(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>mois</translation>
     </message>
 </context>
 <context>
     <name>CEventDetailsPage</name>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails</translation>
     </message>
     <message>
         <source>&amp;Start:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dé&amp;but&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;at</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;heure</translation>
     </message>
     <message>
         <source>&amp;End:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fin&#xa0;:</translation>
     </message>
     <message>
         <source>a&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>h&amp;eure</translation>
     </message>
     <message>
         <source>&amp;Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Description&#xa0;:</translation>
     </message>
 </context>
 <context>
     <name>CEventReminderPage</name>
     <message>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(aucun)</translation>
     </message>
     <message>
         <source>Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Rappel</translation>
     </message>
     <message>
         <source>&amp;No reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aucun rappel</translation>
     </message>
     <message>
         <source>&amp;Remind me</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Me rappeler</translation>
     </message>
     <message>
         <source>in advance</source>
-        <translation type="unfinished"></translation>
+        <translation>à l’avance</translation>
     </message>
     <message>
         <source>&amp;Test</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tester</translation>
     </message>
     <message>
         <source>minute(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>minute(s)</translation>
     </message>
     <message>
         <source>hour(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>heure(s)</translation>
     </message>
     <message>
         <source>day(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>jour(s)</translation>
     </message>
     <message>
         <source>week(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>semaine(s)</translation>
     </message>
     <message>
         <source>month(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>mois</translation>
     </message>
     <message>
         <source>&amp;Sound:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Son&#xa0;:</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Date&#xa0;:</translation>
     </message>
     <message>
         <source>Details:</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails&#xa0;:</translation>
     </message>
     <message>
         <source>Reminder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rappel&#xa0;:</translation>
     </message>
 </context>
 <context>
     <name>CEventRepeatPage</name>
     <message>
         <source>Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Répétition</translation>
     </message>
     <message>
         <source>&amp;No repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aucune répétition</translation>
     </message>
     <message>
         <source>&amp;Repeat every</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Répéter à intervalle de</translation>
     </message>
     <message>
         <source>Repeat &amp;until:</source>
-        <translation type="unfinished"></translation>
+        <translation>Répéter jus&amp;qu’au&#xa0;:</translation>
     </message>
     <message>
         <source>day(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>jour(s)</translation>
     </message>
     <message>
         <source>week(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>semaine(s)</translation>
     </message>
     <message>
         <source>month(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>mois</translation>
     </message>
     <message>
         <source>year(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>an(s)</translation>
     </message>
     <message>
         <source>Details:</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails&#xa0;:</translation>
     </message>
     <message>
         <source>Dates:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dates&#xa0;:</translation>
     </message>
 </context>
 <context>
     <name>CFindDialog</name>
     <message>
         <source>Include diary &amp;theme and holiday entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclure les entrées de &amp;thème d’agenda et les jours fériés</translation>
     </message>
     <message>
         <source>&amp;Find</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rechercher</translation>
     </message>
     <message>
         <source>&amp;Go To</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Atteindre</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher</translation>
     </message>
     <message>
         <source>Fi&amp;nd what:</source>
-        <translation type="unfinished"></translation>
+        <translation>Re&amp;chercher&#xa0;:</translation>
     </message>
     <message>
         <source>Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Section</translation>
     </message>
     <message>
         <source>Date or name</source>
-        <translation type="unfinished"></translation>
+        <translation>Date ou nom</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte</translation>
     </message>
 </context>
 <context>
     <name>CFortuneCookieDialog</name>
     <message>
         <source>Fortune Cookies</source>
-        <translation type="unfinished"></translation>
+        <translation>Biscuits chinois</translation>
     </message>
     <message>
         <source>&amp;Show Fortune Cookie on startup</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Afficher au démarrage</translation>
     </message>
     <message>
         <source>&amp;Next Cookie</source>
-        <translation type="unfinished"></translation>
+        <translation>Biscuit &amp;suivant</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <source>Welcome to Zemrik Tessarine</source>
-        <translation type="unfinished"></translation>
+        <translation>Bienvenue dans Zemrik Tessarine</translation>
     </message>
 </context>
 <context>
     <name>CGoToDateDialog</name>
     <message>
         <source>&amp;Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Date&#xa0;:</translation>
     </message>
     <message>
         <source>Go To</source>
-        <translation type="unfinished"></translation>
+        <translation>Atteindre</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Go to Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller à la date</translation>
     </message>
 </context>
 <context>
     <name>CGoToSupplementDialog</name>
     <message>
         <source>Go To</source>
-        <translation type="unfinished"></translation>
+        <translation>Atteindre</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Go to Supplement</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller à l’annexe</translation>
     </message>
     <message>
         <source>&amp;Supplements in use:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annexes utilisées&#xa0;:</translation>
     </message>
 </context>
 <context>
     <name>CHelpWindow</name>
     <message>
         <source>Every section</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les sections</translation>
     </message>
     <message>
         <source>Tab and Shift+Tab go to the next and the previous section. Shift+F10 or the Menu key opens the menu of the selected line. Insert adds an entry to the section shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab et Maj+Tab passent à la section suivante et à la précédente. Maj+F10 ou la touche Menu ouvre le menu de la ligne sélectionnée. Inser ajoute une entrée à la section affichée.</translation>
     </message>
     <message>
         <source>Diary</source>
-        <translation type="unfinished"></translation>
+        <translation>Agenda</translation>
     </message>
     <message>
         <source>Up and Down step through the lines of the selected day and on to the days before and after it; Left and Right go to the facing day. Enter opens the selected line, Delete removes it, Alt+Enter shows its properties.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haut et Bas parcourent les lignes du jour sélectionné, puis passent aux jours d’avant et d’après&#x202f;; Gauche et Droite passent au jour de la page d’en face. Entrée ouvre la ligne sélectionnée, Suppr la supprime, Alt+Entrée affiche ses propriétés.</translation>
     </message>
     <message>
         <source>Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Tâches</translation>
     </message>
     <message>
         <source>Up and Down select the task before or after; Space ticks or unticks the selected task.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haut et Bas sélectionnent la tâche précédente ou suivante&#x202f;; Espace coche ou décoche la tâche sélectionnée.</translation>
     </message>
     <message>
         <source>Addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresses</translation>
     </message>
     <message>
         <source>Up and Down select the address before or after, turning the pages; a letter goes to its page of the index; Enter opens the selected address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haut et Bas sélectionnent l’adresse précédente ou suivante en tournant les pages&#x202f;; une lettre mène à sa page de l’index&#x202f;; Entrée ouvre l’adresse sélectionnée.</translation>
     </message>
     <message>
         <source>Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Calendrier</translation>
     </message>
     <message>
         <source>The arrow keys move the framed day by a day or a week; Page Up and Page Down turn the pages; Enter opens the framed day in the Diary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les touches fléchées déplacent le jour encadré d’un jour ou d’une semaine&#x202f;; Page préc. et Page suiv. tournent les pages&#x202f;; Entrée ouvre le jour encadré dans l’agenda.</translation>
     </message>
     <message>
         <source>Supplements</source>
-        <translation type="unfinished"></translation>
+        <translation>Annexes</translation>
     </message>
     <message>
         <source>Page Up and Page Down turn the pages, Home and End go to the first and last pages, as in every section.</source>
-        <translation type="unfinished"></translation>
+        <translation>Page préc. et Page suiv. tournent les pages, Début et Fin mènent à la première et à la dernière page, comme dans toutes les sections.</translation>
     </message>
     <message>
         <source>Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Clavier</translation>
     </message>
     <message>
         <source>These keys work anywhere in the planner&apos;s window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces touches fonctionnent partout dans la fenêtre de l’organiseur.</translation>
     </message>
     <message>
         <source>Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Sommaire</translation>
     </message>
     <message>
         <source>Keys in each section</source>
-        <translation type="unfinished"></translation>
+        <translation>Touches de chaque section</translation>
     </message>
     <message>
         <source>Tessarine Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide de Tessarine</translation>
     </message>
     <message>
         <source>Search the help</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher dans l’aide</translation>
     </message>
     <message>
         <source>Search: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche&#xa0;: %1</translation>
     </message>
     <message>
         <source>No page holds all these words.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune page ne contient tous ces mots.</translation>
     </message>
 </context>
 <context>
     <name>CInsertDiaryThemeDialog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Insert Diary Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer un thème d’agenda</translation>
     </message>
     <message>
         <source>&amp;Selected Diary Theme:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Thème d’agenda choisi&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Holidays:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jours fériés&#xa0;:</translation>
     </message>
 </context>
 <context>
     <name>CInsertSupplementsDialog</name>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajouter</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Retirer</translation>
     </message>
     <message>
         <source>R&amp;emove All</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer &amp;tout</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Insert Supplements</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer des annexes</translation>
     </message>
     <message>
         <source>Available &amp;Supplements:</source>
-        <translation type="unfinished"></translation>
+        <translation>Annexes &amp;disponibles&#xa0;:</translation>
     </message>
     <message>
         <source>Supplements in &amp;use:</source>
-        <translation type="unfinished"></translation>
+        <translation>Annexes &amp;utilisées&#xa0;:</translation>
     </message>
 </context>
 <context>
     <name>CItemPropertySheet</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>CLargeAddressPage</name>
     <message>
         <source>Mar&amp;ked</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Marquée</translation>
     </message>
     <message>
         <source>Mr</source>
-        <translation type="unfinished"></translation>
+        <translation>M.</translation>
     </message>
     <message>
         <source>Mrs</source>
-        <translation type="unfinished"></translation>
+        <translation>Mme</translation>
     </message>
     <message>
         <source>Miss</source>
-        <translation type="unfinished"></translation>
+        <translation>Mlle</translation>
     </message>
     <message>
         <source>Ms</source>
-        <translation type="unfinished"></translation>
+        <translation>Madame</translation>
     </message>
     <message>
         <source>Mr &amp; Mrs</source>
-        <translation type="unfinished"></translation>
+        <translation>M. et Mme</translation>
     </message>
     <message>
         <source>&amp;Title:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Civilité&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nom&#xa0;:</translation>
     </message>
     <message>
         <source>Compan&amp;y:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Société&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Position:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fonction&#xa0;:</translation>
     </message>
     <message>
         <source>Show &amp;as:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Afficher sous&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Adr&amp;esse&#xa0;:</translation>
     </message>
     <message>
         <source>N&amp;otes:</source>
-        <translation type="unfinished"></translation>
+        <translation>N&amp;otes&#xa0;:</translation>
     </message>
 </context>
 <context>
     <name>CPrintLayoutDialog</name>
     <message>
         <source>&amp;Style:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Style&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Wide page format</source>
-        <translation type="unfinished"></translation>
+        <translation>Page à l’&amp;italienne</translation>
     </message>
     <message>
         <source>Separate &amp;list pages</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Une page par lettre</translation>
     </message>
     <message>
         <source>Page &amp;numbers and date</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Numéros de page et date</translation>
     </message>
     <message>
         <source>&amp;Continue full days on a further page</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Continuer les jours pleins sur une autre page</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Print Layout - </source>
-        <translation type="unfinished"></translation>
+        <translation>Mise en page - </translation>
     </message>
     <message>
         <source>&amp;Page format:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Format de page&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Font size:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Taille du texte&#xa0;:</translation>
     </message>
     <message>
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Petite</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne</translation>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Grande</translation>
     </message>
 </context>
 <context>
     <name>CPrintPreviewFrame</name>
     <message>
         <source>&amp;Next Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Page &amp;suivante</translation>
     </message>
     <message>
         <source>&amp;First Page</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Première page</translation>
     </message>
     <message>
         <source>Zoom &amp;In</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom &amp;avant</translation>
     </message>
     <message>
         <source>Zoom &amp;Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom a&amp;rrière</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimer</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
 </context>
 <context>
     <name>CPrintRangePanel</name>
     <message>
         <source>&amp;All addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Toutes les adresses</translation>
     </message>
     <message>
         <source>&amp;Marked addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresses mar&amp;quées</translation>
     </message>
     <message>
         <source>&amp;Unmarked addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresses &amp;non marquées</translation>
     </message>
     <message>
         <source>Selecte&amp;d address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse &amp;sélectionnée</translation>
     </message>
     <message>
         <source>&amp;All tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Toutes les tâches</translation>
     </message>
     <message>
         <source>&amp;Uncompleted tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Tâches &amp;non terminées</translation>
     </message>
     <message>
         <source>&amp;Completed tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Tâches t&amp;erminées</translation>
     </message>
     <message>
         <source>&amp;Overdue tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Tâches en retar&amp;d</translation>
     </message>
 </context>
 <context>
     <name>CPrintSectionDialog</name>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimer</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Pre&amp;view</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aperçu</translation>
     </message>
     <message>
         <source>&amp;Layout...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mise en page...</translation>
     </message>
     <message>
         <source>P&amp;rinter...</source>
-        <translation type="unfinished"></translation>
+        <translation>Imp&amp;rimante...</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer</translation>
     </message>
     <message>
         <source>&amp;Section:</source>
-        <translation type="unfinished"></translation>
+        <translation>Se&amp;ction&#xa0;:</translation>
     </message>
     <message>
         <source>Print range</source>
-        <translation type="unfinished"></translation>
+        <translation>Étendue d’impression</translation>
     </message>
 </context>
 <context>
     <name>CReminderAlarmDialog</name>
     <message>
         <source>Snooze &amp;delay:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Délai&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Snooze</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reporter</translation>
     </message>
     <message>
         <source>minute(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>minute(s)</translation>
     </message>
     <message>
         <source>hour(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>heure(s)</translation>
     </message>
     <message>
         <source>day(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>jour(s)</translation>
     </message>
     <message>
         <source>week(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>semaine(s)</translation>
     </message>
     <message>
         <source>month(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>mois</translation>
     </message>
 </context>
 <context>
     <name>CRevertToBackupDialog</name>
     <message>
         <source>&amp;Revert</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rétablir</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Revert to Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Revenir à une sauvegarde</translation>
     </message>
     <message>
         <source>&amp;Versions saved earlier:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Versions enregistrées auparavant&#xa0;:</translation>
     </message>
 </context>
 <context>
     <name>CSmallAddressPage</name>
     <message>
         <source>&amp;Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Adr&amp;esse&#xa0;:</translation>
     </message>
     <message>
         <source>N&amp;otes:</source>
-        <translation type="unfinished"></translation>
+        <translation>N&amp;otes&#xa0;:</translation>
     </message>
 </context>
 <context>
     <name>CSupplementsRangePanel</name>
     <message>
         <source>&amp;All Supplements</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Toutes les annexes</translation>
     </message>
     <message>
         <source>S&amp;upplement:</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;nnexe&#xa0;:</translation>
     </message>
 </context>
 <context>
     <name>CTask</name>
     <message>
         <source>day overdue</source>
-        <translation type="unfinished"></translation>
+        <translation>jour de retard</translation>
     </message>
     <message>
         <source>days overdue</source>
-        <translation type="unfinished"></translation>
+        <translation>jours de retard</translation>
     </message>
 </context>
 <context>
     <name>CTaskDetailsPage</name>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails</translation>
     </message>
     <message>
         <source>Co&amp;mpleted</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Terminée</translation>
     </message>
     <message>
         <source>Highest</source>
-        <translation type="unfinished"></translation>
+        <translation>Très haute</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Haute</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normale</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Basse</translation>
     </message>
     <message>
         <source>Lowest</source>
-        <translation type="unfinished"></translation>
+        <translation>Très basse</translation>
     </message>
     <message>
         <source>&amp;Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Description&#xa0;:</translation>
     </message>
     <message>
         <source>Due &amp;on:</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;chéance&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Priority:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Priorité&#xa0;:</translation>
     </message>
 </context>
 <context>
     <name>CTessarinePrinterDialog</name>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Prête</translation>
     </message>
     <message>
         <source>Printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Impression</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêtée</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <source>&amp;Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Parcourir...</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimante</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nom&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;File:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier&#xa0;:</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>État&#xa0;:</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Type&#xa0;:</translation>
     </message>
     <message>
         <source>Where:</source>
-        <translation type="unfinished"></translation>
+        <translation>Emplacement&#xa0;:</translation>
     </message>
     <message>
         <source>Comment:</source>
-        <translation type="unfinished"></translation>
+        <translation>Commentaire&#xa0;:</translation>
     </message>
     <message>
         <source>PDF file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier PDF</translation>
     </message>
     <message>
         <source>The file below</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier ci-dessous</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>paint the main window off screen into a PNG picture and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>dessine la fenêtre principale hors écran dans une image PNG, puis quitte</translation>
     </message>
     <message>
         <source>the window size for --render (default 1024x768)</source>
-        <translation type="unfinished"></translation>
+        <translation>la taille de la fenêtre pour --render (1024x768 par défaut)</translation>
     </message>
     <message>
         <source>the section --render shows or --print-pdf prints (Calendar, Diary, Tasks,
 Addresses, Supplements)</source>
-        <translation type="unfinished"></translation>
+        <translation>la section que --render affiche ou que --print-pdf imprime (Calendrier, Agenda,
+Tâches, Adresses, Annexes)</translation>
     </message>
     <message>
         <source>the diary date --render shows: YYYY-MM-DD or a date as the planner reads it</source>
-        <translation type="unfinished"></translation>
+        <translation>la date de l’agenda que --render affiche&#xa0;: YYYY-MM-DD ou une date que l’organiseur sait lire</translation>
     </message>
     <message>
         <source>print a section (the Diary unless named) into a PDF file on A4 paper with the
 print settings stored for it, and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>imprime une section (l’agenda si aucune n’est nommée) dans un fichier PDF
+sur papier A4, avec ses réglages d’impression enregistrés, puis quitte</translation>
     </message>
     <message>
         <source>print the diary events of the coming days, with the national holidays and diary
 themes the planner shows, and the tasks due or overdue, then exit</source>
-        <translation type="unfinished"></translation>
+        <translation>imprime les événements des jours à venir, avec les jours fériés et les
+thèmes d’agenda de l’organiseur, et les tâches à échéance ou en retard, puis quitte</translation>
     </message>
     <message>
         <source>the agenda&apos;s first day: YYYY-MM-DD or a date as the planner reads it
 (&quot;today&quot;, &quot;fri&quot;, &quot;15/3/27&quot;); today when not given</source>
-        <translation type="unfinished"></translation>
+        <translation>le premier jour du programme&#xa0;: YYYY-MM-DD ou une date que l’organiseur sait lire
+(«&#xa0;aujourd&apos;hui&#xa0;», «&#xa0;ven&#xa0;», «&#xa0;15/3/27&#xa0;»)&#x202f;; aujourd’hui s’il n’est pas donné</translation>
     </message>
     <message>
         <source>the number of days the agenda covers (default 7)</source>
-        <translation type="unfinished"></translation>
+        <translation>le nombre de jours couverts par le programme (7 par défaut)</translation>
     </message>
     <message>
         <source>leave the national holidays and diary themes out of the agenda</source>
-        <translation type="unfinished"></translation>
+        <translation>laisse les jours fériés et les thèmes d’agenda hors du programme</translation>
     </message>
     <message>
         <source>add the events and to-dos of an iCalendar file, the cards of a vCard file
 or the addresses of a CSV file to the planner file (the most recent one
 when not given; made when it does not exist), save it and print what was
 carried, then exit</source>
-        <translation type="unfinished"></translation>
+        <translation>ajoute les événements et les tâches d’un fichier iCalendar, les fiches d’un
+fichier vCard ou les adresses d’un fichier CSV au fichier d’organiseur (le plus
+récent s’il n’est pas donné&#x202f;; créé s’il n’existe pas), l’enregistre et affiche
+ce qui a été repris, puis quitte</translation>
     </message>
     <message>
         <source>write the diary events and tasks (FILE.ics) or the addresses (FILE.vcf,
 FILE.csv) of the planner file (the most recent one when not given) as
 File &gt; Export does, then exit; the planner file is only read</source>
-        <translation type="unfinished"></translation>
+        <translation>écrit les événements et les tâches (FICHIER.ics) ou les adresses (FICHIER.vcf,
+FICHIER.csv) du fichier d’organiseur (le plus récent s’il n’est pas donné) comme
+Fichier &gt; Exporter, puis quitte&#x202f;; le fichier d’organiseur est seulement lu</translation>
     </message>
     <message>
         <source>sync the diary events and tasks of the planner file (the most recent one when
 not given) both ways with the CalDAV calendar at URL (https, or http on this
 machine only), print what was sent and received, then exit</source>
-        <translation type="unfinished"></translation>
+        <translation>synchronise dans les deux sens les événements et les tâches de l’organiseur (le
+plus récent s’il n’est pas donné) avec le calendrier CalDAV à l’URL (https, ou
+http sur cette machine seulement), affiche ce qui a été envoyé et reçu, puis quitte</translation>
     </message>
     <message>
         <source>the user name --sync signs in with</source>
-        <translation type="unfinished"></translation>
+        <translation>le nom d’utilisateur avec lequel --sync se connecte</translation>
     </message>
     <message>
         <source>read the password for --sync from the first line of standard input</source>
-        <translation type="unfinished"></translation>
+        <translation>lit le mot de passe de --sync sur la première ligne de l’entrée standard</translation>
     </message>
     <message>
         <source>print when the next reminder of the planner file (the most recent one when not
 given) rings (YYYY-MM-DD HH:MM) and its event, then exit; nothing when no reminder
 is set</source>
-        <translation type="unfinished"></translation>
+        <translation>affiche quand sonne le prochain rappel du fichier d’organiseur (le plus récent
+s’il n’est pas donné) (YYYY-MM-DD HH:MM) et son événement, puis quitte&#x202f;; rien si
+aucun rappel n’est défini</translation>
     </message>
     <message>
         <source>start with the window closed, the reminders ringing as desktop notifications
 (as the autostart entry does at log-in)</source>
-        <translation type="unfinished"></translation>
+        <translation>démarre avec la fenêtre fermée, les rappels sonnant en notifications du bureau
+(comme le fait l’entrée de démarrage automatique à l’ouverture de session)</translation>
     </message>
     <message>
         <source>show this text and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>affiche ce texte, puis quitte</translation>
     </message>
     <message>
         <source>unexpected argument &quot;%1&quot;; see --help</source>
-        <translation type="unfinished"></translation>
+        <translation>argument inattendu «&#xa0;%1&#xa0;»&#x202f;; voir --help</translation>
     </message>
     <message>
         <source>%1 needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 demande une valeur</translation>
     </message>
     <message>
         <source>Usage: </source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation&#xa0;: </translation>
     </message>
     <message>
         <source>Zemrik Tessarine, a personal planner.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Zemrik Tessarine, un organiseur personnel.
+
+</translation>
     </message>
     <message>
         <source>the planner file (.zmt) to open</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier d’organiseur (.zmt) à ouvrir</translation>
     </message>
     <message>
         <source>--import takes the file to import and a planner file; see --help</source>
-        <translation type="unfinished"></translation>
+        <translation>--import prend le fichier à importer et un fichier d’organiseur&#x202f;; voir --help</translation>
     </message>
     <message>
         <source>--export takes the file to write and a planner file; see --help</source>
-        <translation type="unfinished"></translation>
+        <translation>--export prend le fichier à écrire et un fichier d’organiseur&#x202f;; voir --help</translation>
     </message>
     <message>
         <source>--print-pdf needs a file name</source>
-        <translation type="unfinished"></translation>
+        <translation>--print-pdf demande un nom de fichier</translation>
     </message>
     <message>
         <source>no section is called %1</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune section ne s’appelle %1</translation>
     </message>
     <message>
         <source>cannot write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d’écrire %1</translation>
     </message>
     <message>
         <source>--size wants WIDTHxHEIGHT between 100 and 8192</source>
-        <translation type="unfinished"></translation>
+        <translation>--size attend LARGEURxHAUTEUR entre 100 et 8192</translation>
     </message>
     <message>
         <source>--render needs a file name</source>
-        <translation type="unfinished"></translation>
+        <translation>--render demande un nom de fichier</translation>
     </message>
     <message>
         <source>%1 is not a date</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’est pas une date</translation>
     </message>
     <message>
         <source>cannot read the date &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de lire la date «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>the number of days must be between 1 and %1</source>
-        <translation type="unfinished"></translation>
+        <translation>le nombre de jours doit être compris entre 1 et %1</translation>
     </message>
     <message>
         <source>--next needs a planner file; none has been used yet</source>
-        <translation type="unfinished"></translation>
+        <translation>--next demande un fichier d’organiseur&#x202f;; aucun n’a encore été utilisé</translation>
     </message>
     <message>
         <source>--import needs the file to import and the planner file to import into</source>
-        <translation type="unfinished"></translation>
+        <translation>--import demande le fichier à importer et le fichier d’organiseur dans lequel importer</translation>
     </message>
     <message>
         <source>--export needs the file to write and the planner file to export from</source>
-        <translation type="unfinished"></translation>
+        <translation>--export demande le fichier à écrire et le fichier d’organiseur à partir duquel exporter</translation>
     </message>
     <message>
         <source>--export would write over the planner file it reads</source>
-        <translation type="unfinished"></translation>
+        <translation>--export écraserait le fichier d’organiseur qu’il lit</translation>
     </message>
     <message>
         <source>--export writes an iCalendar (.ics), vCard (.vcf) or address text (.csv) file</source>
-        <translation type="unfinished"></translation>
+        <translation>--export écrit un fichier iCalendar (.ics), vCard (.vcf) ou texte d’adresses (.csv)</translation>
     </message>
 </context>
 <context>
     <name>Commands</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Leaves the active object
 Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitte l’objet actif
+Annuler</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer</translation>
     </message>
     <message>
         <source>&amp;Import...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importer...</translation>
     </message>
     <message>
         <source>Imports information into the current file
 Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importe des informations dans le fichier actuel
+Importer</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter</translation>
     </message>
     <message>
         <source>&amp;Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xporter...</translation>
     </message>
     <message>
         <source>Exports information from the current file
 Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporte des informations du fichier actuel
+Exporter</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer</translation>
     </message>
     <message>
         <source>Deletes the selected item
 Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprime l’élément sélectionné
+Supprimer</translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés</translation>
     </message>
     <message>
         <source>P&amp;roperties...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Propriétés...</translation>
     </message>
     <message>
         <source>Shows the properties of the selected item
 Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche les propriétés de l’élément sélectionné
+Propriétés</translation>
     </message>
     <message>
         <source>Insert Diary Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer un événement</translation>
     </message>
     <message>
         <source>&amp;Diary Event...</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;vénement...</translation>
     </message>
     <message>
         <source>Inserts a new diary event
 Insert Diary Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Insère un nouvel événement dans l’agenda
+Insérer un événement</translation>
     </message>
     <message>
         <source>Insert Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer une tâche</translation>
     </message>
     <message>
         <source>&amp;Task...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tâche...</translation>
     </message>
     <message>
         <source>Inserts a new task
 Insert Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Insère une nouvelle tâche
+Insérer une tâche</translation>
     </message>
     <message>
         <source>Insert Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer une adresse</translation>
     </message>
     <message>
         <source>&amp;Address...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Adresse...</translation>
     </message>
     <message>
         <source>Inserts a new address
 Insert Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Insère une nouvelle adresse
+Insérer une adresse</translation>
     </message>
     <message>
         <source>Go to Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller à la date</translation>
     </message>
     <message>
         <source>&amp;Go to Date...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aller à la date...</translation>
     </message>
     <message>
         <source>Turns the diary to a chosen date
 Go to Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvre l’agenda à la date choisie
+Aller à la date</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Aujourd’hui</translation>
     </message>
     <message>
         <source>&amp;Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Aujour&amp;d’hui</translation>
     </message>
     <message>
         <source>Turns the diary to today
 Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvre l’agenda à aujourd’hui
+Aujourd’hui</translation>
     </message>
     <message>
         <source>Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Calendrier</translation>
     </message>
     <message>
         <source>&amp;Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Calendrier</translation>
     </message>
     <message>
         <source>Shows or hides the month calendar
 Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche ou masque le calendrier mensuel
+Calendrier</translation>
     </message>
     <message>
         <source>Help Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Index de l’aide</translation>
     </message>
     <message>
         <source>Help &amp;Index</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Index de l’aide</translation>
     </message>
     <message>
         <source>Opens the help
 Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvre l’aide
+Aide</translation>
     </message>
     <message>
         <source>Go to Supplement</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller à l’annexe</translation>
     </message>
     <message>
         <source>Go to &amp;Supplement...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller à l’a&amp;nnexe...</translation>
     </message>
     <message>
         <source>Turns to a chosen supplement
 Go to Supplement</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvre l’annexe choisie
+Aller à l’annexe</translation>
     </message>
     <message>
         <source>Day per Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Jour par page</translation>
     </message>
     <message>
         <source>&amp;Day per Page</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jour par page</translation>
     </message>
     <message>
         <source>Shows one day on each page
 Day per Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche un jour sur chaque page
+Jour par page</translation>
     </message>
     <message>
         <source>Working Week to View</source>
-        <translation type="unfinished"></translation>
+        <translation>Semaine de travail sur deux pages</translation>
     </message>
     <message>
         <source>&amp;Working Week to View</source>
-        <translation type="unfinished"></translation>
+        <translation>Semaine de tra&amp;vail sur deux pages</translation>
     </message>
     <message>
         <source>Shows the working week across both pages
 Working Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche la semaine de travail sur les deux pages
+Semaine de travail</translation>
     </message>
     <message>
         <source>Week to View</source>
-        <translation type="unfinished"></translation>
+        <translation>Semaine sur deux pages</translation>
     </message>
     <message>
         <source>Wee&amp;k to View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Semaine sur deux pages</translation>
     </message>
     <message>
         <source>Shows a week across both pages
 Week to View</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche une semaine sur les deux pages
+Semaine sur deux pages</translation>
     </message>
     <message>
         <source>Week per Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Semaine par page</translation>
     </message>
     <message>
         <source>Week &amp;per Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Semaine &amp;par page</translation>
     </message>
     <message>
         <source>Shows a week on each page
 Week per Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche une semaine sur chaque page
+Semaine par page</translation>
     </message>
     <message>
         <source>Ribbon Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre de ruban</translation>
     </message>
     <message>
         <source>&amp;Ribbon Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre de &amp;ruban</translation>
     </message>
     <message>
         <source>Shows or hides the ribbon bar
 Ribbon Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche ou masque la barre de ruban
+Barre de ruban</translation>
     </message>
     <message>
         <source>Full Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresses complètes</translation>
     </message>
     <message>
         <source>Full &amp;Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresses co&amp;mplètes</translation>
     </message>
     <message>
         <source>Shows every address in full
 Full Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche chaque adresse en entier
+Adresses complètes</translation>
     </message>
     <message>
         <source>Compact Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresses abrégées</translation>
     </message>
     <message>
         <source>&amp;Compact Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresses a&amp;brégées</translation>
     </message>
     <message>
         <source>Shows addresses compactly
 Compact Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche les adresses sous forme abrégée
+Adresses abrégées</translation>
     </message>
     <message>
         <source>Telephone List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste téléphonique</translation>
     </message>
     <message>
         <source>&amp;Telephone List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste télé&amp;phonique</translation>
     </message>
     <message>
         <source>Shows names and telephone numbers
 Telephone List</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche les noms et les numéros de téléphone
+Liste téléphonique</translation>
     </message>
     <message>
         <source>Next Supplement</source>
-        <translation type="unfinished"></translation>
+        <translation>Annexe suivante</translation>
     </message>
     <message>
         <source>Ne&amp;xt Supplement</source>
-        <translation type="unfinished"></translation>
+        <translation>Annexe sui&amp;vante</translation>
     </message>
     <message>
         <source>Turns to the start of the next Supplement
 Next Supplement</source>
-        <translation type="unfinished"></translation>
+        <translation>Passe au début de l’annexe suivante
+Annexe suivante</translation>
     </message>
     <message>
         <source>Previous Supplement</source>
-        <translation type="unfinished"></translation>
+        <translation>Annexe précédente</translation>
     </message>
     <message>
         <source>Pre&amp;vious Supplement</source>
-        <translation type="unfinished"></translation>
+        <translation>Annexe pré&amp;cédente</translation>
     </message>
     <message>
         <source>Turns to the start of the previous Supplement
 Previous Supplement</source>
-        <translation type="unfinished"></translation>
+        <translation>Passe au début de l’annexe précédente
+Annexe précédente</translation>
     </message>
     <message>
         <source>Insert Diary Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer un thème d’agenda</translation>
     </message>
     <message>
         <source>Di&amp;ary Theme...</source>
-        <translation type="unfinished"></translation>
+        <translation>T&amp;hème d’agenda...</translation>
     </message>
     <message>
         <source>Chooses diary themes and national holidays
 Diary Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisit les thèmes d’agenda et les jours fériés
+Thème d’agenda</translation>
     </message>
     <message>
         <source>Insert Supplements</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer des annexes</translation>
     </message>
     <message>
         <source>&amp;Supplements...</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;nnexes...</translation>
     </message>
     <message>
         <source>Chooses the supplements in the binder
 Insert Supplements</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisit les annexes du classeur
+Insérer des annexes</translation>
     </message>
     <message>
         <source>Show/Hide Checkboxes</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher/masquer les cases à cocher</translation>
     </message>
     <message>
         <source>Show/Hide Chec&amp;kboxes</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher/masquer les cases à coc&amp;her</translation>
     </message>
     <message>
         <source>Shows or hides the address checkboxes
 Checkboxes</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche ou masque les cases à cocher des adresses
+Cases à cocher</translation>
     </message>
     <message>
         <source>Help Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Rubriques d’aide</translation>
     </message>
     <message>
         <source>&amp;Help Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rubriques d’aide</translation>
     </message>
     <message>
         <source>Lists the help topics
 Help Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste les rubriques d’aide
+Rubriques d’aide</translation>
     </message>
     <message>
         <source>Fortune Cookies</source>
-        <translation type="unfinished"></translation>
+        <translation>Biscuits chinois</translation>
     </message>
     <message>
         <source>&amp;Fortune Cookies...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Biscuits chinois...</translation>
     </message>
     <message>
         <source>Shows a fortune cookie
 Fortune Cookies</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche un biscuit chinois
+Biscuits chinois</translation>
     </message>
     <message>
         <source>Show Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les événements</translation>
     </message>
     <message>
         <source>Show &amp;Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les é&amp;vénements</translation>
     </message>
     <message>
         <source>Marks the days that have diary events
 Show Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Marque les jours qui ont des événements
+Afficher les événements</translation>
     </message>
     <message>
         <source>Hide Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer les événements</translation>
     </message>
     <message>
         <source>Hide &amp;Events</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Masquer les événements</translation>
     </message>
     <message>
         <source>Stops marking the days that have diary events
 Hide Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne marque plus les jours qui ont des événements
+Masquer les événements</translation>
     </message>
     <message>
         <source>What&apos;s This?</source>
-        <translation type="unfinished"></translation>
+        <translation>Qu’est-ce que c’est&#x202f;?</translation>
     </message>
     <message>
         <source>&amp;What&apos;s This?</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Qu’est-ce que c’est&#x202f;?</translation>
     </message>
     <message>
         <source>Explains the item under the pointer
 What&apos;s This?</source>
-        <translation type="unfinished"></translation>
+        <translation>Explique l’élément sous le pointeur
+Qu’est-ce que c’est&#x202f;?</translation>
     </message>
     <message>
         <source>Set Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir un rappel</translation>
     </message>
     <message>
         <source>Set &amp;Reminder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir un &amp;rappel...</translation>
     </message>
     <message>
         <source>Sets a reminder for the selected event
 Set Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Définit un rappel pour l’événement sélectionné
+Définir un rappel</translation>
     </message>
     <message>
         <source>Make Repeating</source>
-        <translation type="unfinished"></translation>
+        <translation>Répéter</translation>
     </message>
     <message>
         <source>Make R&amp;epeating...</source>
-        <translation type="unfinished"></translation>
+        <translation>Répé&amp;ter...</translation>
     </message>
     <message>
         <source>Makes the selected event repeat
 Make Repeating</source>
-        <translation type="unfinished"></translation>
+        <translation>Fait se répéter l’événement sélectionné
+Répéter</translation>
     </message>
     <message>
         <source>This Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce mois-ci</translation>
     </message>
     <message>
         <source>&amp;This Month</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ce mois-ci</translation>
     </message>
     <message>
         <source>Turns the calendar to this month
 This Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvre le calendrier au mois en cours
+Ce mois-ci</translation>
     </message>
     <message>
         <source>Mark as Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Marquer comme terminée</translation>
     </message>
     <message>
         <source>&amp;Mark as Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Marquer comme &amp;terminée</translation>
     </message>
     <message>
         <source>Marks the task as completed
 Mark as Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Marque la tâche comme terminée
+Marquer comme terminée</translation>
     </message>
     <message>
         <source>Mark Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Marquer l’adresse</translation>
     </message>
     <message>
         <source>&amp;Mark Address</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Marquer l’adresse</translation>
     </message>
     <message>
         <source>Marks the address for printing
 Mark Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Marque l’adresse pour l’impression
+Marquer l’adresse</translation>
     </message>
     <message>
         <source>Hide Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer le calendrier</translation>
     </message>
     <message>
         <source>&amp;Hide Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Masquer le calendrier</translation>
     </message>
     <message>
         <source>Hides the month calendar
 Hide Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque le calendrier mensuel
+Masquer le calendrier</translation>
     </message>
     <message>
         <source>Show Checkboxes</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les cases à cocher</translation>
     </message>
     <message>
         <source>&amp;Show Checkboxes</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;fficher les cases à cocher</translation>
     </message>
     <message>
         <source>Shows the address checkboxes
 Show Checkboxes</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche les cases à cocher des adresses
+Afficher les cases à cocher</translation>
     </message>
     <message>
         <source>Hide Checkboxes</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer les cases à cocher</translation>
     </message>
     <message>
         <source>&amp;Hide Checkboxes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ma&amp;squer les cases à cocher</translation>
     </message>
     <message>
         <source>Hides the address checkboxes
 Hide Checkboxes</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque les cases à cocher des adresses
+Masquer les cases à cocher</translation>
     </message>
     <message>
         <source>Show/Hide Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher/masquer les événements</translation>
     </message>
     <message>
         <source>Show/Hide &amp;Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher/masquer les é&amp;vénements</translation>
     </message>
     <message>
         <source>Marks the days that have diary events
 Show/Hide Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Marque les jours qui ont des événements
+Afficher/masquer les événements</translation>
     </message>
     <message>
         <source>Next Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Section suivante</translation>
     </message>
     <message>
         <source>Turns to the next section
 Next Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvre la section suivante
+Section suivante</translation>
     </message>
     <message>
         <source>Previous Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Section précédente</translation>
     </message>
     <message>
         <source>Turns to the previous section
 Previous Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvre la section précédente
+Section précédente</translation>
     </message>
     <message>
         <source>Next Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Page suivante</translation>
     </message>
     <message>
         <source>&amp;Next Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Page &amp;suivante</translation>
     </message>
     <message>
         <source>Turns to the next page
 Next Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Passe à la page suivante
+Page suivante</translation>
     </message>
     <message>
         <source>Previous Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Page précédente</translation>
     </message>
     <message>
         <source>&amp;Previous Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Page &amp;précédente</translation>
     </message>
     <message>
         <source>Turns to the previous page
 Previous Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Revient à la page précédente
+Page précédente</translation>
     </message>
     <message>
         <source>First Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Première page</translation>
     </message>
     <message>
         <source>&amp;First Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Pre&amp;mière page</translation>
     </message>
     <message>
         <source>Turns to the first page of the section
 First Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Passe à la première page de la section
+Première page</translation>
     </message>
     <message>
         <source>Last Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière page</translation>
     </message>
     <message>
         <source>&amp;Last Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière pa&amp;ge</translation>
     </message>
     <message>
         <source>Turns to the last page of the section
 Last Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Passe à la dernière page de la section
+Dernière page</translation>
     </message>
     <message>
         <source>Insert &amp;Diary Event...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Insérer un événement...</translation>
     </message>
     <message>
         <source>Inserts a diary event on the chosen day
 Insert Diary Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Insère un événement le jour choisi
+Insérer un événement</translation>
     </message>
     <message>
         <source>Hide Completed Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer les tâches terminées</translation>
     </message>
     <message>
         <source>&amp;Hide Completed Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Masquer les tâches terminées</translation>
     </message>
     <message>
         <source>Shows only the tasks still to be done
 Hide Completed Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>N’affiche que les tâches restant à faire
+Masquer les tâches terminées</translation>
     </message>
     <message>
         <source>Sort by Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Trier par priorité</translation>
     </message>
     <message>
         <source>Sort by &amp;Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Trier par &amp;priorité</translation>
     </message>
     <message>
         <source>Lists the tasks by priority before their due dates
 Sort by Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Classe les tâches par priorité avant leur échéance
+Trier par priorité</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom avant</translation>
     </message>
     <message>
         <source>Zoom &amp;In</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom &amp;avant</translation>
     </message>
     <message>
         <source>Shows the binder larger
 Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche le classeur en plus grand
+Zoom avant</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom arrière</translation>
     </message>
     <message>
         <source>Zoom &amp;Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom arrièr&amp;e</translation>
     </message>
     <message>
         <source>Shows the binder smaller
 Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche le classeur en plus petit
+Zoom arrière</translation>
     </message>
     <message>
         <source>Actual Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille réelle</translation>
     </message>
     <message>
         <source>&amp;Actual Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta&amp;ille réelle</translation>
     </message>
     <message>
         <source>Shows the binder at its own size
 Actual Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche le classeur à sa taille réelle
+Taille réelle</translation>
     </message>
     <message>
         <source>High Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste élevé</translation>
     </message>
     <message>
         <source>&amp;High Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste é&amp;levé</translation>
     </message>
     <message>
         <source>Shows the binder in the desktop&apos;s text and background colours
 High Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche le classeur avec les couleurs de texte et de fond du bureau
+Contraste élevé</translation>
     </message>
     <message>
         <source>Revert to Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Revenir à une sauvegarde</translation>
     </message>
     <message>
         <source>Revert to &amp;Backup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Revenir à une sauve&amp;garde...</translation>
     </message>
     <message>
         <source>Returns the planner to a version kept when it was saved
 Revert to Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Ramène l’organiseur à une version gardée lors d’un enregistrement
+Revenir à une sauvegarde</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouveau</translation>
     </message>
     <message>
         <source>Creates a new planner
 New</source>
-        <translation type="unfinished"></translation>
+        <translation>Crée un nouvel organiseur
+Nouveau</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir...</translation>
     </message>
     <message>
         <source>Opens a planner file
 Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvre un fichier d’organiseur
+Ouvrir</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <source>Closes the planner
 Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferme l’organiseur
+Fermer</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer</translation>
     </message>
     <message>
         <source>Saves the planner
 Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistre l’organiseur
+Enregistrer</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer &amp;sous...</translation>
     </message>
     <message>
         <source>Saves the planner under a new name
 Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistre l’organiseur sous un nouveau nom
+Enregistrer sous</translation>
     </message>
     <message>
         <source>Print Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurer l’impression</translation>
     </message>
     <message>
         <source>P&amp;rint Setup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Configu&amp;rer l’impression...</translation>
     </message>
     <message>
         <source>Chooses the printer and its options
 Print Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisit l’imprimante et ses options
+Configurer l’impression</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>Im&amp;primer...</translation>
     </message>
     <message>
         <source>Prints a section of the planner
 Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprime une section de l’organiseur
+Imprimer</translation>
     </message>
     <message>
         <source>Print Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu avant impression</translation>
     </message>
     <message>
         <source>Print Pre&amp;view</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aperçu avant impression</translation>
     </message>
     <message>
         <source>Shows the printed pages
 Print Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche les pages imprimées
+Aperçu avant impression</translation>
     </message>
     <message>
         <source>Recent File 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier récent 1</translation>
     </message>
     <message>
         <source>Opens this planner
 Recent File</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvre cet organiseur
+Fichier récent</translation>
     </message>
     <message>
         <source>Recent File 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier récent 2</translation>
     </message>
     <message>
         <source>Recent File 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier récent 3</translation>
     </message>
     <message>
         <source>Recent File 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier récent 4</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier</translation>
     </message>
     <message>
         <source>Copies the selected item to the Clipboard
 Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copie l’élément sélectionné dans le Presse-papiers
+Copier</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Couper</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;uper</translation>
     </message>
     <message>
         <source>Moves the selected item to the Clipboard
 Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplace l’élément sélectionné dans le Presse-papiers
+Couper</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher</translation>
     </message>
     <message>
         <source>&amp;Find...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rec&amp;hercher...</translation>
     </message>
     <message>
         <source>Finds diary events, tasks and addresses by a word in them
 Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche des événements, des tâches et des adresses par un mot qu’ils contiennent
+Rechercher</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;oller</translation>
     </message>
     <message>
         <source>Inserts the Clipboard&apos;s contents
 Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Insère le contenu du Presse-papiers
+Coller</translation>
     </message>
     <message>
         <source>Find Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher le suivant</translation>
     </message>
     <message>
         <source>Find &amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher le suiva&amp;nt</translation>
     </message>
     <message>
         <source>Turns to the next record the last search found
 Find Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Passe à l’entrée suivante trouvée par la dernière recherche
+Rechercher le suivant</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>Undoes the last change
 Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annule la dernière modification
+Annuler</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rétablir</translation>
     </message>
     <message>
         <source>Does again the change last undone
 Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Refait la dernière modification annulée
+Rétablir</translation>
     </message>
     <message>
         <source>About Tessarine</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Tessarine</translation>
     </message>
     <message>
         <source>&amp;About Tessarine...</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos de Tessarine...</translation>
     </message>
     <message>
         <source>Shows the program&apos;s name and version
 About</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche le nom et la version du programme
+À propos</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>Quits the program
 Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitte le programme
+Quitter</translation>
     </message>
     <message>
         <source>Explains the next item you click
 What&apos;s This?</source>
-        <translation type="unfinished"></translation>
+        <translation>Explique l’élément sur lequel vous cliquerez
+Qu’est-ce que c’est&#x202f;?</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>New Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvel objet</translation>
     </message>
     <message>
         <source>Insert &amp;New Object...</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer un &amp;nouvel objet...</translation>
     </message>
     <message>
         <source>Inserts an embedded object
 New Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Insère un objet incorporé
+Nouvel objet</translation>
     </message>
     <message>
         <source>Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre d’outils</translation>
     </message>
     <message>
         <source>&amp;Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre d’&amp;outils</translation>
     </message>
     <message>
         <source>Shows or hides the toolbar
 Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche ou masque la barre d’outils
+Barre d’outils</translation>
     </message>
     <message>
         <source>Status Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre d’état</translation>
     </message>
     <message>
         <source>&amp;Status Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre d’é&amp;tat</translation>
     </message>
     <message>
         <source>Shows or hides the status bar
 Status Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche ou masque la barre d’état
+Barre d’état</translation>
     </message>
     <message>
         <source>Clear Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer le rappel</translation>
     </message>
     <message>
         <source>Clear &amp;Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Effacer le rappel</translation>
     </message>
     <message>
         <source>Clears the reminder of the selected event
 Clear Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Efface le rappel de l’événement sélectionné
+Effacer le rappel</translation>
     </message>
     <message>
         <source>Clear Repeating</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter la répétition</translation>
     </message>
     <message>
         <source>Clear R&amp;epeating</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter la répét&amp;ition</translation>
     </message>
     <message>
         <source>Stops the selected event repeating
 Clear Repeating</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrête la répétition de l’événement sélectionné
+Arrêter la répétition</translation>
     </message>
     <message>
         <source>Mark as Uncompleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Marquer comme non terminée</translation>
     </message>
     <message>
         <source>Mark as &amp;Uncompleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Marquer comme &amp;non terminée</translation>
     </message>
     <message>
         <source>Marks the task as not completed
 Mark as Uncompleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Marque la tâche comme non terminée
+Marquer comme non terminée</translation>
     </message>
     <message>
         <source>Unmark Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer la marque</translation>
     </message>
     <message>
         <source>&amp;Unmark Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne plus ma&amp;rquer l’adresse</translation>
     </message>
     <message>
         <source>Removes the address&apos;s print mark
 Unmark Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Retire la marque d’impression de l’adresse
+Retirer la marque</translation>
     </message>
 </context>
 <context>
     <name>Help</name>
     <message>
         <source>Toolbar: buttons for the commands you use most. Click a button to run its command; rest the pointer on it to see its name, and the status bar says what it does. Right-click the bar to show or hide the toolbar, the ribbon bar, the status bar and the calendar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre d’outils&#xa0;: des boutons pour les commandes que vous utilisez le plus. Cliquez sur un bouton pour lancer sa commande&#x202f;; laissez le pointeur dessus pour voir son nom, et la barre d’état indique ce qu’il fait. Cliquez avec le bouton droit sur la barre pour afficher ou masquer la barre d’outils, la barre de ruban, la barre d’état et le calendrier.</translation>
     </message>
     <message>
         <source>Ribbon bar: the buttons of the section open in the binder; they change when you open another section. Click a button to run its command. Right-click the bar to show or hide the bars.</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre de ruban&#xa0;: les boutons de la section ouverte dans le classeur&#x202f;; ils changent quand vous ouvrez une autre section. Cliquez sur un bouton pour lancer sa commande. Cliquez avec le bouton droit sur la barre pour afficher ou masquer les barres.</translation>
     </message>
     <message>
         <source>Calendar: months at a glance, on the Calendar pages and in the strip at the right of the window. Click a day to open the diary at it; double-click a day to add an event on it. Right-click a day for a menu to add an event there or go to a date. Turn the pages with the page corners, Page Up and Page Down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Calendrier&#xa0;: les mois d’un coup d’œil, sur les pages Calendrier et dans la bande à droite de la fenêtre. Cliquez sur un jour pour ouvrir l’agenda à ce jour&#x202f;; double-cliquez sur un jour pour y ajouter un événement. Cliquez avec le bouton droit sur un jour pour obtenir un menu qui permet d’y ajouter un événement ou d’aller à une date. Tournez les pages avec les coins de page, Page préc. et Page suiv.</translation>
     </message>
     <message>
         <source>Status bar: while you point at a menu item or a button it says what the command does. The pane at the right shows today&apos;s date; double-click it to go to a date (Ctrl+J). Right-click the bar to show or hide the bars.</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre d’état&#xa0;: quand vous pointez sur un élément de menu ou un bouton, elle indique ce que fait la commande. La case de droite affiche la date du jour&#x202f;; double-cliquez dessus pour aller à une date (Ctrl+J). Cliquez avec le bouton droit sur la barre pour afficher ou masquer les barres.</translation>
     </message>
     <message>
         <source>Page corner: click it to turn the page, forwards on a right page and back on a left page. Page Down and Page Up do the same from the keyboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Coin de page&#xa0;: cliquez dessus pour tourner la page, en avant sur une page de droite et en arrière sur une page de gauche. Page suiv. et Page préc. font de même au clavier.</translation>
     </message>
     <message>
         <source>Binder: your planner, shown as a ring binder. Click a coloured tab to open a section and turn pages with the page corners. Keys: Tab and Shift+Tab open the next or previous section, Page Down and Page Up turn pages, Home and End go to the first and last page, Insert adds a new item to the open section. Right-click an empty part of the window (or press Shift+F10) to show or hide the bars.</source>
-        <translation type="unfinished"></translation>
+        <translation>Classeur&#xa0;: votre organiseur, présenté comme un classeur à anneaux. Cliquez sur un onglet de couleur pour ouvrir une section et tournez les pages avec les coins de page. Touches&#xa0;: Tab et Maj+Tab ouvrent la section suivante ou précédente, Page suiv. et Page préc. tournent les pages, Début et Fin mènent à la première et à la dernière page, Inser ajoute un nouvel élément à la section ouverte. Cliquez avec le bouton droit sur une partie vide de la fenêtre (ou appuyez sur Maj+F10) pour afficher ou masquer les barres.</translation>
     </message>
     <message>
         <source>Calendar tab: click it to open the Calendar section. Right-click it for the section&apos;s menu. Tab and Shift+Tab move from section to section.</source>
-        <translation type="unfinished"></translation>
+        <translation>Onglet Calendrier&#xa0;: cliquez dessus pour ouvrir la section Calendrier. Cliquez dessus avec le bouton droit pour obtenir le menu de la section. Tab et Maj+Tab passent d’une section à l’autre.</translation>
     </message>
     <message>
         <source>Diary tab: click it to open the diary. Right-click it for the section&apos;s menu. Ctrl+Home turns the diary to today.</source>
-        <translation type="unfinished"></translation>
+        <translation>Onglet Agenda&#xa0;: cliquez dessus pour ouvrir l’agenda. Cliquez dessus avec le bouton droit pour obtenir le menu de la section. Ctrl+Début ouvre l’agenda à aujourd’hui.</translation>
     </message>
     <message>
         <source>Diary page: your days, each with its events. Click a day to select it; the arrow keys move the selection from day to day and across to the facing page, turning the page at its edge. Press Insert or Ctrl+D to add an event on the selected day. Right-click a day for a menu to add or paste an event, go to a date or choose how many days a page shows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Page d’agenda&#xa0;: vos journées, chacune avec ses événements. Cliquez sur un jour pour le sélectionner&#x202f;; les touches fléchées déplacent la sélection d’un jour à l’autre et vers la page d’en face, en tournant la page à son bord. Appuyez sur Inser ou Ctrl+D pour ajouter un événement au jour sélectionné. Cliquez avec le bouton droit sur un jour pour obtenir un menu qui permet d’ajouter ou de coller un événement, d’aller à une date ou de choisir combien de jours une page affiche.</translation>
     </message>
     <message>
         <source>Diary event: click it to select it; double-click it (or press Alt+Enter) to change it in the Diary Event Properties window. Right-click it for a menu to cut, copy or delete it, set a reminder or make it repeat; Delete removes the selected event.</source>
-        <translation type="unfinished"></translation>
+        <translation>Événement&#xa0;: cliquez dessus pour le sélectionner&#x202f;; double-cliquez dessus (ou appuyez sur Alt+Entrée) pour le modifier dans la fenêtre Propriétés de l’événement. Cliquez dessus avec le bouton droit pour obtenir un menu qui permet de le couper, de le copier ou de le supprimer, de définir un rappel ou de le faire se répéter&#x202f;; Suppr supprime l’événement sélectionné.</translation>
     </message>
     <message>
         <source>Tasks tab: click it to open the Tasks section. Right-click it for the section&apos;s menu. Tab and Shift+Tab move from section to section.</source>
-        <translation type="unfinished"></translation>
+        <translation>Onglet Tâches&#xa0;: cliquez dessus pour ouvrir la section Tâches. Cliquez dessus avec le bouton droit pour obtenir le menu de la section. Tab et Maj+Tab passent d’une section à l’autre.</translation>
     </message>
     <message>
         <source>Tasks pages: the Tasks section of your binder. Turn its pages with the page corners, Page Up and Page Down. Right-click a page for its menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pages des tâches&#xa0;: la section Tâches de votre classeur. Tournez ses pages avec les coins de page, Page préc. et Page suiv. Cliquez avec le bouton droit sur une page pour obtenir son menu.</translation>
     </message>
     <message>
         <source>Task: click it to select it; double-click it (or press Alt+Enter) to change it. Click its box to tick it off as done, or right-click it for a menu to cut, copy, delete or mark it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tâche&#xa0;: cliquez dessus pour la sélectionner&#x202f;; double-cliquez dessus (ou appuyez sur Alt+Entrée) pour la modifier. Cliquez sur sa case pour la cocher comme faite, ou cliquez dessus avec le bouton droit pour obtenir un menu qui permet de la couper, de la copier, de la supprimer ou de la marquer.</translation>
     </message>
     <message>
         <source>Addresses tab: click it to open the Addresses section. Right-click it for the section&apos;s menu. Tab and Shift+Tab move from section to section.</source>
-        <translation type="unfinished"></translation>
+        <translation>Onglet Adresses&#xa0;: cliquez dessus pour ouvrir la section Adresses. Cliquez dessus avec le bouton droit pour obtenir le menu de la section. Tab et Maj+Tab passent d’une section à l’autre.</translation>
     </message>
     <message>
         <source>Addresses pages: the Addresses section of your binder. Turn its pages with the page corners, Page Up and Page Down. Right-click a page for its menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pages des adresses&#xa0;: la section Adresses de votre classeur. Tournez ses pages avec les coins de page, Page préc. et Page suiv. Cliquez avec le bouton droit sur une page pour obtenir son menu.</translation>
     </message>
     <message>
         <source>Letter tabs: click a letter to turn to the addresses filed under it. Names with an accented letter are filed under its plain letter; * holds the names that begin with a digit, a sign or a letter of another alphabet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Onglets des lettres&#xa0;: cliquez sur une lettre pour ouvrir les adresses classées sous cette lettre. Les noms qui commencent par une lettre accentuée sont classés sous la lettre sans accent&#x202f;; * contient les noms qui commencent par un chiffre, un signe ou une lettre d’un autre alphabet.</translation>
     </message>
     <message>
         <source>Address: click it to select it; double-click it (or press Alt+Enter) to change it. Right-click it for more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse&#xa0;: cliquez dessus pour la sélectionner&#x202f;; double-cliquez dessus (ou appuyez sur Alt+Entrée) pour la modifier. Cliquez dessus avec le bouton droit pour plus de choix.</translation>
     </message>
     <message>
         <source>Supplements tab: click it to open your supplements, the reference pages kept at the back of the binder. Right-click it for the section&apos;s menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Onglet Annexes&#xa0;: cliquez dessus pour ouvrir vos annexes, les pages de référence gardées à la fin du classeur. Cliquez dessus avec le bouton droit pour obtenir le menu de la section.</translation>
     </message>
     <message>
         <source>Supplements pages: the reference pages you chose to keep in your binder. Turn them with the page corners, Page Up and Page Down; Ctrl+M goes straight to a supplement. Right-click a page to go to a supplement or to choose which supplements the binder holds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pages des annexes&#xa0;: les pages de référence que vous avez choisi de garder dans votre classeur. Tournez-les avec les coins de page, Page préc. et Page suiv.&#x202f;; Ctrl+M mène directement à une annexe. Cliquez avec le bouton droit sur une page pour aller à une annexe ou pour choisir les annexes que contient le classeur.</translation>
     </message>
     <message>
         <source>Calendar page: a page of months. Click a day to open the diary at it; double-click a day to add an event on it. Right-click for a menu to turn to this month, add an event or show the days that have events in bold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Page de calendrier&#xa0;: une page de mois. Cliquez sur un jour pour ouvrir l’agenda à ce jour&#x202f;; double-cliquez sur un jour pour y ajouter un événement. Cliquez avec le bouton droit pour obtenir un menu qui permet d’ouvrir le mois en cours, d’ajouter un événement ou d’afficher en gras les jours qui ont des événements.</translation>
     </message>
     <message>
         <source>Window menu: close, save or print the planner.</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu de la fenêtre&#xa0;: fermer, enregistrer ou imprimer l’organiseur.</translation>
     </message>
     <message>
         <source>Diary theme entry: a day from a diary theme or a country&apos;s holidays that you added to the diary. It is shown in grey and is not one of your own events. Right-click it to copy it or to add diary themes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée de thème d’agenda&#xa0;: un jour tiré d’un thème d’agenda ou des jours fériés d’un pays, que vous avez ajouté à l’agenda. Elle est affichée en gris et ne fait pas partie de vos propres événements. Cliquez dessus avec le bouton droit pour la copier ou pour ajouter des thèmes d’agenda.</translation>
     </message>
     <message>
         <source>Diary event properties: the details of the event, its reminder and how it repeats. Click a tab to see its page; Ctrl+Tab and Ctrl+Shift+Tab move from page to page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés de l’événement&#xa0;: les détails de l’événement, son rappel et sa répétition. Cliquez sur un onglet pour voir sa page&#x202f;; Ctrl+Tab et Ctrl+Maj+Tab passent d’une page à l’autre.</translation>
     </message>
     <message>
         <source>Saves your changes and closes the window. Enter does the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistre vos modifications et ferme la fenêtre. Entrée fait de même.</translation>
     </message>
     <message>
         <source>Closes the window without saving what you changed since the last &quot;Add Another&quot;. Esc does the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferme la fenêtre sans enregistrer ce que vous avez modifié depuis le dernier «&#xa0;Un autre&#xa0;». Échap fait de même.</translation>
     </message>
     <message>
         <source>Saves this item and clears the window, ready for the next new item.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistre cet élément et vide la fenêtre, prête pour le nouvel élément suivant.</translation>
     </message>
     <message>
         <source>The day the event starts. Type a date such as &quot;27 Sep&quot;, &quot;fri&quot; or &quot;tom&quot;; Ctrl+comma and Ctrl+full stop step it a day back or on (with Shift, a month).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le jour où l’événement commence. Tapez une date comme «&#xa0;27 sept&#xa0;», «&#xa0;ven&#xa0;» ou «&#xa0;dem&#xa0;»&#x202f;; Ctrl+virgule et Ctrl+point la reculent ou l’avancent d’un jour (avec Maj, d’un mois).</translation>
     </message>
     <message>
         <source>The time the event starts, such as &quot;9:30&quot; or &quot;3pm&quot;; leave it empty for an event without a time.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’heure à laquelle l’événement commence, comme «&#xa0;9:30&#xa0;» ou «&#xa0;15:00&#xa0;»&#x202f;; laissez-la vide pour un événement sans heure.</translation>
     </message>
     <message>
         <source>The day an event that spans several days ends; leave it empty for an event of one day. It takes the same dates and keys as the start date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le jour où se termine un événement qui s’étend sur plusieurs jours&#x202f;; laissez-le vide pour un événement d’un seul jour. Il accepte les mêmes dates et les mêmes touches que la date de début.</translation>
     </message>
     <message>
         <source>The time the event ends: a time such as &quot;11:00&quot;, or a length such as &quot;2 hours&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’heure à laquelle l’événement se termine&#xa0;: une heure comme «&#xa0;11:00&#xa0;», ou une durée comme «&#xa0;2 heures&#xa0;».</translation>
     </message>
     <message>
         <source>What the event is. Enter saves the event; Ctrl+Enter starts a new line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce qu’est l’événement. Entrée enregistre l’événement&#x202f;; Ctrl+Entrée commence une nouvelle ligne.</translation>
     </message>
     <message>
         <source>Click it for an event without a reminder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez ici pour un événement sans rappel.</translation>
     </message>
     <message>
         <source>Click it to have an alarm remind you of the event; then choose how long before the event it goes off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez ici pour qu’une alarme vous rappelle l’événement&#x202f;; choisissez ensuite combien de temps avant l’événement elle sonne.</translation>
     </message>
     <message>
         <source>How long before the event the alarm goes off: type a number or use the arrows (or the Up and Down keys), then choose the unit. Reminders counted in days, weeks or months go off at midnight starting that day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Combien de temps avant l’événement l’alarme sonne&#xa0;: tapez un nombre ou utilisez les flèches (ou les touches Haut et Bas), puis choisissez l’unité. Les rappels comptés en jours, en semaines ou en mois sonnent à minuit au début de ce jour.</translation>
     </message>
     <message>
         <source>The sound played with the alarm, from the planner&apos;s Sounds folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le son joué avec l’alarme, pris dans le dossier Sounds de l’organiseur.</translation>
     </message>
     <message>
         <source>Click it to hear the chosen sound.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez ici pour écouter le son choisi.</translation>
     </message>
     <message>
         <source>When the alarm will go off, worked out from the event and the choices above; it changes as you change them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quand l’alarme sonnera, calculé d’après l’événement et les choix ci-dessus&#x202f;; l’indication change quand vous les modifiez.</translation>
     </message>
     <message>
         <source>Click it for an event that happens once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez ici pour un événement qui a lieu une seule fois.</translation>
     </message>
     <message>
         <source>Click it for an event that happens again and again; then choose how often.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez ici pour un événement qui revient encore et encore&#x202f;; choisissez ensuite à quelle fréquence.</translation>
     </message>
     <message>
         <source>How often the event repeats: type a number or use the arrows (or the Up and Down keys), then choose the unit.</source>
-        <translation type="unfinished"></translation>
+        <translation>À quelle fréquence l’événement se répète&#xa0;: tapez un nombre ou utilisez les flèches (ou les touches Haut et Bas), puis choisissez l’unité.</translation>
     </message>
     <message>
         <source>The last day the event may repeat on; leave it empty to repeat for ever.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dernier jour où l’événement peut se répéter&#x202f;; laissez-le vide pour une répétition sans fin.</translation>
     </message>
     <message>
         <source>The first dates the event falls on, worked out from your choices; they change as you change them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les premières dates où tombe l’événement, calculées d’après vos choix&#x202f;; elles changent quand vous les modifiez.</translation>
     </message>
     <message>
         <source>Address properties: everything written about one person or company in your address book. Hold Shift as you open an address to get the other size of page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés de l’adresse&#xa0;: tout ce qui est noté sur une personne ou une société dans votre carnet d’adresses. Maintenez Maj enfoncée en ouvrant une adresse pour obtenir l’autre format de page.</translation>
     </message>
     <message>
         <source>Says whether the name beside it is a person&apos;s or a company&apos;s. The Up and Down keys in the name change it too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indique si le nom à côté est celui d’une personne ou d’une société. Les touches Haut et Bas dans le nom le changent aussi.</translation>
     </message>
     <message>
         <source>The person&apos;s first and last name, or the company&apos;s name. Words get their capitals as you type; the last word is the last name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le prénom et le nom de la personne, ou le nom de la société. Les mots prennent leurs majuscules pendant la saisie&#x202f;; le dernier mot est le nom de famille.</translation>
     </message>
     <message>
         <source>Whether the address book files this address under the person or under the company. You can choose only when both are filled in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indique si le carnet d’adresses classe cette adresse sous la personne ou sous la société. Vous ne pouvez choisir que si les deux sont remplis.</translation>
     </message>
     <message>
         <source>The person&apos;s first and last name. Words get their capitals as you type; the last word is the last name, with a van, de or bin before it, and a single word after a title is too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le prénom et le nom de la personne. Les mots prennent leurs majuscules pendant la saisie&#x202f;; le dernier mot est le nom de famille, avec un van, de ou bin qui le précède, et un mot seul après une civilité l’est aussi.</translation>
     </message>
     <message>
         <source>The postal address, a line for each line of the envelope. Enter starts a new line; words get their capitals and postcodes their upper case.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’adresse postale, une ligne pour chaque ligne de l’enveloppe. Entrée commence une nouvelle ligne&#x202f;; les mots prennent leurs majuscules et les codes postaux leurs capitales.</translation>
     </message>
     <message>
         <source>Anything else worth keeping about this address. Enter starts a new line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout ce qui mérite d’être gardé au sujet de cette adresse. Entrée commence une nouvelle ligne.</translation>
     </message>
     <message>
         <source>What kind of number stands beside it: telephone, fax, home, work, mobile or e-mail. Choose (none) for a number without a label.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le genre de numéro qui se trouve à côté&#xa0;: téléphone, fax, domicile, bureau, portable ou e-mail. Choisissez (aucun) pour un numéro sans étiquette.</translation>
     </message>
     <message>
         <source>A telephone number or an e-mail address. The Up and Down keys change the label in the list before it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un numéro de téléphone ou une adresse e-mail. Les touches Haut et Bas changent l’étiquette de la liste qui le précède.</translation>
     </message>
     <message>
         <source>How the person is addressed, such as Mr or Ms. Choose one or type your own; leave it empty for none.</source>
-        <translation type="unfinished"></translation>
+        <translation>La façon de s’adresser à la personne, comme M. ou Mme. Choisissez-en une ou tapez la vôtre&#x202f;; laissez vide pour aucune.</translation>
     </message>
     <message>
         <source>The company the person works for, or the company this address is for.</source>
-        <translation type="unfinished"></translation>
+        <translation>La société pour laquelle la personne travaille, ou la société que concerne cette adresse.</translation>
     </message>
     <message>
         <source>The person&apos;s job at the company, such as &quot;Sales Manager&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le poste de la personne dans la société, comme «&#xa0;Directeur commercial&#xa0;».</translation>
     </message>
     <message>
         <source>Marks the address, so that you can print only the marked addresses.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marque l’adresse, pour que vous puissiez n’imprimer que les adresses marquées.</translation>
     </message>
     <message>
         <source>Gives words their capitals as you type a name, company, position or address. A word you type with a capital of your own, or with a sign in it such as c/o, is left as it is, and words such as van, de or of stay in lower case inside a name. Clear the box to type every letter as it should stay; the choice is kept for the next time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Donne leurs majuscules aux mots pendant que vous tapez un nom, une société, une fonction ou une adresse. Un mot que vous tapez avec votre propre majuscule, ou qui contient un signe comme c/o, est laissé tel quel, et des mots comme van, de ou du restent en minuscules à l’intérieur d’un nom. Décochez la case pour taper chaque lettre telle qu’elle doit rester&#x202f;; le choix est gardé pour la fois suivante.</translation>
     </message>
     <message>
         <source>The date to turn the diary to, such as &quot;27 Sep 1996&quot;, &quot;fri&quot; or &quot;tom&quot;. Ctrl+comma and Ctrl+full stop step it a day back or on (with Shift, a month). Enter goes there.</source>
-        <translation type="unfinished"></translation>
+        <translation>La date à laquelle ouvrir l’agenda, comme «&#xa0;27 sept 1996&#xa0;», «&#xa0;ven&#xa0;» ou «&#xa0;dem&#xa0;». Ctrl+virgule et Ctrl+point la reculent ou l’avancent d’un jour (avec Maj, d’un mois). Entrée y mène.</translation>
     </message>
     <message>
         <source>Turns the diary to the date and closes the window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvre l’agenda à la date et ferme la fenêtre.</translation>
     </message>
     <message>
         <source>Closes the window without doing anything. Esc does the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferme la fenêtre sans rien faire. Échap fait de même.</translation>
     </message>
     <message>
         <source>Task properties: what the task is, when it is due, how much it matters and whether it is done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés de la tâche&#xa0;: ce qu’est la tâche, son échéance, son importance et si elle est faite.</translation>
     </message>
     <message>
         <source>What there is to do. Enter saves the task; Ctrl+Enter starts a new line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce qu’il y a à faire. Entrée enregistre la tâche&#x202f;; Ctrl+Entrée commence une nouvelle ligne.</translation>
     </message>
     <message>
         <source>The day the task should be done by, such as &quot;27 Sep 1996&quot; or &quot;2 weeks&quot;; leave it empty for a task with no date. Undated tasks come after the dated ones.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le jour où la tâche doit être faite, comme «&#xa0;27 sept 1996&#xa0;» ou «&#xa0;2 semaines&#xa0;»&#x202f;; laissez-le vide pour une tâche sans date. Les tâches sans date viennent après celles qui en ont une.</translation>
     </message>
     <message>
         <source>How much the task matters. Tasks due on the same day are listed from the highest priority down.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’importance de la tâche. Les tâches dues le même jour sont listées de la priorité la plus haute à la plus basse.</translation>
     </message>
     <message>
         <source>Tick it once the task is done. A done task is never overdue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cochez-la une fois la tâche faite. Une tâche faite n’est jamais en retard.</translation>
     </message>
     <message>
         <source>The supplements in this planner, by group. Click one to choose it, or double-click it to turn to it at once; a group stands for its first supplement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les annexes de cet organiseur, par groupe. Cliquez sur une annexe pour la choisir, ou double-cliquez dessus pour l’ouvrir tout de suite&#x202f;; un groupe vaut pour sa première annexe.</translation>
     </message>
     <message>
         <source>Turns to the chosen supplement and closes the window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvre l’annexe choisie et ferme la fenêtre.</translation>
     </message>
     <message>
         <source>Every supplement found in the Supplements folder, by group. Double-click a supplement, or choose it and click Add, to add it to those in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les annexes trouvées dans le dossier Supplements, par groupe. Double-cliquez sur une annexe, ou choisissez-la et cliquez sur Ajouter, pour l’ajouter à celles qui sont utilisées.</translation>
     </message>
     <message>
         <source>The supplements this planner will show, by group. Choose one and click Remove to take it out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les annexes que cet organiseur affichera, par groupe. Choisissez-en une et cliquez sur Retirer pour l’enlever.</translation>
     </message>
     <message>
         <source>Adds the chosen supplement, or a whole group, to those in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoute l’annexe choisie, ou tout un groupe, à celles qui sont utilisées.</translation>
     </message>
     <message>
         <source>Takes the chosen supplement or group out of those in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Retire l’annexe ou le groupe choisi de celles qui sont utilisées.</translation>
     </message>
     <message>
         <source>Takes every supplement out of those in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Retire toutes les annexes de celles qui sont utilisées.</translation>
     </message>
     <message>
         <source>Keeps the supplements in use as listed, shows them in the binder and closes the window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Garde les annexes utilisées telles qu’elles sont listées, les affiche dans le classeur et ferme la fenêtre.</translation>
     </message>
     <message>
         <source>The diary themes found in the Diary Themes folder. Choose the one to lay over your diary, or (none) for no theme; double-click a theme to take it and close the window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les thèmes d’agenda trouvés dans le dossier Diary Themes. Choisissez celui à superposer à votre agenda, ou (aucun) pour aucun thème&#x202f;; double-cliquez sur un thème pour le prendre et fermer la fenêtre.</translation>
     </message>
     <message>
         <source>The national holidays shown in your diary, from the sets in the National Holidays folder; (none) shows no holidays. New planners start with the set chosen here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les jours fériés affichés dans votre agenda, tirés des ensembles du dossier National Holidays&#x202f;; (aucun) n’affiche aucun jour férié. Les nouveaux organiseurs commencent avec l’ensemble choisi ici.</translation>
     </message>
     <message>
         <source>Shows the chosen theme and holidays in grey in your diary and closes the window. They are never saved with your own events.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche en gris dans votre agenda le thème et les jours fériés choisis et ferme la fenêtre. Ils ne sont jamais enregistrés avec vos propres événements.</translation>
     </message>
     <message>
         <source>The sections of your planner. Click the one to print; its print range appears beside the list. You cannot choose another section while the range shown is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les sections de votre organiseur. Cliquez sur celle à imprimer&#x202f;; son étendue d’impression apparaît à côté de la liste. Vous ne pouvez pas choisir une autre section tant que l’étendue affichée n’est pas valide.</translation>
     </message>
     <message>
         <source>Shows the sheets that will be printed, in a window of their own, before anything goes to the printer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Montre les feuilles qui seront imprimées, dans une fenêtre à part, avant que quoi que ce soit parte à l’imprimante.</translation>
     </message>
     <message>
         <source>Chooses the page format, the font size and the style the chosen section is printed in, with a picture of a printed sheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisit le format de page, la taille du texte et le style d’impression de la section choisie, avec l’image d’une feuille imprimée.</translation>
     </message>
     <message>
         <source>Chooses the printer, or a PDF file, that the printing goes to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisit l’imprimante, ou un fichier PDF, vers lequel va l’impression.</translation>
     </message>
     <message>
         <source>Prints the chosen section and range and closes the window. Enter does the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprime la section et l’étendue choisies et ferme la fenêtre. Entrée fait de même.</translation>
     </message>
     <message>
         <source>Keeps the section and range you chose for next time and closes the window without printing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Garde la section et l’étendue choisies pour la prochaine fois et ferme la fenêtre sans imprimer.</translation>
     </message>
     <message>
         <source>What part of the chosen section is printed. Each section keeps its own choice.</source>
-        <translation type="unfinished"></translation>
+        <translation>La partie de la section choisie qui est imprimée. Chaque section garde son propre choix.</translation>
     </message>
     <message>
         <source>Prints the day selected in the diary, and nothing else.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprime le jour sélectionné dans l’agenda, et rien d’autre.</translation>
     </message>
     <message>
         <source>Prints a run of days from the date beside it, for as long as you choose below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprime une suite de jours à partir de la date à côté, pour la durée choisie ci-dessous.</translation>
     </message>
     <message>
         <source>The first day to print, such as &quot;27 Sep&quot;, &quot;fri&quot; or &quot;tom&quot;. In the five and seven day styles it moves back to the Monday of its week.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le premier jour à imprimer, comme «&#xa0;27 sept&#xa0;», «&#xa0;ven&#xa0;» ou «&#xa0;dem&#xa0;». Dans les styles sur cinq et sept jours, il recule au lundi de sa semaine.</translation>
     </message>
     <message>
         <source>How many days, weeks or months to print, from 1 to 100: type a number or use the arrows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Combien de jours, de semaines ou de mois imprimer, de 1 à 100&#xa0;: tapez un nombre ou utilisez les flèches.</translation>
     </message>
     <message>
         <source>Whether the count is of days, weeks or months. The five and seven day styles always print whole weeks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indique si le nombre compte des jours, des semaines ou des mois. Les styles sur cinq et sept jours impriment toujours des semaines entières.</translation>
     </message>
     <message>
         <source>Prints the diary theme entries and holidays along with your own events.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprime les entrées des thèmes d’agenda et les jours fériés avec vos propres événements.</translation>
     </message>
     <message>
         <source>Prints the twelve months of this year, January to December.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprime les douze mois de cette année, de janvier à décembre.</translation>
     </message>
     <message>
         <source>Prints a run of months from the month beside it, for as long as you choose below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprime une suite de mois à partir du mois à côté, pour la durée choisie ci-dessous.</translation>
     </message>
     <message>
         <source>A day in the first month to print, such as &quot;Sep 1996&quot;; printing starts at the first of that month.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un jour du premier mois à imprimer, comme «&#xa0;sept 1996&#xa0;»&#x202f;; l’impression commence au premier de ce mois.</translation>
     </message>
     <message>
         <source>How many months or years to print, from 1 to 100: type a number or use the arrows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Combien de mois ou d’années imprimer, de 1 à 100&#xa0;: tapez un nombre ou utilisez les flèches.</translation>
     </message>
     <message>
         <source>Whether the count is of months or years.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indique si le nombre compte des mois ou des années.</translation>
     </message>
     <message>
         <source>Shows the days of diary theme entries and holidays on the printed months.</source>
-        <translation type="unfinished"></translation>
+        <translation>Montre sur les mois imprimés les jours des entrées de thème d’agenda et les jours fériés.</translation>
     </message>
     <message>
         <source>Prints every task.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprime toutes les tâches.</translation>
     </message>
     <message>
         <source>Prints the tasks that are not yet done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprime les tâches qui ne sont pas encore faites.</translation>
     </message>
     <message>
         <source>Prints the tasks that are done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprime les tâches qui sont faites.</translation>
     </message>
     <message>
         <source>Prints the tasks that are not done and whose day has passed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprime les tâches qui ne sont pas faites et dont le jour est passé.</translation>
     </message>
     <message>
         <source>Prints every address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprime toutes les adresses.</translation>
     </message>
     <message>
         <source>Prints the addresses you marked in their properties.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprime les adresses que vous avez marquées dans leurs propriétés.</translation>
     </message>
     <message>
         <source>Prints the addresses that are not marked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprime les adresses qui ne sont pas marquées.</translation>
     </message>
     <message>
         <source>Prints the address selected in the address book, and nothing else. Next time the choice goes back to the one before.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprime l’adresse sélectionnée dans le carnet d’adresses, et rien d’autre. La fois suivante, le choix revient au précédent.</translation>
     </message>
     <message>
         <source>Prints every supplement in this planner.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprime toutes les annexes de cet organiseur.</translation>
     </message>
     <message>
         <source>Prints only the supplement, or the whole group, chosen in the list below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprime seulement l’annexe, ou le groupe entier, choisi dans la liste ci-dessous.</translation>
     </message>
     <message>
         <source>The supplements in this planner, by group. Click a supplement to print it alone, or a group to print all its supplements.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les annexes de cet organiseur, par groupe. Cliquez sur une annexe pour l’imprimer seule, ou sur un groupe pour imprimer toutes ses annexes.</translation>
     </message>
     <message>
         <source>The paper planner the pages are cut out for, or Full page to print each page on a whole sheet. As many planner pages as fit go on each sheet, each with a cutting line round it.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’agenda papier pour lequel les pages sont découpées, ou Page entière pour imprimer chaque page sur une feuille entière. Autant de pages d’organiseur que possible tiennent sur chaque feuille, chacune entourée d’un trait de coupe.</translation>
     </message>
     <message>
         <source>How large the printed text is.</source>
-        <translation type="unfinished"></translation>
+        <translation>La taille du texte imprimé.</translation>
     </message>
     <message>
         <source>How the section&apos;s pages are laid out on paper.</source>
-        <translation type="unfinished"></translation>
+        <translation>La disposition des pages de la section sur le papier.</translation>
     </message>
     <message>
         <source>Turns the planner page on its side, its long side across. Only for a planner format, not for Full page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fait pivoter la page de l’organiseur, son grand côté à l’horizontale. Seulement pour un format d’organiseur, pas pour Page entière.</translation>
     </message>
     <message>
         <source>Starts the addresses of each letter on a page of their own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Commence les adresses de chaque lettre sur une page à part.</translation>
     </message>
     <message>
         <source>Prints the page&apos;s number and the day it is printed at the right of the footer line of every page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprime le numéro de la page et le jour d’impression à droite de la ligne de pied de chaque page.</translation>
     </message>
     <message>
         <source>When a day has more entries than its box holds, prints the same days again on a further page with the entries that did not fit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quand un jour a plus d’entrées que sa case ne peut en contenir, imprime de nouveau les mêmes jours sur une autre page avec les entrées qui n’ont pas tenu.</translation>
     </message>
     <message>
         <source>A printed sheet as it will come out with the choices beside it, drawn on the paper of your printer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une feuille imprimée telle qu’elle sortira avec les choix à côté, dessinée sur le papier de votre imprimante.</translation>
     </message>
     <message>
         <source>Keeps the layout and closes the window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Garde la mise en page et ferme la fenêtre.</translation>
     </message>
     <message>
         <source>Puts the layout back as it was when the window opened and closes it. Esc does the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>Remet la mise en page comme elle était à l’ouverture de la fenêtre et la ferme. Échap fait de même.</translation>
     </message>
     <message>
         <source>Shows the next sheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Montre la feuille suivante.</translation>
     </message>
     <message>
         <source>Goes back to the first sheet, worked out afresh from the range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Revient à la première feuille, recalculée d’après l’étendue.</translation>
     </message>
     <message>
         <source>Shows the sheet larger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Montre la feuille en plus grand.</translation>
     </message>
     <message>
         <source>Shows the sheet smaller, back to the whole sheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Montre la feuille en plus petit, jusqu’à la feuille entière.</translation>
     </message>
     <message>
         <source>Prints what is shown, without asking again, and closes the preview and the Print window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprime ce qui est montré, sans redemander, et ferme l’aperçu et la fenêtre Imprimer.</translation>
     </message>
     <message>
         <source>Closes the preview and goes back to the Print window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferme l’aperçu et revient à la fenêtre Imprimer.</translation>
     </message>
     <message>
         <source>The sheets as they will be printed. Resize the window to see them larger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les feuilles telles qu’elles seront imprimées. Agrandissez la fenêtre pour les voir en plus grand.</translation>
     </message>
     <message>
         <source>The printers of this computer, and Print to PDF file to write the sheets into a PDF file instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les imprimantes de cet ordinateur, et Imprimer dans un fichier PDF pour écrire plutôt les feuilles dans un fichier PDF.</translation>
     </message>
     <message>
         <source>The PDF file the sheets are written to when Print to PDF file is chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier PDF dans lequel les feuilles sont écrites quand Imprimer dans un fichier PDF est choisi.</translation>
     </message>
     <message>
         <source>Chooses the PDF file to write.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisit le fichier PDF à écrire.</translation>
     </message>
     <message>
         <source>What the system says about the chosen printer: its state, its kind, where it is and its description.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce que le système indique sur l’imprimante choisie&#xa0;: son état, son type, son emplacement et sa description.</translation>
     </message>
     <message>
         <source>Prints on the chosen printer from now on and closes the window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprime désormais sur l’imprimante choisie et ferme la fenêtre.</translation>
     </message>
     <message>
         <source>Type a word or a few letters of the diary event, task or address you are looking for, then press Enter. Capitals and accents do not matter: &quot;cafe&quot; finds &quot;Café&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tapez un mot ou quelques lettres de l’événement, de la tâche ou de l’adresse que vous cherchez, puis appuyez sur Entrée. Les majuscules et les accents n’ont pas d’importance&#xa0;: «&#xa0;cafe&#xa0;» trouve «&#xa0;Café&#xa0;».</translation>
     </message>
     <message>
         <source>Tick it to search the diary theme and national holiday entries shown in grey too; otherwise only your own events are searched.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cochez-la pour chercher aussi dans les entrées de thème d’agenda et de jours fériés affichées en gris&#x202f;; sinon, seuls vos propres événements sont parcourus.</translation>
     </message>
     <message>
         <source>Lists every diary event, task and address that holds the text typed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste tous les événements, tâches et adresses qui contiennent le texte tapé.</translation>
     </message>
     <message>
         <source>The records found: their section, their date or name, and the line that holds the text. Double-click one, or select it and press Enter, to turn the binder to it. F3 later goes on to the next one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les entrées trouvées&#xa0;: leur section, leur date ou leur nom, et la ligne qui contient le texte. Double-cliquez sur une entrée, ou sélectionnez-la et appuyez sur Entrée, pour y ouvrir le classeur. F3 passe ensuite à la suivante.</translation>
     </message>
     <message>
         <source>Turns the binder to the selected record, selects it and closes the window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvre le classeur à l’entrée sélectionnée, la sélectionne et ferme la fenêtre.</translation>
     </message>
     <message>
         <source>The versions of your planner kept each time you saved it, newest first, with the time each was saved. Choose the one to go back to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les versions de votre organiseur gardées à chaque enregistrement, de la plus récente à la plus ancienne, avec l’heure de chacune. Choisissez celle à laquelle revenir.</translation>
     </message>
     <message>
         <source>Opens the chosen version in place of the planner shown. Nothing is written until you save; then the version you replace is kept as a backup too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvre la version choisie à la place de l’organiseur affiché. Rien n’est écrit avant que vous enregistriez&#x202f;; la version que vous remplacez est alors elle aussi gardée comme sauvegarde.</translation>
     </message>
 </context>
 <context>
     <name>Menus</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;dition</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Affichage</translation>
     </message>
     <message>
         <source>&amp;Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Insertion</translation>
     </message>
     <message>
         <source>&amp;Locate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Navigation</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aid&amp;e</translation>
     </message>
     <message>
         <source>Insert &amp;Diary Event...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Insérer un événement...</translation>
     </message>
     <message>
         <source>Insert Diary &amp;Theme...</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer un &amp;thème d’agenda...</translation>
     </message>
     <message>
         <source>&amp;Insert Task...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Insérer une tâche...</translation>
     </message>
     <message>
         <source>&amp;Insert Address...</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer une &amp;adresse...</translation>
     </message>
     <message>
         <source>&amp;Insert Supplements...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Insérer des annexes...</translation>
     </message>
     <message>
         <source>Insert &amp;Diary Theme...</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer un &amp;thème d’agenda...</translation>
     </message>
 </context>
 <context>
     <name>PageFormats</name>
     <message>
         <source>Standard Filofax (6 ¾&quot; x 3 ¾&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard Filofax (6 ¾&quot; x 3 ¾&quot;)</translation>
     </message>
     <message>
         <source>Filofax Pocket (120mm x 81mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Filofax Pocket (120mm x 81mm)</translation>
     </message>
     <message>
         <source>Filofax Deskfax (250mm x 176mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Filofax Deskfax (250mm x 176mm)</translation>
     </message>
     <message>
         <source>Filofax System (8 ½&quot; x 5 ½&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Filofax System (8 ½&quot; x 5 ½&quot;)</translation>
     </message>
     <message>
         <source>Day-Timer Pocket (6 ½&quot; x 3 ½&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Day-Timer Pocket (6 ½&quot; x 3 ½&quot;)</translation>
     </message>
     <message>
         <source>Day-Timer J Size (5&quot; x 2 ¾&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Day-Timer J Size (5&quot; x 2 ¾&quot;)</translation>
     </message>
     <message>
         <source>Day-Timer K Size (6 ¾&quot; x 3 ¾&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Day-Timer K Size (6 ¾&quot; x 3 ¾&quot;)</translation>
     </message>
     <message>
         <source>Day-Timer L Size (8 ½&quot; x 5 ½&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Day-Timer L Size (8 ½&quot; x 5 ½&quot;)</translation>
     </message>
     <message>
         <source>Day Runner Small (6 ¾&quot; x 3 ¾&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Day Runner Small (6 ¾&quot; x 3 ¾&quot;)</translation>
     </message>
     <message>
         <source>Day Runner Large (8 ½&quot; x 5 ½&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Day Runner Large (8 ½&quot; x 5 ½&quot;)</translation>
     </message>
     <message>
         <source>Franklin Compact (6 ¾&quot; x 3 ¾&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Franklin Compact (6 ¾&quot; x 3 ¾&quot;)</translation>
     </message>
     <message>
         <source>Franklin Standard (8 ½&quot; x 5 ½&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Franklin Standard (8 ½&quot; x 5 ½&quot;)</translation>
     </message>
     <message>
         <source>Time Manager (180mm x 110mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Time Manager (180mm x 110mm)</translation>
     </message>
     <message>
         <source>Time Manager A5 (210mm x 148mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Time Manager A5 (210mm x 148mm)</translation>
     </message>
     <message>
         <source>Rolodex Small (6 ¾&quot; x 3 ¾&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rolodex Small (6 ¾&quot; x 3 ¾&quot;)</translation>
     </message>
     <message>
         <source>Rolodex Large (8 ½&quot; x 5 ½&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rolodex Large (8 ½&quot; x 5 ½&quot;)</translation>
     </message>
     <message>
         <source>Full page</source>
-        <translation type="unfinished"></translation>
+        <translation>Page entière</translation>
     </message>
 </context>
 <context>
@@ -2733,127 +2829,127 @@ Unmark Address</source>
     <message>
         <source>OLE initialization failed. Make sure that the OLE libraries are the correct version.</source>
         <comment>100</comment>
-        <translation type="unfinished"></translation>
+        <translation>L’initialisation d’OLE a échoué. Vérifiez que les bibliothèques OLE sont dans la bonne version.</translation>
     </message>
     <message>
         <source>Failed to create object. Make sure the object is entered in the system registry.</source>
         <comment>102</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer l’objet. Vérifiez que l’objet est inscrit dans le registre du système.</translation>
     </message>
     <message>
         <source>CSV</source>
         <comment>103</comment>
-        <translation type="unfinished"></translation>
+        <translation>CSV</translation>
     </message>
     <message>
         <source>Add A&amp;nother</source>
         <comment>106</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Un autre</translation>
     </message>
     <message>
         <source>Diary Event Properties</source>
         <comment>107</comment>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés de l’événement</translation>
     </message>
     <message>
         <source>Calendar</source>
         <comment>108</comment>
-        <translation type="unfinished"></translation>
+        <translation>Calendrier</translation>
     </message>
     <message>
         <source>Diary</source>
         <comment>109</comment>
-        <translation type="unfinished"></translation>
+        <translation>Agenda</translation>
     </message>
     <message>
         <source>Tasks</source>
         <comment>110</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tâches</translation>
     </message>
     <message>
         <source>Addresses</source>
         <comment>111</comment>
-        <translation type="unfinished"></translation>
+        <translation>Adresses</translation>
     </message>
     <message>
         <source>Notepad</source>
         <comment>112</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bloc-notes</translation>
     </message>
     <message>
         <source>Supplements</source>
         <comment>113</comment>
-        <translation type="unfinished"></translation>
+        <translation>Annexes</translation>
     </message>
     <message>
         <source>minute</source>
         <comment>114</comment>
-        <translation type="unfinished"></translation>
+        <translation>minute</translation>
     </message>
     <message>
         <source>hour</source>
         <comment>115</comment>
-        <translation type="unfinished"></translation>
+        <translation>heure</translation>
     </message>
     <message>
         <source>day</source>
         <comment>116</comment>
-        <translation type="unfinished"></translation>
+        <translation>jour</translation>
     </message>
     <message>
         <source>week</source>
         <comment>117</comment>
-        <translation type="unfinished"></translation>
+        <translation>semaine</translation>
     </message>
     <message>
         <source>month</source>
         <comment>118</comment>
-        <translation type="unfinished"></translation>
+        <translation>mois</translation>
     </message>
     <message>
         <source>year</source>
         <comment>119</comment>
-        <translation type="unfinished"></translation>
+        <translation>an</translation>
     </message>
     <message>
         <source>minutes</source>
         <comment>120</comment>
-        <translation type="unfinished"></translation>
+        <translation>minutes</translation>
     </message>
     <message>
         <source>hours</source>
         <comment>121</comment>
-        <translation type="unfinished"></translation>
+        <translation>heures</translation>
     </message>
     <message>
         <source>days</source>
         <comment>122</comment>
-        <translation type="unfinished"></translation>
+        <translation>jours</translation>
     </message>
     <message>
         <source>weeks</source>
         <comment>123</comment>
-        <translation type="unfinished"></translation>
+        <translation>semaines</translation>
     </message>
     <message>
         <source>months</source>
         <comment>124</comment>
-        <translation type="unfinished"></translation>
+        <translation>mois</translation>
     </message>
     <message>
         <source>years</source>
         <comment>125</comment>
-        <translation type="unfinished"></translation>
+        <translation>ans</translation>
     </message>
     <message>
         <source>Addresses.csv</source>
         <comment>126</comment>
-        <translation type="unfinished"></translation>
+        <translation>Addresses.csv</translation>
     </message>
     <message>
         <source>123</source>
         <comment>127</comment>
-        <translation type="unfinished"></translation>
+        <translation>123</translation>
     </message>
     <message>
         <source>Zemrik Tessarine
@@ -2864,1172 +2960,1193 @@ Zemrik Tessarine Files (*.zmt)
 Tessarine.File
 Zemrik Tessarine File</source>
         <comment>128</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zemrik Tessarine
+
+Tessarine
+Fichiers Zemrik Tessarine (*.zmt)
+.zmt
+Tessarine.File
+Fichier Zemrik Tessarine</translation>
     </message>
     <message>
         <source>The Clipboard is in use by another application. Try again, or close all other applications first.</source>
         <comment>129</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le Presse-papiers est utilisé par une autre application. Réessayez, ou fermez d’abord toutes les autres applications.</translation>
     </message>
     <message>
         <source>Yesterday</source>
         <comment>130</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hier</translation>
     </message>
     <message>
         <source>Today</source>
         <comment>131</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aujourd&apos;hui</translation>
     </message>
     <message>
         <source>Tomorrow</source>
         <comment>132</comment>
-        <translation type="unfinished"></translation>
+        <translation>Demain</translation>
     </message>
     <message>
         <source>Uncompleted Tasks</source>
         <comment>134</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tâches non terminées</translation>
     </message>
     <message>
         <source>%#d %B %y</source>
         <comment>135</comment>
-        <translation type="unfinished"></translation>
+        <translation>%#d %B %y</translation>
     </message>
     <message>
         <source>%#I:%M %p</source>
         <comment>137</comment>
-        <translation type="unfinished"></translation>
+        <translation>%#I:%M %p</translation>
     </message>
     <message>
         <source>%#I:%M</source>
         <comment>138</comment>
-        <translation type="unfinished"></translation>
+        <translation>%#I:%M</translation>
     </message>
     <message>
         <source>The diary event has no description. Please type some text before continuing.</source>
         <comment>140</comment>
-        <translation type="unfinished"></translation>
+        <translation>L’événement n’a pas de description. Tapez un texte avant de continuer.</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the selected diary event?</source>
         <comment>141</comment>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer l’événement sélectionné&#x202f;?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the selected item?</source>
         <comment>142</comment>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer l’élément sélectionné&#x202f;?</translation>
     </message>
     <message>
         <source>The task has no description. Please type some text before continuing.</source>
         <comment>143</comment>
-        <translation type="unfinished"></translation>
+        <translation>La tâche n’a pas de description. Tapez un texte avant de continuer.</translation>
     </message>
     <message>
         <source>Task Properties</source>
         <comment>144</comment>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés de la tâche</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the selected task?</source>
         <comment>147</comment>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer la tâche sélectionnée&#x202f;?</translation>
     </message>
     <message>
         <source>Highest Priority</source>
         <comment>148</comment>
-        <translation type="unfinished"></translation>
+        <translation>Priorité très haute</translation>
     </message>
     <message>
         <source>High Priority</source>
         <comment>149</comment>
-        <translation type="unfinished"></translation>
+        <translation>Priorité haute</translation>
     </message>
     <message>
         <source>Normal Priority</source>
         <comment>150</comment>
-        <translation type="unfinished"></translation>
+        <translation>Priorité normale</translation>
     </message>
     <message>
         <source>Low Priority</source>
         <comment>151</comment>
-        <translation type="unfinished"></translation>
+        <translation>Priorité basse</translation>
     </message>
     <message>
         <source>Lowest Priority</source>
         <comment>152</comment>
-        <translation type="unfinished"></translation>
+        <translation>Priorité très basse</translation>
     </message>
     <message>
         <source>Address Properties</source>
         <comment>153</comment>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés de l’adresse</translation>
     </message>
     <message>
         <source>The address has no name. Please type a name before continuing.</source>
         <comment>154</comment>
-        <translation type="unfinished"></translation>
+        <translation>L’adresse n’a pas de nom. Tapez un nom avant de continuer.</translation>
     </message>
     <message>
         <source>(none)</source>
         <comment>155</comment>
-        <translation type="unfinished"></translation>
+        <translation>(aucun)</translation>
     </message>
     <message>
         <source>Tel</source>
         <comment>156</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tél</translation>
     </message>
     <message>
         <source>Fax</source>
         <comment>157</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fax</translation>
     </message>
     <message>
         <source>Home</source>
         <comment>158</comment>
-        <translation type="unfinished"></translation>
+        <translation>Domicile</translation>
     </message>
     <message>
         <source>Work</source>
         <comment>159</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bureau</translation>
     </message>
     <message>
         <source>Mobile</source>
         <comment>160</comment>
-        <translation type="unfinished"></translation>
+        <translation>Portable</translation>
     </message>
     <message>
         <source>E-mail</source>
         <comment>161</comment>
-        <translation type="unfinished"></translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>%#d %b %y</source>
         <comment>163</comment>
-        <translation type="unfinished"></translation>
+        <translation>%#d %b %y</translation>
     </message>
     <message>
         <source>Comma Separated (*.csv)|*.csv|Text Files (*.asc;*.txt)|*.asc;*.txt|Schedule+ Interchange (*.sc2)|*.sc2|All Files (*.*)|*.*|</source>
         <comment>164</comment>
-        <translation type="unfinished"></translation>
+        <translation>Séparé par des virgules (*.csv)|*.csv|Fichiers texte (*.asc;*.txt)|*.asc;*.txt|Échange Schedule+ (*.sc2)|*.sc2|Tous les fichiers (*.*)|*.*|</translation>
     </message>
     <message>
         <source>The repeat until date occurs before the event start date.
 Type a date that is after %1.</source>
         <comment>165</comment>
-        <translation type="unfinished"></translation>
+        <translation>La date de fin de répétition précède la date de début de l’événement.
+Tapez une date postérieure au %1.</translation>
     </message>
     <message>
         <source>The address has no name. Please type a name or company name before continuing.</source>
         <comment>166</comment>
-        <translation type="unfinished"></translation>
+        <translation>L’adresse n’a pas de nom. Tapez un nom ou un nom de société avant de continuer.</translation>
     </message>
     <message>
         <source>%#d %B %Y</source>
         <comment>167</comment>
-        <translation type="unfinished"></translation>
+        <translation>%#d %B %Y</translation>
     </message>
     <message>
         <source>The Clipboard contains the wrong type of information. Tessarine only supports text from other applications.</source>
         <comment>168</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le Presse-papiers contient des informations d’un type incorrect. Tessarine n’accepte que du texte venant d’autres applications.</translation>
     </message>
     <message>
         <source>New event</source>
         <comment>169</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nouvel événement</translation>
     </message>
     <message>
         <source>New task</source>
         <comment>170</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle tâche</translation>
     </message>
     <message>
         <source>The Clipboard contains information from the wrong section. Only diary events and tasks can be copied between sections.</source>
         <comment>171</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le Presse-papiers contient des informations d’une autre section. Seuls les événements et les tâches peuvent être copiés d’une section à l’autre.</translation>
     </message>
     <message>
         <source> a and de on </source>
         <comment>172</comment>
-        <translation type="unfinished"></translation>
+        <translation> à au aux de des du et sur van von </translation>
     </message>
     <message>
         <source>The selected print range is empty. Try again with a different range.</source>
         <comment>175</comment>
-        <translation type="unfinished"></translation>
+        <translation>L’étendue d’impression choisie est vide. Réessayez avec une autre étendue.</translation>
     </message>
     <message>
         <source>Completed Tasks</source>
         <comment>176</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tâches terminées</translation>
     </message>
     <message>
         <source>Overdue Tasks</source>
         <comment>177</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tâches en retard</translation>
     </message>
     <message>
         <source>%A %#d %B %Y</source>
         <comment>178</comment>
-        <translation type="unfinished"></translation>
+        <translation>%A %#d %B %Y</translation>
     </message>
     <message>
         <source>Unable to play the selected sound. The file may be of the wrong type, or it does not exist.</source>
         <comment>179</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de jouer le son choisi. Le fichier n’est peut-être pas du bon type, ou il n’existe pas.</translation>
     </message>
     <message>
         <source>&amp;Next</source>
         <comment>180</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suivant</translation>
     </message>
     <message>
         <source>&amp;OK</source>
         <comment>181</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>Incorrect snooze delay. Type a number between 1 and 99.</source>
         <comment>182</comment>
-        <translation type="unfinished"></translation>
+        <translation>Délai de report incorrect. Tapez un nombre entre 1 et 99.</translation>
     </message>
     <message>
         <source>There are %d reminder(s) remaining.
 Are you sure you want to ignore them?</source>
         <comment>183</comment>
-        <translation type="unfinished"></translation>
+        <translation>Il reste %d rappel(s).
+Voulez-vous vraiment les ignorer&#x202f;?</translation>
     </message>
     <message>
         <source>none</source>
         <comment>184</comment>
-        <translation type="unfinished"></translation>
+        <translation>aucun</translation>
     </message>
     <message>
         <source>Printed with Zemrik® Tessarine 1.0</source>
         <comment>185</comment>
-        <translation type="unfinished"></translation>
+        <translation>Imprimé avec Zemrik® Tessarine 1.0</translation>
     </message>
     <message>
         <source>(none)</source>
         <comment>186</comment>
-        <translation type="unfinished"></translation>
+        <translation>(aucun)</translation>
     </message>
     <message>
         <source>The reminder time has already passed. Do you want to insert the event anyway?</source>
         <comment>189</comment>
-        <translation type="unfinished"></translation>
+        <translation>L’heure du rappel est déjà passée. Voulez-vous quand même insérer l’événement&#x202f;?</translation>
     </message>
     <message>
         <source>Are you sure you want to clear repeated occurrences of this item?</source>
         <comment>190</comment>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment effacer les répétitions de cet élément&#x202f;?</translation>
     </message>
     <message>
         <source>Are you sure you want to clear the reminder for this item?</source>
         <comment>191</comment>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment effacer le rappel de cet élément&#x202f;?</translation>
     </message>
     <message>
         <source>Today&apos;s Fortune Cookie...</source>
         <comment>240</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le biscuit chinois du jour...</translation>
     </message>
     <message>
         <source>Fortune Cookie file not found. You may need to re-install Zemrik Tessarine.</source>
         <comment>241</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fichier des biscuits chinois introuvable. Vous devrez peut-être réinstaller Zemrik Tessarine.</translation>
     </message>
     <message>
         <source>Fortune Cookie file is unreadable. You may need to re-install Zemrik Tessarine.</source>
         <comment>242</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier des biscuits chinois est illisible. Vous devrez peut-être réinstaller Zemrik Tessarine.</translation>
     </message>
     <message>
         <source>Imports information into the current file</source>
         <comment>32771</comment>
-        <translation type="unfinished"></translation>
+        <translation>Importe des informations dans le fichier actuel</translation>
     </message>
     <message>
         <source>Exports information from the current file</source>
         <comment>32772</comment>
-        <translation type="unfinished"></translation>
+        <translation>Exporte des informations du fichier actuel</translation>
     </message>
     <message>
         <source>Turns to the start of the next Supplement
 Next Supplement</source>
         <comment>32851</comment>
-        <translation type="unfinished"></translation>
+        <translation>Passe au début de l’annexe suivante
+Annexe suivante</translation>
     </message>
     <message>
         <source>Turns to the start of the previous Supplement
 Previous Supplement</source>
         <comment>32852</comment>
-        <translation type="unfinished"></translation>
+        <translation>Passe au début de l’annexe précédente
+Annexe précédente</translation>
     </message>
     <message>
         <source>Zemrik Tessarine</source>
         <comment>57344</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zemrik Tessarine</translation>
     </message>
     <message>
         <source>12:22 PM</source>
         <comment>59142</comment>
-        <translation type="unfinished"></translation>
+        <translation>12:22</translation>
     </message>
     <message>
         <source>Wednesday, 27 September 1996</source>
         <comment>59143</comment>
-        <translation type="unfinished"></translation>
+        <translation>mercredi 27 septembre 1996</translation>
     </message>
     <message>
         <source>The diary event has no start date. Please type a date before continuing.</source>
         <comment>61000</comment>
-        <translation type="unfinished"></translation>
+        <translation>L’événement n’a pas de date de début. Tapez une date avant de continuer.</translation>
     </message>
     <message>
         <source>The repeat until date falls within the event&apos;s first occurrence.
 Type a date that is after %1.</source>
         <comment>61001</comment>
-        <translation type="unfinished"></translation>
+        <translation>La date de fin de répétition tombe dans la première occurrence de l’événement.
+Tapez une date postérieure au %1.</translation>
     </message>
     <message>
         <source>Unable to read from %1, you are not allowed to read it.</source>
         <comment>61100</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire %1&#xa0;: vous n’avez pas le droit de le lire.</translation>
     </message>
     <message>
         <source>%1 is a folder, not a file.</source>
         <comment>61101</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 est un dossier, pas un fichier.</translation>
     </message>
     <message>
         <source>Unable to read from %1, it is a device, a pipe or a socket, not a file.</source>
         <comment>61102</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire %1&#xa0;: c’est un périphérique, un tube ou un socket, pas un fichier.</translation>
     </message>
     <message>
         <source>Unable to read from %1, it is too large.</source>
         <comment>61103</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire %1&#xa0;: il est trop volumineux.</translation>
     </message>
     <message>
         <source>Print to PDF File</source>
         <comment>61110</comment>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer dans un fichier PDF</translation>
     </message>
     <message>
         <source>PDF Files (*.pdf)</source>
         <comment>61111</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers PDF (*.pdf)</translation>
     </message>
     <message>
         <source>The printer %1 could not print. Check that it is ready, then try again.</source>
         <comment>61112</comment>
-        <translation type="unfinished"></translation>
+        <translation>L’imprimante %1 n’a pas pu imprimer. Vérifiez qu’elle est prête, puis réessayez.</translation>
     </message>
     <message>
         <source>Page too big to fit</source>
         <comment>61120</comment>
-        <translation type="unfinished"></translation>
+        <translation>Page trop grande pour tenir</translation>
     </message>
     <message>
         <source>Print to PDF file</source>
         <comment>61121</comment>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer dans un fichier PDF</translation>
     </message>
     <message>
         <source>iCalendar files (*.ics)</source>
         <comment>61140</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers iCalendar (*.ics)</translation>
     </message>
     <message>
         <source>vCard files (*.vcf)</source>
         <comment>61141</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers vCard (*.vcf)</translation>
     </message>
     <message>
         <source>vCard 4.0 files (*.vcf)</source>
         <comment>61142</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers vCard 4.0 (*.vcf)</translation>
     </message>
     <message>
         <source>Imported from %1:</source>
         <comment>61143</comment>
-        <translation type="unfinished"></translation>
+        <translation>Importé de %1&#xa0;:</translation>
     </message>
     <message>
         <source>Diary events: %1, repeating: %2</source>
         <comment>61144</comment>
-        <translation type="unfinished"></translation>
+        <translation>Événements&#xa0;: %1, répétitifs&#xa0;: %2</translation>
     </message>
     <message>
         <source>Repeating events the planner cannot repeat: %1, added as single events: %2</source>
         <comment>61145</comment>
-        <translation type="unfinished"></translation>
+        <translation>Événements répétés que l’organiseur ne sait pas répéter&#xa0;: %1, ajoutés comme événements uniques&#xa0;: %2</translation>
     </message>
     <message>
         <source>Reminders: %1</source>
         <comment>61146</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rappels&#xa0;: %1</translation>
     </message>
     <message>
         <source>Tasks: %1</source>
         <comment>61147</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tâches&#xa0;: %1</translation>
     </message>
     <message>
         <source>Addresses: %1</source>
         <comment>61148</comment>
-        <translation type="unfinished"></translation>
+        <translation>Adresses&#xa0;: %1</translation>
     </message>
     <message>
         <source>Not carried:</source>
         <comment>61149</comment>
-        <translation type="unfinished"></translation>
+        <translation>Non repris&#xa0;:</translation>
     </message>
     <message>
         <source>Events and dates outside the years 1980 to 2030: %1</source>
         <comment>61150</comment>
-        <translation type="unfinished"></translation>
+        <translation>Événements et dates en dehors des années 1980 à 2030&#xa0;: %1</translation>
     </message>
     <message>
         <source>Alarms (an event keeps one display alarm before its start): %1</source>
         <comment>61151</comment>
-        <translation type="unfinished"></translation>
+        <translation>Alarmes (un événement garde une seule alarme affichée avant son début)&#xa0;: %1</translation>
     </message>
     <message>
         <source>%2 properties: %1</source>
         <comment>61152</comment>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés %2&#xa0;: %1</translation>
     </message>
     <message>
         <source>Photos: %1</source>
         <comment>61153</comment>
-        <translation type="unfinished"></translation>
+        <translation>Photos&#xa0;: %1</translation>
     </message>
     <message>
         <source>%2 entries: %1</source>
         <comment>61154</comment>
-        <translation type="unfinished"></translation>
+        <translation>Entrées %2&#xa0;: %1</translation>
     </message>
     <message>
         <source>Times of day of task due dates (a task keeps the day): %1</source>
         <comment>61155</comment>
-        <translation type="unfinished"></translation>
+        <translation>Heures des échéances de tâches (une tâche garde le jour)&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1 cannot be imported: %2
 Nothing was imported.</source>
         <comment>61156</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut pas être importé&#xa0;: %2
+Rien n’a été importé.</translation>
     </message>
     <message>
         <source>it is not an iCalendar file.</source>
         <comment>61157</comment>
-        <translation type="unfinished"></translation>
+        <translation>ce n’est pas un fichier iCalendar.</translation>
     </message>
     <message>
         <source>it is not a vCard file.</source>
         <comment>61158</comment>
-        <translation type="unfinished"></translation>
+        <translation>ce n’est pas un fichier vCard.</translation>
     </message>
     <message>
         <source>a line is damaged (%1).</source>
         <comment>61159</comment>
-        <translation type="unfinished"></translation>
+        <translation>une ligne est endommagée (%1).</translation>
     </message>
     <message>
         <source>it holds more entries than the planner can take.</source>
         <comment>61161</comment>
-        <translation type="unfinished"></translation>
+        <translation>il contient plus d’entrées que l’organiseur ne peut en prendre.</translation>
     </message>
     <message>
         <source>Location: %1</source>
         <comment>61162</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lieu&#xa0;: %1</translation>
     </message>
     <message>
         <source>Times in time zones this computer does not know (read as wall-clock times): %1</source>
         <comment>61164</comment>
-        <translation type="unfinished"></translation>
+        <translation>Heures dans des fuseaux horaires que cet ordinateur ne connaît pas (lues comme heures locales)&#xa0;: %1</translation>
     </message>
     <message>
         <source>a card is not closed.</source>
         <comment>61165</comment>
-        <translation type="unfinished"></translation>
+        <translation>une fiche n’est pas fermée.</translation>
     </message>
     <message>
         <source>line %1 cannot be read.</source>
         <comment>61166</comment>
-        <translation type="unfinished"></translation>
+        <translation>la ligne %1 est illisible.</translation>
     </message>
     <message>
         <source>it is not an iCalendar (.ics), vCard (.vcf) or address text (.csv, .txt) file.</source>
         <comment>61167</comment>
-        <translation type="unfinished"></translation>
+        <translation>ce n’est pas un fichier iCalendar (.ics), vCard (.vcf) ou texte d’adresses (.csv, .txt).</translation>
     </message>
     <message>
         <source>other</source>
         <comment>61168</comment>
-        <translation type="unfinished"></translation>
+        <translation>autre</translation>
     </message>
     <message>
         <source>&amp;Undo %1</source>
         <comment>61170</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler&#xa0;: %1</translation>
     </message>
     <message>
         <source>&amp;Redo %1</source>
         <comment>61171</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rétablir&#xa0;: %1</translation>
     </message>
     <message>
         <source>Insert %1</source>
         <comment>61172</comment>
-        <translation type="unfinished"></translation>
+        <translation>Insérer %1</translation>
     </message>
     <message>
         <source>Edit %1</source>
         <comment>61173</comment>
-        <translation type="unfinished"></translation>
+        <translation>Modifier %1</translation>
     </message>
     <message>
         <source>Delete %1</source>
         <comment>61174</comment>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer %1</translation>
     </message>
     <message>
         <source>Cut %1</source>
         <comment>61175</comment>
-        <translation type="unfinished"></translation>
+        <translation>Couper %1</translation>
     </message>
     <message>
         <source>Paste %1</source>
         <comment>61176</comment>
-        <translation type="unfinished"></translation>
+        <translation>Coller %1</translation>
     </message>
     <message>
         <source>Event</source>
         <comment>61177</comment>
-        <translation type="unfinished"></translation>
+        <translation>l’événement</translation>
     </message>
     <message>
         <source>Task</source>
         <comment>61178</comment>
-        <translation type="unfinished"></translation>
+        <translation>la tâche</translation>
     </message>
     <message>
         <source>Address</source>
         <comment>61179</comment>
-        <translation type="unfinished"></translation>
+        <translation>l’adresse</translation>
     </message>
     <message>
         <source>Snooze Reminder</source>
         <comment>61180</comment>
-        <translation type="unfinished"></translation>
+        <translation>Reporter le rappel</translation>
     </message>
     <message>
         <source>Dismiss Reminders</source>
         <comment>61181</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ignorer les rappels</translation>
     </message>
     <message>
         <source>&apos;%1&apos; Diary Theme not found. You may need to install this Diary Theme on your computer.</source>
         <comment>61191</comment>
-        <translation type="unfinished"></translation>
+        <translation>Thème d’agenda «&#xa0;%1&#xa0;» introuvable. Vous devrez peut-être installer ce thème d’agenda sur votre ordinateur.</translation>
     </message>
     <message>
         <source>* imported item *</source>
         <comment>61204</comment>
-        <translation type="unfinished"></translation>
+        <translation>* élément importé *</translation>
     </message>
     <message>
         <source>at</source>
         <comment>61205</comment>
-        <translation type="unfinished"></translation>
+        <translation>chez</translation>
     </message>
     <message>
         <source>Works at</source>
         <comment>61206</comment>
-        <translation type="unfinished"></translation>
+        <translation>Travaille chez</translation>
     </message>
     <message>
         <source>Contact: </source>
         <comment>61207</comment>
-        <translation type="unfinished"></translation>
+        <translation>Contact&#xa0;: </translation>
     </message>
     <message>
         <source>The planner file on disk has not been changed. To keep your work, choose Save As on the File menu and save the planner in another folder or on another disk.</source>
         <comment>61210</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier d’organiseur sur le disque n’a pas été modifié. Pour garder votre travail, choisissez Enregistrer sous dans le menu Fichier et enregistrez l’organiseur dans un autre dossier ou sur un autre disque.</translation>
     </message>
     <message>
         <source>Zemrik Tessarine did not close properly. Changes to %1 were kept at %2 but never saved.
 
 Do you want to restore them? If not, they are kept with the planner&apos;s backups (Revert to Backup on the File menu).</source>
         <comment>61211</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zemrik Tessarine ne s’est pas fermé correctement. Les modifications de %1 ont été gardées dans %2 mais jamais enregistrées.
+
+Voulez-vous les restaurer&#x202f;? Sinon, elles sont gardées avec les sauvegardes de l’organiseur (Revenir à une sauvegarde dans le menu Fichier).</translation>
     </message>
     <message>
         <source>No earlier versions of %1 have been kept yet. A backup is kept each time you save the planner.</source>
         <comment>61212</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aucune version antérieure de %1 n’a encore été gardée. Une sauvegarde est gardée à chaque enregistrement de l’organiseur.</translation>
     </message>
     <message>
         <source>The kept changes could not be read and have been discarded.</source>
         <comment>61213</comment>
-        <translation type="unfinished"></translation>
+        <translation>Les modifications gardées sont illisibles et ont été abandonnées.</translation>
     </message>
     <message>
         <source>%1 found.</source>
         <comment>61214</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 trouvé(s).</translation>
     </message>
     <message>
         <source>No diary event, task or address holds &quot;%1&quot;.</source>
         <comment>61215</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aucun événement, aucune tâche ni aucune adresse ne contient «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>(no due date)</source>
         <comment>61216</comment>
-        <translation type="unfinished"></translation>
+        <translation>(sans échéance)</translation>
     </message>
     <message>
         <source>Entries and lines too damaged to read: %1</source>
         <comment>61220</comment>
-        <translation type="unfinished"></translation>
+        <translation>Entrées et lignes trop endommagées pour être lues&#xa0;: %1</translation>
     </message>
     <message>
         <source>Repeat rules too fine to follow to their end, followed part of the way: %1</source>
         <comment>61221</comment>
-        <translation type="unfinished"></translation>
+        <translation>Règles de répétition trop fines pour être suivies jusqu’au bout, suivies en partie&#xa0;: %1</translation>
     </message>
     <message>
         <source>Already in the planner, updated: %1</source>
         <comment>61222</comment>
-        <translation type="unfinished"></translation>
+        <translation>Déjà dans l’organiseur, mis à jour&#xa0;: %1</translation>
     </message>
     <message>
         <source>Already in the planner, unchanged: %1</source>
         <comment>61223</comment>
-        <translation type="unfinished"></translation>
+        <translation>Déjà dans l’organiseur, inchangés&#xa0;: %1</translation>
     </message>
     <message>
         <source>the import was cancelled.</source>
         <comment>61224</comment>
-        <translation type="unfinished"></translation>
+        <translation>l’importation a été annulée.</translation>
     </message>
     <message>
         <source>Importing %1...</source>
         <comment>61225</comment>
-        <translation type="unfinished"></translation>
+        <translation>Importation de %1...</translation>
     </message>
     <message>
         <source>Columns as %1 writes them</source>
         <comment>61250</comment>
-        <translation type="unfinished"></translation>
+        <translation>Colonnes telles que %1 les écrit</translation>
     </message>
     <message>
         <source>its first line names no column of an address book this planner knows.</source>
         <comment>61251</comment>
-        <translation type="unfinished"></translation>
+        <translation>sa première ligne ne nomme aucune colonne d’un carnet d’adresses que cet organiseur connaît.</translation>
     </message>
     <message>
         <source>Zemrik Tessarine</source>
         <comment>61252</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zemrik Tessarine</translation>
     </message>
     <message>
         <source>Outlook</source>
         <comment>61253</comment>
-        <translation type="unfinished"></translation>
+        <translation>Outlook</translation>
     </message>
     <message>
         <source>Google Contacts</source>
         <comment>61254</comment>
-        <translation type="unfinished"></translation>
+        <translation>Google Contacts</translation>
     </message>
     <message>
         <source>Thunderbird</source>
         <comment>61255</comment>
-        <translation type="unfinished"></translation>
+        <translation>Thunderbird</translation>
     </message>
     <message>
         <source>Unable to write to %1, its folder does not exist.</source>
         <comment>61310</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’écrire dans %1&#xa0;: son dossier n’existe pas.</translation>
     </message>
     <message>
         <source>To keep your work, choose Save As on the File menu and save the planner in another folder or on another disk.</source>
         <comment>61311</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pour garder votre travail, choisissez Enregistrer sous dans le menu Fichier et enregistrez l’organiseur dans un autre dossier ou sur un autre disque.</translation>
     </message>
     <message>
         <source>Unable to read from %1, it holds more entries than the planner can take.</source>
         <comment>61312</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire %1&#xa0;: il contient plus d’entrées que l’organiseur ne peut en prendre.</translation>
     </message>
     <message>
         <source>This event repeats. Delete only this occurrence, this and the following occurrences, or the whole series?</source>
         <comment>61340</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cet événement se répète. Supprimer seulement cette occurrence, celle-ci et les suivantes, ou toute la série&#x202f;?</translation>
     </message>
     <message>
         <source>This event repeats. Cut only this occurrence, this and the following occurrences, or the whole series?</source>
         <comment>61341</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cet événement se répète. Couper seulement cette occurrence, celle-ci et les suivantes, ou toute la série&#x202f;?</translation>
     </message>
     <message>
         <source>This event repeats. Change only this occurrence, this and the following occurrences, or the whole series?</source>
         <comment>61342</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cet événement se répète. Modifier seulement cette occurrence, celle-ci et les suivantes, ou toute la série&#x202f;?</translation>
     </message>
     <message>
         <source>&amp;This occurrence</source>
         <comment>61343</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cette occurrence</translation>
     </message>
     <message>
         <source>This and &amp;following</source>
         <comment>61344</comment>
-        <translation type="unfinished"></translation>
+        <translation>Celle-ci et les &amp;suivantes</translation>
     </message>
     <message>
         <source>The whole &amp;series</source>
         <comment>61345</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Toute la série</translation>
     </message>
     <message>
         <source>This is not a date the planner can read.</source>
         <comment>61346</comment>
-        <translation type="unfinished"></translation>
+        <translation>L’organiseur ne sait pas lire cette date.</translation>
     </message>
     <message>
         <source>Type a date between 1 January 1980 and 31 December 2030.</source>
         <comment>61347</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tapez une date entre le 1er janvier 1980 et le 31 décembre 2030.</translation>
     </message>
     <message>
         <source>The event ends at %1, before it starts at %2. When does it end?</source>
         <comment>61348</comment>
-        <translation type="unfinished"></translation>
+        <translation>L’événement se termine à %1, avant son début à %2. Quand se termine-t-il&#x202f;?</translation>
     </message>
     <message>
         <source>Ends the &amp;next day</source>
         <comment>61349</comment>
-        <translation type="unfinished"></translation>
+        <translation>Se termine le &amp;lendemain</translation>
     </message>
     <message>
         <source>Ends at %1</source>
         <comment>61350</comment>
-        <translation type="unfinished"></translation>
+        <translation>Se termine à %1</translation>
     </message>
     <message>
         <source>&amp;Change the time</source>
         <comment>61351</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Changer l’heure</translation>
     </message>
     <message>
         <source>due today</source>
         <comment>61370</comment>
-        <translation type="unfinished"></translation>
+        <translation>échéance aujourd’hui</translation>
     </message>
     <message>
         <source>The contact card on the Clipboard cannot be pasted: %1</source>
         <comment>61400</comment>
-        <translation type="unfinished"></translation>
+        <translation>La fiche de contact du Presse-papiers ne peut pas être collée&#xa0;: %1</translation>
     </message>
     <message>
         <source>+%1 more</source>
         <comment>61420</comment>
-        <translation type="unfinished"></translation>
+        <translation>+%1 autres</translation>
     </message>
     <message>
         <source>Page %1</source>
         <comment>61421</comment>
-        <translation type="unfinished"></translation>
+        <translation>Page %1</translation>
     </message>
     <message>
         <source>+%1 more lines</source>
         <comment>61422</comment>
-        <translation type="unfinished"></translation>
+        <translation>+%1 lignes de plus</translation>
     </message>
     <message>
         <source>Notes</source>
         <comment>61423</comment>
-        <translation type="unfinished"></translation>
+        <translation>Notes</translation>
     </message>
     <message>
         <source>Untitled</source>
         <comment>61440</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sans titre</translation>
     </message>
     <message>
         <source>Full address</source>
         <comment>61448</comment>
-        <translation type="unfinished"></translation>
+        <translation>Adresses complètes</translation>
     </message>
     <message>
         <source>Compact address</source>
         <comment>61449</comment>
-        <translation type="unfinished"></translation>
+        <translation>Adresses abrégées</translation>
     </message>
     <message>
         <source>Telephone list</source>
         <comment>61450</comment>
-        <translation type="unfinished"></translation>
+        <translation>Liste téléphonique</translation>
     </message>
     <message>
         <source>Single page</source>
         <comment>61451</comment>
-        <translation type="unfinished"></translation>
+        <translation>Page unique</translation>
     </message>
     <message>
         <source>Daily list</source>
         <comment>61452</comment>
-        <translation type="unfinished"></translation>
+        <translation>Liste quotidienne</translation>
     </message>
     <message>
         <source>One day</source>
         <comment>61453</comment>
-        <translation type="unfinished"></translation>
+        <translation>Un jour</translation>
     </message>
     <message>
         <source>Five day</source>
         <comment>61454</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cinq jours</translation>
     </message>
     <message>
         <source>Seven day</source>
         <comment>61455</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sept jours</translation>
     </message>
     <message>
         <source>Print Preview</source>
         <comment>61464</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu avant impression</translation>
     </message>
     <message>
         <source>Reminder...</source>
         <comment>61468</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rappel...</translation>
     </message>
     <message>
         <source>No default printer selected. Please add a printer to your system and try again.</source>
         <comment>61471</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aucune imprimante par défaut n’est choisie. Ajoutez une imprimante à votre système, puis réessayez.</translation>
     </message>
     <message>
         <source>%1 reminders while you were away</source>
         <comment>61500</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 rappels pendant votre absence</translation>
     </message>
     <message>
         <source>Snooze %1 %2</source>
         <comment>61501</comment>
-        <translation type="unfinished"></translation>
+        <translation>Reporter de %1 %2</translation>
     </message>
     <message>
         <source>Dismiss</source>
         <comment>61502</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ignorer</translation>
     </message>
     <message>
         <source>Open</source>
         <comment>61503</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <source>and %1 more</source>
         <comment>61504</comment>
-        <translation type="unfinished"></translation>
+        <translation>et %1 autres</translation>
     </message>
     <message>
         <source>&amp;Open Tessarine</source>
         <comment>61505</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir Tessarine</translation>
     </message>
     <message>
         <source>&amp;New Event</source>
         <comment>61506</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouvel événement</translation>
     </message>
     <message>
         <source>Today&apos;s &amp;Agenda</source>
         <comment>61507</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Programme du jour</translation>
     </message>
     <message>
         <source>&amp;Snooze All</source>
         <comment>61508</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tout &amp;reporter</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
         <comment>61509</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>Start with the &amp;Desktop</source>
         <comment>61510</comment>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer avec la &amp;session</translation>
     </message>
     <message>
         <source>Keep Tessarine running when its window is closed, so that reminders still ring?</source>
         <comment>61511</comment>
-        <translation type="unfinished"></translation>
+        <translation>Laisser Tessarine en marche quand sa fenêtre est fermée, pour que les rappels sonnent toujours&#x202f;?</translation>
     </message>
     <message>
         <source>Tessarine keeps running, so that reminders still ring. To get its window back, start Tessarine again.</source>
         <comment>61512</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tessarine reste en marche pour que les rappels sonnent toujours. Pour retrouver sa fenêtre, lancez de nouveau Tessarine.</translation>
     </message>
     <message>
         <source>Nothing planned today</source>
         <comment>61513</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rien de prévu aujourd’hui</translation>
     </message>
     <message>
         <source>Zemrik Tessarine: next reminder %1</source>
         <comment>61514</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zemrik Tessarine&#xa0;: prochain rappel %1</translation>
     </message>
     <message>
         <source>Sections</source>
         <comment>61540</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sections</translation>
     </message>
     <message>
         <source>today</source>
         <comment>61541</comment>
-        <translation type="unfinished"></translation>
+        <translation>aujourd’hui</translation>
     </message>
     <message>
         <source>overdue</source>
         <comment>61542</comment>
-        <translation type="unfinished"></translation>
+        <translation>en retard</translation>
     </message>
     <message>
         <source>has a reminder</source>
         <comment>61543</comment>
-        <translation type="unfinished"></translation>
+        <translation>a un rappel</translation>
     </message>
     <message>
         <source>has events</source>
         <comment>61544</comment>
-        <translation type="unfinished"></translation>
+        <translation>a des événements</translation>
     </message>
     <message>
         <source>completed</source>
         <comment>61545</comment>
-        <translation type="unfinished"></translation>
+        <translation>terminée</translation>
     </message>
     <message>
         <source>Month calendar</source>
         <comment>61546</comment>
-        <translation type="unfinished"></translation>
+        <translation>Calendrier mensuel</translation>
     </message>
     <message>
         <source>marked</source>
         <comment>61547</comment>
-        <translation type="unfinished"></translation>
+        <translation>marquée</translation>
     </message>
     <message>
         <source>%1 (this planner&apos;s version: both sides changed it)</source>
         <comment>61570</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (version de cet organiseur&#xa0;: modifiée des deux côtés)</translation>
     </message>
     <message>
         <source>Sent %1 new, %2 changed, %3 deleted; received %4 new, %5 changed, %6 deleted.</source>
         <comment>61571</comment>
-        <translation type="unfinished"></translation>
+        <translation>Envoyés&#xa0;: %1 nouveaux, %2 modifiés, %3 supprimés&#x202f;; reçus&#xa0;: %4 nouveaux, %5 modifiés, %6 supprimés.</translation>
     </message>
     <message>
         <source>Changed on both sides, both versions kept: %1</source>
         <comment>61572</comment>
-        <translation type="unfinished"></translation>
+        <translation>Modifiés des deux côtés, les deux versions gardées&#xa0;: %1</translation>
     </message>
     <message>
         <source>The server&apos;s copy holds more than the planner can: your change stays here only: %1</source>
         <comment>61573</comment>
-        <translation type="unfinished"></translation>
+        <translation>La copie du serveur contient plus que l’organiseur ne peut en garder&#x202f;; votre modification reste seulement ici&#xa0;: %1</translation>
     </message>
     <message>
         <source>The server listed the calendar as empty: nothing was deleted here.</source>
         <comment>61574</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur a présenté le calendrier comme vide&#xa0;: rien n’a été supprimé ici.</translation>
     </message>
     <message>
         <source>The server holds another entry where %1 belongs. Nothing was changed.</source>
         <comment>61575</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur contient une autre entrée là où %1 doit aller. Rien n’a été modifié.</translation>
     </message>
     <message>
         <source>The server keeps changing the entry %1. Sync again later.</source>
         <comment>61576</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur ne cesse de modifier l’entrée %1. Synchronisez de nouveau plus tard.</translation>
     </message>
     <message>
         <source>The server&apos;s answer cannot be read (%1). Nothing was changed; try again later.</source>
         <comment>61577</comment>
-        <translation type="unfinished"></translation>
+        <translation>La réponse du serveur est illisible (%1). Rien n’a été modifié&#x202f;; réessayez plus tard.</translation>
     </message>
     <message>
         <source>The server refused the user name or password (401). Check them and try again.</source>
         <comment>61578</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur a refusé le nom d’utilisateur ou le mot de passe (401). Vérifiez-les, puis réessayez.</translation>
     </message>
     <message>
         <source>The server does not let this account do that (403). Check the account&apos;s rights on the server.</source>
         <comment>61579</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur ne permet pas à ce compte de faire cela (403). Vérifiez les droits du compte sur le serveur.</translation>
     </message>
     <message>
         <source>The server has no collection at this address (404). Check the address.</source>
         <comment>61580</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur n’a aucune collection à cette adresse (404). Vérifiez l’adresse.</translation>
     </message>
     <message>
         <source>Another program changed the entry at the same time (412). Sync again.</source>
         <comment>61581</comment>
-        <translation type="unfinished"></translation>
+        <translation>Un autre programme a modifié l’entrée au même moment (412). Synchronisez de nouveau.</translation>
     </message>
     <message>
         <source>The server has no room left (507). Free space on the server, then sync again.</source>
         <comment>61582</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur n’a plus de place (507). Libérez de l’espace sur le serveur, puis synchronisez de nouveau.</translation>
     </message>
     <message>
         <source>The server failed (%1). Nothing was changed; try again later.</source>
         <comment>61583</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur a échoué (%1). Rien n’a été modifié&#x202f;; réessayez plus tard.</translation>
     </message>
     <message>
         <source>The server refused the request (%1).</source>
         <comment>61584</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur a refusé la requête (%1).</translation>
     </message>
     <message>
         <source>The server cannot be reached: %1. Nothing was changed; check the address and the network, then try again.</source>
         <comment>61585</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur est injoignable&#xa0;: %1. Rien n’a été modifié&#x202f;; vérifiez l’adresse et le réseau, puis réessayez.</translation>
     </message>
     <message>
         <source>The server did not give the entry %1. Nothing was changed; try again later.</source>
         <comment>61586</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur n’a pas fourni l’entrée %1. Rien n’a été modifié&#x202f;; réessayez plus tard.</translation>
     </message>
     <message>
         <source>the server&apos;s address must use https (plain http only on this machine)</source>
         <comment>61587</comment>
-        <translation type="unfinished"></translation>
+        <translation>l’adresse du serveur doit utiliser https (http simple seulement sur cette machine)</translation>
     </message>
     <message>
         <source>the server&apos;s answer is too large</source>
         <comment>61588</comment>
-        <translation type="unfinished"></translation>
+        <translation>la réponse du serveur est trop volumineuse</translation>
     </message>
     <message>
         <source>the server did not answer in time</source>
         <comment>61589</comment>
-        <translation type="unfinished"></translation>
+        <translation>le serveur n’a pas répondu à temps</translation>
     </message>
     <message>
         <source>The server sends the account to another server (%1); enter that address instead.</source>
         <comment>61590</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur renvoie le compte vers un autre serveur (%1)&#x202f;; saisissez plutôt cette adresse.</translation>
     </message>
     <message>
         <source>The server redirects too often.</source>
         <comment>61591</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur redirige trop souvent.</translation>
     </message>
     <message>
         <source>The server shows no account at this address. Enter the address of the account&apos;s calendar or of the server&apos;s root.</source>
         <comment>61592</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur n’indique aucun compte à cette adresse. Saisissez l’adresse du calendrier du compte ou de la racine du serveur.</translation>
     </message>
     <message>
         <source>The account has these collections:</source>
         <comment>61593</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le compte contient ces collections&#xa0;:</translation>
     </message>
     <message>
         <source>the server&apos;s answer was cut short</source>
         <comment>61594</comment>
-        <translation type="unfinished"></translation>
+        <translation>la réponse du serveur a été tronquée</translation>
     </message>
     <message>
         <source>Failed to open document.</source>
         <comment>61697</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’ouvrir le document.</translation>
     </message>
     <message>
         <source>Failed to save document.</source>
         <comment>61698</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’enregistrer le document.</translation>
     </message>
     <message>
         <source>Save changes to %1?</source>
         <comment>61699</comment>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les modifications de %1&#x202f;?</translation>
     </message>
     <message>
         <source>Command failed.</source>
         <comment>61705</comment>
-        <translation type="unfinished"></translation>
+        <translation>La commande a échoué.</translation>
     </message>
     <message>
         <source>Please enter an integer.</source>
         <comment>61712</comment>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez un nombre entier.</translation>
     </message>
     <message>
         <source>Please enter an integer between %1 and %2.</source>
         <comment>61714</comment>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez un nombre entier entre %1 et %2.</translation>
     </message>
     <message>
         <source>Unexpected file format.</source>
         <comment>61824</comment>
-        <translation type="unfinished"></translation>
+        <translation>Format de fichier inattendu.</translation>
     </message>
     <message>
         <source>%1
 Cannot find this file.
 Please verify that the correct path and file name are given.</source>
         <comment>61825</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Fichier introuvable.
+Vérifiez que le chemin et le nom de fichier donnés sont corrects.</translation>
     </message>
     <message>
         <source>Destination disk drive is full.</source>
         <comment>61826</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le disque de destination est plein.</translation>
     </message>
     <message>
         <source>Unable to read from %1, it is opened by someone else.</source>
         <comment>61827</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire %1&#xa0;: il est ouvert par quelqu’un d’autre.</translation>
     </message>
     <message>
         <source>Unable to write to %1, it is read-only or opened by someone else.</source>
         <comment>61828</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’écrire dans %1&#xa0;: il est en lecture seule ou ouvert par quelqu’un d’autre.</translation>
     </message>
     <message>
         <source>An unexpected error occurred while reading %1.</source>
         <comment>61829</comment>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur inattendue s’est produite à la lecture de %1.</translation>
     </message>
     <message>
         <source>An unexpected error occurred while writing %1.</source>
         <comment>61830</comment>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur inattendue s’est produite à l’écriture de %1.</translation>
+    </message>
+    <message>
+        <source>Week %1</source>
+        <comment>62000</comment>
+        <translation>Semaine %1</translation>
     </message>
 </context>
 </TS>

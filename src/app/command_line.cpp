@@ -81,13 +81,12 @@ const OptionRow kOptions[] = {
     {{"sync"},
      "URL",
      {},
-     QT_TRANSLATE_NOOP(
-         "CommandLine",
-         "sync the diary events and tasks of the planner file (the most recent one when\nnot given) both "
-         "ways "
-         "with the CalDAV calendar at URL (https, or http on this\nmachine only), print what was sent and "
-         "received, then exit; --sync PLANNER (a .zmt file) syncs it with every\ncollection of the "
-         "accounts set up in File > Accounts")},
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "sync the diary events and tasks (or the addresses) of the planner file (the\n"
+                       "most recent one when not given) both ways with the CalDAV calendar (or the\n"
+                       "CardDAV address book) at URL (https, or http on this machine only), print\n"
+                       "what was sent and received, then exit; --sync PLANNER.zmt syncs it with\n"
+                       "every collection of the accounts set up in File > Accounts")},
     {{"user"}, "NAME", {}, QT_TRANSLATE_NOOP("CommandLine", "the user name --sync signs in with")},
     {{"password-stdin"},
      {},

@@ -11,8 +11,11 @@
 #include "resources/strings.h"
 
 #include <QCheckBox>
+#include <QHBoxLayout>
 #include <QPainter>
 #include <QPushButton>
+#include <QSpacerItem>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -30,26 +33,41 @@ CFortuneCookieDialog::CFortuneCookieDialog(QWidget* parent, const QString& path)
     const QFont dialogFont = DialogFont();
     setFont(dialogFont);
     const DialogUnits du(dialogFont);
-    setFixedSize(du.X(250), du.Y(146));
-    heading_ = du.Rect(7, 5, 236, 18);
-    panel_ = du.Rect(7, 27, 236, 90);
-    picture_ = QRect(panel_.topLeft() + QPoint(du.X(7), du.Y(7)), QSize(kPictureSize, kPictureSize));
-    titleRect_ = du.Rect(45, 34, 190, 12);
-    textRect_ = du.Rect(45, 50, 190, 62);
-
     // The heading's face at the height of its line; the panel's title three points above the dialog's.
-    headingFont_ =
-        MakeQFont(LogicalFont{heading_.height(), 700, false, QStringLiteral("Century Schoolbook")});
+    headingFont_ = MakeQFont(
+        LogicalFont{du.Rect(7, 5, 236, 18).height(), 700, false, QStringLiteral("Century Schoolbook")});
     titleFont_ = dialogFont;
     titleFont_.setPixelSize(dialogFont.pixelSize() + 4); // 3 points on a 96 dpi screen
     titleFont_.setBold(true);
 
+    // Lengths between two places in dialog units, rounded as the places are.
+    const auto across = [&](int from, int to) { return du.X(to) - du.X(from); };
+    const auto down = [&](int from, int to) { return du.Y(to) - du.Y(from); };
     startUp_ = new QCheckBox(tr("&Show Fortune Cookie on startup"), this);
-    startUp_->setGeometry(du.Rect(7, 126, 120, 10));
+    startUp_->setMinimumWidth(across(7, 127));
     next_ = new QPushButton(tr("&Next Cookie"), this);
-    next_->setGeometry(du.Rect(133, 124, 53, 14));
+    next_->setMinimumSize(across(133, 186), down(124, 138));
     close_ = new QPushButton(tr("&Close"), this);
-    close_->setGeometry(du.Rect(190, 124, 53, 14));
+    close_->setMinimumSize(across(190, 243), down(124, 138));
+    // The painted heading and panel with the controls under them, each where the dialog units put it.
+    // Those are the least each part takes: a longer translation widens the controls, and the panel with
+    // them.
+    paintedSpace_ = new QSpacerItem(across(7, 243), down(5, 117), QSizePolicy::Expanding, QSizePolicy::Fixed);
+    auto* row = new QHBoxLayout;
+    row->setSpacing(0);
+    row->addWidget(startUp_);
+    row->addSpacing(across(127, 133));
+    row->addStretch(1);
+    row->addWidget(next_);
+    row->addSpacing(across(186, 190));
+    row->addWidget(close_);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(du.X(7), du.Y(5), across(243, 250), down(138, 146));
+    layout->setSpacing(0);
+    layout->addItem(paintedSpace_);
+    layout->addSpacing(down(117, 124));
+    layout->addLayout(row);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     close_->setDefault(true);
     connect(next_, &QPushButton::clicked, this, [this] { OnNext(); });
     connect(close_, &QPushButton::clicked, this, [this] { OnClose(); });
@@ -93,6 +111,23 @@ void CFortuneCookieDialog::OnNext() {
 void CFortuneCookieDialog::OnClose() {
     Settings::Write(Settings::kFortuneCookieStartUp, startUp_->isChecked() ? 0 : 1);
     accept();
+}
+
+void CFortuneCookieDialog::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    // The heading and the panel's lines keep their places in dialog units from the corner, and widen
+    // with the room.
+    const DialogUnits du(font());
+    const QRect room = paintedSpace_->geometry();
+    const QRect planned = du.Rect(7, 5, 236, 112);
+    const QPoint shift = room.topLeft() - planned.topLeft();
+    const int wider = room.width() - planned.width();
+    const auto place = [&](const QRect& rect) { return rect.translated(shift).adjusted(0, 0, wider, 0); };
+    heading_ = place(du.Rect(7, 5, 236, 18));
+    panel_ = place(du.Rect(7, 27, 236, 90));
+    picture_ = QRect(panel_.topLeft() + QPoint(du.X(7), du.Y(7)), QSize(kPictureSize, kPictureSize));
+    titleRect_ = place(du.Rect(45, 34, 190, 12));
+    textRect_ = place(du.Rect(45, 50, 190, 62));
 }
 
 void CFortuneCookieDialog::paintEvent(QPaintEvent*) {

@@ -11,6 +11,7 @@
 class FortuneCookieFile;
 class QCheckBox;
 class QPushButton;
+class QSpacerItem;
 
 class CFortuneCookieDialog : public QDialog {
     Q_OBJECT
@@ -33,6 +34,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void OnNext();
@@ -43,6 +45,7 @@ private:
     QString text_;
     QFont headingFont_;
     QFont titleFont_;
+    QSpacerItem* paintedSpace_ = nullptr; // where the layout leaves room for the heading and the panel
     QRect heading_;
     QRect panel_;
     QRect picture_;

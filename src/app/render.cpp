@@ -42,7 +42,8 @@ RenderOptions RenderOptionsFrom(const CommandLine& line) {
 
 std::optional<SectionId> SectionByName(const QString& name) {
     for (const SectionTraits& section : AllSectionTraits())
-        if (LoadString(section.nameId).compare(name, Qt::CaseInsensitive) == 0)
+        if (LoadString(section.nameId).compare(name, Qt::CaseInsensitive) == 0 ||
+            SourceString(section.nameId).compare(name, Qt::CaseInsensitive) == 0)
             return section.id;
     return std::nullopt;
 }

@@ -13,7 +13,6 @@ namespace {
 constexpr int kTitleFont = 6;
 constexpr int kDayFont = 4;
 constexpr int kBoldFont = 5; // measures the columns, and prints the marked days
-constexpr int kMonday = 2;
 const QColor kBlack(0, 0, 0);
 const QColor kRed(255, 0, 0);
 const QColor kWhite(255, 255, 255);
@@ -41,7 +40,8 @@ void MonthElement::SetMonth(TimeValue date, const std::vector<bool>& marks) {
     first_ = MakeTime(1, month_, year_);
     firstWeekday_ = WeekdayOf(first_) + 1;
     days_ = ::DaysInMonth(month_, year_);
-    blanks_ = firstWeekday_ - kMonday;
+    weekStart_ = ::FirstWeekday() + 1;
+    blanks_ = firstWeekday_ - weekStart_;
     if (blanks_ < 0)
         blanks_ += 7;
     std::fill(marks_.begin(), marks_.end(), false);
@@ -95,7 +95,7 @@ void MonthElement::Draw(DrawContext& context, DrawFlag flag) {
         day = 0;
         y += rowHeight_;
     }
-    int weekday = kMonday;
+    int weekday = weekStart_;
     int x = l;
     for (; day <= days_; ++day) {
         if (day == 0) {
@@ -137,7 +137,7 @@ void MonthElement::Draw(DrawContext& context, DrawFlag flag) {
         if (marked || today)
             context.SelectFont(kDayFont);
         weekday = weekday == 7 ? 1 : weekday + 1;
-        if (weekday == kMonday) {
+        if (weekday == weekStart_) {
             x = l;
             y += rowHeight_;
         } else {

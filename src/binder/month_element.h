@@ -1,7 +1,8 @@
 #pragma once
-// One drawn month: its name, the weekday initials and the days in weeks from Monday, today in red and bold,
-// the days with events bold and underlined (bold alone on paper). The Calendar section fills its pages with
-// them and the view stacks them in the calendar strip; a day in any of them is a way into the Diary.
+// One drawn month: its name, the weekday initials and the days in weeks from the locale's first day of
+// the week, today in red and bold, the days with events bold and underlined (bold alone on paper). The
+// Calendar section fills its pages with them and the view stacks them in the calendar strip; a day in any
+// of them is a way into the Diary.
 #include "binder/element.h"
 #include "datetime/time_value.h"
 #include "resources/help_ids.h"
@@ -63,7 +64,7 @@ public:
     // 1 Sunday .. 7 Saturday.
     int FirstWeekday() const { return firstWeekday_; }
     int DaysInMonth() const { return days_; }
-    // Empty columns before day 1: weeks begin on Monday.
+    // Empty columns before day 1.
     int LeadingBlanks() const { return blanks_; }
     bool IsMarked(int day) const { return day >= 1 && day <= 31 && marks_[size_t(day - 1)]; }
     // The day the keyboard stands on, framed on the screen; 0 for none. It stays with this place of the
@@ -81,6 +82,7 @@ private:
     int year_ = 0;
     int month_ = 0;
     int firstWeekday_ = 2;
+    int weekStart_ = 2; // 1 Sunday .. 7 Saturday: the first column, the locale's when the month was set
     int days_ = 0;
     int blanks_ = 0;
     int columnWidth_ = 0;

@@ -1,13 +1,16 @@
 #include "content/diary_themes.h"
 
 #include "content/wait_cursor.h"
+#include "content/week_numbers.h"
 #include "data/archive_error.h"
 #include "data/diary_event.h"
 #include "data/planner_exchange.h"
 #include "data/tessarine_doc.h"
+#include "datetime/names.h"
 #include "platform/data_paths.h"
 #include "platform/setting_entries.h"
 #include "resources/strings.h"
+#include "sync/subscriptions.h"
 
 namespace {
 
@@ -18,8 +21,14 @@ void MergeAll(CTessarineDoc& loader, int folderKind, const QStringList& names, D
     if (names.isEmpty())
         return;
     const QString folder = ResolveDataPath(folderKind);
-    for (const QString& name : names)
-        MergeThemeFile(loader, ThemeFilePath(folder, name), target, problems);
+    for (const QString& name : names) {
+        const QString path = ThemeFilePath(folder, name);
+        // The week numbers follow the locale; the shipped file only says that the theme is there.
+        if (folderKind == DataKind::DiaryThemes && name == kWeekNumbersTheme && FileIsReadable(path))
+            target.InsertAll(WeekNumberEntries(FirstWeekday()));
+        else
+            MergeThemeFile(loader, path, target, problems);
+    }
 }
 
 // The events of an iCalendar file as theme entries; false, with the planner's message for a missing theme,
@@ -67,6 +76,7 @@ bool MergeThemeFile(CTessarineDoc& loader, const QString& path, DiaryStore& targ
 }
 
 void LoadThemes(CTessarineDoc& document, QStringList* problems) {
+    SubscribedCalendars::Shared().MergeInto(document.Diary());
     if (document.HolidayNames().isEmpty() && document.ThemeNames().isEmpty())
         return;
     // The loader is a content document: a theme file that names themes of its own does not load them.

@@ -1,5 +1,6 @@
 #include "datetime/date_format.h"
 
+#include "datetime/date_tokens.h"
 #include "datetime/names.h"
 #include "resources/strings.h"
 
@@ -82,6 +83,78 @@ TimeValue OnFirstDay(TimeSpan span) {
     return MakeTime(1, 1, kFirstYear) + span % kSecondsPerDay;
 }
 
+// Reads a locale pattern letter by letter: quoted text is copied without its quotes, each other run of one
+// letter is handed to `code`, which appends its strftime form and returns true, or returns false to have
+// the run copied.
+template <typename Code> QString ConvertPattern(QStringView pattern, Code code) {
+    QString out;
+    bool quoted = false;
+    for (qsizetype i = 0; i < pattern.size();) {
+        const QChar c = pattern[i];
+        if (c == u'\'' || c == u'"') {
+            quoted = !quoted;
+            ++i;
+            continue;
+        }
+        if (quoted) {
+            out.append(c);
+            ++i;
+            continue;
+        }
+        qsizetype run = 1;
+        while (i + run < pattern.size() && pattern[i + run] == c)
+            ++run;
+        i += run;
+        if (!code(out, c, run))
+            out.append(QString(run, c));
+    }
+    return out;
+}
+
+bool IsMarkerLetter(QChar c) {
+    return c == u'a' || c == u'A';
+}
+
+// The day, month and year codes of a strftime pattern, and the text around them.
+struct DatePatternParts {
+    QString parts[3];    // the codes, in the pattern's order
+    DatePart kinds[3];   // what each of them is
+    QString literals[4]; // before the first, between the parts, after the last
+    bool monthName = false;
+
+    // False when the pattern is not one day, one month and one year with text between.
+    bool Read(QStringView pattern) {
+        int found = 0;
+        bool seen[3] = {};
+        for (qsizetype i = 0; i < pattern.size(); ++i) {
+            if (pattern[i] != u'%' || i + 1 >= pattern.size()) {
+                literals[found].append(pattern[i]);
+                continue;
+            }
+            const qsizetype start = i;
+            if (pattern[i + 1] == u'#' && i + 2 < pattern.size())
+                ++i;
+            const char16_t letter = pattern[++i].unicode();
+            const int kind = letter == u'd'                                       ? kDayPart
+                             : letter == u'm' || letter == u'b' || letter == u'B' ? kMonthPart
+                             : letter == u'y' || letter == u'Y'                   ? kYearPart
+                                                                                  : -1;
+            const QStringView code = pattern.mid(start, i - start + 1);
+            if (kind < 0) {
+                literals[found].append(code);
+                continue;
+            }
+            if (found == 3 || seen[kind])
+                return false;
+            seen[kind] = true;
+            monthName = monthName || (kind == kMonthPart && letter != u'm');
+            kinds[found] = DatePart(kind);
+            parts[found++] = code.toString();
+        }
+        return found == 3;
+    }
+};
+
 } // namespace
 
 QString FormatTimeValue(TimeValue t, QStringView pattern) {
@@ -112,12 +185,35 @@ QString DateFormPattern(int form) {
     case kDateFormLocaleShort:
         return ConvertShortDatePattern(DateNames().shortDatePattern);
     case kDateFormAbbreviated:
-        return LoadString(StringId::DatePatternAbbreviated);
+        return InLocaleDateOrder(LoadString(StringId::DatePatternAbbreviated), DateNames().shortDatePattern);
     case kDateFormDayMonthYear:
-        return LoadString(StringId::DatePatternDayMonthYear);
+        return InLocaleDateOrder(LoadString(StringId::DatePatternDayMonthYear), DateNames().shortDatePattern);
     default:
-        return LoadString(StringId::DatePatternShort);
+        return InLocaleDateOrder(LoadString(StringId::DatePatternShort), DateNames().shortDatePattern);
     }
+}
+
+QString InLocaleDateOrder(QStringView pattern, QStringView localePattern) {
+    DatePatternParts read;
+    if (!read.Read(pattern))
+        return pattern.toString();
+    DatePart order[3];
+    DatePartOrder(localePattern, order);
+    QString out = read.literals[0];
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j)
+            if (read.kinds[j] == order[i])
+                out.append(read.parts[j]);
+        if (i == 2)
+            break;
+        // A named month before the day sets the year off with a comma: "September 27, 1996".
+        const bool yearAfterDay = order[i] == kDayPart && order[i + 1] == kYearPart && i == 1;
+        if (yearAfterDay && read.monthName && order[0] == kMonthPart && read.literals[i + 1] == u" ")
+            out.append(u", ");
+        else
+            out.append(read.literals[i + 1]);
+    }
+    return out + read.literals[3];
 }
 
 QString FormatDate(TimeValue t, int form) {
@@ -129,8 +225,8 @@ QString FormatDate(TimeValue t, int form) {
 QString FormatTimeOfDay(TimeSpan span, bool withMarker) {
     if (span < 0)
         return {};
-    return FormatTimeValue(OnFirstDay(span),
-                           LoadString(withMarker ? StringId::TimePatternMarker : StringId::TimePattern));
+    const DateNameTable& names = DateNames();
+    return FormatTimeValue(OnFirstDay(span), withMarker ? names.timePattern : names.timeNoMarker);
 }
 
 QString FormatTimeRange(TimeSpan start, TimeSpan end, QStringView pattern) {
@@ -141,49 +237,86 @@ QString FormatTimeRange(TimeSpan start, TimeSpan end, QStringView pattern) {
     const QString parts[2] = {FormatTimeOfDay(start, startHour <= 11 && endHour >= 12),
                               FormatTimeOfDay(end, true)};
     // Only "%s" is substituted, in order, so that no text can act as a format of its own.
-    QString out;
+    QString pieces[3];
     int next = 0;
     for (qsizetype i = 0; i < pattern.size(); ++i) {
         if (pattern[i] == u'%' && i + 1 < pattern.size() && pattern[i + 1] == u's' && next < 2) {
-            out.append(parts[next++]);
+            ++next;
             ++i;
         } else {
-            out.append(pattern[i]);
+            pieces[next].append(pattern[i]);
         }
     }
+    if (next == 2 && !DateNames().twelveHour && pieces[1].trimmed() == u"-")
+        pieces[1] = QStringLiteral("\u2013");
+    QString out = pieces[0];
+    for (int i = 0; i < next; ++i)
+        out += parts[i] + pieces[i + 1];
     out.truncate(kMaxFormattedLength);
     return out;
 }
 
 QString ConvertShortDatePattern(QStringView localePattern) {
-    QString out;
-    const QStringView pattern = localePattern.left(30);
-    for (qsizetype i = 0; i < pattern.size();) {
-        const QChar c = pattern[i];
-        if (c == u'\'' || c == u'"') {
-            ++i;
-            continue;
-        }
-        qsizetype run = 1;
-        while (i + run < pattern.size() && pattern[i + run] == c)
-            ++run;
-        i += run;
-        if (c == u'd') {
-            static const char* const codes[] = {"%#d", "%d", "%a", "%A"};
+    return ConvertPattern(localePattern.left(30), [](QString& out, QChar c, qsizetype run) {
+        static const char* const days[] = {"%#d", "%d", "%a", "%A"};
+        static const char* const months[] = {"%#m", "%m", "%b", "%B"};
+        if (c == u'd' || c == u'M') {
             if (run <= 4)
-                out.append(QLatin1String(codes[run - 1]));
-        } else if (c == u'M') {
-            static const char* const codes[] = {"%#m", "%m", "%b", "%B"};
-            if (run <= 4)
-                out.append(QLatin1String(codes[run - 1]));
+                out.append(QLatin1String((c == u'd' ? days : months)[run - 1]));
         } else if (c == u'y') {
             if (run == 2)
                 out.append(u"%y");
             else if (run == 4)
                 out.append(u"%Y");
         } else {
-            out.append(QString(run, c));
+            return false;
         }
+        return true;
+    });
+}
+
+QString ConvertTimePattern(QStringView localePattern, bool withMarker) {
+    // A marker outside quotes makes h the hour of a 12-hour clock.
+    bool twelveHour = false;
+    bool quoted = false;
+    for (const QChar c : localePattern) {
+        quoted = quoted != (c == u'\'' || c == u'"');
+        twelveHour = twelveHour || (!quoted && IsMarkerLetter(c));
     }
-    return out;
+    // Qt writes "AP" for the marker: the P belongs to it.
+    QString marked = ConvertPattern(localePattern, [&](QString& out, QChar c, qsizetype run) {
+        const bool padded = run >= 2;
+        if (c == u'h' || c == u'H') {
+            const bool twelve = c == u'h' && twelveHour;
+            out.append(padded ? (twelve ? u"%I" : u"%H") : (twelve ? u"%#I" : u"%#H"));
+        } else if (c == u'm') {
+            out.append(padded ? u"%M" : u"%#M");
+        } else if (c == u's') {
+            out.append(padded ? u"%S" : u"%#S");
+        } else if (IsMarkerLetter(c)) {
+            out.append(u"%p");
+        } else if (c == u'p' || c == u'P') {
+            return out.endsWith(u"%p");
+        } else if (c == u't') {
+            // No time zone: the planner's clock has none.
+        } else {
+            return false;
+        }
+        return true;
+    });
+    if (withMarker)
+        return marked;
+    const qsizetype at = marked.indexOf(u"%p");
+    if (at < 0)
+        return marked;
+    qsizetype from = at;
+    qsizetype to = at + 2;
+    if (at == 0) {
+        while (to < marked.size() && marked[to].isSpace())
+            ++to;
+    } else {
+        while (from > 0 && marked[from - 1].isSpace())
+            --from;
+    }
+    return marked.remove(from, to - from);
 }

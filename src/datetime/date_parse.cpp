@@ -13,29 +13,9 @@
 
 namespace {
 
-enum Part { kDayPart, kMonthPart, kYearPart };
-
 bool IsEmptyEntry(QStringView text) {
     const QStringView t = text.trimmed();
     return t.isEmpty() || t == u"-";
-}
-
-// The order in which numbers fill day, month and year: the order of the first d, M and y in the locale's
-// pattern, with any part the pattern lacks after the others.
-int Order(QStringView pattern, Part order[3]) {
-    int n = 0;
-    bool seen[3] = {};
-    for (const QChar c : pattern) {
-        const int part = c == u'd' ? kDayPart : c == u'M' ? kMonthPart : c == u'y' ? kYearPart : -1;
-        if (part >= 0 && !seen[part]) {
-            seen[part] = true;
-            order[n++] = Part(part);
-        }
-    }
-    for (int part = 0; part < 3; ++part)
-        if (!seen[part])
-            order[n++] = Part(part);
-    return n;
 }
 
 int FullYear(int value, int digits) {
@@ -93,7 +73,7 @@ bool CanBeDay(int value) {
 // its month does not have, makes the text unreadable; a year the planner does not hold sets `outOfRange`.
 TimeValue DateFromNumbers(const DateTokens& tokens, QStringView pattern, int month, TimeValue ref,
                           bool& outOfRange) {
-    Part order[3] = {kDayPart, kMonthPart, kYearPart};
+    DatePart order[3] = {kDayPart, kMonthPart, kYearPart};
     // A four-digit first number begins the international order, year-month-day, whatever the locale's.
     if (tokens.count > 1 && month == 0 && tokens.digits[0] == 4) {
         order[0] = kYearPart;
@@ -101,7 +81,7 @@ TimeValue DateFromNumbers(const DateTokens& tokens, QStringView pattern, int mon
         order[2] = kDayPart;
     } else if (tokens.count > 1 || month != 0) {
         // A lone number is a day wherever the pattern puts the day.
-        Order(pattern, order);
+        DatePartOrder(pattern, order);
     }
     // One or two digits that could be a day are a year only in a date of three parts.
     const bool fullDate = tokens.count + (month != 0 ? 1 : 0) >= 3;
@@ -111,7 +91,7 @@ TimeValue DateFromNumbers(const DateTokens& tokens, QStringView pattern, int mon
     for (int i = 0; i < tokens.count; ++i) {
         const int value = tokens.numbers[i];
         bool placed = false;
-        for (const Part part : order) {
+        for (const DatePart part : order) {
             if (filled[part])
                 continue;
             if (part == kDayPart && CanBeDay(value)) {
@@ -260,7 +240,9 @@ TimeSpan ParseTime(QStringView text, TimeSpan reference) {
     else if ((marker == DateName::kMorning && hours == 12) || hours == 24)
         hours = 0;
 
-    if (marker == 0 && hours < 12) {
+    // Only on a 12-hour clock can a time without a marker mean the afternoon: where the locale counts to
+    // 24, "8:00" is eight in the morning, as the planner itself writes it.
+    if (marker == 0 && hours < 12 && DateNames().twelveHour) {
         const bool earlier = reference >= 0 && hours * 3600 + minutes * 60 < reference;
         const bool likelyAfternoon = earlier || (hours >= 1 && hours <= 8);
         const bool hourLooksShort = hours > 9 || hourDigits == 1 || hourDigits == 3;

@@ -106,3 +106,18 @@ int MatchDateName(QStringView word, int first, int last) {
     const int found = MatchWord(word, table.names + first, last - first + 1);
     return found < 0 ? 0 : first + found;
 }
+
+void DatePartOrder(QStringView pattern, DatePart order[3]) {
+    int n = 0;
+    bool seen[3] = {};
+    for (const QChar c : pattern) {
+        const int part = c == u'd' ? kDayPart : c == u'M' ? kMonthPart : c == u'y' ? kYearPart : -1;
+        if (part >= 0 && !seen[part]) {
+            seen[part] = true;
+            order[n++] = DatePart(part);
+        }
+    }
+    for (int part = 0; part < 3; ++part)
+        if (!seen[part])
+            order[n++] = DatePart(part);
+}

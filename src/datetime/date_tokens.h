@@ -31,3 +31,8 @@ bool IsDateSeparator(QChar c);
 int MatchDateName(QStringView word, int first, int last);
 // The same over an explicit list of names; returns the position in the list, or -1.
 int MatchWord(QStringView word, const QString* names, int count);
+
+// The parts of a date in the order a locale pattern writes them: the order of its first d, M and y, with
+// any part the pattern lacks after the others.
+enum DatePart { kDayPart, kMonthPart, kYearPart };
+void DatePartOrder(QStringView pattern, DatePart order[3]);

@@ -1,5 +1,6 @@
 #include "datetime/names.h"
 
+#include "datetime/date_format.h"
 #include "resources/strings.h"
 
 namespace {
@@ -48,6 +49,19 @@ DateNameTable DateNameTable::FromLocale(const QLocale& locale) {
     t.names[DateName::kMorning] = Or(locale.amText(), u"AM");
     t.names[DateName::kAfternoon] = Or(locale.pmText(), u"PM");
     t.shortDatePattern = Or(locale.dateFormat(QLocale::ShortFormat), u"dd/MM/yy").left(30);
+    // The C locale says nothing of how times are written (its form has seconds): the planner's own
+    // 12-hour forms serve, as they do where a locale gives no form.
+    const QString time =
+        locale.language() == QLocale::C ? QString() : locale.timeFormat(QLocale::ShortFormat);
+    t.timePattern = ConvertTimePattern(time, true);
+    if (t.timePattern.isEmpty()) {
+        t.timePattern = LoadString(StringId::TimePatternMarker);
+        t.timeNoMarker = LoadString(StringId::TimePattern);
+    } else {
+        t.timeNoMarker = ConvertTimePattern(time, false);
+        t.twelveHour = t.timePattern != t.timeNoMarker;
+    }
+    t.firstWeekday = locale.firstDayOfWeek() % 7; // Qt counts Sunday as 7
     return t;
 }
 
@@ -78,6 +92,14 @@ QString DayName(int weekday) {
     if (weekday < 0 || weekday > 6)
         return {};
     return DateNameAt(DateName::kSunday + weekday);
+}
+
+int FirstWeekday() {
+    return DateNames().firstWeekday;
+}
+
+TimeValue StartOfLocaleWeek(TimeValue t) {
+    return StartOfWeek(t, FirstWeekday());
 }
 
 ScopedDateNames::ScopedDateNames(const QLocale& locale) : previous_(std::move(Current())) {

@@ -162,10 +162,22 @@ int DaysInMonth(int month, int year) {
     return kLengths[month - 1];
 }
 
-TimeValue AlignToGrid(TimeValue t, int days) {
-    // 259200 seconds (three days) shift the epoch, a Thursday, to the grid's Monday.
-    const std::uint32_t shifted = std::uint32_t(t) + 259200u;
+TimeValue AlignToGrid(TimeValue t, int days, int firstWeekday) {
+    // 259200 seconds (three days) shift the epoch, a Thursday, to the grid's Monday; a week that begins
+    // earlier than Monday moves the grid back by the days between.
+    const int before = ((kMondayWeekday - firstWeekday) % 7 + 7) % 7;
+    const std::uint32_t shifted = std::uint32_t(t) + 259200u + std::uint32_t(before) * kSecondsPerDay;
     const std::uint64_t cell = std::uint64_t(std::max(days, 1)) * kSecondsPerDay;
     const std::uint32_t rem = std::uint32_t(shifted % cell);
     return TimeValue(std::uint32_t(t) - rem);
+}
+
+int WeekOfYear(TimeValue t, int firstWeekday) {
+    const TimeValue start = StartOfWeek(DateOf(t), firstWeekday);
+    // The day that names the week's year: its Thursday in ISO weeks, else its last day, so that the week
+    // holding 1 January is the new year's first.
+    const TimeValue named = PlusDays(start, firstWeekday == kMondayWeekday ? 3 : 6);
+    const TimeValue firstWeek =
+        StartOfWeek(MakeTime(firstWeekday == kMondayWeekday ? 4 : 1, 1, YearOf(named)), firstWeekday);
+    return int((std::int64_t(start) - firstWeek) / (7 * kSecondsPerDay)) + 1;
 }

@@ -59,10 +59,19 @@ int MonthsBetween(TimeValue from, TimeValue to);
 bool IsLeapYear(int year);            // every fourth year; exact for the planner's whole range
 int DaysInMonth(int month, int year); // month 1-12
 
+inline constexpr int kSundayWeekday = 0; // WeekdayOf's numbers
+inline constexpr int kMondayWeekday = 1;
+
 // Start of t's cell in a grid of `days`-day cells that begins on Monday 5 January 1970. With 7 this is
 // the Monday that starts t's week. The remainder is taken on the unsigned 32-bit value, as the stored
-// positions expect.
-TimeValue AlignToGrid(TimeValue t, int days);
-inline TimeValue StartOfWeek(TimeValue t) {
-    return AlignToGrid(t, 7);
+// positions expect. A grid of weeks that begin on another day (0 Sunday .. 6 Saturday) starts that many
+// days before the Monday grid: with Sunday, on Sunday 4 January 1970.
+TimeValue AlignToGrid(TimeValue t, int days, int firstWeekday = kMondayWeekday);
+inline TimeValue StartOfWeek(TimeValue t, int firstWeekday = kMondayWeekday) {
+    return AlignToGrid(t, 7, firstWeekday);
 }
+// The number of t's week in its year, for weeks beginning on `firstWeekday`. Weeks from Monday are
+// numbered as ISO 8601 does: week 1 holds the year's first Thursday, so that the last days of December
+// may lie in week 1 and the first days of January in week 52 or 53. Weeks from another day are numbered
+// as in the United States: week 1 holds 1 January.
+int WeekOfYear(TimeValue t, int firstWeekday = kMondayWeekday);

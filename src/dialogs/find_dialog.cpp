@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kTextField = 1700;
@@ -62,6 +64,10 @@ CFindDialog::CFindDialog(const CTessarineDoc& document, const QString& text, con
     results_->setUniformRowHeights(true);
     results_->setAllColumnsShowFocus(true);
     results_->header()->setStretchLastSection(true);
+    // Wide enough for each heading, in any language, before there are results to size them by.
+    for (int column = 0; column < 2; ++column)
+        results_->setColumnWidth(
+            column, std::max(results_->columnWidth(column), results_->header()->sectionSizeHint(column)));
     results_->setMinimumSize(520, 240);
 
     find_->setDefault(true);

@@ -2,6 +2,7 @@
 
 #include "platform/data_paths.h"
 #include "platform/regular_file.h"
+#include "platform/translations.h"
 #include "resources/commands.h"
 #include "resources/menus.h"
 
@@ -10,7 +11,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPointer>
 #include <QScreen>
 #include <QShortcut>
@@ -44,7 +44,8 @@ public:
         const QUrl url = source().resolved(name);
         if (!url.isLocalFile())
             return {};
-        const auto bytes = ReadHelpFile(url.toLocalFile());
+        const QString file = url.toLocalFile();
+        const auto bytes = ReadHelpFile(HelpPagePath(QFileInfo(file).path(), QFileInfo(file).fileName()));
         if (!bytes)
             return {};
         if (type == QTextDocument::HtmlResource || type == QTextDocument::StyleSheetResource)
@@ -71,12 +72,23 @@ QString TitleOf(const QString& file) {
 
 } // namespace
 
+QString HelpPagesFolderIn(const QString& help, const QString& language) {
+    if (QDir(help).exists(language + u'/' + QString::fromLatin1(kContentsPage)))
+        return help + u'/' + language;
+    return help + QStringLiteral("/en");
+}
+
 QString HelpPagesFolder() {
-    const QString help = DataFolderFor(QCoreApplication::applicationDirPath()) + QStringLiteral("/help/");
-    const QString language = QLocale().name().section(QLatin1Char('_'), 0, 0);
-    if (!language.isEmpty() && QDir(help + language).exists(QString::fromLatin1(kContentsPage)))
-        return help + language;
-    return help + QStringLiteral("en");
+    return HelpPagesFolderIn(DataFolderFor(QCoreApplication::applicationDirPath()) + QStringLiteral("/help"),
+                             Translations::Current());
+}
+
+QString HelpPagePath(const QString& folder, const QString& name) {
+    const QString page = QDir(folder).filePath(name);
+    if (QFileInfo::exists(page))
+        return page;
+    const QString english = QDir::cleanPath(folder + QStringLiteral("/../en/") + QFileInfo(name).fileName());
+    return QFileInfo::exists(english) ? english : page;
 }
 
 QString KeyboardPageHtml() {
@@ -170,7 +182,7 @@ CHelpWindow::CHelpWindow(const QString& folder, QWidget* parent)
 }
 
 void CHelpWindow::ShowPage(const QString& name) {
-    browser_->setSource(QUrl::fromLocalFile(QDir(folder_).filePath(name)));
+    browser_->setSource(QUrl::fromLocalFile(HelpPagePath(folder_, name)));
 }
 
 void CHelpWindow::Search(const QString& query) {

@@ -14,8 +14,13 @@ class QTextBrowser;
 // The name the contents page links to for the keyboard page.
 inline constexpr char kKeyboardPage[] = "keyboard.html";
 
-// The folder holding the help pages in the user's language, or in English when there are none in it.
+// The folder of `help` holding the pages in `language` ("de"), or the English one when there are none in it.
+QString HelpPagesFolderIn(const QString& help, const QString& language);
+// The help pages folder of the data folder in the language of the program's texts.
 QString HelpPagesFolder();
+// The page `name` of `folder`, or the English page of that name beside it when the folder has none: a
+// language's help may lag behind the English pages.
+QString HelpPagePath(const QString& folder, const QString& name);
 // The keyboard page: every accelerator with the name of its command and what it does, as HTML.
 QString KeyboardPageHtml();
 // The pages of `folder` (file names, in name order) whose text holds every word of `query`, ignoring case.

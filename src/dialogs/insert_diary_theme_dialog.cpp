@@ -8,9 +8,11 @@
 #include "resources/strings.h"
 
 #include <QDir>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -78,21 +80,48 @@ CInsertDiaryThemeDialog::CInsertDiaryThemeDialog(QStringList& holidays, QStringL
     const QFont font = DialogFont();
     setFont(font);
     const DialogUnits du(font);
-    setFixedSize(du.X(182), du.Y(126));
 
     NumberControl(themeList_, 1016, HelpId::InsertDiaryThemeList);
     NumberControl(holidayList_, 1193, HelpId::InsertDiaryThemeHolidays);
     NumberControl(ok_, 1, HelpId::InsertDiaryThemeOk);
     NumberControl(cancel_, 2, HelpId::DialogCancel);
-    NewBuddyLabel(tr("&Selected Diary Theme:"), themeList_, this, QStringLiteral("1226"))
-        ->setGeometry(du.Rect(7, 7, 80, 8));
-    // Two lists of boxes to tick, one above the other.
-    NewBuddyLabel(tr("&Holidays:"), holidayList_, this, QStringLiteral("1227"))
-        ->setGeometry(du.Rect(7, 74, 80, 8));
-    themeList_->setGeometry(du.Rect(7, 18, 110, 52));
-    holidayList_->setGeometry(du.Rect(7, 85, 110, 34));
-    ok_->setGeometry(du.Rect(125, 18, 50, 14));
-    cancel_->setGeometry(du.Rect(125, 35, 50, 14));
+    // Two lists of boxes to tick, one above the other, the buttons beside the first, each where the dialog
+    // units put it. Those are the least each control takes: a longer translation widens the labels and
+    // buttons, and the lists with them.
+    const auto across = [&](int from, int to) { return du.X(to) - du.X(from); };
+    const auto down = [&](int from, int to) { return du.Y(to) - du.Y(from); };
+    QLabel* themeLabel =
+        NewBuddyLabel(tr("&Selected Diary Theme:"), themeList_, this, QStringLiteral("1226"));
+    QLabel* holidayLabel = NewBuddyLabel(tr("&Holidays:"), holidayList_, this, QStringLiteral("1227"));
+    themeLabel->setMinimumHeight(down(7, 15));
+    holidayLabel->setMinimumHeight(down(74, 82));
+    themeList_->setMinimumSize(across(7, 117), down(18, 70));
+    holidayList_->setMinimumSize(across(7, 117), down(85, 119));
+    ok_->setMinimumSize(across(125, 175), down(18, 32));
+    cancel_->setMinimumSize(across(125, 175), down(35, 49));
+    auto* lists = new QVBoxLayout;
+    lists->setSpacing(0);
+    lists->addWidget(themeLabel);
+    lists->addSpacing(down(15, 18));
+    lists->addWidget(themeList_);
+    lists->addSpacing(down(70, 74));
+    lists->addWidget(holidayLabel);
+    lists->addSpacing(down(82, 85));
+    lists->addWidget(holidayList_);
+    auto* buttons = new QVBoxLayout;
+    buttons->setSpacing(0);
+    buttons->addSpacing(down(7, 18));
+    buttons->addWidget(ok_);
+    buttons->addSpacing(down(32, 35));
+    buttons->addWidget(cancel_);
+    buttons->addStretch(1);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(du.X(7), du.Y(7), across(175, 182), down(119, 126));
+    layout->setSpacing(across(117, 125));
+    layout->addLayout(lists);
+    layout->addLayout(buttons);
+    // As small as the controls let it be, not as large as a list would like.
+    setFixedSize(layout->totalMinimumSize());
     ok_->setDefault(true);
     cancel_->setAutoDefault(false);
 

@@ -85,7 +85,7 @@ void CItemPropertySheet::LayOut() {
     column->setSpacing(0);
     column->addSpacing(tabs_->tabBar()->sizeHint().height());
     for (QPushButton* button : {ok_, cancel_, addAnother_})
-        button->setFixedWidth(units.X(50));
+        button->setMinimumWidth(units.X(50)); // wider where a translation needs it
     column->addWidget(ok_);
     column->addSpacing(units.Y(3));
     column->addWidget(cancel_);

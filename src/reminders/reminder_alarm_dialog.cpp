@@ -12,10 +12,14 @@
 #include "resources/strings.h"
 
 #include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QSpacerItem>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -40,29 +44,57 @@ CReminderAlarmDialog::CReminderAlarmDialog(ReminderCursor& cursor, QWidget* pare
     titleFont_.setBold(true);
 
     const DialogUnits du(normalFont_);
-    setFixedSize(du.X(221), du.Y(117));
-    panel_ = du.Rect(7, 7, 149, 85);
-    pictureAt_ = du.Rect(15, 12, 15, 13);
-    titleRect_ = du.Rect(49, 20, 101, 8);
-    dateRect_ = du.Rect(49, 31, 101, 8);
-    detailsRect_ = du.Rect(49, 50, 101, 32);
-
+    // Lengths between two places in dialog units, rounded as the places are.
+    const auto across = [&](int from, int to) { return du.X(to) - du.X(from); };
+    const auto down = [&](int from, int to) { return du.Y(to) - du.Y(from); };
     auto* label = new QLabel(tr("Snooze &delay:"), this);
-    label->setGeometry(du.Rect(19, 99, 45, 8));
+    label->setMinimumWidth(across(19, 64));
+    label->setFixedHeight(down(99, 107));
     count_ = new SnoozeCountBox(this);
     count_->setObjectName(QStringLiteral("snoozeCount"));
-    count_->setGeometry(du.Rect(67, 97, 29, 13));
+    // The boxes keep their height: only their width needs room for a translation.
+    count_->setMinimumWidth(across(67, 96));
+    count_->setFixedHeight(down(97, 110));
     label->setBuddy(count_);
     unit_ = new QComboBox(this);
     unit_->setObjectName(QStringLiteral("snoozeUnit"));
     unit_->addItems(SnoozeUnitNames());
-    unit_->setGeometry(du.Rect(98, 97, 46, 13));
+    unit_->setMinimumWidth(across(98, 144));
+    unit_->setFixedHeight(down(97, 110));
     next_ = new QPushButton(LoadString(StringId::AlarmNext), this);
     next_->setObjectName(QStringLiteral("next"));
-    next_->setGeometry(du.Rect(164, 7, 50, 14));
     snooze_ = new QPushButton(tr("&Snooze"), this);
     snooze_->setObjectName(QStringLiteral("snooze"));
-    snooze_->setGeometry(du.Rect(164, 24, 50, 14));
+
+    // The painted panel with the snooze delay under it and the buttons beside it, each where the dialog
+    // units put it. Those are the least each part takes: a longer translation widens the controls, and
+    // the panel above them.
+    panelSpace_ = new QSpacerItem(across(7, 156), down(7, 92), QSizePolicy::Expanding, QSizePolicy::Fixed);
+    auto* delay = new QHBoxLayout;
+    delay->setSpacing(0);
+    delay->addSpacing(across(7, 19));
+    delay->addWidget(label);
+    delay->addSpacing(across(64, 67));
+    delay->addWidget(count_);
+    delay->addSpacing(across(96, 98));
+    delay->addWidget(unit_);
+    delay->addStretch(1);
+    auto* buttons = new QVBoxLayout;
+    buttons->setSpacing(0);
+    next_->setMinimumSize(across(164, 214), down(7, 21));
+    snooze_->setMinimumSize(across(164, 214), down(24, 38));
+    buttons->addWidget(next_);
+    buttons->addSpacing(down(21, 24));
+    buttons->addWidget(snooze_);
+    buttons->addStretch(1);
+    auto* layout = new QGridLayout(this);
+    layout->setContentsMargins(du.X(7), du.Y(7), across(214, 221), down(110, 117));
+    layout->setHorizontalSpacing(across(156, 164));
+    layout->setVerticalSpacing(down(92, 97));
+    layout->addItem(panelSpace_, 0, 0);
+    layout->addLayout(delay, 1, 0);
+    layout->addLayout(buttons, 0, 1, 2, 1);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     for (QPushButton* button : {next_, snooze_})
         button->setDefault(false);
     connect(next_, &QPushButton::clicked, this, [this] { OnNext(); });
@@ -195,6 +227,21 @@ bool CReminderAlarmDialog::eventFilter(QObject* watched, QEvent* event) {
 
 void SetAlarmKeyGuardForTesting(std::optional<int> milliseconds) {
     KeyGuardForTesting() = milliseconds;
+}
+
+void CReminderAlarmDialog::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    // The panel's lines keep their places in dialog units from its corner, and widen with it.
+    const DialogUnits du(normalFont_);
+    panel_ = panelSpace_->geometry();
+    const QRect planned = du.Rect(7, 7, 149, 85);
+    const QPoint shift = panel_.topLeft() - planned.topLeft();
+    const int wider = panel_.width() - planned.width();
+    const auto place = [&](const QRect& rect) { return rect.translated(shift).adjusted(0, 0, wider, 0); };
+    pictureAt_ = du.Rect(15, 12, 15, 13).translated(shift);
+    titleRect_ = place(du.Rect(49, 20, 101, 8));
+    dateRect_ = place(du.Rect(49, 31, 101, 8));
+    detailsRect_ = place(du.Rect(49, 50, 101, 32));
 }
 
 void CReminderAlarmDialog::paintEvent(QPaintEvent*) {

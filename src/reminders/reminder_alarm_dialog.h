@@ -17,6 +17,7 @@ class CReminder;
 class QComboBox;
 class QPushButton;
 class SnoozeCountBox;
+class QSpacerItem;
 class ReminderCursor;
 
 class CReminderAlarmDialog : public QDialog {
@@ -46,6 +47,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
     // Swallows the keys of the first moments on view, on the alarm and every control of it.
@@ -64,6 +66,7 @@ private:
     ReminderCursor& cursor_;
     QFont normalFont_;
     QFont titleFont_;
+    QSpacerItem* panelSpace_ = nullptr; // where the layout leaves room for the panel; owned by the layout
     QRect panel_;
     QRect pictureAt_;
     QRect titleRect_;

@@ -165,7 +165,7 @@ constexpr std::array kCommands{
                                   "Lists the tasks by priority before their due dates\nSort by Priority")},
     CommandInfo{
         Cmd::Accounts, QT_TRANSLATE_NOOP("Commands", "Accounts"),
-        QT_TRANSLATE_NOOP("Commands", "Acco&unts..."), "", "", R::Always,
+        QT_TRANSLATE_NOOP("Commands", "Accoun&ts..."), "", "", R::Always,
         QT_TRANSLATE_NOOP("Commands",
                           "Sets up the calendar and address book servers the planner syncs with\nAccounts")},
     CommandInfo{
@@ -187,6 +187,11 @@ constexpr std::array kCommands{
         QT_TRANSLATE_NOOP("Commands", "&High Contrast"), "", "", R::Checked,
         QT_TRANSLATE_NOOP("Commands",
                           "Shows the binder in the desktop's text and background colours\nHigh Contrast")},
+    CommandInfo{
+        Cmd::Subscriptions, QT_TRANSLATE_NOOP("Commands", "Calendar Subscriptions"),
+        QT_TRANSLATE_NOOP("Commands", "Calendar Su&bscriptions..."), "", "", R::Always,
+        QT_TRANSLATE_NOOP("Commands",
+                          "Shows calendars from the web in the Diary, read only\nCalendar Subscriptions")},
     CommandInfo{Cmd::RevertToBackup, QT_TRANSLATE_NOOP("Commands", "Revert to Backup"),
                 QT_TRANSLATE_NOOP("Commands", "Revert to &Backup..."), "", "document-revert", R::Enabled,
                 QT_TRANSLATE_NOOP(

@@ -469,6 +469,29 @@ constexpr NumberedText kTexts[] = {
      QT_TRANSLATE_NOOP3("Strings", "An unexpected error occurred while reading %1.", "61829")},
     {StringId::WriteError,
      QT_TRANSLATE_NOOP3("Strings", "An unexpected error occurred while writing %1.", "61830")},
+    {StringId::WeekNumberEntry, QT_TRANSLATE_NOOP3("Strings", "Week %1", "62000")},
+    {StringId::SyncConflictCard,
+     QT_TRANSLATE_NOOP3("Strings", "This planner's version: both sides changed it.", "62200")},
+    {StringId::SyncNeedsUrl,
+     QT_TRANSLATE_NOOP3("Strings", "--sync needs the collection's URL and a planner file; see --help",
+                        "62201")},
+    {StringId::SyncNeedsHttps,
+     QT_TRANSLATE_NOOP3("Strings", "--sync needs an https URL (plain http only to this machine): %1",
+                        "62202")},
+    {StringId::SyncNoCollection,
+     QT_TRANSLATE_NOOP3("Strings", "There is no calendar or address book at %1.", "62203")},
+    {StringId::DavDocumentType,
+     QT_TRANSLATE_NOOP3("Strings", "the answer declares a document type", "62204")},
+    {StringId::DavValueTooLong, QT_TRANSLATE_NOOP3("Strings", "a value is too long", "62205")},
+    {StringId::DavCutShort, QT_TRANSLATE_NOOP3("Strings", "the answer was cut short", "62206")},
+    {StringId::DavNotWellFormed,
+     QT_TRANSLATE_NOOP3("Strings", "the answer is not well-formed XML: %1", "62207")},
+    {StringId::DavNotMultistatus,
+     QT_TRANSLATE_NOOP3("Strings", "the answer is not a WebDAV multistatus", "62208")},
+    {StringId::DavNestsTooDeep, QT_TRANSLATE_NOOP3("Strings", "the answer nests too deep", "62209")},
+    {StringId::DavTooManyResources,
+     QT_TRANSLATE_NOOP3("Strings", "the answer lists too many resources", "62210")},
+    {StringId::DavTooLarge, QT_TRANSLATE_NOOP3("Strings", "the answer is too large", "62211")},
     {StringId::NoKeyring,
      QT_TRANSLATE_NOOP3("Strings",
                         "The desktop's keyring (Secret Service) did not answer (%1), so the password was not "
@@ -493,12 +516,6 @@ constexpr NumberedText kTexts[] = {
     {StringId::Syncing, QT_TRANSLATE_NOOP3("Strings", "Syncing...", "62305")},
     {StringId::LastSynced, QT_TRANSLATE_NOOP3("Strings", "Synced at %1", "62306")},
     {StringId::SyncFailedWith, QT_TRANSLATE_NOOP3("Strings", "Sync with %1 failed: %2", "62307")},
-    {StringId::SyncNoPassword,
-     QT_TRANSLATE_NOOP3("Strings", "The keyring holds no password for %1. Enter it again in File > Accounts.",
-                        "62308")},
-    {StringId::SyncAddressBooksLater,
-     QT_TRANSLATE_NOOP3("Strings", "The address book of %1 is not synced yet: only its calendar is.",
-                        "62309")},
 };
 
 constexpr bool StrictlyIncreasing() {
@@ -531,12 +548,25 @@ static_assert(NumbersWrittenOut(), "each text's disambiguation must be its own n
 
 } // namespace
 
-QString LoadString(int id) {
+namespace {
+
+const NumberedText* FindText(int id) {
     const auto it = std::lower_bound(std::begin(kTexts), std::end(kTexts), id,
                                      [](const NumberedText& entry, int key) { return entry.id < key; });
-    if (it == std::end(kTexts) || it->id != id)
-        return {};
-    return QCoreApplication::translate("Strings", it->source.text, it->source.number);
+    return it == std::end(kTexts) || it->id != id ? nullptr : &*it;
+}
+
+} // namespace
+
+QString LoadString(int id) {
+    const NumberedText* entry = FindText(id);
+    return entry ? QCoreApplication::translate("Strings", entry->source.text, entry->source.number)
+                 : QString();
+}
+
+QString SourceString(int id) {
+    const NumberedText* entry = FindText(id);
+    return entry ? QString::fromUtf8(entry->source.text) : QString();
 }
 
 namespace StringTable {

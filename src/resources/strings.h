@@ -18,6 +18,9 @@
 
 // The text numbered `id`, translated, or an empty string when no text has that number.
 QString LoadString(int id);
+// The same text as written here, in English, whatever translation is loaded: for names typed on the
+// command line, which scripts spell the same in every language.
+QString SourceString(int id);
 
 namespace StringTable {
 // The numbers in the table, in ascending order: IdAt(0) to IdAt(Count() - 1); -1 outside that.
@@ -132,6 +135,21 @@ inline constexpr int SyncRedirects = 61591;
 inline constexpr int SyncNoAccount = 61592;
 inline constexpr int SyncCollections = 61593;
 inline constexpr int SyncCutShort = 61594;
+// The note that marks our version of an address a sync found changed here and on the server.
+inline constexpr int SyncConflictCard = 62200;
+// What "--sync" says when it cannot start.
+inline constexpr int SyncNeedsUrl = 62201;
+inline constexpr int SyncNeedsHttps = 62202;
+inline constexpr int SyncNoCollection = 62203;
+// Why a server's WebDAV answer could not be read.
+inline constexpr int DavDocumentType = 62204;
+inline constexpr int DavValueTooLong = 62205;
+inline constexpr int DavCutShort = 62206;
+inline constexpr int DavNotWellFormed = 62207;
+inline constexpr int DavNotMultistatus = 62208;
+inline constexpr int DavNestsTooDeep = 62209;
+inline constexpr int DavTooManyResources = 62210;
+inline constexpr int DavTooLarge = 62211;
 
 // Reminders while the window is closed: notifications, the tray icon's menu, the first close.
 inline constexpr int AwayReminders = 61500; // "%1 reminders while you were away"
@@ -271,6 +289,9 @@ inline constexpr int EndsNextDay = 61349;            // "Ends the &next day"
 inline constexpr int EndsInTheEvening = 61350;       // "Ends at %1"
 inline constexpr int ChangeEndTime = 61351;          // "&Change the time"
 
+// The Week Numbers theme, numbered as the locale numbers weeks.
+inline constexpr int WeekNumberEntry = 62000; // "Week %1"
+
 // Sync accounts and their passwords, and the window's syncs.
 inline constexpr int NoKeyring = 62300;
 inline constexpr int KeyringRefused = 62301;
@@ -280,7 +301,5 @@ inline constexpr int SyncNoAccounts = 62304;
 inline constexpr int Syncing = 62305;
 inline constexpr int LastSynced = 62306;     // "Synced at %1"
 inline constexpr int SyncFailedWith = 62307; // "Sync with %1 failed: %2"
-inline constexpr int SyncNoPassword = 62308;
-inline constexpr int SyncAddressBooksLater = 62309;
 
 } // namespace StringId

@@ -4,6 +4,7 @@
 #include "data/terminal_text.h"
 #include "data/tessarine_doc.h"
 #include "resources/strings.h"
+#include "sync/address_book_sync.h"
 #include "sync/password_vault.h"
 #include "sync/sync_state.h"
 
@@ -40,23 +41,26 @@ AccountSyncOutcome SyncAccountCollections(CTessarineDoc& doc, SyncState& state,
     AccountSyncOutcome outcome;
     for (const SignedAccount& signedIn : accounts) {
         const SyncAccount& account = signedIn.account;
-        if (!account.addressBook.isEmpty())
-            outcome.summaries << LoadString(StringId::SyncAddressBooksLater).arg(account.Key());
-        if (account.calendar.isEmpty())
-            continue;
         NetworkTransport transport(account.url, account.user, signedIn.password, timeoutMs);
-        CollectionState& collection = state.Collection(account.calendar.toString());
-        const QByteArray before = doc.WriteContents();
-        SyncReport report;
-        QString failure;
-        if (CalendarSync(transport, account.calendar, QTimeZone::systemTimeZone())
-                .Run(doc, collection, report, failure)) {
-            outcome.summaries << report.Summary();
-            ++outcome.synced;
-        } else {
-            outcome.failures
-                << LoadString(StringId::SyncFailedWith).arg(account.calendar.toString(), failure);
-            doc.ReadContents(before, doc.PathName());
+        for (const QUrl& collection : {account.calendar, account.addressBook}) {
+            if (collection.isEmpty())
+                continue;
+            CollectionState& collectionState = state.Collection(collection.toString());
+            const QByteArray before = doc.WriteContents();
+            SyncReport report;
+            QString failure;
+            const bool synced =
+                collection == account.calendar
+                    ? CalendarSync(transport, collection, QTimeZone::systemTimeZone())
+                          .Run(doc, collectionState, report, failure)
+                    : AddressBookSync(transport, collection).Run(doc, collectionState, report, failure);
+            if (synced) {
+                outcome.summaries << report.Summary();
+                ++outcome.synced;
+            } else {
+                outcome.failures << LoadString(StringId::SyncFailedWith).arg(collection.toString(), failure);
+                doc.ReadContents(before, doc.PathName());
+            }
         }
     }
     return outcome;

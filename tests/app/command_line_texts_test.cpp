@@ -126,4 +126,20 @@ TEST_F(CommandLineTextsTest, EveryMessageIsTranslated) {
     ExpectAllFound();
 }
 
+// Scripts name sections in English whatever the language; the user's own language is understood too.
+TEST(SectionByNameTest, TakesTheEnglishAndTheTranslatedName) {
+    const MarkingTranslator marks;
+    const struct {
+        QString name;
+        std::optional<SectionId> section;
+    } cases[] = {
+        {QStringLiteral("Diary"), SectionId::Diary},
+        {QStringLiteral("addresses"), SectionId::Addresses},
+        {kMark + QStringLiteral("Tasks"), SectionId::Tasks},
+        {QStringLiteral("Nowhere"), std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SectionByName(c.name), c.section) << c.name.toStdString();
+}
+
 } // namespace

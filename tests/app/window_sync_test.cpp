@@ -91,7 +91,7 @@ protected:
             during();
         EXPECT_TRUE(finished.wait(120000) || finished.count() > 0);
         // A sync asked for again (the planner changed meanwhile) ends too.
-        QTest::qWaitFor([&] { return !app_->Sync()->IsSyncing(); }, 120000);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !app_->Sync()->IsSyncing(); }, 120000));
         return turns;
     }
     QStringList There() const {

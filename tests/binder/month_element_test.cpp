@@ -117,6 +117,40 @@ TEST_F(MonthTest, DrawsInitialsFirstThenTheDaysFromTheirColumn) {
     }
 }
 
+// The first column is the locale's first day of the week: Sunday in the United States, Monday in Europe.
+TEST_F(MonthTest, WeeksBeginOnTheLocaleFirstDay) {
+    struct Case {
+        QLocale locale;
+        const char16_t* firstInitial;
+        int julyBlanks, septemberBlanks; // July 1996 begins on a Monday, September on a Sunday
+    } cases[] = {
+        {QLocale(QLocale::English, QLocale::UnitedStates), u"S", 1, 0},
+        {QLocale(QLocale::English, QLocale::UnitedKingdom), u"M", 0, 6},
+        {QLocale(QLocale::German, QLocale::Germany), u"M", 0, 6},
+        {QLocale(QLocale::French, QLocale::France), u"l", 0, 6},
+        {QLocale(QLocale::Spanish, QLocale::Spain), u"l", 0, 6},
+    };
+    for (const Case& c : cases) {
+        ScopedDateNames names(c.locale);
+        const std::string name = c.locale.name().toStdString();
+        for (const auto& [month, blanks] :
+             {std::pair(Day(1, 7, 1996), c.julyBlanks), std::pair(Day(1, 9, 1996), c.septemberBlanks)}) {
+            Place(month);
+            EXPECT_EQ(element_.LeadingBlanks(), blanks) << name;
+            Draw(DrawFlag::Full);
+            ASSERT_GE(surface_.texts.size(), 8u);
+            EXPECT_EQ(surface_.texts[1].text, QStringView(c.firstInitial)) << name;
+            // Each day is drawn in the box DayAt finds it in, and a week ends before the first weekday.
+            for (int day = 1; day <= element_.DaysInMonth(); ++day) {
+                const auto drawn = Texts().find(QString::number(day))->second;
+                EXPECT_EQ(element_.DayAt(drawn.x + 2, drawn.y + 2), PlusDays(month, day - 1)) << name << day;
+                const int column = (blanks + day - 1) % 7;
+                EXPECT_EQ(WeekdayOf(PlusDays(month, day - 1)), (FirstWeekday() + column) % 7) << name << day;
+            }
+        }
+    }
+}
+
 // A day with events is drawn once, bold, with a line under it: a mark that shows without its colour.
 TEST_F(MonthTest, TodayIsRedAndDaysWithEventsAreUnderlinedExceptOnThePrinter) {
     std::vector<bool> marks(31, false);

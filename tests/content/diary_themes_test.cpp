@@ -5,6 +5,7 @@
 #include "content/diary_themes_fixture.h"
 
 #include "binder/command_router_messages.h"
+#include "datetime/names.h"
 #include "datetime/time_value.h"
 #include "support/message_recorder.h"
 
@@ -151,6 +152,52 @@ TEST_F(DiaryThemesTest, MissingOrDamagedFilesAreQuietOnOpenAndToldWhenAsked) {
         EXPECT_EQ(Descriptions(doc.Diary(), true), (QStringList{"Boxing Day", "Christmas Day"}));
         doc.Close();
     }
+}
+
+// The week numbers follow the locale: ISO weeks on Mondays in Germany, weeks from Sunday with week 1 holding
+// 1 January in the United States. The shipped file only makes the theme available.
+TEST_F(DiaryThemesTest, WeekNumbersFollowTheLocale) {
+    ThemeFolders::Write(folders_.Themes(), "Week Numbers", {{"Week 2", MakeTime(7, 1, 1980)}});
+    struct Case {
+        QLocale locale;
+        int weekday;
+        TimeValue firstEntry;
+        TimeValue yearsEnd; // the week that holds 1 January 2026
+        const char* yearsEndText;
+    } cases[] = {
+        {QLocale(QLocale::German, QLocale::Germany), 1, MakeTime(7, 1, 1980), MakeTime(29, 12, 2025),
+         "Week 1"},
+        {QLocale(QLocale::English, QLocale::UnitedStates), 0, MakeTime(6, 1, 1980), MakeTime(28, 12, 2025),
+         "Week 1"},
+    };
+    for (const Case& c : cases) {
+        ScopedDateNames names(c.locale);
+        CTessarineDoc doc;
+        doc.ThemeNames() = QStringList{QStringLiteral("Week Numbers")};
+        LoadThemes(doc);
+        const std::string name = c.locale.name().toStdString();
+        ASSERT_GT(doc.Diary().size(), 52 * 50) << name;
+        TimeValue first = kEndOfTime;
+        std::optional<QString> yearsEnd;
+        for (int i = 0; i < doc.Diary().size(); ++i) {
+            const CDiaryEvent* entry = doc.Diary().EventAt(i);
+            ASSERT_TRUE(entry->IsTransient());
+            ASSERT_EQ(WeekdayOf(entry->Start()), c.weekday) << name;
+            first = std::min(first, entry->Start());
+            if (entry->Start() == c.yearsEnd)
+                yearsEnd = entry->Description();
+        }
+        EXPECT_EQ(first, c.firstEntry) << name;
+        EXPECT_EQ(yearsEnd, QString::fromLatin1(c.yearsEndText)) << name;
+    }
+    // Without its file the theme is missing, as any other.
+    QFile::remove(ThemeFolders::FileIn(folders_.Themes(), QStringLiteral("Week Numbers")));
+    CTessarineDoc doc;
+    doc.ThemeNames() = QStringList{QStringLiteral("Week Numbers")};
+    QStringList problems;
+    LoadThemes(doc, &problems);
+    EXPECT_EQ(doc.Diary().size(), 0);
+    EXPECT_EQ(problems.size(), 1);
 }
 
 TEST_F(DiaryThemesTest, HolidaySetsMergeBeforeThemesInListOrder) {

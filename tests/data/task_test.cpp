@@ -85,7 +85,7 @@ TEST(TaskTest, DayLineAndClipboardText) {
     const auto dated = Task("Buy milk\nand bread", At(27, 9, 1996), CTask::High);
     DayLineText line = dated->GetDayText(kToday);
     EXPECT_EQ(line.minutes, 0);
-    EXPECT_EQ(line.text, "27 Sep 96\t Buy milk\nand bread (High Priority, 13 days overdue)");
+    EXPECT_EQ(line.text, "Sep 27, 96\t Buy milk\nand bread (High Priority, 13 days overdue)");
     EXPECT_TRUE(line.endsInTab);
     EXPECT_EQ(dated->CopyAsText(),
               "Friday 27 September 1996\r\nBuy milk\r\nand bread (High Priority, 13 days overdue)\r\n");

@@ -88,6 +88,7 @@ TEST_F(DateFormatTest, ShortDatePatternConversion) {
         {u"yyy-M-d", u"-%#m-%#d"},                    // three y's add nothing
         {u"dddddd y", u" "},                          // nor do runs the table lacks
         {u"d.MM.yy '\u0433'.", u"%#d.%m.%y \u0433."}, // quote characters are skipped
+        {u"d 'de' MMMM", u"%#d de %B"},               // and what they quote is no code
         {u"d//M", u"%#d//%#m"},
     };
     for (const Case& c : cases)

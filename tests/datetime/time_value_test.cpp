@@ -2,6 +2,8 @@
 
 #include "datetime_test_support.h"
 
+#include <QDate>
+
 #include <limits>
 
 namespace {
@@ -171,6 +173,48 @@ TEST(TimeValue, WeeksStartOnMonday) {
         ASSERT_GT(monday + 7 * kSecondsPerDay, t);
     }
     EXPECT_EQ(AlignToGrid(D(27, 9, 1996, 10), 0), D(27, 9, 1996)); // a grid of no days acts as one day
+}
+
+// Weeks and fortnights that begin on another day sit that many days before the Monday grid.
+TEST(TimeValue, GridsOfWeeksFromAnotherDayPrecedeTheMondayGrid) {
+    for (const int days : {7, 14})
+        for (int weekday = 0; weekday < 7; ++weekday) {
+            const int before = (1 - weekday + 7) % 7;
+            for (TimeValue t = D(1, 1, 1980); t < D(1, 3, 1980); t += 5 * 3600 + 13) {
+                const TimeValue start = AlignToGrid(t, days, weekday);
+                ASSERT_EQ(WeekdayOf(start), weekday) << t;
+                ASSERT_LE(start, t);
+                ASSERT_GT(start + days * kSecondsPerDay, t);
+                ASSERT_EQ((AlignToGrid(start + before * kSecondsPerDay, days) - start) / kSecondsPerDay,
+                          before)
+                    << "grid " << days << " from weekday " << weekday;
+            }
+        }
+    EXPECT_EQ(StartOfWeek(D(20, 3, 1996), kSundayWeekday), D(17, 3, 1996));
+    EXPECT_EQ(StartOfWeek(D(17, 3, 1996, 9), kSundayWeekday), D(17, 3, 1996));
+}
+
+// Weeks from Monday are ISO 8601 weeks: Qt's own count is the reference for every day of the diary.
+TEST(TimeValue, WeeksFromMondayAreNumberedAsIso8601) {
+    for (TimeValue t = D(1, 1, 1980); t <= D(31, 12, 2030); t += kSecondsPerDay)
+        ASSERT_EQ(WeekOfYear(t), QDate(YearOf(t), MonthOf(t), DayOf(t)).weekNumber())
+            << YearOf(t) << "-" << MonthOf(t) << "-" << DayOf(t);
+}
+
+// Weeks from Sunday are numbered as in the United States: week 1 holds 1 January.
+TEST(TimeValue, WeeksFromSundayBeginTheYearWithTheWeekOfTheFirstOfJanuary) {
+    struct Case {
+        TimeValue date;
+        int week;
+    } cases[] = {
+        {D(1, 1, 2026), 1},    {D(28, 12, 2025), 1}, // Sunday 28 December 2025 begins the week of 1 January
+        {D(27, 12, 2025), 52}, {D(3, 1, 2026), 1},   {D(4, 1, 2026), 2},    {D(31, 12, 2026, 23), 1},
+        {D(1, 1, 2028), 1},    {D(2, 1, 2028), 2},   {D(30, 12, 2028), 53}, {D(31, 12, 2028), 1},
+        {D(1, 1, 1980), 1},    {D(6, 1, 1980), 2},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(WeekOfYear(c.date, kSundayWeekday), c.week)
+            << YearOf(c.date) << "-" << MonthOf(c.date) << "-" << DayOf(c.date);
 }
 
 TEST(Clock, TestClockReplacesTheLocalClockUntilReleased) {

@@ -20,7 +20,7 @@ deb=${debs[0]}
 # The library dependencies come from dpkg-shlibdeps; the fonts are named by hand.
 depends=$(dpkg-deb -f "$deb" Depends)
 for dependency in libqt6widgets6 libqt6printsupport6 libqt6multimedia6 libgsf-1-114 libc6 fonts-liberation \
-    fonts-urw-base35 fonts-dejavu-core; do
+    fonts-urw-base35 fonts-dejavu-core qt6-translations-l10n; do
     [[ $depends == *"$dependency"* ]] || fail "Depends lacks $dependency: $depends"
 done
 dpkg-deb -e "$deb" "$work/control"
@@ -35,7 +35,9 @@ dpkg -x "$deb" "$work/root"
 usr=$work/root/usr
 for file in bin/tessarine share/applications/tessarine.desktop share/mime/packages/tessarine.xml \
     share/icons/hicolor/scalable/apps/tessarine.svg "share/tessarine/Fortune Cookies.txt" \
-    "share/tessarine/National Holidays/United Kingdom.zmt" "share/tessarine/Supplements/Travel/GROUP.ICO"; do
+    "share/tessarine/National Holidays/United Kingdom.zmt" "share/tessarine/Supplements/Travel/GROUP.ICO" \
+    share/tessarine/translations/tessarine_de.qm share/tessarine/translations/tessarine_fr.qm \
+    share/tessarine/translations/tessarine_es.qm; do
     [[ -e "$usr/$file" ]] || fail "the package lacks /usr/$file"
 done
 for size in 16 22 24 32 48 64 128 256; do

@@ -116,11 +116,11 @@ TEST_F(DiaryEventDialogTest, LeavingAFieldKeepsTheEndAfterTheStart) {
         {"end time before start on the same day moves the end a day on",
          {"5 July 2002", "10:00", "5 July 2002", "9:00"},
          3,
-         {"5 July 2002", "10:00 am", "6 July 2002", "9:00 am"}},
+         {"5 July 2002", "10:00", "6 July 2002", "09:00"}},
         {"end time before start without an end date gives the next day",
          {"5 July 2002", "10:00", "", "9:00"},
          3,
-         {"5 July 2002", "10:00 am", "6 July 2002", "9:00 am"}},
+         {"5 July 2002", "10:00", "6 July 2002", "09:00"}},
         {"an end date before the start moves the start back to it",
          {"5 July 2002", "", "2 July 2002", ""},
          2,
@@ -132,15 +132,15 @@ TEST_F(DiaryEventDialogTest, LeavingAFieldKeepsTheEndAfterTheStart) {
         {"a later start time on the same day pulls the end time along",
          {"5 July 2002", "11:00", "5 July 2002", "10:00"},
          1,
-         {"5 July 2002", "11:00 am", "5 July 2002", "11:00 am"}},
+         {"5 July 2002", "11:00", "5 July 2002", "11:00"}},
         {"a later start time leaves an end time on a later day alone",
          {"5 July 2002", "11:00", "6 July 2002", "10:00"},
          1,
-         {"5 July 2002", "11:00 am", "6 July 2002", "10:00 am"}},
+         {"5 July 2002", "11:00", "6 July 2002", "10:00"}},
         {"an end time after the start changes nothing",
          {"5 July 2002", "10:00", "", "11:30"},
          3,
-         {"5 July 2002", "10:00 am", "-", "11:30 am"}},
+         {"5 July 2002", "10:00", "-", "11:30"}},
     };
     for (const LeaveCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -166,15 +166,15 @@ TEST_F(DiaryEventDialogTest, AnEndTimeTypedBeforeTheStartIsAQuestion) {
         QStringList shown; // end date, end time
         bool endFocused;
     } const cases[] = {
-        {"the next day", "10:00", "9:00", QMessageBox::Yes, true, {"6 July 2002", "9:00 am"}, false},
-        {"the evening", "10:00", "9:00", QMessageBox::No, true, {"-", "9:00 pm"}, false},
-        {"corrected", "10:00", "9:00", QMessageBox::Cancel, true, {"-", "9:00 am"}, true},
+        {"the next day", "10:00", "9:00", QMessageBox::Yes, true, {"6 July 2002", "09:00"}, false},
+        {"the evening", "10:00", "9:00", QMessageBox::No, true, {"-", "21:00"}, false},
+        {"corrected", "10:00", "9:00", QMessageBox::Cancel, true, {"-", "09:00"}, true},
         {"no evening after a late start",
          "10 pm",
          "9 pm",
          QMessageBox::Yes,
          false,
-         {"6 July 2002", "9:00 pm"},
+         {"6 July 2002", "21:00"},
          false},
     };
     for (const Case& c : cases) {
@@ -273,7 +273,7 @@ TEST_F(DiaryEventDialogTest, OkWithoutAChangeLeavesTheStoredEventAlone) {
     const auto stored = StoredEvent("Standup");
     Show(stored.get());
     EXPECT_EQ(Details().DescriptionField()->toPlainText(), "Standup");
-    EXPECT_EQ(FieldTexts(), (QStringList{"1 July 2002", "9:00 am", "-", "10:00 am"}));
+    EXPECT_EQ(FieldTexts(), (QStringList{"1 July 2002", "09:00", "-", "10:00"}));
     dialog_->OkButton()->click();
     EXPECT_FALSE(dialog_->isVisible());
     EXPECT_TRUE(applied_.empty());

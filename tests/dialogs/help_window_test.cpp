@@ -221,3 +221,42 @@ TEST(HelpPages, EscapeClosesTheHelpWindow) {
 }
 
 } // namespace
+
+// A language's help pages are shown where it has them, the English ones where it has none yet.
+TEST(HelpPages, EachPageComesInTheProgramsLanguageWhereItHasOne) {
+    QTemporaryDir dir;
+    const QDir root(dir.path());
+    const auto write = [&](const char* name, const char* body) {
+        ASSERT_TRUE(root.mkpath(QFileInfo(root.filePath(name)).path()));
+        QFile page(root.filePath(name));
+        ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+        page.write(QByteArray("<html><body><p>") + body + "</p></body></html>");
+    };
+    write("en/index.html", "Contents");
+    write("en/diary.html", "The Diary");
+    write("en/tasks.html", "The Tasks");
+    write("de/index.html", "Inhalt");
+    write("de/diary.html", "Das Tagebuch");
+    write("fr/diary.html", "Le journal"); // no contents page: not a help of its own yet
+    const struct {
+        const char* language;
+        const char* folder;
+    } folders[] = {{"de", "de"}, {"fr", "en"}, {"en", "en"}, {"xx", "en"}};
+    for (const auto& c : folders)
+        EXPECT_EQ(HelpPagesFolderIn(root.path(), QString::fromLatin1(c.language)),
+                  root.filePath(QString::fromLatin1(c.folder)))
+            << c.language;
+
+    CHelpWindow window(root.filePath("de"));
+    const struct {
+        const char* page;
+        const char* text;
+    } pages[] = {{"index.html", "Inhalt"}, {"diary.html", "Das Tagebuch"}, {"tasks.html", "The Tasks"}};
+    for (const auto& c : pages) {
+        window.ShowPage(QString::fromLatin1(c.page));
+        EXPECT_EQ(window.Browser()->toPlainText(), QString::fromLatin1(c.text)) << c.page;
+    }
+    // A link of a German page to a page that has no German text yet.
+    window.Browser()->setSource(QUrl::fromLocalFile(root.filePath("de/tasks.html")));
+    EXPECT_EQ(window.Browser()->toPlainText(), QStringLiteral("The Tasks"));
+}

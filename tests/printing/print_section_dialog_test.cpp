@@ -5,6 +5,7 @@
 #include "data/supplement.h"
 #include "data/supplement_store.h"
 #include "datetime/fields/date_field.h"
+#include "datetime/names.h"
 #include "dialogs/help.h"
 #include "platform/setting_entries.h"
 #include "printing/print_layout_dialog.h"
@@ -195,6 +196,24 @@ TEST_F(PrintSectionDialogTest, DiaryWeekRuleAfterLayoutOkWithAWeekStyle) {
     TypeInto(panel->FromField(), QStringLiteral("24 June 2021"));
     panel->CountField()->setFocus();
     EXPECT_EQ(panel->FromField()->GetValue(), MakeTime(21, 6, 2021));
+}
+
+// In the United States seven-day pages begin on Sunday; five-day pages begin on Monday anywhere.
+TEST_F(PrintSectionDialogTest, DiaryWeekRuleFollowsTheLocaleFirstDay) {
+    ScopedDateNames names(QLocale(QLocale::English, QLocale::UnitedStates));
+    const struct {
+        int style;
+        TimeValue start;
+    } cases[] = {{3, MakeTime(20, 6, 2021)}, {2, MakeTime(21, 6, 2021)}};
+    for (const auto& c : cases) {
+        Settings::WriteInt(Settings::kPrintStyle, kDiaryKey, c.style);
+        auto dialog = OpenPrintDialog();
+        CDiaryRangePanel* panel = DiaryPanel(*dialog);
+        TypeInto(panel->FromField(), QStringLiteral("6/24/21")); // a Thursday
+        panel->CountField()->setFocus();
+        EXPECT_EQ(panel->FromField()->GetValue(), c.start) << c.style;
+        dialog->CloseButton()->click();
+    }
 }
 
 TEST_F(PrintSectionDialogTest, DiarySelectedDayPrintsOneDay) {

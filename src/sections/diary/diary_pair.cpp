@@ -92,7 +92,7 @@ int DiaryPair::CompareWithFirst(PagePosition& position) {
     auto& diary = static_cast<DiaryPosition&>(position);
     // Dates outside the diary show its first or last pages.
     const TimeValue date = std::clamp(DateOf(diary.Date()), DiaryRange::First, DiaryRange::Last);
-    diary.SetDate(AlignToGrid(date, days_.perTurn));
+    diary.SetDate(AlignToGrid(date, days_.perTurn, days_.GridWeekday()));
     return position.Compare(FirstPosition());
 }
 
@@ -153,7 +153,10 @@ TimeValue DiaryPair::LastShownDate() const {
 bool DiaryPair::FillSide(PagePosition& position, PairSide side) {
     if (side == PairSide::Right) {
         const bool atStart = IsStart(FirstPosition());
-        rightPage_->SetDays(atStart ? days_.perTurn - 1 : days_.right);
+        // At the start the right page runs from the diary's first day to the end of the pair, which begins
+        // before that day when the locale's weeks begin before Monday.
+        const int beforeFirst = int((qint64(DiaryRange::First) - FirstDate()) / kSecondsPerDay);
+        rightPage_->SetDays(atStart ? days_.perTurn - 1 - beforeFirst : days_.right);
         if (atStart)
             static_cast<DiaryPosition&>(position).SetDate(PlusDays(DiaryRange::First, 1));
     }

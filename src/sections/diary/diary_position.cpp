@@ -1,6 +1,7 @@
 #include "sections/diary/diary_position.h"
 
 #include "data/diary_event.h"
+#include "datetime/names.h"
 #include "platform/setting_entries.h"
 
 #include <utility>
@@ -11,14 +12,18 @@ static_assert(Settings::kDefaultDiaryView.defaultValue == kDefaultDiaryLayout &&
               Settings::kDefaultDiaryView.max == kDiaryLayoutCount - 1);
 
 constexpr std::array<DiaryLayoutDays, kDiaryLayoutCount> kLayouts = {{
-    {1, 1, 2},  // 0: as Day per Page, without a menu mark
-    {1, 1, 2},  // 1: Day per Page
-    {3, 4, 7},  // 2: Working Week to View
-    {4, 3, 7},  // 3: Week to View
-    {7, 7, 14}, // 4: Week per Page
+    {1, 1, 2, false}, // 0: as Day per Page, without a menu mark
+    {1, 1, 2, false}, // 1: Day per Page
+    {3, 4, 7, false}, // 2: Working Week to View
+    {4, 3, 7, true},  // 3: Week to View
+    {7, 7, 14, true}, // 4: Week per Page
 }};
 
 } // namespace
+
+int DiaryLayoutDays::GridWeekday() const {
+    return localeWeek ? FirstWeekday() : kMondayWeekday;
+}
 
 const DiaryLayoutDays& DiaryLayout(int layout) {
     if (layout < 0 || layout >= kDiaryLayoutCount)

@@ -19,6 +19,12 @@ struct DiaryLayoutDays {
     int left;
     int right;
     int perTurn;
+    // Whether the pages begin on the locale's first day of the week. The working week always begins on a
+    // Monday, its weekend sharing the last third, and pairs of single days keep their place in any locale.
+    bool localeWeek;
+
+    // The weekday (0 Sunday .. 6 Saturday) the grid of page pairs begins on.
+    int GridWeekday() const;
 };
 inline constexpr int kDiaryLayoutCount = 5;
 inline constexpr int kDefaultDiaryLayout = 3;     // Week to View

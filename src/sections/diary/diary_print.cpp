@@ -3,6 +3,7 @@
 #include "datetime/clock.h"
 #include "datetime/date_parse.h"
 #include "datetime/interval.h"
+#include "datetime/names.h"
 #include "platform/setting_entries.h"
 #include "sections/diary/diary_position.h"
 
@@ -50,6 +51,12 @@ bool IsWeekStyle(DiaryPrintStyle style) {
     return style == DiaryPrintStyle::FiveDay || style == DiaryPrintStyle::SevenDay;
 }
 
+TimeValue WeekPageStart(DiaryPrintStyle style, TimeValue date) {
+    if (style == DiaryPrintStyle::SevenDay)
+        return StartOfLocaleWeek(date);
+    return style == DiaryPrintStyle::FiveDay ? StartOfWeek(date) : date;
+}
+
 DiaryPrintDays ReadDiaryPrintDays(const QString& key, const DiaryPrintOptions& options, TimeValue selected) {
     DiaryPrintDays days;
     if (options.selectedDay) {
@@ -65,8 +72,7 @@ DiaryPrintDays ReadDiaryPrintDays(const QString& key, const DiaryPrintOptions& o
     if (from == kNoDate)
         from = today;
     from = std::clamp(DateOf(from), DiaryRange::First, DiaryRange::Last);
-    if (IsWeekStyle(options.style))
-        from = StartOfWeek(from);
+    from = WeekPageStart(options.style, from);
     const int type = Settings::Read(Settings::kDiaryPrintedType, key);
     const int amount = Settings::Read(Settings::kDiaryPrintedAmount, key);
     days.first = from;

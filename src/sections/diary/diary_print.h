@@ -24,8 +24,11 @@ DiaryPrintOptions ReadDiaryPrintOptions(const QString& key);
 
 // The days a page of the style shows (a five-day page still moves on a whole week).
 int DaysOnPrintPage(DiaryPrintStyle style);
-// Five-day and seven-day pages begin on a Monday.
+// Five-day and seven-day pages begin on the first day of a week.
 bool IsWeekStyle(DiaryPrintStyle style);
+// The first day of the week page that holds `date`: a Monday for five-day pages, the locale's first day
+// of the week for seven-day pages. Other styles keep the date.
+TimeValue WeekPageStart(DiaryPrintStyle style, TimeValue date);
 
 // The days from `first` (midnight) up to `end` (excluded).
 struct DiaryPrintDays {
@@ -35,6 +38,6 @@ struct DiaryPrintDays {
 
 // The days to print. The selected day alone when that is asked for (none when no day is selected);
 // otherwise "ForAmount" units "ForType" (0 days, 1 weeks, 2 months) from the date "FromDate" names
-// (today when it names none), moved back to its Monday in a week style. The range never reaches past the
-// diary's last day.
+// (today when it names none), moved back to the start of its week page in a week style. The range never
+// reaches past the diary's last day.
 DiaryPrintDays ReadDiaryPrintDays(const QString& key, const DiaryPrintOptions& options, TimeValue selected);

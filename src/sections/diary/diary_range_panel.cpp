@@ -8,21 +8,17 @@
 #include "dialogs/count_field.h"
 #include "dialogs/help.h"
 #include "platform/setting_entries.h"
+#include "sections/diary/diary_print.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QRadioButton>
 #include <QSpinBox>
 
-#include <array>
-
 namespace {
 
 static_assert(Settings::kDiaryForType.defaultValue == CDiaryRangePanel::kDays &&
               Settings::kDiaryForType.max == CDiaryRangePanel::kMonths);
-
-constexpr int kFiveDayStyle = 2;
-constexpr int kSevenDayStyle = 3;
 
 } // namespace
 
@@ -51,7 +47,7 @@ QStringList CDiaryRangePanel::ValueNames() const {
 }
 
 bool CDiaryRangePanel::IsWeekStyle() const {
-    return style_ == kFiveDayStyle || style_ == kSevenDayStyle;
+    return ::IsWeekStyle(DiaryPrintStyle(style_));
 }
 
 void CDiaryRangePanel::LoadValues() {
@@ -62,10 +58,9 @@ void CDiaryRangePanel::LoadValues() {
     printThemes_ = Settings::Read(Settings::kPrintDiaryThemes, key);
     from_ = Today();
     style_ = ReadPrintLayout(key).style;
-    // Week pages begin on a Monday; the count and unit stay as the user chose them, a month of week
-    // pages being as good a range as a week of them.
-    if (IsWeekStyle())
-        from_ = StartOfWeek(from_);
+    // Week pages begin on the first day of their week; the count and unit stay as the user chose them, a
+    // month of week pages being as good a range as a week of them.
+    from_ = WeekPageStart(DiaryPrintStyle(style_), from_);
 }
 
 void CDiaryRangePanel::OnOpening() {
@@ -111,7 +106,7 @@ void CDiaryRangePanel::ApplyWeekRule() {
         return;
     BusyScope busy(busy_);
     const TimeValue shown = fromField_->GetValue();
-    fromField_->SetValue(StartOfWeek(shown != kNoDate ? DateOf(shown) : Today()));
+    fromField_->SetValue(WeekPageStart(DiaryPrintStyle(style_), shown != kNoDate ? DateOf(shown) : Today()));
 }
 
 void CDiaryRangePanel::OnSelectedDay() {

@@ -23,7 +23,7 @@ protected:
 
 private:
     bool IsWeekStyle() const;
-    // In a week style: the From date back to its Monday, and the unit weeks.
+    // In a week style: the From date back to the first day of its week page, and the unit weeks.
     void ApplyWeekRule();
     void OnSelectedDay();
     void OnFromEdited();

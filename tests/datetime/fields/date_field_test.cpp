@@ -244,7 +244,8 @@ TEST_F(DateFieldTest, ADeletedReferenceFieldIsForgotten) {
     EXPECT_EQ(end->GetValue(), MakeTime(15, 4, 1996));
 }
 
-// The order of day and month comes from the locale's short date pattern.
+// The order of day and month, in what is typed and in what is shown, comes from the locale's short date
+// pattern.
 class AmericanDateFieldTest : public FieldFixture {
 protected:
     AmericanDateFieldTest() : FieldFixture(QLocale::UnitedStates) {}
@@ -255,9 +256,9 @@ TEST_F(AmericanDateFieldTest, NumbersAreReadMonthFirst) {
         const char* typed;
         const char* shown;
     } cases[] = {
-        {"1/31/96", "31 January 1996"},  {"2/3/96", "3 February 1996"},  {"2/29/97", "-"},
-        {"2027-03-15", "15 March 2027"}, {"31/1/96", "31 January 1996"}, // 31 cannot be a month, so it is the
-                                                                         // day
+        {"1/31/96", "January 31, 1996"},  {"2/3/96", "February 3, 1996"},  {"2/29/97", "-"},
+        {"2027-03-15", "March 15, 2027"}, {"31/1/96", "January 31, 1996"}, // 31 cannot be a month, so it is
+                                                                           // the day
     };
     auto* field = new DateField(kDateFieldStart);
     Show({field});

@@ -2,6 +2,7 @@
 #include "diary_fixture.h"
 
 #include "datetime/date_format.h"
+#include "datetime/names.h"
 #include "resources/commands.h"
 
 #include <set>
@@ -204,6 +205,48 @@ TEST_F(DiaryTest, GoingToAMidWeekDateShowsTheWholeWeekFromItsMonday) {
     EXPECT_EQ(pair_->DiaryPageAt(PairSide::Left)->GetHeaderText(),
               QStringLiteral("December 1996 - January 1997"));
     EXPECT_EQ(pair_->DiaryPageAt(PairSide::Right)->GetHeaderText(), QStringLiteral("January 1997"));
+}
+
+// Week to View and Week per Page begin on the locale's first day of the week; the working week on a
+// Monday everywhere, and pairs of days keep their place.
+TEST_F(DiaryTest, WeekPagesBeginOnTheLocaleFirstDayOfTheWeek) {
+    const QLocale us(QLocale::English, QLocale::UnitedStates);
+    const QLocale uk(QLocale::English, QLocale::UnitedKingdom);
+    const QLocale germany(QLocale::German, QLocale::Germany);
+    struct Case {
+        QLocale locale;
+        int layout;
+        TimeValue first, rightFirst;
+    } cases[] = {
+        {us, 3, Day(15, 9, 1996), Day(19, 9, 1996)},      {uk, 3, Day(16, 9, 1996), Day(20, 9, 1996)},
+        {germany, 3, Day(16, 9, 1996), Day(20, 9, 1996)}, {us, 4, Day(15, 9, 1996), Day(22, 9, 1996)},
+        {uk, 4, Day(16, 9, 1996), Day(23, 9, 1996)},      {us, 2, Day(16, 9, 1996), Day(19, 9, 1996)},
+        {us, 1, Day(18, 9, 1996), Day(19, 9, 1996)},      {uk, 1, Day(18, 9, 1996), Day(19, 9, 1996)},
+    };
+    for (const Case& c : cases) {
+        ScopedDateNames names(c.locale);
+        Make(Day(18, 9, 1996), c.layout); // a Wednesday
+        const std::string name = c.locale.name().toStdString() + " layout " + std::to_string(c.layout);
+        EXPECT_EQ(pair_->FirstDate(), c.first) << name;
+        EXPECT_EQ(pair_->DiaryPageAt(PairSide::Right)->FirstDate(), c.rightFirst) << name;
+        EXPECT_TRUE(pair_->IsDateShown(Day(18, 9, 1996))) << name;
+        // The Sunday after it: a new week in the United States, the old one's end elsewhere.
+        pair_->GoTo(DiaryPosition(Day(22, 9, 1996)));
+        EXPECT_TRUE(pair_->IsDateShown(Day(22, 9, 1996))) << name;
+    }
+    // The first week of the diary begins before its first day; its first pages show the cover and the
+    // days up to the next week's, which the next pages begin with.
+    ScopedDateNames names(us);
+    for (const int layout : {3, 4}) {
+        Make(Day(2, 1, 1980), layout);
+        EXPECT_TRUE(pair_->IsAtStart()) << layout;
+        EXPECT_TRUE(pair_->Page(PairSide::Left)->IsDivider());
+        const TimeValue next = DiaryLayout(layout).perTurn == 7 ? Day(6, 1, 1980) : Day(13, 1, 1980);
+        EXPECT_EQ(pair_->DiaryPageAt(PairSide::Right)->FirstDate(), Day(1, 1, 1980)) << layout;
+        EXPECT_EQ(pair_->DiaryPageAt(PairSide::Right)->LastDate(), PlusDays(next, -1)) << layout;
+        EXPECT_FALSE(pair_->TurnPage(TurnDirection::Forwards));
+        EXPECT_EQ(pair_->FirstDate(), next) << layout;
+    }
 }
 
 TEST_F(DiaryTest, NoPageTurnsPastEitherEndOfTheDiary) {

@@ -1,6 +1,7 @@
 // The Diary on paper: the range its print settings name, the page each style prints on, and pages filled
 // one after another from a moving position, with no day or event left out or printed twice.
 #include "datetime/date_format.h"
+#include "datetime/names.h"
 #include "diary_fixture.h"
 #include "resources/strings.h"
 #include "sections/diary/daily_list_page.h"
@@ -229,6 +230,28 @@ TEST_F(DiaryPrintTest, TheRangeFollowsTheSettings) {
     print_.Clear();
     print_.settings->Set(Settings::kPrintSelection, 1);
     EXPECT_FALSE(print_.Range()) << "the selected day, with no day selected";
+}
+
+// Seven-day pages begin where the locale begins its weeks; five-day pages are Monday to Friday anywhere.
+TEST_F(DiaryPrintTest, SevenDayPagesBeginOnTheLocaleFirstDay) {
+    struct Case {
+        QLocale locale;
+        int style;
+        TimeValue first;
+    } cases[] = {
+        {QLocale(QLocale::English, QLocale::UnitedStates), 3, Day(15, 9, 1996)},
+        {QLocale(QLocale::English, QLocale::UnitedStates), 2, Day(16, 9, 1996)},
+        {QLocale(QLocale::French, QLocale::France), 3, Day(16, 9, 1996)},
+    };
+    for (const Case& c : cases) {
+        ScopedDateNames names(c.locale);
+        print_.Clear();
+        print_.settings->Set(Settings::kPrintStyle.key, c.style);
+        print_.settings->Set(Settings::kFromDate, DateText(Day(19, 9, 1996)));
+        EXPECT_TRUE(print_.Range());
+        EXPECT_EQ(DateOfPosition(*print_.job->first), c.first) << c.locale.name().toStdString() << c.style;
+        EXPECT_EQ(DateOfPosition(*print_.job->end), PlusDays(c.first, 7)) << c.locale.name().toStdString();
+    }
 }
 
 TEST_F(DiaryPrintTest, EachStyleHasItsPage) {
