@@ -70,7 +70,8 @@ void WindowSync::AfterSave() {
 }
 
 void WindowSync::Start(Trigger trigger) {
-    if (thread_) {
+    // Reading the keyring turns the event loop, where the timer may ask for a sync too.
+    if (thread_ || signingIn_) {
         if (!again_ || trigger == Trigger::User)
             again_ = trigger;
         return;
@@ -93,7 +94,9 @@ void WindowSync::Start(Trigger trigger) {
     job.snapshot = doc->WriteContents();
     job.state = pending_ && pending_->path == job.path ? pending_->state
                                                        : SyncState::Load(SyncState::PathFor(job.path));
+    signingIn_ = true;
     job.accounts = SignIn(accounts, job.failures);
+    signingIn_ = false;
     job.timeoutMs = timeoutMs_;
     running_ = trigger;
     label_->setText(LoadString(StringId::Syncing));

@@ -52,7 +52,7 @@ public:
     void AfterOpen();
     void AfterSave();
 
-    bool IsSyncing() const { return thread_ != nullptr; }
+    bool IsSyncing() const { return thread_ != nullptr || signingIn_; }
     const QDateTime& LastSync() const { return lastSync_; }
     QLabel* StatusLabel() const { return label_; }
     QProgressBar* Progress() const { return progress_; }
@@ -91,6 +91,7 @@ private:
     QProgressBar* progress_;
     QTimer timer_;
     std::unique_ptr<QThread> thread_;
+    bool signingIn_ = false;
     std::optional<Trigger> again_; // a sync asked for while one was under way
     Trigger running_ = Trigger::User;
     struct PendingState {

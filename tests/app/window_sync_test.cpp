@@ -163,24 +163,66 @@ TEST_F(WindowSyncTest, AnEditDuringTheSyncIsKeptAndSynced) {
 
 // A server that refuses: Sync Now says why and what to do; the planner is as it was.
 TEST_F(WindowSyncTest, ARefusalIsShownAndChangesNothing) {
-    if (server_.IsXandikos())
-        GTEST_SKIP() << "xandikos serves without passwords";
-    SetUpAccount("wrong");
+    QUrl stopped = calendar_;
+    stopped.setPort(1);
+    QUrl missing = calendar_;
+    missing.setPath("/phone/nothing/");
+    struct Case {
+        const char* name;
+        QUrl calendar;
+        QString password;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"wrong password", calendar_, "wrong", "(401)"},
+        {"no server", stopped, server_.Password(), "cannot be reached"},
+        {"no calendar there", missing, server_.Password(), "(404)"},
+    };
     Open(3);
     QFile file(planner_);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray before = file.readAll();
     file.close();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (server_.IsXandikos() && c.password == "wrong")
+            continue; // it serves without passwords
+        recorder_.requests.clear();
+        const SyncAccount account{server_.Root(), server_.User(), c.calendar, {}};
+        SyncAccounts::Store({account});
+        QString failure;
+        ASSERT_TRUE(PasswordVault::Store(account.Key(), c.password, failure));
+        SyncNow();
+        ASSERT_EQ(recorder_.requests.size(), 1u);
+        const QString said = recorder_.requests[0].text;
+        EXPECT_TRUE(said.contains(c.says)) << said.toStdString();
+        EXPECT_FALSE(said.contains("wrong"));
+        EXPECT_TRUE(app_->Sync()->StatusLabel()->text().contains(c.says));
+        EXPECT_FALSE(app_->Document()->IsModified());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), before);
+        file.close();
+        EXPECT_FALSE(QFile::exists(SyncState::PathFor(planner_)));
+        EXPECT_FALSE(app_->FrameTitle().contains("wrong"));
+    }
+}
+
+// An account's address book gets the addresses, its calendar the diary, in one Sync Now.
+TEST_F(WindowSyncTest, CalendarAndAddressBookSyncTogether) {
+    const QUrl book = server_.MakeAddressBook(QStringLiteral("contacts"));
+    ASSERT_TRUE(book.isValid() && !book.isEmpty());
+    ASSERT_TRUE(server_.PhoneBatch({{"add", calendar_.toString(), "phone-1", "Dentist", "20270310"},
+                                    {"add-card", book.toString(), "card-1", "Ada Lovelace"}}));
+    const SyncAccount account{server_.Root(), server_.User(), calendar_, book};
+    SyncAccounts::Store({account});
+    QString failure;
+    ASSERT_TRUE(PasswordVault::Store(account.Key(), server_.Password(), failure));
+    Open(1);
     SyncNow();
-    ASSERT_EQ(recorder_.requests.size(), 1u);
-    EXPECT_TRUE(recorder_.requests[0].text.contains("(401)")) << recorder_.requests[0].text.toStdString();
-    EXPECT_FALSE(recorder_.requests[0].text.contains("wrong"));
-    EXPECT_TRUE(app_->Sync()->StatusLabel()->text().contains("(401)"));
-    EXPECT_FALSE(app_->Document()->IsModified());
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), before);
-    EXPECT_FALSE(QFile::exists(SyncState::PathFor(planner_)));
-    EXPECT_FALSE(app_->FrameTitle().contains("wrong"));
+    EXPECT_TRUE(recorder_.requests.empty());
+    EXPECT_EQ(app_->Document()->Addresses().size(), 1);
+    EXPECT_TRUE(Lines(*app_->Document()).contains("Dentist"));
+    EXPECT_EQ(server_.List(calendar_).size(), 2);
 }
 
 // Sync Now with nothing to sync with says where to set it up; opening a planner syncs when asked to.
@@ -200,6 +242,15 @@ TEST_F(WindowSyncTest, WhenItSyncsOnItsOwn) {
     ASSERT_TRUE(finished.wait(60000));
     EXPECT_TRUE(Lines(*app_->Document()).contains("Dentist"));
     EXPECT_EQ(recorder_.requests.size(), 1u); // a sync of its own shows no message
+
+    // Saving sends what was typed since.
+    Settings::Write(Settings::kSyncOnSave, true);
+    Add(*app_->Document(), "Typed here", 12);
+    app_->Document()->SetModifiedFlag(true);
+    ASSERT_TRUE(app_->DoSave(false));
+    ASSERT_TRUE(finished.wait(60000));
+    EXPECT_TRUE(There().contains("Typed here"));
+    EXPECT_FALSE(app_->Document()->IsModified());
 }
 
 } // namespace
