@@ -31,6 +31,8 @@ CAccountsDialog::CAccountsDialog(QWidget* parent)
     setWindowTitle(tr("Accounts"));
     password_->setEchoMode(QLineEdit::Password);
     url_->setPlaceholderText(QStringLiteral("https://"));
+    url_->setMinimumWidth(320);
+    accounts_->setMaximumHeight(100);
     status_->setTextFormat(Qt::PlainText);
     status_->setWordWrap(true);
     minutes_->setRange(Settings::kSyncMinutes.min, Settings::kSyncMinutes.max);
@@ -75,6 +77,9 @@ CAccountsDialog::CAccountsDialog(QWidget* parent)
     connect(onSave_, &QCheckBox::toggled, this, [](bool on) { Settings::Write(Settings::kSyncOnSave, on); });
     connect(close, &QDialogButtonBox::rejected, this, &QDialog::reject);
     ListAccounts(list_.empty() ? -1 : 0);
+    // With no account yet, the first thing to do is to type one in.
+    if (list_.empty())
+        url_->setFocus();
 }
 
 void CAccountsDialog::ListAccounts(int current) {
