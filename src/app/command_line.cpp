@@ -162,8 +162,12 @@ CommandLine CommandLine::Parse(const QStringList& arguments) {
                              : QCommandLineOption(row.names, QString::fromUtf8(row.description), row.value));
     CommandLine line;
     line.mode_ = &kModes[0];
-    if (!parser.parse(QStringList{QStringLiteral("tessarine")} + arguments))
-        line.error_ = ParseError(parser, arguments);
+    // "--sync" alone syncs the most recent planner with the accounts: at the end, its URL may be left out.
+    QStringList given = arguments;
+    if (given.value(given.size() - 1) == QLatin1String("--sync"))
+        given << QString();
+    if (!parser.parse(QStringList{QStringLiteral("tessarine")} + given))
+        line.error_ = ParseError(parser, given);
     for (const OptionRow& row : kOptions)
         if (parser.isSet(row.names.last()))
             line.values_.insert(row.names.last(), parser.value(row.names.last()));

@@ -75,11 +75,12 @@ int RunExportMode(const CommandLine& line) {
 int RunSyncMode(const CommandLine& line) {
     QTextStream out(stdout);
     QTextStream err(stderr);
-    // "--sync PLANNER", with no URL: the collections of the accounts set up in the window.
+    // "--sync [PLANNER]", with no URL: the collections of the accounts set up in the window.
     const QString value = line.Value(QStringLiteral("sync"));
     if (line.Files().isEmpty() && !value.contains(QLatin1String("://")) &&
-        (value.endsWith(QLatin1String(".zmt"), Qt::CaseInsensitive) || QFileInfo(value).isFile()))
-        return RunAccountSync(value, SyncCommand{}.timeoutMs, out, err);
+        (value.isEmpty() || value.endsWith(QLatin1String(".zmt"), Qt::CaseInsensitive) ||
+         QFileInfo(value).isFile()))
+        return RunAccountSync(PlannerOrRecent(value), SyncCommand{}.timeoutMs, out, err);
     SyncCommand command{line.Value(QStringLiteral("sync")),
                         line.Value(QStringLiteral("user")),
                         {},

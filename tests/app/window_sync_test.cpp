@@ -18,6 +18,7 @@
 #include "sync/sync_accounts.h"
 #include "sync/sync_state.h"
 
+#include <QDialog>
 #include <QFile>
 #include <QLabel>
 #include <QProgressBar>
@@ -223,6 +224,24 @@ TEST_F(WindowSyncTest, CalendarAndAddressBookSyncTogether) {
     EXPECT_EQ(app_->Document()->Addresses().size(), 1);
     EXPECT_TRUE(Lines(*app_->Document()).contains("Dentist"));
     EXPECT_EQ(server_.List(calendar_).size(), 2);
+}
+
+// A dialog open over the window may hold one of the planner's records: the result waits until it closes.
+TEST_F(WindowSyncTest, TheResultWaitsForAnOpenDialog) {
+    SetUpAccount(server_.Password());
+    ASSERT_TRUE(server_.PhoneBatch({{"add", calendar_.toString(), "phone-1", "Dentist", "20270310"}}));
+    Open(1);
+    QDialog sheet(app_->Frame());
+    sheet.setWindowModality(Qt::ApplicationModal);
+    sheet.show();
+    QSignalSpy finished(app_->Sync(), &WindowSync::Finished);
+    app_->Frame()->Router().Execute(Cmd::SyncNow);
+    QTest::qWait(3000);
+    EXPECT_EQ(finished.count(), 0);
+    EXPECT_FALSE(Lines(*app_->Document()).contains("Dentist"));
+    sheet.close();
+    ASSERT_TRUE(finished.wait(10000));
+    EXPECT_TRUE(Lines(*app_->Document()).contains("Dentist"));
 }
 
 // Sync Now with nothing to sync with says where to set it up; opening a planner syncs when asked to.

@@ -3,6 +3,7 @@
 #include "sync_fixture.h"
 
 #include "app/program_run.h"
+#include "platform/setting_entries.h"
 #include "platform/settings.h"
 #include "support/secret_service.h"
 #include "sync/account_sync.h"
@@ -103,6 +104,14 @@ TEST_F(SyncAccountsTest, SyncWithoutAUrlUsesTheAccountsCollections) {
     doc_.Open(planner_, PlannerFile::Access::Read);
     EXPECT_EQ(Here(), (QStringList{"Dentist", "Lunch"}));
     doc_.Close();
+
+    // "--sync" alone: the most recent planner.
+    Settings::Write(Settings::kRecentFile, 1, planner_);
+    PhoneAdd("phone-3", "Dinner");
+    r = Run({"--sync"});
+    Settings::Remove(Settings::kRecentFile, 1);
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out, "Sent 0 new, 0 changed, 0 deleted; received 1 new, 0 changed, 0 deleted.\n");
 
     // A wrong password in the keyring: the reason, and the planner and its state as they were.
     if (!server_.IsXandikos()) {
