@@ -76,7 +76,9 @@ TEST_F(AccountsDialogTest, AddTestChooseAndRemove) {
     QString password, failure;
     ASSERT_TRUE(PasswordVault::Read(stored[0].Key(), password, failure));
     EXPECT_EQ(password, server_.Password());
-    EXPECT_FALSE(SettingsText().contains(server_.Password().toUtf8()));
+    if (!server_.Password().isEmpty()) { // xandikos serves without one
+        EXPECT_FALSE(SettingsText().contains(server_.Password().toUtf8()));
+    }
 
     // Opened again, the dialog shows the account and its choice.
     {

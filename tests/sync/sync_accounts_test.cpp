@@ -76,7 +76,9 @@ TEST_F(SyncAccountsTest, AccountsComeBackAsStoredAndTheirPasswordsStayOutOfTheSe
     const QByteArray settings = Bytes(Settings::FileName());
     EXPECT_TRUE(settings.contains("anna"));
     EXPECT_FALSE(settings.contains("another secret"));
-    EXPECT_FALSE(settings.contains(server_.Password().toUtf8()));
+    if (!server_.Password().isEmpty()) { // xandikos serves without one
+        EXPECT_FALSE(settings.contains(server_.Password().toUtf8()));
+    }
 
     // Removing an account forgets its settings; the keyring then holds no password for it.
     SyncAccounts::Store({second});
