@@ -13,6 +13,69 @@
     </message>
 </context>
 <context>
+    <name>CAccountsDialog</name>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Test</source>
+        <translation>&amp;Testen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>Sync when the planner is &amp;opened</source>
+        <translation>Beim Ö&amp;ffnen des Planers abgleichen</translation>
+    </message>
+    <message>
+        <source>Sync when the planner is sa&amp;ved</source>
+        <translation>Beim &amp;Speichern des Planers abgleichen</translation>
+    </message>
+    <message>
+        <source>Accounts</source>
+        <translation>Konten</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>nie</translation>
+    </message>
+    <message>
+        <source>Server &amp;URL:</source>
+        <translation>Server-&amp;URL:</translation>
+    </message>
+    <message>
+        <source>User &amp;name:</source>
+        <translation>Benutzer&amp;name:</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>&amp;Passwort:</translation>
+    </message>
+    <message>
+        <source>&amp;Calendar for the diary and tasks:</source>
+        <translation>&amp;Kalender für Kalendarium und Aufgaben:</translation>
+    </message>
+    <message>
+        <source>Address &amp;book for the addresses:</source>
+        <translation>&amp;Adressbuch für die Adressen:</translation>
+    </message>
+    <message>
+        <source>Sync &amp;every (minutes):</source>
+        <translation>Abgleichen all&amp;e (Minuten):</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(ohne)</translation>
+    </message>
+    <message>
+        <source>Enter an https address. Plain http is refused except to this machine: the password would cross the network readable by anyone.</source>
+        <translation>Geben Sie eine https-Adresse ein. Einfaches http wird außer zu diesem Rechner abgelehnt: Das Passwort ginge für jeden lesbar über das Netzwerk.</translation>
+    </message>
+</context>
+<context>
     <name>CAddressDetailsPage</name>
     <message>
         <source>Address</source>
@@ -961,14 +1024,6 @@ FILE.csv) der Planerdatei (ohne Angabe der zuletzt verwendeten) so schreiben
 wie Datei &gt; Exportieren, dann beenden; die Planerdatei wird nur gelesen</translation>
     </message>
     <message>
-        <source>sync the diary events and tasks of the planner file (the most recent one when
-not given) both ways with the CalDAV calendar at URL (https, or http on this
-machine only), print what was sent and received, then exit</source>
-        <translation>die Termine und Aufgaben der Planerdatei (ohne Angabe der zuletzt verwendeten)
-in beide Richtungen mit dem CalDAV-Kalender unter URL abgleichen (https, oder http nur
-auf diesem Rechner), ausgeben, was gesendet und empfangen wurde, dann beenden</translation>
-    </message>
-    <message>
         <source>the user name --sync signs in with</source>
         <translation>der Benutzername, mit dem sich --sync anmeldet</translation>
     </message>
@@ -1077,6 +1132,18 @@ Desktop-Benachrichtigungen (wie beim Autostart nach der Anmeldung)</translation>
     <message>
         <source>--export writes an iCalendar (.ics), vCard (.vcf) or address text (.csv) file</source>
         <translation>--export schreibt eine iCalendar-Datei (.ics), eine vCard-Datei (.vcf) oder eine Adresstextdatei (.csv)</translation>
+    </message>
+    <message>
+        <source>sync the diary events and tasks (or the addresses) of the planner file (the
+most recent one when not given) both ways with the CalDAV calendar (or the
+CardDAV address book) at URL (https, or http on this machine only), print
+what was sent and received, then exit; --sync PLANNER.zmt syncs it with
+every collection of the accounts set up in File &gt; Accounts</source>
+        <translation>die Termine und Aufgaben (oder die Adressen) der Planerdatei (ohne Angabe der
+zuletzt verwendeten) in beide Richtungen mit dem CalDAV-Kalender (oder dem
+CardDAV-Adressbuch) unter URL abgleichen (https, oder http nur auf diesem Rechner),
+ausgeben, was gesendet und empfangen wurde, dann beenden; --sync PLANNER.zmt gleicht
+sie mit allen Sammlungen der unter Datei &gt; Konten eingerichteten Konten ab</translation>
     </message>
 </context>
 <context>
@@ -2206,6 +2273,34 @@ Markierung entfernen</translation>
 Calendar Subscriptions</source>
         <translation>Zeigt Kalender aus dem Web im Kalendarium an, nur zum Lesen
 Kalenderabonnements</translation>
+    </message>
+    <message>
+        <source>Accounts</source>
+        <translation>Konten</translation>
+    </message>
+    <message>
+        <source>Accoun&amp;ts...</source>
+        <translation>&amp;Konten…</translation>
+    </message>
+    <message>
+        <source>Sets up the calendar and address book servers the planner syncs with
+Accounts</source>
+        <translation>Richtet die Kalender- und Adressbuchserver ein, mit denen der Planer abgleicht
+Konten</translation>
+    </message>
+    <message>
+        <source>Sync Now</source>
+        <translation>Jetzt abgleichen</translation>
+    </message>
+    <message>
+        <source>S&amp;ync Now</source>
+        <translation>Jetzt &amp;abgleichen</translation>
+    </message>
+    <message>
+        <source>Syncs the planner with the accounts&apos; calendars and address books
+Sync Now</source>
+        <translation>Gleicht den Planer mit den Kalendern und Adressbüchern der Konten ab
+Jetzt abgleichen</translation>
     </message>
 </context>
 <context>
@@ -4252,6 +4347,46 @@ Bitte prüfen Sie, ob Pfad und Dateiname richtig angegeben sind.</translation>
         <source>the answer is too large</source>
         <comment>62211</comment>
         <translation>die Antwort ist zu groß</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s keyring (Secret Service) did not answer (%1), so the password was not kept. Start the keyring, for example GNOME Keyring, and try again; the planner never keeps passwords anywhere else.</source>
+        <comment>62300</comment>
+        <translation>Der Schlüsselbund des Desktops (Secret Service) hat nicht geantwortet (%1), daher wurde das Passwort nicht gespeichert. Starten Sie den Schlüsselbund, zum Beispiel GNOME Keyring, und versuchen Sie es erneut; der Planer speichert Passwörter nirgendwo sonst.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s keyring refused the password. Unlock the keyring and try again.</source>
+        <comment>62301</comment>
+        <translation>Der Schlüsselbund des Desktops hat das Passwort abgelehnt. Entsperren Sie den Schlüsselbund und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The server answers: %1 calendars and %2 address books.</source>
+        <comment>62302</comment>
+        <translation>Der Server meldet: %1 Kalender und %2 Adressbücher.</translation>
+    </message>
+    <message>
+        <source>Save the planner before syncing it: a sync keeps what it knows beside the planner file.</source>
+        <comment>62303</comment>
+        <translation>Speichern Sie den Planer, bevor Sie ihn abgleichen: Ein Abgleich bewahrt seine Angaben neben der Planerdatei auf.</translation>
+    </message>
+    <message>
+        <source>No account has a calendar or address book chosen. Choose one in File &gt; Accounts.</source>
+        <comment>62304</comment>
+        <translation>Für kein Konto ist ein Kalender oder Adressbuch gewählt. Wählen Sie eines unter Datei &gt; Konten.</translation>
+    </message>
+    <message>
+        <source>Syncing...</source>
+        <comment>62305</comment>
+        <translation>Abgleich läuft…</translation>
+    </message>
+    <message>
+        <source>Synced at %1</source>
+        <comment>62306</comment>
+        <translation>Abgeglichen um %1</translation>
+    </message>
+    <message>
+        <source>Sync with %1 failed: %2</source>
+        <comment>62307</comment>
+        <translation>Abgleich mit %1 fehlgeschlagen: %2</translation>
     </message>
 </context>
 </TS>
