@@ -734,6 +734,37 @@
     </message>
 </context>
 <context>
+    <name>CSubscriptionsDialog</name>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Ajouter</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Retirer</translation>
+    </message>
+    <message>
+        <source>Calendar Subscriptions</source>
+        <translation>Abonnements aux calendriers</translation>
+    </message>
+    <message>
+        <source>&amp;Calendars shown in the Diary, read only:</source>
+        <translation>&amp;Calendriers affichés dans l’agenda, en lecture seule&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Fetch them again every</source>
+        <translation>&amp;Les récupérer de nouveau toutes les</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>heures</translation>
+    </message>
+    <message>
+        <source>Only https addresses can be subscribed to (plain http only on this computer).</source>
+        <translation>Seules les adresses https peuvent faire l’objet d’un abonnement (http simple seulement sur cet ordinateur).</translation>
+    </message>
+</context>
+<context>
     <name>CSupplementsRangePanel</name>
     <message>
         <source>&amp;All Supplements</source>
@@ -2161,6 +2192,20 @@ Marquer comme non terminée</translation>
 Unmark Address</source>
         <translation>Retire la marque d’impression de l’adresse
 Retirer la marque</translation>
+    </message>
+    <message>
+        <source>Calendar Subscriptions</source>
+        <translation>Abonnements aux calendriers</translation>
+    </message>
+    <message>
+        <source>Calendar Su&amp;bscriptions...</source>
+        <translation>A&amp;bonnements aux calendriers...</translation>
+    </message>
+    <message>
+        <source>Shows calendars from the web in the Diary, read only
+Calendar Subscriptions</source>
+        <translation>Affiche dans l’agenda des calendriers du web, en lecture seule
+Abonnements aux calendriers</translation>
     </message>
 </context>
 <context>
@@ -4147,6 +4192,66 @@ Vérifiez que le chemin et le nom de fichier donnés sont corrects.</translation
         <source>Week %1</source>
         <comment>62000</comment>
         <translation>Semaine %1</translation>
+    </message>
+    <message>
+        <source>This planner&apos;s version: both sides changed it.</source>
+        <comment>62200</comment>
+        <translation>Version de cet organiseur&#xa0;: modifiée des deux côtés.</translation>
+    </message>
+    <message>
+        <source>--sync needs the collection&apos;s URL and a planner file; see --help</source>
+        <comment>62201</comment>
+        <translation>--sync demande l’URL de la collection et un fichier d’organiseur&#x202f;; voir --help</translation>
+    </message>
+    <message>
+        <source>--sync needs an https URL (plain http only to this machine): %1</source>
+        <comment>62202</comment>
+        <translation>--sync demande une URL https (http simple seulement vers cette machine)&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>There is no calendar or address book at %1.</source>
+        <comment>62203</comment>
+        <translation>Il n’y a aucun calendrier ni carnet d’adresses à %1.</translation>
+    </message>
+    <message>
+        <source>the answer declares a document type</source>
+        <comment>62204</comment>
+        <translation>la réponse déclare un type de document</translation>
+    </message>
+    <message>
+        <source>a value is too long</source>
+        <comment>62205</comment>
+        <translation>une valeur est trop longue</translation>
+    </message>
+    <message>
+        <source>the answer was cut short</source>
+        <comment>62206</comment>
+        <translation>la réponse a été tronquée</translation>
+    </message>
+    <message>
+        <source>the answer is not well-formed XML: %1</source>
+        <comment>62207</comment>
+        <translation>la réponse n’est pas du XML bien formé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>the answer is not a WebDAV multistatus</source>
+        <comment>62208</comment>
+        <translation>la réponse n’est pas un multistatus WebDAV</translation>
+    </message>
+    <message>
+        <source>the answer nests too deep</source>
+        <comment>62209</comment>
+        <translation>la réponse est imbriquée trop profondément</translation>
+    </message>
+    <message>
+        <source>the answer lists too many resources</source>
+        <comment>62210</comment>
+        <translation>la réponse liste trop de ressources</translation>
+    </message>
+    <message>
+        <source>the answer is too large</source>
+        <comment>62211</comment>
+        <translation>la réponse est trop volumineuse</translation>
     </message>
 </context>
 </TS>
