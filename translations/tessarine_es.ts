@@ -894,8 +894,8 @@ A4 con los ajustes de impresión guardados para ella, y salir</translation>
     <message>
         <source>print the diary events of the coming days, with the national holidays and diary
 themes the planner shows, and the tasks due or overdue, then exit</source>
-        <translation>imprimir los eventos del diario de los próximos días con los festivos nacionales y
-los temas del diario que muestra la agenda, y las tareas que vencen o ya han vencido; después, salir</translation>
+        <translation>imprimir los eventos de los próximos días, con los festivos y los temas del diario
+que muestra la agenda, y las tareas que vencen o ya han vencido; después, salir</translation>
     </message>
     <message>
         <source>the agenda&apos;s first day: YYYY-MM-DD or a date as the planner reads it
@@ -925,17 +925,17 @@ ha traspasado; después, salir</translation>
         <source>write the diary events and tasks (FILE.ics) or the addresses (FILE.vcf,
 FILE.csv) of the planner file (the most recent one when not given) as
 File &gt; Export does, then exit; the planner file is only read</source>
-        <translation>escribir los eventos del diario y las tareas (FILE.ics) o las direcciones (FILE.vcf,
-FILE.csv) del archivo de agenda (el más reciente si no se indica) como lo hace
-Archivo &gt; Exportar; después, salir; el archivo de agenda solo se lee</translation>
+        <translation>escribir los eventos del diario y las tareas (FILE.ics) o las direcciones
+(FILE.vcf, FILE.csv) del archivo de agenda (el más reciente si no se indica) como
+lo hace Archivo &gt; Exportar; después, salir; el archivo de agenda solo se lee</translation>
     </message>
     <message>
         <source>sync the diary events and tasks of the planner file (the most recent one when
 not given) both ways with the CalDAV calendar at URL (https, or http on this
 machine only), print what was sent and received, then exit</source>
         <translation>sincronizar en ambos sentidos los eventos del diario y las tareas del archivo de
-agenda (el más reciente si no se indica) con el calendario CalDAV de URL (https, o http solo en
-este equipo), imprimir lo enviado y lo recibido; después, salir</translation>
+agenda (el más reciente si no se indica) con el calendario CalDAV de URL (https,
+o http solo en este equipo), imprimir lo enviado y lo recibido; después, salir</translation>
     </message>
     <message>
         <source>the user name --sync signs in with</source>
@@ -949,14 +949,14 @@ este equipo), imprimir lo enviado y lo recibido; después, salir</translation>
         <source>print when the next reminder of the planner file (the most recent one when not
 given) rings (YYYY-MM-DD HH:MM) and its event, then exit; nothing when no reminder
 is set</source>
-        <translation>imprimir cuándo suena el próximo aviso del archivo de agenda (el más reciente si no
-se indica) (AAAA-MM-DD HH:MM) y su evento; después, salir; nada si no hay ningún aviso
-programado</translation>
+        <translation>imprimir cuándo suena (AAAA-MM-DD HH:MM) el próximo aviso del archivo de agenda
+(el más reciente si no se indica) y su evento; después, salir; nada si no hay
+ningún aviso programado</translation>
     </message>
     <message>
         <source>start with the window closed, the reminders ringing as desktop notifications
 (as the autostart entry does at log-in)</source>
-        <translation>iniciar con la ventana cerrada y los avisos sonando como notificaciones del escritorio
+        <translation>iniciar con la ventana cerrada, con los avisos como notificaciones del escritorio
 (como hace la entrada de inicio automático al iniciar la sesión)</translation>
     </message>
     <message>
