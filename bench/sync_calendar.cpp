@@ -1,6 +1,7 @@
 // Calendar sync at scale against a server held in memory (the engine's cost, not a server's): a first sync
-// of 10,000 events each way, and an incremental sync of 100,000 synced events with one change on the
-// server, which must take one listing and one fetch and receive only that change ("requests" counts them).
+// of 10,000 events each way, and incremental syncs of 100,000 synced events with one change on the server
+// or here, which must take one listing and one fetch or write and carry only that change ("requests"
+// counts them).
 #include "core_bench_main.h"
 #include "data/diary_event.h"
 #include "data/event_stores.h"
@@ -11,6 +12,7 @@
 #include <QRegularExpression>
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -150,35 +152,70 @@ void BM_FirstSyncReceives(benchmark::State& state) {
 }
 BENCHMARK(BM_FirstSyncReceives)->Arg(10000)->Unit(benchmark::kMillisecond);
 
-void BM_IncrementalOneChange(benchmark::State& state) {
+// Events synced on both sides. The sync after the first lists the first sync's own writes once (they came
+// after its token); from then on a sync lists only what changed since the one before.
+struct SyncedPlanner {
     MemoryServer server;
     CTessarineDoc doc;
-    doc.Diary().InsertAll(Events(int(state.range(0)), "here"));
     CollectionState synced;
     SyncReport report;
-    if (!Sync(server, doc, synced, report)) {
-        state.SkipWithError("first sync failed");
-        return;
+
+    bool Start(int count) {
+        doc.Diary().InsertAll(Events(count, "here"));
+        return Sync(server, doc, synced, report) && Sync(server, doc, synced, report) &&
+               report.sentNew + report.sentChanged + report.receivedNew + report.receivedChanged == 0;
     }
+    // One sync, timed, that must carry the one change in one listing and one other request.
+    void SyncOneChange(benchmark::State& state, int SyncReport::*carried) {
+        server.requests = 0;
+        state.ResumeTiming();
+        const bool done = Sync(server, doc, synced, report);
+        state.PauseTiming();
+        const int crossed = report.sentNew + report.sentChanged + report.receivedNew + report.receivedChanged;
+        if (!done || report.*carried != 1 || crossed != 1 || server.requests != 2)
+            state.SkipWithError("more than the one change crossed");
+        state.counters["requests"] = server.requests;
+        // The sync after it lists a write of its own (it came after the token) and carries nothing.
+        Sync(server, doc, synced, report);
+    }
+};
+
+// Syncs after `change` (given the round), each of which must carry that change alone.
+void RunOneChange(benchmark::State& state, int SyncReport::*carried,
+                  const std::function<void(SyncedPlanner&, int)>& change) {
+    SyncedPlanner p;
+    if (!p.Start(int(state.range(0))))
+        state.SkipWithError("first syncs failed");
     int round = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        // The phone changes one event.
-        const CDiaryEvent* event = doc.Diary().EventAt(0);
-        DiaryEventFields f = event->Fields();
-        f.description = QStringLiteral("Changed %1").arg(++round);
-        CDiaryEvent changed(f, nullptr);
-        changed.SetUid(event->Uid());
-        server.Store(synced.records[event->Uid()].href, WriteICalendar({&changed}, QTimeZone::utc()));
-        server.requests = 0;
+        change(p, ++round);
+        p.SyncOneChange(state, carried);
         state.ResumeTiming();
-        if (!Sync(server, doc, synced, report) || report.receivedChanged != 1 ||
-            report.sentNew + report.sentChanged != 0)
-            state.SkipWithError("more than the one change crossed");
-        state.counters["requests"] = server.requests;
     }
 }
-BENCHMARK(BM_IncrementalOneChange)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The phone changes one event: one listing and one fetch, and only that change is received.
+void BM_IncrementalOneChangeThere(benchmark::State& state) {
+    RunOneChange(state, &SyncReport::receivedChanged, [](SyncedPlanner& p, int round) {
+        const CDiaryEvent* event = p.doc.Diary().EventAt(0);
+        DiaryEventFields f = event->Fields();
+        f.description = QStringLiteral("Changed %1").arg(round);
+        CDiaryEvent changed(f, nullptr);
+        changed.SetUid(event->Uid());
+        p.server.Store(p.synced.records[event->Uid()].href, WriteICalendar({&changed}, QTimeZone::utc()));
+    });
+}
+BENCHMARK(BM_IncrementalOneChangeThere)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The planner changes one event: one listing and one write, and only that change is sent. The other
+// records are passed by on their fingerprints, without being written out.
+void BM_IncrementalOneChangeHere(benchmark::State& state) {
+    RunOneChange(state, &SyncReport::sentChanged, [](SyncedPlanner& p, int round) {
+        p.doc.Diary().EventAt(0)->SetDescription(QStringLiteral("Changed %1").arg(round));
+    });
+}
+BENCHMARK(BM_IncrementalOneChangeHere)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

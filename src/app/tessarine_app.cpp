@@ -6,6 +6,7 @@
 #include "app/fortune_cookie_dialog.h"
 #include "app/main_frame.h"
 #include "app/print_command.h"
+#include "app/subscription_commands.h"
 #include "binder/command_router_messages.h"
 #include "binder/tessarine_view.h"
 #include "binder/undo_history.h"
@@ -148,6 +149,10 @@ bool CTessarineApp::InitInstance(const QStringList& arguments, QSize screen, int
     frame_->Router().AddTarget(supplementCommands_.get());
     diaryThemeCommand_ = std::make_unique<DiaryThemeCommand>(*view_);
     frame_->Router().AddTarget(diaryThemeCommand_.get());
+    subscriptionCommands_ = std::make_unique<SubscriptionCommands>(*view_);
+    frame_->Router().AddTarget(subscriptionCommands_.get());
+    if (!commandLine_)
+        subscriptionCommands_->Start();
     findCommands_ = std::make_unique<FindCommands>(*view_);
     frame_->Router().AddTarget(findCommands_.get());
     printCommand_ = std::make_unique<PrintCommand>(*view_);

@@ -25,6 +25,7 @@ class CRevertToBackupDialog;
 class FindCommands;
 class SupplementCommands;
 class DiaryThemeCommand;
+class SubscriptionCommands;
 class PrintCommand;
 class CMainFrame;
 class CTessarineDoc;
@@ -74,6 +75,7 @@ public:
     CMainFrame* Frame() const { return frame_.get(); }
     CTessarineView* View() const { return view_; }
     CTessarineDoc* Document() const { return document_.get(); }
+    SubscriptionCommands* Subscriptions() const { return subscriptionCommands_.get(); }
     // Import and Export of addresses, asked by the frame's router after the application.
     ExchangeCommands* Exchange() const { return exchangeCommands_.get(); }
     // Insert Supplements and Go to Supplement, asked by the frame's router after the application.
@@ -136,6 +138,7 @@ private:
     std::unique_ptr<ExchangeCommands> exchangeCommands_;
     std::unique_ptr<SupplementCommands> supplementCommands_;
     std::unique_ptr<DiaryThemeCommand> diaryThemeCommand_;
+    std::unique_ptr<SubscriptionCommands> subscriptionCommands_;
     std::unique_ptr<FindCommands> findCommands_;
     std::unique_ptr<PrintCommand> printCommand_;
     RecentFileList recent_;

@@ -10,6 +10,7 @@
 #include "platform/data_paths.h"
 #include "platform/setting_entries.h"
 #include "resources/strings.h"
+#include "sync/subscriptions.h"
 
 namespace {
 
@@ -75,6 +76,7 @@ bool MergeThemeFile(CTessarineDoc& loader, const QString& path, DiaryStore& targ
 }
 
 void LoadThemes(CTessarineDoc& document, QStringList* problems) {
+    SubscribedCalendars::Shared().MergeInto(document.Diary());
     if (document.HolidayNames().isEmpty() && document.ThemeNames().isEmpty())
         return;
     // The loader is a content document: a theme file that names themes of its own does not load them.

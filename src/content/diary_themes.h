@@ -25,7 +25,8 @@ QString ThemeFilePath(const QString& folder, const QString& name);
 bool MergeThemeFile(CTessarineDoc& loader, const QString& path, DiaryStore& target,
                     QStringList* problems = nullptr);
 
-// Merges every national holiday set the document names, then every diary theme, from their folders.
+// Merges the calendars subscribed to, every national holiday set the document names, then every diary
+// theme, from their folders.
 void LoadThemes(CTessarineDoc& document, QStringList* problems = nullptr);
 
 // The holiday sets every new document starts with ("Settings"/"DefaultNationalHoliday", the names joined

@@ -31,6 +31,7 @@ struct ImportResult {
     int expandedSeries = 0; // series the repeat model cannot hold
     int expandedEvents = 0; // the single events they became
     int reminders = 0;
+    int spilled = 0;   // numbers and postal addresses beyond an address's own fields, put in its notes
     int updated = 0;   // records the planner held already, changed by the file
     int unchanged = 0; // records the planner held already as the file has them
     // Not carried.

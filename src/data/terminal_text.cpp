@@ -14,23 +14,33 @@ bool IsDirectionMark(char16_t c) {
            (c >= 0x2066 && c <= 0x2069);
 }
 
-} // namespace
-
-QString TerminalText(const QString& text) {
+// `text` with its controls escaped, the line break too unless `lineBreaks` keeps it.
+QString Escaped(const QString& text, bool lineBreaks) {
+    const auto escaped = [lineBreaks](QChar c) {
+        return (IsControl(c.unicode()) && !(lineBreaks && c == u'\n')) || IsDirectionMark(c.unicode());
+    };
     // Most text needs no escape: it is given back as it is, shared, not copied.
-    if (std::none_of(text.begin(), text.end(), [](QChar c) {
-            return (c != u'\n' && IsControl(c.unicode())) || IsDirectionMark(c.unicode());
-        }))
+    if (std::none_of(text.begin(), text.end(), escaped))
         return text;
     QString out;
     out.reserve(text.size());
     for (const QChar c : text) {
-        if (c != u'\n' && IsControl(c.unicode()))
-            out += QStringLiteral("\\x") + QString::number(c.unicode(), 16).toUpper().rightJustified(2, u'0');
+        if (!escaped(c))
+            out += c;
         else if (IsDirectionMark(c.unicode()))
             out += QStringLiteral("\\u") + QString::number(c.unicode(), 16).toUpper().rightJustified(4, u'0');
         else
-            out += c;
+            out += QStringLiteral("\\x") + QString::number(c.unicode(), 16).toUpper().rightJustified(2, u'0');
     }
     return out;
+}
+
+} // namespace
+
+QString TerminalText(const QString& text) {
+    return Escaped(text, true);
+}
+
+QString TerminalLine(const QString& text) {
+    return Escaped(text, false);
 }

@@ -7,3 +7,6 @@
 // mark that turns the direction of the text as "\uHHHH", so that no file can clear the screen, retitle
 // the window, or hide or disguise what follows.
 QString TerminalText(const QString& text);
+// The same for text that must stay one line (a name or a path another program gave): its line breaks are
+// escaped too, so that it cannot pass for a line of its own.
+QString TerminalLine(const QString& text);

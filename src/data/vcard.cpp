@@ -4,6 +4,7 @@
 #include "data/address_store.h"
 #include "data/contact_card.h"
 #include "data/postal_parts.h"
+#include "data/vcard_lines.h"
 #include "platform/codepage1252.h"
 #include "resources/strings.h"
 
@@ -11,43 +12,14 @@
 #include <QSet>
 #include <QStringDecoder>
 
-namespace {
+#include <algorithm>
 
-constexpr int kFoldWidth = 75;
+namespace {
 
 // Properties that keep a program's bookkeeping rather than anything the user wrote.
 const QSet<QByteArray> kBookkeeping = {"VERSION", "PRODID", "UID", "REV", "KIND", "CLIENTPIDMAP", "SOURCE"};
 
-struct Property {
-    QByteArray name;  // upper case, without its group
-    QByteArray group; // lower case: "item1" of "item1.TEL"
-    QString label;    // an ADR's LABEL parameter: the address as printed
-    QSet<QByteArray> types;
-    QByteArray encoding;
-    QByteArray charset;
-    QByteArray value; // raw, still escaped
-    int line = 0;
-};
-
-QByteArray QuotedPrintableDecoded(const QByteArray& in) {
-    QByteArray out;
-    out.reserve(in.size());
-    for (qsizetype i = 0; i < in.size(); ++i) {
-        if (in[i] == '=' && i + 2 < in.size()) {
-            bool ok = false;
-            const int byte = in.mid(i + 1, 2).toInt(&ok, 16);
-            if (ok) {
-                out.append(char(byte));
-                i += 2;
-                continue;
-            }
-        }
-        out.append(in[i]);
-    }
-    return out;
-}
-
-QString Decoded(const Property& p, const QByteArray& bytes) {
+QString Decoded(const VCardProperty& p, const QByteArray& bytes) {
     if (!p.charset.isEmpty()) {
         QStringDecoder decoder(p.charset.constData());
         if (decoder.isValid())
@@ -72,33 +44,16 @@ QList<QByteArray> SplitValue(const QByteArray& value, char separator) {
     return parts;
 }
 
-QString Unescaped(const QString& text) {
-    QString out;
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] != u'\\' || i + 1 == text.size()) {
-            out.append(text[i]);
-            continue;
-        }
-        const QChar next = text[++i];
-        if (next == u'n' || next == u'N')
-            out.append(QStringLiteral("\r\n"));
-        else
-            out.append(next);
-    }
-    return WithCarriageReturns(out);
-}
-
 // The components of a value: split, decoded and unescaped.
-QStringList Components(const Property& p, char separator = ';') {
+QStringList Components(const VCardProperty& p, char separator = ';') {
     QStringList out;
     for (const QByteArray& part : SplitValue(p.value, separator))
-        out.append(Unescaped(Decoded(p, part)).trimmed());
+        out.append(UnescapedVCardText(Decoded(p, part)).trimmed());
     return out;
 }
 
-QString TextOf(const Property& p) {
-    return Unescaped(Decoded(p, p.value));
+QString TextOf(const VCardProperty& p) {
+    return UnescapedVCardText(Decoded(p, p.value));
 }
 
 // "_$!<HomeFAX>!$_", the form of the labels a program offers itself, as words; a label the user typed
@@ -121,10 +76,10 @@ QSet<QByteArray> PostalTypes(const QSet<QByteArray>& types) {
 }
 
 // A name component that lists several names ("John,James") as one text.
-QString ListJoined(const Property& p, const QByteArray& component) {
+QString ListJoined(const VCardProperty& p, const QByteArray& component) {
     QStringList names;
     for (const QByteArray& name : SplitValue(component, ','))
-        names.append(Unescaped(Decoded(p, name)).trimmed());
+        names.append(UnescapedVCardText(Decoded(p, name)).trimmed());
     return JoinNonEmpty(names, QStringLiteral(" "));
 }
 
@@ -135,7 +90,7 @@ class CardBuilder {
 public:
     explicit CardBuilder(ImportResult& result) : result_(result) {}
 
-    void Add(Property p) {
+    void Add(VCardProperty p) {
         static const QSet<QByteArray> deferred = {"TEL", "EMAIL", "ADR", "LABEL", "X-ABLABEL", "X-ABADR"};
         if (deferred.contains(p.name))
             properties_.push_back(std::move(p));
@@ -144,7 +99,7 @@ public:
     }
 
     std::unique_ptr<CAddress> Finish() {
-        for (const Property& p : properties_) {
+        for (const VCardProperty& p : properties_) {
             if (p.name == "X-ABLABEL")
                 groupLabels_.insert(p.group, TextOf(p).trimmed());
             else if (p.name == "X-ABADR")
@@ -153,13 +108,18 @@ public:
                 labels_.push_back({PostalTypes(p.types), TextOf(p).trimmed()});
         }
         bool hadPostal = false;
-        for (const Property& p : properties_) {
+        for (const VCardProperty& p : properties_) {
             hadPostal = hadPostal || p.name == "ADR";
             Carry(p);
         }
         // A card with a printed label but no structured address still has its address.
         if (!hadPostal && !labels_.empty() && !labels_.front().text.isEmpty())
             card_.postal.append(labels_.front().text);
+        const auto filled =
+            std::count_if(card_.numbers.begin(), card_.numbers.end(),
+                          [](const ContactCard::Number& n) { return !n.text.trimmed().isEmpty(); });
+        result_.spilled += int(std::max<qsizetype>(filled - AddressFields::kNumberCount, 0)) +
+                           int(std::max<qsizetype>(card_.postal.size() - 1, 0));
         std::unique_ptr<CAddress> address = card_.ToAddress();
         address->SetUid(uid_);
         return address;
@@ -172,7 +132,7 @@ private:
         bool used = false;
     };
 
-    void Carry(const Property& p) {
+    void Carry(const VCardProperty& p) {
         if (p.name == "N") {
             const QList<QByteArray> n = SplitValue(p.value, ';');
             const auto part = [&](int i) { return i < n.size() ? ListJoined(p, n[i]) : QString(); };
@@ -209,7 +169,7 @@ private:
 
     // The address as its card prints it when the card says (the ADR's LABEL, or a LABEL of the same
     // kind), else its parts in the order of its country.
-    QString Postal(const Property& p) {
+    QString Postal(const VCardProperty& p) {
         if (!p.label.isEmpty())
             return WithCarriageReturns(p.label).trimmed();
         const QSet<QByteArray> types = PostalTypes(p.types);
@@ -225,7 +185,7 @@ private:
             groupCountries_.value(p.group));
     }
 
-    void AddNumber(const Property& p) {
+    void AddNumber(const VCardProperty& p) {
         QString number = TextOf(p).trimmed();
         if (p.name == "TEL" && number.startsWith(QLatin1String("tel:"), Qt::CaseInsensitive))
             number = number.mid(4);
@@ -239,151 +199,13 @@ private:
     }
 
     ImportResult& result_;
-    std::vector<Property> properties_;
+    std::vector<VCardProperty> properties_;
     QHash<QByteArray, QString> groupLabels_;
     QHash<QByteArray, QString> groupCountries_;
     std::vector<PrintedLabel> labels_;
     ContactCard card_;
     QByteArray uid_;
 };
-
-// The logical lines of the file, one at a time: folded lines joined, quoted-printable soft breaks removed,
-// blank lines skipped. Only the line being read is held, whatever the file's size.
-struct Line {
-    QByteArray text;
-    int number = 0;
-};
-
-class LineReader {
-public:
-    explicit LineReader(const QByteArray& bytes) : bytes_(bytes) {}
-
-    bool Next(Line& line) {
-        QByteArray physical;
-        do {
-            if (!Physical(physical))
-                return false;
-        } while (physical.trimmed().isEmpty());
-        line.text = physical;
-        line.number = number_;
-        while (pos_ < bytes_.size()) {
-            const char next = bytes_[pos_];
-            const bool continues = next == ' ' || next == '\t';
-            const bool softBreak =
-                line.text.endsWith('=') &&
-                line.text.left(line.text.indexOf(':')).toUpper().contains("QUOTED-PRINTABLE");
-            if (!continues && !softBreak)
-                break;
-            Physical(physical);
-            if (continues) {
-                line.text.append(physical.mid(1));
-            } else {
-                line.text.chop(1);
-                line.text.append(physical);
-            }
-        }
-        return true;
-    }
-
-private:
-    bool Physical(QByteArray& out) {
-        if (pos_ >= bytes_.size())
-            return false;
-        qsizetype end = bytes_.indexOf('\n', pos_);
-        if (end < 0)
-            end = bytes_.size();
-        out = bytes_.mid(pos_, end - pos_);
-        if (out.endsWith('\r'))
-            out.chop(1);
-        pos_ = end + 1;
-        ++number_;
-        return true;
-    }
-
-    const QByteArray& bytes_;
-    qsizetype pos_ = 0;
-    int number_ = 0;
-};
-
-// The name and parameters before a line's colon, split at the semicolons outside quotes.
-QList<QByteArray> SplitParameters(const QByteArray& text) {
-    QList<QByteArray> parts{QByteArray()};
-    bool quoted = false;
-    for (const char c : text) {
-        if (c == '"')
-            quoted = !quoted;
-        if (c == ';' && !quoted)
-            parts.append(QByteArray());
-        else
-            parts.back().append(c);
-    }
-    return parts;
-}
-
-// A parameter value with its line breaks, quotes and carets written as ^n, ^' and ^^.
-QByteArray CaretDecoded(const QByteArray& value) {
-    QByteArray out;
-    for (qsizetype i = 0; i < value.size(); ++i) {
-        const char next = i + 1 < value.size() ? value[i + 1] : '\0';
-        if (value[i] == '^' && (next == 'n' || next == '\'' || next == '^')) {
-            out.append(next == 'n' ? '\n' : next == '\'' ? '"' : '^');
-            ++i;
-        } else {
-            out.append(value[i]);
-        }
-    }
-    return out;
-}
-
-// The name, parameters and value of a line; false when it has no value.
-bool ParseLine(const Line& line, Property& p) {
-    const QByteArray& text = line.text;
-    bool quoted = false;
-    qsizetype colon = -1;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == '"')
-            quoted = !quoted;
-        else if (text[i] == ':' && !quoted) {
-            colon = i;
-            break;
-        }
-    }
-    if (colon <= 0)
-        return false;
-    p.line = line.number;
-    p.value = text.mid(colon + 1);
-    const QList<QByteArray> parts = SplitParameters(text.left(colon));
-    p.name = parts.front().trimmed().toUpper();
-    if (const qsizetype dot = p.name.lastIndexOf('.'); dot >= 0) {
-        p.group = p.name.left(dot).toLower();
-        p.name = p.name.mid(dot + 1);
-    }
-    if (p.name.isEmpty())
-        return false;
-    for (qsizetype i = 1; i < parts.size(); ++i) {
-        const QByteArray& param = parts[i];
-        const qsizetype eq = param.indexOf('=');
-        const QByteArray key = eq < 0 ? QByteArray("TYPE") : param.left(eq).trimmed().toUpper();
-        QByteArray value = eq < 0 ? param : param.mid(eq + 1);
-        value.replace('"', QByteArray());
-        if (key == "TYPE") {
-            for (const QByteArray& type : value.split(','))
-                p.types.insert(type.trimmed().toLower());
-        } else if (key == "ENCODING") {
-            p.encoding = value.trimmed().toUpper();
-        } else if (key == "CHARSET") {
-            p.charset = value.trimmed();
-        } else if (key == "LABEL") {
-            p.label = Unescaped(QString::fromUtf8(CaretDecoded(value)));
-        }
-    }
-    // vCard 2.1 names its encodings as bare parameters.
-    if (p.types.contains("quoted-printable"))
-        p.encoding = "QUOTED-PRINTABLE";
-    if (p.encoding == "QUOTED-PRINTABLE")
-        p.value = QuotedPrintableDecoded(p.value);
-    return true;
-}
 
 QByteArray Escaped(const QString& text) {
     QString out;
@@ -398,21 +220,6 @@ QByteArray Escaped(const QString& text) {
             out.append(c);
     }
     return out.toUtf8();
-}
-
-// A content line folded at 75 bytes without splitting a UTF-8 sequence.
-void AppendFolded(QByteArray& out, const QByteArray& line) {
-    qsizetype start = 0;
-    int width = kFoldWidth;
-    while (line.size() - start > width) {
-        qsizetype cut = start + width;
-        while (cut > start + 1 && (quint8(line[cut]) & 0xC0) == 0x80)
-            --cut;
-        out.append(line.mid(start, cut - start)).append("\r\n ");
-        start = cut;
-        width = kFoldWidth - 1;
-    }
-    out.append(line.mid(start)).append("\r\n");
 }
 
 QByteArray TelType(int label, VCardVersion version) {
@@ -446,51 +253,51 @@ void AppendPostal(QByteArray& out, const QString& postal, VCardVersion version) 
     if (version == VCardVersion::V4) {
         QByteArray label = lines.toUtf8();
         label.replace('\\', "\\\\").replace('^', "^^").replace('\n', "^n").replace('"', "^'");
-        AppendFolded(out, "ADR;LABEL=\"" + label + "\":" + value);
+        AppendFoldedLine(out, "ADR;LABEL=\"" + label + "\":" + value);
     } else {
-        AppendFolded(out, "ADR:" + value);
-        AppendFolded(out, "LABEL:" + Escaped(postal));
+        AppendFoldedLine(out, "ADR:" + value);
+        AppendFoldedLine(out, "LABEL:" + Escaped(postal));
     }
 }
 
 void AppendCard(QByteArray& out, const CAddress& address, VCardVersion version) {
     const AddressFields f = address.Fields();
     auto text = [&f](int index) { return Escaped(f.texts[index]); };
-    AppendFolded(out, "BEGIN:VCARD");
-    AppendFolded(out, version == VCardVersion::V4 ? "VERSION:4.0" : "VERSION:3.0");
+    AppendFoldedLine(out, "BEGIN:VCARD");
+    AppendFoldedLine(out, version == VCardVersion::V4 ? "VERSION:4.0" : "VERSION:3.0");
     const QString person = JoinNonEmpty({f.texts[AddressFields::FirstName], f.texts[AddressFields::LastName]},
                                         QStringLiteral(" "));
     QString formatted = address.ShowsCompany() ? f.texts[AddressFields::Company] : person;
     if (formatted.isEmpty())
         formatted =
             address.DisplayName().isEmpty() ? LoadString(StringId::ImportedItem) : address.DisplayName();
-    AppendFolded(out, "FN:" + Escaped(formatted));
-    AppendFolded(out, "N:" + text(AddressFields::LastName) + ';' + text(AddressFields::FirstName) + ";;" +
-                          text(AddressFields::Salutation) + ';');
+    AppendFoldedLine(out, "FN:" + Escaped(formatted));
+    AppendFoldedLine(out, "N:" + text(AddressFields::LastName) + ';' + text(AddressFields::FirstName) + ";;" +
+                              text(AddressFields::Salutation) + ';');
     if (!f.texts[AddressFields::Company].isEmpty()) {
         QList<QByteArray> units;
         for (const QString& unit : OrganisationOf(f.texts[AddressFields::Company]))
             units.append(Escaped(unit));
-        AppendFolded(out, "ORG:" + units.join(';'));
+        AppendFoldedLine(out, "ORG:" + units.join(';'));
     }
     if (!f.texts[AddressFields::Position].isEmpty())
-        AppendFolded(out, "TITLE:" + text(AddressFields::Position));
+        AppendFoldedLine(out, "TITLE:" + text(AddressFields::Position));
     if (!f.texts[AddressFields::PostalAddress].isEmpty())
         AppendPostal(out, f.texts[AddressFields::PostalAddress], version);
     for (int n = 0; n < AddressFields::kNumberCount; ++n) {
         if (f.Number(n).isEmpty())
             continue;
         if (f.labels[n] == EmailLabel)
-            AppendFolded(out, (version == VCardVersion::V4 ? "EMAIL:" : "EMAIL;TYPE=INTERNET:") +
-                                  Escaped(f.Number(n)));
+            AppendFoldedLine(out, (version == VCardVersion::V4 ? "EMAIL:" : "EMAIL;TYPE=INTERNET:") +
+                                      Escaped(f.Number(n)));
         else
-            AppendFolded(out, "TEL" + TelType(f.labels[n], version) + ':' + Escaped(f.Number(n)));
+            AppendFoldedLine(out, "TEL" + TelType(f.labels[n], version) + ':' + Escaped(f.Number(n)));
     }
     if (!f.texts[AddressFields::Notes].isEmpty())
-        AppendFolded(out, "NOTE:" + text(AddressFields::Notes));
+        AppendFoldedLine(out, "NOTE:" + text(AddressFields::Notes));
     if (!address.Uid().isEmpty())
-        AppendFolded(out, "UID:" + Escaped(QString::fromUtf8(address.Uid())));
-    AppendFolded(out, "END:VCARD");
+        AppendFoldedLine(out, "UID:" + Escaped(QString::fromUtf8(address.Uid())));
+    AppendFoldedLine(out, "END:VCARD");
 }
 
 } // namespace
@@ -507,11 +314,11 @@ ImportResult ReadVCards(const QByteArray& bytes, const QString& path) {
         text = DecodeTextFile(text).toUtf8();
     else if (text.startsWith("\xEF\xBB\xBF"))
         text.remove(0, 3);
-    LineReader reader(text);
-    Line line;
+    VCardLineReader reader(text);
+    VCardLine line;
     while (reader.Next(line)) {
-        Property p;
-        if (!ParseLine(line, p))
+        VCardProperty p;
+        if (!ParseVCardLine(line, p))
             throw damaged(LoadString(StringId::UnreadableLine).arg(line.number));
         // Text saved as UTF-16 is no longer in the code page its CHARSET names; quoted-printable bytes are.
         if (wide && p.encoding != "QUOTED-PRINTABLE")
@@ -558,5 +365,11 @@ QByteArray WriteVCards(const AddressStore& store, VCardVersion version) {
     QByteArray out;
     for (int i = 0; i < store.size(); ++i)
         AppendCard(out, *store.AddressAt(i), version);
+    return out;
+}
+
+QByteArray WriteVCard(const CAddress& address, VCardVersion version) {
+    QByteArray out;
+    AppendCard(out, address, version);
     return out;
 }

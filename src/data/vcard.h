@@ -8,6 +8,7 @@
 #include <cstddef>
 
 class AddressStore;
+class CAddress;
 
 // Contact files carry photos: they may be larger than calendars, but never larger than this.
 inline constexpr std::size_t kMaxVCardFileSize = std::size_t(128) << 20;
@@ -24,3 +25,12 @@ bool GiveUids(AddressStore& store);
 // Every address of the store, in store order, one card each, with its UID when it has one (UTF-8, lines
 // folded at 75 bytes).
 QByteArray WriteVCards(const AddressStore& store, VCardVersion version);
+// One address as one card, as WriteVCards writes it.
+QByteArray WriteVCard(const CAddress& address, VCardVersion version);
+
+// The card `original` (one card of version 3.0 or 4.0, as another program wrote it) with the parts of it
+// that `address` holds (name, company, position, postal address, numbers, notes) written over where the
+// address has them otherwise; every other property, and every part the address leaves as it was, stays
+// as it stands. Empty when `original` is no such card or holds more of a part than an address can (a
+// fifth number, a second postal address), which could only be written back short.
+QByteArray WriteVCardOver(const QByteArray& original, const CAddress& address);

@@ -26,6 +26,12 @@ inline constexpr IntEntry<Group> kBackupCount{kGeneral, u"BackupCount", 10};
 // 1 keeps the planner running in the tray when its window closes, 0 ends it; anything else is not yet asked.
 inline constexpr IntEntry<Group> kKeepRunningInTray{kGeneral, u"KeepRunningInTray", -1};
 
+// Read-only calendars subscribed to: their URLs, separated by spaces (which a URL never holds as it is
+// written), and how many hours pass between fetches.
+inline constexpr Group kSubscriptions{u"Subscriptions"};
+inline constexpr TextEntry<Group> kSubscriptionUrls{kSubscriptions, u"Urls"};
+inline constexpr IntEntry<Group> kSubscriptionHours{kSubscriptions, u"RefreshHours", 24, 1, 168};
+
 // Recently used planners: "File1", "File2" and on, the latest first.
 inline constexpr NumberedTextEntry kRecentFile{kRecentFileList, u"File"};
 

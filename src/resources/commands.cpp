@@ -177,6 +177,11 @@ constexpr std::array kCommands{
         QT_TRANSLATE_NOOP("Commands", "&High Contrast"), "", "", R::Checked,
         QT_TRANSLATE_NOOP("Commands",
                           "Shows the binder in the desktop's text and background colours\nHigh Contrast")},
+    CommandInfo{
+        Cmd::Subscriptions, QT_TRANSLATE_NOOP("Commands", "Calendar Subscriptions"),
+        QT_TRANSLATE_NOOP("Commands", "Calendar Su&bscriptions..."), "", "", R::Always,
+        QT_TRANSLATE_NOOP("Commands",
+                          "Shows calendars from the web in the Diary, read only\nCalendar Subscriptions")},
     CommandInfo{Cmd::RevertToBackup, QT_TRANSLATE_NOOP("Commands", "Revert to Backup"),
                 QT_TRANSLATE_NOOP("Commands", "Revert to &Backup..."), "", "document-revert", R::Enabled,
                 QT_TRANSLATE_NOOP(

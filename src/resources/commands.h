@@ -61,6 +61,7 @@ inline constexpr int ZoomIn = 32990;
 inline constexpr int ZoomOut = 32991;
 inline constexpr int ActualSize = 32992;
 inline constexpr int HighContrast = 32993;
+inline constexpr int Subscriptions = 32994;
 inline constexpr int RevertToBackup = 33010;
 
 inline constexpr int FileNew = 57600;

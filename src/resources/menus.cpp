@@ -51,7 +51,7 @@ std::map<int, MenuResource> BuildMenus() {
          Popup(QT_TRANSLATE_NOOP("Menus", "&View"), WithBars({})),
          Popup(QT_TRANSLATE_NOOP("Menus", "&Insert"),
                {C(Cmd::InsertDiaryEvent), C(Cmd::InsertTask), C(Cmd::InsertAddress), Sep(),
-                C(Cmd::InsertDiaryTheme), C(Cmd::InsertSupplements)}),
+                C(Cmd::InsertDiaryTheme), C(Cmd::Subscriptions), C(Cmd::InsertSupplements)}),
          Popup(QT_TRANSLATE_NOOP("Menus", "&Locate"),
                {C(Cmd::GoToDate), C(Cmd::Today), Sep(), C(Cmd::NextPage), C(Cmd::PreviousPage), Sep(),
                 C(Cmd::GoToSupplement), C(Cmd::NextSupplement), C(Cmd::PreviousSupplement)}),

@@ -135,6 +135,21 @@ inline constexpr int SyncRedirects = 61591;
 inline constexpr int SyncNoAccount = 61592;
 inline constexpr int SyncCollections = 61593;
 inline constexpr int SyncCutShort = 61594;
+// The note that marks our version of an address a sync found changed here and on the server.
+inline constexpr int SyncConflictCard = 62200;
+// What "--sync" says when it cannot start.
+inline constexpr int SyncNeedsUrl = 62201;
+inline constexpr int SyncNeedsHttps = 62202;
+inline constexpr int SyncNoCollection = 62203;
+// Why a server's WebDAV answer could not be read.
+inline constexpr int DavDocumentType = 62204;
+inline constexpr int DavValueTooLong = 62205;
+inline constexpr int DavCutShort = 62206;
+inline constexpr int DavNotWellFormed = 62207;
+inline constexpr int DavNotMultistatus = 62208;
+inline constexpr int DavNestsTooDeep = 62209;
+inline constexpr int DavTooManyResources = 62210;
+inline constexpr int DavTooLarge = 62211;
 
 // Reminders while the window is closed: notifications, the tray icon's menu, the first close.
 inline constexpr int AwayReminders = 61500; // "%1 reminders while you were away"

@@ -1,5 +1,7 @@
 #include "sync/multistatus.h"
 
+#include "resources/strings.h"
+
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 
@@ -29,14 +31,14 @@ public:
             switch (xml_.readNext()) {
             case QXmlStreamReader::DTD:
                 // No server sends one; refusing it keeps entity definitions out altogether.
-                return Fail(error, QStringLiteral("the answer declares a document type"));
+                return Fail(error, LoadString(StringId::DavDocumentType));
             case QXmlStreamReader::StartElement:
                 if (!Start(error))
                     return false;
                 break;
             case QXmlStreamReader::Characters:
                 if (text_.size() + xml_.text().size() > kMaxValueChars)
-                    return Fail(error, QStringLiteral("a value is too long"));
+                    return Fail(error, LoadString(StringId::DavValueTooLong));
                 text_ += xml_.text();
                 break;
             case QXmlStreamReader::EndElement:
@@ -47,13 +49,12 @@ public:
             }
         }
         if (xml_.hasError()) {
-            return Fail(error,
-                        xml_.error() == QXmlStreamReader::PrematureEndOfDocumentError
-                            ? QStringLiteral("the answer was cut short")
-                            : QStringLiteral("the answer is not well-formed XML: ") + xml_.errorString());
+            return Fail(error, xml_.error() == QXmlStreamReader::PrematureEndOfDocumentError
+                                   ? LoadString(StringId::DavCutShort)
+                                   : LoadString(StringId::DavNotWellFormed).arg(xml_.errorString()));
         }
         if (!sawRoot_)
-            return Fail(error, QStringLiteral("the answer is not a WebDAV multistatus"));
+            return Fail(error, LoadString(StringId::DavNotMultistatus));
         out.responses = std::move(responses_);
         out.syncToken = syncToken_;
         return true;
@@ -79,17 +80,17 @@ private:
 
     bool Start(QString& error) {
         if (stack_.size() >= kMaxXmlDepth)
-            return Fail(error, QStringLiteral("the answer nests too deep"));
+            return Fail(error, LoadString(StringId::DavNestsTooDeep));
         Name name{xml_.namespaceUri().toString(), xml_.name().toString()};
         if (stack_.isEmpty()) {
             if (!name.Is(kDav, "multistatus"))
-                return Fail(error, QStringLiteral("the answer is not a WebDAV multistatus"));
+                return Fail(error, LoadString(StringId::DavNotMultistatus));
             sawRoot_ = true;
         }
         text_.clear();
         if (name.Is(kDav, "response") && stack_.size() == 1) {
             if (responses_.size() >= kMaxResponses)
-                return Fail(error, QStringLiteral("the answer lists too many resources"));
+                return Fail(error, LoadString(StringId::DavTooManyResources));
             response_ = DavResponse{};
         } else if (name.Is(kDav, "propstat")) {
             propstat_ = DavProperties{};
@@ -189,7 +190,7 @@ int StatusOfLine(const QString& line) {
 bool ReadMultistatus(const QByteArray& body, Multistatus& out, QString& error) {
     out = Multistatus{};
     if (body.size() > kMaxMultistatusBytes) {
-        error = QStringLiteral("the answer is too large");
+        error = LoadString(StringId::DavTooLarge);
         return false;
     }
     Multistatus read;

@@ -4,6 +4,7 @@
 #include "data/terminal_text.h"
 #include "data/tessarine_doc.h"
 #include "resources/strings.h"
+#include "sync/address_book_sync.h"
 #include "sync/calendar_sync.h"
 #include "sync/discovery.h"
 #include "sync/sync_state.h"
@@ -22,7 +23,7 @@ QString CollectionsHint(DavTransport& transport, const QUrl& url) {
         return {};
     QString hint = QLatin1Char('\n') + LoadString(StringId::SyncCollections);
     for (const DavCollection& c : found)
-        hint += QStringLiteral("\n  %1  %2").arg(c.url.toString(), c.name);
+        hint += QStringLiteral("\n  %1  %2").arg(TerminalLine(c.url.toString()), TerminalLine(c.name));
     return hint;
 }
 
@@ -31,12 +32,11 @@ QString CollectionsHint(DavTransport& transport, const QUrl& url) {
 int RunSync(const SyncCommand& command, QTextStream& out, QTextStream& err) {
     const QUrl url(command.url, QUrl::StrictMode);
     if (command.url.isEmpty() || command.planner.isEmpty()) {
-        err << "tessarine: --sync needs the collection's URL and a planner file; see --help\n";
+        err << "tessarine: " << LoadString(StringId::SyncNeedsUrl) << '\n';
         return 2;
     }
     if (!IsAllowedServerUrl(url)) {
-        err << "tessarine: --sync needs an https URL (plain http only to this machine): "
-            << TerminalText(command.url) << '\n';
+        err << "tessarine: " << TerminalLine(LoadString(StringId::SyncNeedsHttps).arg(command.url)) << '\n';
         return 2;
     }
     CTessarineDoc doc;
@@ -53,23 +53,27 @@ int RunSync(const SyncCommand& command, QTextStream& out, QTextStream& err) {
     DavCollection collection;
     QString failure;
     if (!ProbeCollection(transport, url, collection, failure)) {
-        err << "tessarine: " << TerminalText(failure) << '\n';
+        err << "tessarine: " << TerminalLine(failure) << '\n';
         return 1;
     }
-    if (collection.kind != CollectionKind::Calendar) {
-        const QString what = collection.kind == CollectionKind::AddressBook
-                                 ? QStringLiteral("address books cannot be synced yet: ")
-                                 : QStringLiteral("there is no calendar at ");
-        err << "tessarine: " << TerminalText(what + url.toString() + CollectionsHint(transport, url)) << '\n';
+    if (collection.kind == CollectionKind::None) {
+        err << "tessarine: "
+            << TerminalText(LoadString(StringId::SyncNoCollection).arg(url.toString()) +
+                            CollectionsHint(transport, url))
+            << '\n';
         return 1;
     }
     const QString statePath = SyncState::PathFor(command.planner);
     SyncState state = SyncState::Load(statePath);
     CollectionState& collectionState = state.Collection(collection.url.toString());
     SyncReport report;
-    if (!CalendarSync(transport, collection.url, QTimeZone::systemTimeZone())
-             .Run(doc, collectionState, report, failure)) {
-        err << "tessarine: " << TerminalText(failure) << '\n';
+    const bool synced =
+        collection.kind == CollectionKind::Calendar
+            ? CalendarSync(transport, collection.url, QTimeZone::systemTimeZone())
+                  .Run(doc, collectionState, report, failure)
+            : AddressBookSync(transport, collection.url).Run(doc, collectionState, report, failure);
+    if (!synced) {
+        err << "tessarine: " << TerminalLine(failure) << '\n';
         return 1;
     }
     // The planner first: a state saved without it would take our new records for deleted ones.

@@ -41,7 +41,10 @@ SyncState SyncState::Load(const QString& path) {
             synced.href = record.value(QStringLiteral("href")).toString();
             synced.etag = record.value(QStringLiteral("etag")).toString().toUtf8();
             synced.digest = QByteArray::fromHex(record.value(QStringLiteral("digest")).toString().toLatin1());
+            synced.fingerprint =
+                QByteArray::fromHex(record.value(QStringLiteral("fingerprint")).toString().toLatin1());
             synced.readOnly = record.value(QStringLiteral("readOnly")).toBool();
+            synced.holdsMore = record.value(QStringLiteral("holdsMore")).toBool();
         }
     }
     return state;
@@ -54,9 +57,12 @@ void SyncState::Save(const QString& path) const {
         for (auto r = c->records.begin(); r != c->records.end(); ++r) {
             QJsonObject record{{QStringLiteral("href"), r->href},
                                {QStringLiteral("etag"), QString::fromUtf8(r->etag)},
-                               {QStringLiteral("digest"), QString::fromLatin1(r->digest.toHex())}};
+                               {QStringLiteral("digest"), QString::fromLatin1(r->digest.toHex())},
+                               {QStringLiteral("fingerprint"), QString::fromLatin1(r->fingerprint.toHex())}};
             if (r->readOnly)
                 record.insert(QStringLiteral("readOnly"), true);
+            if (r->holdsMore)
+                record.insert(QStringLiteral("holdsMore"), true);
             records.insert(QString::fromUtf8(r.key()), record);
         }
         collections.insert(c.key(), QJsonObject{{QStringLiteral("token"), c->syncToken},

@@ -12,6 +12,7 @@
 #include "dialogs/go_to_date_dialog.h"
 #include "dialogs/go_to_supplement_dialog.h"
 #include "dialogs/insert_supplements_dialog.h"
+#include "dialogs/subscriptions_dialog.h"
 #include "dialogs/task_property_sheet.h"
 
 #include <QApplication>
@@ -75,6 +76,11 @@ TEST(KeyboardTraps, TabGoesRoundEveryDialogAndEscapeClosesIt) {
          [&] { return std::make_unique<CGoToSupplementDialog>(library, QString(), QString()); }},
         {"insert supplements",
          [&] { return std::make_unique<CInsertSupplementsDialog>(inUse, library, folder.path(), [] {}); }},
+        {"calendar subscriptions",
+         [&] {
+             return std::make_unique<CSubscriptionsDialog>(QStringList{"https://school.example/terms.ics"},
+                                                           24);
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -2,82 +2,13 @@
 #include "sync_fixture.h"
 
 #include "data/task.h"
-#include "resources/strings.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 
 namespace {
 
-const QString kMarked = LoadString(StringId::SyncConflictCopy);
-
 using CalendarSyncTest = SyncFixture;
-
-TEST_F(CalendarSyncTest, NewEntriesCrossBothWaysOnceAndAgainChangeNothing) {
-    PhoneAdd("phone-1", "Dentist");
-    AddHere("Lunch with Ann", 12);
-    ASSERT_TRUE(Sync()) << failure_.toStdString();
-    EXPECT_EQ(Here(), QStringList({"Dentist", "Lunch with Ann"}));
-    EXPECT_EQ(There(), QStringList({"Dentist", "Lunch with Ann"}));
-    EXPECT_EQ(report_.sentNew, 1);
-    EXPECT_EQ(report_.receivedNew, 1);
-    EXPECT_EQ(UidOf("Dentist"), "phone-1");
-    EXPECT_TRUE(doc_.IsModified());
-
-    ASSERT_TRUE(Sync()) << failure_.toStdString();
-    EXPECT_EQ(report_.Summary(), "Sent 0 new, 0 changed, 0 deleted; received 0 new, 0 changed, 0 deleted.");
-    EXPECT_EQ(Here(), QStringList({"Dentist", "Lunch with Ann"}));
-    EXPECT_EQ(There(), QStringList({"Dentist", "Lunch with Ann"}));
-}
-
-// Each side's change and delete carries to the other; a delete of what the other side changed does not,
-// and a change made on both sides keeps both versions.
-TEST_F(CalendarSyncTest, ChangesAndDeletesFollowTheRules) {
-    struct Case {
-        const char* name;
-        bool editHere, editThere, deleteHere, deleteThere;
-        QStringList expected; // on both sides
-    };
-    const QString ours = kMarked.arg("Dentist (here)");
-    const Case cases[] = {
-        {"edited here", true, false, false, false, {"Dentist (here)"}},
-        {"edited there", false, true, false, false, {"Dentist (there)"}},
-        {"deleted here", false, false, true, false, {}},
-        {"deleted there", false, false, false, true, {}},
-        {"edited on both sides", true, true, false, false, QStringList{"Dentist (there)", ours}},
-        {"deleted here, edited there", false, true, true, false, {"Dentist (there)"}},
-        {"edited here, deleted there", true, false, false, true, {"Dentist (here)"}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        doc_.Diary().Clear();
-        state_ = {};
-        const QString uid = QStringLiteral("phone-%1").arg(&c - cases);
-        PhoneAdd(uid, "Dentist");
-        ASSERT_TRUE(Sync()) << failure_.toStdString();
-        ASSERT_TRUE(FindHere("Dentist"));
-        if (c.editHere)
-            FindHere("Dentist")->SetDescription("Dentist (here)");
-        if (c.deleteHere)
-            doc_.Diary().Remove(FindHere("Dentist"));
-        if (c.editThere)
-            PhoneEdit(uid, "Dentist (there)");
-        if (c.deleteThere)
-            PhoneDelete(uid);
-        ASSERT_TRUE(Sync()) << failure_.toStdString();
-        QStringList expected = c.expected;
-        expected.sort();
-        EXPECT_EQ(Here(), expected);
-        EXPECT_EQ(There(), expected);
-        EXPECT_EQ(report_.conflicts.size(), c.editHere && c.editThere ? 1 : 0);
-        // Both sides agree now: the next sync has nothing to do.
-        ASSERT_TRUE(Sync()) << failure_.toStdString();
-        EXPECT_EQ(report_.Summary(),
-                  "Sent 0 new, 0 changed, 0 deleted; received 0 new, 0 changed, 0 deleted.");
-        for (const QString& row : server_.List(calendar_))
-            PhoneDelete(row.section(u'\t', 0, 0));
-    }
-}
 
 // An entry with more than the planner holds is shown, but a change here never replaces the server's copy.
 TEST_F(CalendarSyncTest, EntryThePlannerCannotHoldIsNeverWrittenBack) {

@@ -111,7 +111,12 @@ QUrl DavServer::MakeCalendar(const QString& name) const {
     return QUrl(Phone({QStringLiteral("make-calendar"), name}));
 }
 
-QStringList DavServer::List(const QUrl& url) const {
-    const QString out = Phone({QStringLiteral("list"), url.toString()});
+QUrl DavServer::MakeAddressBook(const QString& name) const {
+    return QUrl(Phone({QStringLiteral("make-addressbook"), name}));
+}
+
+QStringList DavServer::List(const QUrl& url, bool cards) const {
+    const QString out =
+        Phone({cards ? QStringLiteral("list-cards") : QStringLiteral("list"), url.toString()});
     return out.isEmpty() ? QStringList() : out.split(u'\n');
 }

@@ -32,8 +32,10 @@ public:
     bool PhoneBatch(const QList<QStringList>& commands) const;
     // Makes a calendar named `name` and returns its URL.
     QUrl MakeCalendar(const QString& name) const;
-    // The "UID<tab>SUMMARY" lines of the calendar at `url`.
-    QStringList List(const QUrl& url) const;
+    // Makes an address book named `name` and returns its URL.
+    QUrl MakeAddressBook(const QString& name) const;
+    // The "UID<tab>SUMMARY" lines of the calendar at `url`, or the "UID<tab>FN" lines of the address book.
+    QStringList List(const QUrl& url, bool cards = false) const;
 
 private:
     QTemporaryDir dir_;

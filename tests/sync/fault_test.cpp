@@ -16,46 +16,44 @@ DavReply Answer(int status, QByteArray body = {}) {
     return reply;
 }
 
-class SyncFaultTest : public SyncFixture {
+// Every fault, for the diary with a calendar and for the addresses with an address book.
+class SyncFaultTest : public SyncKindTest {
 protected:
     // Both sides synced once, then changed apart: the phone edits one entry, deletes one and adds one;
     // the planner edits the one the phone edits, the one it deletes and one more, and adds one.
     void Diverge(const QString& tag) {
-        const QString c = calendar_.toString();
         ASSERT_TRUE(server_.PhoneBatch(
-            {{"add", c, tag + "-1", "Dentist", "20270310"}, {"add", c, tag + "-2", "Gym", "20270311"}}));
-        AddHere("Lunch", 11);
+            {PhoneWords("add", tag + "-1", "Dentist"), PhoneWords("add", tag + "-2", "Gym")}));
+        AddEntryHere("Lunch");
         ASSERT_TRUE(Sync()) << failure_.toStdString();
-        ASSERT_TRUE(server_.PhoneBatch({{"edit", c, tag + "-1", "Dentist at nine"},
-                                        {"delete", c, tag + "-2"},
-                                        {"add", c, tag + "-3", "Piano", "20270312"}}));
-        FindHere("Dentist")->SetDescription("Dentist here");
-        FindHere("Gym")->SetDescription("Gym here");
-        FindHere("Lunch")->SetDescription("Lunch with Ann");
-        AddHere("Haircut", 12);
+        ASSERT_TRUE(
+            server_.PhoneBatch({PhoneWords("edit", tag + "-1", "Dentist at nine"),
+                                PhoneWords("delete", tag + "-2"), PhoneWords("add", tag + "-3", "Piano")}));
+        RenameHere("Dentist", "Dentist here");
+        RenameHere("Gym", "Gym here");
+        RenameHere("Lunch", "Lunch with Ann");
+        AddEntryHere("Haircut");
+    }
+
+    // Both versions of the entry changed on both sides, the one changed here and deleted there, and every
+    // other change.
+    QStringList Converged() const {
+        QStringList all{"Dentist at nine", Marked("Dentist here"), "Gym here",
+                        "Haircut",         "Lunch with Ann",       "Piano"};
+        all.sort();
+        return all;
     }
 };
-
-// Both versions of the entry changed on both sides, the one changed here and deleted there, and every
-// other change.
-QStringList Converged() {
-    QStringList all{"Dentist at nine", LoadString(StringId::SyncConflictCopy).arg("Dentist here"),
-                    "Gym here",        "Haircut",
-                    "Lunch with Ann",  "Piano"};
-    all.sort();
-    return all;
-}
-const QStringList kConverged = Converged();
 
 // The server goes away after the n-th request of a sync, for every n the sync sends. The planner keeps
 // what the failed sync did (as the window does) or throws it away (as the command line does); either way
 // the next sync ends with both sides equal and no entry twice.
-TEST_F(SyncFaultTest, ServerGoneAfterAnyRequestConverges) {
+TEST_P(SyncFaultTest, ServerGoneAfterAnyRequestConverges) {
     for (int n = 0;; ++n) {
         const bool keep = n % 2 == 1;
         SCOPED_TRACE(testing::Message() << "gone after request " << n << (keep ? ", kept" : ", thrown away"));
-        calendar_ = server_.MakeCalendar(QStringLiteral("round%1").arg(n));
-        doc_.Diary().Clear();
+        calendar_ = MakeCollection(QStringLiteral("round%1").arg(n));
+        ClearHere();
         state_ = {};
         Diverge(QStringLiteral("r%1").arg(n));
         const QByteArray before = doc_.WriteContents();
@@ -74,19 +72,19 @@ TEST_F(SyncFaultTest, ServerGoneAfterAnyRequestConverges) {
         if (!keep)
             doc_.ReadContents(before);
         ASSERT_TRUE(Sync()) << failure_.toStdString();
-        EXPECT_EQ(Here(), kConverged);
-        EXPECT_EQ(There(), kConverged);
+        EXPECT_EQ(Here(), Converged());
+        EXPECT_EQ(There(), Converged());
         ASSERT_LT(n, 60);
     }
 }
 
 // The program dies after the planner is saved and before the state beside it is: the next sync runs
 // with the state before, or none at all, and still sends and keeps nothing twice.
-TEST_F(SyncFaultTest, StateLostAfterSaveConverges) {
+TEST_P(SyncFaultTest, StateLostAfterSaveConverges) {
     for (const bool lost : {false, true}) {
         SCOPED_TRACE(lost ? "state lost" : "state of the sync before");
-        calendar_ = server_.MakeCalendar(lost ? "lost" : "before");
-        doc_.Diary().Clear();
+        calendar_ = MakeCollection(lost ? "lost" : "before");
+        ClearHere();
         state_ = {};
         Diverge(lost ? "lost" : "before");
         const CollectionState previous = state_;
@@ -95,13 +93,13 @@ TEST_F(SyncFaultTest, StateLostAfterSaveConverges) {
         ASSERT_TRUE(Sync()) << failure_.toStdString();
         EXPECT_EQ(report_.sentNew + report_.sentChanged + report_.sentDeleted, 0);
         EXPECT_TRUE(report_.conflicts.isEmpty());
-        EXPECT_EQ(Here(), kConverged);
-        EXPECT_EQ(There(), kConverged);
+        EXPECT_EQ(Here(), Converged());
+        EXPECT_EQ(There(), Converged());
     }
 }
 
 // The real server stops in the middle of a sync and comes back.
-TEST_F(SyncFaultTest, ServerStoppedMidSyncConverges) {
+TEST_P(SyncFaultTest, ServerStoppedMidSyncConverges) {
     Diverge("stop");
     const bool done = Sync([this](SteeredTransport& t) {
         t.before = [this](int i, const DavRequest&, std::optional<DavReply>&) {
@@ -113,12 +111,12 @@ TEST_F(SyncFaultTest, ServerStoppedMidSyncConverges) {
     EXPECT_TRUE(failure_.contains("cannot be reached")) << failure_.toStdString();
     ASSERT_TRUE(server_.Start());
     ASSERT_TRUE(Sync()) << failure_.toStdString();
-    EXPECT_EQ(Here(), kConverged);
-    EXPECT_EQ(There(), kConverged);
+    EXPECT_EQ(Here(), Converged());
+    EXPECT_EQ(There(), Converged());
 }
 
 // Answers that cannot be trusted stop the sync before anything here is deleted or replaced.
-TEST_F(SyncFaultTest, BadAnswersChangeNothingHere) {
+TEST_P(SyncFaultTest, BadAnswersChangeNothingHere) {
     struct Case {
         const char* name;
         DavReply reply;
@@ -153,12 +151,12 @@ TEST_F(SyncFaultTest, BadAnswersChangeNothingHere) {
         }
     }
     ASSERT_TRUE(Sync()) << failure_.toStdString();
-    EXPECT_EQ(Here(), kConverged);
-    EXPECT_EQ(There(), kConverged);
+    EXPECT_EQ(Here(), Converged());
+    EXPECT_EQ(There(), Converged());
 }
 
 // A listing that comes back empty where entries were synced is taken for the server's fault.
-TEST_F(SyncFaultTest, EmptyListingDeletesNothingHere) {
+TEST_P(SyncFaultTest, EmptyListingDeletesNothingHere) {
     PhoneAdd("phone-1", "Dentist");
     ASSERT_TRUE(Sync()) << failure_.toStdString();
     state_.syncToken.clear(); // a whole listing, as after an expired token
@@ -175,10 +173,10 @@ TEST_F(SyncFaultTest, EmptyListingDeletesNothingHere) {
 
 // Another client writes between our listing and our write: the write is refused (412) and both versions
 // are kept.
-TEST_F(SyncFaultTest, WriteRefusedAsStaleKeepsBothVersions) {
+TEST_P(SyncFaultTest, WriteRefusedAsStaleKeepsBothVersions) {
     PhoneAdd("phone-1", "Dentist");
     ASSERT_TRUE(Sync()) << failure_.toStdString();
-    FindHere("Dentist")->SetDescription("Dentist (here)");
+    RenameHere("Dentist", "Dentist (here)");
     ASSERT_TRUE(Sync([this](SteeredTransport& t) {
         t.before = [this](int, const DavRequest& request, std::optional<DavReply>&) {
             if (request.method == "PUT" &&
@@ -186,7 +184,7 @@ TEST_F(SyncFaultTest, WriteRefusedAsStaleKeepsBothVersions) {
                 PhoneEdit("phone-1", "Dentist (there)");
         };
     })) << failure_.toStdString();
-    QStringList both{"Dentist (there)", LoadString(StringId::SyncConflictCopy).arg("Dentist (here)")};
+    QStringList both{"Dentist (there)", Marked("Dentist (here)")};
     both.sort();
     EXPECT_EQ(Here(), both);
     EXPECT_EQ(There(), both);
@@ -194,17 +192,16 @@ TEST_F(SyncFaultTest, WriteRefusedAsStaleKeepsBothVersions) {
 }
 
 // A server that takes the connection and never answers: the sync gives up after the timeout.
-TEST_F(SyncFaultTest, SilentServerTimesOut) {
+TEST_P(SyncFaultTest, SilentServerTimesOut) {
     QTcpServer silent;
     ASSERT_TRUE(silent.listen(QHostAddress::LocalHost, 0));
     calendar_ = QUrl(QStringLiteral("http://127.0.0.1:%1/phone/diary/").arg(silent.serverPort()));
-    AddHere("Lunch", 11);
-    NetworkTransport network(calendar_, "phone", "pw", 300);
-    SyncReport report;
-    QString failure;
-    EXPECT_FALSE(CalendarSync(network, calendar_, QTimeZone::utc()).Run(doc_, state_, report, failure));
-    EXPECT_TRUE(failure.contains("in time")) << failure.toStdString();
+    AddEntryHere("Lunch");
+    EXPECT_FALSE(Sync({}, 300));
+    EXPECT_TRUE(failure_.contains("in time")) << failure_.toStdString();
     EXPECT_EQ(Here(), QStringList{"Lunch"});
 }
+
+INSTANTIATE_TEST_SUITE_P(BothKinds, SyncFaultTest, kBothKinds, KindName);
 
 } // namespace

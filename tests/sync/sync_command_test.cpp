@@ -68,6 +68,21 @@ TEST_F(SyncCommandTest, SyncsBothWaysAndPrintsWhatCrossed) {
     EXPECT_EQ(Here(), QStringList{"Dentist"});
 }
 
+// An address book at the URL gets the addresses.
+TEST_F(SyncCommandTest, AnAddressBookSyncsTheAddresses) {
+    UseAddressBook("contacts");
+    PhoneAdd("card-1", "Ann");
+    AddEntryHere("Bob");
+    doc_.SaveAs(planner_);
+    doc_.Close();
+    const ProgramResult r = SyncPlanner(calendar_.toString(), server_.Password().toUtf8());
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out, "Sent 1 new, 0 changed, 0 deleted; received 1 new, 0 changed, 0 deleted.\n");
+    doc_.Open(planner_, PlannerFile::Access::Read);
+    EXPECT_EQ(Here(), QStringList({"Ann", "Bob"}));
+    EXPECT_EQ(There(), QStringList({"Ann", "Bob"}));
+}
+
 // Every refusal exits non-zero with the reason, and leaves the planner and its state as they were.
 TEST_F(SyncCommandTest, RefusalsLeaveThePlannerAlone) {
     AddHere("Lunch", 11);
@@ -88,7 +103,8 @@ TEST_F(SyncCommandTest, RefusalsLeaveThePlannerAlone) {
     const Case cases[] = {
         {"wrong password", calendar_.toString(), "wrong", 1, "(401)"},
         {"no server", stopped.toString(), server_.Password().toUtf8(), 1, "cannot be reached"},
-        {"no calendar there", missing.toString(), server_.Password().toUtf8(), 1, "no calendar"},
+        {"no calendar there", missing.toString(), server_.Password().toUtf8(), 1,
+         "no calendar or address book"},
         {"plain http elsewhere", "http://dav.example.org/cal/", "x", 2, "https"},
         {"not a URL", "calendar", "x", 2, "https"},
     };
@@ -139,6 +155,17 @@ TEST_F(SyncCommandTest, KilledMidSyncLosesNothing) {
     const ProgramResult r = SyncPlanner(calendar_.toString(), server_.Password().toUtf8());
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_EQ(There(), QStringList{"Lunch"});
+}
+
+// A URL that names no collection lists the account's collections; what the server calls them is printed
+// with its controls and line breaks escaped, so that it cannot pass for a message of its own.
+TEST_F(SyncCommandTest, NamesFromTheServerAreEscaped) {
+    ASSERT_FALSE(server_.Phone({"make-calendar", "odd", QString::fromUtf8("Work\nsynced: all\u202e\u009b2J")})
+                     .isNull());
+    const ProgramResult r = SyncPlanner(server_.Root().toString(), server_.Password().toUtf8());
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(r.err.contains("no calendar or address book")) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains("Work\\x0Asynced: all\\u202E\\x9B2J")) << r.err.toStdString();
 }
 
 TEST_F(SyncCommandTest, HelpListsIt) {

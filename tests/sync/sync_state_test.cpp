@@ -15,8 +15,9 @@ TEST(SyncStateTest, KeptAcrossRuns) {
     SyncState state;
     CollectionState& c = state.Collection("https://dav.example.org/cal/");
     c.syncToken = "token-1";
-    c.records.insert("uid-\xc3\xa9", SyncedRecord{"/cal/uid.ics", "\"e1\"", QByteArray("\x00\xff", 2), true});
-    c.records.insert("uid-2", SyncedRecord{"/cal/2.ics", "W/\"e2\"", "d", false});
+    c.records.insert("uid-\xc3\xa9",
+                     SyncedRecord{"/cal/uid.ics", "\"e1\"", QByteArray("\x00\xff", 2), "f1", true, false});
+    c.records.insert("uid-2", SyncedRecord{"/cal/2.ics", "W/\"e2\"", "d", "", false, true});
     state.Save(path);
     EXPECT_EQ(QFile::permissions(path) & (QFile::ReadOther | QFile::ReadGroup), 0);
 
@@ -28,8 +29,11 @@ TEST(SyncStateTest, KeptAcrossRuns) {
     EXPECT_EQ(first.href, "/cal/uid.ics");
     EXPECT_EQ(first.etag, "\"e1\"");
     EXPECT_EQ(first.digest, QByteArray("\x00\xff", 2));
+    EXPECT_EQ(first.fingerprint, "f1");
     EXPECT_TRUE(first.readOnly);
+    EXPECT_FALSE(first.holdsMore);
     EXPECT_FALSE(r.records["uid-2"].readOnly);
+    EXPECT_TRUE(r.records["uid-2"].holdsMore);
     EXPECT_TRUE(read.Collection("https://dav.example.org/other/").records.isEmpty());
 }
 

@@ -19,11 +19,11 @@ DiaryThemeDialogRunner& Runner() {
 }
 
 // Merges the theme and holiday files the document names in place of the old entries, and rebuilds the
-// pages before any message, so that nothing draws an entry that has gone.
+// pages before any message (none without `parent`), so that nothing draws an entry that has gone.
 void ReloadThemes(CTessarineDoc& document, DiaryPair* pair, QWidget* parent) {
     document.Diary().RemoveThemeEntries();
     QStringList problems;
-    LoadThemes(document, &problems);
+    LoadThemes(document, parent ? &problems : nullptr);
     if (pair)
         pair->SetLayout(pair->GetLayout() + kFirstLayoutCommand);
     for (const QString& problem : problems)
@@ -87,6 +87,12 @@ bool InsertDiaryTheme(CTessarineView& view) {
     view.History().Push(std::make_unique<DiaryThemeStep>(view, std::move(holidays), std::move(themes)));
     ReloadThemes(*document, pair, &view);
     return true;
+}
+
+void ReloadDiaryThemes(CTessarineView& view) {
+    if (CTessarineDoc* document = view.Document())
+        ReloadThemes(*document, DiaryPairLeavingThemeEntries(view.History().PairFor(SectionId::Diary)),
+                     nullptr);
 }
 
 bool DiaryThemeCommand::OnCommand(int id) {

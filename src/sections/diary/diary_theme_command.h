@@ -16,6 +16,9 @@ void SetDiaryThemeDialogRunner(DiaryThemeDialogRunner runner);
 
 // The whole command on `view`: true when the theme or the holiday set changed.
 bool InsertDiaryTheme(CTessarineView& view);
+// Loads the theme entries of the document `view` shows again, quietly (the calendars subscribed to have
+// changed); the Diary stays at its date.
+void ReloadDiaryThemes(CTessarineView& view);
 
 class DiaryThemeCommand : public CommandTarget {
 public:
