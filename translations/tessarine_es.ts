@@ -734,6 +734,37 @@
     </message>
 </context>
 <context>
+    <name>CSubscriptionsDialog</name>
+    <message>
+        <source>&amp;Add</source>
+        <translation>Aña&amp;dir</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Quitar</translation>
+    </message>
+    <message>
+        <source>Calendar Subscriptions</source>
+        <translation>Suscripciones a calendarios</translation>
+    </message>
+    <message>
+        <source>&amp;Calendars shown in the Diary, read only:</source>
+        <translation>Ca&amp;lendarios que se muestran en el Diario, de solo lectura:</translation>
+    </message>
+    <message>
+        <source>&amp;Fetch them again every</source>
+        <translation>&amp;Volver a obtenerlos cada</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>horas</translation>
+    </message>
+    <message>
+        <source>Only https addresses can be subscribed to (plain http only on this computer).</source>
+        <translation>Solo se puede suscribir a direcciones https (http sin cifrar solo en este equipo).</translation>
+    </message>
+</context>
+<context>
     <name>CSupplementsRangePanel</name>
     <message>
         <source>&amp;All Supplements</source>
@@ -2161,6 +2192,20 @@ Marcar como no completada</translation>
 Unmark Address</source>
         <translation>Quita la marca de impresión de la dirección
 Desmarcar dirección</translation>
+    </message>
+    <message>
+        <source>Calendar Subscriptions</source>
+        <translation>Suscripciones a calendarios</translation>
+    </message>
+    <message>
+        <source>Calendar Su&amp;bscriptions...</source>
+        <translation>Suscripciones a &amp;calendarios...</translation>
+    </message>
+    <message>
+        <source>Shows calendars from the web in the Diary, read only
+Calendar Subscriptions</source>
+        <translation>Muestra en el diario calendarios de la web, de solo lectura
+Suscripciones a calendarios</translation>
     </message>
 </context>
 <context>
@@ -4147,6 +4192,66 @@ Compruebe que la ruta y el nombre del archivo son correctos.</translation>
         <source>Week %1</source>
         <comment>62000</comment>
         <translation>Semana %1</translation>
+    </message>
+    <message>
+        <source>This planner&apos;s version: both sides changed it.</source>
+        <comment>62200</comment>
+        <translation>Versión de esta agenda: se cambió en ambos lados.</translation>
+    </message>
+    <message>
+        <source>--sync needs the collection&apos;s URL and a planner file; see --help</source>
+        <comment>62201</comment>
+        <translation>--sync necesita la URL de la colección y un archivo de agenda; consulte --help</translation>
+    </message>
+    <message>
+        <source>--sync needs an https URL (plain http only to this machine): %1</source>
+        <comment>62202</comment>
+        <translation>--sync necesita una URL https (http sin cifrar solo hacia este equipo): %1</translation>
+    </message>
+    <message>
+        <source>There is no calendar or address book at %1.</source>
+        <comment>62203</comment>
+        <translation>No hay ningún calendario ni libreta de direcciones en %1.</translation>
+    </message>
+    <message>
+        <source>the answer declares a document type</source>
+        <comment>62204</comment>
+        <translation>la respuesta declara un tipo de documento</translation>
+    </message>
+    <message>
+        <source>a value is too long</source>
+        <comment>62205</comment>
+        <translation>un valor es demasiado largo</translation>
+    </message>
+    <message>
+        <source>the answer was cut short</source>
+        <comment>62206</comment>
+        <translation>la respuesta llegó incompleta</translation>
+    </message>
+    <message>
+        <source>the answer is not well-formed XML: %1</source>
+        <comment>62207</comment>
+        <translation>la respuesta no es XML bien formado: %1</translation>
+    </message>
+    <message>
+        <source>the answer is not a WebDAV multistatus</source>
+        <comment>62208</comment>
+        <translation>la respuesta no es un multistatus de WebDAV</translation>
+    </message>
+    <message>
+        <source>the answer nests too deep</source>
+        <comment>62209</comment>
+        <translation>la respuesta tiene demasiados niveles de anidamiento</translation>
+    </message>
+    <message>
+        <source>the answer lists too many resources</source>
+        <comment>62210</comment>
+        <translation>la respuesta enumera demasiados recursos</translation>
+    </message>
+    <message>
+        <source>the answer is too large</source>
+        <comment>62211</comment>
+        <translation>la respuesta es demasiado grande</translation>
     </message>
 </context>
 </TS>
