@@ -6,6 +6,7 @@
 #include "data/agenda.h"
 #include "data/next_reminder.h"
 #include "data/planner_exchange.h"
+#include "data/terminal_text.h"
 #include "data/tessarine_doc.h"
 #include "sync/sync_command.h"
 
@@ -48,10 +49,9 @@ int RunImportMode(const CommandLine& line) {
     QTextStream out(stdout);
     QTextStream err(stderr);
     if (line.Files().isEmpty()) {
-        err << "tessarine: "
-            << QCoreApplication::translate("CommandLine",
-                                           "--import takes the file to import and a planner file; see --help")
-            << '\n';
+        ReportError(err,
+                    QCoreApplication::translate(
+                        "CommandLine", "--import takes the file to import and a planner file; see --help"));
         return 2;
     }
     return RunImport(line.Files()[0], PlannerOrRecent(line.Files().value(1)), out, err);
@@ -60,10 +60,9 @@ int RunImportMode(const CommandLine& line) {
 int RunExportMode(const CommandLine& line) {
     QTextStream err(stderr);
     if (line.Files().isEmpty()) {
-        err << "tessarine: "
-            << QCoreApplication::translate("CommandLine",
-                                           "--export takes the file to write and a planner file; see --help")
-            << '\n';
+        ReportError(err,
+                    QCoreApplication::translate(
+                        "CommandLine", "--export takes the file to write and a planner file; see --help"));
         return 2;
     }
     return RunExport(line.Files()[0], PlannerOrRecent(line.Files().value(1)), err, DocumentUntilExit(true));
