@@ -8,9 +8,11 @@
 #include "data/planner_exchange.h"
 #include "data/terminal_text.h"
 #include "data/tessarine_doc.h"
+#include "sync/account_sync.h"
 #include "sync/sync_command.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QTextStream>
 
 #include <cstdio>
@@ -72,6 +74,12 @@ int RunExportMode(const CommandLine& line) {
 int RunSyncMode(const CommandLine& line) {
     QTextStream out(stdout);
     QTextStream err(stderr);
+    // "--sync [PLANNER]", with no URL: the collections of the accounts set up in the window.
+    const QString value = line.Value(QStringLiteral("sync"));
+    if (line.Files().isEmpty() && !value.contains(QLatin1String("://")) &&
+        (value.isEmpty() || value.endsWith(QLatin1String(".zmt"), Qt::CaseInsensitive) ||
+         QFileInfo(value).isFile()))
+        return RunAccountSync(PlannerOrRecent(value), SyncCommand{}.timeoutMs, out, err);
     SyncCommand command{line.Value(QStringLiteral("sync")),
                         line.Value(QStringLiteral("user")),
                         {},
