@@ -13,6 +13,69 @@
     </message>
 </context>
 <context>
+    <name>CAccountsDialog</name>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Añadir</translation>
+    </message>
+    <message>
+        <source>&amp;Test</source>
+        <translation>&amp;Probar</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Eliminar</translation>
+    </message>
+    <message>
+        <source>Sync when the planner is &amp;opened</source>
+        <translation>Sincronizar al a&amp;brir la agenda</translation>
+    </message>
+    <message>
+        <source>Sync when the planner is sa&amp;ved</source>
+        <translation>Sincronizar al &amp;guardar la agenda</translation>
+    </message>
+    <message>
+        <source>Accounts</source>
+        <translation>Cuentas</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>nunca</translation>
+    </message>
+    <message>
+        <source>Server &amp;URL:</source>
+        <translation>&amp;URL del servidor:</translation>
+    </message>
+    <message>
+        <source>User &amp;name:</source>
+        <translation>&amp;Nombre de usuario:</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>Contra&amp;seña:</translation>
+    </message>
+    <message>
+        <source>&amp;Calendar for the diary and tasks:</source>
+        <translation>Calen&amp;dario para el diario y las tareas:</translation>
+    </message>
+    <message>
+        <source>Address &amp;book for the addresses:</source>
+        <translation>&amp;Libreta de direcciones para las direcciones:</translation>
+    </message>
+    <message>
+        <source>Sync &amp;every (minutes):</source>
+        <translation>Sincronizar cada (&amp;minutos):</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(ninguno)</translation>
+    </message>
+    <message>
+        <source>Enter an https address. Plain http is refused except to this machine: the password would cross the network readable by anyone.</source>
+        <translation>Escriba una dirección https. Se rechaza http sin cifrar salvo hacia este equipo: la contraseña cruzaría la red legible para cualquiera.</translation>
+    </message>
+</context>
+<context>
     <name>CAddressDetailsPage</name>
     <message>
         <source>Address</source>
@@ -961,14 +1024,6 @@ File &gt; Export does, then exit; the planner file is only read</source>
 lo hace Archivo &gt; Exportar; después, salir; el archivo de agenda solo se lee</translation>
     </message>
     <message>
-        <source>sync the diary events and tasks of the planner file (the most recent one when
-not given) both ways with the CalDAV calendar at URL (https, or http on this
-machine only), print what was sent and received, then exit</source>
-        <translation>sincronizar en ambos sentidos los eventos del diario y las tareas del archivo de
-agenda (el más reciente si no se indica) con el calendario CalDAV de URL (https,
-o http solo en este equipo), imprimir lo enviado y lo recibido; después, salir</translation>
-    </message>
-    <message>
         <source>the user name --sync signs in with</source>
         <translation>el nombre de usuario con el que --sync inicia la sesión</translation>
     </message>
@@ -1077,6 +1132,18 @@ ningún aviso programado</translation>
     <message>
         <source>--export writes an iCalendar (.ics), vCard (.vcf) or address text (.csv) file</source>
         <translation>--export escribe un archivo iCalendar (.ics), vCard (.vcf) o de texto de direcciones (.csv)</translation>
+    </message>
+    <message>
+        <source>sync the diary events and tasks (or the addresses) of the planner file (the
+most recent one when not given) both ways with the CalDAV calendar (or the
+CardDAV address book) at URL (https, or http on this machine only), print
+what was sent and received, then exit; --sync PLANNER.zmt syncs it with
+every collection of the accounts set up in File &gt; Accounts</source>
+        <translation>sincronizar en ambos sentidos los eventos del diario y las tareas (o las
+direcciones) del archivo de agenda (el más reciente si no se indica) con el
+calendario CalDAV (o la libreta de direcciones CardDAV) de URL (https, o http solo
+en este equipo), imprimir lo enviado y lo recibido; después, salir; --sync
+PLANNER.zmt la sincroniza con todas las colecciones de las cuentas de Archivo &gt; Cuentas</translation>
     </message>
 </context>
 <context>
@@ -2206,6 +2273,34 @@ Desmarcar dirección</translation>
 Calendar Subscriptions</source>
         <translation>Muestra en el diario calendarios de la web, de solo lectura
 Suscripciones a calendarios</translation>
+    </message>
+    <message>
+        <source>Accounts</source>
+        <translation>Cuentas</translation>
+    </message>
+    <message>
+        <source>Accoun&amp;ts...</source>
+        <translation>Cuen&amp;tas...</translation>
+    </message>
+    <message>
+        <source>Sets up the calendar and address book servers the planner syncs with
+Accounts</source>
+        <translation>Configura los servidores de calendarios y de libretas de direcciones con los que se sincroniza la agenda
+Cuentas</translation>
+    </message>
+    <message>
+        <source>Sync Now</source>
+        <translation>Sincronizar ahora</translation>
+    </message>
+    <message>
+        <source>S&amp;ync Now</source>
+        <translation>Sincroni&amp;zar ahora</translation>
+    </message>
+    <message>
+        <source>Syncs the planner with the accounts&apos; calendars and address books
+Sync Now</source>
+        <translation>Sincroniza la agenda con los calendarios y las libretas de direcciones de las cuentas
+Sincronizar ahora</translation>
     </message>
 </context>
 <context>
@@ -4252,6 +4347,46 @@ Compruebe que la ruta y el nombre del archivo son correctos.</translation>
         <source>the answer is too large</source>
         <comment>62211</comment>
         <translation>la respuesta es demasiado grande</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s keyring (Secret Service) did not answer (%1), so the password was not kept. Start the keyring, for example GNOME Keyring, and try again; the planner never keeps passwords anywhere else.</source>
+        <comment>62300</comment>
+        <translation>El llavero del escritorio (Secret Service) no respondió (%1), así que no se guardó la contraseña. Inicie el llavero, por ejemplo GNOME Keyring, y vuelva a intentarlo; la agenda nunca guarda las contraseñas en ningún otro sitio.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s keyring refused the password. Unlock the keyring and try again.</source>
+        <comment>62301</comment>
+        <translation>El llavero del escritorio rechazó la contraseña. Desbloquee el llavero y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>The server answers: %1 calendars and %2 address books.</source>
+        <comment>62302</comment>
+        <translation>El servidor responde: %1 calendarios y %2 libretas de direcciones.</translation>
+    </message>
+    <message>
+        <source>Save the planner before syncing it: a sync keeps what it knows beside the planner file.</source>
+        <comment>62303</comment>
+        <translation>Guarde la agenda antes de sincronizarla: la sincronización guarda lo que sabe junto al archivo de agenda.</translation>
+    </message>
+    <message>
+        <source>No account has a calendar or address book chosen. Choose one in File &gt; Accounts.</source>
+        <comment>62304</comment>
+        <translation>Ninguna cuenta tiene elegido un calendario ni una libreta de direcciones. Elija uno en Archivo &gt; Cuentas.</translation>
+    </message>
+    <message>
+        <source>Syncing...</source>
+        <comment>62305</comment>
+        <translation>Sincronizando...</translation>
+    </message>
+    <message>
+        <source>Synced at %1</source>
+        <comment>62306</comment>
+        <translation>Sincronizado: %1</translation>
+    </message>
+    <message>
+        <source>Sync with %1 failed: %2</source>
+        <comment>62307</comment>
+        <translation>Falló la sincronización con %1: %2</translation>
     </message>
 </context>
 </TS>
