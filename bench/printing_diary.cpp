@@ -1,10 +1,11 @@
 // Printing a busy year of the Diary into a PDF file: 100,000 events from 1995 to 1997 (about ninety a
 // day), a tenth of them repeating, and 2,000 holiday entries, printed through the print job from 1 January
 // 1996 for 365 days in each style, on Full page and on Standard Filofax pages. The target is under 10 s
-// for the year.
+// for the year; "vs_floor" is the Qt PDF engine alone writing the year's text.
 #include "data/tessarine_doc.h"
 #include "datetime/date_format.h"
 #include "large_planner.h"
+#include "pdf_floor.h"
 #include "platform/settings.h"
 #include "printing/print_job.h"
 #include "section_bench.h"
@@ -74,6 +75,12 @@ BENCHMARK(BM_PrintYearToPdf)
     ->ArgNames({"style", "format"})
     ->Unit(benchmark::kSecond)
     ->Iterations(1);
+
+// The floor: the year's text through the Qt PDF engine alone (see pdf_floor.h).
+void BM_PrintYearToPdf_vs_floor(benchmark::State& state) {
+    pdf_floor::Run(state, pdf_floor::DiaryText(SharedPlanner().doc, MakeTime(1, 1, 1996), 365));
+}
+BENCHMARK(BM_PrintYearToPdf_vs_floor)->Unit(benchmark::kSecond)->Iterations(1);
 
 } // namespace
 

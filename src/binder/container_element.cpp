@@ -89,12 +89,13 @@ std::unique_ptr<Element> ContainerElement::RemoveChild(Element* child) {
 }
 
 void ContainerElement::DeleteChildren() {
-    // Head first, each child gone before the next is touched.
-    while (!children_.empty()) {
-        std::unique_ptr<Element> head = std::move(children_.front());
-        children_.erase(children_.begin());
-        head.reset();
-    }
+    // Head first, each child gone before the next is touched; the list is emptied before, so that no
+    // child sees its siblings while it goes, and in one step, so that a long list costs no more than its
+    // length.
+    std::vector<std::unique_ptr<Element>> doomed;
+    doomed.swap(children_);
+    for (auto& child : doomed)
+        child.reset();
 }
 
 Element* ContainerElement::ChildAt(int index) const {

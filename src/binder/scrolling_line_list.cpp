@@ -103,8 +103,19 @@ void ScrollingLineList::Draw(DrawContext& context, DrawFlag flag) {
     if (clip_)
         surface->SetClip(clip_);
     const QPoint origin = surface->SetWindowOrigin(QPoint());
-    surface->SetWindowOrigin(origin + QPoint(0, scrollPosition_ * lineUnit_));
-    ContainerElement::Draw(context, flag);
+    const int shift = scrollPosition_ * lineUnit_;
+    surface->SetWindowOrigin(origin + QPoint(0, shift));
+    if (clip_) {
+        // Only the lines that reach into the rows on view: a full day holds far more than it shows, and
+        // drawing the clipped ones is what would make a page turn slow.
+        const int top = content_.top + shift;
+        const int bottom = content_.bottom + shift;
+        for (const auto& child : children_)
+            if (child->Bottom() > top && child->Top() < bottom)
+                child->Update(context, flag);
+    } else {
+        ContainerElement::Draw(context, flag);
+    }
     if (clip_)
         surface->SetClip(std::nullopt);
     surface->SetWindowOrigin(origin);

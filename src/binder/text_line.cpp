@@ -7,6 +7,7 @@
 #include "resources/commands.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 
 namespace TextWrap {
@@ -51,6 +52,12 @@ LineBreak BreakLine(DrawContext& context, const QString& text, int from, int ava
     int running = 0;
     int blankAt = -1;
     int blankWidth = 0;
+    // The widths of the first 256 characters, looked up once rather than for each character.
+    const std::array<int, 224>& widths = context.CharWidths(font);
+    const auto widthAt = [&](int i) {
+        const char16_t c = text.at(i).unicode();
+        return c >= 32 && c <= 255 ? widths[c - 32] : CharAt(context, text, i, font);
+    };
     for (int i = from; i < n; ++i) {
         const QChar c = text.at(i);
         if (c == u'\r') {
@@ -67,11 +74,12 @@ LineBreak BreakLine(DrawContext& context, const QString& text, int from, int ava
             blankAt = i;
             blankWidth = running;
         }
-        running += CharAt(context, text, i, font);
+        const int width = widthAt(i);
+        running += width;
         if (running > available) {
             if (blankAt >= 0)
                 return {blankAt - from, blankWidth, true};
-            return {i - from, running - CharAt(context, text, i, font), false};
+            return {i - from, running - width, false};
         }
     }
     return {n - from, running, false};
@@ -132,13 +140,21 @@ void TextLine::Layout(DrawContext& context, DrawFlag) {
 Rect TextLine::LayOutText(DrawContext& context, const Rect& rect, bool draw) {
     using namespace TextWrap;
     Rect measured(rect.left, rect.top, rect.left, rect.top);
+    const int tab = tabMode_ ? int(text_.indexOf(u'\t')) : -1;
     if (!draw) {
         // The first line of the whole text: what the selection's underline spans.
         const LineBreak first = BreakLine(context, text_, 0, rect.Width(), tabStop_, kTextFont);
         firstLineLength_ = first.consumed;
         firstLineWidth_ = first.width;
+        if (tab < 0 && !text_.isEmpty() && first.consumed == text_.size()) {
+            // The whole text is that one line, as most are: no wrapping to measure, and no hanging rest
+            // (whose column the line still spans).
+            const int hangs = tabStop_ > 0 && !tabMode_ ? tabStop_ : 0;
+            measured.right = rect.left + std::max(first.width, hangs);
+            measured.bottom = rect.top + context.FontHeight(kTextFont);
+            return measured;
+        }
     }
-    const int tab = tabMode_ ? int(text_.indexOf(u'\t')) : -1;
     if (tabStop_ > 0 && !tabMode_) {
         // The first line across the full width; the rest hangs under the column.
         const Wrapped head = WrapText(context, text_, 0, firstLineLength_, rect, draw, tabStop_, kTextFont);
@@ -183,8 +199,7 @@ Rect TextLine::LayOutText(DrawContext& context, const Rect& rect, bool draw) {
 }
 
 bool TextLine::Measure(DrawContext& context, const Rect& available) {
-    SurfaceState state(context);
-    context.SelectFont(kTextFont);
+    // Measuring reads the font's cached widths only: no font is selected on the surface for it.
     Rect room = available;
     room.left += indent_;
     Rect measured = LayOutText(context, room, false);

@@ -45,14 +45,23 @@ CAddress::CAddress(const AddressFields& fields)
     Derive();
 }
 
+const AddressFields& CAddress::Unpacked() const {
+    if (!unpacked_) {
+        UnpackAddressTexts(packed_, texts_);
+        unpacked_ = true;
+        Derive();
+    }
+    return texts_;
+}
+
 AddressFields CAddress::Fields() const {
-    AddressFields fields = texts_;
+    AddressFields fields = Unpacked();
     fields.showAs = showAs_;
     fields.marked = marked_;
     return fields;
 }
 
-void CAddress::Derive() {
+void CAddress::Derive() const {
     texts_.showAs = showAs_;
     texts_.marked = marked_;
     if (ShowsCompany()) {
@@ -104,7 +113,7 @@ QString CAddress::ShortName(bool withInitial) const {
 QString CAddress::NumbersText() const {
     QStringList lines;
     for (int n = 0; n < AddressFields::kNumberCount; ++n) {
-        const QString& number = texts_.Number(n);
+        const QString& number = Unpacked().Number(n);
         if (number.isEmpty())
             continue;
         const int label = texts_.labels[n];
@@ -177,7 +186,7 @@ QString CAddress::TelephoneLine(const QList<int>& labels) const {
     constexpr QChar kFixedBlank(0x00A0);
     QStringList numbers;
     for (int n = 0; n < AddressFields::kNumberCount; ++n) {
-        QString number = texts_.Number(n);
+        QString number = Unpacked().Number(n);
         const int label = texts_.labels[n];
         if (number.isEmpty() || (!labels.isEmpty() && !labels.contains(label)))
             continue;
@@ -232,6 +241,5 @@ void CAddress::Serialize(CArchive& ar) {
     }
     showAs_ = flags & kShowAsMask;
     marked_ = (flags & kFlagMarked) != 0;
-    UnpackAddressTexts(packed_, texts_);
-    Derive();
+    unpacked_ = false;
 }

@@ -8,7 +8,8 @@
 #include <QString>
 
 // One entry of the address book. Its texts live packed in one tagged block, stored as it stands; the
-// display name and sort letter that order the book are derived from them.
+// display name and sort letter that order the book are derived from them. A record read from a file is
+// unpacked when its texts are first asked for: a planner opened for its diary alone never unpacks them.
 class CAddress : public CItem {
 public:
     enum ShowAs : int { ByName = 1, ByCompany = 2 };
@@ -30,7 +31,7 @@ public:
     QString CopyAsText() const override;
 
     AddressFields Fields() const;
-    const QString& Text(int index) const { return texts_.texts[index]; }
+    const QString& Text(int index) const { return Unpacked().texts[index]; }
     bool IsSameAs(const CAddress& other) const;
 
     const QByteArray& PackedData() const { return packed_; }
@@ -38,8 +39,14 @@ public:
     void SetMarked(bool marked) { marked_ = marked; }
     int GetShowAs() const { return showAs_; }
     bool ShowsCompany() const { return showAs_ == ByCompany; }
-    int SortLetter() const { return sortLetter_; }
-    const QString& DisplayName() const { return displayName_; }
+    int SortLetter() const {
+        Unpacked();
+        return sortLetter_;
+    }
+    const QString& DisplayName() const {
+        Unpacked();
+        return displayName_;
+    }
 
     QString Heading() const;
     QString ShortName(bool withInitial) const;
@@ -57,12 +64,16 @@ public:
 
 private:
     QString Person() const; // salutation, first and last names
-    void Derive();
+    // The texts, unpacked first if they are not yet.
+    const AddressFields& Unpacked() const;
+    void Derive() const;
 
     QByteArray packed_;
-    AddressFields texts_; // unpacked from packed_
+    // Unpacked from packed_ when first needed, with what is derived from them.
+    mutable AddressFields texts_;
+    mutable bool unpacked_ = true;
+    mutable int sortLetter_ = kOtherLetter;
+    mutable QString displayName_;
     bool marked_ = false;
     int showAs_ = ByName;
-    int sortLetter_ = kOtherLetter;
-    QString displayName_;
 };

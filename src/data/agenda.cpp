@@ -1,6 +1,7 @@
 #include "data/agenda.h"
 
 #include "data/archive_error.h"
+#include "data/day_texts.h"
 #include "data/diary_event.h"
 #include "data/event_stores.h"
 #include "data/planner_file.h"
@@ -87,14 +88,15 @@ void WriteDays(const CTessarineDoc& doc, TimeValue from, int days, QTextStream& 
     const TimeValue to = RangeEnd(from, days);
     // One walk over the events, each giving the days it falls on, then one sort: never a walk per day.
     std::vector<Line> lines;
+    DayTexts texts;
     for (const CDiaryEvent* event : EventsBetween(doc.Diary(), from, to)) {
         // An event within one day shows the same times on each day it falls on: its line is made once.
-        const bool sameEachDay = event->Fields().endDate == kNoDate;
+        const bool sameEachDay = event->ShowsSameTextEachDay();
         Line made;
         bool isMade = false;
         ForEachDayOf(*event, from, to, [&](TimeValue day) {
             if (!isMade || !sameEachDay) {
-                const DayLineText shown = event->GetDayText(day);
+                const DayLineText shown = texts.Line(*event, day);
                 made.minutes = shown.minutes;
                 made.column = shown.text;
                 // The day's text is the times shown, then the description.
@@ -167,10 +169,8 @@ int RunAgenda(const QString& path, const QString& fromText, const QString& daysT
     if (!fromText.isEmpty()) {
         from = ParseAgendaDate(fromText, today);
         if (from == kNoDate) {
-            err << "tessarine: "
-                << QCoreApplication::translate("CommandLine", "cannot read the date \"%1\"")
-                       .arg(TerminalText(fromText))
-                << '\n';
+            ReportError(
+                err, QCoreApplication::translate("CommandLine", "cannot read the date \"%1\"").arg(fromText));
             return 1;
         }
     }
@@ -179,10 +179,9 @@ int RunAgenda(const QString& path, const QString& fromText, const QString& daysT
         bool ok = false;
         days = daysText.toInt(&ok);
         if (!ok || days < 1 || days > kMaxDays) {
-            err << "tessarine: "
-                << QCoreApplication::translate("CommandLine", "the number of days must be between 1 and %1")
-                       .arg(kMaxDays)
-                << '\n';
+            ReportError(
+                err, QCoreApplication::translate("CommandLine", "the number of days must be between 1 and %1")
+                         .arg(kMaxDays));
             return 1;
         }
     }

@@ -20,6 +20,11 @@ TimeValue Shift(TimeValue t, qint64 delta) {
     return static_cast<TimeValue>(moved);
 }
 
+// An event that runs over several days shows on each only the times that fall on it.
+bool SpansDays(const DiaryEventFields& f) {
+    return f.endDate != kNoDate && (f.endDate != f.date || f.startTime == kNoTime || f.endTime == kNoTime);
+}
+
 } // namespace
 
 QString TimeRangeText(const DiaryEventFields& fields) {
@@ -134,6 +139,10 @@ DayLineText CDiaryEvent::GetDayText(TimeValue day) const {
     return DayText(Fields(), day);
 }
 
+bool CDiaryEvent::ShowsSameTextEachDay() const {
+    return !SpansDays(Fields());
+}
+
 DayLineText CDiaryEvent::DayText(const DiaryEventFields& f, TimeValue day) const {
     DayLineText line;
     QString& text = line.text;
@@ -141,9 +150,7 @@ DayLineText CDiaryEvent::DayText(const DiaryEventFields& f, TimeValue day) const
     TimeSpan endTime = f.endTime;
     if (startTime != kNoTime || endTime != kNoTime) {
         QString format = transient_ ? QStringLiteral("%1") : QStringLiteral("%1\t");
-        const bool spansDays =
-            f.endDate != kNoDate && (f.endDate != f.date || startTime == kNoTime || endTime == kNoTime);
-        if (spansDays) {
+        if (SpansDays(f)) {
             format = QStringLiteral("%1... ");
             const TimeValue d = DateOf(day);
             if (d != f.date)

@@ -68,6 +68,8 @@ public:
     virtual bool IsRepeating() const { return false; }
     // The event's line on a diary page for `day`: times, then the description.
     virtual DayLineText GetDayText(TimeValue day) const;
+    // The day line reads the same on every day the event falls on: it does not run over several days.
+    virtual bool ShowsSameTextEachDay() const;
     virtual bool OccursBetween(TimeValue from, TimeValue to) const;
     virtual bool IsSameAs(const CDiaryEvent& other) const;
     bool EndsBefore(TimeValue t) const { return end_ < t; }

@@ -62,8 +62,13 @@ void CTessarineDoc::SerializeSection(CArchive& ar, SectionId id) {
             diaryContent_->AfterNameListsRead(*this);
     }
     ar.SkipReservedWide();
-    if (store)
+    if (id == SectionId::Addresses) {
+        // Placed when first asked for (see Addresses()), after any read before.
+        Addresses();
+        unplacedAddresses_ = addresses_->ReadRecords(ar);
+    } else if (store) {
         store->Serialize(ar);
+    }
     if (id == SectionId::Supplements)
         supplements_->RebuildGroups(loadIcon_);
 }

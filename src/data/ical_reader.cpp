@@ -307,6 +307,19 @@ private:
             return;
         }
 
+        const auto addSeries = [&](std::unique_ptr<CRepeatingEvent> series) {
+            series->SetReminder(std::move(reminder));
+            ++result_.events;
+            ++result_.repeating;
+            Add(std::move(series), keptUid, result_.diary);
+        };
+        if (rules == 1 && others == 0) {
+            if (auto series = CountedSeries(icalproperty_get_rrule(ruleProp), startProp, dtstart, start, text,
+                                            duration, allDay)) {
+                addSeries(std::move(series));
+                return;
+            }
+        }
         const Occurrences occ = Expand(event, dtstart, startProp, replaced);
         if (occ.starts.empty()) {
             ++result_.outsideCalendar;
@@ -314,10 +327,7 @@ private:
         }
         if (rules == 1 && others == 0) {
             if (auto series = AsSeries(icalproperty_get_rrule(ruleProp), occ, text, duration, allDay)) {
-                series->SetReminder(std::move(reminder));
-                ++result_.events;
-                ++result_.repeating;
-                Add(std::move(series), keptUid, result_.diary);
+                addSeries(std::move(series));
                 return;
             }
         }

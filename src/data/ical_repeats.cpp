@@ -47,6 +47,10 @@ int UnitOf(icalrecurrencetype_frequency freq) {
     }
 }
 
+bool Unset(const short* parts) {
+    return parts[0] == ICAL_RECURRENCE_ARRAY_MAX;
+}
+
 bool SameStarts(const CRepeatingEvent& series, const std::vector<TimeValue>& starts) {
     TimeValue t = series.Start();
     for (const TimeValue start : starts) {
@@ -134,6 +138,30 @@ ICalRepeats::Occurrences ICalRepeats::Expand(icalcomponent* event, icaltimetype 
     occ.starts.erase(std::unique(occ.starts.begin(), occ.starts.end()), occ.starts.end());
     std::erase_if(occ.starts, [&](TimeValue t) { return excluded.contains(t); });
     return occ;
+}
+
+std::unique_ptr<CRepeatingEvent> ICalRepeats::CountedSeries(const icalrecurrencetype& rule,
+                                                            icalproperty* startProp, icaltimetype dtstart,
+                                                            TimeValue start, const QString& text,
+                                                            qint64 duration, bool allDay) {
+    if ((rule.freq != ICAL_DAILY_RECURRENCE && rule.freq != ICAL_WEEKLY_RECURRENCE) || rule.interval < 1 ||
+        rule.count != 0 || !icaltime_is_null_time(rule.until) || rule.rscale)
+        return nullptr;
+    for (const short* parts : {rule.by_second, rule.by_minute, rule.by_hour, rule.by_day, rule.by_month_day,
+                               rule.by_year_day, rule.by_week_no, rule.by_month, rule.by_set_pos})
+        if (!Unset(parts))
+            return nullptr;
+    // A time in a zone moves on the wall clock where that zone and the wall's change their offsets apart.
+    if (!dtstart.is_date &&
+        (icaltime_is_utc(dtstart) || icalproperty_get_first_parameter(startProp, ICAL_TZID_PARAMETER)))
+        return nullptr;
+    const Interval every = Interval::FromUnit(UnitOf(rule.freq), rule.interval);
+    // One start alone is an event of its own, as a walk would find it.
+    if (!InCalendar(start) ||
+        !InCalendar(PlusDays(start, rule.interval * (rule.freq == ICAL_WEEKLY_RECURRENCE ? 7 : 1))))
+        return nullptr;
+    return std::make_unique<CRepeatingEvent>(
+        ICalEventFields(text, start, AddSpan(start, TimeSpan(duration)), allDay), every, kNoDate, nullptr);
 }
 
 std::unique_ptr<CRepeatingEvent> ICalRepeats::AsSeries(const icalrecurrencetype& rule, const Occurrences& occ,

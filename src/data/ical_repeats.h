@@ -42,6 +42,15 @@ protected:
     // The starts of every rule and extra date of the event, without its excluded dates.
     Occurrences Expand(icalcomponent* event, icaltimetype dtstart, icalproperty* startProp,
                        const QSet<TimeValue>& replaced);
+    // The series as one repeating event straight from its rule, where the planner's repeat counts the
+    // rule's starts itself: daily or weekly without end and without parts that pick days or times, from a
+    // date or a floating time (the wall clock's own) at `start` within the calendar. None otherwise: the
+    // rule is then walked. (A walk steps libical's iterator once per start, and endless daily rules would
+    // spend a dense calendar's budget.)
+    static std::unique_ptr<CRepeatingEvent> CountedSeries(const icalrecurrencetype& rule,
+                                                          icalproperty* startProp, icaltimetype dtstart,
+                                                          TimeValue start, const QString& text,
+                                                          qint64 duration, bool allDay);
     // The series as one repeating event when the planner's repeat gives exactly the rule's starts.
     static std::unique_ptr<CRepeatingEvent> AsSeries(const icalrecurrencetype& rule, const Occurrences& occ,
                                                      const QString& text, qint64 duration, bool allDay);

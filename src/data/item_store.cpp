@@ -158,6 +158,10 @@ void ItemStore::Serialize(CArchive& ar) {
         ar.WriteObject(nullptr);
         return;
     }
+    InsertAll(ReadRecords(ar));
+}
+
+std::vector<std::unique_ptr<CItem>> ItemStore::ReadRecords(CArchive& ar) const {
     for (int i = 0; i < reservedBlocks_; ++i)
         ar.SkipReservedWide();
     // Gathered, then placed with one sort: a file written in another order (by another program, or under
@@ -173,5 +177,5 @@ void ItemStore::Serialize(CArchive& ar) {
         if (read.size() > static_cast<size_t>(maxRecords_))
             throw FileError(FileError::Cause::TooManyRecords, ar.Path());
     }
-    InsertAll(std::move(read));
+    return read;
 }

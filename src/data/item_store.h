@@ -53,6 +53,9 @@ public:
     // Writes or reads the store: its reserved blocks, the stored records in order, the null reference.
     // Reading more than MaxRecords() records fails (too many records) and adds none.
     void Serialize(CArchive& ar);
+    // The records a loading archive holds for this store, checked as Serialize checks them, in the order
+    // they came: not yet placed in the store.
+    std::vector<std::unique_ptr<CItem>> ReadRecords(CArchive& ar) const;
 
 protected:
     ItemStore(int reservedBlocks, int maxRecords)

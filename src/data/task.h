@@ -18,6 +18,8 @@ public:
     std::unique_ptr<CItem> Clone() const override { return nullptr; }
     QString CopyAsText() const override;
     DayLineText GetDayText(TimeValue day) const override;
+    // Its status reads against the day.
+    bool ShowsSameTextEachDay() const override { return false; }
     bool IsSameAs(const CDiaryEvent& other) const override;
     // The task order: dated before undated, earlier due dates first, then Highest to Lowest priority.
     int CompareEnd(const CDiaryEvent& other) const override;

@@ -15,6 +15,8 @@
 
 #include <QHash>
 
+#include <utility>
+
 namespace {} // namespace
 
 CTessarineDoc::CTessarineDoc(bool contentDocument, SectionFactory makeSection)
@@ -41,6 +43,12 @@ CTessarineDoc::~CTessarineDoc() {
     reminders_.Clear();
 }
 
+AddressStore& CTessarineDoc::Addresses() const {
+    if (!unplacedAddresses_.empty())
+        addresses_->InsertAll(std::exchange(unplacedAddresses_, {}));
+    return *addresses_;
+}
+
 ItemStore* CTessarineDoc::StoreOfSection(SectionId id) const {
     switch (id) {
     case SectionId::Diary:
@@ -48,7 +56,7 @@ ItemStore* CTessarineDoc::StoreOfSection(SectionId id) const {
     case SectionId::Tasks:
         return tasks_.get();
     case SectionId::Addresses:
-        return addresses_.get();
+        return &Addresses();
     case SectionId::Supplements:
         return supplements_.get();
     case SectionId::Calendar:
@@ -63,6 +71,7 @@ void CTessarineDoc::DeleteContents() {
     // Whatever a section does, the document's own state is emptied too.
     diary_->Clear();
     tasks_->Clear();
+    unplacedAddresses_.clear();
     addresses_->Clear();
     supplements_->Clear();
     holidayNames_.clear();
@@ -259,16 +268,16 @@ RecordChange CTessarineDoc::ImportChange(ImportResult& result) {
     const auto fits = [](const ItemStore& store, const std::vector<std::unique_ptr<CItem>>& items) {
         return std::ssize(items) <= store.MaxRecords() - store.size();
     };
-    if (!fits(*diary_, result.diary) || !fits(*tasks_, result.tasks) || !fits(*addresses_, result.addresses))
+    if (!fits(*diary_, result.diary) || !fits(*tasks_, result.tasks) || !fits(Addresses(), result.addresses))
         throw ImportDamage(LoadString(StringId::TooManyToImport));
     result.taken = {int(result.diary.size()), int(result.tasks.size()), int(result.addresses.size())};
     std::vector<CItem*> replacedEvents = MergeByUid(*diary_, result.diary, result);
     std::vector<CItem*> replacedTasks = MergeByUid(*tasks_, result.tasks, result);
-    std::vector<CItem*> replacedAddresses = MergeByUid(*addresses_, result.addresses, result);
+    std::vector<CItem*> replacedAddresses = MergeByUid(Addresses(), result.addresses, result);
     RecordChange change;
     change.Swap(*diary_, std::move(replacedEvents), std::move(result.diary));
     change.Swap(*tasks_, std::move(replacedTasks), std::move(result.tasks));
-    change.Swap(*addresses_, std::move(replacedAddresses), std::move(result.addresses));
+    change.Swap(Addresses(), std::move(replacedAddresses), std::move(result.addresses));
     return change;
 }
 

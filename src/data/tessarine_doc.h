@@ -39,7 +39,8 @@ public:
     ItemStore* StoreOfSection(SectionId id) const;
     DiaryStore& Diary() const { return *diary_; }
     TaskStore& Tasks() const { return *tasks_; }
-    AddressStore& Addresses() const { return *addresses_; }
+    // The address book; the records read from the file are placed in it (sorted) when first asked for.
+    AddressStore& Addresses() const;
     SupplementStore& Supplements() const { return *supplements_; }
     // The Diary section's names of the national holiday sets and diary themes in use.
     QStringList& HolidayNames() { return holidayNames_; }
@@ -130,6 +131,9 @@ private:
     std::unique_ptr<DiaryStore> diary_;
     std::unique_ptr<TaskStore> tasks_;
     std::unique_ptr<AddressStore> addresses_;
+    // The addresses read and not yet placed: sorting them unpacks their names, which only the Addresses
+    // section, a search or a save needs.
+    mutable std::vector<std::unique_ptr<CItem>> unplacedAddresses_;
     std::unique_ptr<SupplementStore> supplements_;
     QStringList holidayNames_;
     QStringList themeNames_;

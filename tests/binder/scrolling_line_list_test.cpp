@@ -184,8 +184,10 @@ TEST_F(ScrollingLineListTest, DrawClipsShiftsAndThenDrawsTheArrows) {
     ASSERT_GE(calls.size(), 4);
     EXPECT_EQ(calls[0], "SetClip 0,0,89,40");
     EXPECT_EQ(calls[2], "SetWindowOrigin 0,16") << "two rows scrolled";
-    EXPECT_TRUE(calls.contains("TextOut 0,0 line0")) << "lines keep their own places";
-    EXPECT_TRUE(calls.contains("TextOut 0,64 line8"));
+    // Lines keep their own places; only those on the rows in view (16 to 56) are drawn at all.
+    EXPECT_TRUE(calls.contains("TextOut 0,16 line2"));
+    EXPECT_TRUE(calls.contains("TextOut 0,48 line6"));
+    EXPECT_EQ(surface_.CallsStartingWith("TextOut").size(), 5) << calls.join('\n').toStdString();
     const int unclip = int(calls.indexOf("SetClip none"));
     ASSERT_GT(unclip, 0);
     EXPECT_EQ(calls[unclip + 1], "SetWindowOrigin 0,0");

@@ -135,6 +135,21 @@ TEST_F(TextLineTest, LaysOutWrapsColumnsAndTabs) {
          {"TextOut 10,0 ab", "TextOut 50,0 cd"},
          Rect(10, 0, 58, 8)},
         {"a first character wider than the line draws nothing", "W", 20, 0, false, {}, Rect(10, 0, 10, 0)},
+        {"a one-row line under a hanging column spans the column",
+         "Lunch",
+         100,
+         60,
+         false,
+         {"TextOut 10,0 Lunch"},
+         Rect(10, 0, 70, 8)},
+        {"a line ending in a carriage return and line feed is one row",
+         "Lunch\r\n",
+         100,
+         60,
+         false,
+         {"TextOut 10,0 Lunch"},
+         Rect(10, 0, 70, 8)},
+        {"an empty text takes no row", "", 100, 0, false, {}, Rect(10, 0, 10, 0)},
     };
     surface_.SetCharWidth(U'W', 30);
     for (const WrapCase& c : cases) {

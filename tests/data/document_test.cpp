@@ -342,6 +342,42 @@ TEST(DocumentFormatTest, EveryRecordTypeRoundTrips) {
     EXPECT_TRUE(read.Reminders().empty());
 }
 
+// Addresses read from a file wait packed until they are asked for: whether or not anything looked at them
+// in between, they are written back as read, come out in the book's order, and go with the contents.
+TEST(DocumentFormatTest, AddressesReadAreWrittenBackAndPlacedWhenAskedFor) {
+    CTessarineDoc doc(true);
+    std::vector<std::unique_ptr<CItem>> addresses;
+    for (const char* name : {"Zola", "\u00c9luard", "Abbott"}) {
+        AddressFields a;
+        a.texts[AddressFields::LastName] = QString::fromUtf8(name);
+        a.texts[AddressFields::Number1] = "555";
+        addresses.push_back(std::make_unique<CAddress>(a));
+    }
+    doc.Addresses().InsertAll(std::move(addresses));
+    doc.Diary().Insert(std::make_unique<CDiaryEvent>(Dentist(), nullptr));
+    const QByteArray bytes = doc.WriteContents();
+
+    CTessarineDoc untouched(true);
+    untouched.ReadContents(bytes);
+    EXPECT_EQ(untouched.Diary().size(), 1);
+    EXPECT_EQ(ToHex(untouched.WriteContents()), ToHex(bytes));
+
+    CTessarineDoc read(true);
+    read.ReadContents(bytes);
+    QStringList names;
+    for (int i = 0; i < read.Addresses().size(); ++i)
+        names << read.Addresses().AddressAt(i)->Text(AddressFields::LastName);
+    EXPECT_EQ(names, (QStringList{"Abbott", QString::fromUtf8("\u00c9luard"), "Zola"}));
+    EXPECT_EQ(read.Addresses().AddressAt(1)->SortLetter(), 5);
+    EXPECT_EQ(read.Addresses().AddressAt(2)->Fields().texts[AddressFields::Number1], "555");
+    EXPECT_EQ(ToHex(read.WriteContents()), ToHex(bytes));
+
+    CTessarineDoc emptied(true);
+    emptied.ReadContents(bytes);
+    emptied.DeleteContents();
+    EXPECT_EQ(emptied.Addresses().size(), 0);
+}
+
 TEST(DocumentFormatTest, EmbeddedItemsAreReadPast) {
     QByteArray bytes = Hex(kWorkedExample);
     bytes.chop(4);

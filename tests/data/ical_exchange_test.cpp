@@ -314,6 +314,47 @@ TEST_F(ICalendarTest, ARuleSteppingTooFinelyIsFollowedOnlyWithinTheBudgetOfSteps
     EXPECT_EQ(ReadICalendar(many, kLondon).cutRules, 50);
 }
 
+// A long-lived diary's reminders, as a calendar program writes them: hundreds of series that repeat every
+// day or every few weeks without end, on floating times and on dates. The planner's repeat counts them
+// itself, so such a calendar neither runs out of its budget of steps nor reads them as anything but
+// endless series.
+TEST_F(ICalendarTest, ManyEndlessDailyAndWeeklyRulesImportAsSeriesWithoutWalkingThem) {
+    QByteArray text = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Test//EN\r\n";
+    const struct {
+        const char* start;
+        const char* end;
+        const char* rule;
+        int unit;
+        int every;
+    } rows[] = {
+        {"DTSTART:20170102T080000", "DTEND:20170102T081500", "FREQ=DAILY", kUnitDay, 1},
+        {"DTSTART;VALUE=DATE:20170103", "DTEND;VALUE=DATE:20170104", "FREQ=DAILY;INTERVAL=3", kUnitDay, 3},
+        {"DTSTART:20170104T193000", "DTEND:20170104T203000", "FREQ=WEEKLY;INTERVAL=2;WKST=MO", kUnitWeek, 2},
+    };
+    constexpr int kSeries = 600;
+    for (int i = 0; i < kSeries; ++i) {
+        const auto& row = rows[i % 3];
+        text += "BEGIN:VEVENT\r\nUID:r" + QByteArray::number(i) + "\r\n" + row.start + "\r\n" + row.end +
+                "\r\nSUMMARY:Pills " + QByteArray::number(i) + " daily\r\nRRULE:" + row.rule +
+                "\r\nEND:VEVENT\r\n";
+    }
+    text += "END:VCALENDAR\r\n";
+    const ImportResult result = ReadICalendar(text, kLondon);
+    ASSERT_EQ(result.diary.size(), size_t(kSeries));
+    EXPECT_EQ(result.repeating, kSeries);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(rows[i].rule);
+        const auto* series =
+            dynamic_cast<const CRepeatingEvent*>(&EventNamed(result, QStringLiteral("Pills %1 ").arg(i)));
+        ASSERT_NE(series, nullptr);
+        EXPECT_EQ(series->RepeatInterval(), Interval::FromUnit(rows[i].unit, rows[i].every));
+        EXPECT_EQ(series->RepeatUntil(), kNoDate);
+        const TimeValue last = series->PreviousOccurrence(MakeTime(1, 1, 2031));
+        EXPECT_EQ(YearOf(last), 2030);
+        EXPECT_EQ(TimeOfDay(last), TimeOfDay(series->Start()));
+    }
+}
+
 TEST_F(ICalendarTest, AReadingAskedToStopGivesNothing) {
     std::atomic_bool cancelled = true;
     try {

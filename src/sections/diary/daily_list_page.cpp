@@ -3,7 +3,6 @@
 #include "binder/draw_context.h"
 #include "data/event_stores.h"
 #include "sections/diary/day_box.h"
-#include "sections/diary/diary_events.h"
 #include "sections/diary/diary_position.h"
 #include "sections/diary/event_line.h"
 
@@ -51,25 +50,30 @@ void DailyListPage::FillForPrint(DrawContext& context, PagePosition& position, c
     int top = content.top;
     while (day < endDate) {
         if (day >= window_.to) {
+            window_.from = day;
             window_.to = std::min(PlusDays(day, kWindowDays), endDate);
-            window_.events = Store() ? GatherEvents(*Store(), day, window_.to, PrintsThemes())
-                                     : std::vector<CDiaryEvent*>();
-            if (window_.events.empty()) {
+            const std::vector<CDiaryEvent*> events =
+                Store() ? GatherEvents(*Store(), day, window_.to, PrintsThemes())
+                        : std::vector<CDiaryEvent*>();
+            if (events.empty()) {
                 day = window_.to;
                 printed = 0;
                 continue;
             }
+            window_.days =
+                DayEntries(events, day, int((qint64(window_.to) - day) / kSecondsPerDay), window_.texts);
         }
-        auto box = std::make_unique<DayBox>(this, PairSide::Left);
-        box->Fill(window_.events, day, none, printed);
-        const int lines = box->ChildCount();
-        if (lines == 0) {
+        const std::vector<DayEntry>& entries =
+            window_.days[size_t((qint64(day) - window_.from) / kSecondsPerDay)];
+        const int lines = int(entries.size()) - printed;
+        if (lines <= 0) {
             day = PlusDays(day, 1);
             printed = 0;
             continue;
         }
-        // Every line takes a row at least: the lines past the rows left cannot be printed here.
-        box->KeepLines(std::max(1, (content.bottom - top) / unit));
+        // Only the lines that can go on this page are made: every line takes a row at least.
+        auto box = std::make_unique<DayBox>(this, PairSide::Left);
+        box->Fill(entries, day, none, printed, std::max(1, (content.bottom - top) / unit));
         box->SetTimeColumn(TimeColumn());
         box->SetRect(Rect(content.left, top, content.right, content.bottom));
         const int keep = LinesToKeep(context, *box, content.bottom, ChildCount() == 0);

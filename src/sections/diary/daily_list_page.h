@@ -1,6 +1,8 @@
 #pragma once
 // The printed daily list: the days that have events, one under the other down the page, each as wide as
 // the page. A day too long for what is left of a page is continued at the top of the next.
+#include "data/day_texts.h"
+#include "sections/diary/diary_events.h"
 #include "sections/diary/diary_page.h"
 #include "sections/diary/diary_position.h"
 
@@ -27,12 +29,14 @@ private:
     // one fits, unless `first`, when the first line is kept whatever its room.
     int LinesToKeep(DrawContext& context, DayBox& box, int bottom, bool first) const;
 
-    // The events of the days up to `to`, gathered for the page filled last. A print job fills page after
-    // page with nothing changing the diary in between; a page that does not go on where the last one
-    // stopped (a preview gone back to its start, another job) gathers afresh.
+    // The entries of the days from `from` up to `to`, gathered for the page filled last. A print job fills
+    // page after page with nothing changing the diary in between; a page that does not go on where the
+    // last one stopped (a preview gone back to its start, another job) gathers afresh.
     struct Window {
+        TimeValue from = kNoDate;
         TimeValue to = kNoDate;
-        std::vector<CDiaryEvent*> events;
+        std::vector<std::vector<DayEntry>> days;
+        DayTexts texts;
         DiaryPosition next{kNoDate}; // where the page filled last left the position
         TimeValue end = kNoDate;
         int storeSize = -1;

@@ -11,6 +11,7 @@
 #include "resources/help_ids.h"
 #include "resources/menus.h"
 #include "resources/strings.h"
+#include "sections/diary/diary_events.h"
 #include "sections/diary/diary_pair.h"
 #include "sections/diary/diary_position.h"
 #include "sections/diary/event_line.h"
@@ -46,8 +47,8 @@ void DayBox::KeepLines(int count) {
         children_.resize(size_t(count));
 }
 
-void DayBox::Fill(const std::vector<CDiaryEvent*>& events, TimeValue date, const DiarySelection& selection,
-                  int skip) {
+void DayBox::Fill(const std::vector<DayEntry>& entries, TimeValue date, const DiarySelection& selection,
+                  int skip, int limit) {
     DeleteChildren();
     if (date != date_)
         Arrows().SetPosition(0); // a new day starts unscrolled
@@ -58,17 +59,14 @@ void DayBox::Fill(const std::vector<CDiaryEvent*>& events, TimeValue date, const
     needsLayout_ = true;
     if (IsOutsideDiary())
         return;
-    const TimeValue next = PlusDays(date, 1);
-    std::vector<std::unique_ptr<EventLine>> lines;
-    for (CDiaryEvent* event : events)
-        if (event->OccursBetween(date, next))
-            lines.push_back(std::make_unique<EventLine>(event, date, event == selected));
-    // In the order of the times they show: untimed events first, equal times in the order the events came.
-    std::stable_sort(lines.begin(), lines.end(),
-                     [](const auto& a, const auto& b) { return a->CompareKey(*b) > 0; });
     // The lines skipped are the first ones shown, those an earlier printed page ended with.
-    for (size_t i = size_t(std::clamp(skip, 0, int(lines.size()))); i < lines.size(); ++i)
-        AddChild(std::move(lines[i]));
+    const int first = std::clamp(skip, 0, int(entries.size()));
+    const int end = limit < 0 ? int(entries.size()) : std::min(int(entries.size()), first + limit);
+    children_.reserve(size_t(end - first));
+    for (int i = first; i < end; ++i) {
+        const DayEntry& entry = entries[size_t(i)];
+        AddNew<EventLine>(entry.event, date, *entry.text, entry.event == selected);
+    }
 }
 
 bool DayBox::IsOutsideDiary() const {
@@ -155,11 +153,8 @@ int DayBox::HiddenLines() const {
 }
 
 void DayBox::PlaceChild(ChildPlacement& placement, Rect& running) {
-    auto* line = dynamic_cast<EventLine*>(placement.child);
-    if (!line) {
-        ScrollingLineList::PlaceChild(placement, running);
-        return;
-    }
+    // A day box holds event lines only: Fill makes nothing else.
+    auto* line = static_cast<EventLine*>(placement.child);
     if (placement.position == 0)
         fitting_ = 0; // an overflowing list places its lines a second time
     // Only a line that begins with a time hangs under the time column; theme and holiday lines and untimed

@@ -10,6 +10,7 @@
 #include <vector>
 
 class CDiaryEvent;
+struct DayEntry;
 class DiarySelection;
 class EventLine;
 class ItemSelection;
@@ -18,11 +19,11 @@ class DayBox : public ScrollingLineList {
 public:
     DayBox(BinderPage* page, PairSide side);
 
-    // Makes the lines of the events in `events` that occur on `date`, in the order of their times, and
-    // leaves out the first `skip` of those lines (printed on an earlier page); notes today and the selected
+    // Makes the lines of the day `date` from its entries (see DayEntries), leaving out the first `skip`
+    // (printed on an earlier page) and those after `limit` more (-1: none); notes today and the selected
     // date.
-    void Fill(const std::vector<CDiaryEvent*>& events, TimeValue date, const DiarySelection& selection,
-              int skip = 0);
+    void Fill(const std::vector<DayEntry>& entries, TimeValue date, const DiarySelection& selection,
+              int skip = 0, int limit = -1);
 
     // A click on the box (not on a line or the arrows) selects its date with no event; a click on
     // "+N more" shows the day in Day per Page.

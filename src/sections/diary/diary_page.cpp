@@ -2,6 +2,7 @@
 
 #include "binder/draw_context.h"
 #include "binder/surface_scopes.h"
+#include "data/day_texts.h"
 #include "datetime/date_format.h"
 #include "datetime/names.h"
 #include "resources/artwork/artwork.h"
@@ -174,16 +175,18 @@ void DiaryPage::FillForPrint(DrawContext& context, PagePosition& position, const
     const std::vector<CDiaryEvent*> events = store_ && last > first_
                                                  ? GatherEvents(*store_, first_, last, printThemes_)
                                                  : std::vector<CDiaryEvent*>();
-    const std::vector<CDiaryEvent*> noEvents;
+    DayTexts texts;
+    auto entries = DayEntries(events, first_, ChildCount(), texts);
+    // The days past the end of the range keep their place on the page, empty.
+    for (int i = 0; i < ChildCount(); ++i)
+        if (PlusDays(first_, i) >= last)
+            entries[size_t(i)].clear();
     const DiarySelection none;
     std::vector<int> printed(size_t(ChildCount()), 0);
     bool more = false;
     for (int pass = 0; pass <= continuation; ++pass) {
-        for (int i = 0; i < ChildCount(); ++i) {
-            // The days past the end of the range keep their place on the page, empty.
-            const TimeValue day = PlusDays(first_, i);
-            Box(i)->Fill(day < last ? events : noEvents, day, none, printed[size_t(i)]);
-        }
+        for (int i = 0; i < ChildCount(); ++i)
+            Box(i)->Fill(entries[size_t(i)], PlusDays(first_, i), none, printed[size_t(i)]);
         if (!continueDays_)
             break;
         Layout(context, DrawFlag::Print);
@@ -205,9 +208,11 @@ void DiaryPage::FillForPrint(DrawContext& context, PagePosition& position, const
         diary.SetDate(PlusDays(first_, days_ == 5 ? 7 : days_));
 }
 
-void DiaryPage::SetEvents(const std::vector<CDiaryEvent*>& events, const DiarySelection& selection) {
+void DiaryPage::SetEvents(const std::vector<CDiaryEvent*>& events, const DiarySelection& selection,
+                          DayTexts& texts) {
+    const auto entries = DayEntries(events, first_, ChildCount(), texts);
     for (int i = 0; i < ChildCount(); ++i)
-        Box(i)->Fill(events, PlusDays(first_, i), selection);
+        Box(i)->Fill(entries[size_t(i)], PlusDays(first_, i), selection);
     needsLayout_ = true;
 }
 

@@ -9,6 +9,7 @@
 
 class CDiaryEvent;
 class DayBox;
+class DayTexts;
 class DiarySelection;
 class DiaryStore;
 
@@ -40,7 +41,7 @@ public:
     QString GetHeaderText() const override;
 
     // Shows the events gathered for the pair on the day boxes.
-    void SetEvents(const std::vector<CDiaryEvent*>& events, const DiarySelection& selection);
+    void SetEvents(const std::vector<CDiaryEvent*>& events, const DiarySelection& selection, DayTexts& texts);
     // Changes the number of days shown, rebuilding the day boxes.
     void SetDays(int days);
     // Whether a printed page shows theme and holiday entries.

@@ -2,6 +2,7 @@
 
 #include "binder/binder_host.h"
 #include "binder/draw_context.h"
+#include "data/day_texts.h"
 #include "data/diary_event.h"
 #include "data/tessarine_doc.h"
 #include "sections/diary/diary_events.h"
@@ -167,9 +168,10 @@ void DiaryPair::AfterFill() {
     events_.clear();
     if (DiaryStore* store = Store())
         events_ = GatherEvents(*store, FirstDate(), EndDate());
+    DayTexts texts;
     for (PairSide side : {PairSide::Left, PairSide::Right})
         if (!Page(side)->IsDivider())
-            DiaryPageAt(side)->SetEvents(events_, CurrentSelection());
+            DiaryPageAt(side)->SetEvents(events_, CurrentSelection(), texts);
 }
 
 void DiaryPair::RefillAndRedraw() {

@@ -12,15 +12,10 @@ namespace {
 
 const QColor kThemeGrey(128, 128, 128);
 
-DayLineText DayTextOf(const CDiaryEvent* event, TimeValue day) {
-    return event ? event->GetDayText(day) : DayLineText();
-}
-
 } // namespace
 
-EventLine::EventLine(CDiaryEvent* event, TimeValue day, bool highlighted)
+EventLine::EventLine(CDiaryEvent* event, TimeValue day, const DayLineText& line, bool highlighted)
     : TextLine(event, QString(), highlighted), day_(day), transient_(event && event->IsTransient()) {
-    const DayLineText line = DayTextOf(event, day);
     sortKey_ = line.minutes;
     SetText(line.text);
     SetTabMode(line.endsInTab);
@@ -58,8 +53,4 @@ void EventLine::Draw(DrawContext& context, DrawFlag flag) {
     const QColor previous = surface->SetTextColour(grey ? kThemeGrey : QColor(0, 0, 0));
     TextLine::Draw(context, flag);
     surface->SetTextColour(previous);
-}
-
-int EventLine::CompareKey(const EventLine& other) const {
-    return sortKey_ > other.sortKey_ ? -1 : sortKey_ < other.sortKey_ ? 1 : 0;
 }

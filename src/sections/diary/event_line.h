@@ -5,11 +5,12 @@
 #include "datetime/time_value.h"
 
 class CDiaryEvent;
+struct DayLineText;
 
 class EventLine : public TextLine {
 public:
-    // The event's day line for `day`; highlighted when it shows the selected event.
-    EventLine(CDiaryEvent* event, TimeValue day, bool highlighted);
+    // The event's day line `line` for `day`; highlighted when it shows the selected event.
+    EventLine(CDiaryEvent* event, TimeValue day, const DayLineText& line, bool highlighted);
 
     // Selects the line's event on its day; returns none (the selection may refill the page).
     Element* OnLButtonDown(MouseEvent& event) override;
@@ -17,9 +18,6 @@ public:
     int GetHelpId() const override;
     void Draw(DrawContext& context, DrawFlag flag) override;
     void Describe(AccessibleDescription& description) const override;
-
-    // -1 when this line's time is later than the other's, 1 when earlier, 0 when equal.
-    int CompareKey(const EventLine& other) const;
 
     CDiaryEvent* Event() const;
     TimeValue Day() const { return day_; }
