@@ -115,9 +115,9 @@ TEST_F(InsertDiaryThemeTest, ShippedNamesAreShownTranslatedAndKeptAsTheFilesAreN
     Tick(dialog.HolidayList(), {"SCOTLAND", "UNITED STATES"});
     Tick(dialog.ThemeList(), {"moon phases", "SEASONS"});
     QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
-    EXPECT_EQ(holidays_, (QStringList{"Scotland", "United States"}));
-    EXPECT_EQ(themes_, (QStringList{"moon phases", "Seasons"}));
-    EXPECT_EQ(DefaultNationalHolidays(), holidays_);
+    EXPECT_EQ(dialog.Holidays(), (QStringList{"Scotland", "United States"}));
+    EXPECT_EQ(dialog.Themes(), (QStringList{"moon phases", "Seasons"}));
+    EXPECT_EQ(DefaultNationalHolidays(), dialog.Holidays());
 }
 
 TEST_F(InsertDiaryThemeTest, OkEndsAsOkOnlyWhenTheChoicesChanged) {

@@ -117,6 +117,7 @@ TEST_F(SupplementDialogs, ShippedNamesAreShownTranslatedAndKeptAsTheFilesAreName
     dialog->AddButton()->click();
     EXPECT_EQ(Shown(dialog->InUseTree()), QStringList({"TRAVEL: Berlin, London, PACKING LIST"}));
     dialog->OkButton()->click();
+    list_.Exchange(dialog->TakeChosen());
     EXPECT_EQ(Keys(), QStringList({"Travel Berlin", "Travel London", "Travel Packing List"}));
     EXPECT_EQ(list_.SupplementAt(2)->FilePath(), dir_.filePath("Travel/Packing List.Sup"));
 
