@@ -48,6 +48,9 @@ public:
     // The most records a file may give this store: what a damaged file can make is bounded by memory,
     // not only by its bytes (a bare record takes a few bytes on disk and a hundred in memory).
     int MaxRecords() const { return maxRecords_; }
+    // Counts the changes to the records held and their order, so that what was worked out from them can
+    // tell whether it still holds.
+    quint64 Revision() const { return revision_; }
 
     virtual bool Accepts(const CItem& item) const = 0;
     // Writes or reads the store: its reserved blocks, the stored records in order, the null reference.
@@ -81,6 +84,8 @@ protected:
     virtual void OnRemoving(CItem&) {}
     virtual void OnClearing() {}
     virtual void OnCleared() {}
+    // A derived store that changes `items_` itself says so.
+    void NoteChanged() { ++revision_; }
 
     Items items_;
 
@@ -94,6 +99,7 @@ private:
 
     int reservedBlocks_;
     int maxRecords_;
+    quint64 revision_ = 0;
 };
 
 template <class KeyOf>
