@@ -78,6 +78,9 @@ protected:
     // The same for a time key (see time_key_sort.h), sorted in linear time.
     template <class KeyOf>
     static void SortByTimeKey(Items::iterator first, Items::iterator last, KeyOf keyOf);
+    // Puts the records in the order of the sorted (key, index) pairs.
+    template <class Keyed>
+    static void Rearrange(Items::iterator first, const Keyed& keyed);
     virtual void OnInserted(CItem&) {}
     // After InsertAll, with the records it added in the order they came; runs OnInserted for each.
     virtual void OnInsertedAll(const std::vector<CItem*>& added);
@@ -93,9 +96,6 @@ private:
     void SortRange(Items::iterator first, Items::iterator last) const;
     template <class KeyOf>
     static auto KeysOf(Items::iterator first, Items::iterator last, KeyOf keyOf);
-    // Puts the records in the order of the sorted (key, index) pairs.
-    template <class Keyed>
-    static void Rearrange(Items::iterator first, const Keyed& keyed);
 
     int reservedBlocks_;
     int maxRecords_;
