@@ -17,9 +17,11 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-urw-base35, fonts-dejavu-core, qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-urw-base35, fonts-dejavu-core, qt6-translations-l10n, libqt6keychain1")
 # The platform themes give the file and print dialogs the desktop's own look.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-qpa-plugins, desktop-file-utils, shared-mime-info")
+# The sync accounts keep their passwords in a Secret Service; any desktop keyring will do.
+string(APPEND CPACK_DEBIAN_PACKAGE_RECOMMENDS ", gnome-keyring | keepassxc")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${CMAKE_SOURCE_DIR}/desktop/debian/postinst
                                        ${CMAKE_SOURCE_DIR}/desktop/debian/postrm)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)

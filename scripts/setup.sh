@@ -10,6 +10,7 @@ packages=(
     fonts-liberation fonts-urw-base35 fonts-dejavu-core
     python3 python3-olefile poppler-utils
     radicale xandikos python3-caldav
+    qtkeychain-qt6-dev gnome-keyring
     desktop-file-utils dpkg-dev shared-mime-info libglib2.0-bin
     dbus-daemon
     xvfb trayer xdotool libx11-dev

@@ -13,6 +13,69 @@
     </message>
 </context>
 <context>
+    <name>CAccountsDialog</name>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Test</source>
+        <translation>&amp;Testen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>Sync when the planner is &amp;opened</source>
+        <translation>Beim Ö&amp;ffnen des Planers abgleichen</translation>
+    </message>
+    <message>
+        <source>Sync when the planner is sa&amp;ved</source>
+        <translation>Beim &amp;Speichern des Planers abgleichen</translation>
+    </message>
+    <message>
+        <source>Accounts</source>
+        <translation>Konten</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>nie</translation>
+    </message>
+    <message>
+        <source>Server &amp;URL:</source>
+        <translation>Server-&amp;URL:</translation>
+    </message>
+    <message>
+        <source>User &amp;name:</source>
+        <translation>Benutzer&amp;name:</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>&amp;Passwort:</translation>
+    </message>
+    <message>
+        <source>&amp;Calendar for the diary and tasks:</source>
+        <translation>&amp;Kalender für Kalendarium und Aufgaben:</translation>
+    </message>
+    <message>
+        <source>Address &amp;book for the addresses:</source>
+        <translation>&amp;Adressbuch für die Adressen:</translation>
+    </message>
+    <message>
+        <source>Sync &amp;every (minutes):</source>
+        <translation>Abgleichen all&amp;e (Minuten):</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(ohne)</translation>
+    </message>
+    <message>
+        <source>Enter an https address. Plain http is refused except to this machine: the password would cross the network readable by anyone.</source>
+        <translation>Geben Sie eine https-Adresse ein. Einfaches http wird außer zu diesem Rechner abgelehnt: Das Passwort ginge für jeden lesbar über das Netzwerk.</translation>
+    </message>
+</context>
+<context>
     <name>CAddressDetailsPage</name>
     <message>
         <source>Address</source>
@@ -734,6 +797,37 @@
     </message>
 </context>
 <context>
+    <name>CSubscriptionsDialog</name>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <source>Calendar Subscriptions</source>
+        <translation>Kalenderabonnements</translation>
+    </message>
+    <message>
+        <source>&amp;Calendars shown in the Diary, read only:</source>
+        <translation>&amp;Kalender im Kalendarium (nur lesen):</translation>
+    </message>
+    <message>
+        <source>&amp;Fetch them again every</source>
+        <translation>Erneut &amp;abrufen alle</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>Stunden</translation>
+    </message>
+    <message>
+        <source>Only https addresses can be subscribed to (plain http only on this computer).</source>
+        <translation>Nur https-Adressen können abonniert werden (einfaches http nur auf diesem Computer).</translation>
+    </message>
+</context>
+<context>
     <name>CSupplementsRangePanel</name>
     <message>
         <source>&amp;All Supplements</source>
@@ -883,7 +977,7 @@ Aufgaben, Adressen, Einlagen)</translation>
     </message>
     <message>
         <source>the diary date --render shows: YYYY-MM-DD or a date as the planner reads it</source>
-        <translation>das Datum, das --render im Kalendarium zeigt: JJJJ-MM-TT oder ein Datum, wie der Planer es liest</translation>
+        <translation>das Datum für --render: JJJJ-MM-TT oder ein Datum, wie der Planer es liest</translation>
     </message>
     <message>
         <source>print a section (the Diary unless named) into a PDF file on A4 paper with the
@@ -928,14 +1022,6 @@ File &gt; Export does, then exit; the planner file is only read</source>
         <translation>die Termine und Aufgaben (FILE.ics) oder die Adressen (FILE.vcf,
 FILE.csv) der Planerdatei (ohne Angabe der zuletzt verwendeten) so schreiben
 wie Datei &gt; Exportieren, dann beenden; die Planerdatei wird nur gelesen</translation>
-    </message>
-    <message>
-        <source>sync the diary events and tasks of the planner file (the most recent one when
-not given) both ways with the CalDAV calendar at URL (https, or http on this
-machine only), print what was sent and received, then exit</source>
-        <translation>die Termine und Aufgaben der Planerdatei (ohne Angabe der zuletzt verwendeten)
-in beide Richtungen mit dem CalDAV-Kalender unter URL abgleichen (https, oder http nur
-auf diesem Rechner), ausgeben, was gesendet und empfangen wurde, dann beenden</translation>
     </message>
     <message>
         <source>the user name --sync signs in with</source>
@@ -1046,6 +1132,18 @@ Desktop-Benachrichtigungen (wie beim Autostart nach der Anmeldung)</translation>
     <message>
         <source>--export writes an iCalendar (.ics), vCard (.vcf) or address text (.csv) file</source>
         <translation>--export schreibt eine iCalendar-Datei (.ics), eine vCard-Datei (.vcf) oder eine Adresstextdatei (.csv)</translation>
+    </message>
+    <message>
+        <source>sync the diary events and tasks (or the addresses) of the planner file (the
+most recent one when not given) both ways with the CalDAV calendar (or the
+CardDAV address book) at URL (https, or http on this machine only), print
+what was sent and received, then exit; --sync PLANNER.zmt syncs it with
+every collection of the accounts set up in File &gt; Accounts</source>
+        <translation>die Termine und Aufgaben (oder die Adressen) der Planerdatei (ohne Angabe der
+zuletzt verwendeten) in beide Richtungen mit dem CalDAV-Kalender (oder dem
+CardDAV-Adressbuch) unter URL abgleichen (https, oder http nur auf diesem Rechner),
+ausgeben, was gesendet und empfangen wurde, dann beenden; --sync PLANNER.zmt gleicht
+sie mit allen Sammlungen der unter Datei &gt; Konten eingerichteten Konten ab</translation>
     </message>
 </context>
 <context>
@@ -2161,6 +2259,48 @@ Als unerledigt markieren</translation>
 Unmark Address</source>
         <translation>Entfernt die Druckmarkierung der Adresse
 Markierung entfernen</translation>
+    </message>
+    <message>
+        <source>Calendar Subscriptions</source>
+        <translation>Kalenderabonnements</translation>
+    </message>
+    <message>
+        <source>Calendar Su&amp;bscriptions...</source>
+        <translation>Kalenderabo&amp;nnements…</translation>
+    </message>
+    <message>
+        <source>Shows calendars from the web in the Diary, read only
+Calendar Subscriptions</source>
+        <translation>Zeigt Kalender aus dem Web im Kalendarium an, nur zum Lesen
+Kalenderabonnements</translation>
+    </message>
+    <message>
+        <source>Accounts</source>
+        <translation>Konten</translation>
+    </message>
+    <message>
+        <source>Accoun&amp;ts...</source>
+        <translation>&amp;Konten…</translation>
+    </message>
+    <message>
+        <source>Sets up the calendar and address book servers the planner syncs with
+Accounts</source>
+        <translation>Richtet die Kalender- und Adressbuchserver ein, mit denen der Planer abgleicht
+Konten</translation>
+    </message>
+    <message>
+        <source>Sync Now</source>
+        <translation>Jetzt abgleichen</translation>
+    </message>
+    <message>
+        <source>S&amp;ync Now</source>
+        <translation>Jetzt &amp;abgleichen</translation>
+    </message>
+    <message>
+        <source>Syncs the planner with the accounts&apos; calendars and address books
+Sync Now</source>
+        <translation>Gleicht den Planer mit den Kalendern und Adressbüchern der Konten ab
+Jetzt abgleichen</translation>
     </message>
 </context>
 <context>
@@ -4147,6 +4287,106 @@ Bitte prüfen Sie, ob Pfad und Dateiname richtig angegeben sind.</translation>
         <source>Week %1</source>
         <comment>62000</comment>
         <translation>KW %1</translation>
+    </message>
+    <message>
+        <source>This planner&apos;s version: both sides changed it.</source>
+        <comment>62200</comment>
+        <translation>Version dieses Planers: auf beiden Seiten geändert.</translation>
+    </message>
+    <message>
+        <source>--sync needs the collection&apos;s URL and a planner file; see --help</source>
+        <comment>62201</comment>
+        <translation>--sync braucht die URL der Sammlung und eine Planerdatei; siehe --help</translation>
+    </message>
+    <message>
+        <source>--sync needs an https URL (plain http only to this machine): %1</source>
+        <comment>62202</comment>
+        <translation>--sync braucht eine https-URL (einfaches http nur zu diesem Rechner): %1</translation>
+    </message>
+    <message>
+        <source>There is no calendar or address book at %1.</source>
+        <comment>62203</comment>
+        <translation>Unter %1 gibt es keinen Kalender und kein Adressbuch.</translation>
+    </message>
+    <message>
+        <source>the answer declares a document type</source>
+        <comment>62204</comment>
+        <translation>die Antwort deklariert einen Dokumenttyp</translation>
+    </message>
+    <message>
+        <source>a value is too long</source>
+        <comment>62205</comment>
+        <translation>ein Wert ist zu lang</translation>
+    </message>
+    <message>
+        <source>the answer was cut short</source>
+        <comment>62206</comment>
+        <translation>die Antwort wurde abgeschnitten</translation>
+    </message>
+    <message>
+        <source>the answer is not well-formed XML: %1</source>
+        <comment>62207</comment>
+        <translation>die Antwort ist kein wohlgeformtes XML: %1</translation>
+    </message>
+    <message>
+        <source>the answer is not a WebDAV multistatus</source>
+        <comment>62208</comment>
+        <translation>die Antwort ist kein WebDAV-Multistatus</translation>
+    </message>
+    <message>
+        <source>the answer nests too deep</source>
+        <comment>62209</comment>
+        <translation>die Antwort ist zu tief verschachtelt</translation>
+    </message>
+    <message>
+        <source>the answer lists too many resources</source>
+        <comment>62210</comment>
+        <translation>die Antwort listet zu viele Ressourcen auf</translation>
+    </message>
+    <message>
+        <source>the answer is too large</source>
+        <comment>62211</comment>
+        <translation>die Antwort ist zu groß</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s keyring (Secret Service) did not answer (%1), so the password was not kept. Start the keyring, for example GNOME Keyring, and try again; the planner never keeps passwords anywhere else.</source>
+        <comment>62300</comment>
+        <translation>Der Schlüsselbund des Desktops (Secret Service) hat nicht geantwortet (%1), daher wurde das Passwort nicht gespeichert. Starten Sie den Schlüsselbund, zum Beispiel GNOME Keyring, und versuchen Sie es erneut; der Planer speichert Passwörter nirgendwo sonst.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s keyring refused the password. Unlock the keyring and try again.</source>
+        <comment>62301</comment>
+        <translation>Der Schlüsselbund des Desktops hat das Passwort abgelehnt. Entsperren Sie den Schlüsselbund und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The server answers: %1 calendars and %2 address books.</source>
+        <comment>62302</comment>
+        <translation>Der Server meldet: %1 Kalender und %2 Adressbücher.</translation>
+    </message>
+    <message>
+        <source>Save the planner before syncing it: a sync keeps what it knows beside the planner file.</source>
+        <comment>62303</comment>
+        <translation>Speichern Sie den Planer, bevor Sie ihn abgleichen: Ein Abgleich bewahrt seine Angaben neben der Planerdatei auf.</translation>
+    </message>
+    <message>
+        <source>No account has a calendar or address book chosen. Choose one in File &gt; Accounts.</source>
+        <comment>62304</comment>
+        <translation>Für kein Konto ist ein Kalender oder Adressbuch gewählt. Wählen Sie eines unter Datei &gt; Konten.</translation>
+    </message>
+    <message>
+        <source>Syncing...</source>
+        <comment>62305</comment>
+        <translation>Abgleich läuft…</translation>
+    </message>
+    <message>
+        <source>Synced at %1</source>
+        <comment>62306</comment>
+        <translation>Abgeglichen um %1</translation>
+    </message>
+    <message>
+        <source>Sync with %1 failed: %2</source>
+        <comment>62307</comment>
+        <translation>Abgleich mit %1 fehlgeschlagen: %2</translation>
     </message>
 </context>
 </TS>

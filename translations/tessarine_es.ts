@@ -13,6 +13,69 @@
     </message>
 </context>
 <context>
+    <name>CAccountsDialog</name>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Añadir</translation>
+    </message>
+    <message>
+        <source>&amp;Test</source>
+        <translation>&amp;Probar</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Eliminar</translation>
+    </message>
+    <message>
+        <source>Sync when the planner is &amp;opened</source>
+        <translation>Sincronizar al a&amp;brir la agenda</translation>
+    </message>
+    <message>
+        <source>Sync when the planner is sa&amp;ved</source>
+        <translation>Sincronizar al &amp;guardar la agenda</translation>
+    </message>
+    <message>
+        <source>Accounts</source>
+        <translation>Cuentas</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>nunca</translation>
+    </message>
+    <message>
+        <source>Server &amp;URL:</source>
+        <translation>&amp;URL del servidor:</translation>
+    </message>
+    <message>
+        <source>User &amp;name:</source>
+        <translation>&amp;Nombre de usuario:</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>Contra&amp;seña:</translation>
+    </message>
+    <message>
+        <source>&amp;Calendar for the diary and tasks:</source>
+        <translation>Calen&amp;dario para el diario y las tareas:</translation>
+    </message>
+    <message>
+        <source>Address &amp;book for the addresses:</source>
+        <translation>&amp;Libreta de direcciones para las direcciones:</translation>
+    </message>
+    <message>
+        <source>Sync &amp;every (minutes):</source>
+        <translation>Sincronizar cada (&amp;minutos):</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(ninguno)</translation>
+    </message>
+    <message>
+        <source>Enter an https address. Plain http is refused except to this machine: the password would cross the network readable by anyone.</source>
+        <translation>Escriba una dirección https. Se rechaza http sin cifrar salvo hacia este equipo: la contraseña cruzaría la red legible para cualquiera.</translation>
+    </message>
+</context>
+<context>
     <name>CAddressDetailsPage</name>
     <message>
         <source>Address</source>
@@ -734,6 +797,37 @@
     </message>
 </context>
 <context>
+    <name>CSubscriptionsDialog</name>
+    <message>
+        <source>&amp;Add</source>
+        <translation>Aña&amp;dir</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Quitar</translation>
+    </message>
+    <message>
+        <source>Calendar Subscriptions</source>
+        <translation>Suscripciones a calendarios</translation>
+    </message>
+    <message>
+        <source>&amp;Calendars shown in the Diary, read only:</source>
+        <translation>Ca&amp;lendarios que se muestran en el Diario, de solo lectura:</translation>
+    </message>
+    <message>
+        <source>&amp;Fetch them again every</source>
+        <translation>&amp;Volver a obtenerlos cada</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>horas</translation>
+    </message>
+    <message>
+        <source>Only https addresses can be subscribed to (plain http only on this computer).</source>
+        <translation>Solo se puede suscribir a direcciones https (http sin cifrar solo en este equipo).</translation>
+    </message>
+</context>
+<context>
     <name>CSupplementsRangePanel</name>
     <message>
         <source>&amp;All Supplements</source>
@@ -894,8 +988,8 @@ A4 con los ajustes de impresión guardados para ella, y salir</translation>
     <message>
         <source>print the diary events of the coming days, with the national holidays and diary
 themes the planner shows, and the tasks due or overdue, then exit</source>
-        <translation>imprimir los eventos del diario de los próximos días con los festivos nacionales y
-los temas del diario que muestra la agenda, y las tareas que vencen o ya han vencido; después, salir</translation>
+        <translation>imprimir los eventos de los próximos días, con los festivos y los temas del diario
+que muestra la agenda, y las tareas que vencen o ya han vencido; después, salir</translation>
     </message>
     <message>
         <source>the agenda&apos;s first day: YYYY-MM-DD or a date as the planner reads it
@@ -925,17 +1019,9 @@ ha traspasado; después, salir</translation>
         <source>write the diary events and tasks (FILE.ics) or the addresses (FILE.vcf,
 FILE.csv) of the planner file (the most recent one when not given) as
 File &gt; Export does, then exit; the planner file is only read</source>
-        <translation>escribir los eventos del diario y las tareas (FILE.ics) o las direcciones (FILE.vcf,
-FILE.csv) del archivo de agenda (el más reciente si no se indica) como lo hace
-Archivo &gt; Exportar; después, salir; el archivo de agenda solo se lee</translation>
-    </message>
-    <message>
-        <source>sync the diary events and tasks of the planner file (the most recent one when
-not given) both ways with the CalDAV calendar at URL (https, or http on this
-machine only), print what was sent and received, then exit</source>
-        <translation>sincronizar en ambos sentidos los eventos del diario y las tareas del archivo de
-agenda (el más reciente si no se indica) con el calendario CalDAV de URL (https, o http solo en
-este equipo), imprimir lo enviado y lo recibido; después, salir</translation>
+        <translation>escribir los eventos del diario y las tareas (FILE.ics) o las direcciones
+(FILE.vcf, FILE.csv) del archivo de agenda (el más reciente si no se indica) como
+lo hace Archivo &gt; Exportar; después, salir; el archivo de agenda solo se lee</translation>
     </message>
     <message>
         <source>the user name --sync signs in with</source>
@@ -949,14 +1035,14 @@ este equipo), imprimir lo enviado y lo recibido; después, salir</translation>
         <source>print when the next reminder of the planner file (the most recent one when not
 given) rings (YYYY-MM-DD HH:MM) and its event, then exit; nothing when no reminder
 is set</source>
-        <translation>imprimir cuándo suena el próximo aviso del archivo de agenda (el más reciente si no
-se indica) (AAAA-MM-DD HH:MM) y su evento; después, salir; nada si no hay ningún aviso
-programado</translation>
+        <translation>imprimir cuándo suena (AAAA-MM-DD HH:MM) el próximo aviso del archivo de agenda
+(el más reciente si no se indica) y su evento; después, salir; nada si no hay
+ningún aviso programado</translation>
     </message>
     <message>
         <source>start with the window closed, the reminders ringing as desktop notifications
 (as the autostart entry does at log-in)</source>
-        <translation>iniciar con la ventana cerrada y los avisos sonando como notificaciones del escritorio
+        <translation>iniciar con la ventana cerrada, con los avisos como notificaciones del escritorio
 (como hace la entrada de inicio automático al iniciar la sesión)</translation>
     </message>
     <message>
@@ -1046,6 +1132,18 @@ programado</translation>
     <message>
         <source>--export writes an iCalendar (.ics), vCard (.vcf) or address text (.csv) file</source>
         <translation>--export escribe un archivo iCalendar (.ics), vCard (.vcf) o de texto de direcciones (.csv)</translation>
+    </message>
+    <message>
+        <source>sync the diary events and tasks (or the addresses) of the planner file (the
+most recent one when not given) both ways with the CalDAV calendar (or the
+CardDAV address book) at URL (https, or http on this machine only), print
+what was sent and received, then exit; --sync PLANNER.zmt syncs it with
+every collection of the accounts set up in File &gt; Accounts</source>
+        <translation>sincronizar en ambos sentidos los eventos del diario y las tareas (o las
+direcciones) del archivo de agenda (el más reciente si no se indica) con el
+calendario CalDAV (o la libreta de direcciones CardDAV) de URL (https, o http solo
+en este equipo), imprimir lo enviado y lo recibido; después, salir; --sync
+PLANNER.zmt la sincroniza con todas las colecciones de las cuentas de Archivo &gt; Cuentas</translation>
     </message>
 </context>
 <context>
@@ -2161,6 +2259,48 @@ Marcar como no completada</translation>
 Unmark Address</source>
         <translation>Quita la marca de impresión de la dirección
 Desmarcar dirección</translation>
+    </message>
+    <message>
+        <source>Calendar Subscriptions</source>
+        <translation>Suscripciones a calendarios</translation>
+    </message>
+    <message>
+        <source>Calendar Su&amp;bscriptions...</source>
+        <translation>Suscripciones a &amp;calendarios...</translation>
+    </message>
+    <message>
+        <source>Shows calendars from the web in the Diary, read only
+Calendar Subscriptions</source>
+        <translation>Muestra en el diario calendarios de la web, de solo lectura
+Suscripciones a calendarios</translation>
+    </message>
+    <message>
+        <source>Accounts</source>
+        <translation>Cuentas</translation>
+    </message>
+    <message>
+        <source>Accoun&amp;ts...</source>
+        <translation>Cuen&amp;tas...</translation>
+    </message>
+    <message>
+        <source>Sets up the calendar and address book servers the planner syncs with
+Accounts</source>
+        <translation>Configura los servidores de calendarios y de libretas de direcciones con los que se sincroniza la agenda
+Cuentas</translation>
+    </message>
+    <message>
+        <source>Sync Now</source>
+        <translation>Sincronizar ahora</translation>
+    </message>
+    <message>
+        <source>S&amp;ync Now</source>
+        <translation>Sincroni&amp;zar ahora</translation>
+    </message>
+    <message>
+        <source>Syncs the planner with the accounts&apos; calendars and address books
+Sync Now</source>
+        <translation>Sincroniza la agenda con los calendarios y las libretas de direcciones de las cuentas
+Sincronizar ahora</translation>
     </message>
 </context>
 <context>
@@ -4147,6 +4287,106 @@ Compruebe que la ruta y el nombre del archivo son correctos.</translation>
         <source>Week %1</source>
         <comment>62000</comment>
         <translation>Semana %1</translation>
+    </message>
+    <message>
+        <source>This planner&apos;s version: both sides changed it.</source>
+        <comment>62200</comment>
+        <translation>Versión de esta agenda: se cambió en ambos lados.</translation>
+    </message>
+    <message>
+        <source>--sync needs the collection&apos;s URL and a planner file; see --help</source>
+        <comment>62201</comment>
+        <translation>--sync necesita la URL de la colección y un archivo de agenda; consulte --help</translation>
+    </message>
+    <message>
+        <source>--sync needs an https URL (plain http only to this machine): %1</source>
+        <comment>62202</comment>
+        <translation>--sync necesita una URL https (http sin cifrar solo hacia este equipo): %1</translation>
+    </message>
+    <message>
+        <source>There is no calendar or address book at %1.</source>
+        <comment>62203</comment>
+        <translation>No hay ningún calendario ni libreta de direcciones en %1.</translation>
+    </message>
+    <message>
+        <source>the answer declares a document type</source>
+        <comment>62204</comment>
+        <translation>la respuesta declara un tipo de documento</translation>
+    </message>
+    <message>
+        <source>a value is too long</source>
+        <comment>62205</comment>
+        <translation>un valor es demasiado largo</translation>
+    </message>
+    <message>
+        <source>the answer was cut short</source>
+        <comment>62206</comment>
+        <translation>la respuesta llegó incompleta</translation>
+    </message>
+    <message>
+        <source>the answer is not well-formed XML: %1</source>
+        <comment>62207</comment>
+        <translation>la respuesta no es XML bien formado: %1</translation>
+    </message>
+    <message>
+        <source>the answer is not a WebDAV multistatus</source>
+        <comment>62208</comment>
+        <translation>la respuesta no es un multistatus de WebDAV</translation>
+    </message>
+    <message>
+        <source>the answer nests too deep</source>
+        <comment>62209</comment>
+        <translation>la respuesta tiene demasiados niveles de anidamiento</translation>
+    </message>
+    <message>
+        <source>the answer lists too many resources</source>
+        <comment>62210</comment>
+        <translation>la respuesta enumera demasiados recursos</translation>
+    </message>
+    <message>
+        <source>the answer is too large</source>
+        <comment>62211</comment>
+        <translation>la respuesta es demasiado grande</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s keyring (Secret Service) did not answer (%1), so the password was not kept. Start the keyring, for example GNOME Keyring, and try again; the planner never keeps passwords anywhere else.</source>
+        <comment>62300</comment>
+        <translation>El llavero del escritorio (Secret Service) no respondió (%1), así que no se guardó la contraseña. Inicie el llavero, por ejemplo GNOME Keyring, y vuelva a intentarlo; la agenda nunca guarda las contraseñas en ningún otro sitio.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s keyring refused the password. Unlock the keyring and try again.</source>
+        <comment>62301</comment>
+        <translation>El llavero del escritorio rechazó la contraseña. Desbloquee el llavero y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>The server answers: %1 calendars and %2 address books.</source>
+        <comment>62302</comment>
+        <translation>El servidor responde: %1 calendarios y %2 libretas de direcciones.</translation>
+    </message>
+    <message>
+        <source>Save the planner before syncing it: a sync keeps what it knows beside the planner file.</source>
+        <comment>62303</comment>
+        <translation>Guarde la agenda antes de sincronizarla: la sincronización guarda lo que sabe junto al archivo de agenda.</translation>
+    </message>
+    <message>
+        <source>No account has a calendar or address book chosen. Choose one in File &gt; Accounts.</source>
+        <comment>62304</comment>
+        <translation>Ninguna cuenta tiene elegido un calendario ni una libreta de direcciones. Elija uno en Archivo &gt; Cuentas.</translation>
+    </message>
+    <message>
+        <source>Syncing...</source>
+        <comment>62305</comment>
+        <translation>Sincronizando...</translation>
+    </message>
+    <message>
+        <source>Synced at %1</source>
+        <comment>62306</comment>
+        <translation>Sincronizado: %1</translation>
+    </message>
+    <message>
+        <source>Sync with %1 failed: %2</source>
+        <comment>62307</comment>
+        <translation>Falló la sincronización con %1: %2</translation>
     </message>
 </context>
 </TS>

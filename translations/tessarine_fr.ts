@@ -13,6 +13,69 @@
     </message>
 </context>
 <context>
+    <name>CAccountsDialog</name>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Ajouter</translation>
+    </message>
+    <message>
+        <source>&amp;Test</source>
+        <translation>&amp;Tester</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>Sync when the planner is &amp;opened</source>
+        <translation>Synchroniser à l’&amp;ouverture de l’organiseur</translation>
+    </message>
+    <message>
+        <source>Sync when the planner is sa&amp;ved</source>
+        <translation>Synchroniser à l’&amp;enregistrement de l’organiseur</translation>
+    </message>
+    <message>
+        <source>Accounts</source>
+        <translation>Comptes</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>jamais</translation>
+    </message>
+    <message>
+        <source>Server &amp;URL:</source>
+        <translation>&amp;URL du serveur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>User &amp;name:</source>
+        <translation>&amp;Nom d’utilisateur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>Mot de &amp;passe&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Calendar for the diary and tasks:</source>
+        <translation>&amp;Calendrier pour l’agenda et les tâches&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Address &amp;book for the addresses:</source>
+        <translation>Carnet d’a&amp;dresses pour les adresses&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Sync &amp;every (minutes):</source>
+        <translation>&amp;Intervalle de synchronisation (minutes)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(aucun)</translation>
+    </message>
+    <message>
+        <source>Enter an https address. Plain http is refused except to this machine: the password would cross the network readable by anyone.</source>
+        <translation>Saisissez une adresse https. Le http simple est refusé, sauf vers cette machine&#xa0;: le mot de passe traverserait le réseau lisible par tous.</translation>
+    </message>
+</context>
+<context>
     <name>CAddressDetailsPage</name>
     <message>
         <source>Address</source>
@@ -734,6 +797,37 @@
     </message>
 </context>
 <context>
+    <name>CSubscriptionsDialog</name>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Ajouter</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Retirer</translation>
+    </message>
+    <message>
+        <source>Calendar Subscriptions</source>
+        <translation>Abonnements aux calendriers</translation>
+    </message>
+    <message>
+        <source>&amp;Calendars shown in the Diary, read only:</source>
+        <translation>&amp;Calendriers affichés dans l’agenda, en lecture seule&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Fetch them again every</source>
+        <translation>&amp;Les récupérer de nouveau toutes les</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>heures</translation>
+    </message>
+    <message>
+        <source>Only https addresses can be subscribed to (plain http only on this computer).</source>
+        <translation>Seules les adresses https peuvent faire l’objet d’un abonnement (http simple seulement sur cet ordinateur).</translation>
+    </message>
+</context>
+<context>
     <name>CSupplementsRangePanel</name>
     <message>
         <source>&amp;All Supplements</source>
@@ -930,14 +1024,6 @@ FICHIER.csv) du fichier d’organiseur (le plus récent s’il n’est pas donn�
 Fichier &gt; Exporter, puis quitte&#x202f;; le fichier d’organiseur est seulement lu</translation>
     </message>
     <message>
-        <source>sync the diary events and tasks of the planner file (the most recent one when
-not given) both ways with the CalDAV calendar at URL (https, or http on this
-machine only), print what was sent and received, then exit</source>
-        <translation>synchronise dans les deux sens les événements et les tâches de l’organiseur (le
-plus récent s’il n’est pas donné) avec le calendrier CalDAV à l’URL (https, ou
-http sur cette machine seulement), affiche ce qui a été envoyé et reçu, puis quitte</translation>
-    </message>
-    <message>
         <source>the user name --sync signs in with</source>
         <translation>le nom d’utilisateur avec lequel --sync se connecte</translation>
     </message>
@@ -1046,6 +1132,18 @@ aucun rappel n’est défini</translation>
     <message>
         <source>--export writes an iCalendar (.ics), vCard (.vcf) or address text (.csv) file</source>
         <translation>--export écrit un fichier iCalendar (.ics), vCard (.vcf) ou texte d’adresses (.csv)</translation>
+    </message>
+    <message>
+        <source>sync the diary events and tasks (or the addresses) of the planner file (the
+most recent one when not given) both ways with the CalDAV calendar (or the
+CardDAV address book) at URL (https, or http on this machine only), print
+what was sent and received, then exit; --sync PLANNER.zmt syncs it with
+every collection of the accounts set up in File &gt; Accounts</source>
+        <translation>synchronise dans les deux sens les événements et les tâches (ou les adresses) du
+fichier d’organiseur (le plus récent s’il n’est pas donné) avec le calendrier CalDAV
+(ou le carnet d’adresses CardDAV) à l’URL (https, ou http sur cette machine
+seulement), affiche ce qui a été envoyé et reçu, puis quitte&#x202f;; --sync PLANNER.zmt le
+synchronise avec toutes les collections des comptes définis dans Fichier &gt; Comptes</translation>
     </message>
 </context>
 <context>
@@ -2161,6 +2259,48 @@ Marquer comme non terminée</translation>
 Unmark Address</source>
         <translation>Retire la marque d’impression de l’adresse
 Retirer la marque</translation>
+    </message>
+    <message>
+        <source>Calendar Subscriptions</source>
+        <translation>Abonnements aux calendriers</translation>
+    </message>
+    <message>
+        <source>Calendar Su&amp;bscriptions...</source>
+        <translation>A&amp;bonnements aux calendriers...</translation>
+    </message>
+    <message>
+        <source>Shows calendars from the web in the Diary, read only
+Calendar Subscriptions</source>
+        <translation>Affiche dans l’agenda des calendriers du web, en lecture seule
+Abonnements aux calendriers</translation>
+    </message>
+    <message>
+        <source>Accounts</source>
+        <translation>Comptes</translation>
+    </message>
+    <message>
+        <source>Accoun&amp;ts...</source>
+        <translation>&amp;Comptes...</translation>
+    </message>
+    <message>
+        <source>Sets up the calendar and address book servers the planner syncs with
+Accounts</source>
+        <translation>Configure les serveurs de calendriers et de carnets d’adresses avec lesquels l’organiseur se synchronise
+Comptes</translation>
+    </message>
+    <message>
+        <source>Sync Now</source>
+        <translation>Synchroniser maintenant</translation>
+    </message>
+    <message>
+        <source>S&amp;ync Now</source>
+        <translation>Synchroniser &amp;maintenant</translation>
+    </message>
+    <message>
+        <source>Syncs the planner with the accounts&apos; calendars and address books
+Sync Now</source>
+        <translation>Synchronise l’organiseur avec les calendriers et les carnets d’adresses des comptes
+Synchroniser maintenant</translation>
     </message>
 </context>
 <context>
@@ -4147,6 +4287,106 @@ Vérifiez que le chemin et le nom de fichier donnés sont corrects.</translation
         <source>Week %1</source>
         <comment>62000</comment>
         <translation>Semaine %1</translation>
+    </message>
+    <message>
+        <source>This planner&apos;s version: both sides changed it.</source>
+        <comment>62200</comment>
+        <translation>Version de cet organiseur&#xa0;: modifiée des deux côtés.</translation>
+    </message>
+    <message>
+        <source>--sync needs the collection&apos;s URL and a planner file; see --help</source>
+        <comment>62201</comment>
+        <translation>--sync demande l’URL de la collection et un fichier d’organiseur&#x202f;; voir --help</translation>
+    </message>
+    <message>
+        <source>--sync needs an https URL (plain http only to this machine): %1</source>
+        <comment>62202</comment>
+        <translation>--sync demande une URL https (http simple seulement vers cette machine)&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>There is no calendar or address book at %1.</source>
+        <comment>62203</comment>
+        <translation>Il n’y a aucun calendrier ni carnet d’adresses à %1.</translation>
+    </message>
+    <message>
+        <source>the answer declares a document type</source>
+        <comment>62204</comment>
+        <translation>la réponse déclare un type de document</translation>
+    </message>
+    <message>
+        <source>a value is too long</source>
+        <comment>62205</comment>
+        <translation>une valeur est trop longue</translation>
+    </message>
+    <message>
+        <source>the answer was cut short</source>
+        <comment>62206</comment>
+        <translation>la réponse a été tronquée</translation>
+    </message>
+    <message>
+        <source>the answer is not well-formed XML: %1</source>
+        <comment>62207</comment>
+        <translation>la réponse n’est pas du XML bien formé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>the answer is not a WebDAV multistatus</source>
+        <comment>62208</comment>
+        <translation>la réponse n’est pas un multistatus WebDAV</translation>
+    </message>
+    <message>
+        <source>the answer nests too deep</source>
+        <comment>62209</comment>
+        <translation>la réponse est imbriquée trop profondément</translation>
+    </message>
+    <message>
+        <source>the answer lists too many resources</source>
+        <comment>62210</comment>
+        <translation>la réponse liste trop de ressources</translation>
+    </message>
+    <message>
+        <source>the answer is too large</source>
+        <comment>62211</comment>
+        <translation>la réponse est trop volumineuse</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s keyring (Secret Service) did not answer (%1), so the password was not kept. Start the keyring, for example GNOME Keyring, and try again; the planner never keeps passwords anywhere else.</source>
+        <comment>62300</comment>
+        <translation>Le trousseau de clés du bureau (Secret Service) n’a pas répondu (%1)&#xa0;: le mot de passe n’a donc pas été gardé. Lancez le trousseau, par exemple GNOME Keyring, et réessayez&#x202f;; l’organiseur ne garde jamais de mots de passe ailleurs.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s keyring refused the password. Unlock the keyring and try again.</source>
+        <comment>62301</comment>
+        <translation>Le trousseau de clés du bureau a refusé le mot de passe. Déverrouillez le trousseau et réessayez.</translation>
+    </message>
+    <message>
+        <source>The server answers: %1 calendars and %2 address books.</source>
+        <comment>62302</comment>
+        <translation>Le serveur répond&#xa0;: %1 calendriers et %2 carnets d’adresses.</translation>
+    </message>
+    <message>
+        <source>Save the planner before syncing it: a sync keeps what it knows beside the planner file.</source>
+        <comment>62303</comment>
+        <translation>Enregistrez l’organiseur avant de le synchroniser&#xa0;: une synchronisation garde ce qu’elle sait à côté du fichier d’organiseur.</translation>
+    </message>
+    <message>
+        <source>No account has a calendar or address book chosen. Choose one in File &gt; Accounts.</source>
+        <comment>62304</comment>
+        <translation>Aucun compte n’a de calendrier ni de carnet d’adresses choisi. Choisissez-en un dans Fichier &gt; Comptes.</translation>
+    </message>
+    <message>
+        <source>Syncing...</source>
+        <comment>62305</comment>
+        <translation>Synchronisation...</translation>
+    </message>
+    <message>
+        <source>Synced at %1</source>
+        <comment>62306</comment>
+        <translation>Synchronisé à %1</translation>
+    </message>
+    <message>
+        <source>Sync with %1 failed: %2</source>
+        <comment>62307</comment>
+        <translation>La synchronisation avec %1 a échoué&#xa0;: %2</translation>
     </message>
 </context>
 </TS>

@@ -81,12 +81,12 @@ const OptionRow kOptions[] = {
     {{"sync"},
      "URL",
      {},
-     QT_TRANSLATE_NOOP(
-         "CommandLine",
-         "sync the diary events and tasks of the planner file (the most recent one when\nnot given) both "
-         "ways "
-         "with the CalDAV calendar at URL (https, or http on this\nmachine only), print what was sent and "
-         "received, then exit")},
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "sync the diary events and tasks (or the addresses) of the planner file (the\n"
+                       "most recent one when not given) both ways with the CalDAV calendar (or the\n"
+                       "CardDAV address book) at URL (https, or http on this machine only), print\n"
+                       "what was sent and received, then exit; --sync PLANNER.zmt syncs it with\n"
+                       "every collection of the accounts set up in File > Accounts")},
     {{"user"}, "NAME", {}, QT_TRANSLATE_NOOP("CommandLine", "the user name --sync signs in with")},
     {{"password-stdin"},
      {},
@@ -162,8 +162,12 @@ CommandLine CommandLine::Parse(const QStringList& arguments) {
                              : QCommandLineOption(row.names, QString::fromUtf8(row.description), row.value));
     CommandLine line;
     line.mode_ = &kModes[0];
-    if (!parser.parse(QStringList{QStringLiteral("tessarine")} + arguments))
-        line.error_ = ParseError(parser, arguments);
+    // "--sync" alone syncs the most recent planner with the accounts: at the end, its URL may be left out.
+    QStringList given = arguments;
+    if (given.value(given.size() - 1) == QLatin1String("--sync"))
+        given << QString();
+    if (!parser.parse(QStringList{QStringLiteral("tessarine")} + given))
+        line.error_ = ParseError(parser, given);
     for (const OptionRow& row : kOptions)
         if (parser.isSet(row.names.last()))
             line.values_.insert(row.names.last(), parser.value(row.names.last()));

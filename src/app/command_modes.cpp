@@ -6,10 +6,13 @@
 #include "data/agenda.h"
 #include "data/next_reminder.h"
 #include "data/planner_exchange.h"
+#include "data/terminal_text.h"
 #include "data/tessarine_doc.h"
+#include "sync/account_sync.h"
 #include "sync/sync_command.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QTextStream>
 
 #include <cstdio>
@@ -48,10 +51,9 @@ int RunImportMode(const CommandLine& line) {
     QTextStream out(stdout);
     QTextStream err(stderr);
     if (line.Files().isEmpty()) {
-        err << "tessarine: "
-            << QCoreApplication::translate("CommandLine",
-                                           "--import takes the file to import and a planner file; see --help")
-            << '\n';
+        ReportError(err,
+                    QCoreApplication::translate(
+                        "CommandLine", "--import takes the file to import and a planner file; see --help"));
         return 2;
     }
     return RunImport(line.Files()[0], PlannerOrRecent(line.Files().value(1)), out, err);
@@ -60,10 +62,9 @@ int RunImportMode(const CommandLine& line) {
 int RunExportMode(const CommandLine& line) {
     QTextStream err(stderr);
     if (line.Files().isEmpty()) {
-        err << "tessarine: "
-            << QCoreApplication::translate("CommandLine",
-                                           "--export takes the file to write and a planner file; see --help")
-            << '\n';
+        ReportError(err,
+                    QCoreApplication::translate(
+                        "CommandLine", "--export takes the file to write and a planner file; see --help"));
         return 2;
     }
     return RunExport(line.Files()[0], PlannerOrRecent(line.Files().value(1)), err, DocumentUntilExit(true));
@@ -73,6 +74,12 @@ int RunExportMode(const CommandLine& line) {
 int RunSyncMode(const CommandLine& line) {
     QTextStream out(stdout);
     QTextStream err(stderr);
+    // "--sync [PLANNER]", with no URL: the collections of the accounts set up in the window.
+    const QString value = line.Value(QStringLiteral("sync"));
+    if (line.Files().isEmpty() && !value.contains(QLatin1String("://")) &&
+        (value.isEmpty() || value.endsWith(QLatin1String(".zmt"), Qt::CaseInsensitive) ||
+         QFileInfo(value).isFile()))
+        return RunAccountSync(PlannerOrRecent(value), SyncCommand{}.timeoutMs, out, err);
     SyncCommand command{line.Value(QStringLiteral("sync")),
                         line.Value(QStringLiteral("user")),
                         {},

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QDate>
 #include <QPixmap>
+#include <QTextStream>
 
 #include <cstdio>
 #include <memory>
@@ -95,7 +96,8 @@ int RenderMainWindow(CTessarineApp& app, const RenderOptions& options) {
 }
 
 void ReportOnStandardError(const QString& text) {
-    std::fprintf(stderr, "tessarine: %s\n", qPrintable(TerminalText(text)));
+    QTextStream err(stderr);
+    ReportError(err, text);
 }
 
 std::shared_ptr<bool> ReportMessagesOnStandardError() {

@@ -7,6 +7,7 @@
 #include "app/main_frame.h"
 #include "app/print_command.h"
 #include "app/subscription_commands.h"
+#include "app/window_sync.h"
 #include "binder/command_router_messages.h"
 #include "binder/tessarine_view.h"
 #include "binder/undo_history.h"
@@ -38,6 +39,7 @@
 #include <QPrinterInfo>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QUrl>
 #include <QWhatsThis>
 
@@ -117,7 +119,9 @@ CTessarineApp::~CTessarineApp() {
         frame_->Router().RemoveTarget(diaryThemeCommand_.get());
         frame_->Router().RemoveTarget(findCommands_.get());
         frame_->Router().RemoveTarget(printCommand_.get());
+        frame_->Router().RemoveTarget(sync_.get());
     }
+    sync_.reset(); // waits for a sync under way
     if (document_)
         document_->SetModifiedHook({});
     background_.reset(); // its notifications refer to the document's reminders
@@ -157,6 +161,10 @@ bool CTessarineApp::InitInstance(const QStringList& arguments, QSize screen, int
     frame_->Router().AddTarget(findCommands_.get());
     printCommand_ = std::make_unique<PrintCommand>(*view_);
     frame_->Router().AddTarget(printCommand_.get());
+    if (!commandLine_) {
+        sync_ = std::make_unique<WindowSync>(*view_, *frame_->statusBar());
+        frame_->Router().AddTarget(sync_.get());
+    }
     frame_->SetCloseGuard([this] { return SaveModified(); });
     document_->SetModifiedHook([this](bool modified) { frame_->setWindowModified(modified); });
     frame_->SetDocumentPath([this] { return document_ ? document_->PathName() : QString(); });
@@ -301,6 +309,8 @@ bool CTessarineApp::OpenDocumentFile(const QString& path) {
     recent_.Add(document_->PathName().isEmpty() ? path : document_->PathName());
     UpdateTitle();
     view_->OnInitialUpdate();
+    if (sync_)
+        sync_->AfterOpen();
     return true;
 }
 
@@ -353,6 +363,8 @@ bool CTessarineApp::DoSave(bool saveAs) {
         recovery_->Discard();
     recent_.Add(document_->PathName());
     UpdateTitle();
+    if (sync_)
+        sync_->AfterSave();
     return true;
 }
 

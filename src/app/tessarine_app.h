@@ -27,6 +27,7 @@ class SupplementCommands;
 class DiaryThemeCommand;
 class SubscriptionCommands;
 class PrintCommand;
+class WindowSync;
 class CMainFrame;
 class CTessarineDoc;
 class CTessarineView;
@@ -85,6 +86,8 @@ public:
     const RecentFileList& RecentFiles() const { return recent_; }
     // Find and Find Next, asked by the frame's router after the application.
     FindCommands* Finder() const { return findCommands_.get(); }
+    // Sync Now, Accounts and the syncs on their own; none in a command-line mode.
+    WindowSync* Sync() const { return sync_.get(); }
     // The recovery copy, when crash recovery is on.
     RecoveryFile* Recovery() const { return recovery_.get(); }
     // The backups of the planner at `path`, in the Backups folder beside the settings.
@@ -141,6 +144,7 @@ private:
     std::unique_ptr<SubscriptionCommands> subscriptionCommands_;
     std::unique_ptr<FindCommands> findCommands_;
     std::unique_ptr<PrintCommand> printCommand_;
+    std::unique_ptr<WindowSync> sync_;
     RecentFileList recent_;
     StartPlacement placement_;
     std::function<bool()> startCompoundFiles_;

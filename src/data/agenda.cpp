@@ -169,10 +169,8 @@ int RunAgenda(const QString& path, const QString& fromText, const QString& daysT
     if (!fromText.isEmpty()) {
         from = ParseAgendaDate(fromText, today);
         if (from == kNoDate) {
-            err << "tessarine: "
-                << QCoreApplication::translate("CommandLine", "cannot read the date \"%1\"")
-                       .arg(TerminalText(fromText))
-                << '\n';
+            ReportError(
+                err, QCoreApplication::translate("CommandLine", "cannot read the date \"%1\"").arg(fromText));
             return 1;
         }
     }
@@ -181,10 +179,9 @@ int RunAgenda(const QString& path, const QString& fromText, const QString& daysT
         bool ok = false;
         days = daysText.toInt(&ok);
         if (!ok || days < 1 || days > kMaxDays) {
-            err << "tessarine: "
-                << QCoreApplication::translate("CommandLine", "the number of days must be between 1 and %1")
-                       .arg(kMaxDays)
-                << '\n';
+            ReportError(
+                err, QCoreApplication::translate("CommandLine", "the number of days must be between 1 and %1")
+                         .arg(kMaxDays));
             return 1;
         }
     }

@@ -10,6 +10,8 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 class CTessarineDoc;
@@ -63,3 +65,12 @@ public:
 private:
     QString reason_;
 };
+
+// What `read` (a reader of one file, as above) gives, or none when the file is damaged.
+template <class Read> std::optional<ImportResult> ReadUndamaged(Read&& read) {
+    try {
+        return std::forward<Read>(read)();
+    } catch (const ImportDamage&) {
+        return std::nullopt;
+    }
+}

@@ -29,10 +29,8 @@ QString NextReminderLine(const CTessarineDoc& doc) {
 
 int RunNextReminder(const QString& path, QTextStream& out, QTextStream& err) {
     if (path.isEmpty()) {
-        err << "tessarine: "
-            << QCoreApplication::translate("CommandLine",
-                                           "--next needs a planner file; none has been used yet")
-            << '\n';
+        ReportError(err, QCoreApplication::translate("CommandLine",
+                                                     "--next needs a planner file; none has been used yet"));
         return 2;
     }
     CTessarineDoc doc(true);

@@ -76,10 +76,9 @@ void ExportPlannerFile(CTessarineDoc& doc, const QString& path, ExchangeFormat f
 
 int RunImport(const QString& file, const QString& planner, QTextStream& out, QTextStream& err) {
     if (file.isEmpty() || planner.isEmpty()) {
-        err << "tessarine: "
-            << QCoreApplication::translate(
-                   "CommandLine", "--import needs the file to import and the planner file to import into")
-            << '\n';
+        ReportError(
+            err, QCoreApplication::translate(
+                     "CommandLine", "--import needs the file to import and the planner file to import into"));
         return 2;
     }
     ImportResult result;
@@ -118,30 +117,26 @@ int RunImport(const QString& file, const QString& planner, QTextStream& out, QTe
 
 int RunExport(const QString& file, const QString& planner, QTextStream& err, CTessarineDoc* into) {
     if (file.isEmpty() || planner.isEmpty()) {
-        err << "tessarine: "
-            << QCoreApplication::translate(
-                   "CommandLine", "--export needs the file to write and the planner file to export from")
-            << '\n';
+        ReportError(
+            err, QCoreApplication::translate(
+                     "CommandLine", "--export needs the file to write and the planner file to export from"));
         return 2;
     }
     // Written beside the planner by renaming, an export over the planner file would replace it.
     if (QFileInfo(file).absoluteFilePath() == QFileInfo(planner).absoluteFilePath() ||
         (QFileInfo::exists(file) &&
          QFileInfo(file).canonicalFilePath() == QFileInfo(planner).canonicalFilePath())) {
-        err << "tessarine: "
-            << QCoreApplication::translate("CommandLine",
-                                           "--export would write over the planner file it reads")
-            << '\n';
+        ReportError(err, QCoreApplication::translate("CommandLine",
+                                                     "--export would write over the planner file it reads"));
         return 2;
     }
     static const QStringList addressSuffixes = {"csv", "asc", "txt"};
     const ExchangeFormat format = ImportFormatOf(file);
     if (format == ExchangeFormat::Other && !addressSuffixes.contains(QFileInfo(file).suffix().toLower())) {
-        err << "tessarine: "
-            << QCoreApplication::translate(
-                   "CommandLine",
-                   "--export writes an iCalendar (.ics), vCard (.vcf) or address text (.csv) file")
-            << '\n';
+        ReportError(err,
+                    QCoreApplication::translate(
+                        "CommandLine",
+                        "--export writes an iCalendar (.ics), vCard (.vcf) or address text (.csv) file"));
         return 2;
     }
     // Read as the agenda reads it: no lock, so a running copy of the program may keep the file open.

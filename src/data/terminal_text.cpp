@@ -1,5 +1,7 @@
 #include "data/terminal_text.h"
 
+#include <QTextStream>
+
 #include <algorithm>
 
 namespace {
@@ -43,4 +45,8 @@ QString TerminalText(const QString& text) {
 
 QString TerminalLine(const QString& text) {
     return Escaped(text, false);
+}
+
+void ReportError(QTextStream& err, const QString& text) {
+    err << "tessarine: " << TerminalText(text) << '\n';
 }

@@ -1,4 +1,5 @@
 #include "data/address.h"
+#include "data/import_result.h"
 #include "data/vcard.h"
 #include "data/vcard_lines.h"
 
@@ -100,18 +101,13 @@ bool ReadLines(const QByteArray& bytes, std::vector<CardLine>& out, QByteArray& 
 } // namespace
 
 QByteArray WriteVCardOver(const QByteArray& original, const CAddress& address) {
-    ImportResult read;
-    try {
-        read = ReadVCards(original);
-    } catch (const ImportDamage&) {
-        return {};
-    }
+    const std::optional<ImportResult> read = ReadUndamaged([&] { return ReadVCards(original); });
     std::vector<CardLine> theirs;
     QByteArray version;
-    if (read.addresses.size() != 1 || read.spilled > 0 || !ReadLines(original, theirs, version) ||
+    if (!read || read->addresses.size() != 1 || read->spilled > 0 || !ReadLines(original, theirs, version) ||
         (version != "3.0" && version != "4.0"))
         return {};
-    const AddressFields before = static_cast<const CAddress&>(*read.addresses.front()).Fields();
+    const AddressFields before = static_cast<const CAddress&>(*read->addresses.front()).Fields();
     const AddressFields after = address.Fields();
     std::array<bool, kParts.size()> changed{};
     for (size_t i = 0; i < kParts.size(); ++i)

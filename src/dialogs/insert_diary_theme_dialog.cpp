@@ -69,12 +69,12 @@ bool Replace(QStringList& list, const QStringList& chosen) {
 
 } // namespace
 
-CInsertDiaryThemeDialog::CInsertDiaryThemeDialog(QStringList& holidays, QStringList& themes,
+CInsertDiaryThemeDialog::CInsertDiaryThemeDialog(QStringList holidays, QStringList themes,
                                                  const QString& holidaysFolder, const QString& themesFolder,
                                                  QWidget* parent)
-    : CContextHelpDialog(parent), holidays_(holidays), themes_(themes), themeList_(new QListWidget(this)),
-      holidayList_(new QListWidget(this)), ok_(new QPushButton(tr("OK"), this)),
-      cancel_(new QPushButton(tr("Cancel"), this)) {
+    : CContextHelpDialog(parent), holidays_(std::move(holidays)), themes_(std::move(themes)),
+      themeList_(new QListWidget(this)), holidayList_(new QListWidget(this)),
+      ok_(new QPushButton(tr("OK"), this)), cancel_(new QPushButton(tr("Cancel"), this)) {
     setWindowTitle(tr("Insert Diary Theme"));
     setObjectName(QStringLiteral("138"));
     const QFont font = DialogFont();

@@ -15,12 +15,11 @@
 using supplement_tree::Kind;
 using supplement_tree::KindOf;
 
-CInsertSupplementsDialog::CInsertSupplementsDialog(SupplementStore& list, SupplementStore& library,
-                                                   const QString& supplementsFolder,
-                                                   std::function<void()> resetPositions, QWidget* parent)
+CInsertSupplementsDialog::CInsertSupplementsDialog(const SupplementStore& list, SupplementStore& library,
+                                                   const QString& supplementsFolder, QWidget* parent)
     : CContextHelpDialog(parent), list_(list), library_(library), folder_(supplementsFolder),
-      resetPositions_(std::move(resetPositions)), available_(new QTreeWidget(this)),
-      inUse_(new QTreeWidget(this)), add_(NumberedButton(tr("&Add"), 5, HelpId::InsertSupplementsAdd, this)),
+      available_(new QTreeWidget(this)), inUse_(new QTreeWidget(this)),
+      add_(NumberedButton(tr("&Add"), 5, HelpId::InsertSupplementsAdd, this)),
       remove_(NumberedButton(tr("&Remove"), 6, HelpId::InsertSupplementsRemove, this)),
       removeAll_(NumberedButton(tr("R&emove All"), 4, HelpId::InsertSupplementsRemoveAll, this)),
       ok_(NumberedButton(tr("&OK"), 1, HelpId::InsertSupplementsOk, this)),
@@ -167,7 +166,7 @@ void CInsertSupplementsDialog::RemoveAll() {
 }
 
 void CInsertSupplementsDialog::accept() {
-    replaced_ = list_.Exchange({});
+    SupplementStore list;
     std::vector<std::unique_ptr<CItem>> chosen;
     SupplementGroup* shared = nullptr;
     for (int g = 0; g < inUse_->topLevelItemCount(); ++g) {
@@ -184,13 +183,12 @@ void CInsertSupplementsDialog::accept() {
                 made->name = found.supplement->GroupName();
                 made->iconPath = from ? from->iconPath : QString();
                 LoadGroupIcon(*made, folder_);
-                shared = list_.AdoptGroup(std::move(made));
+                shared = list.AdoptGroup(std::move(made));
             }
             chosen.push_back(std::make_unique<CSupplement>(shared, found.supplement->FilePath()));
         }
     }
-    list_.InsertAll(std::move(chosen));
-    if (resetPositions_)
-        resetPositions_();
+    list.InsertAll(std::move(chosen));
+    chosen_ = list.Exchange({});
     CContextHelpDialog::accept();
 }

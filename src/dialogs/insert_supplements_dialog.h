@@ -1,10 +1,8 @@
 #pragma once
-// Chooses the supplements in use from the library of available ones. OK rebuilds the document's list from
-// the in-use tree; Cancel changes nothing.
+// Chooses the supplements in use from the library of available ones. OK builds the list the in-use tree
+// shows, for the caller to put in place; the dialog changes no list itself.
 #include "data/supplement_store.h"
 #include "dialogs/context_help_dialog.h"
-
-#include <functional>
 
 class QLabel;
 class QPushButton;
@@ -15,11 +13,9 @@ class CInsertSupplementsDialog : public CContextHelpDialog {
     Q_OBJECT
 
 public:
-    // `library` is filled from `supplementsFolder` on first use. `resetPositions` runs after OK, so that
-    // the Supplements pages forget where they were.
-    CInsertSupplementsDialog(SupplementStore& list, SupplementStore& library,
-                             const QString& supplementsFolder, std::function<void()> resetPositions,
-                             QWidget* parent = nullptr);
+    // `library` is filled from `supplementsFolder` on first use.
+    CInsertSupplementsDialog(const SupplementStore& list, SupplementStore& library,
+                             const QString& supplementsFolder, QWidget* parent = nullptr);
 
     QTreeWidget* AvailableTree() const { return available_; }
     QTreeWidget* InUseTree() const { return inUse_; }
@@ -34,8 +30,8 @@ public:
     void RemoveSelected();
     void RemoveAll();
     void accept() override;
-    // After OK: the list the document had before, which OK put aside.
-    SupplementStore::Contents TakeReplaced() { return std::move(replaced_); }
+    // After OK: the list chosen, in order.
+    SupplementStore::Contents TakeChosen() { return std::move(chosen_); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -44,10 +40,9 @@ private:
     void UpdateDefaultButton();
     void MoveSelectionOn(QTreeWidgetItem* item);
 
-    SupplementStore& list_;
+    const SupplementStore& list_;
     SupplementStore& library_;
     QString folder_;
-    std::function<void()> resetPositions_;
     QTreeWidget* available_;
     QTreeWidget* inUse_;
     QPushButton* add_;
@@ -56,5 +51,5 @@ private:
     QPushButton* ok_;
     QPushButton* cancel_;
     QLabel* status_;
-    SupplementStore::Contents replaced_;
+    SupplementStore::Contents chosen_;
 };

@@ -67,6 +67,17 @@ inline constexpr IntEntry<Group> kFortuneCookieStartUp{kFortuneCookies, u"StartU
 inline constexpr IntEntry<Group> kFortuneCookieFilePos{kFortuneCookies, u"FilePos", 0};
 inline constexpr TextEntry<Group> kFortuneCookieTimeStamp{kFortuneCookies, u"TimeStamp"};
 
+// Sync: how often and when the window syncs on its own (0 minutes: never on a timer).
+inline constexpr IntEntry<Group> kSyncMinutes{kGeneral, u"SyncMinutes", 15, 0, 1440};
+inline constexpr FlagEntry<Group> kSyncOnOpen{kGeneral, u"SyncOnOpen", true};
+inline constexpr FlagEntry<Group> kSyncOnSave{kGeneral, u"SyncOnSave", true};
+// The sync accounts, numbered from 1 ("Sync Account\1"); the passwords are in the desktop's keyring only.
+inline constexpr SectionGroup kSyncAccount{u"Sync Account"};
+inline constexpr TextEntry<SectionGroup> kAccountUrl{kSyncAccount, u"Url"};
+inline constexpr TextEntry<SectionGroup> kAccountUser{kSyncAccount, u"User"};
+inline constexpr TextEntry<SectionGroup> kAccountCalendar{kSyncAccount, u"Calendar"};
+inline constexpr TextEntry<SectionGroup> kAccountAddressBook{kSyncAccount, u"AddressBook"};
+
 // Printing as a whole.
 inline constexpr IntEntry<Group> kPrintSection{kPrinting, u"PrintSection", 0};
 inline constexpr BinaryEntry<Group> kPreviewPlacement{kPrinting, u"PreviewFrameWnd"};

@@ -163,6 +163,16 @@ constexpr std::array kCommands{
                 QT_TRANSLATE_NOOP("Commands", "Sort by &Priority"), "", "", R::Checked,
                 QT_TRANSLATE_NOOP("Commands",
                                   "Lists the tasks by priority before their due dates\nSort by Priority")},
+    CommandInfo{
+        Cmd::Accounts, QT_TRANSLATE_NOOP("Commands", "Accounts"),
+        QT_TRANSLATE_NOOP("Commands", "Accoun&ts..."), "", "", R::Always,
+        QT_TRANSLATE_NOOP("Commands",
+                          "Sets up the calendar and address book servers the planner syncs with\nAccounts")},
+    CommandInfo{
+        Cmd::SyncNow, QT_TRANSLATE_NOOP("Commands", "Sync Now"), QT_TRANSLATE_NOOP("Commands", "S&ync Now"),
+        "F5", "view-refresh", R::Enabled,
+        QT_TRANSLATE_NOOP("Commands",
+                          "Syncs the planner with the accounts' calendars and address books\nSync Now")},
     CommandInfo{Cmd::ZoomIn, QT_TRANSLATE_NOOP("Commands", "Zoom In"),
                 QT_TRANSLATE_NOOP("Commands", "Zoom &In"), "Ctrl++", "zoom-in", R::Enabled,
                 QT_TRANSLATE_NOOP("Commands", "Shows the binder larger\nZoom In")},

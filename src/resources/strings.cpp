@@ -492,6 +492,30 @@ constexpr NumberedText kTexts[] = {
     {StringId::DavTooManyResources,
      QT_TRANSLATE_NOOP3("Strings", "the answer lists too many resources", "62210")},
     {StringId::DavTooLarge, QT_TRANSLATE_NOOP3("Strings", "the answer is too large", "62211")},
+    {StringId::NoKeyring,
+     QT_TRANSLATE_NOOP3("Strings",
+                        "The desktop's keyring (Secret Service) did not answer (%1), so the password was not "
+                        "kept. Start the keyring, for example GNOME Keyring, and try again; the planner "
+                        "never keeps passwords anywhere else.",
+                        "62300")},
+    {StringId::KeyringRefused,
+     QT_TRANSLATE_NOOP3("Strings",
+                        "The desktop's keyring refused the password. Unlock the keyring and try again.",
+                        "62301")},
+    {StringId::AccountFound,
+     QT_TRANSLATE_NOOP3("Strings", "The server answers: %1 calendars and %2 address books.", "62302")},
+    {StringId::SyncNeedsFile,
+     QT_TRANSLATE_NOOP3("Strings",
+                        "Save the planner before syncing it: a sync keeps what it knows beside the planner "
+                        "file.",
+                        "62303")},
+    {StringId::SyncNoAccounts,
+     QT_TRANSLATE_NOOP3("Strings",
+                        "No account has a calendar or address book chosen. Choose one in File > Accounts.",
+                        "62304")},
+    {StringId::Syncing, QT_TRANSLATE_NOOP3("Strings", "Syncing...", "62305")},
+    {StringId::LastSynced, QT_TRANSLATE_NOOP3("Strings", "Synced at %1", "62306")},
+    {StringId::SyncFailedWith, QT_TRANSLATE_NOOP3("Strings", "Sync with %1 failed: %2", "62307")},
 };
 
 constexpr bool StrictlyIncreasing() {

@@ -292,4 +292,14 @@ inline constexpr int ChangeEndTime = 61351;          // "&Change the time"
 // The Week Numbers theme, numbered as the locale numbers weeks.
 inline constexpr int WeekNumberEntry = 62000; // "Week %1"
 
+// Sync accounts and their passwords, and the window's syncs.
+inline constexpr int NoKeyring = 62300;
+inline constexpr int KeyringRefused = 62301;
+inline constexpr int AccountFound = 62302; // "The server answers: %1 calendars and %2 address books."
+inline constexpr int SyncNeedsFile = 62303;
+inline constexpr int SyncNoAccounts = 62304;
+inline constexpr int Syncing = 62305;
+inline constexpr int LastSynced = 62306;     // "Synced at %1"
+inline constexpr int SyncFailedWith = 62307; // "Sync with %1 failed: %2"
+
 } // namespace StringId

@@ -2,6 +2,7 @@
 
 #include "data/address.h"
 #include "data/address_store.h"
+#include "data/import_result.h"
 #include "data/tessarine_doc.h"
 #include "data/vcard.h"
 #include "resources/strings.h"
@@ -39,17 +40,14 @@ public:
 
     bool Read(const QByteArray& body, const QString& path, std::vector<std::unique_ptr<CItem>>& out,
               Holding& holding) const override {
-        ImportResult result;
-        try {
-            result = ReadVCards(body, path);
-        } catch (const ImportDamage&) {
+        std::optional<ImportResult> result = ReadUndamaged([&] { return ReadVCards(body, path); });
+        if (!result)
             return false;
-        }
-        const bool one = result.addresses.size() == 1;
-        holding = one && !WriteVCardOver(body, AddressOf(*result.addresses.front())).isEmpty()
+        const bool one = result->addresses.size() == 1;
+        holding = one && !WriteVCardOver(body, AddressOf(*result->addresses.front())).isEmpty()
                       ? Holding::AroundOriginal
                       : Holding::ReadOnly;
-        for (auto& record : result.addresses)
+        for (auto& record : result->addresses)
             out.push_back(std::move(record));
         return true;
     }

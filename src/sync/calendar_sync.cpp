@@ -60,17 +60,14 @@ public:
 
     bool Read(const QByteArray& body, const QString& path, std::vector<std::unique_ptr<CItem>>& out,
               Holding& holding) const override {
-        ImportResult result;
-        try {
-            result = ReadICalendar(body, zone_, path);
-        } catch (const ImportDamage&) {
+        std::optional<ImportResult> result = ReadUndamaged([&] { return ReadICalendar(body, zone_, path); });
+        if (!result)
             return false;
-        }
-        for (auto* list : {&result.diary, &result.tasks}) {
+        for (auto* list : {&result->diary, &result->tasks}) {
             for (auto& record : *list)
                 out.push_back(std::move(record));
         }
-        holding = HeldExactly(result) ? Holding::Exactly : Holding::ReadOnly;
+        holding = HeldExactly(*result) ? Holding::Exactly : Holding::ReadOnly;
         return true;
     }
 

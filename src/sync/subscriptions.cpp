@@ -3,6 +3,7 @@
 #include "data/diary_event.h"
 #include "data/event_stores.h"
 #include "data/icalendar.h"
+#include "data/import_result.h"
 #include "platform/setting_entries.h"
 #include "sync/dav_transport.h"
 
@@ -64,15 +65,13 @@ const QByteArray* SubscribedCalendars::Find(const QString& url) const {
 
 void SubscribedCalendars::MergeInto(DiaryStore& diary) const {
     for (auto it = calendars_.cbegin(); it != calendars_.cend(); ++it) {
-        ImportResult result;
-        try {
-            result = ReadICalendar(*it, QTimeZone::systemTimeZone(), it.key());
-        } catch (const ImportDamage&) {
+        std::optional<ImportResult> result =
+            ReadUndamaged([&] { return ReadICalendar(*it, QTimeZone::systemTimeZone(), it.key()); });
+        if (!result)
             continue; // it was read once when fetched: only a change of the time zone can fail it now
-        }
-        for (const auto& item : result.diary)
+        for (const auto& item : result->diary)
             static_cast<CDiaryEvent&>(*item).SetTransient(true);
-        diary.InsertAll(std::move(result.diary));
+        diary.InsertAll(std::move(result->diary));
     }
 }
 
@@ -124,12 +123,8 @@ void SubscriptionRefresher::Finished() {
     if (reply->error() == QNetworkReply::NoError && status == 200 && SubscriptionUrls().contains(url)) {
         const QByteArray body = reply->readAll();
         // Only a calendar that reads replaces the one fetched before.
-        bool readable = true;
-        try {
-            ReadICalendar(body, QTimeZone::systemTimeZone(), url);
-        } catch (const ImportDamage&) {
-            readable = false;
-        }
+        const bool readable =
+            ReadUndamaged([&] { return ReadICalendar(body, QTimeZone::systemTimeZone(), url); }).has_value();
         const QByteArray* before = SubscribedCalendars::Shared().Find(url);
         if (readable && (!before || *before != body)) {
             SubscribedCalendars::Shared().Set(url, body);

@@ -32,11 +32,11 @@ QString CollectionsHint(DavTransport& transport, const QUrl& url) {
 int RunSync(const SyncCommand& command, QTextStream& out, QTextStream& err) {
     const QUrl url(command.url, QUrl::StrictMode);
     if (command.url.isEmpty() || command.planner.isEmpty()) {
-        err << "tessarine: " << LoadString(StringId::SyncNeedsUrl) << '\n';
+        ReportError(err, LoadString(StringId::SyncNeedsUrl));
         return 2;
     }
     if (!IsAllowedServerUrl(url)) {
-        err << "tessarine: " << TerminalLine(LoadString(StringId::SyncNeedsHttps).arg(command.url)) << '\n';
+        ReportError(err, TerminalLine(LoadString(StringId::SyncNeedsHttps).arg(command.url)));
         return 2;
     }
     CTessarineDoc doc;
@@ -53,14 +53,12 @@ int RunSync(const SyncCommand& command, QTextStream& out, QTextStream& err) {
     DavCollection collection;
     QString failure;
     if (!ProbeCollection(transport, url, collection, failure)) {
-        err << "tessarine: " << TerminalLine(failure) << '\n';
+        ReportError(err, TerminalLine(failure));
         return 1;
     }
     if (collection.kind == CollectionKind::None) {
-        err << "tessarine: "
-            << TerminalText(LoadString(StringId::SyncNoCollection).arg(url.toString()) +
-                            CollectionsHint(transport, url))
-            << '\n';
+        ReportError(err, LoadString(StringId::SyncNoCollection).arg(url.toString()) +
+                             CollectionsHint(transport, url));
         return 1;
     }
     const QString statePath = SyncState::PathFor(command.planner);
@@ -73,7 +71,7 @@ int RunSync(const SyncCommand& command, QTextStream& out, QTextStream& err) {
                   .Run(doc, collectionState, report, failure)
             : AddressBookSync(transport, collection.url).Run(doc, collectionState, report, failure);
     if (!synced) {
-        err << "tessarine: " << TerminalLine(failure) << '\n';
+        ReportError(err, TerminalLine(failure));
         return 1;
     }
     // The planner first: a state saved without it would take our new records for deleted ones.

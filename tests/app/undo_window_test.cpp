@@ -211,6 +211,13 @@ AddressPair* Addresses(CTessarineApp& app) {
     return dynamic_cast<AddressPair*>(app.View()->Pair());
 }
 
+// What the pages show after the change, compared with the window.
+enum class PagesAfter {
+    NotCompared,
+    AsRedone, // the change as it was made, and as redoing shows it
+    AsBefore, // an alarm's answer: the pages where they were; only undoing and redoing turn them
+};
+
 struct ChangeCase {
     const char* action; // the step's name
     SectionId section;  // where the binder stands after an undo
@@ -218,7 +225,13 @@ struct ChangeCase {
     // False for an alarm: a reminder shown marks the document modified beyond what any step takes back.
     bool backToSaved = true;
     const char* variant = ""; // tells apart two changes that make steps of one name
+    PagesAfter pages = PagesAfter::NotCompared;
 };
+
+// The pages as the window shows them.
+QImage Pages(CTessarineApp& app) {
+    return app.View()->grab().toImage();
+}
 
 class UndoChange : public UndoWindow, public ::testing::WithParamInterface<ChangeCase> {};
 
@@ -228,13 +241,19 @@ TEST_P(UndoChange, GoesBackAndComesAgainWithTheModifiedFlag) {
     CTessarineDoc& doc = *app->Document();
     CommandRouter& router = app->Frame()->Router();
     const std::string before = State(doc);
+    const QImage pagesBefore = Pages(*app);
     ASSERT_FALSE(doc.IsModified());
     ExpectTitleMarks(*app, false);
     EXPECT_FALSE(router.Update(Cmd::Undo).enabled);
 
     c.change(*this, *app);
     const std::string after = State(doc);
+    const SectionId sectionAfter = app->View()->CurrentSection();
+    const QImage pagesAfter = Pages(*app);
     ASSERT_NE(after, before) << "the change changed nothing";
+    if (c.pages == PagesAfter::AsBefore) {
+        EXPECT_TRUE(pagesAfter == pagesBefore) << "the pages stay where they were";
+    }
     EXPECT_TRUE(doc.IsModified());
     ExpectTitleMarks(*app, true);
     EXPECT_EQ(router.Update(Cmd::Undo).text.toStdString(), std::string("&Undo ") + c.action);
@@ -252,6 +271,11 @@ TEST_P(UndoChange, GoesBackAndComesAgainWithTheModifiedFlag) {
     QTest::keyClick(app->View(), Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(State(doc), after);
     EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(app->View()->CurrentSection(), c.section);
+    if (c.pages == PagesAfter::AsRedone) {
+        EXPECT_EQ(sectionAfter, c.section);
+        EXPECT_TRUE(Pages(*app) == pagesAfter) << "redone, the pages show the change as it was made";
+    }
 
     router.Execute(Cmd::Undo);
     EXPECT_EQ(State(doc), before);
@@ -430,7 +454,8 @@ const ChangeCase kChanges[] = {
              return dialog.result();
          });
          Execute(app, Cmd::InsertSupplements);
-     }},
+     },
+     true, "", PagesAfter::AsRedone},
     {"Insert Diary Theme", SectionId::Diary,
      [](UndoWindow&, CTessarineApp& app) {
          SetDiaryThemeDialogRunner([](CInsertDiaryThemeDialog& dialog) {
@@ -442,7 +467,8 @@ const ChangeCase kChanges[] = {
              return dialog.result();
          });
          Execute(app, Cmd::InsertDiaryTheme);
-     }},
+     },
+     true, "", PagesAfter::AsRedone},
     {"Snooze Reminder", SectionId::Diary,
      [](UndoWindow&, CTessarineApp& app) {
          SetAlarmDialogHookForTesting([](CReminderAlarmDialog& dialog) {
@@ -451,7 +477,7 @@ const ChangeCase kChanges[] = {
          ASSERT_TRUE(RunReminderCheck(*app.Document(), app.Frame(), kNow, &app.View()->History()));
          Reactivate(app);
      },
-     false},
+     false, "", PagesAfter::AsBefore},
     {"Dismiss Reminders", SectionId::Diary,
      [](UndoWindow&, CTessarineApp& app) {
          SetAlarmDialogHookForTesting([](CReminderAlarmDialog& dialog) {
@@ -460,7 +486,7 @@ const ChangeCase kChanges[] = {
          ASSERT_TRUE(RunReminderCheck(*app.Document(), app.Frame(), kNow, &app.View()->History()));
          Reactivate(app);
      },
-     false},
+     false, "", PagesAfter::AsBefore},
 };
 
 INSTANTIATE_TEST_SUITE_P(Steps, UndoChange, ::testing::ValuesIn(kChanges),

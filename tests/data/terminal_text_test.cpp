@@ -1,6 +1,8 @@
 // What the command-line modes print of outside text: controls escaped, line breaks only where kept.
 #include "data/terminal_text.h"
 
+#include <QTextStream>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -21,7 +23,19 @@ TEST(TerminalTextTest, ControlsAreEscapedAndLineBreaksOnlyInOneLine) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(TerminalText(row.in).toStdString(), row.text.toStdString());
         EXPECT_EQ(TerminalLine(row.in).toStdString(), row.line.toStdString());
+        // Escaping twice changes nothing, so a report may be given text escaped already.
+        EXPECT_EQ(TerminalText(row.line).toStdString(), row.line.toStdString());
     }
+}
+
+TEST(TerminalTextTest, AnErrorReportIsOnePrefixedLineWithItsControlsEscaped) {
+    QString written;
+    QTextStream err(&written);
+    ReportError(err, QStringLiteral("cannot read \"\x1b[2J\"\nsee --help"));
+    ReportError(err, TerminalLine(QStringLiteral("one\nline")));
+    err.flush();
+    EXPECT_EQ(written.toStdString(), "tessarine: cannot read \"\\x1B[2J\"\nsee --help\n"
+                                     "tessarine: one\\x0Aline\n");
 }
 
 } // namespace

@@ -66,7 +66,7 @@ TEST_F(HelpTexts, EveryControlOfEveryDialogHasAText) {
     QTemporaryDir folder;
     SupplementStore library;
     SupplementStore list;
-    CInsertSupplementsDialog insert(list, library, folder.path(), [] {});
+    CInsertSupplementsDialog insert(list, library, folder.path());
     insert.show();
     ExpectEveryControlExplained(&insert, "Insert Supplements");
     CGoToSupplementDialog goToSupplement(list, QString(), QString());
@@ -111,7 +111,7 @@ TEST_F(HelpTexts, EachControlCarriesItsHelpFromTheStart) {
     } dialogs[] = {
         {"Go to Date", [] { return std::make_unique<CGoToDateDialog>(); }},
         {"Insert Supplements",
-         [&] { return std::make_unique<CInsertSupplementsDialog>(list, library, folder.path(), [] {}); }},
+         [&] { return std::make_unique<CInsertSupplementsDialog>(list, library, folder.path()); }},
         {"Go to Supplement",
          [&] { return std::make_unique<CGoToSupplementDialog>(list, QString(), QString()); }},
         {"Insert Diary Theme",

@@ -180,8 +180,8 @@ TEST_F(InsertDiaryThemeTest, OkEndsAsOkOnlyWhenTheChoicesChanged) {
             Tick(dialog.ThemeList(), *c.tickThemes);
         QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
         EXPECT_EQ(dialog.result(), c.result);
-        EXPECT_EQ(holidays_, c.holidaysAfter);
-        EXPECT_EQ(themes_, c.themesAfter);
+        EXPECT_EQ(dialog.Holidays(), c.holidaysAfter);
+        EXPECT_EQ(dialog.Themes(), c.themesAfter);
         EXPECT_EQ(DefaultNationalHolidays(), c.holidaysAfter);
     }
 }
@@ -197,7 +197,7 @@ TEST_F(InsertDiaryThemeTest, DoubleClickingAThemeTakesIt) {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(themes_, QStringList{"Seasons"});
+    EXPECT_EQ(dialog.Themes(), QStringList{"Seasons"});
     EXPECT_FALSE(dialog.isVisible());
 }
 

@@ -75,7 +75,7 @@ TEST(KeyboardTraps, TabGoesRoundEveryDialogAndEscapeClosesIt) {
         {"go to supplement",
          [&] { return std::make_unique<CGoToSupplementDialog>(library, QString(), QString()); }},
         {"insert supplements",
-         [&] { return std::make_unique<CInsertSupplementsDialog>(inUse, library, folder.path(), [] {}); }},
+         [&] { return std::make_unique<CInsertSupplementsDialog>(inUse, library, folder.path()); }},
         {"calendar subscriptions",
          [&] {
              return std::make_unique<CSubscriptionsDialog>(QStringList{"https://school.example/terms.ics"},

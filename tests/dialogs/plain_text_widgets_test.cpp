@@ -115,7 +115,7 @@ TEST(PlainTextWidgets, EveryDialogShowsTextFromUsersAndFilesAsWritten) {
         {"go to supplement", 0,
          [&] { return std::make_unique<CGoToSupplementDialog>(library, kMarkup, kMarkup); }},
         {"insert supplements", 0,
-         [&] { return std::make_unique<CInsertSupplementsDialog>(inUse, library, folder.path(), [] {}); }},
+         [&] { return std::make_unique<CInsertSupplementsDialog>(inUse, library, folder.path()); }},
         {"revert to backup", 0,
          [&] {
              return std::make_unique<CRevertToBackupDialog>(std::vector<PlannerBackups::Backup>{

@@ -34,8 +34,7 @@ protected:
     }
 
     std::unique_ptr<CInsertSupplementsDialog> OpenInsert() {
-        auto dialog =
-            std::make_unique<CInsertSupplementsDialog>(list_, library_, dir_.path(), [this] { ++resets_; });
+        auto dialog = std::make_unique<CInsertSupplementsDialog>(list_, library_, dir_.path());
         dialog->show();
         return dialog;
     }
@@ -64,7 +63,6 @@ protected:
     QTemporaryDir dir_;
     SupplementStore library_;
     SupplementStore list_;
-    int resets_ = 0;
 };
 
 TEST_F(SupplementDialogs, AddingSupplementsAndGroupsThenOkRebuildsTheList) {
@@ -95,11 +93,12 @@ TEST_F(SupplementDialogs, AddingSupplementsAndGroupsThenOkRebuildsTheList) {
 
     dialog->OkButton()->click();
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_TRUE(list_.empty()) << "the caller puts the list chosen in use";
+    list_.Exchange(dialog->TakeChosen());
     EXPECT_EQ(Keys(), QStringList({"Sport Cricket", "Sport Rugby", "Travel Berlin", "Travel London"}));
     ASSERT_EQ(list_.Groups().size(), 2u);
     EXPECT_EQ(list_.SupplementAt(0)->Group(), list_.SupplementAt(1)->Group());
     EXPECT_EQ(list_.SupplementAt(3)->FilePath(), dir_.filePath("Travel/London.Sup"));
-    EXPECT_EQ(resets_, 1);
 }
 
 TEST_F(SupplementDialogs, RemovingTheLastSupplementOfAGroupRemovesTheGroup) {
@@ -119,7 +118,7 @@ TEST_F(SupplementDialogs, RemovingTheLastSupplementOfAGroupRemovesTheGroup) {
 
     dialog->reject();
     EXPECT_EQ(list_.size(), 2) << "Cancel changes nothing";
-    EXPECT_EQ(resets_, 0);
+    EXPECT_TRUE(dialog->TakeChosen().items.empty());
 }
 
 TEST_F(SupplementDialogs, FocusDecidesWhichButtonsWorkAndWhichIsTheDefault) {

@@ -78,7 +78,7 @@ TEST_F(TranslatableTexts, EveryDialogShowsItsOwnTextsTranslated) {
         {"go to supplement",
          [&] { return std::make_unique<CGoToSupplementDialog>(library, QString(), QString()); }},
         {"insert supplements",
-         [&] { return std::make_unique<CInsertSupplementsDialog>(inUse, library, folder.path(), [] {}); }},
+         [&] { return std::make_unique<CInsertSupplementsDialog>(inUse, library, folder.path()); }},
         {"insert diary theme",
          [&] {
              return std::make_unique<CInsertDiaryThemeDialog>(holidays, themes, folder.path(), folder.path());

@@ -66,9 +66,7 @@ protected:
             {"go to supplement",
              [this] { return std::make_unique<CGoToSupplementDialog>(library_, QString(), QString()); }},
             {"insert supplements",
-             [this] {
-                 return std::make_unique<CInsertSupplementsDialog>(inUse_, library_, folder_.path(), [] {});
-             }},
+             [this] { return std::make_unique<CInsertSupplementsDialog>(inUse_, library_, folder_.path()); }},
             {"insert diary theme",
              [this] {
                  return std::make_unique<CInsertDiaryThemeDialog>(holidays_, themes_, folder_.path(),

@@ -1,7 +1,6 @@
 #include "sections/diary/diary_theme_command.h"
 
 #include "binder/command_router_messages.h"
-#include "binder/exchange_step.h"
 #include "binder/tessarine_view.h"
 #include "binder/undo_history.h"
 #include "content/diary_themes.h"
@@ -10,6 +9,8 @@
 #include "platform/data_paths.h"
 #include "resources/commands.h"
 #include "sections/diary/diary_pair.h"
+
+#include <QUndoCommand>
 
 namespace {
 
@@ -38,16 +39,19 @@ DiaryPair* DiaryPairLeavingThemeEntries(PagePair* shown) {
     return pair;
 }
 
-// The choice of holiday set and diary themes as an undoable step: the names in use and the names it
-// replaced change places, and the entries are loaded again.
-class DiaryThemeStep : public ExchangeStep {
+// The choice of holiday set and diary themes as an undoable step: the names chosen and the names in use
+// change places, doing and undoing alike, and the entries are loaded again.
+class DiaryThemeStep : public QUndoCommand {
 public:
     DiaryThemeStep(CTessarineView& view, QStringList holidays, QStringList themes)
-        : ExchangeStep(CommandActionName(Cmd::InsertDiaryTheme)), view_(view), holidays_(std::move(holidays)),
+        : QUndoCommand(CommandActionName(Cmd::InsertDiaryTheme)), view_(view), holidays_(std::move(holidays)),
           themes_(std::move(themes)) {}
 
+    void redo() override { Exchange(); }
+    void undo() override { Exchange(); }
+
 private:
-    void Exchange() override {
+    void Exchange() {
         CTessarineDoc* document = view_.Document();
         if (!document)
             return;
@@ -74,18 +78,15 @@ bool InsertDiaryTheme(CTessarineView& view) {
         return false;
     if (view.CurrentSection() != SectionId::Diary)
         view.SwitchToSection(SectionId::Diary);
-    DiaryPair* pair = DiaryPairLeavingThemeEntries(view.Pair());
+    DiaryPairLeavingThemeEntries(view.Pair());
 
-    QStringList holidays = document->HolidayNames();
-    QStringList themes = document->ThemeNames();
     CInsertDiaryThemeDialog dialog(document->HolidayNames(), document->ThemeNames(),
                                    ResolveDataPath(DataKind::NationalHolidays),
                                    ResolveDataPath(DataKind::DiaryThemes), &view);
     const int result = Runner() ? Runner()(dialog) : dialog.exec();
     if (result != QDialog::Accepted)
         return false;
-    view.History().Push(std::make_unique<DiaryThemeStep>(view, std::move(holidays), std::move(themes)));
-    ReloadThemes(*document, pair, &view);
+    view.History().Push(std::make_unique<DiaryThemeStep>(view, dialog.Holidays(), dialog.Themes()));
     return true;
 }
 

@@ -1,6 +1,5 @@
 #include "sections/supplements/supplement_commands.h"
 
-#include "binder/exchange_step.h"
 #include "binder/tessarine_view.h"
 #include "binder/undo_history.h"
 #include "content/supplement_files.h"
@@ -12,19 +11,25 @@
 #include "sections/supplements/supplements_pair.h"
 #include "sections/supplements/supplements_section.h"
 
+#include <QUndoCommand>
+
 #include <algorithm>
 
 namespace {
 
-// Insert Supplements as an undoable step: the list in use and the list it replaced change places.
-class SupplementsStep : public ExchangeStep {
+// Insert Supplements as an undoable step: the list chosen and the list in use change places, doing and
+// undoing alike.
+class SupplementsStep : public QUndoCommand {
 public:
-    SupplementsStep(UndoHistory& history, SupplementStore::Contents replaced)
-        : ExchangeStep(CommandActionName(Cmd::InsertSupplements)), history_(history),
-          other_(std::move(replaced)) {}
+    SupplementsStep(UndoHistory& history, SupplementStore::Contents chosen)
+        : QUndoCommand(CommandActionName(Cmd::InsertSupplements)), history_(history),
+          other_(std::move(chosen)) {}
+
+    void redo() override { Exchange(); }
+    void undo() override { Exchange(); }
 
 private:
-    void Exchange() override {
+    void Exchange() {
         CTessarineDoc* document = history_.Document();
         if (!document)
             return;
@@ -88,18 +93,13 @@ void SupplementCommands::InsertSupplements() {
     }
     if (!shown)
         view_.SwitchToSection(SectionId::Supplements);
-    SupplementsPagePair* pair = ShownPair();
-    CInsertSupplementsDialog dialog(
-        section->List(), SupplementLibrary(), SupplementsSection::Folder(),
-        [pair] {
-            if (pair)
-                pair->ResetPositions();
-        },
-        &view_);
+    CInsertSupplementsDialog dialog(section->List(), SupplementLibrary(), SupplementsSection::Folder(),
+                                    &view_);
     const int result = runInsert_ ? runInsert_(dialog) : dialog.exec();
     if (result != QDialog::Accepted)
         return;
-    view_.History().Push(std::make_unique<SupplementsStep>(view_.History(), dialog.TakeReplaced()));
+    view_.History().Push(std::make_unique<SupplementsStep>(view_.History(), dialog.TakeChosen()));
+    SupplementsPagePair* pair = ShownPair();
     bool found = false;
     SupplementPlace place = section->SupplementPlaceOf(group, title, &found);
     if (found && pair)
