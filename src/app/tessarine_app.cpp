@@ -47,7 +47,10 @@ namespace {
 
 static_assert(Settings::kBackupCount.defaultValue == PlannerBackups::kDefaultKept);
 
-const QString kFilter = QStringLiteral("Zemrik Tessarine Files (*.zmt)");
+// The file dialogs' filter, in the user's language.
+QString PlannerFileFilter() {
+    return LoadString(StringId::DocumentTypeNames).section(u'\n', 3, 3);
+}
 const QString kNewFileName = QStringLiteral("Tessarine");
 
 // Reads `contents` into a scratch document, so that a damaged file is refused before the planner shown is
@@ -317,7 +320,7 @@ bool CTessarineApp::OpenDocumentFile(const QString& path) {
 QString CTessarineApp::AskFileName(bool save, const QString& suggested) {
     if (fileDialog_)
         return fileDialog_(save, suggested);
-    QFileDialog dialog(frame_.get(), QString(), StartFolder(suggested), kFilter);
+    QFileDialog dialog(frame_.get(), QString(), StartFolder(suggested), PlannerFileFilter());
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (!suggested.isEmpty())

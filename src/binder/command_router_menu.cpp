@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QFileInfo>
+#include <QKeySequence>
 #include <QMenu>
 
 namespace {
@@ -14,11 +15,18 @@ std::function<int(QMenu&, QPoint)>& PopupRunner() {
     return runner;
 }
 
+// The shortcut as the user's language names its keys ("Strg+N", "Bild abwärts"), through Qt's own
+// translation.
+QString ShortcutText(const CommandInfo& info) {
+    return QKeySequence(QString::fromUtf8(info.shortcut), QKeySequence::PortableText)
+        .toString(QKeySequence::NativeText);
+}
+
 QString ItemText(const MenuItem& item, bool showShortcut) {
     QString text = MenuItemText(item);
     if (showShortcut)
         if (const CommandInfo* info = FindCommand(item.command); info && *info->shortcut)
-            text += QLatin1Char('\t') + QString::fromUtf8(info->shortcut);
+            text += QLatin1Char('\t') + ShortcutText(*info);
     return text;
 }
 
@@ -26,7 +34,7 @@ QString ItemText(const MenuItem& item, bool showShortcut) {
 QString WithShortcut(const QString& text, int command, const QString& shown) {
     const CommandInfo* info = FindCommand(command);
     const bool hasShortcut = info && *info->shortcut && shown.contains(QLatin1Char('\t'));
-    return hasShortcut ? text + QLatin1Char('\t') + QString::fromUtf8(info->shortcut) : text;
+    return hasShortcut ? text + QLatin1Char('\t') + ShortcutText(*info) : text;
 }
 
 void AddSeparator(QMenu& menu) {

@@ -40,7 +40,7 @@ void CTessarineDoc::SerializeSection(CArchive& ar, SectionId id) {
     PlannerSectionData& section = *GetSection(id);
     ItemStore* store = StoreOfSection(id);
     if (ar.IsStoring()) {
-        ar.WriteString(section.Name());
+        ar.WriteString(section.StoredName());
         if (id == SectionId::Diary) {
             ar.WriteStringList(holidayNames_);
             ar.WriteStringList(themeNames_);
@@ -51,7 +51,9 @@ void CTessarineDoc::SerializeSection(CArchive& ar, SectionId id) {
         return;
     }
 
-    if (ar.ReadString() != section.Name())
+    // Earlier builds wrote the name in the language they ran in.
+    const QString name = ar.ReadString();
+    if (name != section.StoredName() && name != section.Name())
         throw FileError(FileError::Cause::BadIndex, ar.Path());
     if (id == SectionId::Diary) {
         holidayNames_ = ar.ReadStringList();

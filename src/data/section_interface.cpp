@@ -10,6 +10,10 @@ QString PlainSection::Name() const {
     return LoadString(TraitsOf(id_).nameId);
 }
 
+QString PlannerSectionData::StoredName() const {
+    return SourceString(TraitsOf(Id()).nameId);
+}
+
 SectionColour PlainSection::TabColour() const {
     return TraitsOf(id_).tabColour;
 }

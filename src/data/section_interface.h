@@ -17,7 +17,11 @@ public:
     virtual ~PlannerSectionData() = default;
 
     virtual SectionId Id() const = 0;
+    // The name shown, in the user's language.
     virtual QString Name() const = 0;
+    // The name the planner file and the settings keep, the same in every language, so that a planner and
+    // its print settings survive a change of language.
+    QString StoredName() const;
     virtual SectionColour TabColour() const = 0;
     virtual int HelpContext() const = 0;
     // The store the section writes to the file; none for the Calendar, which shows the Diary's.

@@ -4,6 +4,8 @@
 #include "datetime/names.h"
 #include "resources/strings.h"
 
+#include <QRegularExpression>
+
 #include <cstdint>
 
 namespace {
@@ -155,6 +157,67 @@ struct DatePatternParts {
     }
 };
 
+QString ConvertDatePattern(QStringView localePattern) {
+    return ConvertPattern(localePattern, [](QString& out, QChar c, qsizetype run) {
+        static const char* const days[] = {"%#d", "%d", "%a", "%A"};
+        static const char* const months[] = {"%#m", "%m", "%b", "%B"};
+        if (c == u'd' || c == u'M') {
+            if (run <= 4)
+                out.append(QLatin1String((c == u'd' ? days : months)[run - 1]));
+        } else if (c == u'y') {
+            if (run == 2)
+                out.append(u"%y");
+            else if (run == 4)
+                out.append(u"%Y");
+        } else {
+            return false;
+        }
+        return true;
+    });
+}
+
+bool IsSeparator(QChar c) {
+    return c.isSpace() || c.isPunct();
+}
+
+// The pattern without its weekday and the comma or space that sets it apart.
+QString WithoutWeekday(QString pattern) {
+    qsizetype at = pattern.indexOf(u"%A");
+    if (at < 0)
+        at = pattern.indexOf(u"%a");
+    if (at < 0)
+        return pattern;
+    qsizetype from = at;
+    qsizetype to = at + 2;
+    if (at == 0) {
+        while (to < pattern.size() && pattern[to] != u'%' && IsSeparator(pattern[to]))
+            ++to;
+    } else {
+        while (from > 0 && IsSeparator(pattern[from - 1]))
+            --from;
+    }
+    return pattern.remove(from, to - from);
+}
+
+// The planner's named date forms in the locale's long form: form 1 as it stands, form 4 without the
+// weekday, form 0 with the short year as well, and form 3 with the short month too, where a word that
+// joins two parts ("3 de enero") is left out, as a locale's abbreviated form leaves it. Other numbers give
+// form 0.
+QString LocaleDateForm(int form, QStringView longPattern) {
+    QString pattern = ConvertDatePattern(longPattern);
+    if (form == kDateFormLong)
+        return pattern;
+    pattern = WithoutWeekday(pattern);
+    if (form == kDateFormDayMonthYear)
+        return pattern;
+    pattern.replace(QStringLiteral("%Y"), QStringLiteral("%y"));
+    if (form == kDateFormAbbreviated) {
+        static const QRegularExpression joiningWord(QStringLiteral("(?<=[a-zA-Z]) \\p{L}+ (?=%)"));
+        pattern.replace(joiningWord, QStringLiteral(" ")).replace(QStringLiteral("%B"), QStringLiteral("%b"));
+    }
+    return pattern;
+}
+
 } // namespace
 
 QString FormatTimeValue(TimeValue t, QStringView pattern) {
@@ -179,17 +242,20 @@ QString FormatTimeValue(TimeValue t, QStringView pattern) {
 }
 
 QString DateFormPattern(int form) {
+    const DateNameTable& names = DateNames();
+    if (form == kDateFormLocaleShort)
+        return ConvertShortDatePattern(names.shortDatePattern);
+    if (!names.longDatePattern.isEmpty())
+        return LocaleDateForm(form, names.longDatePattern);
     switch (form) {
     case kDateFormLong:
         return LoadString(StringId::DatePatternLong);
-    case kDateFormLocaleShort:
-        return ConvertShortDatePattern(DateNames().shortDatePattern);
     case kDateFormAbbreviated:
-        return InLocaleDateOrder(LoadString(StringId::DatePatternAbbreviated), DateNames().shortDatePattern);
+        return InLocaleDateOrder(LoadString(StringId::DatePatternAbbreviated), names.shortDatePattern);
     case kDateFormDayMonthYear:
-        return InLocaleDateOrder(LoadString(StringId::DatePatternDayMonthYear), DateNames().shortDatePattern);
+        return InLocaleDateOrder(LoadString(StringId::DatePatternDayMonthYear), names.shortDatePattern);
     default:
-        return InLocaleDateOrder(LoadString(StringId::DatePatternShort), DateNames().shortDatePattern);
+        return InLocaleDateOrder(LoadString(StringId::DatePatternShort), names.shortDatePattern);
     }
 }
 
@@ -257,22 +323,7 @@ QString FormatTimeRange(TimeSpan start, TimeSpan end, QStringView pattern) {
 }
 
 QString ConvertShortDatePattern(QStringView localePattern) {
-    return ConvertPattern(localePattern.left(30), [](QString& out, QChar c, qsizetype run) {
-        static const char* const days[] = {"%#d", "%d", "%a", "%A"};
-        static const char* const months[] = {"%#m", "%m", "%b", "%B"};
-        if (c == u'd' || c == u'M') {
-            if (run <= 4)
-                out.append(QLatin1String((c == u'd' ? days : months)[run - 1]));
-        } else if (c == u'y') {
-            if (run == 2)
-                out.append(u"%y");
-            else if (run == 4)
-                out.append(u"%Y");
-        } else {
-            return false;
-        }
-        return true;
-    });
+    return ConvertDatePattern(localePattern.left(30));
 }
 
 QString ConvertTimePattern(QStringView localePattern, bool withMarker) {

@@ -49,6 +49,8 @@ DateNameTable DateNameTable::FromLocale(const QLocale& locale) {
     t.names[DateName::kMorning] = Or(locale.amText(), u"AM");
     t.names[DateName::kAfternoon] = Or(locale.pmText(), u"PM");
     t.shortDatePattern = Or(locale.dateFormat(QLocale::ShortFormat), u"dd/MM/yy").left(30);
+    if (locale.language() != QLocale::English && locale.language() != QLocale::C)
+        t.longDatePattern = locale.dateFormat(QLocale::LongFormat);
     // The C locale says nothing of how times are written (its form has seconds): the planner's own
     // 12-hour forms serve, as they do where a locale gives no form.
     const QString time =

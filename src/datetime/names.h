@@ -27,11 +27,14 @@ struct DateNameTable {
     QString shortMonths[12];  // "%b"
     QString shortDays[7];     // "%a", Sunday first
     QString shortDatePattern; // the locale's own pattern, at most 30 characters
-    QString timePattern;      // the time of day as the locale writes it, in strftime codes
-    QString timeNoMarker;     // the same without the morning or afternoon marker
-    bool twelveHour = true;   // the locale writes hours 1 to 12 with a marker
-    int firstWeekday = 1;     // the day weeks begin on, 0 Sunday .. 6 Saturday
-    bool english = false;     // the month and day names are the English ones
+    // The locale's long date pattern ("dddd, d. MMMM yyyy"), which the named date forms follow; empty
+    // where the planner's own English forms serve.
+    QString longDatePattern;
+    QString timePattern;    // the time of day as the locale writes it, in strftime codes
+    QString timeNoMarker;   // the same without the morning or afternoon marker
+    bool twelveHour = true; // the locale writes hours 1 to 12 with a marker
+    int firstWeekday = 1;   // the day weeks begin on, 0 Sunday .. 6 Saturday
+    bool english = false;   // the month and day names are the English ones
 
     static DateNameTable FromLocale(const QLocale& locale);
 };

@@ -1,5 +1,6 @@
 #include "dialogs/insert_diary_theme_dialog.h"
 
+#include "content/content_names.h"
 #include "content/diary_themes.h"
 #include "dialogs/context_help.h"
 #include "dialogs/help.h"
@@ -18,8 +19,11 @@
 
 namespace {
 
+// The item's file name, which the planner stores, whatever name the list shows for it.
+constexpr int kFileNameRole = Qt::UserRole;
+
 // The names of the folder's planner files (without their extension) and of its iCalendar files (with
-// theirs) in sorted order.
+// theirs) in the order of the names shown for them.
 QStringList Choices(const QString& folder) {
     QStringList names;
     for (const QString& file : QDir(folder).entryList({QStringLiteral("*.zmt")}, QDir::Files)) {
@@ -27,21 +31,23 @@ QStringList Choices(const QString& folder) {
         names.append(dot < 0 ? file : file.left(dot));
     }
     names.append(QDir(folder).entryList({QLatin1Char('*') + kCalendarSuffix}, QDir::Files));
-    std::sort(names.begin(), names.end(),
-              [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        return ContentDisplayName(a).compare(ContentDisplayName(b), Qt::CaseInsensitive) < 0;
+    });
     return names;
 }
 
 // Offers the choices with a box each, ticking for each name in use the first choice that begins with it.
 void Offer(QListWidget& list, const QStringList& choices, const QStringList& inUse) {
     for (const QString& choice : choices) {
-        auto* item = new QListWidgetItem(choice, &list);
+        auto* item = new QListWidgetItem(ContentDisplayName(choice), &list);
+        item->setData(kFileNameRole, choice);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
     }
     for (const QString& name : inUse) {
         for (int i = 0; i < list.count(); ++i) {
-            if (list.item(i)->text().startsWith(name, Qt::CaseInsensitive)) {
+            if (list.item(i)->data(kFileNameRole).toString().startsWith(name, Qt::CaseInsensitive)) {
                 list.item(i)->setCheckState(Qt::Checked);
                 break;
             }
@@ -55,7 +61,7 @@ QStringList Ticked(const QListWidget& list) {
     QStringList names;
     for (int i = 0; i < list.count(); ++i)
         if (list.item(i)->checkState() == Qt::Checked)
-            names.append(list.item(i)->text());
+            names.append(list.item(i)->data(kFileNameRole).toString());
     return names;
 }
 

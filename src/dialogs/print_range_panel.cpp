@@ -6,7 +6,7 @@
 #include <QKeyEvent>
 
 CPrintRangePanel::CPrintRangePanel(PlannerSection& section, const ItemSelection* selection, QWidget* parent)
-    : CContextHelpDialog(parent), section_(section), selection_(selection), key_(section.Name()) {
+    : CContextHelpDialog(parent), section_(section), selection_(selection), key_(section.StoredName()) {
     // A child of the Print dialog's range box, without a frame of its own.
     setWindowFlags(Qt::Widget);
 }

@@ -1,5 +1,6 @@
 #include "dialogs/supplement_tree.h"
 
+#include "content/content_names.h"
 #include "content/supplement_files.h"
 #include "resources/artwork/artwork.h"
 
@@ -37,14 +38,14 @@ QIcon GroupIcon(const SupplementGroup* group) {
 }
 
 QTreeWidgetItem* AddGroup(QTreeWidget* tree, const QString& name, const QIcon& icon) {
-    auto* item = new QTreeWidgetItem(tree, {name.left(kMaxText)});
+    auto* item = new QTreeWidgetItem(tree, {ContentDisplayName(name).left(kMaxText)});
     item->setData(0, kGroupRole, name);
     item->setIcon(0, icon);
     return item;
 }
 
 QTreeWidgetItem* AddSupplement(QTreeWidgetItem* group, const QString& title) {
-    auto* item = new QTreeWidgetItem(group, {title.left(kMaxText)});
+    auto* item = new QTreeWidgetItem(group, {ContentDisplayName(title).left(kMaxText)});
     item->setData(0, kGroupRole, GroupName(group));
     item->setData(0, kTitleRole, title);
     static const QIcon icon = ArtIcon(IconId::Supplement);

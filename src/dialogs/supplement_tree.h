@@ -1,6 +1,7 @@
 #pragma once
 // The trees of the supplement dialogs: groups as top-level items, their supplements as children, each with
-// its 16 x 16 picture. Items carry the full group name and title; their text is cut to 80 characters.
+// its 16 x 16 picture. Items carry the full group name and title; their text is the name shown for them
+// (translated for the shipped ones), cut to 80 characters.
 #include <QIcon>
 #include <QString>
 

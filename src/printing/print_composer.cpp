@@ -44,13 +44,13 @@ int CentredStart(int low, int high, int count, int cell) {
 
 PrintComposer::PrintComposer(DrawSurface& surface, PlannerSection& section, const ItemSelection* selection,
                              const Rect& printable)
-    : section_(section), selection_(selection), key_(section.Name()) {
+    : section_(section), selection_(selection), key_(section.StoredName()) {
     Build(surface, printable);
 }
 
 PrintComposer::PrintComposer(LayoutOnly, DrawSurface& surface, PlannerSection& section,
                              const ItemSelection* selection, const Rect& printable)
-    : section_(section), selection_(selection), key_(section.Name()), layoutOnly_(true) {
+    : section_(section), selection_(selection), key_(section.StoredName()), layoutOnly_(true) {
     Build(surface, printable);
 }
 

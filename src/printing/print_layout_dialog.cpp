@@ -76,7 +76,7 @@ PrinterGeometry PrinterGeometryOf(const QPrinter* printer) {
 
 CPrintLayoutDialog::CPrintLayoutDialog(PlannerSection& section, const ItemSelection* selection,
                                        const QPrinter* printer, QWidget* parent)
-    : CContextHelpDialog(parent), section_(section), selection_(selection), key_(section.Name()),
+    : CContextHelpDialog(parent), section_(section), selection_(selection), key_(section.StoredName()),
       layout_(ReadPrintLayout(key_)),
       found_(Settings::GroupOf(Settings::kSectionPrinting, key_), PrintLayoutKeys()),
       area_(PrinterGeometryOf(printer)),

@@ -84,7 +84,6 @@ CPrintSectionDialog::CPrintSectionDialog(const PrintDialogContext& context, QWid
     list_->setMovement(QListView::Static);
     list_->setIconSize(QSize(kSectionIconSize, kSectionIconSize));
     list_->setSpacing(2);
-    list_->setUniformItemSizes(true);
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     auto* box = new QGroupBox(tr("Print range"), this);
@@ -119,7 +118,12 @@ CPrintSectionDialog::CPrintSectionDialog(const PrintDialogContext& context, QWid
         if (panel)
             largest = largest.expandedTo(panel->sizeHint());
     placeholder_->setMinimumSize(largest.expandedTo(QSize(220, 0)));
-    list_->setFixedWidth(list_->sizeHintForColumn(0) + 2 * list_->frameWidth() + 8);
+    // Every entry as wide as the longest section name, which a translation may make the last one.
+    QSize cell(0, 0);
+    for (int row = 0; row < list_->count(); ++row)
+        cell = cell.expandedTo(list_->sizeHintForIndex(list_->model()->index(row, 0)));
+    list_->setGridSize(cell);
+    list_->setFixedWidth(cell.width() + 2 * list_->frameWidth() + 8);
 
     auto* left = new QVBoxLayout;
     left->addWidget(label);

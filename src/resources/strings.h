@@ -57,6 +57,9 @@ inline constexpr int UnitHour = 115;
 inline constexpr int UnitDay = 116;          // "day" .. "year": UnitDay + 0 .. 3
 inline constexpr int ExchangeFileName = 126; // "Addresses.csv"
 inline constexpr int OtherGroupHeader = 127; // the letter group after "Z"
+// The planner file type's names, one a line; the fourth is the file dialogs' filter "Zemrik Tessarine
+// Files (*.zmt)".
+inline constexpr int DocumentTypeNames = 128;
 inline constexpr int ClipboardBusy = 129;
 inline constexpr int Yesterday = 130;
 inline constexpr int Today = 131;

@@ -9,12 +9,17 @@
 #include "data/diary_event.h"
 #include "data/tessarine_doc.h"
 #include "platform/setting_entries.h"
+#include "resources/commands.h"
+#include "support/capitals_translator.h"
 #include "support/message_recorder.h"
 
+#include <QApplication>
+#include <QFileDialog>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -153,6 +158,21 @@ TEST_F(FileCommands, CtrlQAsksToSaveAndSavesWhenTold) {
     EXPECT_FALSE(app_.Frame()->isVisible());
     EXPECT_EQ(EventsInFile(planner_), QStringList{"Dentist"});
     EXPECT_EQ(recorder_.Texts(), QStringList(2, "Save changes to Binder.zmt?"));
+}
+
+// The real Open dialog names the planner files in the user's language.
+TEST_F(FileCommands, TheOpenDialogsFilterIsTranslated) {
+    app_.SetFileDialog(nullptr);
+    const CapitalsTranslator translated;
+    QStringList filters;
+    QTimer::singleShot(0, [&] {
+        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            filters = dialog->nameFilters();
+            dialog->reject();
+        }
+    });
+    app_.Frame()->Router().Execute(Cmd::FileOpen);
+    EXPECT_EQ(filters, QStringList{"ZEMRIK TESSARINE FILES (*.ZMT)"});
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "data/task.h"
 #include "data/tessarine_doc.h"
 #include "record_test_support.h"
+#include "support/capitals_translator.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -135,6 +136,31 @@ TEST(DocumentFormatTest, WorkedExampleWrittenAndRead) {
     EXPECT_EQ(read.HolidayNames(), QStringList{"United Kingdom"});
     EXPECT_TRUE(read.ThemeNames().isEmpty());
     EXPECT_EQ(ToHex(read.WriteContents()), ToHex(Hex(kWorkedExample)));
+}
+
+// A planner written in one language opens in every other: the file keeps the sections' English names.
+TEST(DocumentFormatTest, SectionNamesAreTheSameInEveryLanguage) {
+    CTessarineDoc doc(true);
+    doc.Diary().Insert(std::make_unique<CDiaryEvent>(Dentist(), nullptr));
+    doc.HolidayNames() = {"United Kingdom"};
+    QByteArray capitalised = Hex(kWorkedExample);
+    for (const char* name : {"Calendar", "Diary", "Tasks", "Addresses", "Supplements"}) {
+        const QByteArray english = char(qstrlen(name)) + QByteArray(name); // with its length
+        capitalised.replace(english, english.toUpper());
+    }
+    {
+        const CapitalsTranslator translated;
+        ASSERT_EQ(doc.GetSection(SectionId::Calendar)->Name(), "CALENDAR");
+        EXPECT_EQ(ToHex(doc.WriteContents()), ToHex(Hex(kWorkedExample)));
+        CTessarineDoc read(true);
+        read.ReadContents(Hex(kWorkedExample));
+        EXPECT_EQ(read.Diary().size(), 1);
+        // What a build that wrote the names translated left behind still opens in that language.
+        CTessarineDoc earlier(true);
+        earlier.ReadContents(capitalised);
+        EXPECT_EQ(earlier.Diary().size(), 1);
+    }
+    EXPECT_EQ(ReadError(capitalised), FileError::Cause::BadIndex);
 }
 
 TEST(DocumentFormatTest, NewEmptyDocument) {

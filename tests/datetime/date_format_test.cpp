@@ -125,7 +125,7 @@ TEST_F(DateFormatTest, TextIsCutAt127Characters) {
 
 TEST_F(DateFormatTest, NamesComeFromTheLocale) {
     ScopedDateNames german(QLocale(QLocale::German, QLocale::Germany));
-    EXPECT_EQ(FormatDate(D(27, 3, 1996), kDateFormLong), u"Mittwoch 27 März 1996");
+    EXPECT_EQ(FormatDate(D(27, 3, 1996), kDateFormLong), u"Mittwoch, 27. März 1996");
     EXPECT_EQ(DateNameAt(DateName::kToday), u"Today"); // numbered texts, not the locale's
 }
 

@@ -117,9 +117,9 @@ TEST_F(LocaleFormsTest, NamedDatesFollowTheLocaleOrder) {
         {QLocale::c(), u"27 September 1996", u"27 September 96", u"27 Sep 96"},
         {kUnitedStates, u"September 27, 1996", u"September 27, 96", u"Sep 27, 96"},
         {kBritain, u"27 September 1996", u"27 September 96", u"27 Sept 96"},
-        {kGermany, u"27 September 1996", u"27 September 96", u"27 Sept. 96"},
+        {kGermany, u"27. September 1996", u"27. September 96", u"27. Sept. 96"},
         {kFrance, u"27 septembre 1996", u"27 septembre 96", u"27 sept. 96"},
-        {kSpain, u"27 septiembre 1996", u"27 septiembre 96", u"27 sept 96"},
+        {kSpain, u"27 de septiembre de 1996", u"27 de septiembre de 96", u"27 sept 96"},
     };
     const TimeValue t = D(27, 9, 1996);
     for (const Case& c : cases) {
@@ -127,6 +127,51 @@ TEST_F(LocaleFormsTest, NamedDatesFollowTheLocaleOrder) {
         EXPECT_EQ(FormatDate(t, kDateFormDayMonthYear), QStringView(c.field)) << NameOf(c.locale);
         EXPECT_EQ(FormatDate(t, kDateFormDayMonthShortYear), QStringView(c.shortYear)) << NameOf(c.locale);
         EXPECT_EQ(FormatDate(t, kDateFormAbbreviated), QStringView(c.abbreviated)) << NameOf(c.locale);
+    }
+}
+
+// Every date form on a Sunday in January, as the status bar, the diary, the reminders and the printed pages
+// write it: each language in its own long form, English as the planner has always written it.
+TEST_F(LocaleFormsTest, EveryDateFormAsTheLocaleWritesIt) {
+    struct Case {
+        QLocale locale;
+        const char16_t* forms[5]; // form 0 to 4
+    };
+    const Case cases[] = {
+        {kGermany,
+         {u"3. Januar 27", u"Sonntag, 3. Januar 2027", u"03.01.27", u"3. Jan. 27", u"3. Januar 2027"}},
+        {kFrance,
+         {u"3 janvier 27", u"dimanche 3 janvier 2027", u"03/01/2027", u"3 janv. 27", u"3 janvier 2027"}},
+        {kSpain,
+         {u"3 de enero de 27", u"domingo, 3 de enero de 2027", u"3/1/27", u"3 ene 27",
+          u"3 de enero de 2027"}},
+        {kUnitedStates,
+         {u"January 3, 27", u"Sunday 3 January 2027", u"1/3/27", u"Jan 3, 27", u"January 3, 2027"}},
+        {kBritain,
+         {u"3 January 27", u"Sunday 3 January 2027", u"03/01/2027", u"3 Jan 27", u"3 January 2027"}},
+    };
+    for (const Case& c : cases) {
+        ScopedDateNames names(c.locale);
+        for (int form = 0; form < 5; ++form)
+            EXPECT_EQ(FormatDate(D(3, 1, 2027), form), QStringView(c.forms[form]))
+                << NameOf(c.locale) << " form " << form;
+    }
+}
+
+TEST_F(LocaleFormsTest, TheWeekdayLeavesTheLongFormWithItsSeparator) {
+    struct Case {
+        QLocale locale;
+        const char16_t* withoutWeekday; // form 4
+    };
+    const Case cases[] = {
+        {QLocale(QLocale::Japanese, QLocale::Japan), u"2027\u5e741\u67083\u65e5"}, // the weekday last
+        {QLocale(QLocale::Russian, QLocale::Russia), u"3 \u044f\u043d\u0432\u0430\u0440\u044f 2027 \u0433."},
+        {QLocale(QLocale::Portuguese, QLocale::Brazil), u"3 de janeiro de 2027"},
+    };
+    for (const Case& c : cases) {
+        ScopedDateNames names(c.locale);
+        EXPECT_EQ(FormatDate(D(3, 1, 2027), kDateFormDayMonthYear), QStringView(c.withoutWeekday))
+            << NameOf(c.locale);
     }
 }
 

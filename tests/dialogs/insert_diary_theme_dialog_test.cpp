@@ -3,6 +3,7 @@
 #include "content/diary_themes.h"
 #include "dialogs/insert_diary_theme_dialog.h"
 #include "platform/setting_entries.h"
+#include "support/capitals_translator.h"
 
 #include <QDir>
 #include <QFile>
@@ -98,6 +99,25 @@ TEST_F(InsertDiaryThemeTest, StartsWithTheFirstChoiceThatBeginsWithEachNameInUse
         EXPECT_EQ(Ticked(dialog.HolidayList()), c.holidaysTicked) << c.holidays.join(u',').toStdString();
         EXPECT_EQ(Ticked(dialog.ThemeList()), c.themesTicked) << c.themes.join(u',').toStdString();
     }
+}
+
+// The shipped sets and themes show their names translated, the user's own files theirs as they stand; what
+// is chosen is kept by the file's own name.
+TEST_F(InsertDiaryThemeTest, ShippedNamesAreShownTranslatedAndKeptAsTheFilesAreNamed) {
+    const CapitalsTranslator translated("Content");
+    holidays_ = {"United Kingdom"};
+    themes_ = {"Seasons"};
+    CInsertDiaryThemeDialog dialog(holidays_, themes_, Holidays(), Themes());
+    EXPECT_EQ(Entries(dialog.HolidayList()), (QStringList{"SCOTLAND", "UNITED KINGDOM", "UNITED STATES"}));
+    EXPECT_EQ(Entries(dialog.ThemeList()), (QStringList{"moon phases", "SEASONS", "Week.Numbers"}));
+    EXPECT_EQ(Ticked(dialog.HolidayList()), QStringList{"UNITED KINGDOM"});
+    EXPECT_EQ(Ticked(dialog.ThemeList()), QStringList{"SEASONS"});
+    Tick(dialog.HolidayList(), {"SCOTLAND", "UNITED STATES"});
+    Tick(dialog.ThemeList(), {"moon phases", "SEASONS"});
+    QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+    EXPECT_EQ(dialog.Holidays(), (QStringList{"Scotland", "United States"}));
+    EXPECT_EQ(dialog.Themes(), (QStringList{"moon phases", "Seasons"}));
+    EXPECT_EQ(DefaultNationalHolidays(), dialog.Holidays());
 }
 
 TEST_F(InsertDiaryThemeTest, OkEndsAsOkOnlyWhenTheChoicesChanged) {

@@ -6,6 +6,7 @@
 #include "dialogs/help.h"
 #include "dialogs/insert_supplements_dialog.h"
 #include "dialogs/supplement_tree.h"
+#include "support/capitals_translator.h"
 
 #include <QDir>
 #include <QFile>
@@ -99,6 +100,33 @@ TEST_F(SupplementDialogs, AddingSupplementsAndGroupsThenOkRebuildsTheList) {
     ASSERT_EQ(list_.Groups().size(), 2u);
     EXPECT_EQ(list_.SupplementAt(0)->Group(), list_.SupplementAt(1)->Group());
     EXPECT_EQ(list_.SupplementAt(3)->FilePath(), dir_.filePath("Travel/London.Sup"));
+}
+
+// Shipped groups and supplements show their names translated, the user's own theirs; the list keeps the
+// files' own names.
+TEST_F(SupplementDialogs, ShippedNamesAreShownTranslatedAndKeptAsTheFilesAreNamed) {
+    QFile shipped(dir_.filePath("Travel/Packing List.Sup"));
+    ASSERT_TRUE(shipped.open(QIODevice::WriteOnly));
+    shipped.close();
+    const CapitalsTranslator translated("Content");
+    auto dialog = OpenInsert();
+    QTreeWidget* available = dialog->AvailableTree();
+    EXPECT_EQ(Shown(available),
+              QStringList({"Sport: Cricket, Rugby", "TRAVEL: Berlin, London, PACKING LIST"}));
+    available->setCurrentItem(Item(available, 1));
+    dialog->AddButton()->click();
+    EXPECT_EQ(Shown(dialog->InUseTree()), QStringList({"TRAVEL: Berlin, London, PACKING LIST"}));
+    dialog->OkButton()->click();
+    list_.Exchange(dialog->TakeChosen());
+    EXPECT_EQ(Keys(), QStringList({"Travel Berlin", "Travel London", "Travel Packing List"}));
+    EXPECT_EQ(list_.SupplementAt(2)->FilePath(), dir_.filePath("Travel/Packing List.Sup"));
+
+    CGoToSupplementDialog goTo(list_, {}, {});
+    EXPECT_EQ(Shown(goTo.Tree()), QStringList({"TRAVEL: Berlin, London, PACKING LIST"}));
+    goTo.Tree()->setCurrentItem(Item(goTo.Tree(), 0, 2));
+    goTo.GoToButton()->click();
+    EXPECT_EQ(goTo.ChosenGroup(), "Travel");
+    EXPECT_EQ(goTo.ChosenTitle(), "Packing List");
 }
 
 TEST_F(SupplementDialogs, RemovingTheLastSupplementOfAGroupRemovesTheGroup) {

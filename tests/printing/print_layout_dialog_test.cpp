@@ -6,6 +6,7 @@
 #include "dialogs/help.h"
 #include "printing/fake_print_section.h"
 #include "printing/print_layout_dialog.h"
+#include "support/capitals_translator.h"
 #include "support/help_texts.h"
 
 #include <QCheckBox>
@@ -86,6 +87,18 @@ TEST_F(PrintLayoutDialogTest, SettingsKeptCurrentWhileOpenAndPutBackByCancel) {
     EXPECT_TRUE(ReadPrintLayout(key).pageNumbers);
     EXPECT_EQ(ReadPrintLayout(key).pageFormat, 4);
     EXPECT_EQ(ReadPrintLayout(key).fontSize, FontSize::Large);
+}
+
+// The settings keep a section's English name, so that its layout stays when the language changes.
+TEST_F(PrintLayoutDialogTest, TheSettingsKeyIsTheSameInEveryLanguage) {
+    const CapitalsTranslator translated;
+    FakePrintSection section(SectionId::Tasks);
+    ASSERT_EQ(section.Name(), "TASKS");
+    CPrintLayoutDialog dialog(section, nullptr, &printer_);
+    dialog.PageNumbersBox()->setChecked(true);
+    dialog.accept();
+    EXPECT_TRUE(ReadPrintLayout(QStringLiteral("Tasks")).pageNumbers);
+    EXPECT_FALSE(ReadPrintLayout(QStringLiteral("TASKS")).pageNumbers);
 }
 
 TEST_F(PrintLayoutDialogTest, MiniatureShowsThePrintedSheetOrSaysThePageIsTooBig) {

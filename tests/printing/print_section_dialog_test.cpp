@@ -18,11 +18,15 @@
 #include "support/help_texts.h"
 #include "support/typing.h"
 
+#include "resources/strings.h"
+
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
+#include <QTranslator>
 #include <QTreeWidget>
 
 namespace {
@@ -48,6 +52,34 @@ protected:
             .InsertItem(std::make_unique<CAddress>(fields), InsertMode::Add);
     }
 };
+
+// Names the sections twice over from the start, longer than any language names them, the last the longest.
+class DoubledNames : public QTranslator {
+public:
+    DoubledNames() { QCoreApplication::installTranslator(this); }
+    ~DoubledNames() override { QCoreApplication::removeTranslator(this); }
+    QString translate(const char* context, const char* source, const char*, int) const override {
+        const QString text = QString::fromUtf8(source);
+        return qstrcmp(context, "Strings") == 0 && text == u"Supplements" ? text + u' ' + text : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+struct WithDoubledNames {
+    DoubledNames translator_;
+};
+class TranslatedPrintSectionDialogTest : public WithDoubledNames, public PrintDialogFixture {};
+
+// Each section's name shows whole, a long last one ("Supplements Supplements") as well as the first.
+TEST_F(TranslatedPrintSectionDialogTest, EverySectionNameShowsWhole) {
+    auto dialog = OpenPrintDialog();
+    SectionChoiceList* list = dialog->SectionList();
+    ASSERT_EQ(list->item(4)->text(), "Supplements Supplements");
+    for (int row = 0; row < list->count(); ++row) {
+        const QRect rect = list->visualItemRect(list->item(row));
+        EXPECT_GE(rect.width(), list->fontMetrics().horizontalAdvance(list->item(row)->text())) << row;
+        EXPECT_TRUE(list->viewport()->rect().contains(rect)) << row;
+    }
+}
 
 TEST_F(PrintSectionDialogTest, OpensOnTheSectionShownWithEverySectionListed) {
     view_.SwitchToSection(SectionId::Tasks);

@@ -1,7 +1,9 @@
+#include "content/content_names.h"
 #include "content_rules/content_files.h"
 #include "content_rules/diary_themes.h"
 #include "data/diary_event.h"
 #include "data/tessarine_doc.h"
+#include "support/capitals_translator.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -44,6 +46,21 @@ bool Holds(const std::vector<DiaryEventFields>& events, int day, int month, int 
     want.date = MakeTime(day, month, year);
     want.transient = true;
     return std::find(events.begin(), events.end(), want) != events.end();
+}
+
+// The Insert Diary Theme dialog shows every shipped set and theme by a translated name.
+TEST_F(ContentFilesTest, EveryFileHasANameToTranslate) {
+    const CapitalsTranslator translated("Content");
+    int files = 0;
+    for (const char* folder : {content_files::kHolidaysFolder, content_files::kThemesFolder}) {
+        const QDir dir(dir_->filePath(QString::fromLatin1(folder)));
+        for (const QFileInfo& file : dir.entryInfoList({QStringLiteral("*.zmt")}, QDir::Files)) {
+            EXPECT_EQ(ContentDisplayName(file.completeBaseName()), file.completeBaseName().toUpper())
+                << file.fileName().toStdString();
+            ++files;
+        }
+    }
+    EXPECT_GT(files, 10);
 }
 
 TEST_F(ContentFilesTest, DefaultSetReadsBackWithChristmasAndItsSubstitute) {

@@ -1,8 +1,10 @@
 // The shipped supplements written by the generator and read back by the program's own reader: every group
 // with its icon, every file with text, every style used, pictures that load, one file complemented.
+#include "content/content_names.h"
 #include "content/supplement_files.h"
 #include "content/supplement_picture.h"
 #include "supplements/shipped_files.h"
+#include "support/capitals_translator.h"
 
 #include <QDir>
 #include <QFile>
@@ -34,6 +36,17 @@ protected:
 QTemporaryDir* ShippedSupplements::dir = nullptr;
 QString ShippedSupplements::folder;
 SupplementStore ShippedSupplements::library;
+
+// The supplement dialogs show every shipped group and supplement by a translated name.
+TEST_F(ShippedSupplements, EveryGroupAndTitleHasANameToTranslate) {
+    const CapitalsTranslator translated("Content");
+    ASSERT_GT(library.size(), 0);
+    for (int i = 0; i < library.size(); ++i) {
+        const CSupplement* supplement = library.SupplementAt(i);
+        for (const QString& name : {supplement->GroupName(), supplement->Title()})
+            EXPECT_EQ(ContentDisplayName(name), name.toUpper()) << name.toStdString();
+    }
+}
 
 TEST_F(ShippedSupplements, EveryGroupHasItsIconAndEveryFileItsText) {
     ASSERT_EQ(library.Groups().size(), 4u);

@@ -18,6 +18,8 @@
 #include "resources/strings.h"
 #include "sections/tasks/tasks_position.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kTextFont = 0;
@@ -27,11 +29,16 @@ constexpr int kMeasureRoom = 1000; // lines are measured first without a bottom 
 } // namespace
 
 int MeasureDueDateColumn(DrawContext& context) {
-    const QString widest = FormatDate(MakeTime(23, 6, 1995), kDateFormAbbreviated) + QStringLiteral("  ");
-    int width = 0;
-    for (const char32_t ch : widest.toUcs4())
-        width += context.CharWidth(kTextFont, ch);
-    return width;
+    int widest = 0;
+    for (int month = 1; month <= 12; ++month) {
+        const QString text =
+            FormatDate(MakeTime(23, month, 1995), kDateFormAbbreviated) + QStringLiteral("  ");
+        int width = 0;
+        for (const char32_t ch : text.toUcs4())
+            width += context.CharWidth(kTextFont, ch);
+        widest = std::max(widest, width);
+    }
+    return widest;
 }
 
 bool PassesTaskFilter(const CTask& task, TaskFilter filter, TimeValue today) {

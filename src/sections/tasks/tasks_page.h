@@ -16,8 +16,9 @@ class CTask;
 enum class TaskFilter { All = 0, Uncompleted = 1, Completed = 2, Overdue = 3 };
 bool PassesTaskFilter(const CTask& task, TaskFilter filter, TimeValue today);
 
-// The due-date column: the width in the text font of 23 June 1995 in the abbreviated date form and two
-// blanks, so that every date of the planner's range fits.
+// The due-date column: the width in the text font of the 23rd of the widest month of 1995 in the
+// abbreviated date form and two blanks, so that every date of the planner's range fits in every language
+// (the short month names differ in length: "juin", "févr.", "Sept.").
 int MeasureDueDateColumn(DrawContext& context);
 
 // Lays the tasks that pass the filter out down `content` from index `from`, up to index `end`, and hands

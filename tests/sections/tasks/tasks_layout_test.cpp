@@ -2,6 +2,8 @@
 #include "tasks_fixture.h"
 
 #include "data/record_change.h"
+#include "datetime/date_format.h"
+#include "datetime/names.h"
 #include "resources/strings.h"
 
 #include <functional>
@@ -253,6 +255,25 @@ TEST_P(TaskLineColumn, LaysOutTheDayLine) {
     const QStringList rules =
         surface_.CallsStartingWith(QStringLiteral("FillRect")).filter(QStringLiteral("solid #800000"));
     EXPECT_EQ(rules.size(), c.overdue && !c.completed ? 1 : 0) << rules.join(u'|').toStdString();
+}
+
+// The column holds every month's date in each language, whichever short month name is the longest.
+TEST_F(TasksTest, TheDueDateColumnHoldsEveryMonthOfTheLocale) {
+    host_.context.Attach(&surface_);
+    for (const QLocale& locale : {QLocale(QLocale::English, QLocale::UnitedKingdom), QLocale(QLocale::German),
+                                  QLocale(QLocale::French), QLocale(QLocale::Spanish)}) {
+        const ScopedDateNames names(locale);
+        const int column = MeasureDueDateColumn(host_.context);
+        for (int month = 1; month <= 12; ++month) {
+            const QString text =
+                FormatDate(MakeTime(28, month, 2027), kDateFormAbbreviated) + QStringLiteral("  ");
+            int width = 0;
+            for (const char32_t ch : text.toUcs4())
+                width += host_.context.CharWidth(0, ch);
+            EXPECT_LE(width, column) << text.toStdString();
+        }
+    }
+    host_.context.Detach();
 }
 
 INSTANTIATE_TEST_SUITE_P(
