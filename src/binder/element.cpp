@@ -15,6 +15,18 @@ Element::~Element() {
         destroyedHook(this);
 }
 
+void Element::StartAfresh() {
+    if (destroyedHook)
+        destroyedHook(this);
+    rect_ = Rect();
+    width_ = 0;
+    height_ = 0;
+    needsLayout_ = false;
+    moveMarksLayout_ = false;
+    contextMenuId_ = -1;
+    defaultCommand_ = -1;
+}
+
 void Element::SetDestroyedHook(void (*hook)(const Element*)) {
     destroyedHook = hook;
 }

@@ -75,6 +75,10 @@ public:
     }
 
 protected:
+    // Makes the element over as a newly made one, for a list that shows other records in the elements it
+    // has rather than making new ones: what the accessibility tree held of it is dropped with its old self.
+    void StartAfresh();
+
     Rect rect_;
     int width_ = 0;
     int height_ = 0;

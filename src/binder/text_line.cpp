@@ -126,6 +126,19 @@ constexpr int kTextFont = 0;
 TextLine::TextLine(CItem* item, const QString& text, bool highlighted)
     : item_(item), text_(text), highlighted_(highlighted) {}
 
+void TextLine::Reset(CItem* item, const QString& text, bool highlighted) {
+    StartAfresh();
+    item_ = item;
+    text_ = text;
+    indent_ = 0;
+    tabStop_ = 0;
+    firstLineWidth_ = 0;
+    firstLineLength_ = 0;
+    cutRows_ = 0;
+    highlighted_ = highlighted;
+    tabMode_ = false;
+}
+
 Element* TextLine::OnLButtonDblClk(MouseEvent& event) {
     if (auto* target = dynamic_cast<CommandTarget*>(event.view))
         target->OnCommand(Cmd::Properties);

@@ -75,6 +75,10 @@ public:
     // The rows of wrapped text that the last measure left out below the available bottom.
     int CutRows() const { return cutRows_; }
 
+protected:
+    // Shows `item` with `text` as a line newly made for it would (see Element::StartAfresh).
+    void Reset(CItem* item, const QString& text, bool highlighted);
+
 private:
     // Measures (draw false) or draws the text in `rect`, which already starts at the indent; returns the
     // measured rectangle.

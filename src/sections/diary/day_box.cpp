@@ -49,7 +49,6 @@ void DayBox::KeepLines(int count) {
 
 void DayBox::Fill(const std::vector<DayEntry>& entries, TimeValue date, const DiarySelection& selection,
                   int skip, int limit) {
-    DeleteChildren();
     if (date != date_)
         Arrows().SetPosition(0); // a new day starts unscrolled
     date_ = date;
@@ -57,15 +56,20 @@ void DayBox::Fill(const std::vector<DayEntry>& entries, TimeValue date, const Di
     const CDiaryEvent* selected = selection.Event();
     selected_ = !selected && selection.Date() == date;
     needsLayout_ = true;
-    if (IsOutsideDiary())
-        return;
     // The lines skipped are the first ones shown, those an earlier printed page ended with.
     const int first = std::clamp(skip, 0, int(entries.size()));
     const int end = limit < 0 ? int(entries.size()) : std::min(int(entries.size()), first + limit);
-    children_.reserve(size_t(end - first));
-    for (int i = first; i < end; ++i) {
-        const DayEntry& entry = entries[size_t(i)];
-        AddNew<EventLine>(entry.event, date, *entry.text, entry.event == selected);
+    const int count = IsOutsideDiary() ? 0 : end - first;
+    // The lines there are show the new entries: a full week turns over thousands of lines, and making
+    // and freeing them all again would be a good part of a page turn.
+    KeepLines(count);
+    children_.reserve(size_t(count));
+    for (int i = 0; i < count; ++i) {
+        const DayEntry& entry = entries[size_t(first + i)];
+        if (i < ChildCount())
+            LineAt(i)->Show(entry.event, date, *entry.text, entry.event == selected);
+        else
+            AddNew<EventLine>(entry.event, date, *entry.text, entry.event == selected);
     }
 }
 

@@ -15,9 +15,19 @@ const QColor kThemeGrey(128, 128, 128);
 } // namespace
 
 EventLine::EventLine(CDiaryEvent* event, TimeValue day, const DayLineText& line, bool highlighted)
-    : TextLine(event, QString(), highlighted), day_(day), transient_(event && event->IsTransient()) {
+    : TextLine(event, line.text, highlighted) {
+    Take(event, day, line);
+}
+
+void EventLine::Show(CDiaryEvent* event, TimeValue day, const DayLineText& line, bool highlighted) {
+    Reset(event, line.text, highlighted);
+    Take(event, day, line);
+}
+
+void EventLine::Take(CDiaryEvent* event, TimeValue day, const DayLineText& line) {
+    day_ = day;
+    transient_ = event && event->IsTransient();
     sortKey_ = line.minutes;
-    SetText(line.text);
     SetTabMode(line.endsInTab);
     showsTime_ = event && Text().size() > event->Description().size();
     if (transient_)

@@ -11,6 +11,8 @@ class EventLine : public TextLine {
 public:
     // The event's day line `line` for `day`; highlighted when it shows the selected event.
     EventLine(CDiaryEvent* event, TimeValue day, const DayLineText& line, bool highlighted);
+    // Makes the line over to show `line` of `event` on `day`, as a line newly made for it would.
+    void Show(CDiaryEvent* event, TimeValue day, const DayLineText& line, bool highlighted);
 
     // Selects the line's event on its day; returns none (the selection may refill the page).
     Element* OnLButtonDown(MouseEvent& event) override;
@@ -27,6 +29,9 @@ public:
     bool IsTransient() const { return transient_; }
 
 private:
+    // Takes what the line knows of its event beyond the text line's own state.
+    void Take(CDiaryEvent* event, TimeValue day, const DayLineText& line);
+
     TimeValue day_;
     int sortKey_ = 0;
     bool showsTime_ = false;

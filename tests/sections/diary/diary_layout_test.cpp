@@ -4,6 +4,7 @@
 #include "datetime/date_format.h"
 #include "datetime/names.h"
 #include "resources/commands.h"
+#include "resources/menus.h"
 
 #include <set>
 #include <vector>
@@ -190,6 +191,56 @@ TEST_F(DiaryTest, APageTurnMovesTheDaysOfItsLayout) {
         EXPECT_FALSE(pair_->TurnPage(TurnDirection::Back));
         EXPECT_EQ(pair_->FirstDate(), PlusDays(first, -c.days)) << c.layout;
     }
+}
+
+// A turn shows the new week in the lines the boxes already had: each must read as one made for its new
+// entry, with nothing left of the one it showed before (its menu, time column, highlight, wrapped rows).
+TEST_F(DiaryTest, ATurnShowsEachDayAsIfItsLinesWereNew) {
+    CDiaryEvent* meeting = AddEvent(QStringLiteral("Budget meeting with the whole department, %1")
+                                        .arg(QString(80, u'x') + u' ' + QString(80, u'y')),
+                                    Day(16, 9, 1996), MakeSpan(0, 9, 0), MakeSpan(0, 17, 30));
+    AddEvent(QStringLiteral("Harvest theme"), Day(16, 9, 1996), kNoTime, kNoTime, true);
+    AddEvent(QStringLiteral("Dentist"), Day(16, 9, 1996), MakeSpan(0, 11, 0));
+    CDiaryEvent* walk = AddEvent(QStringLiteral("Walk"), Day(23, 9, 1996));
+    CDiaryEvent* theme = AddEvent(QStringLiteral("Autumn theme"), Day(23, 9, 1996), kNoTime, kNoTime, true);
+    Make(Day(16, 9, 1996), 3);
+    pair_->Select(DiarySelection(meeting, Day(16, 9, 1996)));
+    DayBox* monday = BoxFor(Day(16, 9, 1996));
+    ASSERT_NE(monday, nullptr);
+    ASSERT_EQ(monday->ChildCount(), 3);
+    ASSERT_TRUE(monday->LineAt(0)->IsTransient());
+    ASSERT_TRUE(monday->LineAt(1)->IsHighlighted());
+    ASSERT_GT(monday->LineAt(1)->Height(), monday->LineUnit()) << "the meeting's line must wrap";
+
+    EXPECT_FALSE(pair_->TurnPage(TurnDirection::Forwards));
+    Paint();
+    ASSERT_EQ(BoxFor(Day(23, 9, 1996)), monday);
+    ASSERT_EQ(monday->ChildCount(), 2);
+    const struct {
+        CDiaryEvent* event;
+        bool transient;
+        int menu;
+    } expected[] = {{walk, false, MenuId::EventLine}, {theme, true, MenuId::ThemeEventLine}};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const EventLine* line = monday->LineAt(i);
+        EXPECT_EQ(line->Event(), expected[i].event);
+        EXPECT_EQ(line->Day(), Day(23, 9, 1996));
+        EXPECT_EQ(line->Text(), expected[i].event->Description());
+        EXPECT_EQ(line->IsTransient(), expected[i].transient);
+        EXPECT_EQ(line->ContextMenuId(), expected[i].menu);
+        EXPECT_FALSE(line->ShowsTime());
+        EXPECT_FALSE(line->IsHighlighted());
+        EXPECT_EQ(line->TabStop(), 0);
+        EXPECT_EQ(line->Height(), monday->LineUnit());
+    }
+    // Only the new week is written.
+    QStringList texts;
+    for (const auto& text : surface_.texts)
+        texts << text.text;
+    EXPECT_TRUE(texts.join(u' ').contains(QStringLiteral("Autumn theme")));
+    EXPECT_FALSE(texts.join(u' ').contains(QStringLiteral("Budget")));
+    EXPECT_FALSE(texts.join(u' ').contains(QStringLiteral("Dentist")));
 }
 
 TEST_F(DiaryTest, GoingToAMidWeekDateShowsTheWholeWeekFromItsMonday) {
