@@ -38,7 +38,11 @@ int CAddress::LetterGroupOf(const QString& name) {
     return letter >= u'A' && letter <= u'Z' ? letter - u'A' + 1 : kOtherLetter;
 }
 
-CAddress::CAddress() : packed_(PackAddressTexts(AddressFields{})) {}
+// Every record read from a file is made empty first: they share one empty block until read.
+CAddress::CAddress() {
+    static const QByteArray empty = PackAddressTexts(AddressFields{});
+    packed_ = empty;
+}
 
 CAddress::CAddress(const AddressFields& fields)
     : packed_(PackAddressTexts(fields)), marked_(fields.marked), showAs_(fields.showAs) {}
