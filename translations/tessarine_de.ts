@@ -2304,6 +2304,153 @@ Jetzt abgleichen</translation>
     </message>
 </context>
 <context>
+    <name>Content</name>
+    <message>
+        <source>Anniversaries</source>
+        <translation>Jahrestage</translation>
+    </message>
+    <message>
+        <source>Australia</source>
+        <translation>Australien</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Kalender</translation>
+    </message>
+    <message>
+        <source>Canada</source>
+        <translation>Kanada</translation>
+    </message>
+    <message>
+        <source>Conversions</source>
+        <translation>Umrechnungen</translation>
+    </message>
+    <message>
+        <source>Cooking Conversions</source>
+        <translation>Küchenmaße umrechnen</translation>
+    </message>
+    <message>
+        <source>Dialling Codes</source>
+        <translation>Vorwahlen</translation>
+    </message>
+    <message>
+        <source>Easter Dates</source>
+        <translation>Ostertermine</translation>
+    </message>
+    <message>
+        <source>First Aid</source>
+        <translation>Erste Hilfe</translation>
+    </message>
+    <message>
+        <source>First-Aid Kit</source>
+        <translation>Verbandskasten</translation>
+    </message>
+    <message>
+        <source>France</source>
+        <translation>Frankreich</translation>
+    </message>
+    <message>
+        <source>Germany</source>
+        <translation>Deutschland</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Haushalt</translation>
+    </message>
+    <message>
+        <source>Ireland</source>
+        <translation>Irland</translation>
+    </message>
+    <message>
+        <source>Italy</source>
+        <translation>Italien</translation>
+    </message>
+    <message>
+        <source>Japan</source>
+        <translation>Japan</translation>
+    </message>
+    <message>
+        <source>Leap Years</source>
+        <translation>Schaltjahre</translation>
+    </message>
+    <message>
+        <source>Moon Phases</source>
+        <translation>Mondphasen</translation>
+    </message>
+    <message>
+        <source>Netherlands</source>
+        <translation>Niederlande</translation>
+    </message>
+    <message>
+        <source>New Zealand</source>
+        <translation>Neuseeland</translation>
+    </message>
+    <message>
+        <source>Packing List</source>
+        <translation>Packliste</translation>
+    </message>
+    <message>
+        <source>Plugs and Voltages</source>
+        <translation>Stecker und Spannungen</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>Nachschlagen</translation>
+    </message>
+    <message>
+        <source>Roman Numerals</source>
+        <translation>Römische Zahlen</translation>
+    </message>
+    <message>
+        <source>Scotland</source>
+        <translation>Schottland</translation>
+    </message>
+    <message>
+        <source>Seasons</source>
+        <translation>Jahreszeiten</translation>
+    </message>
+    <message>
+        <source>Sizes</source>
+        <translation>Größen</translation>
+    </message>
+    <message>
+        <source>Spain</source>
+        <translation>Spanien</translation>
+    </message>
+    <message>
+        <source>Stain Removal</source>
+        <translation>Fleckentfernung</translation>
+    </message>
+    <message>
+        <source>Summer Time</source>
+        <translation>Sommerzeit</translation>
+    </message>
+    <message>
+        <source>Time Zones</source>
+        <translation>Zeitzonen</translation>
+    </message>
+    <message>
+        <source>Tipping</source>
+        <translation>Trinkgeld</translation>
+    </message>
+    <message>
+        <source>Travel</source>
+        <translation>Reisen</translation>
+    </message>
+    <message>
+        <source>United Kingdom</source>
+        <translation>Vereinigtes Königreich</translation>
+    </message>
+    <message>
+        <source>United States</source>
+        <translation>Vereinigte Staaten</translation>
+    </message>
+    <message>
+        <source>Week Numbers</source>
+        <translation>Kalenderwochen</translation>
+    </message>
+</context>
+<context>
     <name>Help</name>
     <message>
         <source>Toolbar: buttons for the commands you use most. Click a button to run its command; rest the pointer on it to see its name, and the status bar says what it does. Right-click the bar to show or hide the toolbar, the ribbon bar, the status bar and the calendar.</source>

@@ -19,6 +19,10 @@ constexpr std::pair<char16_t, char16_t> kStrokedLetters[] = {
     {u'\u0243', u'B'}, {u'\u0248', u'J'}, {u'\u024C', u'R'}, {u'\u024E', u'Y'},
 };
 
+int LabelTextId(int label) {
+    return StringId::LabelNone + (label < 0 || label >= AddressFields::kLabelCount ? 0 : label);
+}
+
 } // namespace
 
 int CAddress::LetterGroupOf(const QString& name) {
@@ -80,9 +84,11 @@ bool CAddress::IsSameAs(const CAddress& other) const {
 }
 
 QString CAddress::LabelName(int label) {
-    if (label < 0 || label >= AddressFields::kLabelCount)
-        label = 0;
-    return LoadString(StringId::LabelNone + label);
+    return LoadString(LabelTextId(label));
+}
+
+QString CAddress::LabelSourceName(int label) {
+    return SourceString(LabelTextId(label));
 }
 
 QString CAddress::Person() const {

@@ -59,8 +59,10 @@ public:
     // letter are non-breaking. The heading alone when no number qualifies.
     QString TelephoneLine(const QList<int>& labels) const;
 
-    // "(none)", "Tel", "Fax", "Home", "Work", "Mobile", "E-mail".
+    // "(none)", "Tel", "Fax", "Home", "Work", "Mobile", "E-mail", in the user's language.
     static QString LabelName(int label);
+    // The same in English, as files that other programs and other languages read it.
+    static QString LabelSourceName(int label);
 
 private:
     QString Person() const; // salutation, first and last names

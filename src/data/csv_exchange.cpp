@@ -106,7 +106,7 @@ std::array<QString, ColumnCount> ExportValues(const CAddress& address) {
             values[Address1 + i] = lines[i];
     }
     for (int n = 0; n < AddressFields::kNumberCount; ++n) {
-        values[Label1 + 2 * n] = CAddress::LabelName(fields.labels[n]);
+        values[Label1 + 2 * n] = CAddress::LabelSourceName(fields.labels[n]);
         values[Label1 + 2 * n + 1] = fields.Number(n);
     }
     values[Notes] = fields.texts[AddressFields::Notes];

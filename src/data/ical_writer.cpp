@@ -112,11 +112,15 @@ void AddText(icalcomponent* comp, const QString& text) {
     QStringList lines = plain.split(u'\n');
     const QByteArray summary = lines.takeFirst().toUtf8();
     icalcomponent_add_property(comp, icalproperty_new_summary(summary.constData()));
-    const QString locationLine = LoadString(StringId::LocationLine);
-    const QString prefix = locationLine.left(locationLine.indexOf(QStringLiteral("%1")));
-    if (!lines.isEmpty() && lines.front().startsWith(prefix) && lines.front().size() > prefix.size()) {
-        const QByteArray location = lines.takeFirst().mid(prefix.size()).toUtf8();
-        icalcomponent_add_property(comp, icalproperty_new_location(location.constData()));
+    // The line may have been written by an import under another language than today's.
+    for (const QString& locationLine :
+         {LoadString(StringId::LocationLine), SourceString(StringId::LocationLine)}) {
+        const QString prefix = locationLine.left(locationLine.indexOf(QStringLiteral("%1")));
+        if (!lines.isEmpty() && lines.front().startsWith(prefix) && lines.front().size() > prefix.size()) {
+            const QByteArray location = lines.takeFirst().mid(prefix.size()).toUtf8();
+            icalcomponent_add_property(comp, icalproperty_new_location(location.constData()));
+            break;
+        }
     }
     if (!lines.isEmpty()) {
         const QByteArray rest = lines.join(u'\n').toUtf8();

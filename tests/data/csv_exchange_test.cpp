@@ -4,6 +4,7 @@
 #include "data/address_store.h"
 #include "data/archive_error.h"
 #include "data/tessarine_doc.h"
+#include "support/capitals_translator.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -105,6 +106,26 @@ TEST(CsvExchange, ExportThenImportGivesTheSameAddresses) {
     ASSERT_EQ(back.size(), 2);
     for (int i = 0; i < 2; ++i)
         EXPECT_EQ(back.AddressAt(i)->Fields(), store.AddressAt(i)->Fields()) << i;
+}
+
+// The file is read by other programs and by this one under other languages: the labels stay English.
+TEST(CsvExchange, LabelsAreWrittenInEnglishWhateverTheLanguage) {
+    AddressStore store;
+    store.Insert(std::make_unique<CAddress>(Smith()));
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Addresses.csv");
+    {
+        const CapitalsTranslator translated;
+        ASSERT_EQ(CAddress::LabelName(1), "TEL");
+        ExportAddresses(store, path);
+    }
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString written = QString::fromUtf8(file.readAll());
+    EXPECT_TRUE(written.contains("\"Tel\",\"0113 000\",\"E-mail\",\"j@x.org\"")) << written.toStdString();
+    const ImportResult back = ReadAddressFile(path);
+    ASSERT_EQ(back.addresses.size(), 1u);
+    EXPECT_EQ(static_cast<const CAddress&>(*back.addresses.front()).Fields(), Smith());
 }
 
 struct ImportCase {

@@ -8,6 +8,7 @@
 #include "data/task.h"
 #include "data/tessarine_doc.h"
 #include "datetime/clock.h"
+#include "support/capitals_translator.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -508,6 +509,24 @@ TEST_F(ICalendarTest, ASeriesFromADayShortMonthsLackIsWrittenAsTheLastDayRuleItF
         ImportResult back = ReadICalendar(file, kLondon);
         ASSERT_EQ(back.diary.size(), 1u);
         EXPECT_TRUE(static_cast<const CDiaryEvent&>(*back.diary.front()).IsSameAs(*series));
+    }
+}
+
+// An event imported under one language and exported under another keeps its location.
+TEST_F(ICalendarTest, ALocationLineOfEitherLanguageIsWrittenAsTheLocation) {
+    const CapitalsTranslator translated;
+    for (const char* description : {"Dentist\r\nLocation: Room 4", "Dentist\r\nLOCATION: Room 4"}) {
+        SCOPED_TRACE(description);
+        CTessarineDoc doc;
+        doc.Diary().Insert(std::make_unique<CDiaryEvent>(
+            DiaryEventFields{QString::fromUtf8(description), MakeTime(3, 2, 2027)}, nullptr));
+        const QByteArray file = WriteICalendar(doc.Diary(), doc.Tasks(), kLondon);
+        icalcomponent* parsed = icalparser_parse_string(file.constData());
+        icalcomponent* event = icalcomponent_get_first_component(parsed, ICAL_VEVENT_COMPONENT);
+        const char* location = icalcomponent_get_location(event);
+        EXPECT_STREQ(location ? location : "", "Room 4");
+        EXPECT_EQ(icalcomponent_get_description(event), nullptr);
+        icalcomponent_free(parsed);
     }
 }
 
