@@ -2304,6 +2304,153 @@ Synchroniser maintenant</translation>
     </message>
 </context>
 <context>
+    <name>Content</name>
+    <message>
+        <source>Anniversaries</source>
+        <translation>Anniversaires</translation>
+    </message>
+    <message>
+        <source>Australia</source>
+        <translation>Australie</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Calendrier</translation>
+    </message>
+    <message>
+        <source>Canada</source>
+        <translation>Canada</translation>
+    </message>
+    <message>
+        <source>Conversions</source>
+        <translation>Conversions</translation>
+    </message>
+    <message>
+        <source>Cooking Conversions</source>
+        <translation>Conversions culinaires</translation>
+    </message>
+    <message>
+        <source>Dialling Codes</source>
+        <translation>Indicatifs téléphoniques</translation>
+    </message>
+    <message>
+        <source>Easter Dates</source>
+        <translation>Dates de Pâques</translation>
+    </message>
+    <message>
+        <source>First Aid</source>
+        <translation>Premiers secours</translation>
+    </message>
+    <message>
+        <source>First-Aid Kit</source>
+        <translation>Trousse de secours</translation>
+    </message>
+    <message>
+        <source>France</source>
+        <translation>France</translation>
+    </message>
+    <message>
+        <source>Germany</source>
+        <translation>Allemagne</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Maison</translation>
+    </message>
+    <message>
+        <source>Ireland</source>
+        <translation>Irlande</translation>
+    </message>
+    <message>
+        <source>Italy</source>
+        <translation>Italie</translation>
+    </message>
+    <message>
+        <source>Japan</source>
+        <translation>Japon</translation>
+    </message>
+    <message>
+        <source>Leap Years</source>
+        <translation>Années bissextiles</translation>
+    </message>
+    <message>
+        <source>Moon Phases</source>
+        <translation>Phases de la lune</translation>
+    </message>
+    <message>
+        <source>Netherlands</source>
+        <translation>Pays-Bas</translation>
+    </message>
+    <message>
+        <source>New Zealand</source>
+        <translation>Nouvelle-Zélande</translation>
+    </message>
+    <message>
+        <source>Packing List</source>
+        <translation>Liste de bagages</translation>
+    </message>
+    <message>
+        <source>Plugs and Voltages</source>
+        <translation>Prises et tensions</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>Référence</translation>
+    </message>
+    <message>
+        <source>Roman Numerals</source>
+        <translation>Chiffres romains</translation>
+    </message>
+    <message>
+        <source>Scotland</source>
+        <translation>Écosse</translation>
+    </message>
+    <message>
+        <source>Seasons</source>
+        <translation>Saisons</translation>
+    </message>
+    <message>
+        <source>Sizes</source>
+        <translation>Tailles</translation>
+    </message>
+    <message>
+        <source>Spain</source>
+        <translation>Espagne</translation>
+    </message>
+    <message>
+        <source>Stain Removal</source>
+        <translation>Détachage</translation>
+    </message>
+    <message>
+        <source>Summer Time</source>
+        <translation>Heure d’été</translation>
+    </message>
+    <message>
+        <source>Time Zones</source>
+        <translation>Fuseaux horaires</translation>
+    </message>
+    <message>
+        <source>Tipping</source>
+        <translation>Pourboires</translation>
+    </message>
+    <message>
+        <source>Travel</source>
+        <translation>Voyage</translation>
+    </message>
+    <message>
+        <source>United Kingdom</source>
+        <translation>Royaume-Uni</translation>
+    </message>
+    <message>
+        <source>United States</source>
+        <translation>États-Unis</translation>
+    </message>
+    <message>
+        <source>Week Numbers</source>
+        <translation>Numéros de semaine</translation>
+    </message>
+</context>
+<context>
     <name>Help</name>
     <message>
         <source>Toolbar: buttons for the commands you use most. Click a button to run its command; rest the pointer on it to see its name, and the status bar says what it does. Right-click the bar to show or hide the toolbar, the ribbon bar, the status bar and the calendar.</source>
