@@ -259,7 +259,10 @@ TimeSpan ParseRelativeTime(QStringView text, TimeSpan reference, bool backwards,
     int unit = defaultUnit;
     if (!tokens.word.isEmpty()) {
         const QString units[2] = {LoadString(StringId::UnitMinute), LoadString(StringId::UnitHour)};
-        const int found = MatchWord(tokens.word, units, 2);
+        const QString english[2] = {SourceString(StringId::UnitMinute), SourceString(StringId::UnitHour)};
+        int found = MatchWord(tokens.word, units, 2);
+        if (found < 0)
+            found = MatchWord(tokens.word, english, 2);
         if (found < 0)
             return kNoTime;
         unit = kUnitMinute + found;

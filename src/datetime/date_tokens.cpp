@@ -98,12 +98,14 @@ int MatchWord(QStringView word, const QString* names, int count) {
 }
 
 int MatchDateName(QStringView word, int first, int last) {
-    const DateNameTable& table = DateNames();
     first = std::max(first, 1);
     last = std::min(last, DateName::kCount - 1);
     if (first > last)
         return 0;
-    const int found = MatchWord(word, table.names + first, last - first + 1);
+    // The user's language first; English words are read in every language.
+    int found = MatchWord(word, DateNames().names + first, last - first + 1);
+    if (found < 0)
+        found = MatchWord(word, EnglishDateNames().names + first, last - first + 1);
     return found < 0 ? 0 : first + found;
 }
 

@@ -71,6 +71,17 @@ void BuildDateNames(const QLocale& locale) {
     Current() = std::make_unique<DateNameTable>(DateNameTable::FromLocale(locale));
 }
 
+const DateNameTable& EnglishDateNames() {
+    static const DateNameTable table = [] {
+        DateNameTable english = DateNameTable::FromLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+        english.names[DateName::kYesterday] = SourceString(StringId::Yesterday);
+        english.names[DateName::kToday] = SourceString(StringId::Today);
+        english.names[DateName::kTomorrow] = SourceString(StringId::Tomorrow);
+        return english;
+    }();
+    return table;
+}
+
 const DateNameTable& DateNames() {
     if (!Current())
         BuildDateNames();

@@ -44,6 +44,8 @@ struct DateNameTable {
 void BuildDateNames(const QLocale& locale = QLocale());
 // The current table, built from the system locale on first use.
 const DateNameTable& DateNames();
+// The English names, which typed dates may use in every language.
+const DateNameTable& EnglishDateNames();
 // Entry 1..24 of the table; empty outside.
 const QString& DateNameAt(int index);
 QString MonthName(int month); // 1..12

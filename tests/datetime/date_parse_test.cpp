@@ -2,6 +2,9 @@
 
 #include "datetime_test_support.h"
 
+#include <QCoreApplication>
+#include <QTranslator>
+
 namespace {
 
 // Today is Wednesday 20 March 1996 (see DateTimeTest); most cases complete against that date.
@@ -259,10 +262,10 @@ TEST_F(ParseDateTest, OtherLocalesNamesAreMatched) {
         TimeValue expected;
     };
     const Case cases[] = {
-        {u"15 März 96", D(15, 3, 1996)}, {u"15. mär", D(15, 3, 1996)}, {u"3 dez", D(3, 12, 1996)},
-        {u"Freitag", D(22, 3, 1996)},    {u"fr", D(22, 3, 1996)},      {u"mo", D(25, 3, 1996)},
-        {u"mi", D(27, 3, 1996)},         {u"tom", D(21, 3, 1996)}, // numbered texts stay
-        {u"15 March 96", kNoDate},       {u"friday", kNoDate},     // English names are not German ones
+        {u"15 März 96", D(15, 3, 1996)},  {u"15. mär", D(15, 3, 1996)}, {u"3 dez", D(3, 12, 1996)},
+        {u"Freitag", D(22, 3, 1996)},     {u"fr", D(22, 3, 1996)},      {u"mo", D(25, 3, 1996)},
+        {u"mi", D(27, 3, 1996)},          {u"tom", D(21, 3, 1996)},    // numbered texts stay
+        {u"15 March 96", D(15, 3, 1996)}, {u"friday", D(22, 3, 1996)}, // and the English names too
     };
     for (const Case& c : cases) {
         const QString text = QString::fromUtf16(c.text);
@@ -354,6 +357,47 @@ TEST_F(ParseTimeTest, RelativeTimeWrapsAroundMidnight) {
         EXPECT_EQ(ParseRelativeTime(text, c.reference, c.backwards), c.expected) << text.toStdString();
     }
     EXPECT_EQ(ParseRelativeTime(u"2", H(10), false, kUnitHour), H(12));
+}
+
+// In another language, its words are read and the English ones still are.
+TEST_F(ParseDateTest, EnglishWordsAreReadInEveryLanguage) {
+    class German : public QTranslator {
+    public:
+        QString translate(const char*, const char* source, const char*, int) const override {
+            static const QHash<QString, QString> words{{"Yesterday", "Gestern"},
+                                                       {"Today", "Heute"},
+                                                       {"Tomorrow", "Morgen"},
+                                                       {"minute", "Minute"},
+                                                       {"hour", "Stunde"}};
+            return words.value(QString::fromUtf8(source));
+        }
+        bool isEmpty() const override { return false; }
+    } german;
+    const struct {
+        const char16_t* english;
+        const char16_t* translated;
+    } cases[] = {
+        {u"fri", u"Freitag"},    {u"tomorrow", u"morgen"},      {u"yesterday", u"gestern"},
+        {u"27 sep", u"27 Sept"}, {u"3 march 97", u"3 März 97"},
+    };
+    std::vector<TimeValue> inEnglish;
+    for (const auto& c : cases)
+        inEnglish.push_back(ParseDate(QString::fromUtf16(c.english), ref_));
+    ASSERT_TRUE(QCoreApplication::installTranslator(&german));
+    {
+        ScopedDateNames names(QLocale(QLocale::German, QLocale::Germany));
+        for (size_t i = 0; i < std::size(cases); ++i) {
+            const QString english = QString::fromUtf16(cases[i].english);
+            const QString translated = QString::fromUtf16(cases[i].translated);
+            EXPECT_NE(inEnglish[i], kNoDate) << english.toStdString();
+            EXPECT_EQ(ParseDate(english, ref_), inEnglish[i]) << english.toStdString();
+            EXPECT_EQ(ParseDate(translated, ref_), inEnglish[i]) << translated.toStdString();
+        }
+        EXPECT_EQ(ParseRelativeTime(u"15 minutes", H(10), false), H(10, 15));
+        EXPECT_EQ(ParseRelativeTime(u"15 Minuten", H(10), false), H(10, 15));
+        EXPECT_EQ(ParseRelativeTime(u"2 Stunden", H(10), false), H(12));
+    }
+    QCoreApplication::removeTranslator(&german);
 }
 
 } // namespace
