@@ -142,6 +142,9 @@ double OpenSeconds(CTessarineDoc& doc, const QString& path, Kind kind) {
     timespec before{}, after{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &before);
     doc.Open(path);
+    // Addresses are placed in the book on its first use, which is where their order costs.
+    if (kind == kAddresses)
+        benchmark::DoNotOptimize(doc.Addresses().size());
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &after);
     if ((kind == kAddresses ? doc.Addresses().size() : doc.Diary().size()) != kRecords ||
         (kind == kReminders && doc.Reminders().size() != kRecords))

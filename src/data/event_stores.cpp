@@ -113,6 +113,7 @@ void DiaryStore::RemoveThemeEntries() {
     for (auto it = gone; it != items_.end(); ++it)
         OnRemoving(**it);
     items_.erase(gone, items_.end());
+    NoteChanged();
 }
 
 bool DiaryStore::Precedes(const CItem& a, const CItem& b) const {

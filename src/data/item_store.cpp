@@ -27,6 +27,7 @@ CItem* ItemStore::Insert(std::unique_ptr<CItem> item) {
             [this](const CItem* value, const std::unique_ptr<CItem>& e) { return Precedes(*value, *e); });
         items_.insert(place, std::move(item));
     }
+    NoteChanged();
     OnInserted(*raw);
     return raw;
 }
@@ -49,6 +50,7 @@ std::vector<CItem*> ItemStore::InsertAll(std::vector<std::unique_ptr<CItem>> ite
                        [this](const std::unique_ptr<CItem>& a, const std::unique_ptr<CItem>& b) {
                            return Precedes(*a, *b);
                        });
+    NoteChanged();
     OnInsertedAll(added);
     return added;
 }
@@ -121,6 +123,7 @@ std::unique_ptr<CItem> ItemStore::Take(const CItem* item) {
     OnRemoving(**found);
     std::unique_ptr<CItem> taken = std::move(*found);
     items_.erase(found);
+    NoteChanged();
     return taken;
 }
 
@@ -138,12 +141,14 @@ ItemStore::Items ItemStore::TakeAll(const std::vector<CItem*>& items) {
         OnRemoving(**it);
     Items taken(std::make_move_iterator(gone), std::make_move_iterator(items_.end()));
     items_.erase(gone, items_.end());
+    NoteChanged();
     return taken;
 }
 
 void ItemStore::Clear() {
     OnClearing();
     items_.clear();
+    NoteChanged();
     OnCleared();
 }
 

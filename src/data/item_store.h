@@ -48,6 +48,9 @@ public:
     // The most records a file may give this store: what a damaged file can make is bounded by memory,
     // not only by its bytes (a bare record takes a few bytes on disk and a hundred in memory).
     int MaxRecords() const { return maxRecords_; }
+    // Counts the changes to the records held and their order, so that what was worked out from them can
+    // tell whether it still holds.
+    quint64 Revision() const { return revision_; }
 
     virtual bool Accepts(const CItem& item) const = 0;
     // Writes or reads the store: its reserved blocks, the stored records in order, the null reference.
@@ -75,12 +78,17 @@ protected:
     // The same for a time key (see time_key_sort.h), sorted in linear time.
     template <class KeyOf>
     static void SortByTimeKey(Items::iterator first, Items::iterator last, KeyOf keyOf);
+    // Puts the records in the order of the sorted (key, index) pairs.
+    template <class Keyed>
+    static void Rearrange(Items::iterator first, const Keyed& keyed);
     virtual void OnInserted(CItem&) {}
     // After InsertAll, with the records it added in the order they came; runs OnInserted for each.
     virtual void OnInsertedAll(const std::vector<CItem*>& added);
     virtual void OnRemoving(CItem&) {}
     virtual void OnClearing() {}
     virtual void OnCleared() {}
+    // A derived store that changes `items_` itself says so.
+    void NoteChanged() { ++revision_; }
 
     Items items_;
 
@@ -88,12 +96,10 @@ private:
     void SortRange(Items::iterator first, Items::iterator last) const;
     template <class KeyOf>
     static auto KeysOf(Items::iterator first, Items::iterator last, KeyOf keyOf);
-    // Puts the records in the order of the sorted (key, index) pairs.
-    template <class Keyed>
-    static void Rearrange(Items::iterator first, const Keyed& keyed);
 
     int reservedBlocks_;
     int maxRecords_;
+    quint64 revision_ = 0;
 };
 
 template <class KeyOf>

@@ -32,6 +32,7 @@ void SupplementStore::RebuildGroups(const IconLoader& loadIcon) {
     }
     std::stable_sort(items_.begin(), items_.end(),
                      [this](const auto& a, const auto& b) { return Precedes(*a, *b); });
+    NoteChanged();
 
     std::vector<std::unique_ptr<SupplementGroup>> groups;
     SupplementGroup* previous = nullptr;
@@ -54,6 +55,7 @@ void SupplementStore::RebuildGroups(const IconLoader& loadIcon) {
 SupplementStore::Contents SupplementStore::Exchange(Contents contents) {
     Contents held{std::move(items_), std::move(groups_)};
     items_ = std::move(contents.items);
+    NoteChanged();
     groups_ = std::move(contents.groups);
     return held;
 }

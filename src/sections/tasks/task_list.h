@@ -13,6 +13,7 @@ class TaskStore;
 struct TaskViewOptions {
     bool hideCompleted = false;
     bool byPriority = false;
+    bool operator==(const TaskViewOptions&) const = default;
 };
 TaskViewOptions ReadTaskViewOptions();
 void WriteTaskViewOptions(const TaskViewOptions& options);

@@ -6,9 +6,19 @@ void TaskPageStarts::Forget() {
     starts_.assign(1, 0);
 }
 
-void TaskPageStarts::ForgetAfter(int index) {
+void TaskPageStarts::HoldFor(const TaskPageKey& key) {
+    if (key == key_)
+        return;
+    Forget();
+    key_ = key;
+}
+
+void TaskPageStarts::Follow(const TaskPageKey& was, const TaskPageKey& now, int index) {
+    if (was != key_)
+        return;
     while (starts_.size() > 1 && starts_.back() > index)
         starts_.pop_back();
+    key_ = now;
 }
 
 int TaskPageStarts::PairPageOf(int index, int endIndex, const FillPage& fill) {

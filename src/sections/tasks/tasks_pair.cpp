@@ -6,9 +6,11 @@
 #include "binder/surface_scopes.h"
 #include "data/task.h"
 #include "data/tessarine_doc.h"
+#include "datetime/clock.h"
 #include "resources/commands.h"
 #include "sections/tasks/tasks_page.h"
 #include "sections/tasks/tasks_position.h"
+#include "sections/tasks/tasks_section.h"
 
 #include <QWidget>
 
@@ -25,7 +27,10 @@ std::unique_ptr<TasksPosition> PositionAt(int index) {
 TasksPair::TasksPair(const PageContext& context, const PagePosition& position)
     : PagePair(context, PositionAt(0), PositionAt(0), PositionAt(std::max(0, IndexOfPosition(position))),
                std::make_unique<ItemSelection>(), true),
-      options_(ReadTaskViewOptions()), shown_(TaskList::ForScreen(Store(), options_)) {
+      options_(ReadTaskViewOptions()) {
+    auto* section = dynamic_cast<TasksSection*>(context.sectionObject);
+    starts_ = section ? &section->PageStarts() : &ownStarts_;
+    Relist();
     DrawContext* measure = ViewContext();
     auto left = std::make_unique<TasksPage>(context.colour, PairSide::Left, &shown_, measure);
     auto right = std::make_unique<TasksPage>(context.colour, PairSide::Right, &shown_, measure);
@@ -66,15 +71,22 @@ bool TasksPair::IsAtEnd() const {
 
 void TasksPair::Rebuild() {
     Relist();
-    starts_.Forget();
+    starts_->Forget();
     PagePair::Rebuild();
 }
 
 int TasksPair::Relist() {
+    const TaskPageKey was = Key();
     TaskList listed = TaskList::ForScreen(Store(), options_);
     const int changedFrom = listed.FirstDifference(shown_);
     shown_ = std::move(listed);
+    listedAt_ = Store() ? Store()->Revision() : 0;
+    starts_->Follow(was, Key(), changedFrom);
     return changedFrom;
+}
+
+TaskPageKey TasksPair::Key() const {
+    return TaskPageKey{ViewContext(), GetRect(), Today(), options_, listedAt_};
 }
 
 bool TasksPair::OnCommand(int id) {
@@ -83,7 +95,6 @@ bool TasksPair::OnCommand(int id) {
     (id == Cmd::HideCompletedTasks ? options_.hideCompleted : options_.byPriority) ^= true;
     WriteTaskViewOptions(options_);
     Relist();
-    starts_.Forget();
     // The selected task stays in view when it is still listed; else the list shows from its start.
     const int index = shown_.IndexOf(Selection().Item());
     if (index < 0)
@@ -121,8 +132,9 @@ int TasksPair::PairStartOf(int index, bool previous) {
         }
         return LayOutTaskPage(*context, *layout, from, {});
     };
-    return previous ? starts_.PreviousPairStart(index, ListEnd(), fill)
-                    : starts_.PairStartOf(index, ListEnd(), fill);
+    starts_->HoldFor(Key());
+    return previous ? starts_->PreviousPairStart(index, ListEnd(), fill)
+                    : starts_->PairStartOf(index, ListEnd(), fill);
 }
 
 void TasksPair::StepPosition(PagePosition& position, PositionStep step) {
@@ -149,7 +161,6 @@ void TasksPair::OnLayout(DrawContext&) {
     if (filledFor_ != Rect())
         CurrentPosition().Assign(FirstPosition());
     filledFor_ = GetRect();
-    starts_.Forget();
     SetSuppress(true);
 }
 

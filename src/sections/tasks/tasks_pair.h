@@ -60,7 +60,7 @@ public:
     const TaskList& Shown() const { return shown_; }
     int FirstIndex() const;
     int EndIndex() const;
-    const TaskPageStarts& PageStarts() const { return starts_; }
+    const TaskPageStarts& PageStarts() const { return *starts_; }
 
 protected:
     ItemStore* RecordStore() const override;
@@ -79,14 +79,19 @@ private:
     void Refill();
     // Lists the tasks again as the store and the options now have them; returns where the list changed.
     int Relist();
+    // What the shown list's page starts rest on.
+    TaskPageKey Key() const;
     // Whites out the lines that moved or went and redraws the lines that are new or moved.
     void RepaintChangedLines(const std::vector<std::pair<const CItem*, Rect>> (&before)[2],
                              const CTask* changed);
 
     TasksPage* leftPage_ = nullptr;
     TasksPage* rightPage_ = nullptr;
-    TaskPageStarts starts_;
+    // The section's starts; the pair's own when it has no Tasks section.
+    TaskPageStarts ownStarts_;
+    TaskPageStarts* starts_;
     Rect filledFor_;
     TaskViewOptions options_;
+    quint64 listedAt_ = 0;
     TaskList shown_;
 };

@@ -63,7 +63,6 @@ void TasksPair::PasteText(const QString& text) {
 }
 
 void TasksPair::ShowChange(const CTask* task, int changedFrom) {
-    starts_.ForgetAfter(changedFrom);
     const int taskIndex = task ? shown_.IndexOf(task) : -1;
     // A change before the pages moves their start; a task off the pages is shown where it now stands.
     const bool inPlace = changedFrom >= FirstIndex() && changedFrom < EndIndex();

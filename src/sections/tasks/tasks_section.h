@@ -1,6 +1,8 @@
 #pragma once
-// The document's Tasks section: positions are indexes into the task list; it opens on its first page.
+// The document's Tasks section: positions are indexes into the task list; it opens on its first page. It
+// keeps the page starts its pairs found.
 #include "binder/planner_section.h"
+#include "sections/tasks/task_page_starts.h"
 
 class TasksSection : public PlannerSection {
 public:
@@ -20,4 +22,9 @@ public:
                                                 DrawFlag flag) override;
     CPrintRangePanel* MakeRangePanel(const ItemSelection* selection, const PagePair* pair,
                                      QWidget* parent) override;
+
+    TaskPageStarts& PageStarts() { return pageStarts_; }
+
+private:
+    TaskPageStarts pageStarts_;
 };

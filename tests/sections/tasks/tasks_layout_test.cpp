@@ -1,9 +1,12 @@
 // The Tasks pages on the fixed-metric surface: lines, the due-date column, pages and page turns.
 #include "tasks_fixture.h"
 
+#include "data/record_change.h"
 #include "datetime/date_format.h"
 #include "datetime/names.h"
 #include "resources/strings.h"
+
+#include <functional>
 
 namespace taskstest {
 namespace {
@@ -135,6 +138,45 @@ TEST_F(TasksTest, LastPageAndGoingToATaskFindTheirPair) {
     TasksPosition position(SectionId::Tasks, 60);
     pair_->GoTo(position);
     EXPECT_EQ(pair_->FirstIndex(), last);
+}
+
+// The section keeps the page starts for its next pair, but not past anything a line's height rests on: a
+// pair opened at the end after each change stands where one that finds every start afresh does.
+TEST_F(TasksTest, ANewPairAtTheEndFollowsWhatChangedSinceTheLastOne) {
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+        int height;
+    };
+    AddMixed(60);
+    const Change changes[] = {
+        {"nothing", [] {}, 300},
+        {"a long task stored behind the pairs' backs",
+         [this] { AddTask(QString(QStringLiteral("long ")).repeated(90), MakeTime(1, 9, 1996)); }, 300},
+        {"a task taken out", [this] { doc_.Tasks().Remove(doc_.Tasks().TaskAt(0)); }, 300},
+        {"a taller pair", [] {}, 400},
+        {"completed tasks hidden",
+         [this] {
+             doc_.SetMark(*doc_.Tasks().TaskAt(3), RecordMark::Completed, true);
+             TaskViewOptions options;
+             options.hideCompleted = true;
+             WriteTaskViewOptions(options);
+         },
+         400},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        Make(1000, 300);
+        change.make();
+        PageContext alone = MakePageContext(&doc_, &host_, section_);
+        alone.sectionObject = nullptr; // a pair with starts of its own
+        TasksPair fresh(alone, TasksPosition(SectionId::Tasks, 1000));
+        fresh.SetRect(Rect(26, 11, 826, 11 + change.height));
+        PaintWhole(fresh, host_.context, surface_);
+        Make(1000, change.height);
+        EXPECT_EQ(pair_->FirstIndex(), fresh.FirstIndex());
+    }
+    WriteTaskViewOptions({});
 }
 
 // The keys move the selection a task at a time and turn the pages at their edge.
