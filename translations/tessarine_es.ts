@@ -1059,7 +1059,7 @@ ningún aviso programado</translation>
     </message>
     <message>
         <source>Usage: </source>
-        <translation>Uso:   </translation>
+        <translation>Uso: </translation>
     </message>
     <message>
         <source>Zemrik Tessarine, a personal planner.
