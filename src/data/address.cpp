@@ -44,8 +44,11 @@ CAddress::CAddress() {
     packed_ = empty;
 }
 
+// A record made from texts is about to be shown: its texts are unpacked at once, next to it in memory.
 CAddress::CAddress(const AddressFields& fields)
-    : packed_(PackAddressTexts(fields)), marked_(fields.marked), showAs_(fields.showAs) {}
+    : packed_(PackAddressTexts(fields)), marked_(fields.marked), showAs_(fields.showAs) {
+    Unpacked();
+}
 
 const CAddress::Unpacking& CAddress::Unpacked() const {
     if (unpacked_)
