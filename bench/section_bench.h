@@ -4,6 +4,8 @@
 // and their main.
 #include "binder/binder_host.h"
 #include "binder/draw_context.h"
+#include "binder/element.h"
+#include "binder/page_context.h"
 #include "platform/gui/painter_surface.h"
 
 #include <QApplication>
@@ -34,6 +36,19 @@ public:
 private:
     QImage& image_;
 };
+
+// A new pair of `section` showing `position`, laid out and painted in full into `image` through `host`.
+template <class Pair, class Position>
+std::unique_ptr<Pair> OpenPainted(CTessarineDoc& doc, ImageHost& host, PlannerSection& section, QImage& image,
+                                  const Position& position) {
+    auto pair = std::make_unique<Pair>(MakePageContext(&doc, &host, section), position);
+    pair->SetRect(Rect(26, 11, 826, 611));
+    PainterSurface surface(&image);
+    host.context.Attach(&surface);
+    pair->Update(host.context, DrawFlag::Full);
+    host.context.Detach();
+    return pair;
+}
 
 // Runs the benchmarks the command line selects with a widget application of their own and empty settings.
 // `dropShared` frees what the benchmarks kept between runs, before the application that its fonts need.

@@ -62,13 +62,7 @@ struct Book {
         Settings::WriteInt(QStringLiteral("Settings"), QStringLiteral("AnimatePages"), 0);
         Settings::WriteInt(QStringLiteral("Settings"), QStringLiteral("DefaultAddressView"), 1);
         Settings::WriteInt(QStringLiteral("Settings"), QStringLiteral("AddressShowCheckbox"), 1);
-        const PageContext context = MakePageContext(&doc, &host, section);
-        pair = std::make_unique<AddressPair>(context, AddressPosition());
-        pair->SetRect(Rect(26, 11, 826, 611));
-        PainterSurface surface(&image);
-        host.context.Attach(&surface);
-        pair->Update(host.context, DrawFlag::Full);
-        host.context.Detach();
+        pair = OpenPainted<AddressPair>(doc, host, section, image, AddressPosition());
         pair->GoToGroup(13);
     }
 };

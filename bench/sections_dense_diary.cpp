@@ -39,14 +39,7 @@ struct Planner {
     }
     // A new pair showing `date`, laid out and painted in full.
     std::unique_ptr<DiaryPair> Open(TimeValue date) {
-        const PageContext context = MakePageContext(&doc, &host, section);
-        auto pair = std::make_unique<DiaryPair>(context, DiaryPosition(date));
-        pair->SetRect(Rect(26, 11, 826, 611));
-        PainterSurface surface(&image);
-        host.context.Attach(&surface);
-        pair->Update(host.context, DrawFlag::Full);
-        host.context.Detach();
-        return pair;
+        return OpenPainted<DiaryPair>(doc, host, section, image, DiaryPosition(date));
     }
 };
 

@@ -89,13 +89,7 @@ struct Planner {
         FillPlanner(doc);
         Settings::WriteInt(QStringLiteral("Settings"), QStringLiteral("AnimatePages"), 0);
         Settings::WriteInt(QStringLiteral("Settings"), QStringLiteral("DefaultDiaryView"), 3);
-        const PageContext context = MakePageContext(&doc, &host, section);
-        pair = std::make_unique<DiaryPair>(context, DiaryPosition(MakeTime(18, 9, 1996)));
-        pair->SetRect(Rect(26, 11, 826, 611));
-        PainterSurface surface(&image);
-        host.context.Attach(&surface);
-        pair->Update(host.context, DrawFlag::Full);
-        host.context.Detach();
+        pair = OpenPainted<DiaryPair>(doc, host, section, image, DiaryPosition(MakeTime(18, 9, 1996)));
     }
 };
 

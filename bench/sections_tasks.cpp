@@ -54,14 +54,7 @@ struct Planner {
     }
     // A new pair showing `index`, laid out and painted in full.
     std::unique_ptr<TasksPair> Open(int index) {
-        const PageContext context = MakePageContext(&doc, &host, section);
-        auto pair = std::make_unique<TasksPair>(context, TasksPosition(SectionId::Tasks, index));
-        pair->SetRect(Rect(26, 11, 826, 611));
-        PainterSurface surface(&image);
-        host.context.Attach(&surface);
-        pair->Update(host.context, DrawFlag::Full);
-        host.context.Detach();
-        return pair;
+        return OpenPainted<TasksPair>(doc, host, section, image, TasksPosition(SectionId::Tasks, index));
     }
 };
 

@@ -1059,7 +1059,7 @@ ningún aviso programado</translation>
     </message>
     <message>
         <source>Usage: </source>
-        <translation>Uso:   </translation>
+        <translation>Uso: </translation>
     </message>
     <message>
         <source>Zemrik Tessarine, a personal planner.
@@ -2301,6 +2301,153 @@ Cuentas</translation>
 Sync Now</source>
         <translation>Sincroniza la agenda con los calendarios y las libretas de direcciones de las cuentas
 Sincronizar ahora</translation>
+    </message>
+</context>
+<context>
+    <name>Content</name>
+    <message>
+        <source>Anniversaries</source>
+        <translation>Aniversarios</translation>
+    </message>
+    <message>
+        <source>Australia</source>
+        <translation>Australia</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Calendario</translation>
+    </message>
+    <message>
+        <source>Canada</source>
+        <translation>Canadá</translation>
+    </message>
+    <message>
+        <source>Conversions</source>
+        <translation>Conversiones</translation>
+    </message>
+    <message>
+        <source>Cooking Conversions</source>
+        <translation>Conversiones de cocina</translation>
+    </message>
+    <message>
+        <source>Dialling Codes</source>
+        <translation>Prefijos telefónicos</translation>
+    </message>
+    <message>
+        <source>Easter Dates</source>
+        <translation>Fechas de Pascua</translation>
+    </message>
+    <message>
+        <source>First Aid</source>
+        <translation>Primeros auxilios</translation>
+    </message>
+    <message>
+        <source>First-Aid Kit</source>
+        <translation>Botiquín</translation>
+    </message>
+    <message>
+        <source>France</source>
+        <translation>Francia</translation>
+    </message>
+    <message>
+        <source>Germany</source>
+        <translation>Alemania</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Hogar</translation>
+    </message>
+    <message>
+        <source>Ireland</source>
+        <translation>Irlanda</translation>
+    </message>
+    <message>
+        <source>Italy</source>
+        <translation>Italia</translation>
+    </message>
+    <message>
+        <source>Japan</source>
+        <translation>Japón</translation>
+    </message>
+    <message>
+        <source>Leap Years</source>
+        <translation>Años bisiestos</translation>
+    </message>
+    <message>
+        <source>Moon Phases</source>
+        <translation>Fases de la luna</translation>
+    </message>
+    <message>
+        <source>Netherlands</source>
+        <translation>Países Bajos</translation>
+    </message>
+    <message>
+        <source>New Zealand</source>
+        <translation>Nueva Zelanda</translation>
+    </message>
+    <message>
+        <source>Packing List</source>
+        <translation>Lista de equipaje</translation>
+    </message>
+    <message>
+        <source>Plugs and Voltages</source>
+        <translation>Enchufes y voltajes</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>Consulta</translation>
+    </message>
+    <message>
+        <source>Roman Numerals</source>
+        <translation>Números romanos</translation>
+    </message>
+    <message>
+        <source>Scotland</source>
+        <translation>Escocia</translation>
+    </message>
+    <message>
+        <source>Seasons</source>
+        <translation>Estaciones</translation>
+    </message>
+    <message>
+        <source>Sizes</source>
+        <translation>Tallas</translation>
+    </message>
+    <message>
+        <source>Spain</source>
+        <translation>España</translation>
+    </message>
+    <message>
+        <source>Stain Removal</source>
+        <translation>Eliminación de manchas</translation>
+    </message>
+    <message>
+        <source>Summer Time</source>
+        <translation>Horario de verano</translation>
+    </message>
+    <message>
+        <source>Time Zones</source>
+        <translation>Zonas horarias</translation>
+    </message>
+    <message>
+        <source>Tipping</source>
+        <translation>Propinas</translation>
+    </message>
+    <message>
+        <source>Travel</source>
+        <translation>Viajes</translation>
+    </message>
+    <message>
+        <source>United Kingdom</source>
+        <translation>Reino Unido</translation>
+    </message>
+    <message>
+        <source>United States</source>
+        <translation>Estados Unidos</translation>
+    </message>
+    <message>
+        <source>Week Numbers</source>
+        <translation>Números de semana</translation>
     </message>
 </context>
 <context>

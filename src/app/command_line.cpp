@@ -204,6 +204,8 @@ int CommandLine::Run() const {
 
 QString CommandLineHelp() {
     QString text;
+    // The further forms line up under the first, however long "Usage: " is in the user's language.
+    const QString usage = QCoreApplication::translate("CommandLine", "Usage: ");
     for (const CommandMode& mode : kModes) {
         QStringList words{QStringLiteral("tessarine")};
         if (!mode.option.isEmpty())
@@ -214,9 +216,7 @@ QString CommandLineHelp() {
             words << u'[' + Usage(OptionNamed(option)) + u']';
         if (!mode.operands.isEmpty())
             words << mode.operands;
-        text += (text.isEmpty() ? QCoreApplication::translate("CommandLine", "Usage: ")
-                                : QStringLiteral("       ")) +
-                words.join(u' ') + u'\n';
+        text += (text.isEmpty() ? usage : QString(usage.size(), u' ')) + words.join(u' ') + u'\n';
     }
     text += QCoreApplication::translate("CommandLine", "Zemrik Tessarine, a personal planner.\n\n");
     // Each option with its value, and its description beside it when there is room, else below.

@@ -38,44 +38,43 @@ int CAddress::LetterGroupOf(const QString& name) {
     return letter >= u'A' && letter <= u'Z' ? letter - u'A' + 1 : kOtherLetter;
 }
 
+// Every record read from a file is made empty first: they share one empty block until read.
 CAddress::CAddress() {
-    packed_ = PackAddressTexts(texts_);
-    Derive();
+    static const QByteArray empty = PackAddressTexts(AddressFields{});
+    packed_ = empty;
 }
 
+// A record made from texts is about to be shown: its texts are unpacked at once, next to it in memory.
 CAddress::CAddress(const AddressFields& fields)
     : packed_(PackAddressTexts(fields)), marked_(fields.marked), showAs_(fields.showAs) {
-    UnpackAddressTexts(packed_, texts_);
-    Derive();
+    Unpacked();
 }
 
-const AddressFields& CAddress::Unpacked() const {
-    if (!unpacked_) {
-        UnpackAddressTexts(packed_, texts_);
-        unpacked_ = true;
-        Derive();
+const CAddress::Unpacking& CAddress::Unpacked() const {
+    if (unpacked_)
+        return *unpacked_;
+    auto made = std::make_unique<Unpacking>();
+    UnpackAddressTexts(packed_, made->fields);
+    made->fields.showAs = showAs_;
+    made->fields.marked = marked_;
+    unpacked_ = std::move(made);
+    const auto text = [this](int index) -> const QString& { return unpacked_->fields.texts[index]; };
+    if (ShowsCompany()) {
+        unpacked_->displayName = text(AddressFields::Company);
+    } else {
+        const QString& last = text(AddressFields::LastName);
+        unpacked_->displayName =
+            last.isEmpty() ? text(AddressFields::FirstName) : last + u' ' + text(AddressFields::FirstName);
     }
-    return texts_;
+    unpacked_->sortLetter = LetterGroupOf(unpacked_->displayName);
+    return *unpacked_;
 }
 
 AddressFields CAddress::Fields() const {
-    AddressFields fields = Unpacked();
+    AddressFields fields = Unpacked().fields;
     fields.showAs = showAs_;
     fields.marked = marked_;
     return fields;
-}
-
-void CAddress::Derive() const {
-    texts_.showAs = showAs_;
-    texts_.marked = marked_;
-    if (ShowsCompany()) {
-        displayName_ = Text(AddressFields::Company);
-    } else {
-        const QString& last = Text(AddressFields::LastName);
-        displayName_ =
-            last.isEmpty() ? Text(AddressFields::FirstName) : last + u' ' + Text(AddressFields::FirstName);
-    }
-    sortLetter_ = LetterGroupOf(displayName_);
 }
 
 bool CAddress::IsSameAs(const CAddress& other) const {
@@ -119,10 +118,11 @@ QString CAddress::ShortName(bool withInitial) const {
 QString CAddress::NumbersText() const {
     QStringList lines;
     for (int n = 0; n < AddressFields::kNumberCount; ++n) {
-        const QString& number = Unpacked().Number(n);
+        const AddressFields& fields = Unpacked().fields;
+        const QString& number = fields.Number(n);
         if (number.isEmpty())
             continue;
-        const int label = texts_.labels[n];
+        const int label = fields.labels[n];
         lines.append(label == 0 ? number : QStringLiteral("%1: %2").arg(LabelName(label), number));
     }
     return lines.join(QStringLiteral("\r\n"));
@@ -192,8 +192,9 @@ QString CAddress::TelephoneLine(const QList<int>& labels) const {
     constexpr QChar kFixedBlank(0x00A0);
     QStringList numbers;
     for (int n = 0; n < AddressFields::kNumberCount; ++n) {
-        QString number = Unpacked().Number(n);
-        const int label = texts_.labels[n];
+        const AddressFields& fields = Unpacked().fields;
+        QString number = fields.Number(n);
+        const int label = fields.labels[n];
         if (number.isEmpty() || (!labels.isEmpty() && !labels.contains(label)))
             continue;
         if (label > 0)
@@ -247,5 +248,5 @@ void CAddress::Serialize(CArchive& ar) {
     }
     showAs_ = flags & kShowAsMask;
     marked_ = (flags & kFlagMarked) != 0;
-    unpacked_ = false;
+    unpacked_.reset();
 }

@@ -7,6 +7,8 @@
 #include <QList>
 #include <QString>
 
+#include <memory>
+
 // One entry of the address book. Its texts live packed in one tagged block, stored as it stands; the
 // display name and sort letter that order the book are derived from them. A record read from a file is
 // unpacked when its texts are first asked for: a planner opened for its diary alone never unpacks them.
@@ -31,7 +33,7 @@ public:
     QString CopyAsText() const override;
 
     AddressFields Fields() const;
-    const QString& Text(int index) const { return Unpacked().texts[index]; }
+    const QString& Text(int index) const { return Unpacked().fields.texts[index]; }
     bool IsSameAs(const CAddress& other) const;
 
     const QByteArray& PackedData() const { return packed_; }
@@ -39,14 +41,8 @@ public:
     void SetMarked(bool marked) { marked_ = marked; }
     int GetShowAs() const { return showAs_; }
     bool ShowsCompany() const { return showAs_ == ByCompany; }
-    int SortLetter() const {
-        Unpacked();
-        return sortLetter_;
-    }
-    const QString& DisplayName() const {
-        Unpacked();
-        return displayName_;
-    }
+    int SortLetter() const { return Unpacked().sortLetter; }
+    const QString& DisplayName() const { return Unpacked().displayName; }
 
     QString Heading() const;
     QString ShortName(bool withInitial) const;
@@ -65,17 +61,20 @@ public:
     static QString LabelSourceName(int label);
 
 private:
+    // The texts with what is derived from them. Kept apart so that a record never looked at holds its
+    // packed block alone: a big book read for its diary costs little more than its file.
+    struct Unpacking {
+        AddressFields fields;
+        int sortLetter = kOtherLetter;
+        QString displayName;
+    };
+
     QString Person() const; // salutation, first and last names
     // The texts, unpacked first if they are not yet.
-    const AddressFields& Unpacked() const;
-    void Derive() const;
+    const Unpacking& Unpacked() const;
 
     QByteArray packed_;
-    // Unpacked from packed_ when first needed, with what is derived from them.
-    mutable AddressFields texts_;
-    mutable bool unpacked_ = true;
-    mutable int sortLetter_ = kOtherLetter;
-    mutable QString displayName_;
+    mutable std::unique_ptr<Unpacking> unpacked_; // null until first needed
     bool marked_ = false;
     int showAs_ = ByName;
 };

@@ -6,6 +6,7 @@
 #include "resources/strings.h"
 #include "sync/address_book_sync.h"
 #include "sync/password_vault.h"
+#include "sync/sync_command.h"
 #include "sync/sync_state.h"
 
 #include <QFileInfo>
@@ -69,7 +70,7 @@ AccountSyncOutcome SyncAccountCollections(CTessarineDoc& doc, SyncState& state,
 int RunAccountSync(const QString& planner, int timeoutMs, QTextStream& out, QTextStream& err) {
     const std::vector<SyncAccount> accounts = SyncAccounts::Load();
     if (!HasChosenCollections(accounts)) {
-        err << "tessarine: " << TerminalText(LoadString(StringId::SyncNoAccounts)) << '\n';
+        ReportError(err, LoadString(StringId::SyncNoAccounts));
         return 2;
     }
     CTessarineDoc doc;
@@ -90,20 +91,8 @@ int RunAccountSync(const QString& planner, int timeoutMs, QTextStream& out, QTex
     failures << outcome.failures;
     if (!failures.isEmpty()) {
         for (const QString& failure : failures)
-            err << "tessarine: " << TerminalText(failure) << '\n';
+            ReportError(err, failure);
         return 1;
     }
-    // The planner first: a state saved without it would take our new records for deleted ones.
-    try {
-        if (doc.PathName().isEmpty())
-            doc.SaveAs(planner);
-        else if (doc.IsModified())
-            doc.Save();
-        state.Save(statePath);
-    } catch (const FileError& e) {
-        err << TerminalText(MessageFor(e, true)) << '\n';
-        return 1;
-    }
-    out << TerminalText(outcome.summaries.join(u'\n')) << '\n';
-    return 0;
+    return SaveSynced(doc, planner, state, statePath, outcome.summaries.join(u'\n'), out, err);
 }

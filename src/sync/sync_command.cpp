@@ -74,10 +74,15 @@ int RunSync(const SyncCommand& command, QTextStream& out, QTextStream& err) {
         ReportError(err, TerminalLine(failure));
         return 1;
     }
+    return SaveSynced(doc, command.planner, state, statePath, report.Summary(), out, err);
+}
+
+int SaveSynced(CTessarineDoc& doc, const QString& planner, const SyncState& state, const QString& statePath,
+               const QString& summary, QTextStream& out, QTextStream& err) {
     // The planner first: a state saved without it would take our new records for deleted ones.
     try {
         if (doc.PathName().isEmpty())
-            doc.SaveAs(command.planner);
+            doc.SaveAs(planner);
         else if (doc.IsModified())
             doc.Save();
         state.Save(statePath);
@@ -85,6 +90,6 @@ int RunSync(const SyncCommand& command, QTextStream& out, QTextStream& err) {
         err << TerminalText(MessageFor(e, true)) << '\n';
         return 1;
     }
-    out << TerminalText(report.Summary()) << '\n';
+    out << TerminalText(summary) << '\n';
     return 0;
 }

@@ -15,6 +15,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QTranslator>
 
 #include <functional>
 
@@ -140,6 +141,29 @@ TEST(SectionByNameTest, TakesTheEnglishAndTheTranslatedName) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(SectionByName(c.name), c.section) << c.name.toStdString();
+}
+
+// The further forms of the usage line up under the first, however long the translated "Usage: " is.
+TEST(CommandLineHelpTest, TheFormsLineUpUnderTheFirstInEveryLanguage) {
+    class LongUsage : public QTranslator {
+    public:
+        QString translate(const char*, const char* source, const char*, int) const override {
+            return qstrcmp(source, "Usage: ") == 0 ? QStringLiteral("Utilisation : ") : QString();
+        }
+        bool isEmpty() const override { return false; }
+    };
+    for (const bool translated : {false, true}) {
+        LongUsage translator;
+        if (translated)
+            QCoreApplication::installTranslator(&translator);
+        const QStringList lines = CommandLineHelp().split(u'\n');
+        const qsizetype column = lines.front().indexOf(QStringLiteral("tessarine"));
+        ASSERT_GT(column, 0);
+        for (qsizetype i = 1; i < lines.size() && lines[i].trimmed().startsWith(QStringLiteral("tessarine"));
+             ++i)
+            EXPECT_EQ(lines[i].indexOf(QStringLiteral("tessarine")), column) << lines[i].toStdString();
+        QCoreApplication::removeTranslator(&translator);
+    }
 }
 
 } // namespace

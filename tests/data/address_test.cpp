@@ -192,6 +192,24 @@ TEST(AddressRecordTest, FlagsAndFixedPart) {
     EXPECT_TRUE(longer->IsMarked());
 }
 
+// A book read for its diary alone keeps each record's packed block and little else, and a record read
+// again answers from its new block, never from texts unpacked before.
+TEST(AddressRecordTest, ReadRecordStaysPackedUntilAskedAndIsReadAfresh) {
+    EXPECT_LE(sizeof(CAddress), sizeof(CItem) + 64);
+
+    CAddress record(Person("", "Ann", "Lee"));
+    EXPECT_EQ(record.DisplayName(), "Lee Ann");
+    CAddress acme(Company("Acme"));
+    CArchive out = CArchive::ForStoring();
+    acme.Serialize(out);
+    const QByteArray body = out.TakeBytes();
+    CArchive in = CArchive::ForLoading(body);
+    record.Serialize(in);
+    EXPECT_EQ(record.DisplayName(), "Acme");
+    EXPECT_EQ(record.SortLetter(), 1);
+    EXPECT_EQ(record.Fields(), Company("Acme"));
+}
+
 TEST(AddressStoreTest, OrderByLetterThenNameIgnoringCase) {
     AddressStore store;
     const char* names[] = {"brown", "3M", "Adams", "Zulu", "Brown", "adams", "Éclair", "Baker"};
