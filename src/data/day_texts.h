@@ -16,6 +16,8 @@ public:
     const DayLineText& Of(const CDiaryEvent& event, TimeValue day);
     // The line of `event` on `day`, not kept: for a caller that asks once for each event.
     DayLineText Line(const CDiaryEvent& event, TimeValue day);
+    // Room for the lines of `events` events, each series among them kept once.
+    void Reserve(size_t events) { series_.reserve(events); }
 
 private:
     std::deque<DayLineText> lines_;

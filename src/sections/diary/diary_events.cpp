@@ -58,6 +58,7 @@ std::vector<std::vector<DayEntry>> DayEntries(const std::vector<CDiaryEvent*>& e
     // No day holds more than every event: room for that once, rather than growing as they come.
     for (std::vector<DayEntry>& day : entries)
         day.reserve(events.size());
+    texts.Reserve(events.size());
     struct Walk {
         std::vector<std::vector<DayEntry>>& entries;
         DayTexts& texts;
