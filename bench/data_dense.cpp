@@ -60,9 +60,8 @@ void BM_DenseAgendaWeek(benchmark::State& state) {
 BENCHMARK(BM_DenseAgendaWeek)->Unit(benchmark::kMillisecond);
 
 void BM_DenseAgendaWeekPrintOnly(benchmark::State& state) {
-    const QString path = dense_planner::PlannerPath();
     CTessarineDoc doc;
-    doc.ReadContents(PlannerFile::ReadContents(path), path);
+    dense_planner::ReadInto(doc);
     NullDevice sink;
     sink.open(QIODevice::WriteOnly);
     for (auto _ : state) {
@@ -74,9 +73,8 @@ void BM_DenseAgendaWeekPrintOnly(benchmark::State& state) {
 BENCHMARK(BM_DenseAgendaWeekPrintOnly)->Unit(benchmark::kMillisecond);
 
 void BM_DenseSave(benchmark::State& state) {
-    const QString path = dense_planner::PlannerPath();
     CTessarineDoc doc;
-    doc.ReadContents(PlannerFile::ReadContents(path), path);
+    dense_planner::ReadInto(doc);
     QTemporaryDir dir;
     const QString copy = dir.filePath(QStringLiteral("copy.zmt"));
     for (auto _ : state)

@@ -8,6 +8,7 @@
 #include "contents_stream.h"
 #include "data/address.h"
 #include "data/diary_event.h"
+#include "data/planner_file.h"
 #include "data/repeating_event.h"
 #include "data/task.h"
 
@@ -108,6 +109,12 @@ inline QString PlannerPath() {
                                               {SectionId::Tasks, Shuffled(tasks, random)},
                                               {SectionId::Addresses, Shuffled(addresses, random)}}));
     return path;
+}
+
+// Reads the dense planner into `doc`, as opening it does.
+inline void ReadInto(CTessarineDoc& doc) {
+    const QString path = PlannerPath();
+    doc.ReadContents(PlannerFile::ReadContents(path), path);
 }
 
 // The first day of the week the benchmarks look at: near the end of the range, where days are fullest.

@@ -2,7 +2,6 @@
 // wrote it: its last year, 2026, into a PDF file on A4 in each style. The floor is the Qt PDF engine alone
 // writing the same text, every line of every day of that year, one drawText per line, page after page:
 // "vs_floor" in a name says which benchmark it is, and each style is read as a ratio to it.
-#include "data/planner_file.h"
 #include "data/tessarine_doc.h"
 #include "datetime/date_format.h"
 #include "dense_planner.h"
@@ -26,10 +25,7 @@ constexpr int kDays = 365;
 
 struct Planner {
     CTessarineDoc doc{false, MakeSectionFactory()};
-    Planner() {
-        const QString path = dense_planner::PlannerPath();
-        doc.ReadContents(PlannerFile::ReadContents(path), path);
-    }
+    Planner() { dense_planner::ReadInto(doc); }
 };
 
 std::unique_ptr<Planner> g_planner;

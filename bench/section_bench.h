@@ -37,12 +37,13 @@ private:
     QImage& image_;
 };
 
-// A new pair of `section` showing `position`, laid out and painted in full into `image` through `host`.
+// A new pair of `section` showing `position` in `rect`, laid out and painted in full into `image` through
+// `host`.
 template <class Pair, class Position>
 std::unique_ptr<Pair> OpenPainted(CTessarineDoc& doc, ImageHost& host, PlannerSection& section, QImage& image,
-                                  const Position& position) {
+                                  const Position& position, const Rect& rect = Rect(26, 11, 826, 611)) {
     auto pair = std::make_unique<Pair>(MakePageContext(&doc, &host, section), position);
-    pair->SetRect(Rect(26, 11, 826, 611));
+    pair->SetRect(rect);
     PainterSurface surface(&image);
     host.context.Attach(&surface);
     pair->Update(host.context, DrawFlag::Full);

@@ -38,13 +38,7 @@ struct Planner {
     }
     // A pair of twelve months a page, laid out, filled and painted.
     std::unique_ptr<CalendarPagePair> Paint(TimeValue date) {
-        auto pair = std::make_unique<CalendarPagePair>(MakePageContext(&doc, &host, section), date);
-        pair->SetRect(Rect(26, 11, 1374, 880));
-        PainterSurface surface(&image);
-        host.context.Attach(&surface);
-        pair->Update(host.context, DrawFlag::Full);
-        host.context.Detach();
-        return pair;
+        return OpenPainted<CalendarPagePair>(doc, host, section, image, date, Rect(26, 11, 1374, 880));
     }
     // Any change to the store makes the next query build the index again.
     void TouchStore() {

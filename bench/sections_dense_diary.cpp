@@ -3,7 +3,6 @@
 // weeks of the range (about 1,000 events a day), with animation off. "vs_empty" benchmarks do the same
 // on an empty planner: the floor a dense week's turn is compared with.
 #include "binder/draw_context.h"
-#include "data/planner_file.h"
 #include "data/tessarine_doc.h"
 #include "dense_planner.h"
 #include "platform/gui/painter_surface.h"
@@ -28,8 +27,7 @@ struct Planner {
 
     explicit Planner(bool dense) {
         if (dense) {
-            const QString path = dense_planner::PlannerPath();
-            doc.ReadContents(PlannerFile::ReadContents(path), path);
+            dense_planner::ReadInto(doc);
         }
         Settings::WriteInt(QStringLiteral("Settings"), QStringLiteral("AnimatePages"), 0);
     }
